@@ -1,0 +1,42 @@
+#include "engine/core/Dispatcher.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void MainThreadDispatcher::Post(std::function<void()> work) {
+    std::lock_guard lock(_mutex);
+    _queue.push_back(std::move(work));
+}
+
+void MainThreadDispatcher::Drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(_mutex);
+        batch.swap(_queue);
+    }
+    for (auto& work : batch) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            LogError(std::string("Posted work failed: ") + e.what());
+        } catch (...) {
+            LogError("Posted work failed");
+        }
+    }
+}
+
+void MainThreadDispatcher::Clear() {
+    std::lock_guard lock(_mutex);
+    _queue.clear();
+}
+
+std::size_t MainThreadDispatcher::Pending() const {
+    std::lock_guard lock(_mutex);
+    return _queue.size();
+}
+
+}  // namespace engine

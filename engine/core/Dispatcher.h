@@ -1,0 +1,26 @@
+#pragma once
+// Work posted from other threads (the socket reader, the keep-alive, HTTP workers) to run on the main
+// thread; the frame loop drains it at the start of every frame.
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class MainThreadDispatcher {
+public:
+    // Any thread.
+    void Post(std::function<void()> work);
+    // Main thread: runs what was posted before the call, in posting order. A throwing item is logged and
+    // the rest still run.
+    void Drain();
+    void Clear();
+    std::size_t Pending() const;
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::function<void()>> _queue;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene* scene, std::string name) : _scene(scene) {
+    SetName(std::move(name));
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = this;
+    transform->_awoken = true;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, so nothing below is left pointing at a freed parent.
+    _children.clear();
+    _components.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->_parent) {
+        if (!o->_activeSelf || o->_building) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    bool was = activeInHierarchy();
+    _activeSelf = active;
+    bool now = activeInHierarchy();
+    if (!was && now) Activate();
+    if (was && !now) Deactivate();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_gameObject = this;
+    _components.push_back(std::move(component));
+    if (!activeInHierarchy()) return;
+    raw->RunAwake();
+    if (raw->_enabled && !raw->_enabledCalled && !raw->_destroyed) raw->RunEnable();
+}
+
+void GameObject::Activate() {
+    Ref<GameObject> self(this);
+    // Hooks may add components or children; indices keep the walk valid.
+    for (size_t i = 0; i < _components.size() && self && activeInHierarchy(); ++i) {
+        Component* c = _components[i].get();
+        if (c->_destroyed) continue;
+        if (!c->_awoken) c->RunAwake();
+        if (self && c->_enabled && !c->_enabledCalled && !c->_destroyed) c->RunEnable();
+    }
+    for (size_t i = 0; i < _children.size() && self && activeInHierarchy(); ++i) {
+        GameObject* child = _children[i].get();
+        if (child->_activeSelf) child->Activate();
+    }
+}
+
+void GameObject::Deactivate() {
+    Ref<GameObject> self(this);
+    for (size_t i = 0; i < _components.size() && self; ++i) {
+        Component* c = _components[i].get();
+        if (c->_enabledCalled) c->RunDisable();
+    }
+    for (size_t i = 0; i < _children.size() && self; ++i) {
+        GameObject* child = _children[i].get();
+        if (child->_activeSelf) child->Deactivate();
+    }
+}
+
+void GameObject::RunDestroyHooks() {
+    _destroying = true;
+    for (size_t i = 0; i < _components.size(); ++i) _components[i]->RunDestroy();
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunDestroyHooks();
+}
+
+void GameObject::MarkTreeDead() {
+    for (auto& c : _components) c->MarkDead();
+    for (auto& child : _children) child->MarkTreeDead();
+    MarkDead();
+}
+
+void GameObject::DetachComponent(Component* component) {
+    auto it = std::find_if(_components.begin(), _components.end(),
+                           [component](auto& c) { return c.get() == component; });
+    if (it == _components.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    _components.erase(it);
+    owned->MarkDead();
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
+    return _parent ? _parent->_children : _scene->_roots;
+}
+
+std::unique_ptr<GameObject> GameObject::Release() {
+    auto& siblings = Siblings();
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& o) { return o.get() == this; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    _parent = nullptr;
+    return owned;
+}
+
+RectTransform* GameObject::MakeRect() {
+    if (auto* rect = dynamic_cast<RectTransform*>(_transform)) return rect;
+    auto rect = std::make_unique<RectTransform>();
+    rect->_gameObject = this;
+    rect->_awoken = true;
+    Vector3 local = _transform->localPosition();
+    rect->SetLocalScale(_transform->localScale());
+    rect->SetLocalRotationZ(_transform->localRotationZ());
+    RectTransform* raw = rect.get();
+    std::unique_ptr<Component> old = std::move(_components[0]);
+    _components[0] = std::move(rect);
+    _transform = raw;
+    raw->SetLocalPosition(local);
+    old->MarkDead();
+    return raw;
+}
+
+void GameObject::OnDestroyRequested(float delay) {
+    if (delay <= 0) _destroying = true;
+    _scene->QueueDestroy(this, delay);
+}
+
+void GameObject::OnDestroyImmediate() { _scene->DestroyNow(this); }
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+// A node of the scene: a name, tag and layer, an active switch, children and components.
+// The scene owns root objects, an object owns its children and components.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // New objects are made through Scene::CreateObject or Instantiate, never directly.
+    GameObject(Scene* scene, std::string name);
+    ~GameObject() override;
+
+    Scene* scene() const { return _scene; }
+    Transform* transform() const { return _transform; }
+
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // Survives Scene::Reset (the engine's "do not destroy on load"); only for root objects.
+    bool persistent = false;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    // Adds a component made elsewhere (a clone, the component factory of loaded templates).
+    Component* AddComponent(std::unique_ptr<Component> component) {
+        Component* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    // The first component that is a T (derived types match), or nullptr.
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) found.push_back(t);
+        }
+        return found;
+    }
+    // Depth first from this object; inactive objects are skipped unless includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : _children) {
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->_parent) {
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    // Turns the placement into a RectTransform (keeping the local position), as user-interface objects need.
+    RectTransform* MakeRect();
+
+    GameObject* parent() const { return _parent; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+
+    // Marked for destruction at the end of this frame.
+    bool IsDestroying() const { return _destroying; }
+
+protected:
+    void OnDestroyRequested(float delay) override;
+    void OnDestroyImmediate() override;
+
+private:
+    friend class Scene;
+    friend class Component;
+    friend class Transform;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) found.push_back(t);
+        for (auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
+    }
+
+    void Attach(std::unique_ptr<Component> component);
+    void Activate();    // runs Awake and OnEnable below this object, as it became active in the hierarchy
+    void Deactivate();  // runs OnDisable below this object
+    void RunDestroyHooks();
+    void MarkTreeDead();
+    void DetachComponent(Component* component);  // removes and frees one component
+    std::unique_ptr<GameObject> Release();       // takes this object out of its parent or the scene roots
+    std::vector<std::unique_ptr<GameObject>>& Siblings();
+
+    Scene* _scene;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;  // [0] is the transform
+    Transform* _transform = nullptr;
+    bool _activeSelf = true;
+    bool _destroying = false;
+    bool _building = false;  // under construction by a template: no hooks yet
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

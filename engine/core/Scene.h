@@ -1,0 +1,149 @@
+#pragma once
+// The scene: root objects, look-ups, instantiation, deferred destruction and the frame loop.
+//
+// One frame (Step) runs, in order: posted main-thread work, pending Starts, fixed steps (each FixedUpdate
+// pass followed by the routines waiting for a fixed step), pending Starts, Update, routines waiting on
+// time, frames or predicates, LateUpdate, the drawing hooks, routines waiting for the end of the frame,
+// then the destroys that came due.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+struct RoutineState;
+struct Wait;
+
+// How to make an object tree: a function that fills a fresh root object, or a copy of an existing object.
+class Template {
+public:
+    using Builder = std::function<void(GameObject& root)>;
+
+    Template() = default;
+    Template(std::string name, Builder build) : _name(std::move(name)), _build(std::move(build)) {}
+    // Copies `original` with its children and every component that can be cloned, as it is when
+    // instantiated. The original must outlive the template.
+    static Template CopyOf(const GameObject& original);
+
+    const std::string& name() const { return _name; }
+    explicit operator bool() const { return static_cast<bool>(_build); }
+    void Build(GameObject& root) const { _build(root); }
+
+private:
+    std::string _name;
+    Builder _build;
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene that static engine calls (Time, Destroy, singletons) act on; the newest live one.
+    static Scene* Current();
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // A new object from the template under `parent` (nullptr: a root), keeping the template's local placement.
+    GameObject* Instantiate(const Template& templ, Transform* parent = nullptr);
+    // The same, placed at a world position.
+    GameObject* Instantiate(const Template& templ, Vector3 worldPosition, Transform* parent = nullptr);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return _roots; }
+
+    // The first component of type T on an active object, depth first through the roots; nullptr when none.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (auto& root : _roots) {
+            if (auto* t = root->GetComponentInChildren<T>(false)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (auto& root : _roots) {
+            auto part = root->GetComponentsInChildren<T>(false);
+            found.insert(found.end(), part.begin(), part.end());
+        }
+        return found;
+    }
+    // The first active object with this name.
+    GameObject* Find(std::string_view name) const;
+
+    // Destroys every root object that is not persistent, at once.
+    void Reset();
+
+    // Runs one frame of `delta` real seconds.
+    void Step(float delta);
+    TimeState& time() { return _time; }
+    const TimeState& time() const { return _time; }
+
+    // Called once a frame between LateUpdate and the end of the frame; returns an id for RemoveDrawHook.
+    int AddDrawHook(std::function<void()> hook);
+    void RemoveDrawHook(int id);
+
+    void SetApplicationFocus(bool hasFocus);
+
+    const std::shared_ptr<MainThreadDispatcher>& dispatcher() const { return _dispatcher; }
+
+    // Routine scheduling, for the routine and task machinery.
+    void Schedule(const std::shared_ptr<RoutineState>& state, const Wait& wait);
+    // Resumes `resume` once after the next frame's updates, or when `ready` holds at that point or later.
+    void ScheduleCallback(std::function<bool()> ready, std::function<void()> resume);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class Object;
+
+    struct PendingDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    struct Callback {
+        std::function<bool()> ready;
+        std::function<void()> resume;
+        long long frame;
+    };
+    struct DrawHook {
+        int id;
+        std::function<void()> hook;
+    };
+
+    void RunPendingStarts();
+    template <class Hook>
+    void ForEachActive(Hook hook);
+    void RunFixedRoutines();
+    void RunFrameRoutines();
+    void RunEndOfFrameRoutines();
+    void RunCallbacks();
+    void RunDestroys(bool all);
+    void QueueDestroy(Object* target, float delay);
+    void DestroyNow(GameObject* object);
+    GameObject* Adopt(std::unique_ptr<GameObject> object, Transform* parent);
+
+    TimeState _time;
+    double _fixedAccumulator = 0;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<PendingDestroy> _destroys;
+    std::vector<std::shared_ptr<RoutineState>> _fixedWaits, _frameWaits, _endWaits;
+    std::vector<Callback> _callbacks;
+    std::vector<DrawHook> _drawHooks;
+    int _nextDrawHook = 1;
+    std::shared_ptr<MainThreadDispatcher> _dispatcher = std::make_shared<MainThreadDispatcher>();
+    Scene* _previous = nullptr;
+    bool _tearingDown = false;
+};
+
+}  // namespace engine

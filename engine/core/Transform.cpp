@@ -1,0 +1,184 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+Vector3 RotateZ(Vector3 p, float degrees) {
+    if (degrees == 0) return p;
+    float r = degrees * math::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+}
+
+float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 inParent = RotateZ(Vector3::Scale(local, _localScale), _localRotationZ) + localPosition();
+    Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Transform* p = parent();
+    Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vector3 v = RotateZ(inParent - localPosition(), -_localRotationZ);
+    return {SafeDivide(v.x, _localScale.x), SafeDivide(v.y, _localScale.y), SafeDivide(v.z, _localScale.z)};
+}
+
+Vector3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+float Transform::rotationZ() const {
+    Transform* p = parent();
+    return _localRotationZ + (p ? p->rotationZ() : 0);
+}
+
+void Transform::SetRotationZ(float degrees) {
+    Transform* p = parent();
+    _localRotationZ = degrees - (p ? p->rotationZ() : 0);
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;
+}
+
+Transform* Transform::parent() const {
+    GameObject* go = gameObject();
+    return go && go->parent() ? go->parent()->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    if (!go) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(this))) {
+        LogError("Cannot move " + go->Name() + " under itself");
+        return;
+    }
+    Vector3 worldPos = position();
+    float worldRot = rotationZ();
+    Vector3 worldScale = lossyScale();
+    bool wasActive = go->activeInHierarchy();
+
+    std::unique_ptr<GameObject> owned = go->Release();
+    if (newParent) {
+        GameObject* parentObject = newParent->gameObject();
+        owned->_parent = parentObject;
+        parentObject->_children.push_back(std::move(owned));
+    } else {
+        go->_scene->_roots.push_back(std::move(owned));
+    }
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotationZ(worldRot);
+        Vector3 ps = newParent ? newParent->lossyScale() : Vector3::One();
+        _localScale = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)};
+    }
+
+    bool nowActive = go->activeInHierarchy();
+    if (!wasActive && nowActive) go->Activate();
+    if (wasActive && !nowActive) go->Deactivate();
+}
+
+int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+
+Transform* Transform::GetChild(int index) const {
+    if (!gameObject() || index < 0 || index >= childCount()) return nullptr;
+    return gameObject()->children()[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (current && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto& child : current->gameObject()->children()) {
+            if (child->Name() == name) {
+                next = child->transform();
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current == this ? nullptr : current);
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject* go = gameObject();
+    if (!go) return 0;
+    auto& siblings = go->Siblings();
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == go) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* go = gameObject();
+    if (!go) return;
+    auto& siblings = go->Siblings();
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) return;
+    auto owned = std::move(siblings[static_cast<size_t>(from)]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() {
+    if (gameObject()) SetSiblingIndex(static_cast<int>(gameObject()->Siblings().size()) - 1);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t == ancestor) return true;
+    }
+    return false;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 parentSize;
+    if (auto* p = dynamic_cast<RectTransform*>(parent())) parentSize = p->rect().size();
+    float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
+    float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    auto* p = dynamic_cast<RectTransform*>(parent());
+    if (!p) return {};
+    Rect r = p->rect();
+    Vector2 lo{r.x + r.width * anchorMin.x, r.y + r.height * anchorMin.y};
+    Vector2 hi{r.x + r.width * anchorMax.x, r.y + r.height * anchorMax.y};
+    return {math::Lerp(lo.x, hi.x, pivot.x), math::Lerp(lo.y, hi.y, pivot.y)};
+}
+
+Vector3 RectTransform::localPosition() const {
+    Vector2 p = AnchorReference() + anchoredPosition;
+    return {p.x, p.y, _localPosition.z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 position) {
+    anchoredPosition = Vector2{position.x, position.y} - AnchorReference();
+    _localPosition.z = position.z;
+}
+
+}  // namespace engine
