@@ -1,11 +1,19 @@
 #include "engine/core/Dispatcher.h"
 
+#include <atomic>
 #include <exception>
+#include <thread>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+std::atomic<std::thread::id> g_mainThread{std::this_thread::get_id()};
+}
+
+bool IsMainThread() { return std::this_thread::get_id() == g_mainThread.load(); }
+void MarkMainThread() { g_mainThread = std::this_thread::get_id(); }
 
 void MainThreadDispatcher::Post(std::function<void()> work) {
     std::lock_guard lock(_mutex);

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// The main thread is the one that made the newest scene.
+bool IsMainThread();
+void MarkMainThread();
+
 class MainThreadDispatcher {
 public:
     // Any thread.

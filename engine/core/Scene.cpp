@@ -52,7 +52,10 @@ Template Template::CopyOf(const GameObject& original) {
 
 Scene* Scene::Current() { return g_current; }
 
-Scene::Scene() : _previous(g_current) { g_current = this; }
+Scene::Scene() : _previous(g_current) {
+    g_current = this;
+    MarkMainThread();
+}
 
 Scene::~Scene() {
     _tearingDown = true;

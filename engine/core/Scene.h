@@ -79,6 +79,9 @@ public:
     // The first active object with this name.
     GameObject* Find(std::string_view name) const;
 
+    // True while the scene is being destroyed; nothing new should be made in it then.
+    bool IsTearingDown() const { return _tearingDown; }
+
     // Destroys every root object that is not persistent, at once.
     void Reset();
 
