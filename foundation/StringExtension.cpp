@@ -1,0 +1,316 @@
+#include "foundation/StringExtension.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "foundation/Culture.h"
+#include "foundation/Utf16.h"
+
+namespace Utils {
+
+namespace {
+
+using icu::number::LocalizedNumberFormatter;
+using icu::number::NumberFormatter;
+using icu::number::Precision;
+
+// Formatters of the phone's language with ordinary digits 0-9 (the platform's number texts never use a
+// language's own digits). Built once per thread and language.
+struct Formatters {
+    std::string localeId;
+    LocalizedNumberFormatter plain;    // no grouping, every digit kept
+    LocalizedNumberFormatter grouped;  // "n0": thousands separators from 1000 up, no decimals
+};
+
+const Formatters& NumberFormats() {
+    thread_local std::unique_ptr<Formatters> cached;
+    const std::string id = Culture::LocaleId();
+    if (!cached || cached->localeId != id) {
+        icu::Locale locale(id.c_str());
+        UErrorCode status = U_ZERO_ERROR;
+        locale.setKeywordValue("numbers", "latn", status);
+        cached = std::make_unique<Formatters>(Formatters{
+            id,
+            NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_OFF).precision(Precision::unlimited()),
+            NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_ON_ALIGNED).precision(Precision::integer()),
+        });
+    }
+    return *cached;
+}
+
+std::string ToUtf8(const icu::number::FormattedNumber& number, UErrorCode& status) {
+    std::string text;
+    if (U_SUCCESS(status)) {
+        number.toString(status).toUTF8String(text);
+    }
+    return text;
+}
+
+std::string FormatInteger(const LocalizedNumberFormatter& formatter, int64_t value) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto number = formatter.formatInt(value, status);
+    std::string text = ToUtf8(number, status);
+    return U_SUCCESS(status) ? text : std::to_string(value);
+}
+
+// The shortest text that reads back as `value`, in the phone's language, never in exponent form.
+template <class Real>
+std::string FormatShortest(Real value) {
+    const LocalizedNumberFormatter& formatter = NumberFormats().plain;
+    UErrorCode status = U_ZERO_ERROR;
+    if (!std::isfinite(value)) {
+        const auto number = formatter.formatDouble(static_cast<double>(value), status);
+        return ToUtf8(number, status);
+    }
+    char digits[512];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (error != std::errc()) {
+        return std::to_string(value);
+    }
+    const auto number = formatter.formatDecimal(icu::StringPiece(digits, static_cast<int32_t>(end - digits)), status);
+    std::string text = ToUtf8(number, status);
+    return U_SUCCESS(status) ? text : std::string(digits, end);
+}
+
+// Picks the largest threshold not above `value` (compared in single precision); -1 for none.
+int MoneyScale(float value) {
+    int chosen = -1;
+    for (size_t i = 0; i < StringExtension::SYMBOL_PRICES_VALUE.size(); ++i) {
+        if (value / StringExtension::SYMBOL_PRICES_VALUE[i] >= 1) {
+            chosen = static_cast<int>(i);
+        }
+    }
+    return chosen;
+}
+
+std::string ScaledMoney(float value, int scale) {
+    const float quotient = value / StringExtension::SYMBOL_PRICES_VALUE[static_cast<size_t>(scale)];
+    // Two decimals, ties to even, as the shop has always shown them (999,999 gives 1000K).
+    const double rounded = std::nearbyint(static_cast<double>(quotient) * 100.0) / 100.0;
+    return FormatShortest(rounded) + std::string(StringExtension::SYMBOL_PRICES[static_cast<size_t>(scale)]);
+}
+
+// "{0:D2}": at least two digits, the sign in front.
+std::string D2(int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (digits.size() < 2) {
+        digits.insert(0, 1, '0');
+    }
+    return value < 0 ? "-" + digits : digits;
+}
+
+// Whole seconds of a duration, toward zero; nothing a float can hold overflows it.
+int64_t WholeSeconds(float secs) {
+    if (!std::isfinite(secs)) {
+        return 0;
+    }
+    constexpr double kLimit = 1e15;
+    const double clamped = std::fmax(-kLimit, std::fmin(kLimit, static_cast<double>(secs)));
+    return static_cast<int64_t>(clamped);
+}
+
+std::string Shorten(std::string_view text, size_t limit, size_t keep) {
+    if (Utf16::Length(text) <= limit) {
+        return std::string(text);
+    }
+    return std::string(Utf16::Prefix(text, keep)) + "...";
+}
+
+std::string TitleCased(std::string_view text, bool lowerFirst) {
+    const icu::Locale locale(StringExtension::ci.data());
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    if (lowerFirst) {
+        unicode.toLower(locale);
+    }
+    unicode.toTitle(nullptr, locale);
+    std::string result;
+    unicode.toUTF8String(result);
+    return result;
+}
+
+std::string LowerCased(std::string_view text) {
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    unicode.toLower(icu::Locale(StringExtension::ci.data()));
+    std::string result;
+    unicode.toUTF8String(result);
+    return result;
+}
+
+// An index below `bound` from the cryptographic source, without modulo bias.
+uint32_t SecureIndex(uint32_t bound) {
+    const uint32_t limit = UINT32_MAX - UINT32_MAX % bound;
+    for (;;) {
+        uint32_t draw = 0;
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&draw), sizeof draw) != 1) {
+            throw std::runtime_error("the cryptographic random source failed");
+        }
+        if (draw < limit) {
+            return draw % bound;
+        }
+    }
+}
+
+}  // namespace
+
+std::string StringExtension::ToMoneyTypeA(int64_t priceValue) {
+    const float value = static_cast<float>(priceValue);
+    const int scale = MoneyScale(value);
+    return scale < 0 ? FormatInteger(NumberFormats().plain, priceValue) : ScaledMoney(value, scale);
+}
+
+std::string StringExtension::ToMoneyTypeA(int32_t priceValue) { return ToMoneyTypeA(int64_t{priceValue}); }
+
+std::string StringExtension::ToMoneyTypeA(float priceValue) {
+    const int scale = MoneyScale(priceValue);
+    return scale < 0 ? FormatShortest(priceValue) : ScaledMoney(priceValue, scale);
+}
+
+std::string StringExtension::ToMoneyTypeB(int64_t priceValue) { return FormatInteger(NumberFormats().grouped, priceValue); }
+
+std::string StringExtension::ToMoneyTypeB(int32_t priceValue) { return ToMoneyTypeB(int64_t{priceValue}); }
+
+std::string StringExtension::ToDateTimeA(float secs) {
+    const int64_t total = WholeSeconds(secs);
+    const int64_t days = total / 86400;
+    const int64_t hours = total / 3600 % 24;
+    const int64_t minutes = total / 60 % 60;
+    const int64_t seconds = total % 60;
+    // Callers switch to this text at one day or less; a whole day would otherwise read as nothing left.
+    if (days == 1 && hours == 0 && minutes == 0 && seconds == 0) {
+        return "24h:00m Left";
+    }
+    if (hours > 0) {
+        return D2(hours) + "h:" + D2(minutes) + "m Left";
+    }
+    return std::to_string(minutes) + "m:" + D2(seconds) + "s Left";
+}
+
+std::string StringExtension::ToDateTimeB(float secs) {
+    const int64_t total = WholeSeconds(secs);
+    return std::to_string(total / 60 % 60) + "m:" + D2(total % 60) + "s";
+}
+
+std::string StringExtension::ToShortName(std::string_view username) {
+    return Shorten(username, LIMIT_FOR_USER_NAME_LENGTH, 20);
+}
+
+std::string StringExtension::ToPendingShortName(std::string_view username) {
+    return Shorten(username, LIMIT_FOR_PENDING_USER_NAME_LENGTH, 10);
+}
+
+std::string StringExtension::ToFacebookShortName(std::string_view username) {
+    return Shorten(username, LIMIT_FOR_FACEBOOK_USER_NAME_LENGTH, 10);
+}
+
+std::string StringExtension::ToShortHomeDescription(std::string_view homeName) {
+    return Shorten(homeName, LIMIT_FOR_HOME_NAME_LENGTH, 44);
+}
+
+std::string StringExtension::ToChatMessengerString(std::string_view messenger, bool isUser) {
+    const size_t cut = isUser ? MAX_MESSENGER_USER_LENGTH : MAX_MESSENGER_OTHER_USER_LENGTH;
+    const size_t line = isUser ? NEW_LINE_USER_LENGTH : NEW_LINE_OTHER_USER_LENGTH;
+    const std::string_view text = Utf16::Prefix(messenger, cut);
+    if (Utf16::Length(text) <= line) {
+        return std::string(text);
+    }
+    const std::string_view first = Utf16::Prefix(text, line - 1);
+    std::string result(first);
+    result += NEW_LINE;
+    result += text.substr(first.size());
+    result += NEW_LINE;
+    return result;
+}
+
+bool StringExtension::ToCheckMessengerChatLine(std::string_view messenger, bool isUser) {
+    const size_t cut = isUser ? MAX_MESSENGER_USER_LENGTH : MAX_MESSENGER_OTHER_USER_LENGTH;
+    const size_t line = isUser ? NEW_LINE_USER_LENGTH : NEW_LINE_OTHER_USER_LENGTH;
+    return Utf16::Length(Utf16::Prefix(messenger, cut)) <= line;
+}
+
+std::string StringExtension::ToTitleCase(std::string_view str) { return ToTitleCase(str, TitleCase::First); }
+
+std::string StringExtension::ToTitleCase(std::string_view str, TitleCase tcase) {
+    if (tcase == TitleCase::All) {
+        return TitleCased(str, true);
+    }
+    // Only the first blank-separated word is title-cased; the words are joined again with the same blanks.
+    const size_t blank = str.find(' ');
+    if (blank == std::string_view::npos) {
+        return TitleCased(str, true);
+    }
+    return TitleCased(str.substr(0, blank), true) + LowerCased(str.substr(blank));
+}
+
+std::string StringExtension::RandomString(int size, bool lowerCase) {
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> letter(0, 25);
+    std::string text;
+    for (int i = 0; i < size; ++i) {
+        text += static_cast<char>((lowerCase ? 'a' : 'A') + letter(generator));
+    }
+    return text;
+}
+
+std::string StringExtension::Nonce(int length, bool useNum, bool useLow, bool useUpp, bool useSpe,
+                                   std::string_view custom) {
+    std::string source(custom);
+    if (useNum) {
+        source += "0123456789";
+    }
+    if (useLow) {
+        source += "abcdefghijklmnopqrstuvwxyz";
+    }
+    if (useUpp) {
+        source += "ABCDEF";
+    }
+    if (useSpe) {
+        source += "!\"#$%&'()+,-./:;<=>?@[\\]^_~{|}`";
+    }
+    // The pool holds characters, not bytes, so a custom "é" is drawn whole.
+    std::vector<std::string_view> pool;
+    for (size_t offset = 0; offset < source.size();) {
+        const size_t bytes = Utf16::CharacterAt(source, offset).Bytes;
+        pool.push_back(std::string_view(source).substr(offset, bytes));
+        offset += bytes;
+    }
+    if (length <= 0) {
+        return {};
+    }
+    if (pool.empty()) {
+        throw std::invalid_argument("Nonce: no characters to draw from");
+    }
+    std::string nonce;
+    for (int i = 0; i < length; ++i) {
+        nonce += pool[SecureIndex(static_cast<uint32_t>(pool.size()))];
+    }
+    return nonce;
+}
+
+std::string StringExtension::Sha256(std::string_view pass) {
+    if (pass.empty()) {
+        return {};
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(pass.data(), pass.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned int i = 0; i < size; ++i) {
+        text += kHex[digest[i] >> 4];
+        text += kHex[digest[i] & 0x0F];
+    }
+    return text;
+}
+
+}  // namespace Utils
