@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/rx/Unit.h"
 
 namespace detail {
 std::string Demangle(const char* mangled);
@@ -42,6 +43,7 @@ QM_EVENT_TYPE_NAME(uint64_t, "UInt64");
 QM_EVENT_TYPE_NAME(float, "Single");
 QM_EVENT_TYPE_NAME(double, "Double");
 QM_EVENT_TYPE_NAME(std::string, "String");
+QM_EVENT_TYPE_NAME(engine::rx::Unit, "Unit");
 #undef QM_EVENT_TYPE_NAME
 
 template <class... Ts>

@@ -1,0 +1,29 @@
+#include "net/ResponseDispatchTable.h"
+
+#include "protocol/SameMessage.h"
+
+void ResponseDispatchTable::Register(Response::PayloadCase kind, std::string_view name, Handler handler) {
+    _rows[static_cast<int>(kind)] = Row{kind, name, std::move(handler)};
+}
+
+const ResponseDispatchTable::Row* ResponseDispatchTable::Find(Response::PayloadCase kind) const {
+    auto it = _rows.find(static_cast<int>(kind));
+    return it == _rows.end() ? nullptr : &it->second;
+}
+
+bool ResponseDispatchTable::SameAsLast(const Response& response, std::string_view encoded) const {
+    if (!_last) return false;
+    if (*_last == encoded) return true;
+    // Equal messages can arrive as different bytes (field order); compare them as messages then.
+    Response last;
+    return last.ParseFromString(*_last) && protocol::SameMessage(last, response);
+}
+
+void ResponseDispatchTable::Dispatch(const Response& response, std::string_view encoded) {
+    auto kind = response.payload_case();
+    bool duplicate = (kind == Response::kJoinRoom || kind == Response::kMobDrop) && SameAsLast(response, encoded);
+    if (!duplicate) {
+        if (const Row* row = Find(kind); row && row->handler) row->handler(response);
+    }
+    _last.emplace(encoded);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What every server message becomes: one row per Response payload kind, with the name it is logged under
+// and the handler that converts it and raises its event. Kinds without a row are dropped.
+// A join_room or mob_drop answer that is the same message as the one handled just before it is skipped.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "protocol/protocol.pb.h"
+
+class ResponseDispatchTable {
+public:
+    using Handler = std::function<void(const Response&)>;
+
+    struct Row {
+        Response::PayloadCase kind;
+        std::string_view name;
+        Handler handler;
+    };
+
+    // Replaces the row of that kind.
+    void Register(Response::PayloadCase kind, std::string_view name, Handler handler);
+    const Row* Find(Response::PayloadCase kind) const;
+
+    // Applies the duplicate rule, then the row; `encoded` is the message as it arrived. A handler's failure
+    // reaches the caller, and then the message does not count as handled for the duplicate rule.
+    void Dispatch(const Response& response, std::string_view encoded);
+
+    // Forgets the message handled last (a new connection starts afresh).
+    void ForgetLast() { _last.reset(); }
+
+private:
+    bool SameAsLast(const Response& response, std::string_view encoded) const;
+
+    std::unordered_map<int, Row> _rows;
+    // The message handled last, as it arrived; kept as bytes so the common case costs one copy.
+    std::optional<std::string> _last;
+};

@@ -1,0 +1,263 @@
+#include "net/SocketConnect.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/rx/Unit.h"
+#include "foundation/QmDebugger.h"
+#include "foundation/SocketExtention.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "protocol/LengthPrefix.h"
+
+std::string SocketConnect::HOST_ADDRESS = "127.0.0.1";
+
+namespace {
+std::string FirstBytes(const std::string& body) {
+    std::string hex;
+    char cell[4];
+    for (size_t i = 0; i < body.size() && i < 16; ++i) {
+        std::snprintf(cell, sizeof cell, "%02X ", static_cast<unsigned char>(body[i]));
+        hex += cell;
+    }
+    if (!hex.empty()) hex.pop_back();
+    return hex;
+}
+
+// The field number of the first tag, which names the payload kind of a Response that failed to parse.
+int FirstTagNumber(const std::string& body) {
+    uint64_t tag = 0;
+    for (size_t i = 0, shift = 0; i < body.size() && i < 10 && shift < 64; ++i, shift += 7) {
+        tag |= static_cast<uint64_t>(static_cast<unsigned char>(body[i]) & 0x7F) << shift;
+        if (!(static_cast<unsigned char>(body[i]) & 0x80)) return static_cast<int>(tag >> 3);
+    }
+    return 0;
+}
+
+const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+}  // namespace
+
+SocketConnect::SocketConnect() = default;
+
+SocketConnect::~SocketConnect() {
+    *_alive = false;
+    Shutdown();
+}
+
+size_t SocketConnect::PendingSize() const {
+    std::lock_guard lock(dataBuffLock);
+    return _dataBuff.Size();
+}
+
+void SocketConnect::StartToConnect(const std::string& ip) {
+    if (_isConnected) return;
+    StopThreads();  // what a lost connection left behind
+    _currentAddress = ip.empty() ? HOST_ADDRESS : ip;
+    QmDebugger::Log("StartToConnect");
+    if (engine::Scene* s = scene()) _dispatcher = s->dispatcher();
+    {
+        // A remainder of the previous connection would be read as the start of this one's stream.
+        std::lock_guard lock(dataBuffLock);
+        _dataBuff.Clear();
+        _nFlag = 0;
+    }
+    _table.ForgetLast();
+    try {
+        auto client = std::make_shared<QMTCPClient>(_currentAddress, _port);
+        client->SetReceiveBufferSize(RECEIVE_BUFFER_SIZE);
+        {
+            std::lock_guard lock(_sendMutex);
+            _tcpClient = client;
+        }
+        // Connected before the first read, so no completion can find the flag still false.
+        _isConnected = true;
+        _reader = std::thread(&SocketConnect::ReaderLoop, this, client);
+    } catch (const std::exception& e) {
+        QmDebugger::LogWarning(std::string("StartToConnect Exception : ") + e.what());
+        _isConnected = false;
+    }
+    QmDebugger::Log(std::string("StartToConnect after RunClient _isConnected : ") + TrueFalse(_isConnected));
+}
+
+void SocketConnect::SendMessage(const Request& message) {
+    if (!_isConnected) {
+        RaiseConnectionError();
+        return;
+    }
+    std::string body;
+    if (!message.SerializeToString(&body) || body.size() > protocol::kMaxMessageLength) {
+        RaiseConnectionError();
+        return;
+    }
+    std::vector<uint8_t> frame;
+    frame.reserve(body.size() + protocol::kMaxLengthPrefixBytes);
+    protocol::AppendLengthPrefix(static_cast<uint32_t>(body.size()), frame);
+    frame.insert(frame.end(), body.begin(), body.end());
+    bool written;
+    {
+        std::lock_guard lock(_sendMutex);
+        written = _tcpClient && _tcpClient->WriteAll(frame.data(), frame.size());
+    }
+    if (!written) RaiseConnectionError();
+}
+
+void SocketConnect::StartToDisconnect() {
+    _isConnected = false;
+    std::shared_ptr<QMTCPClient> client;
+    {
+        std::lock_guard lock(_sendMutex);
+        client = _tcpClient;
+    }
+    if (client) client->ShutdownBoth();  // wakes the reader
+    StopThreads();
+    if (client) client->Dispose();
+}
+
+void SocketConnect::Shutdown() { StartToDisconnect(); }
+
+void SocketConnect::StopThreads() {
+    _spaceFreed.notify_all();
+    if (_reader.joinable()) _reader.join();
+    StopKeepAlive();
+}
+
+void SocketConnect::StopKeepAlive() {
+    {
+        std::lock_guard lock(_keepAliveMutex);
+        _stopKeepAlive = true;
+    }
+    _keepAliveWake.notify_all();
+    if (_threadCheckConnectTask.joinable()) _threadCheckConnectTask.join();
+    std::lock_guard lock(_keepAliveMutex);
+    _stopKeepAlive = false;
+}
+
+void SocketConnect::RunThreadToCheckConnect() {
+    StopKeepAlive();  // one keep-alive at most
+    if (!_dispatcher) {
+        if (engine::Scene* s = scene()) _dispatcher = s->dispatcher();
+    }
+    _threadCheckConnectTask = std::thread(&SocketConnect::KeepAliveLoop, this);
+}
+
+void SocketConnect::KeepAliveLoop() {
+    std::unique_lock lock(_keepAliveMutex);
+    while (_isConnected) {
+        if (_keepAliveWake.wait_for(lock, _timeOutForCheckConnection, [this] { return _stopKeepAlive; })) {
+            QmDebugger::LogWarning(std::string("ThreadAbortException stopped and status of connecting : ") +
+                                   TrueFalse(_isConnected));
+            return;
+        }
+        if (!_isConnected || !_dispatcher) return;
+        // The bus is main-thread only; the ping's listener sends from there.
+        _dispatcher->Post([this, alive = _alive] {
+            if (*alive && _isConnected) EventCenter::Broadcast(QMGameEvent::GAME_SEND_PING_PONG, engine::rx::Unit{});
+        });
+    }
+}
+
+void SocketConnect::ReaderLoop(std::shared_ptr<QMTCPClient> client) {
+    std::vector<uint8_t> buffer(RECEIVE_BUFFER_SIZE);
+    while (_isConnected && !client->IsDead()) {
+        {
+            // Over the cap the reader waits and TCP holds the rest; the dispatcher frees space.
+            std::unique_lock lock(dataBuffLock);
+            _spaceFreed.wait(lock, [&] { return _dataBuff.Size() < _maxPendingBytes || !_isConnected; });
+        }
+        if (!_isConnected) return;
+        long n = client->Read(buffer.data(), buffer.size());
+        if (!_isConnected || client->IsDead()) return;  // disconnected meanwhile: the read is ignored
+        if (n > 0) {
+            std::lock_guard lock(dataBuffLock);
+            _dataBuff.Append(buffer.data(), static_cast<size_t>(n));
+            continue;
+        }
+        if (n == 0 && Utils::SocketExtention::IsConnected(client->Socket())) continue;
+        _isConnected = false;
+        QmDebugger::LogWarning("Client disconnected !");
+        RaiseConnectionError();
+        return;
+    }
+}
+
+void SocketConnect::RaiseConnectionError() {
+    if (engine::IsMainThread()) {
+        EventCenter::Broadcast(QMGameEvent::GAME_ERROR, GAME_ERROR_CONNECTION);
+    } else if (_dispatcher) {
+        _dispatcher->Post([alive = _alive] {
+            if (*alive) EventCenter::Broadcast(QMGameEvent::GAME_ERROR, GAME_ERROR_CONNECTION);
+        });
+    }
+}
+
+void SocketConnect::Drop(std::string_view why, const std::string& body) {
+    ++_droppedMessages;
+    QmDebugger::LogWarning("Show exception handler socket : " + std::string(why) + " (length " +
+                           std::to_string(body.size()) + ", first bytes " + FirstBytes(body) + ")");
+}
+
+void SocketConnect::OnFramingError(std::string_view why) {
+    QmDebugger::LogWarning("Show exception handler socket : " + std::string(why));
+    {
+        std::lock_guard lock(dataBuffLock);
+        _dataBuff.Clear();
+        _nFlag = 0;
+    }
+    // After a bad length nothing later in the stream can be trusted.
+    bool wasConnected = _isConnected;
+    StartToDisconnect();
+    if (wasConnected) RaiseConnectionError();
+}
+
+void SocketConnect::DispatchPending() {
+    if (_nFlag >= SKIP_COUNT) _nFlag = 0;
+    if (PendingSize() == 0) return;
+    if (++_nFlag > 9) return;
+    for (;;) {
+        enum class Cut { Nothing, Message, FramingError } cut = Cut::Nothing;
+        std::string body;  // the message, or what was wrong with the framing
+        {
+            std::lock_guard lock(dataBuffLock);
+            auto view = _dataBuff.View();
+            protocol::LengthPrefix prefix = protocol::ReadLengthPrefix(view);
+            if (prefix.status == protocol::PrefixStatus::Malformed) {
+                cut = Cut::FramingError;
+                body = "malformed length prefix";
+            } else if (prefix.status == protocol::PrefixStatus::Complete && prefix.length > _maxFrameLength) {
+                cut = Cut::FramingError;
+                body = "frame of " + std::to_string(prefix.length) + " bytes is over the limit";
+            } else if (prefix.status == protocol::PrefixStatus::Complete &&
+                       prefix.prefixBytes + prefix.length <= view.size()) {
+                body.assign(reinterpret_cast<const char*>(view.data() + prefix.prefixBytes), prefix.length);
+                _dataBuff.Consume(prefix.prefixBytes + prefix.length);
+                if (_dataBuff.Empty()) _nFlag = 0;
+                cut = Cut::Message;
+            }
+        }
+        if (cut == Cut::FramingError) {
+            OnFramingError(body);
+            return;
+        }
+        if (cut == Cut::Message) {
+            _spaceFreed.notify_all();
+            // Parsed and handled outside the lock, so a slow listener never holds up the reader.
+            Response response;
+            if (!response.ParseFromString(body)) {
+                Drop("Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")", body);
+            } else {
+                try {
+                    _table.Dispatch(response, body);
+                } catch (const std::exception& e) {
+                    const auto* row = _table.Find(response.payload_case());
+                    Drop(std::string(row ? row->name : "response") + " (kind " +
+                             std::to_string(static_cast<int>(response.payload_case())) + ") failed: " + e.what(),
+                         body);
+                }
+            }
+        }
+        if (PendingSize() == 0) return;
+        if (++_nFlag > 9) return;
+    }
+}

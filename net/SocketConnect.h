@@ -1,0 +1,100 @@
+#pragma once
+// The one TCP connection to the game server. Writes each Request as a length-prefixed frame, collects the
+// received bytes on a reader thread, and every frame cuts complete Responses off the front of them and
+// hands them to the dispatch table (at most nine a frame). Runs the keep-alive that asks for a ping every
+// 45 s after login. There is no reconnection: every loss raises GAME_ERROR 6 on the main thread.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/core/Component.h"
+#include "engine/core/Dispatcher.h"
+#include "net/PendingBytes.h"
+#include "net/QMTCPClient.h"
+#include "net/ResponseDispatchTable.h"
+#include "protocol/protocol.pb.h"
+
+class SocketConnect : public engine::Component {
+public:
+    static constexpr uint16_t PORT = 18000;
+    static constexpr int RECEIVE_BUFFER_SIZE = 32768;
+    static constexpr int SKIP_COUNT = 10;
+    static constexpr int GAME_ERROR_CONNECTION = 6;  // the common pop-up of every connection failure
+    // The server used when a connect names none; a setting of the client.
+    static std::string HOST_ADDRESS;
+
+    SocketConnect();
+    ~SocketConnect() override;
+
+    bool IsConnected() const { return _isConnected; }
+    const std::string& CurrentAddress() const { return _currentAddress; }
+
+    // Blocking connect to `ip` (HOST_ADDRESS when empty) on Port(); does nothing while connected.
+    void StartToConnect(const std::string& ip);
+    // Writes one frame; raises GAME_ERROR 6 when not connected or when the write fails. Any thread.
+    void SendMessage(const Request& message);
+    void StartToDisconnect();
+    void Shutdown();
+    // Starts the keep-alive thread (stopping an earlier one).
+    void RunThreadToCheckConnect();
+    // Cuts and dispatches what is pending; the frame loop calls it through Update.
+    void DispatchPending();
+
+    ResponseDispatchTable& Table() { return _table; }
+
+    // Settings; tests shorten and shrink them.
+    uint16_t Port() const { return _port; }
+    void SetPort(uint16_t port) { _port = port; }
+    void SetKeepAlivePeriod(std::chrono::milliseconds period) { _timeOutForCheckConnection = period; }
+    void SetMaxFrameLength(uint32_t bytes) { _maxFrameLength = bytes; }
+    void SetMaxPendingBytes(size_t bytes) { _maxPendingBytes = bytes; }
+    size_t PendingSize() const;
+    // Messages dropped alone (unparsable, or their handling failed), for diagnostics.
+    int DroppedMessages() const { return _droppedMessages; }
+
+protected:
+    void Update() override { DispatchPending(); }
+    void OnDestroy() override { Shutdown(); }
+
+private:
+    void ReaderLoop(std::shared_ptr<QMTCPClient> client);
+    void KeepAliveLoop();
+    void StopThreads();
+    void StopKeepAlive();
+    // Raises GAME_ERROR 6 on the main thread: at once there, posted from any other thread.
+    void RaiseConnectionError();
+    void Drop(std::string_view why, const std::string& body);
+    void OnFramingError(std::string_view why);
+
+    std::shared_ptr<engine::MainThreadDispatcher> _dispatcher;
+    std::shared_ptr<QMTCPClient> _tcpClient;
+    std::atomic<bool> _isConnected{false};
+    std::string _currentAddress;
+    uint16_t _port = PORT;
+
+    std::thread _reader;
+    std::thread _threadCheckConnectTask;
+    std::chrono::milliseconds _timeOutForCheckConnection{45000};
+    std::mutex _keepAliveMutex;
+    std::condition_variable _keepAliveWake;
+    bool _stopKeepAlive = false;
+
+    std::mutex _sendMutex;  // one frame at a time on the socket, whichever thread sends
+
+    mutable std::mutex dataBuffLock;
+    std::condition_variable _spaceFreed;  // the reader waits on it while the pending bytes are over the cap
+    PendingBytes _dataBuff;
+    uint32_t _maxFrameLength = 4 * 1024 * 1024;
+    size_t _maxPendingBytes = 8 * 1024 * 1024 + RECEIVE_BUFFER_SIZE;
+    int _nFlag = 0;
+
+    ResponseDispatchTable _table;
+    int _droppedMessages = 0;
+    // Shared with posted work, which must do nothing once this component is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,273 @@
+// The transport and its dispatch loop against the scripted game server on loopback.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/rx/Unit.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "net/SocketConnect.h"
+#include "tests/support/FrameClock.h"
+#include "tests/support/ScriptedGameServer.h"
+
+using testsupport::ScriptedGameServer;
+using testsupport::StepFrames;
+using testsupport::StepUntil;
+
+namespace {
+
+Response Version(const std::string& text) {
+    Response r;
+    r.mutable_version()->set_version(text);
+    return r;
+}
+
+Response JoinRoom(uint64_t roomId) {
+    Response r;
+    r.mutable_join_room()->set_success(true);
+    r.mutable_join_room()->mutable_room_key()->set_id(roomId);
+    return r;
+}
+
+struct SocketConnectTest : ::testing::Test {
+    engine::Scene scene;
+    ScriptedGameServer server;
+    SocketConnect* socket = nullptr;
+    std::vector<std::string> handled;  // "kind:detail" of every dispatched message
+    std::vector<int> errors;
+    std::vector<std::thread::id> errorThreads;
+    EventCenter::Subscription errorToken;
+
+    void SetUp() override {
+        EventCenter::ResetForTests();
+        socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
+        socket->SetPort(server.Port());
+        socket->Table().Register(Response::kVersion, "version",
+                                 [this](const Response& r) { handled.push_back("version:" + r.version().version()); });
+        socket->Table().Register(Response::kJoinRoom, "join_room", [this](const Response& r) {
+            handled.push_back("join:" + std::to_string(r.join_room().room_key().id()));
+        });
+        errorToken = EventCenter::Subscribe<int>(QMGameEvent::GAME_ERROR, [this](const int& code) {
+            errors.push_back(code);
+            errorThreads.push_back(std::this_thread::get_id());
+        });
+    }
+    void TearDown() override {
+        errorToken.Dispose();
+        EventCenter::ResetForTests();
+    }
+
+    void Connect() {
+        socket->StartToConnect("127.0.0.1");
+        ASSERT_TRUE(socket->IsConnected());
+        ASSERT_TRUE(server.Accept());
+    }
+    // Waits until `bytes` are pending, without dispatching.
+    void WaitPending(size_t bytes) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (socket->PendingSize() < bytes && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(socket->PendingSize(), bytes);
+    }
+    size_t FrameSize(const Response& r) { return ScriptedGameServer::Frame(r).size(); }
+};
+
+TEST_F(SocketConnectTest, FramesCarryTheirLengthAsAVarintPrefix) {
+    Connect();
+    struct Case {
+        size_t size;
+        std::string prefix;
+    };
+    for (const Case& c : {Case{127, "\x7F"}, Case{300, "\xAC\x02"}, Case{16384, std::string("\x80\x80\x01", 3)}}) {
+        Request request;
+        request.mutable_debugger()->set_data("");
+        size_t pad = c.size - request.ByteSizeLong();
+        // The nested length prefixes grow with the text, so settle the size in a few rounds.
+        for (int i = 0; i < 4 && request.ByteSizeLong() != c.size; ++i) {
+            request.mutable_debugger()->set_data(std::string(pad, 'x'));
+            pad -= request.ByteSizeLong() - c.size;
+        }
+        ASSERT_EQ(request.ByteSizeLong(), c.size);
+        socket->SendMessage(request);
+        auto raw = server.RawBytes(c.prefix.size() + c.size);
+        ASSERT_TRUE(raw);
+        EXPECT_EQ(raw->substr(0, c.prefix.size()), c.prefix) << c.size;
+        ASSERT_TRUE(server.NextRequest());
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SocketConnectTest, AtMostNineMessagesAFrame) {
+    Connect();
+    std::vector<Response> three = {Version("1"), Version("2"), Version("3")};
+    server.Send(three);
+    WaitPending(3 * FrameSize(three[0]));
+    scene.Step(0.01f);
+    EXPECT_EQ(handled, (std::vector<std::string>{"version:1", "version:2", "version:3"}));
+    EXPECT_EQ(socket->PendingSize(), 0u);
+
+    handled.clear();
+    std::vector<Response> twelve;
+    for (int i = 0; i < 12; ++i) twelve.push_back(Version(std::to_string(i % 10)));
+    server.Send(twelve);
+    WaitPending(12 * FrameSize(twelve[0]));
+    scene.Step(0.01f);
+    EXPECT_EQ(handled.size(), 9u);
+    scene.Step(0.01f);
+    EXPECT_EQ(handled.size(), 12u);
+}
+
+TEST_F(SocketConnectTest, AMessageSplitAcrossReadsWaitsForItsRest) {
+    Connect();
+    Response big = Version(std::string(200, 'b'));  // a two-byte prefix
+    std::thread sender([&] { server.SendSplit(big, {1, 2, 100}, std::chrono::milliseconds(30)); });
+    StepUntil(scene, [&] { return !handled.empty(); });
+    sender.join();
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0], "version:" + std::string(200, 'b'));
+}
+
+TEST_F(SocketConnectTest, ZeroLengthFrameIsAnEmptyResponse) {
+    Connect();
+    server.SendRaw(std::string("\x00", 1));
+    server.Send(Version("after"));
+    StepUntil(scene, [&] { return !handled.empty(); });
+    EXPECT_EQ(handled, (std::vector<std::string>{"version:after"}));
+    EXPECT_EQ(socket->DroppedMessages(), 0);
+}
+
+TEST_F(SocketConnectTest, AJoinRoomSameAsTheMessageBeforeIsSkipped) {
+    Connect();
+    server.Send({JoinRoom(1), JoinRoom(1), Version("x"), JoinRoom(1), JoinRoom(2)});
+    StepUntil(scene, [&] { return handled.size() >= 4; });
+    StepFrames(scene, 3);
+    EXPECT_EQ(handled, (std::vector<std::string>{"join:1", "version:x", "join:1", "join:2"}));
+}
+
+TEST_F(SocketConnectTest, AnUnparsableMessageIsDroppedAlone) {
+    Connect();
+    std::string bad = std::string("\x03", 1) + "\x0A\x05" "x";  // a text field longer than its frame
+    std::string stream = ScriptedGameServer::Frame(Version("1")) + ScriptedGameServer::Frame(Version("2")) + bad +
+                         ScriptedGameServer::Frame(Version("4")) + ScriptedGameServer::Frame(Version("5"));
+    server.SendRaw(stream);
+    StepUntil(scene, [&] { return handled.size() >= 4; });
+    EXPECT_EQ(handled, (std::vector<std::string>{"version:1", "version:2", "version:4", "version:5"}));
+    EXPECT_EQ(socket->DroppedMessages(), 1);
+    EXPECT_TRUE(socket->IsConnected());
+}
+
+TEST_F(SocketConnectTest, AFailingHandlerDropsOnlyItsMessage) {
+    Connect();
+    socket->Table().Register(Response::kChat, "chat", [](const Response&) { throw std::runtime_error("no"); });
+    Response chat;
+    chat.mutable_chat()->set_message("hi");
+    server.Send({chat, Version("next")});
+    StepUntil(scene, [&] { return !handled.empty(); });
+    EXPECT_EQ(handled, (std::vector<std::string>{"version:next"}));
+    EXPECT_EQ(socket->DroppedMessages(), 1);
+}
+
+TEST_F(SocketConnectTest, FramingErrorsCloseTheConnectionWithOneErrorOnTheMainThread) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"six-byte prefix", "\xFF\xFF\xFF\xFF\xFF\x01"}, Case{"2^31", "\x80\x80\x80\x80\x08"},
+                          Case{"over the cap", "\x80\x80\x80\x04"}}) {
+        errors.clear();
+        errorThreads.clear();
+        Connect();
+        server.SendRaw(c.bytes);
+        StepUntil(scene, [&] { return !errors.empty(); });
+        StepFrames(scene, 5);
+        EXPECT_EQ(errors, (std::vector<int>{6})) << c.what;
+        EXPECT_EQ(errorThreads.at(0), std::this_thread::get_id());
+        EXPECT_FALSE(socket->IsConnected());
+        EXPECT_TRUE(server.ClientClosed()) << c.what;
+        server.CloseClient();
+    }
+}
+
+TEST_F(SocketConnectTest, SendWhileDisconnectedRaisesOneError) {
+    Request ping;
+    ping.mutable_ping();
+    socket->SendMessage(ping);
+    EXPECT_EQ(errors, (std::vector<int>{6}));
+}
+
+TEST_F(SocketConnectTest, APeerThatClosesIsALostConnection) {
+    Connect();
+    server.CloseClient();
+    StepUntil(scene, [&] { return !errors.empty(); });
+    EXPECT_EQ(errors, (std::vector<int>{6}));
+    EXPECT_EQ(errorThreads.at(0), std::this_thread::get_id());
+    EXPECT_FALSE(socket->IsConnected());
+}
+
+TEST_F(SocketConnectTest, KeepAlivePingsUntilDisconnected) {
+    int pings = 0;
+    auto token = EventCenter::Subscribe<engine::rx::Unit>(QMGameEvent::GAME_SEND_PING_PONG,
+                                                          [&](const engine::rx::Unit&) { ++pings; });
+    Connect();
+    socket->SetKeepAlivePeriod(std::chrono::milliseconds(20));
+    socket->RunThreadToCheckConnect();
+    socket->RunThreadToCheckConnect();  // a second start replaces the first
+    ASSERT_TRUE(StepUntil(scene, [&] { return pings >= 2; }));
+    socket->StartToDisconnect();
+    int before = pings;
+    StepFrames(scene, 60);
+    EXPECT_EQ(pings, before);
+}
+
+TEST_F(SocketConnectTest, PingsFromAnotherThreadNeverInterleaveWithMainThreadSends) {
+    Connect();
+    constexpr int kEach = 300;
+    std::thread pinger([&] {
+        Request ping;
+        ping.mutable_ping()->mutable_client_timestamp()->set_seconds(1);
+        for (int i = 0; i < kEach; ++i) socket->SendMessage(ping);
+    });
+    Request chat;
+    chat.mutable_chat()->set_message(std::string(5000, 'c'));
+    for (int i = 0; i < kEach; ++i) socket->SendMessage(chat);
+    pinger.join();
+    int pings = 0, chats = 0;
+    while (pings + chats < 2 * kEach) {
+        auto r = server.NextRequest();
+        ASSERT_TRUE(r);
+        (r->has_ping() ? pings : chats)++;
+    }
+    EXPECT_EQ(pings, kEach);
+    EXPECT_EQ(chats, kEach);
+    EXPECT_EQ(server.BadFrames(), 0);
+}
+
+TEST_F(SocketConnectTest, OverThePendingCapTheReaderWaitsAndNothingIsLost) {
+    socket->SetMaxPendingBytes(256);
+    Connect();
+    std::vector<Response> many;
+    for (int i = 0; i < 200; ++i) many.push_back(Version(std::to_string(i)));
+    server.Send(many);
+    ASSERT_TRUE(StepUntil(scene, [&] { return handled.size() == 200; }));
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(handled[static_cast<size_t>(i)], "version:" + std::to_string(i));
+}
+
+TEST_F(SocketConnectTest, ANewConnectionStartsWithNothingPending) {
+    Connect();
+    server.SendRaw(std::string("\x05\x0A", 2));  // half a frame
+    WaitPending(2);
+    socket->StartToDisconnect();
+    server.CloseClient();
+    Connect();
+    EXPECT_EQ(socket->PendingSize(), 0u);
+    server.Send(Version("fresh"));
+    StepUntil(scene, [&] { return !handled.empty(); });
+    EXPECT_EQ(handled, (std::vector<std::string>{"version:fresh"}));
+}
+
+}  // namespace
