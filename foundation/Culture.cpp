@@ -67,7 +67,9 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
     year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 // Zones are costly to build and asked for often by the chat, so the last one is kept per thread.
 int64_t ZoneOffsetMilliseconds(int64_t unixMilliseconds) {

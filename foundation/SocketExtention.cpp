@@ -39,4 +39,3 @@ bool SocketExtention::IsConnected(int socket) noexcept {
 }
 
 }  // namespace Utils
-

@@ -59,13 +59,13 @@ namespace StoredSettings {
 
 // Sign-in and the player (world controller).
 inline constexpr StoredText LoginUsername{"LoginUsername", ""};
-inline constexpr StoredInt LoginIsMale{"LoginIsMale", 1};                 // 1 male, 0 female
-inline constexpr StoredInt IsLogined{"IsLoginedV0.2.1", 0};               // 1 once a login succeeded
-inline constexpr StoredText FCM{"FCM", ""};                               // push token; never logged
+inline constexpr StoredInt LoginIsMale{"LoginIsMale", 1};    // 1 male, 0 female
+inline constexpr StoredInt IsLogined{"IsLoginedV0.2.1", 0};  // 1 once a login succeeded
+inline constexpr StoredText FCM{"FCM", ""};                  // push token; never logged
 // Content download.
-inline constexpr StoredText CRC{"CRC", ""};                               // checksum of the cached content
-inline constexpr StoredText Urls{"Urls", ""};                             // the bundle index as JSON
-inline constexpr StoredFloat BundleSize{"BundleSize", 0.0f};              // megabytes
+inline constexpr StoredText CRC{"CRC", ""};                   // checksum of the cached content
+inline constexpr StoredText Urls{"Urls", ""};                 // the bundle index as JSON
+inline constexpr StoredFloat BundleSize{"BundleSize", 0.0f};  // megabytes
 // Consent.
 inline constexpr StoredInt ResultGdpr{"result_gdpr", 0};
 inline constexpr StoredInt ResultGdprSdk{"result_gdpr_sdk", 0};
@@ -81,15 +81,30 @@ inline constexpr StoredInt TutorialBasicState{"TutorialBasicState", 1};
 inline constexpr StoredInt FirstTimeMysteryPlant{"FirstTimeMysteryPlant", 0};
 inline constexpr StoredInt ShowedForeground{"ShowedForeground", 0};
 // The referral an opened link carried.
-inline constexpr StoredText ReferralId{"ReferralId", "0"};                // decimal user id
-inline constexpr StoredText ReferralSource{"ReferralSource", ""};         // a Request.ReferralLink.Source name
+inline constexpr StoredText ReferralId{"ReferralId", "0"};         // decimal user id
+inline constexpr StoredText ReferralSource{"ReferralSource", ""};  // a Request.ReferralLink.Source name
 
 // Besides these, per-day announcement keys of the caller's choosing hold a local date as "ddMMyyyy".
 inline constexpr std::array<StoredSettingInfo, 19> All = {
-    LoginUsername, LoginIsMale, IsLogined,   FCM,         CRC,          Urls,
-    BundleSize,    ResultGdpr,  ResultGdprSdk, MusicStatus, SoundStatus, FacebookProfileStatus,
-    ZoomIndexes,   ZoomValues,  TutorialBasicState, FirstTimeMysteryPlant, ShowedForeground,
-    ReferralId,    ReferralSource,
+    LoginUsername,
+    LoginIsMale,
+    IsLogined,
+    FCM,
+    CRC,
+    Urls,
+    BundleSize,
+    ResultGdpr,
+    ResultGdprSdk,
+    MusicStatus,
+    SoundStatus,
+    FacebookProfileStatus,
+    ZoomIndexes,
+    ZoomValues,
+    TutorialBasicState,
+    FirstTimeMysteryPlant,
+    ShowedForeground,
+    ReferralId,
+    ReferralSource,
 };
 
 }  // namespace StoredSettings

@@ -41,7 +41,9 @@ const Formatters& NumberFormats() {
         cached = std::make_unique<Formatters>(Formatters{
             id,
             NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_OFF).precision(Precision::unlimited()),
-            NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_ON_ALIGNED).precision(Precision::integer()),
+            NumberFormatter::withLocale(locale)
+                .grouping(UNUM_GROUPING_ON_ALIGNED)
+                .precision(Precision::integer()),
         });
     }
     return *cached;
@@ -76,7 +78,8 @@ std::string FormatShortest(Real value) {
     if (error != std::errc()) {
         return std::to_string(value);
     }
-    const auto number = formatter.formatDecimal(icu::StringPiece(digits, static_cast<int32_t>(end - digits)), status);
+    const auto number =
+        formatter.formatDecimal(icu::StringPiece(digits, static_cast<int32_t>(end - digits)), status);
     std::string text = ToUtf8(number, status);
     return U_SUCCESS(status) ? text : std::string(digits, end);
 }
@@ -127,7 +130,8 @@ std::string Shorten(std::string_view text, size_t limit, size_t keep) {
 
 std::string TitleCased(std::string_view text, bool lowerFirst) {
     const icu::Locale locale(StringExtension::ci.data());
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     if (lowerFirst) {
         unicode.toLower(locale);
     }
@@ -138,7 +142,8 @@ std::string TitleCased(std::string_view text, bool lowerFirst) {
 }
 
 std::string LowerCased(std::string_view text) {
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     unicode.toLower(icu::Locale(StringExtension::ci.data()));
     std::string result;
     unicode.toUTF8String(result);
@@ -167,16 +172,22 @@ std::string StringExtension::ToMoneyTypeA(int64_t priceValue) {
     return scale < 0 ? FormatInteger(NumberFormats().plain, priceValue) : ScaledMoney(value, scale);
 }
 
-std::string StringExtension::ToMoneyTypeA(int32_t priceValue) { return ToMoneyTypeA(int64_t{priceValue}); }
+std::string StringExtension::ToMoneyTypeA(int32_t priceValue) {
+    return ToMoneyTypeA(int64_t{priceValue});
+}
 
 std::string StringExtension::ToMoneyTypeA(float priceValue) {
     const int scale = MoneyScale(priceValue);
     return scale < 0 ? FormatShortest(priceValue) : ScaledMoney(priceValue, scale);
 }
 
-std::string StringExtension::ToMoneyTypeB(int64_t priceValue) { return FormatInteger(NumberFormats().grouped, priceValue); }
+std::string StringExtension::ToMoneyTypeB(int64_t priceValue) {
+    return FormatInteger(NumberFormats().grouped, priceValue);
+}
 
-std::string StringExtension::ToMoneyTypeB(int32_t priceValue) { return ToMoneyTypeB(int64_t{priceValue}); }
+std::string StringExtension::ToMoneyTypeB(int32_t priceValue) {
+    return ToMoneyTypeB(int64_t{priceValue});
+}
 
 std::string StringExtension::ToDateTimeA(float secs) {
     const int64_t total = WholeSeconds(secs);
@@ -236,7 +247,9 @@ bool StringExtension::ToCheckMessengerChatLine(std::string_view messenger, bool 
     return Utf16::Length(Utf16::Prefix(messenger, cut)) <= line;
 }
 
-std::string StringExtension::ToTitleCase(std::string_view str) { return ToTitleCase(str, TitleCase::First); }
+std::string StringExtension::ToTitleCase(std::string_view str) {
+    return ToTitleCase(str, TitleCase::First);
+}
 
 std::string StringExtension::ToTitleCase(std::string_view str, TitleCase tcase) {
     if (tcase == TitleCase::All) {

@@ -13,7 +13,7 @@ namespace Utils {
 enum class TitleCase { First = 0, All = 1 };
 
 class StringExtension {
-public:
+  public:
     static constexpr char NEW_LINE = '\n';
     static constexpr int NEW_LINE_USER_LENGTH = 35;
     static constexpr int NEW_LINE_OTHER_USER_LENGTH = 25;
@@ -40,7 +40,8 @@ public:
     static std::string ToMoneyTypeB(int64_t priceValue);
     static std::string ToMoneyTypeB(int32_t priceValue);
 
-    // "05h:30m Left" from an hour up (whole days dropped), else "12m:05s Left"; one whole day is "24h:00m Left".
+    // "05h:30m Left" from an hour up (whole days dropped), else "12m:05s Left"; one whole day is "24h:00m
+    // Left".
     static std::string ToDateTimeA(float secs);
     // "12m:05s" (hours dropped).
     static std::string ToDateTimeB(float secs);
@@ -62,7 +63,8 @@ public:
     static std::string RandomString(int size, bool lowerCase);
     // `length` characters drawn from the pool: `custom`, then digits, a-z, A-F and punctuation as asked.
     // Every draw comes from the system's cryptographic source. An empty pool is an argument error.
-    static std::string Nonce(int length, bool useNum, bool useLow, bool useUpp, bool useSpe, std::string_view custom);
+    static std::string Nonce(int length, bool useNum, bool useLow, bool useUpp, bool useSpe,
+                             std::string_view custom);
     // SHA-256 of the UTF-8 bytes as 64 upper-case hexadecimal digits; empty text gives empty text.
     static std::string Sha256(std::string_view pass);
 };

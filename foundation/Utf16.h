@@ -19,7 +19,8 @@ Character CharacterAt(std::string_view text, size_t offset);
 
 size_t Length(std::string_view text);
 
-// The longest start of `text` of at most `units` units; a character that would straddle the limit is left out.
+// The longest start of `text` of at most `units` units; a character that would straddle the limit is left
+// out.
 std::string_view Prefix(std::string_view text, size_t units);
 
 }  // namespace Utils::Utf16

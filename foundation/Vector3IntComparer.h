@@ -11,7 +11,9 @@
 namespace Utils {
 
 struct Vector3IntComparer {
-    static bool Equals(engine::Vector3Int sour, engine::Vector3Int des) { return sour.x == des.x && sour.y == des.y; }
+    static bool Equals(engine::Vector3Int sour, engine::Vector3Int des) {
+        return sour.x == des.x && sour.y == des.y;
+    }
 
     static size_t GetHashCode(engine::Vector3Int obj) {
         const uint64_t packed = (uint64_t{static_cast<uint32_t>(obj.x)} << 32) | static_cast<uint32_t>(obj.y);

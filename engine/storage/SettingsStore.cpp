@@ -118,7 +118,9 @@ struct SettingsStore::Statements {
     }
 };
 
-SettingsStore::SettingsStore() { OpenInMemory(); }
+SettingsStore::SettingsStore() {
+    OpenInMemory();
+}
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder) {
     std::error_code ec;
@@ -155,7 +157,9 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) {
     LogError(report);
 }
 
-SettingsStore::~SettingsStore() { Close(); }
+SettingsStore::~SettingsStore() {
+    Close();
+}
 
 int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     const bool inMemory = path.empty();
@@ -194,8 +198,9 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
         _stmts = std::make_unique<Statements>();
         const std::pair<sqlite3_stmt**, const char*> sql[] = {
             {&_stmts->select, "SELECT value FROM settings WHERE key = ?1"},
-            {&_stmts->upsert, "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+            {&_stmts->upsert,
+             "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+             "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
             {&_stmts->remove, "DELETE FROM settings WHERE key = ?1"},
             {&_stmts->removeAll, "DELETE FROM settings"},
         };
@@ -234,7 +239,7 @@ namespace {
 
 // Binds `key` to ?1 and steps once; resets the statement for its next use whatever happened.
 class Step {
-public:
+  public:
     Step(sqlite3_stmt* stmt, std::string_view key) : _stmt(stmt) {
         sqlite3_bind_text(_stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     }
@@ -247,7 +252,7 @@ public:
     int Run() { return sqlite3_step(_stmt); }
     sqlite3_stmt* Statement() const { return _stmt; }
 
-private:
+  private:
     sqlite3_stmt* _stmt;
 };
 
@@ -290,7 +295,8 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     }
     const auto* text = sqlite3_column_text(step.Statement(), 0);
     const int size = sqlite3_column_bytes(step.Statement(), 0);
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
+                           : std::string();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -327,7 +333,8 @@ void SettingsStore::ReportWriteError(std::string_view what, std::string_view key
 
 void SettingsStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(_mutex);
-    Write(_stmts ? _stmts->upsert : nullptr, "set", key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+    Write(_stmts ? _stmts->upsert : nullptr, "set", key,
+          [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
@@ -386,6 +393,8 @@ void SettingsStore::OpenDefault(const std::filesystem::path& folder) {
     g_default = std::make_unique<SettingsStore>(folder);
 }
 
-void SettingsStore::CloseDefault() { g_default.reset(); }
+void SettingsStore::CloseDefault() {
+    g_default.reset();
+}
 
 }  // namespace engine

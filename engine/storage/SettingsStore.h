@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     static constexpr std::string_view FileName = "settings.sqlite";
 
     // Opens the store of `folder` (made when absent). A file that cannot be opened or fails its integrity
@@ -52,7 +52,7 @@ public:
     static void OpenDefault(const std::filesystem::path& folder);
     static void CloseDefault();
 
-private:
+  private:
     struct Statements;
 
     // Opens `path` (or memory for an empty path); on failure gives the SQLite code, fills `why` and leaves

@@ -17,7 +17,7 @@ using engine::SettingsStore;
 namespace {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "qm-storage-XXXXXX").string();
         _path = mkdtemp(pattern.data());
@@ -28,20 +28,20 @@ public:
     }
     const fs::path& Path() const { return _path; }
 
-private:
+  private:
     fs::path _path;
 };
 
 // Collects the engine's error lines for the life of the test.
 class ErrorLines {
-public:
+  public:
     ErrorLines() {
         _previous = engine::SetErrorLogHook([this](std::string_view line) { Lines.emplace_back(line); });
     }
     ~ErrorLines() { engine::SetErrorLogHook(_previous); }
     std::vector<std::string> Lines;
 
-private:
+  private:
     engine::LogHook _previous;
 };
 

@@ -9,7 +9,7 @@
 namespace testing_support {
 
 class CultureScope {
-public:
+  public:
     explicit CultureScope(std::string locale, std::string zone = "Etc/UTC") {
         Utils::Culture::SetLocale(std::move(locale));
         Utils::Culture::SetTimeZone(std::move(zone));
@@ -24,7 +24,8 @@ public:
 
     // The clock stops at `unixSeconds` (plus `extraMs`) until the scope ends.
     void StopClockAt(int64_t unixSeconds, int64_t extraMs = 0) {
-        const auto at = std::chrono::system_clock::time_point(std::chrono::milliseconds(unixSeconds * 1000 + extraMs));
+        const auto at =
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(unixSeconds * 1000 + extraMs));
         Utils::Culture::SetClock([at] { return at; });
     }
 };

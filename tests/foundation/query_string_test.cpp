@@ -32,7 +32,8 @@ TEST(QueryStringTest, DecodesEntriesInOrderOfFirstAppearance) {
         EXPECT_EQ(QueryString::DecodeQueryParameters(c.uri).Entries(), c.expected);
     }
 
-    const auto parameters = QueryString::DecodeQueryParameters("app://open?ReferralId=42&ReferralSource=INVITE");
+    const auto parameters =
+        QueryString::DecodeQueryParameters("app://open?ReferralId=42&ReferralSource=INVITE");
     ASSERT_TRUE(parameters.ContainsKey("ReferralId"));
     EXPECT_EQ(*parameters.Find("ReferralSource"), "INVITE");
     EXPECT_EQ(parameters.Find("referralid"), nullptr);

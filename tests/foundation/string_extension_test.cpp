@@ -86,12 +86,9 @@ TEST(CountdownFormatTest, ShopAndMinuteCountdowns) {
         const char* minutes;
     };
     const Case cases[] = {
-        {0, "0m:00s Left", "0m:00s"},
-        {59.9f, "0m:59s Left", "0m:59s"},
-        {65, "1m:05s Left", "1m:05s"},
-        {3599, "59m:59s Left", "59m:59s"},
-        {3600, "01h:00m Left", "0m:00s"},
-        {86399, "23h:59m Left", "59m:59s"},
+        {0, "0m:00s Left", "0m:00s"},      {59.9f, "0m:59s Left", "0m:59s"},
+        {65, "1m:05s Left", "1m:05s"},     {3599, "59m:59s Left", "59m:59s"},
+        {3600, "01h:00m Left", "0m:00s"},  {86399, "23h:59m Left", "59m:59s"},
         {86400, "24h:00m Left", "0m:00s"},  // one whole day keeps its hours
         {90000, "01h:00m Left", "0m:00s"},  // longer: whole days are dropped
     };
@@ -122,7 +119,8 @@ TEST(NameFormatTest, ShortenersCountUtf16UnitsAndNeverSplitACharacter) {
         {"friend emoji 23", StringExtension::ToShortName, Repeat(kEmoji, 11) + "a", Repeat(kEmoji, 11) + "a"},
         {"friend emoji 24", StringExtension::ToShortName, Repeat(kEmoji, 12), Repeat(kEmoji, 10) + "..."},
         // The 20th unit is the first half of a pair: the pair is left out whole.
-        {"friend straddle", StringExtension::ToShortName, "a" + Repeat(kEmoji, 12), "a" + Repeat(kEmoji, 9) + "..."},
+        {"friend straddle", StringExtension::ToShortName, "a" + Repeat(kEmoji, 12),
+         "a" + Repeat(kEmoji, 9) + "..."},
         {"pending 13", StringExtension::ToPendingShortName, Repeat("b", 13), Repeat("b", 13)},
         {"pending 14", StringExtension::ToPendingShortName, Repeat("b", 14), Repeat("b", 10) + "..."},
         {"social 14 kana", StringExtension::ToFacebookShortName, Repeat("\xE3\x81\x82", 14),
@@ -130,7 +128,8 @@ TEST(NameFormatTest, ShortenersCountUtf16UnitsAndNeverSplitACharacter) {
         {"home 47", StringExtension::ToShortHomeDescription, Repeat("h", 47), Repeat("h", 47)},
         {"home 48", StringExtension::ToShortHomeDescription, Repeat("h", 48), Repeat("h", 44) + "..."},
         // A stray byte from the server counts as one unit and is kept as it was.
-        {"invalid byte", StringExtension::ToPendingShortName, "\xFF" + Repeat("c", 13), "\xFF" + Repeat("c", 9) + "..."},
+        {"invalid byte", StringExtension::ToPendingShortName, "\xFF" + Repeat("c", 13),
+         "\xFF" + Repeat("c", 9) + "..."},
         {"empty", StringExtension::ToShortName, "", ""},
     };
     for (const Case& c : cases) {
@@ -155,11 +154,14 @@ TEST(ChatBubbleTest, SplitAndOneLineCheckAtTheirBoundaries) {
         {"own 80 is cut to 70", own80, true, Repeat("a", 34) + "\n" + Repeat("b", 36) + "\n", false},
         {"other 25", Repeat("o", 25), false, Repeat("o", 25), true},
         {"other 26", Repeat("o", 26), false, Repeat("o", 24) + "\noo\n", false},
-        {"other 60 is cut to 50", Repeat("o", 60), false, Repeat("o", 24) + "\n" + Repeat("o", 26) + "\n", false},
+        {"other 60 is cut to 50", Repeat("o", 60), false, Repeat("o", 24) + "\n" + Repeat("o", 26) + "\n",
+         false},
         // An emoji across the break goes to the second line whole.
-        {"own pair at the break", Repeat("a", 33) + kEmoji + "b", true, Repeat("a", 33) + "\n" + kEmoji + "b\n", false},
+        {"own pair at the break", Repeat("a", 33) + kEmoji + "b", true,
+         Repeat("a", 33) + "\n" + kEmoji + "b\n", false},
         // An emoji across the cut is dropped whole: 69 units remain, 34 of them on the first line.
-        {"own pair at the cut", Repeat("a", 69) + kEmoji, true, Repeat("a", 34) + "\n" + Repeat("a", 35) + "\n", false},
+        {"own pair at the cut", Repeat("a", 69) + kEmoji, true,
+         Repeat("a", 34) + "\n" + Repeat("a", 35) + "\n", false},
         {"own 17 emoji", Repeat(kEmoji, 17), true, Repeat(kEmoji, 17), true},
     };
     for (const Case& c : cases) {
@@ -227,6 +229,7 @@ TEST(RandomTextTest, NonceDrawsEveryCharacterFromThePool) {
 
 TEST(DigestTest, Sha256IsUpperCaseHexOfTheUtf8Bytes) {
     EXPECT_EQ(StringExtension::Sha256(""), "");
-    EXPECT_EQ(StringExtension::Sha256("abc"), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+    EXPECT_EQ(StringExtension::Sha256("abc"),
+              "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
     EXPECT_EQ(StringExtension::Sha256(kAcute).size(), 64u);
 }

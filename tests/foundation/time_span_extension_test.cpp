@@ -14,7 +14,8 @@ TEST(TimeSpanExtensionTest, ShortMinuteCountdownDropsHours) {
     EXPECT_EQ(TimeSpanExtension::ToTimeShortMinuteFormatString(65), "01:05");
     EXPECT_EQ(TimeSpanExtension::ToTimeShortMinuteFormatString(3599), "59:59");
     EXPECT_EQ(TimeSpanExtension::ToTimeShortMinuteFormatString(3600), "00:00");
-    EXPECT_EQ(TimeSpanExtension::ToTimeShortMinuteFormatString(std::numeric_limits<int64_t>::max()).size(), 5u);
+    EXPECT_EQ(TimeSpanExtension::ToTimeShortMinuteFormatString(std::numeric_limits<int64_t>::max()).size(),
+              5u);
 }
 
 TEST(TimeSpanExtensionTest, ChatStampByAgeInThePhonesZoneAndLanguage) {
