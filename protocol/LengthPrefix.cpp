@@ -13,7 +13,9 @@ std::size_t LengthPrefixSize(std::uint32_t length) {
 
 std::size_t WriteLengthPrefix(std::uint32_t length, std::span<std::uint8_t> out) {
     const std::size_t size = LengthPrefixSize(length);
-    if (out.size() < size) return 0;
+    if (out.size() < size) {
+        return 0;
+    }
     for (std::size_t i = 0; i + 1 < size; ++i) {
         out[i] = static_cast<std::uint8_t>((length & 0x7F) | 0x80);
         length >>= 7;
@@ -34,11 +36,15 @@ LengthPrefix ReadLengthPrefix(std::span<const std::uint8_t> bytes) {
         const std::uint8_t byte = bytes[i];
         value |= static_cast<std::uint64_t>(byte & 0x7F) << (7 * i);
         if ((byte & 0x80) == 0) {
-            if (value > kMaxMessageLength) return {PrefixStatus::Malformed, 0, i + 1};
+            if (value > kMaxMessageLength) {
+                return {PrefixStatus::Malformed, 0, i + 1};
+            }
             return {PrefixStatus::Complete, static_cast<std::uint32_t>(value), i + 1};
         }
         // A fifth byte that still asks for more makes the prefix longer than 32 bits can need.
-        if (i + 1 == kMaxLengthPrefixBytes) return {PrefixStatus::Malformed, 0, i + 1};
+        if (i + 1 == kMaxLengthPrefixBytes) {
+            return {PrefixStatus::Malformed, 0, i + 1};
+        }
     }
     return {PrefixStatus::Incomplete, 0, bytes.size()};
 }
