@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "net/CloudServiceHandler.h"
+#include "protocol/ProtobufLog.h"
 #include "services/CrashReporter.h"
 
 void QmDebugger::WriteError(const std::string& text) {
@@ -18,4 +19,12 @@ void QmDebugger::WriteError(const std::string& text) {
 
 void QmDebugger::InstallHooks() {
     engine::SetErrorLogHook([](std::string_view message) { WriteError(std::string(message)); });
+    protocol::SetProtobufLogHook([](const protocol::ProtobufLogLine& line) {
+        std::string text = "protobuf: " + std::string(line.message);
+        if (line.level == protocol::ProtobufLogLevel::Error || line.level == protocol::ProtobufLogLevel::Fatal) {
+            LogError(text);
+        } else {
+            Log(text);
+        }
+    });
 }

@@ -170,8 +170,7 @@ void SocketConnect::ReaderLoop(std::shared_ptr<QMTCPClient> client) {
         long n = client->Read(buffer.data(), buffer.size());
         if (!_isConnected || client->IsDead()) return;  // disconnected meanwhile: the read is ignored
         if (n > 0) {
-            std::lock_guard lock(dataBuffLock);
-            _dataBuff.Append(buffer.data(), static_cast<size_t>(n));
+            ReceiveBytes(buffer.data(), static_cast<size_t>(n));
             continue;
         }
         if (n == 0 && Utils::SocketExtention::IsConnected(client->Socket())) continue;
@@ -180,6 +179,11 @@ void SocketConnect::ReaderLoop(std::shared_ptr<QMTCPClient> client) {
         RaiseConnectionError();
         return;
     }
+}
+
+void SocketConnect::ReceiveBytes(const uint8_t* data, size_t size) {
+    std::lock_guard lock(dataBuffLock);
+    _dataBuff.Append(data, size);
 }
 
 void SocketConnect::RaiseConnectionError() {

@@ -45,6 +45,9 @@ public:
     // Cuts and dispatches what is pending; the frame loop calls it through Update.
     void DispatchPending();
 
+    // Appends received bytes as the reader thread does; the fuzz target and benchmarks feed it directly.
+    void ReceiveBytes(const uint8_t* data, size_t size);
+
     ResponseDispatchTable& Table() { return _table; }
 
     // Settings; tests shorten and shrink them.

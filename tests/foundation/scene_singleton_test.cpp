@@ -3,7 +3,10 @@
 
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "protocol/ProtobufLog.h"
+#include "protocol/protocol.pb.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/SceneSingleton.h"
 #include "services/CrashReporter.h"
@@ -83,6 +86,20 @@ TEST_F(SingletonTest, OnlyErrorsReachTheCrashLogFromAnyThread) {
 
     std::thread([] { QmDebugger::LogError(std::string("from the reader")); }).join();
     EXPECT_EQ(services::CrashReporter::Instance().Lines().back(), "from the reader");
+}
+
+TEST_F(SingletonTest, EngineAndWireLibraryErrorsReachTheCrashLog) {
+    QmDebugger::InstallHooks();
+    engine::LogError("engine said");
+    Response broken;
+    std::string invalidText = std::string("\x0A\x03\x0A\x01\xFF", 5);  // version text that is not UTF-8
+    EXPECT_FALSE(broken.ParseFromString(invalidText));
+    auto lines = services::CrashReporter::Instance().Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "engine said");
+    EXPECT_NE(lines[1].find("protobuf"), std::string::npos);
+    engine::SetErrorLogHook({});
+    protocol::SetProtobufLogHook({});
 }
 
 }  // namespace
