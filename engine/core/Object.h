@@ -3,10 +3,12 @@
 // A destroyed object counts as absent through every `Ref` to it, even while its memory still exists.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -41,19 +43,29 @@ public:
     // Destroys now; for the engine's own use (scene teardown, tests).
     static void DestroyImmediate(Object* object);
 
+    // Runs `callback` once when this object dies, after its destroy hooks and before its memory goes (at
+    // once when it is dead already); lifetime bindings of subscriptions and tweens hang on it. The callback
+    // must not use the dying object. Returns an id for RemoveDestroyedCallback (0 when it ran at once).
+    int AddDestroyedCallback(std::function<void()> callback);
+    void RemoveDestroyedCallback(int id);
+
 protected:
     // Called by Destroy when no scene owns the object: the default only marks it dead.
     virtual void OnDestroyRequested(float delay);
     virtual void OnDestroyImmediate();
-    void MarkDead() { _liveness->alive = false; }
+    void MarkDead();
 
 private:
     template <class T>
     friend class Ref;
 
+    void RunDestroyedCallbacks();
+
     std::string _name;
     int32_t _instanceId;
     std::shared_ptr<detail::Liveness> _liveness;
+    std::vector<std::pair<int, std::function<void()>>> _destroyedCallbacks;
+    int _nextCallbackId = 1;
 };
 
 // The only way to keep an engine object beyond the current call: tests false once the target is destroyed.
