@@ -1,4 +1,4 @@
-#include "foundation/SpriteCache.h"
+#include "shell/SpriteCache.h"
 
 #include <gtest/gtest.h>
 
