@@ -27,18 +27,21 @@ public:
     using Builder = std::function<void(GameObject& root)>;
 
     Template() = default;
-    Template(std::string name, Builder build) : _name(std::move(name)), _build(std::move(build)) {}
+    Template(std::string name, Builder build)
+        : _name(std::move(name)), _build(build ? std::make_shared<const Builder>(std::move(build)) : nullptr) {}
     // Copies `original` with its children and every component that can be cloned, as it is when
     // instantiated. The original must outlive the template.
     static Template CopyOf(const GameObject& original);
 
     const std::string& name() const { return _name; }
-    explicit operator bool() const { return static_cast<bool>(_build); }
-    void Build(GameObject& root) const { _build(root); }
+    explicit operator bool() const { return _build != nullptr; }
+    void Build(GameObject& root) const { (*_build)(root); }
+    // Copies of a template share one identity (the object pool keys its instances by it); null when empty.
+    const void* Identity() const { return _build.get(); }
 
 private:
     std::string _name;
-    Builder _build;
+    std::shared_ptr<const Builder> _build;
 };
 
 class Scene {
