@@ -38,7 +38,7 @@ struct PendingDespawn {
 };
 
 class ObjectPool final : public Component {
-public:
+  public:
     std::unordered_map<const void*, Kind> kinds;
     std::unordered_map<int32_t, Instance> instances;
     std::vector<PendingDespawn> pending;
@@ -66,12 +66,13 @@ public:
         kinds[kind].idle.push_back(ref);
     }
 
-protected:
+  protected:
     void Update() override {
         if (pending.empty()) return;
         double now = Time::time();
         std::vector<PendingDespawn> due;
-        auto keep = std::partition(pending.begin(), pending.end(), [now](const PendingDespawn& p) { return p.at > now; });
+        auto keep = std::partition(pending.begin(), pending.end(),
+                                   [now](const PendingDespawn& p) { return p.at > now; });
         due.assign(keep, pending.end());
         pending.erase(keep, pending.end());
         for (auto& p : due) {
@@ -143,13 +144,16 @@ GameObject* Take(const Template& templ, Transform* parent, const Vector3* local,
         });
     });
     Scene* scene = pool->scene();
-    GameObject* object = world ? scene->Instantiate(placed, *world, parent) : scene->Instantiate(placed, parent);
+    GameObject* object =
+        world ? scene->Instantiate(placed, *world, parent) : scene->Instantiate(placed, parent);
     return object;
 }
 
 }  // namespace
 
-GameObject* Spawn(const Template& templ, Transform* parent) { return Take(templ, parent, nullptr, nullptr); }
+GameObject* Spawn(const Template& templ, Transform* parent) {
+    return Take(templ, parent, nullptr, nullptr);
+}
 
 GameObject* Spawn(const Template& templ, Transform* parent, Vector3 localPosition) {
     return Take(templ, parent, &localPosition, nullptr);
@@ -178,7 +182,8 @@ void Despawn(GameObject* object, float delay) {
 void DespawnChildren(Transform* parent) {
     if (!parent) return;
     std::vector<Ref<GameObject>> children;
-    for (int i = parent->childCount() - 1; i >= 0; --i) children.emplace_back(parent->GetChild(i)->gameObject());
+    for (int i = parent->childCount() - 1; i >= 0; --i)
+        children.emplace_back(parent->GetChild(i)->gameObject());
     for (auto& child : children) {
         if (child) Despawn(child.Get());
     }

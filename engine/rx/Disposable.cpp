@@ -73,7 +73,9 @@ void SingleAssignmentDisposable::Dispose() const {
     current.Dispose();
 }
 
-bool SingleAssignmentDisposable::IsDisposed() const { return _state->disposed; }
+bool SingleAssignmentDisposable::IsDisposed() const {
+    return _state->disposed;
+}
 
 SingleAssignmentDisposable::operator Disposable() const {
     return Disposable::Create([self = *this] { self.Dispose(); });
@@ -90,7 +92,9 @@ void SerialDisposable::Set(Disposable disposable) const {
     previous.Dispose();
 }
 
-Disposable SerialDisposable::Current() const { return _state->current; }
+Disposable SerialDisposable::Current() const {
+    return _state->current;
+}
 
 void SerialDisposable::Dispose() const {
     if (_state->disposed) return;
@@ -99,7 +103,9 @@ void SerialDisposable::Dispose() const {
     current.Dispose();
 }
 
-bool SerialDisposable::IsDisposed() const { return _state->disposed; }
+bool SerialDisposable::IsDisposed() const {
+    return _state->disposed;
+}
 
 SerialDisposable::operator Disposable() const {
     return Disposable::Create([self = *this] { self.Dispose(); });
@@ -119,7 +125,8 @@ void CompositeDisposable::Add(Disposable disposable) const {
         auto state = group.lock();
         if (!state) return;
         auto& m = state->members;
-        auto it = std::find_if(m.begin(), m.end(), [member](const Disposable& d) { return d._state.get() == member; });
+        auto it = std::find_if(m.begin(), m.end(),
+                               [member](const Disposable& d) { return d._state.get() == member; });
         if (it != m.end()) m.erase(it);
     });
 }
@@ -146,9 +153,13 @@ void CompositeDisposable::Dispose() const {
     Clear();
 }
 
-bool CompositeDisposable::IsDisposed() const { return _state->disposed; }
+bool CompositeDisposable::IsDisposed() const {
+    return _state->disposed;
+}
 
-std::size_t CompositeDisposable::Count() const { return _state->members.size(); }
+std::size_t CompositeDisposable::Count() const {
+    return _state->members.size();
+}
 
 CompositeDisposable::operator Disposable() const {
     return Disposable::Create([self = *this] { self.Dispose(); });

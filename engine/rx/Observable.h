@@ -50,7 +50,7 @@ using ObservableValue = decltype(ObservableValueOf(static_cast<const std::decay_
 
 template <class T>
 class Observable {
-public:
+  public:
     using ValueType = T;
     using SubscribeFn = std::function<Disposable(const Observer<T>&)>;
 
@@ -92,8 +92,8 @@ public:
     // The handler takes the value or nothing; an optional second handler takes the failure
     // (std::exception_ptr) or the end (no argument); Subject and other observers are accepted as well.
     template <class OnNext>
-        requires(!std::is_same_v<std::decay_t<OnNext>, Observer<T>>)
-    Disposable Subscribe(OnNext&& onNext) const {
+    requires(!std::is_same_v<std::decay_t<OnNext>, Observer<T>>) Disposable Subscribe(OnNext&& onNext)
+    const {
         if constexpr (std::is_convertible_v<OnNext, Observer<T>>) {
             return Subscribe(static_cast<Observer<T>>(onNext));
         } else {
@@ -266,8 +266,7 @@ public:
     // For a stream of streams: the values of the newest inner stream only; a new inner stream ends the
     // subscription to the one before. Ends when this stream and the newest inner stream have ended.
     template <class X = T>
-        requires detail::IsObservable<X>::value
-    auto Switch() const {
+    requires detail::IsObservable<X>::value auto Switch() const {
         using U = typename X::ValueType;
         auto source = *this;
         return Observable<U>([source](const Observer<U>& down) -> Disposable {
@@ -397,7 +396,7 @@ public:
         return Select([](const T&) { return Unit{}; });
     }
 
-private:
+  private:
     // An operator that turns each subscriber into an observer of this stream.
     template <class U, class MakeObserver>
     Observable<U> Lift(MakeObserver make) const {

@@ -8,16 +8,13 @@
 #include <type_traits>
 #include <utility>
 
-namespace engine::rx {
+#include "engine/rx/Unit.h"
 
-// The value of streams that only say "now" (clicks, ticks of a routine).
-struct Unit {
-    constexpr bool operator==(const Unit&) const = default;
-};
+namespace engine::rx {
 
 template <class T>
 class Observer {
-public:
+  public:
     using OnNextFn = std::function<void(const T&)>;
     using OnErrorFn = std::function<void(std::exception_ptr)>;
     using OnCompletedFn = std::function<void()>;
@@ -58,7 +55,7 @@ public:
     void Stop() const { _state->stopped = true; }
     bool IsStopped() const { return _state->stopped; }
 
-private:
+  private:
     struct State {
         OnNextFn onNext;
         OnErrorFn onError;

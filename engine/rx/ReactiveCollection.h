@@ -30,9 +30,11 @@ class ReadOnlyReactiveCollection;
 
 template <class T>
 class ReactiveCollection {
-public:
+  public:
     ReactiveCollection() : _core(std::make_shared<Core>()) {}
-    explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() { _core->items = std::move(items); }
+    explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() {
+        _core->items = std::move(items);
+    }
 
     int Count() const { return static_cast<int>(_core->items.size()); }
     const T& operator[](int index) const { return _core->items.at(static_cast<std::size_t>(index)); }
@@ -50,7 +52,8 @@ public:
     void Add(T item) const { Insert(Count(), std::move(item)); }
     // Throws std::out_of_range outside 0..Count.
     void Insert(int index, T item) const {
-        if (index < 0 || index > Count()) throw std::out_of_range("ReactiveCollection::Insert index out of range");
+        if (index < 0 || index > Count())
+            throw std::out_of_range("ReactiveCollection::Insert index out of range");
         _core->items.insert(_core->items.begin() + index, item);
         _core->add.OnNext(CollectionAddEvent<T>{index, std::move(item)});
         _core->count.OnNext(Count());
@@ -64,7 +67,8 @@ public:
     }
     // Throws std::out_of_range outside 0..Count-1.
     void RemoveAt(int index) const {
-        if (index < 0 || index >= Count()) throw std::out_of_range("ReactiveCollection::RemoveAt index out of range");
+        if (index < 0 || index >= Count())
+            throw std::out_of_range("ReactiveCollection::RemoveAt index out of range");
         T removed = std::move(_core->items[static_cast<std::size_t>(index)]);
         _core->items.erase(_core->items.begin() + index);
         _core->remove.OnNext(CollectionRemoveEvent<T>{index, std::move(removed)});
@@ -103,7 +107,7 @@ public:
 
     ReadOnlyReactiveCollection<T> AsReadOnly() const;
 
-private:
+  private:
     friend class ReadOnlyReactiveCollection<T>;
     struct Core {
         std::vector<T> items;
@@ -118,8 +122,9 @@ private:
 // A collection seen from outside its owner: reading and the change streams, no changing.
 template <class T>
 class ReadOnlyReactiveCollection {
-public:
-    ReadOnlyReactiveCollection(const ReactiveCollection<T>& collection)  // NOLINT(google-explicit-constructor)
+  public:
+    ReadOnlyReactiveCollection(
+        const ReactiveCollection<T>& collection)  // NOLINT(google-explicit-constructor)
         : _collection(collection) {}
 
     int Count() const { return _collection.Count(); }
@@ -137,7 +142,7 @@ public:
         return _collection.ObserveCountChanged(notifyCurrentCount);
     }
 
-private:
+  private:
     ReactiveCollection<T> _collection;
 };
 

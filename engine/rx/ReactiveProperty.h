@@ -37,10 +37,8 @@ struct PropertyCore {
 
 template <class T>
 class ReactiveProperty : public Observable<T> {
-public:
-    ReactiveProperty()
-        requires std::default_initializable<T>
-        : ReactiveProperty(T{}) {}
+  public:
+    ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initial) : ReactiveProperty(std::make_shared<Core>(std::move(initial))) {}
 
     const T& Value() const { return _core->value; }
@@ -65,7 +63,7 @@ public:
     Observable<T> AsObservable() const { return *this; }
     ReadOnlyReactiveProperty<T> AsReadOnly() const;
 
-private:
+  private:
     friend class ReadOnlyReactiveProperty<T>;
     using Core = detail::PropertyCore<T>;
     explicit ReactiveProperty(std::shared_ptr<Core> core)
@@ -78,14 +76,14 @@ private:
 // A property seen from outside its owner: the value and its stream, no writing.
 template <class T>
 class ReadOnlyReactiveProperty : public Observable<T> {
-public:
+  public:
     ReadOnlyReactiveProperty(const ReactiveProperty<T>& property)  // NOLINT(google-explicit-constructor)
         : Observable<T>(property), _core(property._core) {}
 
     const T& Value() const { return _core->value; }
     Observable<T> AsObservable() const { return *this; }
 
-private:
+  private:
     std::shared_ptr<detail::PropertyCore<T>> _core;
 };
 

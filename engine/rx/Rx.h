@@ -9,3 +9,4 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Timers.h"
+#include "engine/rx/Unit.h"

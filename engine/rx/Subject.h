@@ -68,15 +68,11 @@ struct SubjectCore {
 
 template <class T>
 class Subject : public Observable<T> {
-public:
+  public:
     Subject() : Subject(std::make_shared<detail::SubjectCore<T>>()) {}
 
     void OnNext(const T& value) const { _core->OnNext(value); }
-    void OnNext() const
-        requires std::same_as<T, Unit>
-    {
-        _core->OnNext(Unit{});
-    }
+    void OnNext() const requires std::same_as<T, Unit> { _core->OnNext(Unit{}); }
     void OnError(std::exception_ptr error) const { _core->OnError(error); }
     void OnCompleted() const { _core->OnCompleted(); }
     bool HasObservers() const { return !_core->observers.empty(); }
@@ -86,11 +82,12 @@ public:
     Observer<T> AsObserver() const {
         auto core = _core;
         return Observer<T>([core](const T& value) { core->OnNext(value); },
-                           [core](std::exception_ptr e) { core->OnError(e); }, [core] { core->OnCompleted(); });
+                           [core](std::exception_ptr e) { core->OnError(e); },
+                           [core] { core->OnCompleted(); });
     }
     operator Observer<T>() const { return AsObserver(); }  // NOLINT(google-explicit-constructor)
 
-private:
+  private:
     using Core = detail::SubjectCore<T>;
     explicit Subject(std::shared_ptr<Core> core)
         : Observable<T>([core](const Observer<T>& observer) { return Core::Add(core, observer); }),

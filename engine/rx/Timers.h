@@ -78,6 +78,8 @@ inline Observable<Unit> FromRoutines(std::vector<std::function<Routine()>> routi
     });
 }
 
-inline Observable<Unit> FromRoutine(std::function<Routine()> routine) { return FromRoutines({std::move(routine)}); }
+inline Observable<Unit> FromRoutine(std::function<Routine()> routine) {
+    return FromRoutines({std::move(routine)});
+}
 
 }  // namespace engine::rx

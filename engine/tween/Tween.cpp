@@ -90,14 +90,14 @@ void TweenCore::Kill(bool complete) {
 namespace {
 
 class TweenRunner final : public Component {
-public:
+  public:
     std::vector<std::shared_ptr<TweenCore>> active;
 
     ~TweenRunner() override {
         for (auto& core : active) core->killed = true;
     }
 
-protected:
+  protected:
     void FixedUpdate() override {
         float dt = scene()->time().fixedDeltaTime;
         Pass(UpdateType::Fixed, dt, dt, scene()->time().fixedStepCount);
@@ -108,7 +108,7 @@ protected:
         for (auto& core : active) core->killed = true;
     }
 
-private:
+  private:
     void PassOfFrame(UpdateType type) {
         const TimeState& time = scene()->time();
         Pass(type, time.deltaTime, time.unscaledDeltaTime, time.frameCount);
@@ -244,14 +244,18 @@ void Tween::Kill(bool complete) const {
     if (_core && !_core->nested) _core->Kill(complete);
 }
 
-bool Tween::IsActive() const { return _core && !_core->killed && _core->Alive(); }
+bool Tween::IsActive() const {
+    return _core && !_core->killed && _core->Alive();
+}
 
 double Tween::Duration(bool includeLoops) const {
     if (!_core) return 0;
     return includeLoops ? _core->FullDuration() : _core->Duration();
 }
 
-int KillTweensOf(const Object* target, bool complete) { return detail::KillAll(target, complete); }
+int KillTweensOf(const Object* target, bool complete) {
+    return detail::KillAll(target, complete);
+}
 
 namespace {
 detail::SequenceCore* Timeline(const std::shared_ptr<detail::TweenCore>& core) {
@@ -265,7 +269,8 @@ detail::SequenceCore* Timeline(const std::shared_ptr<detail::TweenCore>& core) {
 }
 
 // A tween can join one sequence, before it has moved, and never one that it contains.
-bool CanNest(const std::shared_ptr<detail::TweenCore>& sequence, const std::shared_ptr<detail::TweenCore>& tween) {
+bool CanNest(const std::shared_ptr<detail::TweenCore>& sequence,
+             const std::shared_ptr<detail::TweenCore>& tween) {
     if (!tween || tween->killed) return false;
     if (tween->nested || tween->startupDone || tween->elapsed > 0 || tween->delayElapsed > 0) {
         LogError("A tween that is already running or in a sequence cannot be added to one");
@@ -308,7 +313,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (auto* timeline = Timeline(_core)) InsertCallback(static_cast<float>(timeline->duration), std::move(callback));
+    if (auto* timeline = Timeline(_core))
+        InsertCallback(static_cast<float>(timeline->duration), std::move(callback));
     return *this;
 }
 
@@ -321,7 +327,8 @@ Sequence& Sequence::Join(const Tween& tween) {
 }
 
 Sequence& Sequence::Insert(float time, const Tween& tween) {
-    if (Timeline(_core) && CanNest(_core, tween.core())) PlaceTween(_core, std::max(0.0f, time), tween.core());
+    if (Timeline(_core) && CanNest(_core, tween.core()))
+        PlaceTween(_core, std::max(0.0f, time), tween.core());
     return *this;
 }
 

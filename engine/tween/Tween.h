@@ -21,7 +21,7 @@
 namespace engine::tween {
 
 class Tween {
-public:
+  public:
     // No tween: every call does nothing.
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
@@ -58,7 +58,7 @@ public:
 
     const std::shared_ptr<detail::TweenCore>& core() const { return _core; }
 
-protected:
+  protected:
     std::shared_ptr<detail::TweenCore> _core;
 };
 
@@ -66,7 +66,7 @@ protected:
 // takes stop moving on their own; each reads its start values when the timeline reaches it. Build it in the
 // frame it is made, before it starts.
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<detail::TweenCore> core) : Tween(std::move(core)) {}
 

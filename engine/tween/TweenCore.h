@@ -29,7 +29,7 @@ struct TweenCore {
     UpdateType updateType = UpdateType::Normal;
     bool ignoreTimeScale = false;
     std::function<void()> onComplete, onUpdate, onKill;
-    Ref<Object> target;             // what it animates, when that is an engine object
+    Ref<Object> target;              // what it animates, when that is an engine object
     std::vector<Ref<Object>> links;  // the tween dies with any of these (the target among them)
 
     // State.

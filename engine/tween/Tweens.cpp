@@ -62,16 +62,25 @@ Tween Float(Transform* t, float (*get)(Transform*), void (*set)(Transform*, floa
         t, [t, get] { return get(t); }, [t, set](const float& v) { set(t, v); }, to, seconds);
 }
 
-Tween Vector(Transform* t, Vector3 (*get)(Transform*), void (*set)(Transform*, Vector3), Vector3 to, float seconds) {
+Tween Vector(Transform* t, Vector3 (*get)(Transform*), void (*set)(Transform*, Vector3), Vector3 to,
+             float seconds) {
     if (!t) return Nothing();
     return Make<Vector3>(
         t, [t, get] { return get(t); }, [t, set](const Vector3& v) { set(t, v); }, to, seconds);
 }
 
-Vector3 LocalPosition(Transform* t) { return t->localPosition(); }
-Vector3 WorldPosition(Transform* t) { return t->position(); }
-Vector3 LocalScale(Transform* t) { return t->localScale(); }
-Vector2 Anchored(Transform* t) { return static_cast<RectTransform*>(t)->anchoredPosition; }
+Vector3 LocalPosition(Transform* t) {
+    return t->localPosition();
+}
+Vector3 WorldPosition(Transform* t) {
+    return t->position();
+}
+Vector3 LocalScale(Transform* t) {
+    return t->localScale();
+}
+Vector2 Anchored(Transform* t) {
+    return static_cast<RectTransform*>(t)->anchoredPosition;
+}
 
 // Jumps and shakes move their own way.
 struct ShakeCore : detail::TweenCore {
@@ -91,7 +100,8 @@ struct ShakeCore : detail::TweenCore {
         float angle = Random::Range(0.0f, 360.0f);
         for (int i = 0; i < moves - 1; ++i) {
             if (i > 0) angle += 180 + Random::Range(-spread, spread);
-            float size = fadeOut ? strength * static_cast<float>(moves - i) / static_cast<float>(moves) : strength;
+            float size =
+                fadeOut ? strength * static_cast<float>(moves - i) / static_cast<float>(moves) : strength;
             float rad = angle * math::Deg2Rad;
             points.push_back(origin + Vector3(std::cos(rad) * size, std::sin(rad) * size, 0));
         }
@@ -117,7 +127,8 @@ struct JumpCore : detail::TweenCore {
 
     double Duration() const override { return duration; }
     Vector3 Current() const {
-        return anchored ? Vector3(static_cast<RectTransform*>(transform)->anchoredPosition) : transform->position();
+        return anchored ? Vector3(static_cast<RectTransform*>(transform)->anchoredPosition)
+                        : transform->position();
     }
     void Startup() override { start = Current(); }
     void Render(double time) override {
@@ -152,7 +163,8 @@ Tween Register(std::shared_ptr<Core> core, Transform* target) {
 }  // namespace
 
 Tween MoveLocal(Transform* target, Vector3 to, float seconds) {
-    return Vector(target, &LocalPosition, [](Transform* t, Vector3 v) { t->SetLocalPosition(v); }, to, seconds);
+    return Vector(
+        target, &LocalPosition, [](Transform* t, Vector3 v) { t->SetLocalPosition(v); }, to, seconds);
 }
 
 Tween MoveLocalX(Transform* target, float to, float seconds) {
@@ -189,7 +201,8 @@ Tween MoveLocalZ(Transform* target, float to, float seconds) {
 }
 
 Tween Move(Transform* target, Vector3 worldTo, float seconds) {
-    return Vector(target, &WorldPosition, [](Transform* t, Vector3 v) { t->SetPosition(v); }, worldTo, seconds);
+    return Vector(
+        target, &WorldPosition, [](Transform* t, Vector3 v) { t->SetPosition(v); }, worldTo, seconds);
 }
 
 Tween MoveX(Transform* target, float worldTo, float seconds) {
@@ -217,8 +230,8 @@ Tween MoveY(Transform* target, float worldTo, float seconds) {
 Tween MoveAnchored(RectTransform* target, Vector2 to, float seconds) {
     return Vector(
         target, [](Transform* t) { return Vector3(Anchored(t)); },
-        [](Transform* t, Vector3 v) { static_cast<RectTransform*>(t)->anchoredPosition = Vector2(v); }, Vector3(to),
-        seconds);
+        [](Transform* t, Vector3 v) { static_cast<RectTransform*>(t)->anchoredPosition = Vector2(v); },
+        Vector3(to), seconds);
 }
 
 Tween MoveAnchoredX(RectTransform* target, float to, float seconds) {
@@ -234,10 +247,13 @@ Tween MoveAnchoredY(RectTransform* target, float to, float seconds) {
 }
 
 Tween Scale(Transform* target, Vector3 to, float seconds) {
-    return Vector(target, &LocalScale, [](Transform* t, Vector3 v) { t->SetLocalScale(v); }, to, seconds);
+    return Vector(
+        target, &LocalScale, [](Transform* t, Vector3 v) { t->SetLocalScale(v); }, to, seconds);
 }
 
-Tween Scale(Transform* target, float to, float seconds) { return Scale(target, Vector3(to, to, to), seconds); }
+Tween Scale(Transform* target, float to, float seconds) {
+    return Scale(target, Vector3(to, to, to), seconds);
+}
 
 Tween ScaleX(Transform* target, float to, float seconds) {
     return Float(
@@ -303,8 +319,11 @@ Tween MaterialFloat(IFloatPropertyBag* target, std::string property, float to, f
 
 Tween To(float from, float to, float seconds, std::function<void(float)> onValue) {
     Tween tween = Make<float>(
-        nullptr, nullptr, [onValue = std::move(onValue)](const float& v) { if (onValue) onValue(v); }, to,
-        seconds);
+        nullptr, nullptr,
+        [onValue = std::move(onValue)](const float& v) {
+            if (onValue) onValue(v);
+        },
+        to, seconds);
     auto* core = static_cast<detail::ValueCore<float>*>(tween.core().get());
     core->from = from;
     core->fromGiven = true;
@@ -313,8 +332,11 @@ Tween To(float from, float to, float seconds, std::function<void(float)> onValue
 
 Tween To(Color from, Color to, float seconds, std::function<void(Color)> onValue) {
     Tween tween = Make<Color>(
-        nullptr, nullptr, [onValue = std::move(onValue)](const Color& v) { if (onValue) onValue(v); }, to,
-        seconds);
+        nullptr, nullptr,
+        [onValue = std::move(onValue)](const Color& v) {
+            if (onValue) onValue(v);
+        },
+        to, seconds);
     auto* core = static_cast<detail::ValueCore<Color>*>(tween.core().get());
     core->from = from;
     core->fromGiven = true;
@@ -323,23 +345,33 @@ Tween To(Color from, Color to, float seconds, std::function<void(Color)> onValue
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float seconds) {
     return Make<float>(
-        nullptr, std::move(getter), [setter = std::move(setter)](const float& v) { if (setter) setter(v); },
+        nullptr, std::move(getter),
+        [setter = std::move(setter)](const float& v) {
+            if (setter) setter(v);
+        },
         to, seconds);
 }
 
 Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color to, float seconds) {
     return Make<Color>(
-        nullptr, std::move(getter), [setter = std::move(setter)](const Color& v) { if (setter) setter(v); },
+        nullptr, std::move(getter),
+        [setter = std::move(setter)](const Color& v) {
+            if (setter) setter(v);
+        },
         to, seconds);
 }
 
 Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 to, float seconds) {
     return Make<Vector3>(
         nullptr, std::move(getter),
-        [setter = std::move(setter)](const Vector3& v) { if (setter) setter(v); }, to, seconds);
+        [setter = std::move(setter)](const Vector3& v) {
+            if (setter) setter(v);
+        },
+        to, seconds);
 }
 
-Tween ShakePosition(Transform* target, float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween ShakePosition(Transform* target, float seconds, float strength, int vibrato, float randomness,
+                    bool fadeOut) {
     if (!target) return Nothing();
     auto core = std::make_shared<ShakeCore>();
     core->ease = Ease::Linear;

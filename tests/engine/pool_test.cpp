@@ -16,14 +16,16 @@ namespace {
 std::vector<std::string>* g_log = nullptr;
 
 class Hooks : public Component {
-public:
+  public:
     int awakes = 0, enables = 0, disables = 0;
 
-protected:
+  protected:
     void Awake() override { ++awakes; }
     void OnEnable() override {
         ++enables;
-        if (g_log) g_log->push_back("enable " + gameObject()->Name() + " at " + std::to_string(transform()->position().x));
+        if (g_log)
+            g_log->push_back("enable " + gameObject()->Name() + " at " +
+                             std::to_string(transform()->position().x));
     }
     void OnDisable() override {
         ++disables;
@@ -66,7 +68,8 @@ TEST_F(PoolTest, ReusedInstanceIsPlacedAndReEnabledWithItsHook) {
     EXPECT_EQ(again->transform()->parent(), group);
     EXPECT_EQ(again->transform()->localScale(), (Vector3{2, 2, 1}));  // as a fresh one
     // The enable hook already saw the new place.
-    EXPECT_EQ(log, (std::vector<std::string>{"enable Number at 103.000000", "disable Number", "enable Number at 95.000000"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"enable Number at 103.000000", "disable Number",
+                                             "enable Number at 95.000000"}));
 
     // Copies of a template share its instances; another template has its own.
     Template copy = number;

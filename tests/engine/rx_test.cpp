@@ -159,7 +159,9 @@ TEST_F(RxTest, OperatorsOnOneSubject) {
     s.Select([](int v) { return v + 100; }).Subscribe([&](int v) { mapped.push_back(v); });
     s.Where([](int v) { return v % 2 == 0; }).Subscribe([&](int v) { filtered.push_back(v); });
     s.Take(2).Subscribe([&](int v) { taken.push_back(v); }, [&] { takeEnded = true; });
-    s.TakeWhile([](int v) { return v < 3; }).Subscribe([&](int v) { whileSmall.push_back(v); }, [&] { whileEnded = true; });
+    s.TakeWhile([](int v) {
+         return v < 3;
+     }).Subscribe([&](int v) { whileSmall.push_back(v); }, [&] { whileEnded = true; });
     s.DistinctUntilChanged().Subscribe([&](int v) { distinct.push_back(v); });
     s.Do([&](int v) { sideEffects.push_back(v); }).First().Subscribe([](int) {});
     for (int v : {1, 2, 2, 3, 1}) s.OnNext(v);
@@ -286,8 +288,8 @@ TEST_F(RxTest, CollectionAnnouncesAddsRemovesAndCountButClearRemovesNothing) {
     EXPECT_FALSE(users.Remove("nobody"));
     users.Clear();
     users.Clear();
-    EXPECT_EQ(log, (std::vector<std::string>{"count 0", "add ann@0", "count 1", "add bob@1", "count 2", "remove ann@0",
-                                             "count 1", "count 0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"count 0", "add ann@0", "count 1", "add bob@1", "count 2",
+                                             "remove ann@0", "count 1", "count 0"}));
     EXPECT_THROW(users.RemoveAt(0), std::out_of_range);
 }
 
@@ -387,7 +389,8 @@ TEST_F(RxTest, RoutinesAsAStreamOneAfterAnother) {
 
     // Ending the subscription stops the routine that runs.
     log.clear();
-    Disposable d = FromRoutine([&] { return Wait(0.1, &log, "never"); }).Subscribe([&] { log.push_back("value"); });
+    Disposable d =
+        FromRoutine([&] { return Wait(0.1, &log, "never"); }).Subscribe([&] { log.push_back("value"); });
     d.Dispose();
     for (int i = 0; i < 3; ++i) scene.Step(0.1f);
     EXPECT_TRUE(log.empty());

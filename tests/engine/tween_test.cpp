@@ -28,7 +28,7 @@ struct TweenTest : ::testing::Test {
 
 // Stands in for an image: a component with a colour and a fill.
 class Picture : public Component, public tw::IColorTarget, public tw::IFillTarget {
-public:
+  public:
     Color color = Color::White();
     float fill = 0;
     Color GetColor() const override { return color; }
@@ -38,10 +38,10 @@ public:
 };
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (tw::Ease e : {tw::Ease::Unset, tw::Ease::Linear, tw::Ease::InSine, tw::Ease::OutSine, tw::Ease::InOutSine,
-                       tw::Ease::InQuad, tw::Ease::OutQuad, tw::Ease::InOutQuad, tw::Ease::InBack, tw::Ease::OutBack,
-                       tw::Ease::InExpo, tw::Ease::OutExpo, tw::Ease::InBounce, tw::Ease::OutBounce,
-                       tw::Ease::InOutBounce}) {
+    for (tw::Ease e : {tw::Ease::Unset, tw::Ease::Linear, tw::Ease::InSine, tw::Ease::OutSine,
+                       tw::Ease::InOutSine, tw::Ease::InQuad, tw::Ease::OutQuad, tw::Ease::InOutQuad,
+                       tw::Ease::InBack, tw::Ease::OutBack, tw::Ease::InExpo, tw::Ease::OutExpo,
+                       tw::Ease::InBounce, tw::Ease::OutBounce, tw::Ease::InOutBounce}) {
         EXPECT_FLOAT_EQ(tw::Evaluate(e, 0), 0) << static_cast<int>(e);
         EXPECT_FLOAT_EQ(tw::Evaluate(e, 1), 1) << static_cast<int>(e);
         EXPECT_NEAR(tw::Evaluate(e, 0.0001f), 0, 0.01) << static_cast<int>(e);
@@ -88,7 +88,8 @@ TEST_F(TweenTest, KilledWithItsOwnerOrTargetWithoutCallbacks) {
     GameObject* view = scene.CreateObject("view");
     Transform* label = scene.CreateObject("label", view->transform())->transform();
     int callbacks = 0;
-    tw::Tween move = tw::MoveLocalX(label, 10, 1.0f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
+    tw::Tween move =
+        tw::MoveLocalX(label, 10, 1.0f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
     tw::Tween call = tw::DelayedCall(0.5f, [&] { ++callbacks; }).SetLink(view);
     scene.Step(0.1f);
     Object::Destroy(view);
@@ -194,7 +195,8 @@ TEST_F(TweenTest, SequenceOfTwoTweensOnOneValueShowsTheLaterOne) {
 TEST_F(TweenTest, DelayedCallsOnScaledOrRealTimeAndKillCancels) {
     std::vector<std::string> fired;
     tw::DelayedCall(1, [&] { fired.push_back("scaled"); });
-    tw::DelayedCall(1, [&] { fired.push_back("real"); }, true);
+    tw::DelayedCall(
+        1, [&] { fired.push_back("real"); }, true);
     tw::Tween cancelled = tw::DelayedCall(0.5f, [&] { fired.push_back("cancelled"); });
     scene.Step(0.25f);
     cancelled.Kill();
@@ -229,7 +231,9 @@ TEST_F(TweenTest, ShakeEndsWhereItStartedAndJumpLandsOnItsEnd) {
     GameObject* ui = scene.CreateObject("bar");
     RectTransform* rect = ui->MakeRect();
     float highest = 0;
-    tw::JumpAnchored(rect, {0, 0}, 15, 1, 0.5f).OnUpdate([&] { highest = std::max(highest, rect->anchoredPosition.y); });
+    tw::JumpAnchored(rect, {0, 0}, 15, 1, 0.5f).OnUpdate([&] {
+        highest = std::max(highest, rect->anchoredPosition.y);
+    });
     Steps(5, 0.05f);
     EXPECT_NEAR(highest, 15, 1e-4);
     Steps(5, 0.05f);
