@@ -104,16 +104,7 @@ void RoutineState::Finish() {
     done = true;
     DestroyFrame();
     if (error && !stepped) LogError("Routine failed: " + Describe(error));
-    if (auto p = parent.lock()) {
-        parent.reset();
-        p->child.reset();
-        if (!p->running) p->Resume();
-    }
-    if (owner) {
-        Component* o = owner;
-        owner = nullptr;
-        o->ForgetRoutine(this);
-    }
+    LetGo();
 }
 
 void RoutineState::Stop() {
@@ -125,7 +116,11 @@ void RoutineState::Stop() {
         c->Stop();
     }
     if (!running) DestroyFrame();
-    // Whoever awaited this one goes on as if it had ended.
+    LetGo();
+}
+
+void RoutineState::LetGo() {
+    // Whoever awaited this one goes on, as if it had simply ended.
     if (auto p = parent.lock()) {
         parent.reset();
         p->child.reset();

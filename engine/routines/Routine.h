@@ -89,6 +89,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
 private:
     void Finish();
+    void LetGo();  // resumes the awaiting routine and leaves the owner's list
     void DestroyFrame();
 };
 
