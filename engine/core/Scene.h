@@ -28,7 +28,8 @@ public:
 
     Template() = default;
     Template(std::string name, Builder build)
-        : _name(std::move(name)), _build(build ? std::make_shared<const Builder>(std::move(build)) : nullptr) {}
+        : _name(std::move(name)),
+          _build(build ? std::make_shared<const Builder>(std::move(build)) : nullptr) {}
     // Copies `original` with its children and every component that can be cloned, as it is when
     // instantiated. The original must outlive the template.
     static Template CopyOf(const GameObject& original);

@@ -38,7 +38,7 @@ struct PendingDespawn {
 };
 
 class ObjectPool final : public Component {
-  public:
+public:
     std::unordered_map<const void*, Kind> kinds;
     std::unordered_map<int32_t, Instance> instances;
     std::vector<PendingDespawn> pending;
@@ -66,7 +66,7 @@ class ObjectPool final : public Component {
         kinds[kind].idle.push_back(ref);
     }
 
-  protected:
+protected:
     void Update() override {
         if (pending.empty()) return;
         double now = Time::time();

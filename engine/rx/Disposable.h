@@ -24,7 +24,7 @@ struct DisposableState {
 
 // One piece of work that ends something, run at most once.
 class Disposable {
-  public:
+public:
     // An empty handle: already ended, disposing it does nothing.
     Disposable() = default;
 
@@ -44,7 +44,7 @@ class Disposable {
     // Runs `extra` after the action when this is disposed (at once when it is disposed already).
     void Then(std::function<void()> extra) const;
 
-  private:
+private:
     friend class CompositeDisposable;
     explicit Disposable(std::shared_ptr<detail::DisposableState> state) : _state(std::move(state)) {}
 
@@ -54,7 +54,7 @@ class Disposable {
 // Holds one disposable that arrives later (an operator's upstream subscription); disposing before it is set
 // disposes it as it arrives.
 class SingleAssignmentDisposable {
-  public:
+public:
     SingleAssignmentDisposable();
 
     // Throws std::logic_error when set twice.
@@ -63,7 +63,7 @@ class SingleAssignmentDisposable {
     bool IsDisposed() const;
     operator Disposable() const;  // NOLINT(google-explicit-constructor)
 
-  private:
+private:
     struct State {
         Disposable current;
         bool assigned = false;
@@ -75,7 +75,7 @@ class SingleAssignmentDisposable {
 // Holds the latest of a series: setting a new one disposes the one before; after Dispose every new one is
 // disposed as it is set.
 class SerialDisposable {
-  public:
+public:
     SerialDisposable();
 
     void Set(Disposable disposable) const;
@@ -84,7 +84,7 @@ class SerialDisposable {
     bool IsDisposed() const;
     operator Disposable() const;  // NOLINT(google-explicit-constructor)
 
-  private:
+private:
     struct State {
         Disposable current;
         bool disposed = false;
@@ -95,7 +95,7 @@ class SerialDisposable {
 // A group disposed together, the usual owner of a view model's subscriptions. Members disposed on their own
 // leave the group; after Dispose every member added is disposed at once.
 class CompositeDisposable {
-  public:
+public:
     CompositeDisposable();
 
     void Add(Disposable disposable) const;
@@ -109,7 +109,7 @@ class CompositeDisposable {
     std::size_t Count() const;
     operator Disposable() const;  // NOLINT(google-explicit-constructor)
 
-  private:
+private:
     struct State {
         std::vector<Disposable> members;
         bool disposed = false;

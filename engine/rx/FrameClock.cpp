@@ -22,10 +22,10 @@ struct Entry {
 };
 
 class FrameClockRunner final : public Component {
-  public:
+public:
     std::vector<std::shared_ptr<Entry>> entries;
 
-  protected:
+protected:
     void Update() override {
         long long frame = scene()->time().frameCount;
         auto batch = entries;  // ticks may add and cancel entries

@@ -50,7 +50,7 @@ using ObservableValue = decltype(ObservableValueOf(static_cast<const std::decay_
 
 template <class T>
 class Observable {
-  public:
+public:
     using ValueType = T;
     using SubscribeFn = std::function<Disposable(const Observer<T>&)>;
 
@@ -396,7 +396,7 @@ class Observable {
         return Select([](const T&) { return Unit{}; });
     }
 
-  private:
+private:
     // An operator that turns each subscriber into an observer of this stream.
     template <class U, class MakeObserver>
     Observable<U> Lift(MakeObserver make) const {

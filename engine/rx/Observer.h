@@ -14,7 +14,7 @@ namespace engine::rx {
 
 template <class T>
 class Observer {
-  public:
+public:
     using OnNextFn = std::function<void(const T&)>;
     using OnErrorFn = std::function<void(std::exception_ptr)>;
     using OnCompletedFn = std::function<void()>;
@@ -55,7 +55,7 @@ class Observer {
     void Stop() const { _state->stopped = true; }
     bool IsStopped() const { return _state->stopped; }
 
-  private:
+private:
     struct State {
         OnNextFn onNext;
         OnErrorFn onError;

@@ -13,12 +13,14 @@
 
 namespace engine::rx {
 
+// An item added, and where.
 template <class T>
 struct CollectionAddEvent {
     int Index;
     T Value;
 };
 
+// An item removed, and where it was.
 template <class T>
 struct CollectionRemoveEvent {
     int Index;
@@ -30,7 +32,7 @@ class ReadOnlyReactiveCollection;
 
 template <class T>
 class ReactiveCollection {
-  public:
+public:
     ReactiveCollection() : _core(std::make_shared<Core>()) {}
     explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() {
         _core->items = std::move(items);
@@ -107,7 +109,7 @@ class ReactiveCollection {
 
     ReadOnlyReactiveCollection<T> AsReadOnly() const;
 
-  private:
+private:
     friend class ReadOnlyReactiveCollection<T>;
     struct Core {
         std::vector<T> items;
@@ -122,7 +124,7 @@ class ReactiveCollection {
 // A collection seen from outside its owner: reading and the change streams, no changing.
 template <class T>
 class ReadOnlyReactiveCollection {
-  public:
+public:
     ReadOnlyReactiveCollection(
         const ReactiveCollection<T>& collection)  // NOLINT(google-explicit-constructor)
         : _collection(collection) {}
@@ -142,7 +144,7 @@ class ReadOnlyReactiveCollection {
         return _collection.ObserveCountChanged(notifyCurrentCount);
     }
 
-  private:
+private:
     ReactiveCollection<T> _collection;
 };
 

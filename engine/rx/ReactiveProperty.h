@@ -37,7 +37,7 @@ struct PropertyCore {
 
 template <class T>
 class ReactiveProperty : public Observable<T> {
-  public:
+public:
     ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initial) : ReactiveProperty(std::make_shared<Core>(std::move(initial))) {}
 
@@ -63,7 +63,7 @@ class ReactiveProperty : public Observable<T> {
     Observable<T> AsObservable() const { return *this; }
     ReadOnlyReactiveProperty<T> AsReadOnly() const;
 
-  private:
+private:
     friend class ReadOnlyReactiveProperty<T>;
     using Core = detail::PropertyCore<T>;
     explicit ReactiveProperty(std::shared_ptr<Core> core)
@@ -76,14 +76,14 @@ class ReactiveProperty : public Observable<T> {
 // A property seen from outside its owner: the value and its stream, no writing.
 template <class T>
 class ReadOnlyReactiveProperty : public Observable<T> {
-  public:
+public:
     ReadOnlyReactiveProperty(const ReactiveProperty<T>& property)  // NOLINT(google-explicit-constructor)
         : Observable<T>(property), _core(property._core) {}
 
     const T& Value() const { return _core->value; }
     Observable<T> AsObservable() const { return *this; }
 
-  private:
+private:
     std::shared_ptr<detail::PropertyCore<T>> _core;
 };
 

@@ -68,7 +68,7 @@ struct SubjectCore {
 
 template <class T>
 class Subject : public Observable<T> {
-  public:
+public:
     Subject() : Subject(std::make_shared<detail::SubjectCore<T>>()) {}
 
     void OnNext(const T& value) const { _core->OnNext(value); }
@@ -87,7 +87,7 @@ class Subject : public Observable<T> {
     }
     operator Observer<T>() const { return AsObserver(); }  // NOLINT(google-explicit-constructor)
 
-  private:
+private:
     using Core = detail::SubjectCore<T>;
     explicit Subject(std::shared_ptr<Core> core)
         : Observable<T>([core](const Observer<T>& observer) { return Core::Add(core, observer); }),

@@ -59,7 +59,7 @@ struct SequenceCore : TweenCore {
         last = -1;
     }
 
-  private:
+private:
     void Show(Item& item, double previous, double time) {
         if (item.callback) {
             bool passed = (previous < item.at && item.at <= time) || (time <= item.at && item.at < previous);

@@ -11,7 +11,7 @@ namespace engine::tween {
 
 // Has a colour whose alpha a fade changes: sprite renderers, images, texts.
 class IColorTarget {
-  public:
+public:
     virtual ~IColorTarget() = default;
     virtual Color GetColor() const = 0;
     virtual void SetColor(Color color) = 0;
@@ -19,7 +19,7 @@ class IColorTarget {
 
 // Has an alpha of its own: canvas groups.
 class IAlphaTarget {
-  public:
+public:
     virtual ~IAlphaTarget() = default;
     virtual float GetAlpha() const = 0;
     virtual void SetAlpha(float alpha) = 0;
@@ -27,7 +27,7 @@ class IAlphaTarget {
 
 // Has a fill amount from 0 to 1: filled images, progress bars.
 class IFillTarget {
-  public:
+public:
     virtual ~IFillTarget() = default;
     virtual float GetFillAmount() const = 0;
     virtual void SetFillAmount(float amount) = 0;
@@ -35,7 +35,7 @@ class IFillTarget {
 
 // Named float properties: materials.
 class IFloatPropertyBag {
-  public:
+public:
     virtual ~IFloatPropertyBag() = default;
     virtual float GetFloat(std::string_view name) const = 0;
     virtual void SetFloat(std::string_view name, float value) = 0;

@@ -90,14 +90,14 @@ void TweenCore::Kill(bool complete) {
 namespace {
 
 class TweenRunner final : public Component {
-  public:
+public:
     std::vector<std::shared_ptr<TweenCore>> active;
 
     ~TweenRunner() override {
         for (auto& core : active) core->killed = true;
     }
 
-  protected:
+protected:
     void FixedUpdate() override {
         float dt = scene()->time().fixedDeltaTime;
         Pass(UpdateType::Fixed, dt, dt, scene()->time().fixedStepCount);
@@ -108,7 +108,7 @@ class TweenRunner final : public Component {
         for (auto& core : active) core->killed = true;
     }
 
-  private:
+private:
     void PassOfFrame(UpdateType type) {
         const TimeState& time = scene()->time();
         Pass(type, time.deltaTime, time.unscaledDeltaTime, time.frameCount);

@@ -20,14 +20,15 @@
 
 namespace engine::tween {
 
+// A handle of one tween (or sequence). Loop and update kinds, LoopType and UpdateType, are in TweenCore.h.
 class Tween {
-  public:
+public:
     // No tween: every call does nothing.
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
 
     Tween& SetEase(Ease ease);
-    // `loops` runs in all, -1 for endless; Yoyo plays every second run backwards.
+    // `loops` runs in all (0 counts as 1), -1 for endless; Yoyo plays every second run backwards.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetDelay(float seconds);
     // The pass that moves it; real time instead of scaled with `ignoreTimeScale`.
@@ -58,15 +59,16 @@ class Tween {
 
     const std::shared_ptr<detail::TweenCore>& core() const { return _core; }
 
-  protected:
+protected:
     std::shared_ptr<detail::TweenCore> _core;
 };
 
 // Tweens and callbacks placed on one timeline, which itself is a tween (loops, delay, kill). The tweens it
-// takes stop moving on their own; each reads its start values when the timeline reaches it. Build it in the
-// frame it is made, before it starts.
+// takes stop moving on their own (and are killed through it, not one by one); each reads its start values
+// when the timeline reaches it; an endless one counts as one run. The whole timeline dies when the target or
+// link of any tween in it is destroyed. Build it in the frame it is made, before it starts.
 class Sequence : public Tween {
-  public:
+public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<detail::TweenCore> core) : Tween(std::move(core)) {}
 

@@ -16,10 +16,10 @@ namespace {
 std::vector<std::string>* g_log = nullptr;
 
 class Hooks : public Component {
-  public:
+public:
     int awakes = 0, enables = 0, disables = 0;
 
-  protected:
+protected:
     void Awake() override { ++awakes; }
     void OnEnable() override {
         ++enables;

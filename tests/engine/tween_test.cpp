@@ -28,7 +28,7 @@ struct TweenTest : ::testing::Test {
 
 // Stands in for an image: a component with a colour and a fill.
 class Picture : public Component, public tw::IColorTarget, public tw::IFillTarget {
-  public:
+public:
     Color color = Color::White();
     float fill = 0;
     Color GetColor() const override { return color; }
