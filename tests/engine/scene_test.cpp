@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
 using namespace engine;
@@ -231,6 +232,22 @@ TEST_F(SceneTest, FixedStepsFitTheFrameAndLongFramesAreCapped) {
     scene.Step(10.0f);  // counted as 1/3 s
     EXPECT_EQ(c->fixed, 3 + 16);
     EXPECT_NEAR(Time::time(), 0.06 + 1.0 / 3.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomTest, TheSameSeedGivesTheSameDrawsWithinTheirRanges) {
+    engine::Random::InitState(7);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(engine::Random::Range(0, 5));
+    engine::Random::InitState(7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(engine::Random::Range(0, 5), first[static_cast<size_t>(i)]);
+    for (int v : first) EXPECT_TRUE(v >= 0 && v < 5);
+    EXPECT_EQ(engine::Random::Range(3, 3), 3);  // an empty range gives its start
+    float f = engine::Random::Range(1.0f, 2.0f);
+    EXPECT_TRUE(f >= 1.0f && f <= 2.0f);
 }
 
 }  // namespace
