@@ -11,7 +11,9 @@ SpriteLoader& SpriteLoader::Instance() {
     return replacement ? *replacement : builtIn;
 }
 
-void SpriteLoader::SetInstance(SpriteLoader* loader) { replacement = loader; }
+void SpriteLoader::SetInstance(SpriteLoader* loader) {
+    replacement = loader;
+}
 
 std::shared_ptr<engine::Sprite> SpriteLoader::LoadFishIconThumbnail(std::string_view fishPath) {
     return SpriteCache::Instance().Get(std::string(fishPath) + "-icon");

@@ -13,7 +13,7 @@
 #include "engine/graphics/Sprite.h"
 
 class SpriteLoader {
-  public:
+public:
     // The loader in use: the built-in one unless a stand-in was put in its place.
     static SpriteLoader& Instance();
     // Puts `loader` in place of the built-in loader (nullptr: back to it); the caller keeps it alive.
@@ -25,12 +25,13 @@ class SpriteLoader {
     virtual std::shared_ptr<engine::Sprite> LoadFishIconThumbnail(std::string_view fishPath);
     // A plant picture (bundle "asset/plants", cached under path + "-plant").
     virtual std::shared_ptr<engine::Sprite> LoadPlantThumbnail(std::string_view plantPath);
-    // The animated plant of the pot window (bundle "ui/plant-animation", cached under path + "-ui-animation").
+    // The animated plant of the pot window (bundle "ui/plant-animation", cached under path +
+    // "-ui-animation").
     virtual engine::Template LoadPlantUIObjectThumbnail(std::string_view plantPath);
     // The animated plant on a pot in the world (bundle "resources/pot-plants", cached under path + "-pot").
     virtual engine::Template LoadPlantObjectOnPotThumbnail(std::string_view plantPath);
 
-  private:
+private:
     engine::Template CachedTemplate(const std::string& key) const;
 
     std::unordered_map<std::string, engine::Template> _cachePlantObject;

@@ -18,11 +18,13 @@
 #include "net/Factory/ErrorType.h"
 
 class GameController : public SceneSingleton<GameController> {
-  public:
+public:
     static constexpr std::string_view FullName = "GameController";
 
     // The last joined world room or home; none before the first join.
-    const std::optional<Domain::World::JoinRoomWorld>& CurrentEnvironment() const { return _currentEnvironment; }
+    const std::optional<Domain::World::JoinRoomWorld>& CurrentEnvironment() const {
+        return _currentEnvironment;
+    }
 
     // Outcome of the last room join, or Kicked after the server took the player out of a room.
     Networks::Factory::ErrorType ErrorType = Networks::Factory::ErrorType::None;
@@ -36,6 +38,6 @@ class GameController : public SceneSingleton<GameController> {
     std::shared_ptr<Domain::Fishing::FishLogResult> FishLogResult;
     std::shared_ptr<Domain::Plants::PlantLogResult> PlantLogResult;
 
-  private:
+private:
     std::optional<Domain::World::JoinRoomWorld> _currentEnvironment;
 };

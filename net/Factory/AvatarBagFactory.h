@@ -8,7 +8,7 @@
 namespace Networks::Factory {
 
 class AvatarBagFactory {
-  public:
+public:
     // A user_avatar_update payload: the items in wire order and the first skin entry (none without one).
     static Domain::Avatar::AvatarUserUpdate ToAvatarUserUpdate(const Response& response);
 };

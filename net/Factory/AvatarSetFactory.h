@@ -13,7 +13,7 @@
 namespace Networks::Factory {
 
 class AvatarSetFactory {
-  public:
+public:
     // None for none; an avatar without its category fails the conversion.
     static std::shared_ptr<Domain::Avatar::AvatarItem> ConvertToAvatarItem(const ::Avatar* avatar);
     // None for none. The skin is a whole skin: its type is Head.

@@ -54,9 +54,12 @@ AvatarDirection AvatarStateFactory::ConvertToAvatarDirection(::Direction directi
 
 AvatarPose AvatarStateFactory::ConvertToAvatarPose(::AvatarState_Pose pose) {
     switch (pose) {
-        case ::AvatarState::SIT: return AvatarPose::Sit;
-        case ::AvatarState::CLIMB: return AvatarPose::Climbing;
-        default: return AvatarPose::Stand;
+        case ::AvatarState::SIT:
+            return AvatarPose::Sit;
+        case ::AvatarState::CLIMB:
+            return AvatarPose::Climbing;
+        default:
+            return AvatarPose::Stand;
     }
 }
 

@@ -12,11 +12,12 @@
 namespace Networks::Factory {
 
 class AvatarStateFactory {
-  public:
+public:
     // Every state of an avatar_state_update payload, in wire order.
     static std::vector<Domain::Avatar::AvatarState> ToAvatarState(const Response& response);
     // One player's state; none for none. The teleport flag is not taken here.
-    static std::optional<Domain::Avatar::AvatarState> ToAvatarState(uint64_t userId, const ::AvatarState* state);
+    static std::optional<Domain::Avatar::AvatarState> ToAvatarState(uint64_t userId,
+                                                                    const ::AvatarState* state);
 
     // 1 to 4 keep their number; anything else is Stop.
     static Domain::Enums::AvatarDirection ConvertToAvatarDirection(::Direction direction);

@@ -9,7 +9,7 @@
 namespace Networks::Factory {
 
 class CreateAvatarSetFactory {
-  public:
+public:
     // One set per set_of_avatars entry of a create_avatar_set payload, in wire order.
     static std::vector<Domain::CreateAvatar::CreateAvatarSet> CreateAvatarSetList(const Response& response);
     // The set of a log_book_reward payload; any other reward case fails the conversion.

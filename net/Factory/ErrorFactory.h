@@ -7,7 +7,7 @@
 namespace Networks::Factory {
 
 class ErrorFactory {
-  public:
+public:
     // Wire values outside 1 to 13 (NONE, newer or negative numbers) and CHANGE_USER_NAME give None.
     static ErrorType ConvertToErrorType(::Error error);
 };

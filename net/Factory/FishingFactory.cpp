@@ -27,9 +27,11 @@ std::shared_ptr<Domain::Fishing::FishLogResult> FishingFactory::ToFishLogsResult
     const auto& book = response.log_book();
     std::vector<std::shared_ptr<Domain::Fishing::FishLog>> logs;
     logs.reserve(static_cast<size_t>(book.fishes_size()));
-    for (const ::Fish& fish : book.fishes()) logs.push_back(std::make_shared<Domain::Fishing::FishLog>(fish, false));
+    for (const ::Fish& fish : book.fishes())
+        logs.push_back(std::make_shared<Domain::Fishing::FishLog>(fish, false));
     const auto claimed = [&book](::RarityCategory category) {
-        return std::find(book.fish_rewards().begin(), book.fish_rewards().end(), category) != book.fish_rewards().end();
+        return std::find(book.fish_rewards().begin(), book.fish_rewards().end(), category) !=
+               book.fish_rewards().end();
     };
     return std::make_shared<Domain::Fishing::FishLogResult>(std::move(logs), book.user_id(), claimed(::TRASH),
                                                             claimed(::COMMON), claimed(::RARE));

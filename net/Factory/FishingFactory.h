@@ -8,7 +8,7 @@
 #include "protocol/protocol.pb.h"
 
 class FishingFactory {
-  public:
+public:
     // A fish_bait_buy answer; a purchase reported as made must carry its cast.
     static FishingBuyBaitResult ToFishingBuyBaitResult(const Response& response);
     // The fish book of a log_book payload: every fish in wire order and the claimed TRASH, COMMON and RARE

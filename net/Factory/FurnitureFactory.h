@@ -13,7 +13,7 @@
 namespace Networks::Factory {
 
 class FurnitureFactory {
-  public:
+public:
     using EnvironmentFurniturePtr = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
 
     // Every room_furnis entry of a room_furni_add payload, in wire order.

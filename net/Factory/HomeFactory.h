@@ -9,7 +9,7 @@
 namespace Networks::Factory {
 
 class HomeFactory {
-  public:
+public:
     // One home per room model of a world_search payload, in wire order.
     static std::vector<Domain::Home::HomeRoom> ToHomeRoomList(const Response& response);
     // The model must carry its room key.

@@ -19,9 +19,14 @@ Domain::World::JoinRoomWorld JoinRoomWorldFactory::ToJoinRoomWorld(const Respons
     Require(model.has_room_key(), "RoomModel.room_key");
     switch (model.room_key().room_type()) {
         case ::RoomKey::ENV:
-        case ::RoomKey::ENV_TUTORIAL: result.EnvRoomModel = ToEnvRoomModel(model); break;
-        case ::RoomKey::HOME: result.HomeRoom = HomeFactory::ToHomeRoom(model); break;
-        default: break;  // the friend room and unknown kinds give neither summary
+        case ::RoomKey::ENV_TUTORIAL:
+            result.EnvRoomModel = ToEnvRoomModel(model);
+            break;
+        case ::RoomKey::HOME:
+            result.HomeRoom = HomeFactory::ToHomeRoom(model);
+            break;
+        default:
+            break;  // the friend room and unknown kinds give neither summary
     }
     result.RoomType = ConvertToRoomType(model.room_key().room_type());
     result.RoomKey = model.room_key().id();
@@ -55,19 +60,27 @@ Domain::World::LeaveRoomWorld JoinRoomWorldFactory::ToLeaveRoomWorld(const Respo
 
 EnumRoomType JoinRoomWorldFactory::ConvertToRoomType(::RoomKey_RoomType roomType) {
     switch (roomType) {
-        case ::RoomKey::HOME: return EnumRoomType::Home;
-        case ::RoomKey::FRIEND: return EnumRoomType::Friend;
-        case ::RoomKey::ENV_TUTORIAL: return EnumRoomType::Tutorial;
-        default: return EnumRoomType::Env;
+        case ::RoomKey::HOME:
+            return EnumRoomType::Home;
+        case ::RoomKey::FRIEND:
+            return EnumRoomType::Friend;
+        case ::RoomKey::ENV_TUTORIAL:
+            return EnumRoomType::Tutorial;
+        default:
+            return EnumRoomType::Env;
     }
 }
 
 ::RoomKey_RoomType JoinRoomWorldFactory::ConvertBackToRoomType(EnumRoomType roomType) {
     switch (roomType) {
-        case EnumRoomType::Home: return ::RoomKey::HOME;
-        case EnumRoomType::Friend: return ::RoomKey::FRIEND;
-        case EnumRoomType::Tutorial: return ::RoomKey::ENV_TUTORIAL;
-        default: return ::RoomKey::ENV;
+        case EnumRoomType::Home:
+            return ::RoomKey::HOME;
+        case EnumRoomType::Friend:
+            return ::RoomKey::FRIEND;
+        case EnumRoomType::Tutorial:
+            return ::RoomKey::ENV_TUTORIAL;
+        default:
+            return ::RoomKey::ENV;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace Networks::Factory {
 
 class JoinRoomWorldFactory {
-  public:
+public:
     // A join_room answer. A refusal reads only the outcome; a success takes the room from its room model,
     // which must be there with its key.
     static Domain::World::JoinRoomWorld ToJoinRoomWorld(const Response& response);

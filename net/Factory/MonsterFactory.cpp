@@ -27,8 +27,8 @@ std::vector<std::shared_ptr<MonsterState>> MonsterFactory::ToListMonsterState(co
                                        static_cast<float>(mob.env_mob_y()) / RuntimeUtils::PPU_GAME};
         const AvatarDirection facing =
             mob.env_mob_facing() == ::Direction::LEFT ? AvatarDirection::Left : AvatarDirection::Right;
-        states.push_back(std::make_shared<MonsterState>(mob.env_mob_id(), ToMonster(mob.mob()), mob.hp(), position,
-                                                        facing, mob.aggro_user_id(), false));
+        states.push_back(std::make_shared<MonsterState>(mob.env_mob_id(), ToMonster(mob.mob()), mob.hp(),
+                                                        position, facing, mob.aggro_user_id(), false));
     }
     return states;
 }

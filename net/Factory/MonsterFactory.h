@@ -11,11 +11,11 @@
 namespace Networks::Factory {
 
 class MonsterFactory {
-  public:
+public:
     // The env_mobs of an env_mob_update payload when isUpdate, else of an env_mob_add payload, in wire order.
     // Every monster must carry its kind.
-    static std::vector<std::shared_ptr<Domain::NPCMonster::MonsterState>> ToListMonsterState(const Response& response,
-                                                                                            bool isUpdate);
+    static std::vector<std::shared_ptr<Domain::NPCMonster::MonsterState>> ToListMonsterState(
+        const Response& response, bool isUpdate);
     static Domain::NPCMonster::Monster ToMonster(const ::Mob& mob);
 };
 

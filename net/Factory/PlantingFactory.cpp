@@ -19,8 +19,9 @@ std::vector<std::shared_ptr<PotModel>> PlantingFactory::ToListPotAdd(
 std::shared_ptr<PotModel> PlantingFactory::ToPotModel(const ::Pot* pot) {
     if (!pot) return nullptr;
     return std::make_shared<PotModel>(pot->pot_index(), ConvertToPotStateEnum(pot->pot_state()),
-                                      pot->pot_minute_left(), pot->pot_water(), pot->pot_pest(), pot->grow_level(),
-                                      pot->grow_coin_reward(), ToPlantModel(pot->has_plant() ? &pot->plant() : nullptr));
+                                      pot->pot_minute_left(), pot->pot_water(), pot->pot_pest(),
+                                      pot->grow_level(), pot->grow_coin_reward(),
+                                      ToPlantModel(pot->has_plant() ? &pot->plant() : nullptr));
 }
 
 std::shared_ptr<PlantModel> PlantingFactory::ToPlantModel(const ::Plant* plant) {
@@ -37,10 +38,14 @@ std::shared_ptr<PlantModel> PlantingFactory::ToPlantModel(const ::Plant* plant) 
 
 ::PotStateEnum PlantingFactory::ConvertToPotStateEnum(::Pot_PotState state) {
     switch (state) {
-        case ::Pot::GROW: return ::PotStateEnum::GROW;
-        case ::Pot::PAUSE: return ::PotStateEnum::PAUSE;
-        case ::Pot::DEAD: return ::PotStateEnum::DEAD;
-        default: return ::PotStateEnum::NONE;
+        case ::Pot::GROW:
+            return ::PotStateEnum::GROW;
+        case ::Pot::PAUSE:
+            return ::PotStateEnum::PAUSE;
+        case ::Pot::DEAD:
+            return ::PotStateEnum::DEAD;
+        default:
+            return ::PotStateEnum::NONE;
     }
 }
 
@@ -61,9 +66,11 @@ PotHarvest PlantingFactory::ToPotHarvest(const Response& response) {
             harvest.FunriData = Networks::Factory::FurnitureFactory::ToFurnitureData(&answer.furni());
             break;
         case ::Response_PotHarvest::kAvatar:
-            harvest.AvatarItemData = Networks::Factory::AvatarSetFactory::ConvertToAvatarItem(&answer.avatar());
+            harvest.AvatarItemData =
+                Networks::Factory::AvatarSetFactory::ConvertToAvatarItem(&answer.avatar());
             break;
-        default: break;
+        default:
+            break;
     }
     return harvest;
 }
@@ -80,6 +87,6 @@ std::shared_ptr<Domain::Plants::PlantLogResult> PlantingFactory::ToPlantLogsResu
         return std::find(book.plant_rewards().begin(), book.plant_rewards().end(), category) !=
                book.plant_rewards().end();
     };
-    return std::make_shared<Domain::Plants::PlantLogResult>(std::move(logs), book.user_id(), claimed(::COMMON),
-                                                            claimed(::RARE), false);
+    return std::make_shared<Domain::Plants::PlantLogResult>(std::move(logs), book.user_id(),
+                                                            claimed(::COMMON), claimed(::RARE), false);
 }

@@ -9,9 +9,10 @@
 #include "protocol/protocol.pb.h"
 
 class PlantingFactory {
-  public:
+public:
     // Every pot of the repeated field, in wire order.
-    static std::vector<std::shared_ptr<PotModel>> ToListPotAdd(const google::protobuf::RepeatedPtrField<::Pot>& pots);
+    static std::vector<std::shared_ptr<PotModel>> ToListPotAdd(
+        const google::protobuf::RepeatedPtrField<::Pot>& pots);
     // None for none.
     static std::shared_ptr<PotModel> ToPotModel(const ::Pot* pot);
     // Never none: no plant gives an empty COMMON plant whose end time is one second after 1970.

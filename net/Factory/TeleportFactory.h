@@ -7,7 +7,7 @@
 namespace Networks::Factory {
 
 class TeleportFactory {
-  public:
+public:
     // A teleport payload; its destination key must be there.
     static Domain::AvatarState::TeleportPort ToTeleportPort(const Response& response);
 };

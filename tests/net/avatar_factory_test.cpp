@@ -26,7 +26,8 @@ using Networks::Factory::ErrorType;
 
 namespace {
 
-::Avatar Piece(uint64_t id, uint64_t categoryId, ::Category_CategoryType type, std::string path, bool rare = false) {
+::Avatar Piece(uint64_t id, uint64_t categoryId, ::Category_CategoryType type, std::string path,
+               bool rare = false) {
     ::Avatar avatar;
     avatar.set_avatar_id(id);
     avatar.set_avatar_name("name " + path);
@@ -90,10 +91,13 @@ TEST(AvatarSetFactoryTest, NoneGivesNoneAndAnItemWithoutCategoryFails) {
 
 TEST(AvatarSetFactoryTest, SlotComesFromTheCategoryIdAlone) {
     const std::vector<std::pair<uint64_t, ItemType>> cases = {
-        {0, ItemType::None},    {1, ItemType::None},       {2, ItemType::Eye},    {3, ItemType::Hair},
-        {4, ItemType::Cloth},   {5, ItemType::Pants},      {6, ItemType::Shoe},   {7, ItemType::Hat},
-        {8, ItemType::Accessories}, {9, ItemType::Wing},   {10, ItemType::Weapon}, {11, ItemType::None},
-        {34, ItemType::None},   {(1ull << 32) + 2, ItemType::None},
+        {0, ItemType::None},        {1, ItemType::None},
+        {2, ItemType::Eye},         {3, ItemType::Hair},
+        {4, ItemType::Cloth},       {5, ItemType::Pants},
+        {6, ItemType::Shoe},        {7, ItemType::Hat},
+        {8, ItemType::Accessories}, {9, ItemType::Wing},
+        {10, ItemType::Weapon},     {11, ItemType::None},
+        {34, ItemType::None},       {(1ull << 32) + 2, ItemType::None},
     };
     for (const auto& [id, expected] : cases) {
         ::Category category;
@@ -111,12 +115,9 @@ TEST(AvatarSetFactoryTest, DrawingOrderFlagDependsOnTheSlot) {
         bool below;
     };
     const std::vector<Case> cases = {
-        {10, false, true, false},  // a weapon reads only the wing flag
-        {10, true, false, true},
-        {7, false, false, true},  // anything else is below unless on top
-        {8, false, true, false},
-        {8, true, true, false},
-        {99, false, false, true},
+        {10, false, true, false},                           // a weapon reads only the wing flag
+        {10, true, false, true},  {7, false, false, true},  // anything else is below unless on top
+        {8, false, true, false},  {8, true, true, false},  {99, false, false, true},
     };
     for (const auto& c : cases) {
         ::Avatar wire = Piece(1, c.categoryId, ::Category::ACCESSORY, "x");
@@ -129,15 +130,24 @@ TEST(AvatarSetFactoryTest, DrawingOrderFlagDependsOnTheSlot) {
 
 TEST(AvatarSetFactoryTest, SlotsMapBackToCategoryTypes) {
     const std::vector<std::pair<ItemType, ::Category_CategoryType>> cases = {
-        {ItemType::Eye, ::Category::EYE},           {ItemType::Accessories, ::Category::ACCESSORY},
-        {ItemType::Mouth, ::Category::SKIN},        {ItemType::Cloth, ::Category::TOP},
-        {ItemType::PantsLeft, ::Category::SKIN},    {ItemType::PantsRight, ::Category::SKIN},
-        {ItemType::Pants, ::Category::BOTTOM},      {ItemType::ShoeLeft, ::Category::SKIN},
-        {ItemType::ShoeRight, ::Category::SKIN},    {ItemType::Shoe, ::Category::SHOE},
-        {ItemType::Weapon, ::Category::WEAPON},     {ItemType::Wing, ::Category::WING},
-        {ItemType::Hat, ::Category::HAT},           {ItemType::Hair, ::Category::HAIR},
-        {ItemType::Effect, ::Category::SKIN},       {ItemType::None, ::Category::SKIN},
-        {ItemType::All, ::Category::SKIN},          {ItemType::AccessoriesTop, ::Category::SKIN},
+        {ItemType::Eye, ::Category::EYE},
+        {ItemType::Accessories, ::Category::ACCESSORY},
+        {ItemType::Mouth, ::Category::SKIN},
+        {ItemType::Cloth, ::Category::TOP},
+        {ItemType::PantsLeft, ::Category::SKIN},
+        {ItemType::PantsRight, ::Category::SKIN},
+        {ItemType::Pants, ::Category::BOTTOM},
+        {ItemType::ShoeLeft, ::Category::SKIN},
+        {ItemType::ShoeRight, ::Category::SKIN},
+        {ItemType::Shoe, ::Category::SHOE},
+        {ItemType::Weapon, ::Category::WEAPON},
+        {ItemType::Wing, ::Category::WING},
+        {ItemType::Hat, ::Category::HAT},
+        {ItemType::Hair, ::Category::HAIR},
+        {ItemType::Effect, ::Category::SKIN},
+        {ItemType::None, ::Category::SKIN},
+        {ItemType::All, ::Category::SKIN},
+        {ItemType::AccessoriesTop, ::Category::SKIN},
         {static_cast<ItemType>(40), ::Category::SKIN},
     };
     for (const auto& [slot, expected] : cases) {
@@ -159,8 +169,9 @@ TEST(AvatarSkinTest, SkinIsAWholeHeadAndSpreadsIntoEightParts) {
 
     const auto parts = Domain::Avatar::AvatarSkin::ToArray(42, "skin01", "Tan");
     const std::vector<std::pair<SkinType, int64_t>> expected = {
-        {SkinType::Head, 42},     {SkinType::Body, 0},      {SkinType::FootLeft, 42}, {SkinType::FootRight, 0},
-        {SkinType::HandLeft, 42}, {SkinType::HandRight, 0}, {SkinType::LegLeft, 42},  {SkinType::LegRight, 0},
+        {SkinType::Head, 42},     {SkinType::Body, 0},      {SkinType::FootLeft, 42},
+        {SkinType::FootRight, 0}, {SkinType::HandLeft, 42}, {SkinType::HandRight, 0},
+        {SkinType::LegLeft, 42},  {SkinType::LegRight, 0},
     };
     ASSERT_EQ(parts.size(), expected.size());
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -175,7 +186,8 @@ TEST(AvatarSkinTest, SkinIsAWholeHeadAndSpreadsIntoEightParts) {
 
 TEST(AvatarItemTest, SameMeansSameSlotAndExactResourceName) {
     const auto make = [](ItemType type, std::string name) {
-        return Domain::Avatar::AvatarItem(1, type, std::move(name), "", 1, true, "", true, "", false, false, false);
+        return Domain::Avatar::AvatarItem(1, type, std::move(name), "", 1, true, "", true, "", false, false,
+                                          false);
     };
     EXPECT_TRUE(Domain::Avatar::AvatarItem::IsSame(make(ItemType::Hat, "h1"), make(ItemType::Hat, "h1")));
     EXPECT_FALSE(Domain::Avatar::AvatarItem::IsSame(make(ItemType::Hat, "h1"), make(ItemType::Hat, "H1")));
@@ -184,8 +196,8 @@ TEST(AvatarItemTest, SameMeansSameSlotAndExactResourceName) {
 
 TEST(AvatarSetFactoryTest, SetsKeepWireOrderAndTheLastSkin) {
     ::SetOfAvatar wire;
-    FillSet(wire, {Piece(1, 3, ::Category::HAIR, "hair"), Skin(2, "first"), Piece(3, 4, ::Category::TOP, "top"),
-                   Skin(4, "second", true)});
+    FillSet(wire, {Piece(1, 3, ::Category::HAIR, "hair"), Skin(2, "first"),
+                   Piece(3, 4, ::Category::TOP, "top"), Skin(4, "second", true)});
     const auto set = AvatarSetFactory::ToAvatarSet(wire);
     EXPECT_EQ(set.ItemName, "Sailor");
     EXPECT_EQ(set.StoryDescription, "Sea clothes");
@@ -221,7 +233,8 @@ TEST(CreateAvatarSetFactoryTest, StarterSetsAndTheCreateAnswer) {
     FillSet(*list.add_set_of_avatars(), {Piece(13, 5, ::Category::BOTTOM, "pants")});
     list.mutable_set_of_avatars(1)->mutable_set()->set_set_id(78);
     // Any gender number other than MALE is a female set.
-    list.mutable_set_of_avatars(1)->mutable_set()->set_create_avatar_gender(static_cast<::User_UserGender>(5));
+    list.mutable_set_of_avatars(1)->mutable_set()->set_create_avatar_gender(
+        static_cast<::User_UserGender>(5));
 
     const auto sets = CreateAvatarSetFactory::CreateAvatarSetList(response);
     ASSERT_EQ(sets.size(), 2u);
@@ -248,7 +261,8 @@ TEST(CreateAvatarSetFactoryTest, StarterSetsAndTheCreateAnswer) {
 
 TEST(CreateAvatarSetFactoryTest, RewardSetsNeedTheirSet) {
     Response reward;
-    FillSet(*reward.mutable_log_book_reward()->mutable_set_of_avatar(), {Piece(5, 9, ::Category::WING, "wing")});
+    FillSet(*reward.mutable_log_book_reward()->mutable_set_of_avatar(),
+            {Piece(5, 9, ::Category::WING, "wing")});
     const auto fromBook = CreateAvatarSetFactory::CreateAvatarSetFromLogBookReward(reward);
     ASSERT_EQ(fromBook.AvatarItems.size(), 1u);
     EXPECT_EQ(fromBook.AvatarItems[0]->ItemType(), ItemType::Wing);
@@ -259,7 +273,8 @@ TEST(CreateAvatarSetFactoryTest, RewardSetsNeedTheirSet) {
 
     Response referral;
     FillSet(*referral.mutable_referral_reward()->mutable_set_of_avatar(), {Skin(6, "gold")});
-    EXPECT_EQ(CreateAvatarSetFactory::CreateAvatarSetFromReferralReward(referral).AvatarSkin->ResourceName(), "gold");
+    EXPECT_EQ(CreateAvatarSetFactory::CreateAvatarSetFromReferralReward(referral).AvatarSkin->ResourceName(),
+              "gold");
 
     Response emptyReferral;
     emptyReferral.mutable_referral_reward();
@@ -361,18 +376,20 @@ TEST(AvatarStateFactoryTest, ListKeepsWireOrderAndTheTeleportFlagWhileTheSingleF
 
 TEST(AvatarStateFactoryTest, DirectionsAndPosesOutsideTheirNamesFallBack) {
     const std::vector<std::pair<int, AvatarDirection>> directions = {
-        {0, AvatarDirection::Stop}, {1, AvatarDirection::Left}, {2, AvatarDirection::Right},
-        {3, AvatarDirection::Up},   {4, AvatarDirection::Down}, {5, AvatarDirection::Stop},
+        {0, AvatarDirection::Stop}, {1, AvatarDirection::Left},  {2, AvatarDirection::Right},
+        {3, AvatarDirection::Up},   {4, AvatarDirection::Down},  {5, AvatarDirection::Stop},
         {9, AvatarDirection::Stop}, {-3, AvatarDirection::Stop},
     };
     for (const auto& [wire, expected] : directions) {
-        EXPECT_EQ(AvatarStateFactory::ConvertToAvatarDirection(static_cast<::Direction>(wire)), expected) << wire;
+        EXPECT_EQ(AvatarStateFactory::ConvertToAvatarDirection(static_cast<::Direction>(wire)), expected)
+            << wire;
     }
     const std::vector<std::pair<int, AvatarPose>> poses = {
-        {0, AvatarPose::Stand}, {1, AvatarPose::Sit}, {2, AvatarPose::Climbing}, {3, AvatarPose::Stand},
-        {-1, AvatarPose::Stand},
+        {0, AvatarPose::Stand}, {1, AvatarPose::Sit},    {2, AvatarPose::Climbing},
+        {3, AvatarPose::Stand}, {-1, AvatarPose::Stand},
     };
     for (const auto& [wire, expected] : poses) {
-        EXPECT_EQ(AvatarStateFactory::ConvertToAvatarPose(static_cast<::AvatarState_Pose>(wire)), expected) << wire;
+        EXPECT_EQ(AvatarStateFactory::ConvertToAvatarPose(static_cast<::AvatarState_Pose>(wire)), expected)
+            << wire;
     }
 }

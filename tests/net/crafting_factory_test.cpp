@@ -81,7 +81,8 @@ TEST(CraftingFactoryTest, ConvertsEveryFieldOfALevelAndItsUpgrade) {
 
 TEST(CraftingFactoryTest, OrderAndActivityByTheirTables) {
     const std::vector<std::pair<int, int32_t>> orders = {
-        {0, 1}, {7, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {6, 7}, {5, 999}, {8, 999}, {10, 999}, {17, 999}, {-1, 999},
+        {0, 1}, {7, 2},   {1, 3},   {2, 4},    {3, 5},    {4, 6},
+        {6, 7}, {5, 999}, {8, 999}, {10, 999}, {17, 999}, {-1, 999},
     };
     for (const auto& [effect, order] : orders) {
         ::Craft craft;
@@ -91,12 +92,13 @@ TEST(CraftingFactoryTest, OrderAndActivityByTheirTables) {
     EXPECT_EQ(CraftingFactory::MappingOrderByEffectType(nullptr), 999);
 
     const std::vector<std::pair<int, CraftingFurnitureTypeEnum>> activities = {
-        {0, CraftingFurnitureTypeEnum::FISHING},    {1, CraftingFurnitureTypeEnum::GREENHOUSE},
-        {2, CraftingFurnitureTypeEnum::QUEST},      {3, CraftingFurnitureTypeEnum::GREENHOUSE},
+        {0, CraftingFurnitureTypeEnum::FISHING},     {1, CraftingFurnitureTypeEnum::GREENHOUSE},
+        {2, CraftingFurnitureTypeEnum::QUEST},       {3, CraftingFurnitureTypeEnum::GREENHOUSE},
         {-4, CraftingFurnitureTypeEnum::GREENHOUSE},
     };
     for (const auto& [category, expected] : activities) {
-        EXPECT_EQ(CraftingFactory::ToCraftingFurnitureTypeEnum(static_cast<::Craft_CraftCategory>(category)), expected)
+        EXPECT_EQ(CraftingFactory::ToCraftingFurnitureTypeEnum(static_cast<::Craft_CraftCategory>(category)),
+                  expected)
             << category;
     }
 }
@@ -133,7 +135,9 @@ TEST(CraftingFactoryTest, PrerequisiteChainsAreFollowedAndCutAtTheLimit) {
     // A prerequisite without its upgrade converts to none.
     ::CraftLevel craftless;
     craftless.set_craft_level_id(9);
-    EXPECT_FALSE(Convert(Requiring(Level(5, 1, ::Craft::PLANT_RARE), craftless))->CraftingData()->ParentCraftingLevelData);
+    EXPECT_FALSE(Convert(Requiring(Level(5, 1, ::Craft::PLANT_RARE), craftless))
+                     ->CraftingData()
+                     ->ParentCraftingLevelData);
 
     // A chain far deeper than the server nests is held to its first levels, without recursion.
     ::CraftLevel deep = Level(1000, 1, ::Craft::QUEST_HP);
@@ -224,7 +228,8 @@ TEST(CraftingLevelDataTest, UpdateCopiesTheNewerLevelAndFiresOnce) {
 }
 
 TEST(CraftingBuyResultTest, OutcomeAloneOrTheBoughtLevel) {
-    const Domain::Environment::CraftingBuyResult refused(Networks::Factory::ErrorType::InsufficientCraftToken);
+    const Domain::Environment::CraftingBuyResult refused(
+        Networks::Factory::ErrorType::InsufficientCraftToken);
     EXPECT_EQ(refused.ErrorType, Networks::Factory::ErrorType::InsufficientCraftToken);
     EXPECT_FALSE(refused.CraftingLevelFurnitureData);
     EXPECT_EQ(refused.UserToken, 0);

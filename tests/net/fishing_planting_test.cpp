@@ -218,7 +218,8 @@ TEST(PlantingFactoryTest, PotStatesOutsideTheirNamesAreEmpty) {
         {3, PotStateEnum::NONE}, {7, PotStateEnum::NONE},  {-2, PotStateEnum::NONE},
     };
     for (const auto& [wire, expected] : cases) {
-        EXPECT_EQ(PlantingFactory::ConvertToPotStateEnum(static_cast<::Pot_PotState>(wire)), expected) << wire;
+        EXPECT_EQ(PlantingFactory::ConvertToPotStateEnum(static_cast<::Pot_PotState>(wire)), expected)
+            << wire;
     }
 }
 
@@ -229,16 +230,16 @@ TEST(PotModelTest, PictureNamesByRarityAndLevel) {
         std::string picture;
     };
     const std::vector<Case> cases = {
-        {::COMMON, 0, "Seed_01"},     {::COMMON, 1, "Seed_01"},     {::COMMON, 2, "Seed_02"},
-        {::COMMON, 3, "Rose_01"},     {::COMMON, 5, "Rose_01"},     {::COMMON, 6, "Rose_02"},
-        {::COMMON, 7, "Rose_02"},     {::COMMON, 9, "Rose_02"},     {::COMMON, 10, "Rose_03"},
-        {::COMMON, 11, "Seed_01"},    {::COMMON, -1, "Seed_01"},
-        {::RARE, 1, "Seed_01"},       {::RARE, 2, "Rose_01"},       {::RARE, 4, "Rose_02"},
-        {::RARE, 7, "Rose_04"},       {::RARE, 8, "Rose_05"},       {::RARE, 10, "Rose_06"},
-        {::RARE, 11, "Seed_01"},      {::TRASH, 6, "Rose_04"},      {::SEASONAL, 9, "Rose_05"},
-        {::MYSTERY, 1, "Seed_01"},    {::MYSTERY, 2, "Rose_01"},    {::MYSTERY, 5, "Rose_01"},
-        {::MYSTERY, 6, "Rose_02"},    {::MYSTERY, 7, "Rose_02"},    {::MYSTERY, 9, "Rose_02"},
-        {::MYSTERY, 10, "Rose_03"},   {::MYSTERY, 11, "Seed_01"},
+        {::COMMON, 0, "Seed_01"},   {::COMMON, 1, "Seed_01"},   {::COMMON, 2, "Seed_02"},
+        {::COMMON, 3, "Rose_01"},   {::COMMON, 5, "Rose_01"},   {::COMMON, 6, "Rose_02"},
+        {::COMMON, 7, "Rose_02"},   {::COMMON, 9, "Rose_02"},   {::COMMON, 10, "Rose_03"},
+        {::COMMON, 11, "Seed_01"},  {::COMMON, -1, "Seed_01"},  {::RARE, 1, "Seed_01"},
+        {::RARE, 2, "Rose_01"},     {::RARE, 4, "Rose_02"},     {::RARE, 7, "Rose_04"},
+        {::RARE, 8, "Rose_05"},     {::RARE, 10, "Rose_06"},    {::RARE, 11, "Seed_01"},
+        {::TRASH, 6, "Rose_04"},    {::SEASONAL, 9, "Rose_05"}, {::MYSTERY, 1, "Seed_01"},
+        {::MYSTERY, 2, "Rose_01"},  {::MYSTERY, 5, "Rose_01"},  {::MYSTERY, 6, "Rose_02"},
+        {::MYSTERY, 7, "Rose_02"},  {::MYSTERY, 9, "Rose_02"},  {::MYSTERY, 10, "Rose_03"},
+        {::MYSTERY, 11, "Seed_01"},
     };
     for (const auto& c : cases) {
         const ::Plant plant = PlantRecord(c.rarity);
@@ -266,8 +267,8 @@ TEST(PotModelTest, LoadersAreAskedForThePictureOfTheLevel) {
     pot->CurrentPlantActionObjectWithLevel();
     pot->CurrentPlantUIObjectWithLevel();
     pot->CurrentPlantDie();
-    EXPECT_EQ(loader.calls,
-              (std::vector<std::string>{"sprite:Tulip_04", "pot:Tulip_04", "ui:Tulip_04", "sprite:PlantDie_01"}));
+    EXPECT_EQ(loader.calls, (std::vector<std::string>{"sprite:Tulip_04", "pot:Tulip_04", "ui:Tulip_04",
+                                                      "sprite:PlantDie_01"}));
 }
 
 TEST(PlantingFactoryTest, HarvestsWithAndWithoutPotAndReward) {

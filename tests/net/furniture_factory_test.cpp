@@ -146,21 +146,24 @@ TEST(FurnitureFactoryTest, AFishIsFishWhateverItsCategoryAndAction) {
 
 TEST(FurnitureFactoryTest, ActionsAndStateTypesMapByTheirTables) {
     const std::vector<std::pair<int, FurnitureAction>> actions = {
-        {0, FurnitureAction::None},      {1, FurnitureAction::Sit},        {2, FurnitureAction::Teleport},
-        {3, FurnitureAction::State},     {4, FurnitureAction::FishLog},    {5, FurnitureAction::Climb},
-        {6, FurnitureAction::Firework},  {7, FurnitureAction::GreenHouse}, {8, FurnitureAction::PlantLog},
-        {9, FurnitureAction::None},      {-2, FurnitureAction::None},
+        {0, FurnitureAction::None},     {1, FurnitureAction::Sit},        {2, FurnitureAction::Teleport},
+        {3, FurnitureAction::State},    {4, FurnitureAction::FishLog},    {5, FurnitureAction::Climb},
+        {6, FurnitureAction::Firework}, {7, FurnitureAction::GreenHouse}, {8, FurnitureAction::PlantLog},
+        {9, FurnitureAction::None},     {-2, FurnitureAction::None},
     };
     for (const auto& [wire, expected] : actions) {
-        EXPECT_EQ(FurnitureFactory::ConvertToFurnitureAction(static_cast<::Furni_FurniAction>(wire)), expected) << wire;
+        EXPECT_EQ(FurnitureFactory::ConvertToFurnitureAction(static_cast<::Furni_FurniAction>(wire)),
+                  expected)
+            << wire;
     }
     const std::vector<std::pair<int, FurnitureStatesType>> states = {
         {0, FurnitureStatesType::Open}, {1, FurnitureStatesType::Flash}, {2, FurnitureStatesType::Light},
         {3, FurnitureStatesType::None}, {5, FurnitureStatesType::None},  {-1, FurnitureStatesType::None},
     };
     for (const auto& [wire, expected] : states) {
-        EXPECT_EQ(FurnitureFactory::ConvertToFurnitureStatesType(static_cast<::FurniState_FurniStateType>(wire)),
-                  expected)
+        EXPECT_EQ(
+            FurnitureFactory::ConvertToFurnitureStatesType(static_cast<::FurniState_FurniStateType>(wire)),
+            expected)
             << wire;
     }
 }
@@ -172,9 +175,11 @@ TEST(FurnitureDataTest, LayerFollowsTheServerLayerAndTheWallKind) {
         FurnitureLayer layer;
     };
     const std::vector<Case> cases = {
-        {2, 14, FurnitureLayer::Wall},       {2, 17, FurnitureLayer::Block},      {3, 14, FurnitureLayer::Decor},
-        {4, 14, FurnitureLayer::Furniture},  {1, 18, FurnitureLayer::Background}, {5, 18, FurnitureLayer::Background},
-        {6, 18, FurnitureLayer::Background}, {0, 18, FurnitureLayer::Background}, {-2, 14, FurnitureLayer::Background},
+        {2, 14, FurnitureLayer::Wall},        {2, 17, FurnitureLayer::Block},
+        {3, 14, FurnitureLayer::Decor},       {4, 14, FurnitureLayer::Furniture},
+        {1, 18, FurnitureLayer::Background},  {5, 18, FurnitureLayer::Background},
+        {6, 18, FurnitureLayer::Background},  {0, 18, FurnitureLayer::Background},
+        {-2, 14, FurnitureLayer::Background},
     };
     for (const auto& c : cases) {
         ::Furni furni = Kind(c.categoryId, c.z);
@@ -232,9 +237,7 @@ TEST(EnvironmentFurnitureTest, CoordinatesAtTheirEdges) {
         int32_t tileLayer;
     };
     const std::vector<Case> cases = {
-        {-120, 40, 2, {-120, -40, 2}, 0},
-        {0, 0, 0, {0, 0, 0}, -2},
-        {40, -8, 1, {40, 8, 1}, -1},
+        {-120, 40, 2, {-120, -40, 2}, 0},           {0, 0, 0, {0, 0, 0}, -2}, {40, -8, 1, {40, 8, 1}, -1},
         {max, min, min, {max, max, min}, min},  // no overflow at the limits
         {min, max, max, {min, -max, max}, max - 2},
     };
@@ -292,10 +295,8 @@ TEST(EnvironmentFurnitureTest, CurrentStateByIdAndPosition) {
         int32_t index;
     };
     const std::vector<Case> cases = {
-        {0, FurnitureStatesType::None, 0},
-        {10, FurnitureStatesType::Flash, 1},
-        {20, FurnitureStatesType::Open, 2},
-        {30, FurnitureStatesType::Flash, 3},
+        {0, FurnitureStatesType::None, 0},  {10, FurnitureStatesType::Flash, 1},
+        {20, FurnitureStatesType::Open, 2}, {30, FurnitureStatesType::Flash, 3},
         {99, FurnitureStatesType::None, 4},  // not among the states: one past the last
     };
     for (const auto& c : cases) {
@@ -316,7 +317,8 @@ TEST(EnvironmentFurnitureTest, DistanceInWorldUnitsExceptForGroundAndBackdrop) {
     EXPECT_FLOAT_EQ(piece->DistanceWithCharacter({0.0f, 0.0f, 9.0f}), 5.0f);
     EXPECT_FLOAT_EQ(piece->DistanceWithCharacter({3.0f, -4.0f, 0.0f}), 0.0f);
     for (uint64_t ground : {16u, 28u}) {
-        EXPECT_FLOAT_EQ(Convert(Placed(Kind(ground), 300, 400))->DistanceWithCharacter({50, 50, 0}), 0.0f) << ground;
+        EXPECT_FLOAT_EQ(Convert(Placed(Kind(ground), 300, 400))->DistanceWithCharacter({50, 50, 0}), 0.0f)
+            << ground;
     }
 }
 

@@ -152,13 +152,16 @@ TEST(DomainEnumsTest, SpriteAndCellNamesFollowTheEnumerators) {
 TEST(DomainEnumsTest, TutorialStepsRunInTheirRooms) {
     using Enums::TutorialEnv;
     const std::vector<std::pair<int, TutorialEnv>> cases = {
-        {0, TutorialEnv::HOME_EVN},         {1, TutorialEnv::GREENHOUSE_ENV},   {23, TutorialEnv::GREENHOUSE_ENV},
-        {24, TutorialEnv::HOME_EVN},        {31, TutorialEnv::HOME_EVN},        {100, TutorialEnv::HOME_EVN},
-        {101, TutorialEnv::FOREST_ENV},     {104, TutorialEnv::FOREST_ENV},     {105, TutorialEnv::FOREST_ENV_MOB},
-        {116, TutorialEnv::FOREST_ENV_MOB}, {117, TutorialEnv::HOME_EVN},       {-1, TutorialEnv::HOME_EVN},
+        {0, TutorialEnv::HOME_EVN},         {1, TutorialEnv::GREENHOUSE_ENV},
+        {23, TutorialEnv::GREENHOUSE_ENV},  {24, TutorialEnv::HOME_EVN},
+        {31, TutorialEnv::HOME_EVN},        {100, TutorialEnv::HOME_EVN},
+        {101, TutorialEnv::FOREST_ENV},     {104, TutorialEnv::FOREST_ENV},
+        {105, TutorialEnv::FOREST_ENV_MOB}, {116, TutorialEnv::FOREST_ENV_MOB},
+        {117, TutorialEnv::HOME_EVN},       {-1, TutorialEnv::HOME_EVN},
     };
     for (const auto& [step, expected] : cases) {
-        EXPECT_EQ(Enums::TutorialStateMethods::CovertToTutorialEnv(static_cast<Enums::TutorialState>(step)), expected)
+        EXPECT_EQ(Enums::TutorialStateMethods::CovertToTutorialEnv(static_cast<Enums::TutorialState>(step)),
+                  expected)
             << "step " << step;
     }
 }

@@ -130,12 +130,16 @@ TEST(JoinRoomWorldFactoryTest, RoomKindsBetweenWireAndClient) {
         {-1, EnumRoomType::Env},
     };
     for (const auto& [wire, expected] : toClient) {
-        EXPECT_EQ(JoinRoomWorldFactory::ConvertToRoomType(static_cast<::RoomKey_RoomType>(wire)), expected) << wire;
+        EXPECT_EQ(JoinRoomWorldFactory::ConvertToRoomType(static_cast<::RoomKey_RoomType>(wire)), expected)
+            << wire;
     }
     const std::vector<std::pair<EnumRoomType, ::RoomKey_RoomType>> toWire = {
-        {EnumRoomType::None, ::RoomKey::ENV},       {EnumRoomType::Env, ::RoomKey::ENV},
-        {EnumRoomType::Home, ::RoomKey::HOME},      {EnumRoomType::Friend, ::RoomKey::FRIEND},
-        {EnumRoomType::Tutorial, ::RoomKey::ENV_TUTORIAL}, {EnumRoomType::Plants, ::RoomKey::ENV},
+        {EnumRoomType::None, ::RoomKey::ENV},
+        {EnumRoomType::Env, ::RoomKey::ENV},
+        {EnumRoomType::Home, ::RoomKey::HOME},
+        {EnumRoomType::Friend, ::RoomKey::FRIEND},
+        {EnumRoomType::Tutorial, ::RoomKey::ENV_TUTORIAL},
+        {EnumRoomType::Plants, ::RoomKey::ENV},
     };
     for (const auto& [client, expected] : toWire) {
         EXPECT_EQ(JoinRoomWorldFactory::ConvertBackToRoomType(client), expected) << static_cast<int>(client);
@@ -187,7 +191,8 @@ TEST(HomeFactoryTest, SearchResultsKeepWireOrderAndEveryListField) {
     EXPECT_TRUE(home.IsLock);
     EXPECT_TRUE(home.IsPin);
     EXPECT_EQ(home.EnvFeature, ::RoomModel::FISH);
-    EXPECT_EQ(Domain::Home::HomeRoom::CATEGORY_NAME_ARRAY[static_cast<size_t>(home.HomeCategory)], "Role Playing");
+    EXPECT_EQ(Domain::Home::HomeRoom::CATEGORY_NAME_ARRAY[static_cast<size_t>(home.HomeCategory)],
+              "Role Playing");
     EXPECT_EQ(homes[1].HomeRoomId, 8001u);
     EXPECT_EQ(homes[1].RoomKey, EnumRoomType::Env);
     // A category the client does not name is kept as its number.

@@ -11,10 +11,11 @@
 namespace Domain::Avatar {
 
 class AvatarItem {
-  public:
-    AvatarItem(int64_t uniqueId, Domain::Enums::ItemType itemType, std::string resourceName, std::string itemName,
-               int32_t count, bool isSinglePart, std::string storyDescription, bool allowHair,
-               std::string requestSkinResource, bool isBelowOfOtherPart, bool isAnimationItem, bool isRare);
+public:
+    AvatarItem(int64_t uniqueId, Domain::Enums::ItemType itemType, std::string resourceName,
+               std::string itemName, int32_t count, bool isSinglePart, std::string storyDescription,
+               bool allowHair, std::string requestSkinResource, bool isBelowOfOtherPart, bool isAnimationItem,
+               bool isRare);
 
     // The same slot and the same resource name (exact, case-sensitive).
     static bool IsSame(const AvatarItem& a, const AvatarItem& b);
@@ -39,7 +40,7 @@ class AvatarItem {
     int64_t UniqueId;
     bool IsRare;
 
-  private:
+private:
     Domain::Enums::ItemType _itemType;
     std::string _resourceName;
     std::string _itemName;

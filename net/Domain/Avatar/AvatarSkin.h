@@ -13,9 +13,9 @@
 namespace Domain::Avatar {
 
 class AvatarSkin {
-  public:
-    AvatarSkin(int64_t uniqueId, Domain::Enums::SkinType skinType, std::string resourceName, std::string skinName,
-               std::string storyDescription, int32_t count, bool isRare);
+public:
+    AvatarSkin(int64_t uniqueId, Domain::Enums::SkinType skinType, std::string resourceName,
+               std::string skinName, std::string storyDescription, int32_t count, bool isRare);
 
     // The eight drawn parts of one skin resource: Head, Body, FootLeft, FootRight, HandLeft, HandRight,
     // LegLeft, LegRight. The id goes to Head and the left parts; Body and the right parts get 0.
@@ -32,7 +32,7 @@ class AvatarSkin {
     engine::rx::ReactiveProperty<int32_t> ItemCount;
     bool IsRare;
 
-  private:
+private:
     Domain::Enums::SkinType _skinType;
     std::string _skinName;
     std::string _resourceName;

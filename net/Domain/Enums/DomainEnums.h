@@ -122,7 +122,13 @@ enum class ItemObjectType : int32_t { AVATAR = 0, FURNITURE = 1, CONSUME = 2, AV
 enum class NavigatorTabEnum : int32_t { WORLD = 0, HOME = 1, MYHOME = 2 };
 
 // The kind of a cell in a private-message conversation.
-enum class PrivateMessageEnums : int32_t { USERMESSAGES = 0, OTHERMESSAGES = 1, USERICON = 2, OTHERICON = 3, NONE = 4 };
+enum class PrivateMessageEnums : int32_t {
+    USERMESSAGES = 0,
+    OTHERMESSAGES = 1,
+    USERICON = 2,
+    OTHERICON = 3,
+    NONE = 4
+};
 
 // One part of an avatar's body skin; a body skin is drawn from one sprite per part.
 enum class SkinType : int32_t {
@@ -140,7 +146,13 @@ enum class SkinType : int32_t {
 enum class UserPermission : int32_t { Normal = 0, Moderator = 1, Admin = 2 };
 
 // The room in which a tutorial step takes place.
-enum class TutorialEnv : int32_t { NONE = 0, GREENHOUSE_ENV = 1, FOREST_ENV = 2, FOREST_ENV_MOB = 3, HOME_EVN = 4 };
+enum class TutorialEnv : int32_t {
+    NONE = 0,
+    GREENHOUSE_ENV = 1,
+    FOREST_ENV = 2,
+    FOREST_ENV_MOB = 3,
+    HOME_EVN = 4
+};
 
 // The steps of the two tutorials: 1 to 31 the basic tutorial (greenhouse, then home), 101 to 116 the quest
 // tutorial in the forest. The names travel to the server and to analytics letter for letter, odd spellings

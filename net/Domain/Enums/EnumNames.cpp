@@ -14,32 +14,55 @@ using Entry = std::pair<int32_t, std::string_view>;
 template <class Enum>
 std::string NameFrom(std::initializer_list<Entry> names, Enum value) {
     const auto number = static_cast<int32_t>(value);
-    const auto* found = std::find_if(names.begin(), names.end(), [number](const Entry& e) { return e.first == number; });
+    const auto* found =
+        std::find_if(names.begin(), names.end(), [number](const Entry& e) { return e.first == number; });
     return found != names.end() ? std::string(found->second) : std::to_string(number);
 }
 
 }  // namespace
 
 std::string EnumName(SkinType value) {
-    return NameFrom({{0, "Head"}, {1, "Body"}, {2, "LegLeft"}, {3, "LegRight"}, {4, "FootLeft"}, {5, "FootRight"},
-                     {6, "HandLeft"}, {7, "HandRight"}, {8, "GhostTail"}},
+    return NameFrom({{0, "Head"},
+                     {1, "Body"},
+                     {2, "LegLeft"},
+                     {3, "LegRight"},
+                     {4, "FootLeft"},
+                     {5, "FootRight"},
+                     {6, "HandLeft"},
+                     {7, "HandRight"},
+                     {8, "GhostTail"}},
                     value);
 }
 
 std::string EnumName(ItemType value) {
-    return NameFrom({{0, "Eye"},     {1, "Accessories"}, {2, "Mouth"},     {3, "Cloth"},           {4, "PantsLeft"},
-                     {5, "PantsRight"}, {6, "Pants"},    {7, "ShoeLeft"},  {8, "ShoeRight"},       {9, "Shoe"},
-                     {10, "Weapon"},  {11, "Wing"},       {12, "Hat"},      {13, "Hair"},           {14, "Effect"},
-                     {15, "None"},    {16, "All"},        {17, "WeaponTop"}, {18, "AccessoriesTop"}},
+    return NameFrom({{0, "Eye"},
+                     {1, "Accessories"},
+                     {2, "Mouth"},
+                     {3, "Cloth"},
+                     {4, "PantsLeft"},
+                     {5, "PantsRight"},
+                     {6, "Pants"},
+                     {7, "ShoeLeft"},
+                     {8, "ShoeRight"},
+                     {9, "Shoe"},
+                     {10, "Weapon"},
+                     {11, "Wing"},
+                     {12, "Hat"},
+                     {13, "Hair"},
+                     {14, "Effect"},
+                     {15, "None"},
+                     {16, "All"},
+                     {17, "WeaponTop"},
+                     {18, "AccessoriesTop"}},
                     value);
 }
 
 std::string EnumName(FurnitureItemType value) {
-    return NameFrom({{11, "ROOF"},     {12, "CEILING"},   {13, "FLOOR"},      {14, "WALL"},      {15, "DIVIDER"},
-                     {16, "LAND"},     {17, "BRICK"},     {18, "SEATING"},    {19, "TABLE"},     {20, "BEDROOM"},
-                     {21, "LIGHTING"}, {22, "POSTER"},    {23, "DOOR"},       {24, "WINDOW"},    {25, "KITCHEN"},
-                     {26, "BATHROOM"}, {27, "HOMEWARE"},  {28, "BACKGROUND"}, {29, "TREE"},      {30, "PLANT"},
-                     {31, "LANDSCAPE"}, {32, "OTHERS"},   {33, "HOUSE"},      {34, "LADDER"},    {99, "FISH"}},
+    return NameFrom({{11, "ROOF"},      {12, "CEILING"},  {13, "FLOOR"},      {14, "WALL"},   {15, "DIVIDER"},
+                     {16, "LAND"},      {17, "BRICK"},    {18, "SEATING"},    {19, "TABLE"},  {20, "BEDROOM"},
+                     {21, "LIGHTING"},  {22, "POSTER"},   {23, "DOOR"},       {24, "WINDOW"}, {25, "KITCHEN"},
+                     {26, "BATHROOM"},  {27, "HOMEWARE"}, {28, "BACKGROUND"}, {29, "TREE"},   {30, "PLANT"},
+                     {31, "LANDSCAPE"}, {32, "OTHERS"},   {33, "HOUSE"},      {34, "LADDER"}, {99, "FISH"}},
                     value);
 }
 
@@ -48,7 +71,8 @@ std::string EnumName(ChatMessageEnums value) {
 }
 
 std::string EnumName(PrivateMessageEnums value) {
-    return NameFrom({{0, "USERMESSAGES"}, {1, "OTHERMESSAGES"}, {2, "USERICON"}, {3, "OTHERICON"}, {4, "NONE"}}, value);
+    return NameFrom(
+        {{0, "USERMESSAGES"}, {1, "OTHERMESSAGES"}, {2, "USERICON"}, {3, "OTHERICON"}, {4, "NONE"}}, value);
 }
 
 std::string EnumName(TutorialState value) {

@@ -6,7 +6,7 @@
 namespace Domain::Enums {
 
 class TutorialStateMethods {
-  public:
+public:
     // The room a step runs in: 1 to 23 the greenhouse, 101 to 104 the quiet forest, 105 to 116 the forest
     // with monsters, anything else (NONE and the home steps included) the home. Never NONE.
     static TutorialEnv CovertToTutorialEnv(TutorialState state);

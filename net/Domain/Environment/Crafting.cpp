@@ -18,8 +18,9 @@ CraftingData::CraftingData(uint64_t craftingFurnitureId, std::string craftingFur
       _orderIndex(orderIndex) {}
 
 CraftingLevelData::CraftingLevelData(uint64_t craftingLevelFurnitureId, int32_t craftingFurnitureCurrentLevel,
-                                     double craftingFurnitureLevelEffect, double craftingFurnitureLevel2Effect,
-                                     int32_t craftingFurnitureCoinCost, std::string craftingFurniturePath,
+                                     double craftingFurnitureLevelEffect,
+                                     double craftingFurnitureLevel2Effect, int32_t craftingFurnitureCoinCost,
+                                     std::string craftingFurniturePath,
                                      std::string craftingFurnitureThumbnailPath,
                                      std::shared_ptr<Domain::Environment::CraftingData> craftingData,
                                      bool isAllowToBuy, int32_t craftingFurnitureMaxLevel)
@@ -34,15 +35,17 @@ CraftingLevelData::CraftingLevelData(uint64_t craftingLevelFurnitureId, int32_t 
       _craftingData(std::move(craftingData)),
       _craftingFurnitureMaxLevel(craftingFurnitureMaxLevel) {}
 
-void CraftingLevelData::UpdateLockToOther(const std::vector<std::shared_ptr<CraftingLevelData>>& levels) const {
+void CraftingLevelData::UpdateLockToOther(
+    const std::vector<std::shared_ptr<CraftingLevelData>>& levels) const {
     if (!_craftingData) return;
     for (const auto& level : levels) {
         if (!level || !level->_craftingData) continue;
         const auto& parent = level->_craftingData->ParentCraftingLevelData;
         if (!parent || !parent->_craftingData) continue;
         if (parent->_craftingData->CraftingEffectType() != _craftingData->CraftingEffectType()) continue;
-        const bool reached = parent->CraftingFurnitureCurrentLevel < CraftingFurnitureCurrentLevel ||
-                             (parent->CraftingFurnitureCurrentLevel == CraftingFurnitureCurrentLevel && !IsAllowToBuy);
+        const bool reached =
+            parent->CraftingFurnitureCurrentLevel < CraftingFurnitureCurrentLevel ||
+            (parent->CraftingFurnitureCurrentLevel == CraftingFurnitureCurrentLevel && !IsAllowToBuy);
         level->IsLock.SetValue(!reached);
     }
 }

@@ -23,7 +23,7 @@ class CraftingLevelData;
 
 // An upgrade line.
 class CraftingData {
-  public:
+public:
     CraftingData(uint64_t craftingFurnitureId, std::string craftingFurnitureName,
                  std::string craftingFurnitureDescription,
                  Domain::Environment::CraftingFurnitureTypeEnum craftingFurnitureTypeEnum,
@@ -35,14 +35,16 @@ class CraftingData {
     // The crafting cell fills in "{craftLevelEffect}" and "{craftLevelEffect2}".
     const std::string& CraftingFurnitureDescription() const { return _craftingFurnitureDescription; }
     ::Craft_CraftEffectType CraftingEffectType() const { return _craftingEffectType; }
-    Domain::Environment::CraftingFurnitureTypeEnum CraftingFurnitureTypeEnum() const { return _craftingFurnitureTypeEnum; }
+    Domain::Environment::CraftingFurnitureTypeEnum CraftingFurnitureTypeEnum() const {
+        return _craftingFurnitureTypeEnum;
+    }
     // Position in the greenhouse list.
     int32_t OrderIndex() const { return _orderIndex; }
 
     // The level of the same line that must be reached first; none without a prerequisite.
     std::shared_ptr<CraftingLevelData> ParentCraftingLevelData;
 
-  private:
+private:
     uint64_t _craftingFurnitureId;
     std::string _craftingFurnitureName;
     std::string _craftingFurnitureDescription;
@@ -53,7 +55,7 @@ class CraftingData {
 
 // One level of an upgrade.
 class CraftingLevelData {
-  public:
+public:
     CraftingLevelData(uint64_t craftingLevelFurnitureId, int32_t craftingFurnitureCurrentLevel,
                       double craftingFurnitureLevelEffect, double craftingFurnitureLevel2Effect,
                       int32_t craftingFurnitureCoinCost, std::string craftingFurniturePath,
@@ -85,7 +87,7 @@ class CraftingLevelData {
     // The level cannot be bought yet.
     engine::rx::ReactiveProperty<bool> IsLock{false};
 
-  private:
+private:
     std::shared_ptr<Domain::Environment::CraftingData> _craftingData;
     int32_t _craftingFurnitureMaxLevel;
 };

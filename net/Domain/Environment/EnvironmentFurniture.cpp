@@ -16,14 +16,11 @@ using Domain::Enums::FurnitureItemType;
 using Domain::Enums::FurnitureStatesType;
 using Utilities::RuntimeUtils;
 
-EnvironmentFurniture::EnvironmentFurniture(uint64_t roomFurnitureId,
-                                           std::shared_ptr<Domain::Environment::FurnitureData> furnitureData,
-                                           engine::Vector3Int furniturePosition,
-                                           Domain::Enums::FurnitureAction furnitureAction,
-                                           std::vector<EnvironmentAction> actions, int64_t environmentId,
-                                           uint64_t currentStateId,
-                                           std::vector<EnvironmentFurnitureStates> furnitureStates,
-                                           bool isFrontOfAvatar)
+EnvironmentFurniture::EnvironmentFurniture(
+    uint64_t roomFurnitureId, std::shared_ptr<Domain::Environment::FurnitureData> furnitureData,
+    engine::Vector3Int furniturePosition, Domain::Enums::FurnitureAction furnitureAction,
+    std::vector<EnvironmentAction> actions, int64_t environmentId, uint64_t currentStateId,
+    std::vector<EnvironmentFurnitureStates> furnitureStates, bool isFrontOfAvatar)
     : FurniturePosition(furniturePosition),
       IsFrontOfAvatar(isFrontOfAvatar),
       _roomFurnitureId(roomFurnitureId),
@@ -44,7 +41,8 @@ std::string EnvironmentFurniture::FurnitureTemplateNameForEnv() const {
 int32_t EnvironmentFurniture::FurnitureOrderNumber() const {
     const std::string& path = _furnitureData->FurniturePath();
     const size_t dash = path.rfind('-');
-    const std::string_view last = dash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(dash + 1);
+    const std::string_view last =
+        dash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(dash + 1);
     int32_t order = 0;
     const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), order);
     // A part that is not wholly a number in range sorts as 0 rather than failing the room.
@@ -78,13 +76,15 @@ FurnitureStatesType EnvironmentFurniture::CurrentFurnitureStatesType() const {
 int32_t EnvironmentFurniture::CurrentStateIndex() const {
     if (_currentStateId == 0) return 0;
     size_t position = 0;
-    while (position < _furnitureStates.size() && _furnitureStates[position].FurnitureStatesId != _currentStateId) {
+    while (position < _furnitureStates.size() &&
+           _furnitureStates[position].FurnitureStatesId != _currentStateId) {
         ++position;
     }
     // No match lands one past the last state, as does a found state at its 1-based place.
     const size_t index = position + 1;
-    return index > static_cast<size_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
-                                                                           : static_cast<int32_t>(index);
+    return index > static_cast<size_t>(std::numeric_limits<int32_t>::max())
+               ? std::numeric_limits<int32_t>::max()
+               : static_cast<int32_t>(index);
 }
 
 engine::Vector2 EnvironmentFurniture::GetPositionPoseOfAction(int64_t actionId) const {

@@ -28,15 +28,19 @@ struct EnvironmentAction {
 };
 
 class EnvironmentFurniture {
-  public:
+public:
     // `furnitureData` must be set.
-    EnvironmentFurniture(uint64_t roomFurnitureId, std::shared_ptr<Domain::Environment::FurnitureData> furnitureData,
+    EnvironmentFurniture(uint64_t roomFurnitureId,
+                         std::shared_ptr<Domain::Environment::FurnitureData> furnitureData,
                          engine::Vector3Int furniturePosition, Domain::Enums::FurnitureAction furnitureAction,
-                         std::vector<EnvironmentAction> actions, int64_t environmentId, uint64_t currentStateId,
-                         std::vector<EnvironmentFurnitureStates> furnitureStates, bool isFrontOfAvatar);
+                         std::vector<EnvironmentAction> actions, int64_t environmentId,
+                         uint64_t currentStateId, std::vector<EnvironmentFurnitureStates> furnitureStates,
+                         bool isFrontOfAvatar);
 
     uint64_t RoomFurnitureId() const { return _roomFurnitureId; }
-    const std::shared_ptr<Domain::Environment::FurnitureData>& FurnitureData() const { return _furnitureData; }
+    const std::shared_ptr<Domain::Environment::FurnitureData>& FurnitureData() const {
+        return _furnitureData;
+    }
     Domain::Enums::FurnitureAction FurnitureAction() const { return _furnitureAction; }
     const std::vector<EnvironmentAction>& Actions() const { return _actions; }
     // The environment that holds the item; 0 for an item in a home.
@@ -71,7 +75,7 @@ class EnvironmentFurniture {
     // Drawn in front of avatars.
     bool IsFrontOfAvatar;
 
-  private:
+private:
     uint64_t _roomFurnitureId;
     std::shared_ptr<Domain::Environment::FurnitureData> _furnitureData;
     Domain::Enums::FurnitureAction _furnitureAction;

@@ -13,14 +13,15 @@ std::shared_ptr<engine::Sprite> FishBag::ReturnTileSprite() const {
     return SpriteLoader::Instance().LoadFishIconThumbnail(_fishPath);
 }
 
-FurnitureData::FurnitureData(uint64_t furnitureId, std::string furnitureName, std::string furnitureThumbnailPath,
-                             bool furnitureAutoTile, std::string furnitureDescription,
-                             engine::Vector2Int furnitureSize, Domain::Enums::FurnitureAction furnitureAction,
-                             int32_t frameActionDuration, std::string furniturePath,
-                             Domain::Enums::FurnitureItemType itemType, bool systemItem, int64_t createHomeId,
-                             int32_t layerIndex, int32_t furnitureAvatarActionOrder,
-                             std::shared_ptr<Domain::Environment::FishBag> fishBag, bool isPlantFromGreenHouse,
-                             bool isRare)
+FurnitureData::FurnitureData(uint64_t furnitureId, std::string furnitureName,
+                             std::string furnitureThumbnailPath, bool furnitureAutoTile,
+                             std::string furnitureDescription, engine::Vector2Int furnitureSize,
+                             Domain::Enums::FurnitureAction furnitureAction, int32_t frameActionDuration,
+                             std::string furniturePath, Domain::Enums::FurnitureItemType itemType,
+                             bool systemItem, int64_t createHomeId, int32_t layerIndex,
+                             int32_t furnitureAvatarActionOrder,
+                             std::shared_ptr<Domain::Environment::FishBag> fishBag,
+                             bool isPlantFromGreenHouse, bool isRare)
     : IsRare(isRare),
       _furnitureId(furnitureId),
       _fishBag(std::move(fishBag)),
@@ -42,10 +43,15 @@ FurnitureData::FurnitureData(uint64_t furnitureId, std::string furnitureName, st
 FurnitureLayer FurnitureData::FurnitureLayerTile() const {
     if (_fishBag) return FurnitureLayer::Fish;
     switch (_layerIndex) {
-        case 2: return _itemType == Domain::Enums::FurnitureItemType::WALL ? FurnitureLayer::Wall : FurnitureLayer::Block;
-        case 3: return FurnitureLayer::Decor;
-        case 4: return FurnitureLayer::Furniture;
-        default: return FurnitureLayer::Background;
+        case 2:
+            return _itemType == Domain::Enums::FurnitureItemType::WALL ? FurnitureLayer::Wall
+                                                                       : FurnitureLayer::Block;
+        case 3:
+            return FurnitureLayer::Decor;
+        case 4:
+            return FurnitureLayer::Furniture;
+        default:
+            return FurnitureLayer::Background;
     }
 }
 

@@ -13,11 +13,18 @@
 namespace Domain::Environment {
 
 // The drawing group of a furniture kind; there is no 5.
-enum class FurnitureLayer : int32_t { Background = 0, Block = 1, Wall = 2, Decor = 3, Furniture = 4, Fish = 6 };
+enum class FurnitureLayer : int32_t {
+    Background = 0,
+    Block = 1,
+    Wall = 2,
+    Decor = 3,
+    Furniture = 4,
+    Fish = 6
+};
 
 // A fish that is shown and held as furniture.
 class FishBag {
-  public:
+public:
     FishBag(uint64_t uniqueId, std::string fishName, std::string fishPath);
 
     const std::string& FishName() const { return _fishName; }
@@ -27,19 +34,20 @@ class FishBag {
 
     uint64_t UniqueId;
 
-  private:
+private:
     std::string _fishName;
     std::string _fishPath;
 };
 
 class FurnitureData {
-  public:
+public:
     FurnitureData(uint64_t furnitureId, std::string furnitureName, std::string furnitureThumbnailPath,
                   bool furnitureAutoTile, std::string furnitureDescription, engine::Vector2Int furnitureSize,
                   Domain::Enums::FurnitureAction furnitureAction, int32_t frameActionDuration,
                   std::string furniturePath, Domain::Enums::FurnitureItemType itemType, bool systemItem,
                   int64_t createHomeId, int32_t layerIndex, int32_t furnitureAvatarActionOrder,
-                  std::shared_ptr<Domain::Environment::FishBag> fishBag, bool isPlantFromGreenHouse, bool isRare);
+                  std::shared_ptr<Domain::Environment::FishBag> fishBag, bool isPlantFromGreenHouse,
+                  bool isRare);
 
     uint64_t FurnitureId() const { return _furnitureId; }
     // Set only for a fish; then the item is drawn from the fish's art.
@@ -75,7 +83,7 @@ class FurnitureData {
     engine::rx::ReactiveProperty<int32_t> ItemCount{0};
     bool IsRare;
 
-  private:
+private:
     uint64_t _furnitureId;
     std::shared_ptr<Domain::Environment::FishBag> _fishBag;
     Domain::Enums::FurnitureItemType _itemType;

@@ -11,7 +11,7 @@
 namespace Domain::Fishing {
 
 class FishLog {
-  public:
+public:
     // Owned when the fish has been caught at least once.
     FishLog(::Fish fish, bool isNew);
 
@@ -24,12 +24,12 @@ class FishLog {
     ::Fish Fish;
     bool IsNew;
 
-  private:
+private:
     bool _isOwn;
 };
 
 class FishLogResult {
-  public:
+public:
     FishLogResult(std::vector<std::shared_ptr<FishLog>> fishLogs, uint64_t userOwnerId, bool rewardTrash,
                   bool rewardCommon, bool rewardRare);
 
@@ -46,7 +46,7 @@ class FishLogResult {
     // Whose book it is.
     uint64_t UserOwnerID;
 
-  private:
+private:
     std::vector<std::shared_ptr<FishLog>> _fishLogs;
 };
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "net/FakeResponse.h"
 #include "net/Factory/NumberConversion.h"
+#include "net/FakeResponse.h"
 
 namespace Domain::Fishing {
 

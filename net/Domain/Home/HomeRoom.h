@@ -27,8 +27,8 @@ enum class HomeCategoryEnum : int32_t {
 struct HomeRoom {
     // Display names indexed by HomeCategoryEnum; check a server's category against the size first.
     static constexpr std::array<std::string_view, 8> CATEGORY_NAME_ARRAY = {
-        "Personal Space", "Korvan Games", "Chat And Discussion",     "Role Playing",
-        "Building And Decoration", "Party", "Help Centers", "Trading"};
+        "Personal Space",          "Korvan Games", "Chat And Discussion", "Role Playing",
+        "Building And Decoration", "Party",        "Help Centers",        "Trading"};
 
     uint64_t HomeRoomId = 0;
     // The room kind, despite the name.

@@ -32,8 +32,9 @@ struct Monster {
 };
 
 struct MonsterState {
-    MonsterState(uint64_t uniqueId, Domain::NPCMonster::Monster monster, int32_t currentHp, engine::Vector2 position,
-                 Domain::Enums::AvatarDirection monsterDirection, int64_t aggroUserId, bool isBossMonster)
+    MonsterState(uint64_t uniqueId, Domain::NPCMonster::Monster monster, int32_t currentHp,
+                 engine::Vector2 position, Domain::Enums::AvatarDirection monsterDirection,
+                 int64_t aggroUserId, bool isBossMonster)
         : UniqueId(uniqueId),
           Monster(std::move(monster)),
           Position(position),

@@ -11,7 +11,7 @@
 namespace Domain::Plants {
 
 class PlantLog {
-  public:
+public:
     // Owned when the plant has been harvested at least once.
     PlantLog(std::shared_ptr<PlantModel> plant, bool isNew);
 
@@ -24,12 +24,12 @@ class PlantLog {
     std::shared_ptr<PlantModel> Plant;
     bool IsNew;
 
-  private:
+private:
     bool _isOwn;
 };
 
 class PlantLogResult {
-  public:
+public:
     PlantLogResult(std::vector<std::shared_ptr<PlantLog>> plantLogs, uint64_t userOwnerId, bool rewardCommon,
                    bool rewardRare, bool rewardSeasonal);
 
@@ -46,7 +46,7 @@ class PlantLogResult {
     // Whose book it is.
     uint64_t UserOwnerID;
 
-  private:
+private:
     std::vector<std::shared_ptr<PlantLog>> _plantLogs;
 };
 

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsWhiteSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhiteSpace(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string Trim(std::string text) {
     size_t begin = 0;
@@ -28,14 +30,16 @@ PlantModel::PlantModel(uint64_t uniqueId, std::string plantPath, std::string pla
       IsAlienPlant(plantRarityCategory != ::COMMON),
       EndTime(std::move(endTime)) {}
 
-std::string PlantModel::PlantPathByMaxLevel() const { return PlantPath + (IsAlienPlant ? "_06" : "_03"); }
+std::string PlantModel::PlantPathByMaxLevel() const {
+    return PlantPath + (IsAlienPlant ? "_06" : "_03");
+}
 
 PotModel::PotModel(int32_t uniqueIdOfPot)
     : PotModel(uniqueIdOfPot, ::PotStateEnum::UNABLE, 0, 0, 0, 0, 0, nullptr) {}
 
-PotModel::PotModel(int32_t uniqueIdOfPot, ::PotStateEnum potStateEnum, int32_t potMinuteLeft, int32_t potWaterLevel,
-                   int32_t potPestCount, int32_t potGrowLevel, int32_t potGrowCoinReward,
-                   std::shared_ptr<PlantModel> currentPlant)
+PotModel::PotModel(int32_t uniqueIdOfPot, ::PotStateEnum potStateEnum, int32_t potMinuteLeft,
+                   int32_t potWaterLevel, int32_t potPestCount, int32_t potGrowLevel,
+                   int32_t potGrowCoinReward, std::shared_ptr<PlantModel> currentPlant)
     : UniqueIDOfPot(uniqueIdOfPot),
       PotStateEnum(potStateEnum),
       PotMinuteLeft(potMinuteLeft),

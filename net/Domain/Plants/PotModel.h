@@ -19,7 +19,7 @@
 enum class PotStateEnum : int32_t { UNABLE = -2, NONE = -1, GROW = 0, PAUSE = 1, DEAD = 2 };
 
 class PlantModel {
-  public:
+public:
     // The name is trimmed of white space at both ends; every rarity but COMMON is alien.
     PlantModel(uint64_t uniqueId, std::string plantPath, std::string plantName, int32_t plantLogCount,
                google::protobuf::Timestamp endTime, ::RarityCategory plantRarityCategory);
@@ -37,7 +37,7 @@ class PlantModel {
 };
 
 class PotModel {
-  public:
+public:
     // The dead-plant picture.
     static constexpr std::string_view PLANT_DIE_PICTURE = "PlantDie_01";
 
@@ -67,7 +67,7 @@ class PotModel {
     int32_t PotGrowCoinReward;  // coins paid when harvested now
     std::shared_ptr<PlantModel> CurrentPlant;
 
-  private:
+private:
     std::string _emptyPotPicture = "Seed_01";
     std::string _seededPotPicture = "Seed_02";
 };

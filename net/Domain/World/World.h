@@ -53,7 +53,8 @@ enum class LadderType : int32_t { LEFT_SIDE = 0, RIGHT_SIDE = 1, VERTICAL_TOP = 
 struct World {
     World(uint64_t uniqueId, std::string worldName, std::string bannerResourceString, EnviromentTypeEnum type,
           bool isSea, bool isFeatureHouse, bool isHideOnlineUser,
-          std::optional<google::protobuf::Timestamp> startDate, std::optional<google::protobuf::Timestamp> endDate)
+          std::optional<google::protobuf::Timestamp> startDate,
+          std::optional<google::protobuf::Timestamp> endDate)
         : UniqueID(uniqueId),
           WorldName(std::move(worldName)),
           BannerResourceString(std::move(bannerResourceString)),
