@@ -1,5 +1,6 @@
 #include "shell/SpriteLoader.h"
 
+#include "net/Domain/Enums/EnumNames.h"
 #include "shell/SpriteCache.h"
 
 namespace {
@@ -29,6 +30,19 @@ engine::Template SpriteLoader::LoadPlantUIObjectThumbnail(std::string_view plant
 
 engine::Template SpriteLoader::LoadPlantObjectOnPotThumbnail(std::string_view plantPath) {
     return CachedTemplate(std::string(plantPath) + "-pot");
+}
+
+std::shared_ptr<engine::Sprite> SpriteLoader::LoadFurnitureItem(Domain::Enums::FurnitureItemType itemType,
+                                                                std::string_view thumbnailPath) {
+    const size_t slash = thumbnailPath.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const std::string_view sprite = thumbnailPath.substr(thumbnailPath.rfind('/') + 1);
+    return SpriteCache::Instance().Get(Domain::Enums::EnumName(itemType) + "-" + std::string(sprite));
+}
+
+std::shared_ptr<engine::Sprite> SpriteLoader::LoadEmojiIcon(std::string_view /*resourceName*/) {
+    // The emoji atlas ships with the content, which is not loaded yet: every name is a miss.
+    return nullptr;
 }
 
 engine::Template SpriteLoader::CachedTemplate(const std::string& key) const {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/graphics/Sprite.h"
+#include "net/Domain/Enums/DomainEnums.h"
 
 class SpriteLoader {
 public:
@@ -30,6 +31,13 @@ public:
     virtual engine::Template LoadPlantUIObjectThumbnail(std::string_view plantPath);
     // The animated plant on a pot in the world (bundle "resources/pot-plants", cached under path + "-pot").
     virtual engine::Template LoadPlantObjectOnPotThumbnail(std::string_view plantPath);
+    // A furniture picture from a thumbnail path "atlas/sprite" (bundle "resources/home-sprite", cached under
+    // the type's name + "-" + sprite); empty when the path has no "/".
+    virtual std::shared_ptr<engine::Sprite> LoadFurnitureItem(Domain::Enums::FurnitureItemType itemType,
+                                                              std::string_view thumbnailPath);
+    // The emoji sprite of that name. Other players send any text between colons, so a name that names no
+    // emoji is an ordinary miss: empty, never an error.
+    virtual std::shared_ptr<engine::Sprite> LoadEmojiIcon(std::string_view resourceName);
 
 private:
     engine::Template CachedTemplate(const std::string& key) const;

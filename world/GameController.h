@@ -1,21 +1,31 @@
 #pragma once
 // The world controller: the scene-wide holder of the signed-in player's state and the current room's. This
-// declares the state that holds the server's room, furniture, pot, crafting and log-book records; the rest
-// of the controller, its start-up and its handlers come with the world runtime.
+// declares the state that holds the server's room, furniture, pot, crafting, log-book, login, gift and friend
+// records and the shared clock; the rest of the controller, its start-up and its handlers come with the
+// world runtime.
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "foundation/SceneSingleton.h"
 #include "net/Domain/Environment/Crafting.h"
 #include "net/Domain/Environment/EnvironmentFurniture.h"
 #include "net/Domain/Fishing/FishLog.h"
+#include "net/Domain/Friend/UserFriend.h"
+#include "net/Domain/Gift/GiftSewers.h"
 #include "net/Domain/Plants/PlantLog.h"
 #include "net/Domain/Plants/PotModel.h"
+#include "net/Domain/UserProfile/UserProfile.h"
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/Factory/ErrorType.h"
+#include "protocol/protocol.pb.h"
+#include "world/HeaderTopGroupAView.h"
 
 class GameController : public SceneSingleton<GameController> {
 public:
@@ -37,6 +47,40 @@ public:
     // The last fish and plant log books; none before the first.
     std::shared_ptr<Domain::Fishing::FishLogResult> FishLogResult;
     std::shared_ptr<Domain::Plants::PlantLogResult> PlantLogResult;
+
+    // The shared clock: the phone's UTC now plus ServerTimeDifference whole seconds, read afresh each time.
+    std::chrono::system_clock::time_point CurentDateTime() const;
+    // Server clock minus phone clock, in seconds; taken at login.
+    int64_t ServerTimeDifference = 0;
+    // The application's version text, compared with the remote version.
+    std::string GameVersion;
+
+    // The own player; none before the login data is stored.
+    std::shared_ptr<Domain::UserProfile::UserProfile> CurrentUserProfile;
+    // The header bar, wired in the scene; empty where no header is shown.
+    engine::Ref<::HeaderTopGroupAView> HeaderTopGroupAView;
+
+    // Written by the login converter on an accepted login.
+    uint64_t MyHouseId = 0;
+    int32_t FacebookBonusCoin = 0;
+    int32_t FbCoin = 0;
+    int32_t ReferralRewardForFriend = 0;
+    // How many friend coin gifts the player may collect a day.
+    int32_t FbCoinRecvDailyLimit = 0;
+    int64_t ReferralCountMax = 0;
+    std::vector<::IAPType> ActiveBoosters;
+    int32_t CashNeedForFishRush = 0;
+    int32_t TotalPlantOnGame = 0;
+    int32_t TotalFishOnGame = 0;
+    int32_t TotalQuestOnGame = 0;
+    int32_t PotFertilizerMinute = 0;
+    std::vector<GiftSewers> GiftsSerwers;
+
+    std::vector<std::shared_ptr<Domain::Friend::UserFriend>> UserFriendList;
+    // The social friends, ending with the invitation entry.
+    std::vector<std::shared_ptr<Domain::Friend::UserFriend>> UserFacebookFriendList;
+    // Social friends whose coin gift was collected today.
+    int32_t CurrentFBFriendCollectedGift() const;
 
 private:
     std::optional<Domain::World::JoinRoomWorld> _currentEnvironment;

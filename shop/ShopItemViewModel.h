@@ -1,0 +1,116 @@
+#pragma once
+// View models of one shop offer each, as the shop windows, the buy pages and the purchase-done pages read
+// them. This holds what an offer carries; buying and the collection rules come with the shop windows.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <google/protobuf/timestamp.pb.h>
+
+#include "engine/rx/ReactiveProperty.h"
+#include "net/Domain/Avatar/AvatarItem.h"
+#include "net/Domain/Avatar/AvatarSkin.h"
+#include "net/Domain/Enums/ShopCollectionType.h"
+#include "net/Domain/Environment/FurnitureData.h"
+#include "net/Domain/Shopping/ConsumeData.h"
+
+using ShopEndTime = std::optional<google::protobuf::Timestamp>;
+
+// An avatar offer: a part, a skin or a set.
+class ShopItemViewModel {
+  public:
+    ShopItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice, int64_t priceValue,
+                      std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> avatarItem,
+                      std::shared_ptr<Domain::Avatar::AvatarSkin> avatarSkin, ShopEndTime endTime,
+                      bool isColorPicker, bool isSet, std::string storyDescription, bool isRare)
+        : ShopUniqueId(shopUniqueId),
+          ItemName(std::move(itemName)),
+          IsNew(isNew),
+          IsCashPrice(isCashPrice),
+          PriceValue(priceValue),
+          AvatarItem(std::move(avatarItem)),
+          AvatarSkin(std::move(avatarSkin)),
+          EndTime(std::move(endTime)),
+          IsColorPicker(isColorPicker),
+          IsSet(isSet),
+          StoryDescription(std::move(storyDescription)),
+          IsRare(isRare) {}
+
+    uint64_t ShopUniqueId;
+    std::string ItemName;
+    engine::rx::ReactiveProperty<bool> IsNew;
+    engine::rx::ReactiveProperty<bool> IsCashPrice;
+    int64_t PriceValue;
+    // The set's items in set order, or the one item; empty for a skin.
+    std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> AvatarItem;
+    std::shared_ptr<Domain::Avatar::AvatarSkin> AvatarSkin;
+    ShopEndTime EndTime;
+    bool IsColorPicker;
+    bool IsSet;
+    std::string StoryDescription;
+    bool IsRare;
+};
+
+// A furniture offer.
+class ShopFurnitureItemViewModel {
+  public:
+    ShopFurnitureItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice,
+                               int64_t priceValue, std::shared_ptr<Domain::Environment::FurnitureData> furniture,
+                               ShopEndTime endTime, bool isColorPicker, std::string storyDescription)
+        : ShopUniqueId(shopUniqueId),
+          ItemName(std::move(itemName)),
+          IsNew(isNew),
+          IsCashPrice(isCashPrice),
+          PriceValue(priceValue),
+          Furniture(std::move(furniture)),
+          EndTime(std::move(endTime)),
+          IsColorPicker(isColorPicker),
+          StoryDescription(std::move(storyDescription)) {}
+
+    uint64_t ShopUniqueId;
+    std::string ItemName;
+    engine::rx::ReactiveProperty<bool> IsNew;
+    engine::rx::ReactiveProperty<bool> IsCashPrice;
+    int64_t PriceValue;
+    std::shared_ptr<Domain::Environment::FurnitureData> Furniture;
+    ShopEndTime EndTime;
+    bool IsColorPicker;
+    std::string StoryDescription;
+};
+
+// A fishing consumable offer; always drawn locked.
+class ShopConsumeItemViewModel {
+  public:
+    ShopConsumeItemViewModel(uint64_t shopUniqueId, uint64_t consumeId, std::string consumePath,
+                             std::string storyDescription, std::string consumeName, bool isNew, bool isCashPrice,
+                             int64_t priceValue, ShopEndTime endTime, Domain::Enums::ShopCollectionType collectionType,
+                             std::shared_ptr<Domain::Shopping::ConsumeData> consumeItemData)
+        : ShopUniqueId(shopUniqueId),
+          ConsumeId(consumeId),
+          ConsumePath(std::move(consumePath)),
+          StoryDescription(std::move(storyDescription)),
+          ConsumeName(std::move(consumeName)),
+          IsNew(isNew),
+          IsCashPrice(isCashPrice),
+          PriceValue(priceValue),
+          EndTime(std::move(endTime)),
+          CollectionType(collectionType),
+          ConsumeItemData(std::move(consumeItemData)) {}
+
+    uint64_t ShopUniqueId;
+    uint64_t ConsumeId;
+    std::string ConsumePath;
+    std::string StoryDescription;
+    std::string ConsumeName;
+    engine::rx::ReactiveProperty<bool> IsNew;
+    engine::rx::ReactiveProperty<bool> IsCashPrice;
+    int64_t PriceValue;
+    ShopEndTime EndTime;
+    Domain::Enums::ShopCollectionType CollectionType;
+    std::shared_ptr<Domain::Shopping::ConsumeData> ConsumeItemData;
+    bool IsLock = true;
+};
