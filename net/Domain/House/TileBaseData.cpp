@@ -36,7 +36,7 @@ Domain::Environment::FurnitureLayer TileBaseData::FurnitureLayer() const { retur
 int32_t TileBaseData::LayerIndex() const {
     using Domain::Environment::FurnitureLayer;
     if (Kind().FishBag()) return 6;
-    switch (FurnitureLayer()) {
+    switch (this->FurnitureLayer()) {  // "this->": the type of the same name is in scope
         case FurnitureLayer::Block:
         case FurnitureLayer::Wall: return 2;
         case FurnitureLayer::Decor: return 3;
