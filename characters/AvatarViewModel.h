@@ -12,7 +12,7 @@
 #include "net/Domain/Avatar/AvatarSkin.h"
 
 class IAvatarViewModel {
-  public:
+public:
     using ItemPtr = std::shared_ptr<Domain::Avatar::AvatarItem>;
     using SkinPtr = std::shared_ptr<Domain::Avatar::AvatarSkin>;
 
@@ -45,7 +45,7 @@ class IAvatarViewModel {
 };
 
 class AvatarViewModel : public IAvatarViewModel {
-  public:
+public:
     // The list starts as a copy of `items` (shared records, never copied themselves).
     AvatarViewModel(std::vector<ItemPtr> items, SkinPtr skin);
 
@@ -63,7 +63,7 @@ class AvatarViewModel : public IAvatarViewModel {
     bool IsEquipped(const Domain::Avatar::AvatarItem& item) const override;
     bool IsEquipped(const Domain::Avatar::AvatarSkin* skin) const override;
 
-  private:
+private:
     std::vector<ItemPtr> _avatarItemList;
     SkinPtr _avatarSkin;
     engine::rx::Subject<SkinPtr> _subjectAvatarSkinUnEquip;

@@ -4,18 +4,28 @@
 #include <cstdint>
 
 #include "engine/core/Scene.h"
+#include "net/Domain/House/TileBaseData.h"
 #include "net/Factory/AvatarBagFactory.h"
 #include "net/Factory/AvatarSetFactory.h"
 #include "net/Factory/AvatarStateFactory.h"
+#include "net/Factory/ChatFactory.h"
 #include "net/Factory/CraftingFactory.h"
 #include "net/Factory/CreateAvatarSetFactory.h"
 #include "net/Factory/FishingFactory.h"
+#include "net/Factory/FriendFactory.h"
 #include "net/Factory/FurnitureFactory.h"
+#include "net/Factory/GiftFactory.h"
 #include "net/Factory/HomeFactory.h"
+#include "net/Factory/IdleCoinFactory.h"
 #include "net/Factory/JoinRoomWorldFactory.h"
+#include "net/Factory/LoginFactory.h"
 #include "net/Factory/MonsterFactory.h"
 #include "net/Factory/PlantingFactory.h"
+#include "net/Factory/QuestJobFactory.h"
+#include "net/Factory/ShopItemsAvatarFactory.h"
 #include "net/Factory/TeleportFactory.h"
+#include "net/Factory/TutorialFactory.h"
+#include "net/Factory/UserFactory.h"
 #include "net/SocketConnect.h"
 
 namespace {
@@ -131,6 +141,112 @@ void RegisterConverterRows(ResponseDispatchTable& table) {
     });
 }
 
+// Every value the home editor derives from a furniture entry; tile sizes come from the server.
+void ReadTiles(const std::vector<Networks::Factory::AvatarBagFactory::AvatarBagPtr>& entries) {
+    for (const auto& entry : entries) {
+        if (!entry || !entry->FurnitureItem) continue;
+        const Domain::House::TileBaseData tile(entry, 0, nullptr);
+        (void)tile.LayerIndex();
+        (void)tile.TilePositionFrom({0, 0, 0});
+        (void)tile.ReturnRightBottomPosition({1, 1, 0});
+        (void)tile.ReturnLeftTopPosition({1, 1, 0});
+    }
+}
+
+// Rows of the combat, reward, login, bag, shop, home and social converters, with the derived reads that face
+// server numbers.
+void RegisterConverterRowsPart2(ResponseDispatchTable& table) {
+    using namespace Networks::Factory;
+    const auto row = [&table](Response::PayloadCase kind, std::string_view name, auto convert) {
+        table.Register(kind, name, [convert](const Response& r) {
+            ReadDeeply(r);
+            convert(r);
+        });
+    };
+    const auto readCombat = [](const CombatDataModel& combat) {
+        (void)combat.TotalHp();
+        (void)combat.TimeRespawn();
+        (void)combat.SecondForCounter();
+    };
+    row(Response::kLogin, "login", [readCombat](const Response& r) {
+        const auto login = LoginFactory::ToLogin(r);
+        if (login.CurrentUserProfile) {
+            readCombat(*login.CurrentUserProfile->CombatDataModel);
+            (void)login.CurrentUserProfile->IsLinkedFacebook();
+        }
+    });
+    row(Response::kUserAdd, "user_add", [](const Response& r) { UserFactory::ToUserAdd(r); });
+    row(Response::kUserRemove, "user_remove", [](const Response& r) { UserFactory::ToUserRemove(r); });
+    row(Response::kUserUpdate, "user_update", [readCombat](const Response& r) {
+        if (r.user_update().has_user())
+            readCombat(*UserFactory::ToUserProfileByUser(r.user_update().user())->CombatDataModel);
+    });
+    row(Response::kQuestLogUpdate, "quest_log_update",
+        [](const Response& r) { QuestJobFactory::ToQuestLogModel(r); });
+    row(Response::kMobAttack, "mob_attack",
+        [](const Response& r) { (void)QuestJobFactory::ToMobAttackModel(r).GetMobInGamePosition(); });
+    row(Response::kUserAttack, "user_attack",
+        [](const Response& r) { QuestJobFactory::ToPlayerAttackModel(r); });
+    row(Response::kUserCombatUpdate, "user_combat_update",
+        [readCombat](const Response& r) { readCombat(*QuestJobFactory::ToUserCombatUpModel(r).CombatData); });
+    row(Response::kGiftClaim, "gift_claim", [](const Response& r) { GiftFactory::ToGiftSewerReward(r); });
+    row(Response::kIdleCoinReward, "idle_coin_reward",
+        [](const Response& r) { IdleCoinFactory::ToIdleCoinReward(r); });
+    row(Response::kTutorialComplete, "tutorial_complete",
+        [](const Response& r) { TutorialFactory::ToTutorialCompleteModel(r); });
+    row(Response::kBagList, "bag_list", [](const Response& r) {
+        AvatarBagFactory::ToListAvatarBag(r);
+        ReadTiles(AvatarBagFactory::ToListFishBag(r));
+    });
+    row(Response::kAvatarEquip, "avatar_equip", [](const Response& r) {
+        const auto& equip = r.avatar_equip();
+        AvatarBagFactory::ToAvatarBag(equip.has_equip_bag() ? &equip.equip_bag() : nullptr, 0);
+        AvatarBagFactory::ToAvatarBag(equip.has_unequip_bag() ? &equip.unequip_bag() : nullptr, 0);
+    });
+    row(Response::kAvatarUnequip, "avatar_unequip", [](const Response& r) {
+        AvatarBagFactory::ToAvatarBag(r.avatar_unequip().has_bag() ? &r.avatar_unequip().bag() : nullptr, 0);
+    });
+    row(Response::kBagTrash, "bag_trash", [](const Response& r) {
+        AvatarBagFactory::ToAvatarBag(r.bag_trash().has_bag() ? &r.bag_trash().bag() : nullptr, 0);
+    });
+    row(Response::kHomeClear, "home_clear",
+        [](const Response& r) { ReadTiles(AvatarBagFactory::ToUnEquipListAvatarBag(r)); });
+    row(Response::kShopList, "shop_list", [](const Response& r) {
+        for (const auto& offer : ShopItemsAvatarFactory::ToListShopItemsAvatar(r)) {
+            offer->ToShopItemViewModel();
+            offer->ToShopFurnitureItemViewModel();
+        }
+    });
+    row(Response::kShopBuy, "shop_buy",
+        [](const Response& r) { ShopItemsAvatarFactory::ToShopBuyResult(r); });
+    row(Response::kHomeSetting, "home_setting", [](const Response& r) {
+        const auto setting = HomeFactory::ToHomeSetting(r);
+        (void)setting.ReturnHomeSettingRequestChangLock();
+    });
+    row(Response::kCreateHomeBuy, "create_home_buy", [](const Response& r) { HomeFactory::ToHomeAdd(r); });
+    row(Response::kCreateHomeList, "create_home_list",
+        [](const Response& r) { HomeFactory::ToHomeCreateList(r); });
+    row(Response::kShortcutList, "shortcut_list",
+        [](const Response& r) { HomeFactory::ToHomeShortcutBarList(r); });
+    row(Response::kFurniEquip, "furni_equip",
+        [](const Response& r) { ReadTiles({HomeFactory::ConvertEquipFurnitureResult(r).BagEquip}); });
+    row(Response::kFurniMove, "furni_move",
+        [](const Response& r) { HomeFactory::ConvertMoveFurnitureResult(r); });
+    row(Response::kFurniUnequip, "furni_unequip",
+        [](const Response& r) { ReadTiles({HomeFactory::ConvertUnEquipFurnitureResult(r).BagUnEquip}); });
+    row(Response::kFriendList, "friend_list", [](const Response& r) { FriendFactory::CreateUserFriends(r); });
+    row(Response::kFriendListUpdate, "friend_list_update",
+        [](const Response& r) { FriendFactory::CreateUserFriendsUpdate(r); });
+    row(Response::kFbCoinBatch, "fb_coin_batch",
+        [](const Response& r) { FriendFactory::ReturnFacebookFriendCoinBatch(r); });
+    row(Response::kChat, "chat",
+        [](const Response& r) { (void)ChatFactory::ToChatMessage(r).EmojiResourceId(); });
+    row(Response::kPmRecv, "pm_recv", [](const Response& r) {
+        if (r.pm_recv().has_pm()) (void)ChatFactory::ToFriendChatMessage(r.pm_recv().pm()).IconResource();
+    });
+    row(Response::kPmList, "pm_list", [](const Response& r) { ChatFactory::ToPrivateMessages(r); });
+}
+
 struct Harness {
     engine::Scene scene;
     SocketConnect* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
@@ -141,6 +257,7 @@ struct Harness {
             socket->Table().Register(kind, payload->field(i)->name(), [](const Response& r) { ReadDeeply(r); });
         }
         RegisterConverterRows(socket->Table());
+        RegisterConverterRowsPart2(socket->Table());
     }
 };
 

@@ -22,9 +22,9 @@ using ShopEndTime = std::optional<google::protobuf::Timestamp>;
 
 // An avatar offer: a part, a skin or a set.
 class ShopItemViewModel {
-  public:
-    ShopItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice, int64_t priceValue,
-                      std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> avatarItem,
+public:
+    ShopItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice,
+                      int64_t priceValue, std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> avatarItem,
                       std::shared_ptr<Domain::Avatar::AvatarSkin> avatarSkin, ShopEndTime endTime,
                       bool isColorPicker, bool isSet, std::string storyDescription, bool isRare)
         : ShopUniqueId(shopUniqueId),
@@ -57,9 +57,10 @@ class ShopItemViewModel {
 
 // A furniture offer.
 class ShopFurnitureItemViewModel {
-  public:
+public:
     ShopFurnitureItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice,
-                               int64_t priceValue, std::shared_ptr<Domain::Environment::FurnitureData> furniture,
+                               int64_t priceValue,
+                               std::shared_ptr<Domain::Environment::FurnitureData> furniture,
                                ShopEndTime endTime, bool isColorPicker, std::string storyDescription)
         : ShopUniqueId(shopUniqueId),
           ItemName(std::move(itemName)),
@@ -84,10 +85,11 @@ class ShopFurnitureItemViewModel {
 
 // A fishing consumable offer; always drawn locked.
 class ShopConsumeItemViewModel {
-  public:
+public:
     ShopConsumeItemViewModel(uint64_t shopUniqueId, uint64_t consumeId, std::string consumePath,
-                             std::string storyDescription, std::string consumeName, bool isNew, bool isCashPrice,
-                             int64_t priceValue, ShopEndTime endTime, Domain::Enums::ShopCollectionType collectionType,
+                             std::string storyDescription, std::string consumeName, bool isNew,
+                             bool isCashPrice, int64_t priceValue, ShopEndTime endTime,
+                             Domain::Enums::ShopCollectionType collectionType,
                              std::shared_ptr<Domain::Shopping::ConsumeData> consumeItemData)
         : ShopUniqueId(shopUniqueId),
           ConsumeId(consumeId),

@@ -6,7 +6,9 @@ std::chrono::system_clock::time_point GameController::CurentDateTime() const {
     // The offset comes from the server's clock; held within two centuries so the sum stays in the clock's
     // range whatever the server sent.
     constexpr int64_t kLimit = int64_t{200} * 365 * 24 * 60 * 60;
-    const int64_t offset = ServerTimeDifference < -kLimit ? -kLimit : (ServerTimeDifference > kLimit ? kLimit : ServerTimeDifference);
+    const int64_t offset = ServerTimeDifference < -kLimit
+                               ? -kLimit
+                               : (ServerTimeDifference > kLimit ? kLimit : ServerTimeDifference);
     return Utils::Culture::UtcNow() + std::chrono::seconds(offset);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 
 class HeaderTopGroupAView : public engine::Component {
-  public:
+public:
     // The basic tutorial is done.
     bool IsDoneRequestTutorial() const { return _isDoneRequestTutorial; }
     // Always equal to IsDoneRequestTutorial.
@@ -18,7 +18,7 @@ class HeaderTopGroupAView : public engine::Component {
     // kept.
     void SetCurrentTutorialLog(bool isDoneBasicTutorial, bool isDoneQuestTutorial, bool isDoneFishTutorial);
 
-  private:
+private:
     bool _isDoneRequestTutorial = false;
     bool _isDoneBasicTutorial = false;
     bool _isDoneQuestTutorial = false;

@@ -7,7 +7,7 @@
 namespace Networks::Factory {
 
 class ChatFactory {
-  public:
+public:
     static Domain::Chat::ChatMessage ToChatMessage(const Response& response);
     // The message's time must be there.
     static Domain::Chat::FriendChatMessage ToFriendChatMessage(const ::Pm& pm);

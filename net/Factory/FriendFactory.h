@@ -10,7 +10,7 @@
 namespace Networks::Factory {
 
 class FriendFactory {
-  public:
+public:
     using UserFriendPtr = std::shared_ptr<Domain::Friend::UserFriend>;
 
     // None for none. The friend's player and both coin-gift times must be there.

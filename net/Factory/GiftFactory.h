@@ -9,7 +9,7 @@
 namespace Networks::Factory {
 
 class GiftFactory {
-  public:
+public:
     // One gift per login gift, in wire order; none gives an empty list.
     static std::vector<GiftSewers> ToGiftSewersListFromLoginResponse(const Response::Login& login);
     static GiftSewers ToGiftSewers(const ::Gift& gift);

@@ -7,7 +7,7 @@
 namespace Networks::Factory {
 
 class IdleCoinFactory {
-  public:
+public:
     static Domain::IdleCoin::IdleCoinReward ToIdleCoinReward(const Response& response);
 };
 

@@ -36,7 +36,8 @@ Login LoginFactory::ToLogin(const Response& response) {
     Login login;
     for (const ::Avatar& entry : user.avatars()) {
         if (AvatarSetFactory::IsSkinEntry(entry)) {
-            if (!login.AvatarSkin) login.AvatarSkin = AvatarSetFactory::ConvertToAvatarSkin(&entry);  // the first
+            if (!login.AvatarSkin)
+                login.AvatarSkin = AvatarSetFactory::ConvertToAvatarSkin(&entry);  // the first
         } else {
             login.AvatarItems.push_back(AvatarSetFactory::ConvertToAvatarItem(&entry));
         }
@@ -55,7 +56,8 @@ Login LoginFactory::ToLogin(const Response& response) {
         world->FbCoinRecvDailyLimit = answer.fb_coin_recv_daily_limit();
         world->ReferralCountMax = answer.referral_count_max();
         world->ActiveBoosters.clear();
-        for (int value : answer.active_boosters()) world->ActiveBoosters.push_back(static_cast<::IAPType>(value));
+        for (int value : answer.active_boosters())
+            world->ActiveBoosters.push_back(static_cast<::IAPType>(value));
         world->CashNeedForFishRush = answer.fish_cast_rush_cash();
         world->TotalPlantOnGame = answer.plant_count();
         world->TotalFishOnGame = answer.fish_count();
@@ -93,7 +95,8 @@ FeatureSystem LoginFactory::ToFeatureSystem(const ::Systeme& system) {
     FeatureSystem feature;
     feature.HomeUniqueId = system.featured_home_id();
     feature.HomePath = system.featured_home_banner_path();
-    if (system.featured_home_start_date().seconds() > 0) feature.StartDate = system.featured_home_start_date();
+    if (system.featured_home_start_date().seconds() > 0)
+        feature.StartDate = system.featured_home_start_date();
     if (system.featured_home_end_date().seconds() > 0) feature.EndDate = system.featured_home_end_date();
     return feature;
 }

@@ -9,7 +9,7 @@
 namespace Networks::Factory {
 
 class LoginFactory {
-  public:
+public:
     // Refused only when the outcome is not None and success is false; a refusal writes nothing. An accepted
     // login needs the user with its combat state, the system record with both dates, and the server time.
     static Domain::Login::Login ToLogin(const Response& response);

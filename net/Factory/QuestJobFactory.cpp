@@ -43,7 +43,8 @@ std::shared_ptr<CombatDataModel> QuestJobFactory::ToCombatDataModel(const ::User
     }
     const auto firstOf = [&](::Craft_CraftEffectType effect) -> CombatDataModel::LevelPtr {
         for (const ::CraftLevel& level : userCombat.active_craft_levels()) {
-            if (level.craft().craft_effect_type() == effect) return CraftingFactory::ToCraftingLevelData(&level);
+            if (level.craft().craft_effect_type() == effect)
+                return CraftingFactory::ToCraftingLevelData(&level);
         }
         return nullptr;
     };

@@ -9,7 +9,7 @@
 namespace Networks::Factory {
 
 class QuestJobFactory {
-  public:
+public:
     // A quest_log_update payload; the log is none when the payload carries none.
     static QuestLogModel ToQuestLogModel(const Response& response);
     // A mob_attack payload; the attack the reporting client sent must be there.

@@ -12,7 +12,8 @@ namespace Networks::Factory {
 
 using Domain::Shopping::ShopItemsAvatar;
 
-std::vector<ShopItemsAvatarFactory::OfferPtr> ShopItemsAvatarFactory::ToListShopItemsAvatar(const Response& response) {
+std::vector<ShopItemsAvatarFactory::OfferPtr> ShopItemsAvatarFactory::ToListShopItemsAvatar(
+    const Response& response) {
     Require(response.has_shop_list(), "Response.shop_list");
     std::vector<OfferPtr> offers;
     for (const ::Shop& shop : response.shop_list().shops()) {
@@ -29,18 +30,21 @@ ShopItemsAvatarFactory::OfferPtr ShopItemsAvatarFactory::ToShopItemsAvatar(const
     const int64_t price = shop.shop_currency_amount();
     switch (shop.item_case()) {
         case ::Shop::kFurni:
-            return std::make_shared<ShopItemsAvatar>(shop.shop_id(), std::move(end), cash, price, shop.shop_new(),
+            return std::make_shared<ShopItemsAvatar>(shop.shop_id(), std::move(end), cash, price,
+                                                     shop.shop_new(),
                                                      FurnitureFactory::ToFurnitureData(&shop.furni()));
         case ::Shop::kSetOfAvatar:
-            return std::make_shared<ShopItemsAvatar>(shop.shop_id(), std::move(end), cash, price, shop.shop_new(),
+            return std::make_shared<ShopItemsAvatar>(shop.shop_id(), std::move(end), cash, price,
+                                                     shop.shop_new(),
                                                      AvatarSetFactory::ToAvatarSet(shop.set_of_avatar()));
         case ::Shop::kAvatar:
             if (AvatarSetFactory::IsSkinEntry(shop.avatar())) {
-                return std::make_shared<ShopItemsAvatar>(shop.shop_id(), std::move(end), cash, price,
-                                                         shop.shop_new(),
-                                                         AvatarSetFactory::ConvertToAvatarSkin(&shop.avatar()));
+                return std::make_shared<ShopItemsAvatar>(
+                    shop.shop_id(), std::move(end), cash, price, shop.shop_new(),
+                    AvatarSetFactory::ConvertToAvatarSkin(&shop.avatar()));
             }
-            return std::make_shared<ShopItemsAvatar>(shop.shop_id(), std::move(end), cash, price, shop.shop_new(),
+            return std::make_shared<ShopItemsAvatar>(shop.shop_id(), std::move(end), cash, price,
+                                                     shop.shop_new(),
                                                      AvatarSetFactory::ConvertToAvatarItem(&shop.avatar()));
         case ::Shop::ITEM_NOT_SET:
             break;

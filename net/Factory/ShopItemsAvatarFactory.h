@@ -10,7 +10,7 @@
 namespace Networks::Factory {
 
 class ShopItemsAvatarFactory {
-  public:
+public:
     using OfferPtr = std::shared_ptr<Domain::Shopping::ShopItemsAvatar>;
 
     // One offer per shop entry of a shop_list payload that sells something, in wire order.

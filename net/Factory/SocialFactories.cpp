@@ -25,8 +25,9 @@ FriendFactory::UserFriendPtr FriendFactory::UserFriendByFriend(const ::Friend* w
     return std::make_shared<Domain::Friend::UserFriend>(
         UserFactory::ToUserProfileByUser(wireFriend->user()), UserFactory::ToAvatarByUser(wireFriend->user()),
         wireFriend->facebook_name(), wireFriend->online(), wireFriend->inbound_friend_request(),
-        wireFriend->outbound_friend_request(), wireFriend->unread(), wireFriend->fb_coin_recv_date_time().seconds(),
-        wireFriend->fb_coin_send_date_time().seconds(), wireFriend->fb_coin_amount());
+        wireFriend->outbound_friend_request(), wireFriend->unread(),
+        wireFriend->fb_coin_recv_date_time().seconds(), wireFriend->fb_coin_send_date_time().seconds(),
+        wireFriend->fb_coin_amount());
 }
 
 std::vector<FriendFactory::UserFriendPtr> FriendFactory::CreateUserFriends(const Response& response) {
@@ -39,7 +40,8 @@ std::vector<FriendFactory::UserFriendPtr> FriendFactory::CreateUserFriendsUpdate
     return ConvertAll(response.friend_list_update().friends());
 }
 
-Domain::Friend::FacebookFriendCoinBatch FriendFactory::ReturnFacebookFriendCoinBatch(const Response& response) {
+Domain::Friend::FacebookFriendCoinBatch FriendFactory::ReturnFacebookFriendCoinBatch(
+    const Response& response) {
     Require(response.has_fb_coin_batch(), "Response.fb_coin_batch");
     const auto& batch = response.fb_coin_batch();
     return Domain::Friend::FacebookFriendCoinBatch{ConvertAll(batch.facebook_friends()), batch.user_coin(),

@@ -7,7 +7,7 @@
 namespace Networks::Factory {
 
 class TutorialFactory {
-  public:
+public:
     static Domain::Tutorial::TutorialCompleteModel ToTutorialCompleteModel(const Response& response);
 };
 

@@ -13,14 +13,18 @@ std::shared_ptr<Domain::UserProfile::UserProfile> UserFactory::ToUserProfileByUs
         user.user_id(), user.user_name(), user.user_gender() == ::User::MALE,
         ConvertToUserPermissionType(user.user_permission()), false, user.user_facebook_uid(),
         user.facebook_picture_url(), user.vip(), user.plant_home_id(), user.user_quest_end_count(),
-        user.user_fish_count(), user.user_plant_count(), QuestJobFactory::ToCombatDataModel(user.user_combat()));
+        user.user_fish_count(), user.user_plant_count(),
+        QuestJobFactory::ToCombatDataModel(user.user_combat()));
 }
 
 Domain::Enums::UserPermission UserFactory::ConvertToUserPermissionType(::User_UserPermission permission) {
     switch (permission) {
-        case ::User::MODERATOR: return Domain::Enums::UserPermission::Moderator;
-        case ::User::ADMIN: return Domain::Enums::UserPermission::Admin;
-        default: return Domain::Enums::UserPermission::Normal;
+        case ::User::MODERATOR:
+            return Domain::Enums::UserPermission::Moderator;
+        case ::User::ADMIN:
+            return Domain::Enums::UserPermission::Admin;
+        default:
+            return Domain::Enums::UserPermission::Normal;
     }
 }
 

@@ -13,7 +13,7 @@
 namespace Networks::Factory {
 
 class UserFactory {
-  public:
+public:
     // The player's combat state must be there. The worn pieces are not read.
     static std::shared_ptr<Domain::UserProfile::UserProfile> ToUserProfileByUser(const ::User& user);
     // MODERATOR and ADMIN; anything else Normal.

@@ -14,22 +14,27 @@ using Domain::Enums::ItemType;
 namespace {
 
 std::shared_ptr<AvatarItem> Item(ItemType type, std::string resource) {
-    return std::make_shared<AvatarItem>(1, type, std::move(resource), "item", 1, true, "", true, "", false, false,
-                                        false);
+    return std::make_shared<AvatarItem>(1, type, std::move(resource), "item", 1, true, "", true, "", false,
+                                        false, false);
 }
 
 std::shared_ptr<AvatarSkin> Skin(std::string resource) {
-    return std::make_shared<AvatarSkin>(1, Domain::Enums::SkinType::Head, std::move(resource), "skin", "", 1, false);
+    return std::make_shared<AvatarSkin>(1, Domain::Enums::SkinType::Head, std::move(resource), "skin", "", 1,
+                                        false);
 }
 
 // Writes every emission as "stream:resource" ("-" for none) with the worn list size at that moment.
 struct Recorder {
     explicit Recorder(AvatarViewModel& model) : model(model) {
         const auto name = [](const auto& p) { return p ? p->ResourceName() : std::string("-"); };
-        model.AvatarSkinUnEquipObservable().Subscribe([=, this](const IAvatarViewModel::SkinPtr& s) { Log("skin-off", name(s)); });
-        model.AvatarSkinEquipObservable().Subscribe([=, this](const IAvatarViewModel::SkinPtr& s) { Log("skin-on", name(s)); });
-        model.AvatarItemUnEquipObservable().Subscribe([=, this](const IAvatarViewModel::ItemPtr& i) { Log("item-off", name(i)); });
-        model.AvatarItemEquipObservable().Subscribe([=, this](const IAvatarViewModel::ItemPtr& i) { Log("item-on", name(i)); });
+        model.AvatarSkinUnEquipObservable().Subscribe(
+            [=, this](const IAvatarViewModel::SkinPtr& s) { Log("skin-off", name(s)); });
+        model.AvatarSkinEquipObservable().Subscribe(
+            [=, this](const IAvatarViewModel::SkinPtr& s) { Log("skin-on", name(s)); });
+        model.AvatarItemUnEquipObservable().Subscribe(
+            [=, this](const IAvatarViewModel::ItemPtr& i) { Log("item-off", name(i)); });
+        model.AvatarItemEquipObservable().Subscribe(
+            [=, this](const IAvatarViewModel::ItemPtr& i) { Log("item-on", name(i)); });
     }
     void Log(const std::string& stream, const std::string& what) {
         const auto& skin = model.AvatarSkin();
@@ -66,7 +71,8 @@ TEST(AvatarViewModelTest, UnequipRemovesTheWornRecordOfThatType) {
     const auto worn = Item(ItemType::Hat, "hat1");
     AvatarViewModel model({worn}, nullptr);
     std::vector<std::shared_ptr<AvatarItem>> removed;
-    model.AvatarItemUnEquipObservable().Subscribe([&](const IAvatarViewModel::ItemPtr& i) { removed.push_back(i); });
+    model.AvatarItemUnEquipObservable().Subscribe(
+        [&](const IAvatarViewModel::ItemPtr& i) { removed.push_back(i); });
 
     model.ChangeUnEquipItem(Item(ItemType::Hat, "some other hat"));
     ASSERT_EQ(removed.size(), 1u);
@@ -83,10 +89,8 @@ TEST(AvatarViewModelTest, SkinChangesAnnounceOldThenNew) {
     model.ChangeAvatarSkin(nullptr);
     model.ResetToOriginItem();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{
-                                   "skin-off:pale items=0 skin=pale",
-                                   "skin-on:tan items=0 skin=tan",
-                                   "skin-off:tan items=0 skin=tan",
-                                   "skin-on:- items=0 skin=-",
+                                   "skin-off:pale items=0 skin=pale", "skin-on:tan items=0 skin=tan",
+                                   "skin-off:tan items=0 skin=tan", "skin-on:- items=0 skin=-",
                                    "skin-on:- items=0 skin=-",  // a reset with no skin still announces
                                }));
     EXPECT_FALSE(model.IsEquipped(Skin("tan").get()));

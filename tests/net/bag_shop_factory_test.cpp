@@ -182,8 +182,10 @@ TEST(ShopItemsAvatarFactoryTest, OffersTakeTheFormOfWhatTheySell) {
         bool cash;
         bool rare;
     };
-    const Case expected[] = {{ShopItemEnum::AVATAR, 1, true, true}, {ShopItemEnum::SKIN, 2, true, false},
-                             {ShopItemEnum::AVATARSET, 4, false, false}, {ShopItemEnum::FURNITURE, 5, true, false}};
+    const Case expected[] = {{ShopItemEnum::AVATAR, 1, true, true},
+                             {ShopItemEnum::SKIN, 2, true, false},
+                             {ShopItemEnum::AVATARSET, 4, false, false},
+                             {ShopItemEnum::FURNITURE, 5, true, false}};
     for (size_t i = 0; i < offers.size(); ++i) {
         EXPECT_EQ(offers[i]->ShopItemType, expected[i].type) << i;
         EXPECT_EQ(offers[i]->ShopUniqueId, expected[i].id) << i;
@@ -244,9 +246,8 @@ TEST(ShopItemsAvatarFactoryTest, ConsumableOffersAndCollections) {
                           Case{static_cast<ConsumeTypeEnum>(9), ShopCollectionType::FUEL}}) {
         EXPECT_EQ(Domain::Shopping::ConsumeTypeMethods::ToShopCollectType(c.type), c.collection);
     }
-    auto consume =
-        std::make_shared<Domain::Shopping::ConsumeData>(4, "worm", "wriggles", "Worm", 10, ConsumeTypeEnum::TACKLE,
-                                                        nullptr);
+    auto consume = std::make_shared<Domain::Shopping::ConsumeData>(4, "worm", "wriggles", "Worm", 10,
+                                                                   ConsumeTypeEnum::TACKLE, nullptr);
     const Domain::Shopping::ShopItemsAvatar offer(8, std::nullopt, false, 40, false, consume);
     const auto view = offer.ToShopConsumeItemViewModel();
     ASSERT_TRUE(view);

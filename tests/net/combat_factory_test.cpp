@@ -19,7 +19,8 @@ using Networks::Factory::QuestJobFactory;
 namespace {
 
 std::shared_ptr<Domain::Environment::CraftingLevelData> Level(double effect) {
-    return std::make_shared<Domain::Environment::CraftingLevelData>(1, 1, effect, 0, 0, "", "", nullptr, false, 5);
+    return std::make_shared<Domain::Environment::CraftingLevelData>(1, 1, effect, 0, 0, "", "", nullptr,
+                                                                    false, 5);
 }
 
 struct CombatTest : ::testing::Test {
@@ -70,7 +71,8 @@ TEST_F(CombatTest, SecondsUntilRespawnRunOnTheWorldClock) {
         int64_t serverOffset;
         float left;
     };
-    for (const Case& c : {Case{120, 0, 10}, Case{200, 0, 0}, Case{130, 0, 0}, Case{100, 15, 15}, Case{129, 0, 1}}) {
+    for (const Case& c :
+         {Case{120, 0, 10}, Case{200, 0, 0}, Case{130, 0, 0}, Case{100, 15, 15}, Case{129, 0, 1}}) {
         culture.StopClockAt(c.clock, 999);  // the fraction of the second is dropped
         GameController::Instance()->ServerTimeDifference = c.serverOffset;
         EXPECT_FLOAT_EQ(model.SecondForCounter(), c.left) << c.clock;
@@ -78,7 +80,8 @@ TEST_F(CombatTest, SecondsUntilRespawnRunOnTheWorldClock) {
     // No revive level: only the death time counts.
     culture.StopClockAt(90);
     GameController::Instance()->ServerTimeDifference = 0;
-    EXPECT_FLOAT_EQ(CombatDataModel(0, 100000, nullptr, nullptr, nullptr, nullptr, nullptr).SecondForCounter(), 10);
+    EXPECT_FLOAT_EQ(
+        CombatDataModel(0, 100000, nullptr, nullptr, nullptr, nullptr, nullptr).SecondForCounter(), 10);
     // Server values at the limits neither overflow nor turn negative.
     const CombatDataModel far(0, std::numeric_limits<int64_t>::max(), nullptr, nullptr, nullptr,
                               Level(std::numeric_limits<double>::infinity()), nullptr);
@@ -110,8 +113,8 @@ TEST(QuestJobFactoryTest, CombatStateKeepsTheFirstLevelOfEachKeptEffect) {
     EXPECT_EQ(model->RainOfFireLevelData->CraftingLevelFurnitureId, 7u);
 
     const auto empty = QuestJobFactory::ToCombatDataModel(::UserCombat());
-    EXPECT_FALSE(empty->HPLevelData || empty->WeaponLevelData || empty->ShieldLevelData || empty->ReviveLevelData ||
-                 empty->RainOfFireLevelData);
+    EXPECT_FALSE(empty->HPLevelData || empty->WeaponLevelData || empty->ShieldLevelData ||
+                 empty->ReviveLevelData || empty->RainOfFireLevelData);
 
     combat.add_active_craft_levels()->set_craft_level_id(8);  // no upgrade record
     EXPECT_THROW(QuestJobFactory::ToCombatDataModel(combat), ConversionError);

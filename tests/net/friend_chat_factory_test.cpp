@@ -52,7 +52,8 @@ struct FriendTest : ::testing::Test {
         culture.StopClockAt(kNoon);
         world->FbCoinRecvDailyLimit = 5;
     }
-    std::shared_ptr<Domain::Friend::UserFriend> Make(uint64_t id, int32_t coins, int64_t sent, int64_t received) {
+    std::shared_ptr<Domain::Friend::UserFriend> Make(uint64_t id, int32_t coins, int64_t sent,
+                                                     int64_t received) {
         const ::Friend record = FriendRecord(id, coins, sent, received);
         return FriendFactory::UserFriendByFriend(&record);
     }
@@ -94,10 +95,12 @@ TEST_F(FriendTest, SendingWaitsTwentyFourHoursOnTheWorldClock) {
         int64_t serverOffset;
         bool canSend;
     };
-    for (const Case& c : {Case{24 * 3600, 0, true}, Case{23 * 3600 + 59 * 60, 0, false}, Case{23 * 3600, 0, false},
-                          Case{23 * 3600, 3600, true}, Case{24 * 3600, -1, false}, Case{kNoon, 0, true}}) {
+    for (const Case& c :
+         {Case{24 * 3600, 0, true}, Case{23 * 3600 + 59 * 60, 0, false}, Case{23 * 3600, 0, false},
+          Case{23 * 3600, 3600, true}, Case{24 * 3600, -1, false}, Case{kNoon, 0, true}}) {
         world->ServerTimeDifference = c.serverOffset;
-        EXPECT_EQ(Make(7, 0, kNoon - c.sentAgo, 0)->CanSendCoin(), c.canSend) << c.sentAgo << " " << c.serverOffset;
+        EXPECT_EQ(Make(7, 0, kNoon - c.sentAgo, 0)->CanSendCoin(), c.canSend)
+            << c.sentAgo << " " << c.serverOffset;
     }
     world->ServerTimeDifference = 0;
     EXPECT_TRUE(Make(7, 0, 0, 0)->CanSendCoin());  // never sent
@@ -108,11 +111,11 @@ TEST_F(FriendTest, SendingWaitsTwentyFourHoursOnTheWorldClock) {
 
 TEST_F(FriendTest, CollectedTodayIsByCalendarDateInUtc) {
     const int64_t midnight = 20000 * kDay;
-    culture.StopClockAt(midnight + 60);  // 00:01
+    culture.StopClockAt(midnight + 60);                             // 00:01
     EXPECT_FALSE(Make(7, 1, 0, midnight - 60)->IsCollectedGift());  // 23:59 yesterday
     EXPECT_TRUE(Make(7, 1, 0, midnight)->IsCollectedGift());
     EXPECT_TRUE(Make(0, 1, 0, midnight + 30)->IsCollectedGift());  // the id is not looked at
-    world->ServerTimeDifference = -120;                             // the server's clock is still yesterday
+    world->ServerTimeDifference = -120;                            // the server's clock is still yesterday
     EXPECT_TRUE(Make(7, 1, 0, midnight - 60)->IsCollectedGift());
     EXPECT_FALSE(Make(7, 1, 0, -1)->IsCollectedGift());
 }
@@ -134,11 +137,13 @@ TEST_F(FriendTest, ActionTableAndTheDailyLimit) {
                           Case{7, 5, recently, longAgo, FacebookFriendActionEnum::COLLECT},
                           Case{7, 0, longAgo, longAgo, FacebookFriendActionEnum::SEND},
                           Case{7, 0, recently, longAgo, FacebookFriendActionEnum::SENT}}) {
-        EXPECT_EQ(Make(c.id, c.coins, c.sent, c.received)->ReturnAction(), c.action) << c.id << " " << c.coins;
+        EXPECT_EQ(Make(c.id, c.coins, c.sent, c.received)->ReturnAction(), c.action)
+            << c.id << " " << c.coins;
     }
 
     // Five social friends collected today use up a limit of five.
-    for (uint64_t id = 1; id <= 5; ++id) world->UserFacebookFriendList.push_back(Make(id, 0, id % 2 ? longAgo : recently, recently));
+    for (uint64_t id = 1; id <= 5; ++id)
+        world->UserFacebookFriendList.push_back(Make(id, 0, id % 2 ? longAgo : recently, recently));
     world->UserFacebookFriendList.push_back(Make(0, 0, 0, 0));  // the invitation entry never collected
     EXPECT_EQ(world->CurrentFBFriendCollectedGift(), 5);
     const auto waiting = Make(9, 5, longAgo, longAgo);
@@ -159,7 +164,8 @@ TEST_F(FriendTest, NewerValuesKeepTheObservablesAndTheSocialName) {
     std::vector<bool> onlineSeen;
     std::vector<FacebookFriendActionEnum> actionSeen;
     online.Subscribe([&](bool v) { onlineSeen.push_back(v); });
-    entry->FacebookFriendActionEnumValue.Subscribe([&](FacebookFriendActionEnum a) { actionSeen.push_back(a); });
+    entry->FacebookFriendActionEnumValue.Subscribe(
+        [&](FacebookFriendActionEnum a) { actionSeen.push_back(a); });
 
     ::Friend record = FriendRecord(7, 4, kNoon - 2 * kDay, kNoon - 2 * kDay);
     record.set_online(false);

@@ -44,13 +44,13 @@ Response HomeAnswer() {
     return response;
 }
 
-std::shared_ptr<Domain::Avatar::AvatarBag> FurnitureBag(engine::Vector2Int size, int32_t layer,
-                                                        std::shared_ptr<Domain::Environment::FishBag> fish = nullptr) {
+std::shared_ptr<Domain::Avatar::AvatarBag> FurnitureBag(
+    engine::Vector2Int size, int32_t layer, std::shared_ptr<Domain::Environment::FishBag> fish = nullptr) {
     auto kind = std::make_shared<Domain::Environment::FurnitureData>(
         3, "Sofa", "sofas/red", false, "", size, Domain::Enums::FurnitureAction::None, 0, "Sofa-1",
         Domain::Enums::FurnitureItemType::SEATING, false, 0, layer, 0, std::move(fish), false, false);
-    return std::make_shared<Domain::Avatar::AvatarBag>(9, google::protobuf::Timestamp(), 2, 0, true, kind, false,
-                                                       nullptr);
+    return std::make_shared<Domain::Avatar::AvatarBag>(9, google::protobuf::Timestamp(), 2, 0, true, kind,
+                                                       false, nullptr);
 }
 
 }  // namespace
@@ -198,9 +198,10 @@ TEST(HomeFactoryTest, TemplatesPurchasesAndHouseTypes) {
         int wire;
         EnumHouseType type;
     };
-    for (const Case& c : {Case{0, EnumHouseType::None}, Case{1, EnumHouseType::Fish}, Case{2, EnumHouseType::Plants},
-                          Case{3, EnumHouseType::None}}) {
-        EXPECT_EQ(HomeFactory::ConvertToHouseType(static_cast<::CreateHome_CreateHomeFunction>(c.wire)), c.type);
+    for (const Case& c : {Case{0, EnumHouseType::None}, Case{1, EnumHouseType::Fish},
+                          Case{2, EnumHouseType::Plants}, Case{3, EnumHouseType::None}}) {
+        EXPECT_EQ(HomeFactory::ConvertToHouseType(static_cast<::CreateHome_CreateHomeFunction>(c.wire)),
+                  c.type);
     }
 }
 
@@ -208,10 +209,12 @@ TEST(HomeFactoryTest, ShortcutBarHasEightSlots) {
     Response response;
     auto& shortcuts = *response.mutable_shortcut_list()->mutable_shortcuts();
     shortcuts[2] = 900;
-    EXPECT_EQ(HomeFactory::ToHomeShortcutBarList(response), (std::array<uint64_t, 8>{0, 0, 900, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(HomeFactory::ToHomeShortcutBarList(response),
+              (std::array<uint64_t, 8>{0, 0, 900, 0, 0, 0, 0, 0}));
     shortcuts[0] = 1;
     shortcuts[7] = 7;
-    EXPECT_EQ(HomeFactory::ToHomeShortcutBarList(response), (std::array<uint64_t, 8>{1, 0, 900, 0, 0, 0, 0, 7}));
+    EXPECT_EQ(HomeFactory::ToHomeShortcutBarList(response),
+              (std::array<uint64_t, 8>{1, 0, 900, 0, 0, 0, 0, 7}));
     for (int32_t key : {8, -1, std::numeric_limits<int32_t>::min()}) {
         Response bad = response;
         (*bad.mutable_shortcut_list()->mutable_shortcuts())[key] = 3;
@@ -300,8 +303,9 @@ TEST(TileBaseDataTest, CellsCornersAndLayers) {
     const Domain::House::TileBaseData tile(FurnitureBag({2, 3}, 4), 0, nullptr);
     EXPECT_EQ(tile.Width(), 2);
     EXPECT_EQ(tile.Height(), 3);
-    EXPECT_EQ(tile.TilePositionFrom({5, 1, 2}),
-              (std::vector<engine::Vector3Int>{{5, 1, 2}, {5, 2, 2}, {5, 3, 2}, {6, 1, 2}, {6, 2, 2}, {6, 3, 2}}));
+    EXPECT_EQ(
+        tile.TilePositionFrom({5, 1, 2}),
+        (std::vector<engine::Vector3Int>{{5, 1, 2}, {5, 2, 2}, {5, 3, 2}, {6, 1, 2}, {6, 2, 2}, {6, 3, 2}}));
     EXPECT_EQ(tile.ReturnRightBottomPosition({5, 1, 2}), engine::Vector3Int(7, 1, 2));
     EXPECT_EQ(tile.ReturnLeftTopPosition({5, 1, 2}), engine::Vector3Int(5, 4, 2));
     EXPECT_EQ(tile.TileBaseResourceString(), "Sofa-1");
@@ -320,7 +324,8 @@ TEST(TileBaseDataTest, CellsCornersAndLayers) {
         EXPECT_EQ(layered.LayerIndex(), c.index) << c.serverLayer;
     }
     const Domain::House::TileBaseData fish(
-        FurnitureBag({1, 1}, 3, std::make_shared<Domain::Environment::FishBag>(1, "Carp", "carp_01")), 0, nullptr);
+        FurnitureBag({1, 1}, 3, std::make_shared<Domain::Environment::FishBag>(1, "Carp", "carp_01")), 0,
+        nullptr);
     EXPECT_EQ(fish.FurnitureLayer(), FurnitureLayer::Fish);
     EXPECT_EQ(fish.LayerIndex(), 6);
     EXPECT_EQ(fish.TileBaseResourceString(), "carp_01");
@@ -336,8 +341,8 @@ TEST(TileBaseDataTest, ServerSizesAreHeldToWhatAHomeCanHold) {
         int32_t height;
     };
     const int32_t max = std::numeric_limits<int32_t>::max();
-    for (const Case& c : {Case{{0, 5}, 0, 5}, Case{{-3, 2}, 0, 2}, Case{{4, -1}, 4, 0}, Case{{max, max}, 1024, 1024},
-                          Case{{1024, 1}, 1024, 1}, Case{{1025, 1}, 1024, 1}}) {
+    for (const Case& c : {Case{{0, 5}, 0, 5}, Case{{-3, 2}, 0, 2}, Case{{4, -1}, 4, 0},
+                          Case{{max, max}, 1024, 1024}, Case{{1024, 1}, 1024, 1}, Case{{1025, 1}, 1024, 1}}) {
         const Domain::House::TileBaseData tile(FurnitureBag(c.size, 4), 0, nullptr);
         EXPECT_EQ(tile.Width(), c.width) << c.size.x;
         EXPECT_EQ(tile.Height(), c.height) << c.size.y;
@@ -374,7 +379,8 @@ TEST(TileBaseDataTest, HeldAmountAndPicture) {
 
     tile.ReturnTileSprite();
     const Domain::House::TileBaseData fish(
-        FurnitureBag({1, 1}, 3, std::make_shared<Domain::Environment::FishBag>(1, "Carp", "carp_01")), 0, nullptr);
+        FurnitureBag({1, 1}, 3, std::make_shared<Domain::Environment::FishBag>(1, "Carp", "carp_01")), 0,
+        nullptr);
     fish.ReturnTileSprite();
     EXPECT_EQ(loader.calls, (std::vector<std::string>{"18:sofas/red", "fish:carp_01"}));
 }

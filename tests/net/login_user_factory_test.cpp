@@ -209,9 +209,10 @@ TEST_F(LoginTest, MalformedAnswerWritesNothing) {
         drop("end date", [](Response::Login& l) { l.mutable_system()->clear_featured_home_end_date(); }),
         drop("combat", [](Response::Login& l) { l.mutable_user()->clear_user_combat(); }),
         drop("category", [](Response::Login& l) { l.mutable_user()->mutable_avatars(2)->clear_category(); }),
-        drop("craft", [](Response::Login& l) {
-            l.mutable_user()->mutable_user_combat()->add_active_craft_levels()->set_craft_level_id(1);
-        }),
+        drop("craft",
+             [](Response::Login& l) {
+                 l.mutable_user()->mutable_user_combat()->add_active_craft_levels()->set_craft_level_id(1);
+             }),
     };
     for (const auto& [what, response] : cases) {
         SetUp();
@@ -253,10 +254,11 @@ TEST(UserFactoryTest, ProfileTakesEveryFieldButTheLook) {
         int wire;
         UserPermission permission;
     };
-    for (const Case& c : {Case{0, UserPermission::Normal}, Case{1, UserPermission::Moderator},
-                          Case{2, UserPermission::Admin}, Case{3, UserPermission::Normal},
-                          Case{-4, UserPermission::Normal}}) {
-        EXPECT_EQ(UserFactory::ConvertToUserPermissionType(static_cast<::User_UserPermission>(c.wire)), c.permission);
+    for (const Case& c :
+         {Case{0, UserPermission::Normal}, Case{1, UserPermission::Moderator}, Case{2, UserPermission::Admin},
+          Case{3, UserPermission::Normal}, Case{-4, UserPermission::Normal}}) {
+        EXPECT_EQ(UserFactory::ConvertToUserPermissionType(static_cast<::User_UserPermission>(c.wire)),
+                  c.permission);
     }
 }
 
@@ -330,7 +332,8 @@ TEST(UserProfileTest, LinkedAccountDummyEntryAndCombatUpdates) {
 
     const auto own = profile->CombatDataModel;
     own->DeadTime = 55;
-    auto level = std::make_shared<Domain::Environment::CraftingLevelData>(1, 1, 9, 0, 0, "", "", nullptr, false, 1);
+    auto level =
+        std::make_shared<Domain::Environment::CraftingLevelData>(1, 1, 9, 0, 0, "", "", nullptr, false, 1);
     const CombatDataModel newer(77, 999000, level, level, level, level, level);
     profile->UpdateCombatModel(newer);
     EXPECT_EQ(profile->CombatDataModel, own);  // the profile keeps its own object

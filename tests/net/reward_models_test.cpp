@@ -119,15 +119,17 @@ TEST(RemoteSettingTest, VersionsCompareAsNumbersOverThreeParts) {
         const char* client;
         bool newer;
     };
-    for (const Case& c : {Case{"2.1.10", "2.1.9", true}, Case{"2.2.0", "2.10.0", false},
-                          Case{"2.10.0", "2.9.5", true}, Case{"2.9.5", "2.10.0", false}, Case{"3.0.0", "3.0.0", false},
-                          Case{"3.0.0.9", "3.0.0.1", false}, Case{"3.0.1.0", "3.0.0.9", true},
-                          Case{"3.0.0", "3.0.0.7", false}, Case{"1.0.0", "0.99.99", true}}) {
+    for (const Case& c :
+         {Case{"2.1.10", "2.1.9", true}, Case{"2.2.0", "2.10.0", false}, Case{"2.10.0", "2.9.5", true},
+          Case{"2.9.5", "2.10.0", false}, Case{"3.0.0", "3.0.0", false}, Case{"3.0.0.9", "3.0.0.1", false},
+          Case{"3.0.1.0", "3.0.0.9", true}, Case{"3.0.0", "3.0.0.7", false},
+          Case{"1.0.0", "0.99.99", true}}) {
         EXPECT_EQ(RemoteSetting::IsNewer(c.remote, c.client), c.newer) << c.remote << " against " << c.client;
     }
     // A part the comparison reaches must be a whole number; one it never reaches may be anything.
-    for (const Case& c : {Case{"2.1", "2.1.0", false}, Case{"2.x.0", "2.1.0", false}, Case{"2.1.0", "", false},
-                          Case{"2..0", "2.1.0", false}, Case{"2.1.99999999999999999999", "2.1.0", false}}) {
+    for (const Case& c :
+         {Case{"2.1", "2.1.0", false}, Case{"2.x.0", "2.1.0", false}, Case{"2.1.0", "", false},
+          Case{"2..0", "2.1.0", false}, Case{"2.1.99999999999999999999", "2.1.0", false}}) {
         EXPECT_THROW(RemoteSetting::IsNewer(c.remote, c.client), std::invalid_argument) << c.remote;
     }
     EXPECT_TRUE(RemoteSetting::IsNewer("3.0.0", "2.x.y"));

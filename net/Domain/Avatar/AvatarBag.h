@@ -16,7 +16,7 @@
 namespace Domain::Avatar {
 
 class AvatarBag {
-  public:
+public:
     using Time = google::protobuf::Timestamp;
 
     AvatarBag(uint64_t uniqueId, Time startTime, int32_t bagAmount, int32_t trashCoin, bool trashAllow,
@@ -48,7 +48,7 @@ class AvatarBag {
     std::shared_ptr<Domain::Environment::FurnitureData> FurnitureItem;
     std::shared_ptr<Domain::Shopping::ConsumeData> ConsumeItem;
 
-  private:
+private:
     int32_t _trashCoin;
     bool _trashAllow;
     bool _soldInShop = false;

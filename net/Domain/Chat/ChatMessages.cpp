@@ -4,7 +4,9 @@
 
 namespace Domain::Chat {
 
-bool IsEmojiText(std::string_view text) { return !text.empty() && text.front() == ':' && text.back() == ':'; }
+bool IsEmojiText(std::string_view text) {
+    return !text.empty() && text.front() == ':' && text.back() == ':';
+}
 
 std::string EmojiIdOf(std::string_view text) {
     if (!IsEmojiText(text) || text.size() < 2) return {};

@@ -10,8 +10,8 @@
 
 using Networks::Factory::SaturatingCast;
 
-CombatDataModel::CombatDataModel(int32_t currentHp, int64_t deadTimeMilliseconds, LevelPtr weapon, LevelPtr shield,
-                                 LevelPtr hp, LevelPtr revive, LevelPtr rainOfFire)
+CombatDataModel::CombatDataModel(int32_t currentHp, int64_t deadTimeMilliseconds, LevelPtr weapon,
+                                 LevelPtr shield, LevelPtr hp, LevelPtr revive, LevelPtr rainOfFire)
     : CurrentHp(currentHp),
       DeadTime(deadTimeMilliseconds / 1000),
       WeaponLevelData(std::move(weapon)),
@@ -39,8 +39,8 @@ float CombatDataModel::SecondForCounter() const {
     return left > 0 ? static_cast<float>(left) : 0.0f;
 }
 
-MobAttackModel::MobAttackModel(uint64_t envMobId, uint64_t attackToUserId, ::Direction mobDirection, int32_t posX,
-                               int32_t posY, int32_t attackToUserHp)
+MobAttackModel::MobAttackModel(uint64_t envMobId, uint64_t attackToUserId, ::Direction mobDirection,
+                               int32_t posX, int32_t posY, int32_t attackToUserHp)
     : EnvMobId(envMobId),
       AttackToUserId(attackToUserId),
       AttackToUserHP(attackToUserHp),
@@ -48,8 +48,9 @@ MobAttackModel::MobAttackModel(uint64_t envMobId, uint64_t attackToUserId, ::Dir
       PosX(posX),
       PosY(posY) {}
 
-MobAttackModel::MobAttackModel(uint64_t envMobId, uint64_t attackToUserId, Domain::Enums::AvatarDirection direction,
-                               engine::Vector3 position, int32_t attackToUserHp)
+MobAttackModel::MobAttackModel(uint64_t envMobId, uint64_t attackToUserId,
+                               Domain::Enums::AvatarDirection direction, engine::Vector3 position,
+                               int32_t attackToUserHp)
     : EnvMobId(envMobId),
       AttackToUserId(attackToUserId),
       AttackToUserHP(attackToUserHp),
@@ -62,5 +63,6 @@ engine::Vector2 MobAttackModel::GetMobInGamePosition() const {
 }
 
 Domain::Enums::AvatarDirection MobAttackModel::GetAvatarDirection() const {
-    return MobDirection == ::LEFT ? Domain::Enums::AvatarDirection::Left : Domain::Enums::AvatarDirection::Right;
+    return MobDirection == ::LEFT ? Domain::Enums::AvatarDirection::Left
+                                  : Domain::Enums::AvatarDirection::Right;
 }

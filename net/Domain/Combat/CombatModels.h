@@ -12,12 +12,12 @@
 
 // Hit points, the moment of death and the five upgrade levels bought in the crafting window.
 class CombatDataModel {
-  public:
+public:
     using LevelPtr = std::shared_ptr<Domain::Environment::CraftingLevelData>;
 
     // `deadTimeMilliseconds` is the wire's death time; it is kept in whole seconds (towards zero).
-    CombatDataModel(int32_t currentHp, int64_t deadTimeMilliseconds, LevelPtr weapon, LevelPtr shield, LevelPtr hp,
-                    LevelPtr revive, LevelPtr rainOfFire);
+    CombatDataModel(int32_t currentHp, int64_t deadTimeMilliseconds, LevelPtr weapon, LevelPtr shield,
+                    LevelPtr hp, LevelPtr revive, LevelPtr rainOfFire);
 
     // The hit-point level's effect, the maximum hit points; 0 without that level.
     int32_t TotalHp() const;
@@ -39,10 +39,10 @@ class CombatDataModel {
 
 // A monster's attack on a player. The position is the monster's, in pixels with y not negated.
 class MobAttackModel {
-  public:
+public:
     // As the server reports it.
-    MobAttackModel(uint64_t envMobId, uint64_t attackToUserId, ::Direction mobDirection, int32_t posX, int32_t posY,
-                   int32_t attackToUserHp);
+    MobAttackModel(uint64_t envMobId, uint64_t attackToUserId, ::Direction mobDirection, int32_t posX,
+                   int32_t posY, int32_t attackToUserHp);
     // As this client reports its monster: world units times 100 (towards zero), facing LEFT or RIGHT.
     MobAttackModel(uint64_t envMobId, uint64_t attackToUserId, Domain::Enums::AvatarDirection direction,
                    engine::Vector3 position, int32_t attackToUserHp);

@@ -27,10 +27,11 @@ int64_t Seconds(std::chrono::system_clock::time_point at) {
 
 }  // namespace
 
-UserFriend::UserFriend(std::shared_ptr<Domain::UserProfile::UserProfile> friendProfile, Domain::Avatar::Avatar avatar,
-                       std::string userFacebookName, bool isOnline, bool isInboundFriendRequest,
-                       bool isOutboundFriendRequest, bool isUnRead, int64_t facebookRecvTimeSeconds,
-                       int64_t facebookSendTimeSeconds, int32_t facebookCoinAmount)
+UserFriend::UserFriend(std::shared_ptr<Domain::UserProfile::UserProfile> friendProfile,
+                       Domain::Avatar::Avatar avatar, std::string userFacebookName, bool isOnline,
+                       bool isInboundFriendRequest, bool isOutboundFriendRequest, bool isUnRead,
+                       int64_t facebookRecvTimeSeconds, int64_t facebookSendTimeSeconds,
+                       int32_t facebookCoinAmount)
     : FriendProfile(std::move(friendProfile)),
       Avatar(std::move(avatar)),
       UserFacebookName(std::move(userFacebookName)),
@@ -50,13 +51,16 @@ bool UserFriend::CanSendCoin() const {
     if (FriendId() == 0) return false;
     if (FacebookSendTimeSeconds == 0) return true;
     // Fractional hours in floating point: server times of any size neither overflow nor wrap.
-    const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
+    const auto nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
     const double hours =
         (static_cast<double>(nowMs) / 1000.0 - static_cast<double>(FacebookSendTimeSeconds)) / 3600.0;
     return hours >= 24.0;
 }
 
-bool UserFriend::IsCollectedGift() const { return DayOf(FacebookRecvTimeSeconds) == DayOf(Seconds(Now())); }
+bool UserFriend::IsCollectedGift() const {
+    return DayOf(FacebookRecvTimeSeconds) == DayOf(Seconds(Now()));
+}
 
 bool UserFriend::CanRecvCoin() const {
     if (FriendId() == 0 || FacebookCoinAmount < 1) return false;

@@ -17,7 +17,7 @@ namespace Domain::Friend {
 enum class FacebookFriendActionEnum : int32_t { INVITE = 0, SENT = 1, SEND = 2, COLLECT = 3, GIFTBACK = 4 };
 
 class UserFriend {
-  public:
+public:
     // Times are Unix seconds. Computes the avatar view model from the avatar and the action from the rules.
     UserFriend(std::shared_ptr<Domain::UserProfile::UserProfile> friendProfile, Domain::Avatar::Avatar avatar,
                std::string userFacebookName, bool isOnline, bool isInboundFriendRequest,
@@ -52,7 +52,7 @@ class UserFriend {
     int64_t FacebookSendTimeSeconds;
     engine::rx::ReactiveProperty<FacebookFriendActionEnum> FacebookFriendActionEnumValue;
 
-  private:
+private:
     uint64_t FriendId() const { return FriendProfile ? FriendProfile->UserUniqueId() : 0; }
 };
 

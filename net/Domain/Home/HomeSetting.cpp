@@ -12,10 +12,11 @@ namespace Domain::Home {
 
 HomeSettingResponse::HomeSettingResponse(uint64_t homeId, std::string homeName, HomeCategoryEnum homeCategory,
                                          int32_t maxUserSize, float maxXSize, float maxYSize, float minYSize,
-                                         float maxFishSize, std::shared_ptr<Domain::UserProfile::UserProfile> ownUser,
+                                         float maxFishSize,
+                                         std::shared_ptr<Domain::UserProfile::UserProfile> ownUser,
                                          bool homeLock, engine::Vector2Int spawnPointPosition,
-                                         engine::Color homeColor, bool isHomeInsideFurniture, bool isColorHome,
-                                         Networks::Factory::EnumHouseType houseType)
+                                         engine::Color homeColor, bool isHomeInsideFurniture,
+                                         bool isColorHome, Networks::Factory::EnumHouseType houseType)
     : HomeName(std::move(homeName)),
       HomeCategory(homeCategory),
       HomeLock(homeLock),
@@ -39,7 +40,8 @@ void HomeSettingResponse::UpdateData(const HomeSettingResponse& newer) {
     SpawnPointPosition = newer.SpawnPointPosition;
 }
 
-HomeSettingRequest HomeSettingResponse::ReturnHomeSettingRequestSpawnPosition(engine::Vector2Int spawnPoint) const {
+HomeSettingRequest HomeSettingResponse::ReturnHomeSettingRequestSpawnPosition(
+    engine::Vector2Int spawnPoint) const {
     return HomeSettingRequest{HomeName, HomeCategory, HomeLock, spawnPoint};
 }
 
@@ -51,12 +53,14 @@ HomeSettingRequest HomeSettingResponse::ReturnHomeSettingRequestChangeName(std::
     return HomeSettingRequest{std::move(name), HomeCategory, HomeLock, SpawnPointPosition};
 }
 
-HomeSettingRequest HomeSettingResponse::ReturnHomeSettingRequestChangeCategory(HomeCategoryEnum category) const {
+HomeSettingRequest HomeSettingResponse::ReturnHomeSettingRequestChangeCategory(
+    HomeCategoryEnum category) const {
     return HomeSettingRequest{HomeName, category, HomeLock, SpawnPointPosition};
 }
 
-HomeCreateResponse::HomeCreateResponse(uint64_t createHomeId, std::string createHomeName, std::string createHomePath,
-                                       bool isCash, int64_t createHomeCurrencyAmount,
+HomeCreateResponse::HomeCreateResponse(uint64_t createHomeId, std::string createHomeName,
+                                       std::string createHomePath, bool isCash,
+                                       int64_t createHomeCurrencyAmount,
                                        std::optional<google::protobuf::Timestamp> endTime)
     : _createHomeId(createHomeId),
       _createHomeName(std::move(createHomeName)),
@@ -78,7 +82,8 @@ void HomeCreateResponse::SetColorString(engine::Color color) {
 RoomSettingResponse::RoomSettingResponse(const Domain::World::JoinRoomWorld& joinRoomWorld) {
     Networks::Factory::Require(joinRoomWorld.EnvRoomModel.has_value(), "JoinRoomWorld.EnvRoomModel");
     const ::EnvRoomModel& model = *joinRoomWorld.EnvRoomModel;
-    const ::RoomKey_RoomType type = Networks::Factory::JoinRoomWorldFactory::ConvertBackToRoomType(model.RoomKey);
+    const ::RoomKey_RoomType type =
+        Networks::Factory::JoinRoomWorldFactory::ConvertBackToRoomType(model.RoomKey);
     RoomLeftId.set_room_type(type);
     RoomLeftId.set_id(model.RoomIdLeft);
     RoomRightId.set_room_type(type);
@@ -88,11 +93,26 @@ RoomSettingResponse::RoomSettingResponse(const Domain::World::JoinRoomWorld& joi
     RoomSpawnRightX = model.SpawnRightX;
     RoomSpawnRightY = Networks::Factory::SaturatingNegate(model.SpawnRightY);
     switch (joinRoomWorld.RoomKey) {
-        case 13: case 14: ShowEnvEffect = EnvEffect::LEAF; break;
-        case 15: case 16: case 17: ShowEnvEffect = EnvEffect::RAIN; break;
-        case 18: case 19: case 20: ShowEnvEffect = EnvEffect::FOG; break;
-        case 21: ShowEnvEffect = EnvEffect::GAS; break;
-        default: ShowEnvEffect = EnvEffect::NORMAL; break;
+        case 13:
+        case 14:
+            ShowEnvEffect = EnvEffect::LEAF;
+            break;
+        case 15:
+        case 16:
+        case 17:
+            ShowEnvEffect = EnvEffect::RAIN;
+            break;
+        case 18:
+        case 19:
+        case 20:
+            ShowEnvEffect = EnvEffect::FOG;
+            break;
+        case 21:
+            ShowEnvEffect = EnvEffect::GAS;
+            break;
+        default:
+            ShowEnvEffect = EnvEffect::NORMAL;
+            break;
     }
 }
 

@@ -40,17 +40,18 @@ struct HomeSettingRequest {
 };
 
 class HomeSettingResponse {
-  public:
+public:
     // The home editor's cells are this many pixels square.
     static constexpr int32_t TILE_CELL_SIZE = 4;
 
     // A refused answer: the outcome and every other value at zero.
     explicit HomeSettingResponse(Networks::Factory::ErrorType errorType) : _errorType(errorType) {}
-    HomeSettingResponse(uint64_t homeId, std::string homeName, HomeCategoryEnum homeCategory, int32_t maxUserSize,
-                        float maxXSize, float maxYSize, float minYSize, float maxFishSize,
-                        std::shared_ptr<Domain::UserProfile::UserProfile> ownUser, bool homeLock,
-                        engine::Vector2Int spawnPointPosition, engine::Color homeColor, bool isHomeInsideFurniture,
-                        bool isColorHome, Networks::Factory::EnumHouseType houseType);
+    HomeSettingResponse(uint64_t homeId, std::string homeName, HomeCategoryEnum homeCategory,
+                        int32_t maxUserSize, float maxXSize, float maxYSize, float minYSize,
+                        float maxFishSize, std::shared_ptr<Domain::UserProfile::UserProfile> ownUser,
+                        bool homeLock, engine::Vector2Int spawnPointPosition, engine::Color homeColor,
+                        bool isHomeInsideFurniture, bool isColorHome,
+                        Networks::Factory::EnumHouseType houseType);
 
     Networks::Factory::ErrorType ErrorType() const { return _errorType; }
     uint64_t HomeId() const { return _homeId; }
@@ -85,7 +86,7 @@ class HomeSettingResponse {
     // The home has a colour text.
     bool IsColorHome = false;
 
-  private:
+private:
     Networks::Factory::ErrorType _errorType = Networks::Factory::ErrorType::None;
     uint64_t _homeId = 0;
     int32_t _maxUserSize = 0;
@@ -101,9 +102,10 @@ class HomeSettingResponse {
 
 // A home template the player can buy.
 class HomeCreateResponse {
-  public:
-    HomeCreateResponse(uint64_t createHomeId, std::string createHomeName, std::string createHomePath, bool isCash,
-                       int64_t createHomeCurrencyAmount, std::optional<google::protobuf::Timestamp> endTime);
+public:
+    HomeCreateResponse(uint64_t createHomeId, std::string createHomeName, std::string createHomePath,
+                       bool isCash, int64_t createHomeCurrencyAmount,
+                       std::optional<google::protobuf::Timestamp> endTime);
 
     uint64_t CreateHomeId() const { return _createHomeId; }
     const std::string& CreateHomeName() const { return _createHomeName; }
@@ -120,7 +122,7 @@ class HomeCreateResponse {
     // The colour picked for a colour home; none until one is picked.
     std::optional<std::string> ColorString;
 
-  private:
+private:
     uint64_t _createHomeId;
     std::string _createHomeName;
     std::string _createHomePath;
@@ -159,7 +161,7 @@ struct HomeUnEquipResponse {
 
 // The neighbours, arrival points and weather of an environment.
 class RoomSettingResponse {
-  public:
+public:
     // `joinRoomWorld` must be the join of an environment (it carries the environment summary).
     explicit RoomSettingResponse(const Domain::World::JoinRoomWorld& joinRoomWorld);
 

@@ -12,13 +12,15 @@ namespace Domain::House {
 
 namespace {
 
-int32_t CellCount(int32_t size) { return std::clamp(size, 0, TileBaseData::MAX_CELLS_A_SIDE); }
+int32_t CellCount(int32_t size) {
+    return std::clamp(size, 0, TileBaseData::MAX_CELLS_A_SIDE);
+}
 
 // a + b within the 32-bit range: editor cells plus a size must not wrap.
 int32_t SaturatingAdd(int32_t a, int32_t b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -28,21 +30,29 @@ TileBaseData::TileBaseData(std::shared_ptr<Domain::Avatar::AvatarBag> avatarBag,
     : _avatarBag(std::move(avatarBag)),
       _roomFurnitureId(roomFurnitureId),
       _environmentFurniture(std::move(environmentFurniture)) {
-    if (!_avatarBag || !_avatarBag->FurnitureItem) throw std::invalid_argument("TileBaseData needs a furniture bag entry");
+    if (!_avatarBag || !_avatarBag->FurnitureItem)
+        throw std::invalid_argument("TileBaseData needs a furniture bag entry");
 }
 
-Domain::Environment::FurnitureLayer TileBaseData::FurnitureLayer() const { return Kind().FurnitureLayerTile(); }
+Domain::Environment::FurnitureLayer TileBaseData::FurnitureLayer() const {
+    return Kind().FurnitureLayerTile();
+}
 
 int32_t TileBaseData::LayerIndex() const {
     using Domain::Environment::FurnitureLayer;
     if (Kind().FishBag()) return 6;
     switch (this->FurnitureLayer()) {  // "this->": the type of the same name is in scope
         case FurnitureLayer::Block:
-        case FurnitureLayer::Wall: return 2;
-        case FurnitureLayer::Decor: return 3;
-        case FurnitureLayer::Furniture: return 4;
-        case FurnitureLayer::Fish: return 6;
-        case FurnitureLayer::Background: return 1;
+        case FurnitureLayer::Wall:
+            return 2;
+        case FurnitureLayer::Decor:
+            return 3;
+        case FurnitureLayer::Furniture:
+            return 4;
+        case FurnitureLayer::Fish:
+            return 6;
+        case FurnitureLayer::Background:
+            return 1;
     }
     return 1;
 }
@@ -51,9 +61,13 @@ const std::string& TileBaseData::TileBaseResourceString() const {
     return Kind().FishBag() ? Kind().FishBag()->FishPath() : Kind().FurniturePath();
 }
 
-int32_t TileBaseData::Width() const { return CellCount(Kind().FurnitureSize().x); }
+int32_t TileBaseData::Width() const {
+    return CellCount(Kind().FurnitureSize().x);
+}
 
-int32_t TileBaseData::Height() const { return CellCount(Kind().FurnitureSize().y); }
+int32_t TileBaseData::Height() const {
+    return CellCount(Kind().FurnitureSize().y);
+}
 
 void TileBaseData::SetItemCount(int32_t count) {
     Kind().ItemCount.SetValue(count);
@@ -86,6 +100,8 @@ std::shared_ptr<engine::Sprite> TileBaseData::ReturnTileSprite() const {
     return SpriteLoader::Instance().LoadFurnitureItem(Kind().ItemType(), Kind().FurnitureThumbnailPath());
 }
 
-int32_t FutureTileBaseData::TileLayerIndex() const { return Networks::Factory::SaturatingSubtract(_serverLayer, 2); }
+int32_t FutureTileBaseData::TileLayerIndex() const {
+    return Networks::Factory::SaturatingSubtract(_serverLayer, 2);
+}
 
 }  // namespace Domain::House

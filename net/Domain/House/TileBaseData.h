@@ -16,7 +16,7 @@
 namespace Domain::House {
 
 class TileBaseData {
-  public:
+public:
     // A whole home is a few hundred cells wide; no item is larger than this many cells a side.
     static constexpr int32_t MAX_CELLS_A_SIDE = 1024;
 
@@ -50,7 +50,7 @@ class TileBaseData {
     // A fish's icon, else the furniture picture; empty while it cannot be loaded.
     std::shared_ptr<engine::Sprite> ReturnTileSprite() const;
 
-  private:
+private:
     const Domain::Environment::FurnitureData& Kind() const { return *_avatarBag->FurnitureItem; }
 
     std::shared_ptr<Domain::Avatar::AvatarBag> _avatarBag;
@@ -60,7 +60,7 @@ class TileBaseData {
 
 // A placement drawn and sent but not yet confirmed by the server.
 class FutureTileBaseData {
-  public:
+public:
     FutureTileBaseData(std::shared_ptr<Domain::House::TileBaseData> tileBaseData, engine::Vector3Int position,
                        int32_t serverLayer)
         : _tileBaseData(std::move(tileBaseData)), _position(position), _serverLayer(serverLayer) {}
@@ -71,7 +71,7 @@ class FutureTileBaseData {
     // The server layer it was sent with, minus 2.
     int32_t TileLayerIndex() const;
 
-  private:
+private:
     std::shared_ptr<Domain::House::TileBaseData> _tileBaseData;
     engine::Vector3Int _position;
     int32_t _serverLayer;

@@ -24,7 +24,8 @@ std::vector<std::string> SplitAtDots(const std::string& text) {
 
 // A whole decimal number, optionally signed, with nothing else around it.
 long long WholeNumber(const std::vector<std::string>& parts, size_t index, const char* which) {
-    if (index >= parts.size()) throw std::invalid_argument(std::string(which) + " version has no part " + std::to_string(index));
+    if (index >= parts.size())
+        throw std::invalid_argument(std::string(which) + " version has no part " + std::to_string(index));
     const std::string& part = parts[index];
     const char* first = part.data();
     const char* last = part.data() + part.size();
@@ -32,7 +33,8 @@ long long WholeNumber(const std::vector<std::string>& parts, size_t index, const
     long long value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || first == last) {
-        throw std::invalid_argument(std::string(which) + " version part is no whole number: \"" + part + "\"");
+        throw std::invalid_argument(std::string(which) + " version part is no whole number: \"" + part +
+                                    "\"");
     }
     return value;
 }
@@ -40,7 +42,8 @@ long long WholeNumber(const std::vector<std::string>& parts, size_t index, const
 }  // namespace
 
 RemoteSetting::RemoteSetting(std::string version_, std::string forceUpdate_, std::string state_,
-                             std::string serverMsg_, std::string contentBundleHash_, std::string contentBundleCrc_)
+                             std::string serverMsg_, std::string contentBundleHash_,
+                             std::string contentBundleCrc_)
     : version(std::move(version_)),
       contentBundleHash(std::move(contentBundleHash_)),
       forceUpdate(std::move(forceUpdate_)),
@@ -48,9 +51,13 @@ RemoteSetting::RemoteSetting(std::string version_, std::string forceUpdate_, std
       state(std::move(state_)),
       serverMsg(std::move(serverMsg_)) {}
 
-bool RemoteSetting::ForceClientUpdate() const { return forceUpdate == "1"; }
+bool RemoteSetting::ForceClientUpdate() const {
+    return forceUpdate == "1";
+}
 
-bool RemoteSetting::IsServer() const { return state == "SERVER"; }
+bool RemoteSetting::IsServer() const {
+    return state == "SERVER";
+}
 
 bool RemoteSetting::IsNeedUpdate() const {
     const GameController* world = GameController::Instance();

@@ -7,7 +7,7 @@
 namespace Domain::RemoteSetting {
 
 class RemoteSetting {
-  public:
+public:
     RemoteSetting() = default;
     RemoteSetting(std::string version, std::string forceUpdate, std::string state, std::string serverMsg,
                   std::string contentBundleHash, std::string contentBundleCrc);

@@ -14,15 +14,15 @@ namespace Domain::Shopping {
 enum class ConsumeTypeEnum : int32_t { BAIT = 0, TACKLE = 1, FUELOIL = 2 };
 
 class ConsumeTypeMethods {
-  public:
+public:
     // BAIT 35, TACKLE 36, FUELOIL and anything else 37.
     static Domain::Enums::ShopCollectionType ToShopCollectType(ConsumeTypeEnum type);
 };
 
 class ConsumeData {
-  public:
-    ConsumeData(uint64_t uniqueId, std::string consumePath, std::string storyDescription, std::string consumeName,
-                int32_t consumeSlotQty, ConsumeTypeEnum consumeType,
+public:
+    ConsumeData(uint64_t uniqueId, std::string consumePath, std::string storyDescription,
+                std::string consumeName, int32_t consumeSlotQty, ConsumeTypeEnum consumeType,
                 std::shared_ptr<Domain::Environment::CraftingLevelData> parentCraftingLevelData)
         : UniqueId(uniqueId),
           _consumePath(std::move(consumePath)),
@@ -47,7 +47,7 @@ class ConsumeData {
 
     uint64_t UniqueId;
 
-  private:
+private:
     std::string _consumePath;
     std::string _storyDescription;
     std::string _consumeName;
@@ -58,9 +58,12 @@ class ConsumeData {
 
 inline Domain::Enums::ShopCollectionType ConsumeTypeMethods::ToShopCollectType(ConsumeTypeEnum type) {
     switch (type) {
-        case ConsumeTypeEnum::BAIT: return Domain::Enums::ShopCollectionType::BAIT;
-        case ConsumeTypeEnum::TACKLE: return Domain::Enums::ShopCollectionType::TACKLE;
-        default: return Domain::Enums::ShopCollectionType::FUEL;
+        case ConsumeTypeEnum::BAIT:
+            return Domain::Enums::ShopCollectionType::BAIT;
+        case ConsumeTypeEnum::TACKLE:
+            return Domain::Enums::ShopCollectionType::TACKLE;
+        default:
+            return Domain::Enums::ShopCollectionType::FUEL;
     }
 }
 

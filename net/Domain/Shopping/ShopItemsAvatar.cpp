@@ -82,9 +82,9 @@ std::shared_ptr<ShopItemViewModel> ShopItemsAvatar::ToShopItemViewModel() const 
         name = AvatarSkin->SkinName();
         description = AvatarSkin->StoryDescription();
     }
-    return std::make_shared<ShopItemViewModel>(ShopUniqueId, std::move(name), IsNew, IsCash, PriceValue,
-                                               std::move(items), std::move(skin), EndTime, false,
-                                               ShopItemType == ShopItemEnum::AVATARSET, std::move(description), IsRare);
+    return std::make_shared<ShopItemViewModel>(
+        ShopUniqueId, std::move(name), IsNew, IsCash, PriceValue, std::move(items), std::move(skin), EndTime,
+        false, ShopItemType == ShopItemEnum::AVATARSET, std::move(description), IsRare);
 }
 
 std::shared_ptr<ShopFurnitureItemViewModel> ShopItemsAvatar::ToShopFurnitureItemViewModel() const {

@@ -21,7 +21,7 @@ namespace Domain::Shopping {
 enum class ShopItemEnum : int32_t { AVATAR = 0, SKIN = 1, FURNITURE = 2, AVATARSET = 3, CONSUME = 4 };
 
 class ShopItemsAvatar {
-  public:
+public:
     using EndTimeType = std::optional<google::protobuf::Timestamp>;
 
     ShopItemsAvatar(uint64_t shopUniqueId, EndTimeType endTime, bool isCash, int64_t priceValue, bool isNew,

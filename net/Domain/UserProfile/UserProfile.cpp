@@ -6,8 +6,8 @@ namespace Domain::UserProfile {
 
 UserProfile::UserProfile(uint64_t userUniqueId, std::string username, bool isMale,
                          Domain::Enums::UserPermission userPermission, bool usernameAllowChange,
-                         std::string facebookUid, std::string facebookUrl, bool isVipUser, uint64_t greenHouseId,
-                         int32_t questPoint, int32_t fishPoint, int32_t plantingPoint,
+                         std::string facebookUid, std::string facebookUrl, bool isVipUser,
+                         uint64_t greenHouseId, int32_t questPoint, int32_t fishPoint, int32_t plantingPoint,
                          std::shared_ptr<::CombatDataModel> combatDataModel)
     : FacebookUid(std::move(facebookUid)),
       FacebookUrl(std::move(facebookUrl)),
@@ -66,12 +66,23 @@ void UserProfile::UpdateCombatDateModelByCraftLevelData(
     const std::shared_ptr<Domain::Environment::CraftingLevelData>& level) {
     if (!level || !level->CraftingData()) return;
     switch (level->CraftingData()->CraftingEffectType()) {
-        case ::Craft::QUEST_WEAPON: CombatDataModel->WeaponLevelData = level; break;
-        case ::Craft::QUEST_SHIELD: CombatDataModel->ShieldLevelData = level; break;
-        case ::Craft::QUEST_HP: CombatDataModel->HPLevelData = level; break;
-        case ::Craft::QUEST_REVIVE: CombatDataModel->ReviveLevelData = level; break;
-        case ::Craft::QUEST_AOE_FIRE: CombatDataModel->RainOfFireLevelData = level; break;
-        default: break;
+        case ::Craft::QUEST_WEAPON:
+            CombatDataModel->WeaponLevelData = level;
+            break;
+        case ::Craft::QUEST_SHIELD:
+            CombatDataModel->ShieldLevelData = level;
+            break;
+        case ::Craft::QUEST_HP:
+            CombatDataModel->HPLevelData = level;
+            break;
+        case ::Craft::QUEST_REVIVE:
+            CombatDataModel->ReviveLevelData = level;
+            break;
+        case ::Craft::QUEST_AOE_FIRE:
+            CombatDataModel->RainOfFireLevelData = level;
+            break;
+        default:
+            break;
     }
 }
 

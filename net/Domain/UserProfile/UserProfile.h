@@ -16,11 +16,12 @@
 namespace Domain::UserProfile {
 
 class UserProfile {
-  public:
+public:
     // `combatDataModel` must be set; the profile keeps that object for its life.
-    UserProfile(uint64_t userUniqueId, std::string username, bool isMale, Domain::Enums::UserPermission userPermission,
-                bool usernameAllowChange, std::string facebookUid, std::string facebookUrl, bool isVipUser,
-                uint64_t greenHouseId, int32_t questPoint, int32_t fishPoint, int32_t plantingPoint,
+    UserProfile(uint64_t userUniqueId, std::string username, bool isMale,
+                Domain::Enums::UserPermission userPermission, bool usernameAllowChange,
+                std::string facebookUid, std::string facebookUrl, bool isVipUser, uint64_t greenHouseId,
+                int32_t questPoint, int32_t fishPoint, int32_t plantingPoint,
                 std::shared_ptr<::CombatDataModel> combatDataModel);
 
     uint64_t UserUniqueId() const { return _userUniqueId; }
@@ -43,7 +44,8 @@ class UserProfile {
     // Copies the hit points and the five upgrade levels into the profile's own model; the death time stays.
     void UpdateCombatModel(const ::CombatDataModel& other);
     // Puts the level into the combat slot of its effect type; other effect types change nothing.
-    void UpdateCombatDateModelByCraftLevelData(const std::shared_ptr<Domain::Environment::CraftingLevelData>& level);
+    void UpdateCombatDateModelByCraftLevelData(
+        const std::shared_ptr<Domain::Environment::CraftingLevelData>& level);
 
     // Id of the linked social account, as text.
     std::string FacebookUid;
@@ -56,7 +58,7 @@ class UserProfile {
     int32_t FishPoint;
     std::shared_ptr<::CombatDataModel> CombatDataModel;
 
-  private:
+private:
     uint64_t _userUniqueId;
     std::string _username;
     bool _isMale;
