@@ -6,60 +6,50 @@
 
 namespace Domain::Shopping {
 
-ShopItemsAvatar::ShopItemsAvatar(uint64_t shopUniqueId, EndTimeType endTime, bool isCash, int64_t priceValue,
-                                 bool isNew, std::shared_ptr<Domain::Avatar::AvatarItem> item)
+ShopItemsAvatar::ShopItemsAvatar(uint64_t shopUniqueId, ShopItemEnum type, EndTimeType endTime, bool isCash,
+                                 int64_t priceValue, bool isNew, bool isRare)
     : ShopUniqueId(shopUniqueId),
-      ShopItemType(ShopItemEnum::AVATAR),
+      ShopItemType(type),
       EndTime(std::move(endTime)),
       IsCash(isCash),
       PriceValue(priceValue),
       IsNew(isNew),
-      IsRare(item && item->IsRare),
-      AvatarItem(std::move(item)) {}
+      IsRare(isRare) {}
+
+ShopItemsAvatar::ShopItemsAvatar(uint64_t shopUniqueId, EndTimeType endTime, bool isCash, int64_t priceValue,
+                                 bool isNew, std::shared_ptr<Domain::Avatar::AvatarItem> item)
+    : ShopItemsAvatar(shopUniqueId, ShopItemEnum::AVATAR, std::move(endTime), isCash, priceValue, isNew,
+                      item && item->IsRare) {
+    AvatarItem = std::move(item);
+}
 
 ShopItemsAvatar::ShopItemsAvatar(uint64_t shopUniqueId, EndTimeType endTime, bool isCash, int64_t priceValue,
                                  bool isNew, std::shared_ptr<Domain::Avatar::AvatarSkin> skin)
-    : ShopUniqueId(shopUniqueId),
-      ShopItemType(ShopItemEnum::SKIN),
-      EndTime(std::move(endTime)),
-      IsCash(isCash),
-      PriceValue(priceValue),
-      IsNew(isNew),
-      IsRare(skin && skin->IsRare),
-      AvatarSkin(std::move(skin)) {}
+    : ShopItemsAvatar(shopUniqueId, ShopItemEnum::SKIN, std::move(endTime), isCash, priceValue, isNew,
+                      skin && skin->IsRare) {
+    AvatarSkin = std::move(skin);
+}
 
 ShopItemsAvatar::ShopItemsAvatar(uint64_t shopUniqueId, EndTimeType endTime, bool isCash, int64_t priceValue,
                                  bool isNew, Domain::Avatar::AvatarSet set)
-    : ShopUniqueId(shopUniqueId),
-      ShopItemType(ShopItemEnum::AVATARSET),
-      EndTime(std::move(endTime)),
-      IsCash(isCash),
-      PriceValue(priceValue),
-      IsNew(isNew),
-      IsRare(set.IsRare),
-      AvatarSet(std::move(set)) {}
+    : ShopItemsAvatar(shopUniqueId, ShopItemEnum::AVATARSET, std::move(endTime), isCash, priceValue, isNew,
+                      set.IsRare) {
+    AvatarSet = std::move(set);
+}
 
 ShopItemsAvatar::ShopItemsAvatar(uint64_t shopUniqueId, EndTimeType endTime, bool isCash, int64_t priceValue,
                                  bool isNew, std::shared_ptr<Domain::Environment::FurnitureData> furniture)
-    : ShopUniqueId(shopUniqueId),
-      ShopItemType(ShopItemEnum::FURNITURE),
-      EndTime(std::move(endTime)),
-      IsCash(isCash),
-      PriceValue(priceValue),
-      IsNew(isNew),
-      IsRare(furniture && furniture->IsRare),
-      FurnitureItem(std::move(furniture)) {}
+    : ShopItemsAvatar(shopUniqueId, ShopItemEnum::FURNITURE, std::move(endTime), isCash, priceValue, isNew,
+                      furniture && furniture->IsRare) {
+    FurnitureItem = std::move(furniture);
+}
 
 ShopItemsAvatar::ShopItemsAvatar(uint64_t shopUniqueId, EndTimeType endTime, bool isCash, int64_t priceValue,
                                  bool isNew, std::shared_ptr<ConsumeData> consume)
-    : ShopUniqueId(shopUniqueId),
-      ShopItemType(ShopItemEnum::FURNITURE),
-      EndTime(std::move(endTime)),
-      IsCash(isCash),
-      PriceValue(priceValue),
-      IsNew(isNew),
-      IsRare(consume && consume->IsRare()),
-      ConsumeItem(std::move(consume)) {}
+    : ShopItemsAvatar(shopUniqueId, ShopItemEnum::FURNITURE, std::move(endTime), isCash, priceValue, isNew,
+                      consume && consume->IsRare()) {
+    ConsumeItem = std::move(consume);
+}
 
 std::shared_ptr<ShopItemViewModel> ShopItemsAvatar::ToShopItemViewModel() const {
     std::string name;

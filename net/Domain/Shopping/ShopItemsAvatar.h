@@ -56,6 +56,11 @@ public:
     std::shared_ptr<Domain::Avatar::AvatarSkin> AvatarSkin;
     std::shared_ptr<Domain::Environment::FurnitureData> FurnitureItem;
     std::shared_ptr<ConsumeData> ConsumeItem;
+
+private:
+    // What every kind of offer shares; the public forms add what is sold.
+    ShopItemsAvatar(uint64_t shopUniqueId, ShopItemEnum type, EndTimeType endTime, bool isCash, int64_t priceValue,
+                    bool isNew, bool isRare);
 };
 
 // The answer to a purchase. A refusal is never None; its balance is 0 and not to be applied.
