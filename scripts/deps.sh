@@ -18,6 +18,14 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  # A mirror that hiccups once should not fail the whole run.
+  for attempt in 1 2 3; do
+    if $sudo apt-get update -qq &&
+       DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null; then
+      exit 0
+    fi
+    echo "Package install failed (attempt $attempt); retrying" >&2
+    sleep $((attempt * 10))
+  done
+  exit 1
 fi
