@@ -25,9 +25,11 @@ AvatarBagPtr ToEntry(const ::Bag& bag, int32_t trashCoin, bool trashAllow) {
                                                                AvatarSetFactory::ConvertToAvatarItem(&bag.avatar()));
         case ::Bag::kFurni: {
             auto shopItem = bag.has_shop() ? ShopItemsAvatarFactory::ToShopItemsAvatar(bag.shop()) : nullptr;
+            // An offer that sells nothing is no offer: the home editor would buy through a null one.
+            const bool soldInShop = shopItem != nullptr;
             return std::make_shared<Domain::Avatar::AvatarBag>(
                 bag.bag_id(), bag.bag_date_time(), bag.bag_qty(), trashCoin, trashAllow,
-                FurnitureFactory::ToFurnitureData(&bag.furni()), bag.has_shop(), std::move(shopItem));
+                FurnitureFactory::ToFurnitureData(&bag.furni()), soldInShop, std::move(shopItem));
         }
         case ::Bag::ITEM_NOT_SET:
             break;

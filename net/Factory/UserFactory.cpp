@@ -1,5 +1,7 @@
 #include "net/Factory/UserFactory.h"
 
+#include <unordered_map>
+
 #include "net/Factory/AvatarSetFactory.h"
 #include "net/Factory/AvatarStateFactory.h"
 #include "net/Factory/ConversionError.h"
@@ -43,16 +45,15 @@ Domain::Avatar::Avatar UserFactory::ToAvatarByUser(const ::User& user) {
 std::vector<Domain::UserProfile::User> UserFactory::ToUserAdd(const Response& response) {
     Require(response.has_user_add(), "Response.user_add");
     const auto& add = response.user_add();
+    // Indexed once: a crowded room arrives as one push, and a scan per user would stall the frame.
+    std::unordered_map<uint64_t, const ::AvatarState*> states;
+    states.reserve(static_cast<size_t>(add.avatar_states_size()));
+    for (const ::AvatarState& candidate : add.avatar_states()) states.try_emplace(candidate.user_id(), &candidate);
     std::vector<Domain::UserProfile::User> users;
     for (const ::User& user : add.users()) {
-        const ::AvatarState* state = nullptr;
-        for (const ::AvatarState& candidate : add.avatar_states()) {
-            if (candidate.user_id() == user.user_id()) {
-                state = &candidate;
-                break;
-            }
-        }
-        if (!state) continue;
+        const auto found = states.find(user.user_id());
+        if (found == states.end()) continue;
+        const ::AvatarState* state = found->second;
         Domain::UserProfile::User entry;
         entry.AvatarState = AvatarStateFactory::ToAvatarState(user.user_id(), state);
         entry.UserProfile = ToUserProfileByUser(user);

@@ -231,5 +231,8 @@ TEST(DigestTest, Sha256IsUpperCaseHexOfTheUtf8Bytes) {
     EXPECT_EQ(StringExtension::Sha256(""), "");
     EXPECT_EQ(StringExtension::Sha256("abc"),
               "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
-    EXPECT_EQ(StringExtension::Sha256(kAcute).size(), 64u);
+    // The UTF-8 bytes, not UTF-16 units or a narrowed copy.
+    EXPECT_EQ(StringExtension::Sha256(kAcute), "4A99557E4033C3539DE2EB65472017CAD5F9557F7A0625A09F1C3F6E2BA69C4C");
+    EXPECT_EQ(StringExtension::Sha256("\xE3\x81\x82\xE3\x81\x84"),
+              "30B83AF1978FB5E53A0E088538AE58C1DCBF33F3DEF2F403EBB6499F82F6105B");
 }

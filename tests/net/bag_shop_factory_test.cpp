@@ -113,6 +113,12 @@ TEST(AvatarBagFactoryTest, FurnitureStillOnSaleCarriesItsOffer) {
     EXPECT_TRUE(furniture->SoldInShop());
     ASSERT_TRUE(furniture->ShopItem());
     EXPECT_EQ(furniture->ShopItem()->ShopUniqueId, 70u);
+
+    // An offer record that sells nothing gives no offer, so the entry is not on sale.
+    response.mutable_bag_list()->mutable_bags(3)->mutable_shop()->clear_furni();
+    const auto unsold = AvatarBagFactory::ToListAvatarBag(response)[2];
+    EXPECT_FALSE(unsold->SoldInShop());
+    EXPECT_FALSE(unsold->ShopItem());
 }
 
 TEST(AvatarBagFactoryTest, EntryMissingFromTheTrashMapsIsKeptWithoutTrashing) {

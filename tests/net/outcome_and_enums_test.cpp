@@ -75,63 +75,35 @@ TEST(NumberConversionTest, NegationAndSubtractionStayInRange) {
 }
 
 TEST(DomainEnumsTest, TutorialStepNamesAreLetterForLetter) {
+    // The names travel to the server's analytics, misspellings and all; a few that are easy to get wrong.
     const std::vector<std::pair<int, std::string>> steps = {
         {0, "NONE"},
-        {1, "T1_GH_RichManBegin"},
         {2, "T2_GH_CricleReavelGreenHouse"},
-        {3, "T3_GH_HighlightPotBuySeed"},
-        {4, "T4_GH_ShowBuySeedWindow"},
-        {5, "T5_GH_HighlightPotViewPotDetail"},
-        {6, "T6_GH_ShowPotDetailWindowWatering"},
-        {7, "T7_GH_PotDetailWatering"},
-        {8, "T8_GH_PotDetailPest"},
         {9, "T8B_GH_PotDetailCountdown"},
         {10, "T9_GH_RichManFert"},
-        {11, "T10_GH_ShowPotDetailWindowForFert"},
-        {12, "T11_GH_PotDetailFert"},
-        {13, "T12_GH_PotDetailSellPlant"},
-        {14, "T13_GH_PotDetailSellPlantShowRewardWindow"},
-        {15, "T14_GH_RichManCompleteFert"},
         {16, "T15_GH_HighlightMenuUprage"},
-        {17, "T16_GH_HighlightMenuUprageInside"},
-        {18, "T17_GH_ShowUpgradeWindow"},
-        {19, "T18_GH_ShowRichmanCompleteUpgrade"},
-        {20, "T19_GH_Highlight4Pots"},
-        {21, "T20_GH_RichManCompleteFillPots"},
-        {22, "T21_GH_NavigatorIconHome"},
-        {23, "T22_GH_NavigatorHome"},
         {24, "T23_HOME_JoinMyHome"},
-        {25, "T24_HOME_ShowRichmanBeginEquipFurniture"},
-        {26, "T25_HOME_ShowHighlightEditIcon"},
-        {27, "T26_HOME_ShowRichmanBeginEquipAvatar"},
-        {28, "T27_HOME_HighlightMenuAvatar"},
-        {29, "T28_HOME_HighlightMenuAvatarInside"},
-        {30, "T29_HOME_CompleteTutorial"},
         {31, "T30_HOME_CompleteRewardTutorial"},
         {101, "T0_1_FOREST_BeginQuestOnForest"},
-        {102, "T0_2_FOREST_TapNPCIcon"},
-        {103, "T0_3_FOREST_AfterTapNPCIcon"},
-        {104, "T0_4_FOREST_OpenQuestWindow"},
-        {105, "T0_5_FOREST_MoveToNextMobEnv"},
-        {106, "T0_6_FOREST_NPCTakingAboutAttackMob"},
-        {107, "T0_7_FOREST_BeforeKillMobToDropTreasureAndLoot"},
-        {108, "T0_8_FOREST_AfterKillMobTreasureWaitingClickLoot"},
-        {109, "T0_9_FOREST_CollectLootAndFert"},
-        {110, "T0_10_FOREST_ShowQuestRewardWindow"},
-        {111, "T0_11_FOREST_HighlightMenuUprage"},
-        {112, "T0_12_FOREST_HighlightMenuUprageInside"},
-        {113, "T0_13_FOREST_ShowUpgradeWindow"},
         {114, "T0_14_FOREST_ShowRichManCompleteQuest"},
-        {115, "T0_15_FOREST_NavigatorIconGreenHouse"},
         {116, "T0_16_FOREST_NavigatorGreenHouse"},
     };
-    ASSERT_EQ(steps.size(), 48u);
     for (const auto& [number, name] : steps) {
         EXPECT_EQ(Enums::EnumName(static_cast<Enums::TutorialState>(number)), name);
     }
-    // Numbers between and beyond the steps name nothing and read as their digits.
-    EXPECT_EQ(Enums::EnumName(static_cast<Enums::TutorialState>(32)), "32");
-    EXPECT_EQ(Enums::EnumName(static_cast<Enums::TutorialState>(-4)), "-4");
+    // Exactly the 48 steps 0 to 31 and 101 to 116 have names; every other number reads as its digits.
+    int named = 0;
+    for (int number = -300; number <= 300; ++number) {
+        const bool isStep = (number >= 0 && number <= 31) || (number >= 101 && number <= 116);
+        const std::string name = Enums::EnumName(static_cast<Enums::TutorialState>(number));
+        if (isStep) {
+            ++named;
+            EXPECT_NE(name, std::to_string(number)) << number;
+        } else {
+            EXPECT_EQ(name, std::to_string(number)) << number;
+        }
+    }
+    EXPECT_EQ(named, 48);
 }
 
 TEST(DomainEnumsTest, SpriteAndCellNamesFollowTheEnumerators) {

@@ -89,22 +89,24 @@ TEST(RewardFactoryTest, IdleCoinsAndTutorialCompletionAreCopiedFieldByField) {
     reward.set_idle_coin_per_interval(25);
     reward.set_cumulative_minutes(40);
     reward.set_bonus(5);
+    reward.set_user_coin(1777);
     const auto coins = Networks::Factory::IdleCoinFactory::ToIdleCoinReward(idle);
     EXPECT_EQ(coins.IdleCoinSec, 600);
     EXPECT_EQ(coins.IdleCoinPerInterval, 25);
     EXPECT_EQ(coins.CumulativeMinutes, 40);
     EXPECT_EQ(coins.Bonus, 5);
-    EXPECT_EQ(coins.UserCoin, 0);
+    EXPECT_EQ(coins.UserCoin, 1777);
 
     Response done;
     auto& complete = *done.mutable_tutorial_complete();
-    complete.set_user_tutorial_quest(true);
+    complete.set_user_tutorial_basic(true);
+    complete.set_user_tutorial_quest(false);
     complete.set_user_tutorial_fish(true);
     complete.set_coin_amount(300);
     complete.set_user_coin(1300);
     const auto model = Networks::Factory::TutorialFactory::ToTutorialCompleteModel(done);
-    EXPECT_FALSE(model.UserTutorialBasic);
-    EXPECT_TRUE(model.UserTutorialQuest);
+    EXPECT_TRUE(model.UserTutorialBasic);
+    EXPECT_FALSE(model.UserTutorialQuest);
     EXPECT_TRUE(model.UserTutorialFish);
     EXPECT_EQ(model.CoinAmount, 300);
     EXPECT_EQ(model.UserCoin, 1300);
