@@ -1,7 +1,9 @@
 #include "net/SocketConnect.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -36,7 +38,9 @@ int FirstTagNumber(const std::string& body) {
     return 0;
 }
 
-const char* TrueFalse(bool v) { return v ? "True" : "False"; }
+const char* TrueFalse(bool v) {
+    return v ? "True" : "False";
+}
 }  // namespace
 
 SocketConnect::SocketConnect() = default;
@@ -51,29 +55,59 @@ size_t SocketConnect::PendingSize() const {
     return _dataBuff.Size();
 }
 
+std::shared_ptr<QMTCPClient> SocketConnect::Client() const {
+    std::lock_guard lock(_clientMutex);
+    return _tcpClient;
+}
+
+void SocketConnect::ForgetClient(const std::shared_ptr<QMTCPClient>& client) {
+    std::lock_guard lock(_clientMutex);
+    if (_tcpClient == client) _tcpClient.reset();
+}
+
+bool SocketConnect::EndConnection(ConnectionId id, bool dropPending) {
+    {
+        std::lock_guard lock(dataBuffLock);
+        if (!IsCurrent(id)) return false;
+        _isConnected = false;
+        if (dropPending) {
+            // What arrived before the loss belongs to a session that is over.
+            _dataBuff.Clear();
+            _nFlag = 0;
+        }
+    }
+    _spaceFreed.notify_all();
+    return true;
+}
+
 void SocketConnect::StartToConnect(const std::string& ip) {
     if (_isConnected) return;
     StopThreads();  // what a lost connection left behind
     _currentAddress = ip.empty() ? HOST_ADDRESS : ip;
     QmDebugger::Log("StartToConnect");
     if (engine::Scene* s = scene()) _dispatcher = s->dispatcher();
+    ConnectionId id;
     {
         // A remainder of the previous connection would be read as the start of this one's stream.
         std::lock_guard lock(dataBuffLock);
         _dataBuff.Clear();
         _nFlag = 0;
+        id = ++_connectionId;
     }
     _table.ForgetLast();
     try {
-        auto client = std::make_shared<QMTCPClient>(_currentAddress, _port);
+        auto client = std::make_shared<QMTCPClient>(_currentAddress, _port, _connectTimeout);
         client->SetReceiveBufferSize(RECEIVE_BUFFER_SIZE);
         {
-            std::lock_guard lock(_sendMutex);
+            std::lock_guard lock(_clientMutex);
             _tcpClient = client;
         }
-        // Connected before the first read, so no completion can find the flag still false.
-        _isConnected = true;
-        _reader = std::thread(&SocketConnect::ReaderLoop, this, client);
+        {
+            // Connected before the first read, so no completion can find the flag still false.
+            std::lock_guard lock(dataBuffLock);
+            _isConnected = true;
+        }
+        _reader = std::thread(&SocketConnect::ReaderLoop, this, client, id);
     } catch (const std::exception& e) {
         QmDebugger::LogWarning(std::string("StartToConnect Exception : ") + e.what());
         _isConnected = false;
@@ -82,43 +116,69 @@ void SocketConnect::StartToConnect(const std::string& ip) {
 }
 
 void SocketConnect::SendMessage(const Request& message) {
+    const ConnectionId id = _connectionId;
     if (!_isConnected) {
-        RaiseConnectionError();
+        RaiseConnectionError(id);
         return;
     }
     std::string body;
     if (!message.SerializeToString(&body) || body.size() > protocol::kMaxMessageLength) {
-        RaiseConnectionError();
+        QmDebugger::Log("SendMessage Error : the request could not be serialised");
+        RaiseConnectionError(id);
         return;
     }
     std::vector<uint8_t> frame;
     frame.reserve(body.size() + protocol::kMaxLengthPrefixBytes);
     protocol::AppendLengthPrefix(static_cast<uint32_t>(body.size()), frame);
     frame.insert(frame.end(), body.begin(), body.end());
-    bool written;
+
+    const auto deadline = QMTCPClient::Clock::now() + _sendDeadline;
+    const std::shared_ptr<QMTCPClient> client = Client();
+    QMTCPClient::WriteResult result;
     {
-        std::lock_guard lock(_sendMutex);
-        written = _tcpClient && _tcpClient->WriteAll(frame.data(), frame.size());
+        std::unique_lock lock(_sendMutex, std::defer_lock);
+        if (!lock.try_lock_until(deadline)) {
+            result = {QMTCPClient::WriteStatus::TimedOut,
+                      "another send held the socket for the whole send deadline"};
+        } else if (!client) {
+            result = {QMTCPClient::WriteStatus::Failed, "there is no connection"};
+        } else {
+            result = client->WriteAll(frame.data(), frame.size(), deadline);
+        }
     }
-    if (!written) RaiseConnectionError();
+    if (result.status == QMTCPClient::WriteStatus::Written) return;
+    QmDebugger::Log("SendMessage Error : " + result.error);
+    if (result.status == QMTCPClient::WriteStatus::TimedOut) {
+        // A peer that takes nothing would hold every sender, the frame loop among them: end it here.
+        if (EndConnection(id, false)) {
+            if (client) {
+                client->Dispose();  // wakes the reader and any other sender
+                ForgetClient(client);
+            }
+            RaiseConnectionError(id);
+        }
+        return;
+    }
+    RaiseConnectionError(id);
 }
 
 void SocketConnect::StartToDisconnect() {
-    _isConnected = false;
-    std::shared_ptr<QMTCPClient> client;
     {
-        std::lock_guard lock(_sendMutex);
-        client = _tcpClient;
+        std::lock_guard lock(dataBuffLock);
+        _isConnected = false;
     }
-    if (client) client->ShutdownBoth();  // wakes the reader
+    _spaceFreed.notify_all();
+    // Shut down before joining, and without the send lock: a sender stuck on a peer that reads nothing
+    // fails at once instead of holding the disconnect up. The closed client is kept.
+    if (std::shared_ptr<QMTCPClient> client = Client()) client->Dispose();
     StopThreads();
-    if (client) client->Dispose();
 }
 
-void SocketConnect::Shutdown() { StartToDisconnect(); }
+void SocketConnect::Shutdown() {
+    StartToDisconnect();
+}
 
 void SocketConnect::StopThreads() {
-    _spaceFreed.notify_all();
     if (_reader.joinable()) _reader.join();
     StopKeepAlive();
 }
@@ -139,44 +199,61 @@ void SocketConnect::RunThreadToCheckConnect() {
     if (!_dispatcher) {
         if (engine::Scene* s = scene()) _dispatcher = s->dispatcher();
     }
-    _threadCheckConnectTask = std::thread(&SocketConnect::KeepAliveLoop, this);
+    _threadCheckConnectTask = std::thread(&SocketConnect::KeepAliveLoop, this, _connectionId.load());
 }
 
-void SocketConnect::KeepAliveLoop() {
+void SocketConnect::KeepAliveLoop(ConnectionId id) {
     std::unique_lock lock(_keepAliveMutex);
-    while (_isConnected) {
+    while (IsCurrent(id)) {
         if (_keepAliveWake.wait_for(lock, _timeOutForCheckConnection, [this] { return _stopKeepAlive; })) {
             QmDebugger::LogWarning(std::string("ThreadAbortException stopped and status of connecting : ") +
                                    TrueFalse(_isConnected));
             return;
         }
-        if (!_isConnected || !_dispatcher) return;
+        if (!IsCurrent(id) || !_dispatcher) return;
         // The bus is main-thread only; the ping's listener sends from there.
-        _dispatcher->Post([this, alive = _alive] {
-            if (*alive && _isConnected) EventCenter::Broadcast(QMGameEvent::GAME_SEND_PING_PONG, engine::rx::Unit{});
+        _dispatcher->Post([this, alive = _alive, id] {
+            if (*alive && IsCurrent(id))
+                EventCenter::Broadcast(QMGameEvent::GAME_SEND_PING_PONG, engine::rx::Unit{});
         });
     }
 }
 
-void SocketConnect::ReaderLoop(std::shared_ptr<QMTCPClient> client) {
+void SocketConnect::ReaderLoop(std::shared_ptr<QMTCPClient> client, ConnectionId id) {
     std::vector<uint8_t> buffer(RECEIVE_BUFFER_SIZE);
-    while (_isConnected && !client->IsDead()) {
+    for (;;) {
+        size_t room;
         {
-            // Over the cap the reader waits and TCP holds the rest; the dispatcher frees space.
+            // At the cap the reader waits and TCP holds the rest; the dispatcher frees space.
             std::unique_lock lock(dataBuffLock);
-            _spaceFreed.wait(lock, [&] { return _dataBuff.Size() < _maxPendingBytes || !_isConnected; });
+            _spaceFreed.wait(lock, [&] { return _dataBuff.Size() < _maxPendingBytes || !IsCurrent(id); });
+            if (!IsCurrent(id)) return;
+            room = std::min(buffer.size(), _maxPendingBytes - _dataBuff.Size());
         }
-        if (!_isConnected) return;
-        long n = client->Read(buffer.data(), buffer.size());
-        if (!_isConnected || client->IsDead()) return;  // disconnected meanwhile: the read is ignored
+        const long n = client->Read(buffer.data(), room);
+        const int readError = errno;
         if (n > 0) {
-            ReceiveBytes(buffer.data(), static_cast<size_t>(n));
+            std::lock_guard lock(dataBuffLock);
+            if (!IsCurrent(id)) return;  // disconnected meanwhile: the read is ignored
+            _dataBuff.Append(buffer.data(), static_cast<size_t>(n));
             continue;
         }
-        if (n == 0 && Utils::SocketExtention::IsConnected(client->Socket())) continue;
-        _isConnected = false;
-        QmDebugger::LogWarning("Client disconnected !");
-        RaiseConnectionError();
+        if (!IsCurrent(id) || client->IsDead()) return;
+        if (n < 0) {
+            QmDebugger::Log(std::string("SendMessage Error : ") + std::strerror(readError));
+            {
+                std::lock_guard lock(dataBuffLock);
+                _dataBuff.Clear();
+                _nFlag = 0;
+            }
+            _spaceFreed.notify_all();
+        }
+        if (Utils::SocketExtention::IsConnected(client->Socket())) continue;
+        if (EndConnection(id, true)) {
+            ForgetClient(client);
+            QmDebugger::LogWarning("Client disconnected !");
+            RaiseConnectionError(id);
+        }
         return;
     }
 }
@@ -186,14 +263,24 @@ void SocketConnect::ReceiveBytes(const uint8_t* data, size_t size) {
     _dataBuff.Append(data, size);
 }
 
-void SocketConnect::RaiseConnectionError() {
+void SocketConnect::RaiseConnectionError(ConnectionId id) {
+    ConnectionId reported = _reportedId;
+    do {
+        if (reported >= id) return;
+    } while (!_reportedId.compare_exchange_weak(reported, id));
     if (engine::IsMainThread()) {
         EventCenter::Broadcast(QMGameEvent::GAME_ERROR, GAME_ERROR_CONNECTION);
-    } else if (_dispatcher) {
-        _dispatcher->Post([alive = _alive] {
-            if (*alive) EventCenter::Broadcast(QMGameEvent::GAME_ERROR, GAME_ERROR_CONNECTION);
-        });
+        return;
     }
+    if (!_dispatcher) {
+        // Nothing can show it, but the loss must not pass unrecorded.
+        QmDebugger::LogError("Connection error 6 raised off the main thread with no scene to show it");
+        return;
+    }
+    _dispatcher->Post([this, alive = _alive, id] {
+        if (*alive && _connectionId == id)
+            EventCenter::Broadcast(QMGameEvent::GAME_ERROR, GAME_ERROR_CONNECTION);
+    });
 }
 
 void SocketConnect::Drop(std::string_view why, const std::string& body) {
@@ -210,9 +297,9 @@ void SocketConnect::OnFramingError(std::string_view why) {
         _nFlag = 0;
     }
     // After a bad length nothing later in the stream can be trusted.
-    bool wasConnected = _isConnected;
+    const bool wasConnected = _isConnected;
     StartToDisconnect();
-    if (wasConnected) RaiseConnectionError();
+    if (wasConnected) RaiseConnectionError(_connectionId);
 }
 
 void SocketConnect::DispatchPending() {
@@ -229,7 +316,10 @@ void SocketConnect::DispatchPending() {
             if (prefix.status == protocol::PrefixStatus::Malformed) {
                 cut = Cut::FramingError;
                 body = "malformed length prefix";
-            } else if (prefix.status == protocol::PrefixStatus::Complete && prefix.length > _maxFrameLength) {
+            } else if (prefix.status == protocol::PrefixStatus::Complete &&
+                       (prefix.length > _maxFrameLength ||
+                        prefix.prefixBytes + prefix.length > _maxPendingBytes)) {
+                // A frame larger than the pending cap could never be completed.
                 cut = Cut::FramingError;
                 body = "frame of " + std::to_string(prefix.length) + " bytes is over the limit";
             } else if (prefix.status == protocol::PrefixStatus::Complete &&
@@ -249,14 +339,16 @@ void SocketConnect::DispatchPending() {
             // Parsed and handled outside the lock, so a slow listener never holds up the reader.
             Response response;
             if (!response.ParseFromString(body)) {
-                Drop("Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")", body);
+                Drop("Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")",
+                     body);
             } else {
                 try {
                     _table.Dispatch(response, body);
                 } catch (const std::exception& e) {
                     const auto* row = _table.Find(response.payload_case());
                     Drop(std::string(row ? row->name : "response") + " (kind " +
-                             std::to_string(static_cast<int>(response.payload_case())) + ") failed: " + e.what(),
+                             std::to_string(static_cast<int>(response.payload_case())) +
+                             ") failed: " + e.what(),
                          body);
                 }
             }

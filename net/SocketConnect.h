@@ -5,6 +5,7 @@
 // 45 s after login. There is no reconnection: every loss raises GAME_ERROR 6 on the main thread.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -34,10 +35,13 @@ public:
     bool IsConnected() const { return _isConnected; }
     const std::string& CurrentAddress() const { return _currentAddress; }
 
-    // Blocking connect to `ip` (HOST_ADDRESS when empty) on Port(); does nothing while connected.
+    // Connect to `ip` (HOST_ADDRESS when empty) on Port(), waiting at most the connect time-out; does
+    // nothing while connected.
     void StartToConnect(const std::string& ip);
-    // Writes one frame; raises GAME_ERROR 6 when not connected or when the write fails. Any thread.
+    // Writes one frame; raises GAME_ERROR 6 when not connected or when the write fails. A send that cannot
+    // finish within the send deadline ends the connection. Any thread.
     void SendMessage(const Request& message);
+    // Shuts the socket down first, so neither a blocked read nor a blocked send holds it up, then joins.
     void StartToDisconnect();
     void Shutdown();
     // Starts the keep-alive thread (stopping an earlier one).
@@ -50,11 +54,15 @@ public:
 
     ResponseDispatchTable& Table() { return _table; }
 
-    // Settings; tests shorten and shrink them.
+    // Tunables; tests shorten and shrink them.
     uint16_t Port() const { return _port; }
     void SetPort(uint16_t port) { _port = port; }
     void SetKeepAlivePeriod(std::chrono::milliseconds period) { _timeOutForCheckConnection = period; }
+    // The longest the caller of a send waits for the socket, its lock included.
+    void SetSendDeadline(std::chrono::milliseconds deadline) { _sendDeadline = deadline; }
+    void SetConnectTimeout(std::chrono::milliseconds timeout) { _connectTimeout = timeout; }
     void SetMaxFrameLength(uint32_t bytes) { _maxFrameLength = bytes; }
+    // The pending bytes never exceed this; at it the reader stops reading and TCP holds the rest.
     void SetMaxPendingBytes(size_t bytes) { _maxPendingBytes = bytes; }
     size_t PendingSize() const;
     // Messages dropped alone (unparsable, or their handling failed), for diagnostics.
@@ -65,18 +73,33 @@ protected:
     void OnDestroy() override { Shutdown(); }
 
 private:
-    void ReaderLoop(std::shared_ptr<QMTCPClient> client);
-    void KeepAliveLoop();
+    // Every connect attempt gets a new number; a thread's report about an older one is stale.
+    using ConnectionId = uint64_t;
+
+    void ReaderLoop(std::shared_ptr<QMTCPClient> client, ConnectionId id);
+    void KeepAliveLoop(ConnectionId id);
     void StopThreads();
     void StopKeepAlive();
-    // Raises GAME_ERROR 6 on the main thread: at once there, posted from any other thread.
-    void RaiseConnectionError();
+    // True while connection `id` is the open one. Changed only under dataBuffLock, which the parked reader
+    // waits on, so no change can slip past it.
+    bool IsCurrent(ConnectionId id) const { return _isConnected && _connectionId == id; }
+    // Ends connection `id` once: true for the one caller that ended it, which then reports it.
+    bool EndConnection(ConnectionId id, bool dropPending);
+    std::shared_ptr<QMTCPClient> Client() const;
+    void ForgetClient(const std::shared_ptr<QMTCPClient>& client);
+    // Raises GAME_ERROR 6 for connection `id`, once: a loss, the sends caught in it and the sends tried after
+    // it are one failure. At once on the main thread; posted from any other thread and dropped when a newer
+    // connection has been opened meanwhile.
+    void RaiseConnectionError(ConnectionId id);
     void Drop(std::string_view why, const std::string& body);
     void OnFramingError(std::string_view why);
 
     std::shared_ptr<engine::MainThreadDispatcher> _dispatcher;
+    mutable std::mutex _clientMutex;  // guards the pointer only; never held across I/O
     std::shared_ptr<QMTCPClient> _tcpClient;
     std::atomic<bool> _isConnected{false};
+    std::atomic<ConnectionId> _connectionId{1};  // 1 until the first attempt: sends before it fail too
+    std::atomic<ConnectionId> _reportedId{0};    // the newest connection whose failure was raised
     std::string _currentAddress;
     uint16_t _port = PORT;
 
@@ -87,14 +110,16 @@ private:
     std::condition_variable _keepAliveWake;
     bool _stopKeepAlive = false;
 
-    std::mutex _sendMutex;  // one frame at a time on the socket, whichever thread sends
+    std::timed_mutex _sendMutex;  // one frame at a time on the socket, whichever thread sends
+    std::chrono::milliseconds _sendDeadline{5000};
+    std::chrono::milliseconds _connectTimeout{5000};
 
     mutable std::mutex dataBuffLock;
-    std::condition_variable _spaceFreed;  // the reader waits on it while the pending bytes are over the cap
+    std::condition_variable _spaceFreed;  // the reader waits on it while the pending bytes are at the cap
     PendingBytes _dataBuff;
     uint32_t _maxFrameLength = 4 * 1024 * 1024;
     size_t _maxPendingBytes = 8 * 1024 * 1024 + RECEIVE_BUFFER_SIZE;
-    int _nFlag = 0;
+    std::atomic<int> _nFlag{0};
 
     ResponseDispatchTable _table;
     int _droppedMessages = 0;

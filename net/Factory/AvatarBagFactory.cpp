@@ -16,13 +16,13 @@ AvatarBagPtr ToEntry(const ::Bag& bag, int32_t trashCoin, bool trashAllow) {
     switch (bag.item_case()) {
         case ::Bag::kAvatar:
             if (AvatarSetFactory::IsSkinEntry(bag.avatar())) {
-                return std::make_shared<Domain::Avatar::AvatarBag>(bag.bag_id(), bag.bag_date_time(), bag.bag_qty(),
-                                                                   trashCoin, trashAllow,
-                                                                   AvatarSetFactory::ConvertToAvatarSkin(&bag.avatar()));
+                return std::make_shared<Domain::Avatar::AvatarBag>(
+                    bag.bag_id(), bag.bag_date_time(), bag.bag_qty(), trashCoin, trashAllow,
+                    AvatarSetFactory::ConvertToAvatarSkin(&bag.avatar()));
             }
-            return std::make_shared<Domain::Avatar::AvatarBag>(bag.bag_id(), bag.bag_date_time(), bag.bag_qty(),
-                                                               trashCoin, trashAllow,
-                                                               AvatarSetFactory::ConvertToAvatarItem(&bag.avatar()));
+            return std::make_shared<Domain::Avatar::AvatarBag>(
+                bag.bag_id(), bag.bag_date_time(), bag.bag_qty(), trashCoin, trashAllow,
+                AvatarSetFactory::ConvertToAvatarItem(&bag.avatar()));
         case ::Bag::kFurni: {
             auto shopItem = bag.has_shop() ? ShopItemsAvatarFactory::ToShopItemsAvatar(bag.shop()) : nullptr;
             // An offer that sells nothing is no offer: the home editor would buy through a null one.
@@ -75,9 +75,13 @@ Domain::Avatar::AvatarUserUpdate AvatarBagFactory::ToAvatarUserUpdate(const Resp
 
 namespace Networks::Factory {
 
-std::vector<AvatarBagPtr> AvatarBagFactory::ToListAvatarBag(const Response& response) { return ToList(response, false); }
+std::vector<AvatarBagPtr> AvatarBagFactory::ToListAvatarBag(const Response& response) {
+    return ToList(response, false);
+}
 
-std::vector<AvatarBagPtr> AvatarBagFactory::ToListFishBag(const Response& response) { return ToList(response, true); }
+std::vector<AvatarBagPtr> AvatarBagFactory::ToListFishBag(const Response& response) {
+    return ToList(response, true);
+}
 
 AvatarBagPtr AvatarBagFactory::ToAvatarBag(const ::Bag* bag, int32_t trashCoin) {
     return bag ? ToEntry(*bag, trashCoin, true) : nullptr;

@@ -48,7 +48,8 @@ std::vector<Domain::UserProfile::User> UserFactory::ToUserAdd(const Response& re
     // Indexed once: a crowded room arrives as one push, and a scan per user would stall the frame.
     std::unordered_map<uint64_t, const ::AvatarState*> states;
     states.reserve(static_cast<size_t>(add.avatar_states_size()));
-    for (const ::AvatarState& candidate : add.avatar_states()) states.try_emplace(candidate.user_id(), &candidate);
+    for (const ::AvatarState& candidate : add.avatar_states())
+        states.try_emplace(candidate.user_id(), &candidate);
     std::vector<Domain::UserProfile::User> users;
     for (const ::User& user : add.users()) {
         const auto found = states.find(user.user_id());

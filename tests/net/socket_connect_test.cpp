@@ -1,7 +1,16 @@
 // The transport and its dispatch loop against the scripted game server on loopback.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +20,7 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
+#include "services/CrashReporter.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/ScriptedGameServer.h"
 
@@ -33,6 +43,51 @@ Response JoinRoom(uint64_t roomId) {
     return r;
 }
 
+// Ends the run if the test outlives its limit: the faults under test hang, and a hang must fail, not stall
+// CI.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : _thread([this, limit] {
+              std::unique_lock lock(_mutex);
+              if (!_done.wait_for(lock, limit, [this] { return _finished; })) {
+                  std::fprintf(stderr, "watchdog: the test did not finish within %lld s\n",
+                               static_cast<long long>(limit.count()));
+                  std::abort();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(_mutex);
+            _finished = true;
+        }
+        _done.notify_all();
+        _thread.join();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _done;
+    bool _finished = false;
+    std::thread _thread;
+};
+
+// A loopback port with nothing listening on it.
+uint16_t ClosedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
 struct SocketConnectTest : ::testing::Test {
     engine::Scene scene;
     ScriptedGameServer server;
@@ -46,8 +101,9 @@ struct SocketConnectTest : ::testing::Test {
         EventCenter::ResetForTests();
         socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
         socket->SetPort(server.Port());
-        socket->Table().Register(Response::kVersion, "version",
-                                 [this](const Response& r) { handled.push_back("version:" + r.version().version()); });
+        socket->Table().Register(Response::kVersion, "version", [this](const Response& r) {
+            handled.push_back("version:" + r.version().version());
+        });
         socket->Table().Register(Response::kJoinRoom, "join_room", [this](const Response& r) {
             handled.push_back("join:" + std::to_string(r.join_room().room_key().id()));
         });
@@ -83,7 +139,8 @@ TEST_F(SocketConnectTest, FramesCarryTheirLengthAsAVarintPrefix) {
         size_t size;
         std::string prefix;
     };
-    for (const Case& c : {Case{127, "\x7F"}, Case{300, "\xAC\x02"}, Case{16384, std::string("\x80\x80\x01", 3)}}) {
+    for (const Case& c :
+         {Case{127, "\x7F"}, Case{300, "\xAC\x02"}, Case{16384, std::string("\x80\x80\x01", 3)}}) {
         Request request;
         request.mutable_debugger()->set_data("");
         size_t pad = c.size - request.ByteSizeLong();
@@ -151,9 +208,12 @@ TEST_F(SocketConnectTest, AJoinRoomSameAsTheMessageBeforeIsSkipped) {
 
 TEST_F(SocketConnectTest, AnUnparsableMessageIsDroppedAlone) {
     Connect();
-    std::string bad = std::string("\x03", 1) + "\x0A\x05" "x";  // a text field longer than its frame
-    std::string stream = ScriptedGameServer::Frame(Version("1")) + ScriptedGameServer::Frame(Version("2")) + bad +
-                         ScriptedGameServer::Frame(Version("4")) + ScriptedGameServer::Frame(Version("5"));
+    std::string bad = std::string("\x03", 1) +
+                      "\x0A\x05"
+                      "x";  // a text field longer than its frame
+    std::string stream = ScriptedGameServer::Frame(Version("1")) + ScriptedGameServer::Frame(Version("2")) +
+                         bad + ScriptedGameServer::Frame(Version("4")) +
+                         ScriptedGameServer::Frame(Version("5"));
     server.SendRaw(stream);
     StepUntil(scene, [&] { return handled.size() >= 4; });
     EXPECT_EQ(handled, (std::vector<std::string>{"version:1", "version:2", "version:4", "version:5"}));
@@ -163,7 +223,8 @@ TEST_F(SocketConnectTest, AnUnparsableMessageIsDroppedAlone) {
 
 TEST_F(SocketConnectTest, AFailingHandlerDropsOnlyItsMessage) {
     Connect();
-    socket->Table().Register(Response::kChat, "chat", [](const Response&) { throw std::runtime_error("no"); });
+    socket->Table().Register(Response::kChat, "chat",
+                             [](const Response&) { throw std::runtime_error("no"); });
     Response chat;
     chat.mutable_chat()->set_message("hi");
     server.Send({chat, Version("next")});
@@ -177,8 +238,8 @@ TEST_F(SocketConnectTest, FramingErrorsCloseTheConnectionWithOneErrorOnTheMainTh
         const char* what;
         std::string bytes;
     };
-    for (const Case& c : {Case{"six-byte prefix", "\xFF\xFF\xFF\xFF\xFF\x01"}, Case{"2^31", "\x80\x80\x80\x80\x08"},
-                          Case{"over the cap", "\x80\x80\x80\x04"}}) {
+    for (const Case& c : {Case{"six-byte prefix", "\xFF\xFF\xFF\xFF\xFF\x01"},
+                          Case{"2^31", "\x80\x80\x80\x80\x08"}, Case{"over the cap", "\x80\x80\x80\x04"}}) {
         errors.clear();
         errorThreads.clear();
         Connect();
@@ -268,6 +329,129 @@ TEST_F(SocketConnectTest, ANewConnectionStartsWithNothingPending) {
     server.Send(Version("fresh"));
     StepUntil(scene, [&] { return !handled.empty(); });
     EXPECT_EQ(handled, (std::vector<std::string>{"version:fresh"}));
+}
+
+TEST_F(SocketConnectTest, APeerThatStopsReadingEndsTheConnectionAtTheSendDeadline) {
+    ScriptedGameServer quiet(4096);  // accepts, then never reads
+    socket->SetPort(quiet.Port());
+    constexpr milliseconds kDeadline(200);
+    socket->SetSendDeadline(kDeadline);
+    socket->StartToConnect("127.0.0.1");
+    ASSERT_TRUE(socket->IsConnected());
+    ASSERT_TRUE(quiet.Accept());
+    Watchdog watchdog(std::chrono::seconds(60));
+
+    Request chat;
+    chat.mutable_chat()->set_message(std::string(4000, 'c'));
+    // Loopback send buffers grow to megabytes, so send until the deadline ends it rather than a fixed count.
+    std::thread worker([&] {
+        while (socket->IsConnected()) socket->SendMessage(chat);
+    });
+    milliseconds longest(0);
+    const auto giveUp = Clock::now() + std::chrono::seconds(30);
+    while (socket->IsConnected() && Clock::now() < giveUp) {
+        const auto start = Clock::now();
+        socket->SendMessage(chat);
+        longest = std::max(longest, std::chrono::duration_cast<milliseconds>(Clock::now() - start));
+        scene.Step(0.01f);
+    }
+    worker.join();
+    ASSERT_FALSE(socket->IsConnected()) << "the sends never backed up";
+    // The frame loop waits at most the deadline, the wait for the other sender's lock included.
+    EXPECT_LT(longest, kDeadline * 3);
+
+    const auto start = Clock::now();
+    socket->StartToDisconnect();
+    EXPECT_LT(Clock::now() - start, kDeadline);
+    StepFrames(scene, 5);
+    EXPECT_EQ(errors, (std::vector<int>{6}));
+}
+
+TEST_F(SocketConnectTest, DisconnectWakesAReaderParkedAtThePendingCap) {
+    Watchdog watchdog(std::chrono::seconds(60));
+    constexpr size_t kCap = 64 * 1024;
+    socket->SetMaxPendingBytes(kCap);
+    const std::string flood(3 * kCap, 'x');  // never cut: an incomplete frame grows until the cap
+    for (int round = 0; round < 20; ++round) {
+        Connect();
+        server.SendRaw(std::string("\xFF\xFF\x7F", 3));  // a frame of about 2 MiB, under the frame cap
+        std::thread flooder([&] { server.SendRaw(flood); });
+        WaitPending(kCap);
+        EXPECT_EQ(socket->PendingSize(), kCap) << "the cap is the pending bytes' limit, not a read more";
+        socket->StartToDisconnect();
+        server.CloseClient();  // ends the flooder's blocked write
+        flooder.join();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SocketConnectTest, MessagesPendingAtALossAreDropped) {
+    Connect();
+    server.Send({Version("1"), Version("2"), Version("3")});
+    server.CloseClient();
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (socket->IsConnected() && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(1));
+    ASSERT_FALSE(socket->IsConnected());
+    EXPECT_EQ(socket->PendingSize(), 0u);
+    StepFrames(scene, 3);
+    EXPECT_TRUE(handled.empty());
+    EXPECT_EQ(errors, (std::vector<int>{6}));
+}
+
+TEST_F(SocketConnectTest, ALossIsNotReportedToTheConnectionThatReplacedIt) {
+    Connect();
+    server.CloseClient();
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (socket->IsConnected() && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(1));
+    ASSERT_FALSE(socket->IsConnected());
+    Connect();  // before the frame that would have shown the old loss
+    StepFrames(scene, 5);
+    EXPECT_TRUE(errors.empty());
+    server.Send(Version("alive"));
+    StepUntil(scene, [&] { return !handled.empty(); });
+    EXPECT_EQ(handled, (std::vector<std::string>{"version:alive"}));
+}
+
+TEST_F(SocketConnectTest, AnErrorOffTheMainThreadWithNoSceneIsLogged) {
+    services::CrashReporter::Instance().Clear();
+    {
+        SocketConnect bare;  // in no scene: nothing can take the error to the main thread
+        Request ping;
+        ping.mutable_ping();
+        std::thread([&] { bare.SendMessage(ping); }).join();
+    }
+    const auto lines = services::CrashReporter::Instance().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("error 6"), std::string::npos) << lines[0];
+}
+
+TEST_F(SocketConnectTest, ConnectAddresses) {
+    // A refused connect says nothing; the send that follows reports it once.
+    socket->SetPort(ClosedPort());
+    socket->StartToConnect("127.0.0.1");
+    EXPECT_FALSE(socket->IsConnected());
+    EXPECT_TRUE(errors.empty());
+    Request ping;
+    ping.mutable_ping();
+    socket->SendMessage(ping);
+    EXPECT_EQ(errors, (std::vector<int>{6}));
+
+    // No address: the built-in one.
+    socket->SetPort(server.Port());
+    const std::string builtIn = SocketConnect::HOST_ADDRESS;
+    SocketConnect::HOST_ADDRESS = "localhost";
+    socket->StartToConnect("");
+    SocketConnect::HOST_ADDRESS = builtIn;
+    EXPECT_TRUE(socket->IsConnected());
+    EXPECT_EQ(socket->CurrentAddress(), "localhost");
+    ASSERT_TRUE(server.Accept());
+
+    // Connected: a second connect changes nothing, not even the address.
+    socket->StartToConnect("127.0.0.1");
+    EXPECT_EQ(socket->CurrentAddress(), "localhost");
+    server.Send(Version("same"));
+    StepUntil(scene, [&] { return !handled.empty(); });
+    EXPECT_EQ(handled, (std::vector<std::string>{"version:same"}));
 }
 
 }  // namespace

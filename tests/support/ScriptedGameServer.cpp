@@ -15,16 +15,21 @@
 
 namespace testsupport {
 
-ScriptedGameServer::ScriptedGameServer() {
+ScriptedGameServer::ScriptedGameServer(int receiveBufferBytes) {
     _listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (_listener < 0) throw std::runtime_error("socket failed");
     int one = 1;
     ::setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    // Accepted sockets inherit it; it must be in place before the handshake to bound the window.
+    if (receiveBufferBytes > 0) {
+        ::setsockopt(_listener, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
+    }
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_listener, 4) != 0) {
+    if (::bind(_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(_listener, 4) != 0) {
         throw std::runtime_error("bind or listen failed");
     }
     socklen_t len = sizeof addr;
@@ -68,7 +73,8 @@ std::optional<Request> ScriptedGameServer::NextRequest(Duration timeout) {
         if (prefix.status == protocol::PrefixStatus::Complete &&
             prefix.prefixBytes + prefix.length <= _received.size()) {
             Request request;
-            bool ok = request.ParseFromArray(_received.data() + prefix.prefixBytes, static_cast<int>(prefix.length));
+            bool ok = request.ParseFromArray(_received.data() + prefix.prefixBytes,
+                                             static_cast<int>(prefix.length));
             _received.erase(0, prefix.prefixBytes + prefix.length);
             if (!ok) {
                 ++_badFrames;
@@ -119,7 +125,9 @@ void ScriptedGameServer::WriteAll(std::string_view bytes) {
     }
 }
 
-void ScriptedGameServer::Send(const Response& message) { WriteAll(Frame(message)); }
+void ScriptedGameServer::Send(const Response& message) {
+    WriteAll(Frame(message));
+}
 
 void ScriptedGameServer::Send(const std::vector<Response>& messages) {
     std::string all;
@@ -139,7 +147,9 @@ void ScriptedGameServer::SendSplit(const Response& message, const std::vector<si
     WriteAll(std::string_view(frame).substr(from));
 }
 
-void ScriptedGameServer::SendRaw(std::string_view bytes) { WriteAll(bytes); }
+void ScriptedGameServer::SendRaw(std::string_view bytes) {
+    WriteAll(bytes);
+}
 
 void ScriptedGameServer::CloseClient() {
     if (_client >= 0) {

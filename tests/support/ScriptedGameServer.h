@@ -18,7 +18,9 @@ class ScriptedGameServer {
 public:
     using Duration = std::chrono::milliseconds;
 
-    ScriptedGameServer();  // listens on 127.0.0.1 on a free port
+    // Listens on 127.0.0.1 on a free port. A receive buffer size above 0 is set before the client connects,
+    // so a server that never reads makes the client's sends back up after a few kilobytes.
+    explicit ScriptedGameServer(int receiveBufferBytes = 0);
     ~ScriptedGameServer();
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
