@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
-
 // Every value is a row; its SQLite storage class (INTEGER, REAL, TEXT) is its type.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
@@ -82,10 +80,15 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     for (int n = 1; fs::exists(target, ec) && n < 100; ++n) {
         target = base + "-" + std::to_string(n);
     }
-    fs::rename(file, target, ec);
+    auto fault = [](SettingsStore::FaultStage stage, std::error_code& ec) {
+        const auto code = SettingsStore::Faults ? SettingsStore::Faults(stage) : std::nullopt;
+        if (code) ec.assign(*code, std::generic_category());
+        return code.has_value();
+    };
+    if (!fault(SettingsStore::FaultStage::Rename, ec)) fs::rename(file, target, ec);
     if (ec) {
         // Not even renamable: removing is the only way to a working store.
-        fs::remove_all(file, ec);
+        if (!fault(SettingsStore::FaultStage::Remove, ec)) fs::remove_all(file, ec);
         target.clear();
     }
     for (const char* extra : {"-wal", "-shm"}) {
@@ -163,13 +166,17 @@ SettingsStore::~SettingsStore() {
 
 int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     const bool inMemory = path.empty();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &_db, flags, nullptr);
+    auto fault = !inMemory && Faults ? Faults(FaultStage::Open) : std::nullopt;
+    const bool readOnly = fault == SQLITE_READONLY;
+    if (readOnly) fault.reset();
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_FULLMUTEX;
+    int rc = fault ? *fault : sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = Describe(_db, rc);
     } else {
         sqlite3_extended_result_codes(_db, 1);
-        sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(_db, static_cast<int>(SettingsStore::OpenWait.count()));
         std::string answer;
         rc = PragmaText(_db, "PRAGMA quick_check", answer, why);
         if (rc == SQLITE_OK && answer != "ok") {
@@ -239,7 +246,7 @@ namespace {
 
 // Binds `key` to ?1 and steps once; resets the statement for its next use whatever happened.
 class Step {
-  public:
+public:
     Step(sqlite3_stmt* stmt, std::string_view key) : _stmt(stmt) {
         sqlite3_bind_text(_stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     }
@@ -252,7 +259,7 @@ class Step {
     int Run() { return sqlite3_step(_stmt); }
     sqlite3_stmt* Statement() const { return _stmt; }
 
-  private:
+private:
     sqlite3_stmt* _stmt;
 };
 

@@ -2,9 +2,12 @@
 // Key-value stored settings (integers, floats, texts) kept in one SQLite file of the data folder.
 // Every set is its own committed transaction, so a value survives the process being killed right after it.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +17,18 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SettingsStore {
-  public:
+public:
     static constexpr std::string_view FileName = "settings.sqlite";
+
+    // How long opening waits out another process's lock; a lock that outlasts it leaves the store on memory.
+    static inline std::chrono::milliseconds OpenWait{2000};
+    // How long a write may hold the caller while another process holds the lock.
+    static inline std::chrono::milliseconds WriteWait{100};
+
+    enum class FaultStage { Open, Rename, Remove };
+    // Test seam: a code it gives fails that stage (SQLite code at Open, SQLITE_READONLY = write-protected;
+    // errno else).
+    static inline std::function<std::optional<int>(FaultStage)> Faults;
 
     // Opens the store of `folder` (made when absent). A file that cannot be opened or fails its integrity
     // check is renamed aside (suffix ".corrupt-<time>") and a fresh store is started, with one line through
@@ -52,7 +65,7 @@ class SettingsStore {
     static void OpenDefault(const std::filesystem::path& folder);
     static void CloseDefault();
 
-  private:
+private:
     struct Statements;
 
     // Opens `path` (or memory for an empty path); on failure gives the SQLite code, fills `why` and leaves
