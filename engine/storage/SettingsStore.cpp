@@ -7,6 +7,7 @@
 #include <climits>
 #include <ctime>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -14,11 +15,31 @@ namespace engine {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 // Every value is a row; its SQLite storage class (INTEGER, REAL, TEXT) is its type.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+bool IsBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// Only these say the file itself is broken. Anything else (no descriptor left, a full disk, an I/O error)
+// says nothing about the file, which the next run may well open.
+bool IsDamage(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+std::optional<int> Fault(SettingsStore::FaultStage stage) {
+    return SettingsStore::Faults ? SettingsStore::Faults(stage) : std::nullopt;
+}
+
+int Milliseconds(std::chrono::steady_clock::duration span) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+    return static_cast<int>(std::clamp<decltype(ms)>(ms, 0, INT_MAX));
+}
 
 std::string Describe(sqlite3* db, int rc) {
     std::string text = sqlite3_errstr(rc);
@@ -63,6 +84,23 @@ int PragmaText(sqlite3* db, const char* sql, std::string& answer, std::string& w
     return rc;
 }
 
+// SQLite answers some lock conflicts of an open at once, without its busy handler (the switch to WAL and
+// the schema while another process creates the same store): those are retried here until `deadline`.
+template <class Run>
+int Patiently(sqlite3* db, Clock::time_point deadline, Run run) {
+    for (;;) {
+        sqlite3_busy_timeout(db, Milliseconds(deadline - Clock::now()));
+        const int rc = run();
+        if (!IsBusy(rc) || Clock::now() >= deadline) {
+            return rc;
+        }
+        // A random pause, so that two processes that collided do not collide again in step.
+        unsigned char jitter = 0;
+        sqlite3_randomness(1, &jitter);
+        sqlite3_sleep(1 + jitter % 8);
+    }
+}
+
 std::string TimeSuffix() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -72,35 +110,69 @@ std::string TimeSuffix() {
     return buffer;
 }
 
-// Moves the settings file and its write-ahead files out of the way; gives the new name of the main file,
-// or empty when nothing could be moved.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    namespace fs = std::filesystem;
+void Rename(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    if (const auto code = Fault(SettingsStore::FaultStage::Rename)) {
+        ec.assign(*code, std::generic_category());
+    } else {
+        fs::rename(from, to, ec);
+    }
+}
+
+void Remove(const fs::path& path, std::error_code& ec) {
+    if (const auto code = Fault(SettingsStore::FaultStage::Remove)) {
+        ec.assign(*code, std::generic_category());
+    } else {
+        fs::remove(path, ec);
+    }
+}
+
+struct Aside {
+    bool gone = false;  // nothing of the old store is left where a fresh one would start
+    std::string said;   // what became of it, for the report
+};
+
+// Moves the damaged file and its write-ahead files out of the way, or removes what cannot be moved.
+Aside MoveAside(const fs::path& file) {
     const std::string base = file.string() + ".corrupt-" + TimeSuffix();
     std::string target = base;
     std::error_code ec;
     for (int n = 1; fs::exists(target, ec) && n < 100; ++n) {
         target = base + "-" + std::to_string(n);
     }
-    fs::rename(file, target, ec);
-    if (ec) {
-        // Not even renamable: removing is the only way to a working store.
-        fs::remove_all(file, ec);
+    Aside aside;
+    Rename(file, target, ec);
+    if (!ec) {
+        aside.said = "moved it to " + target;
+    } else {
+        const std::string renameWhy = ec.message();
+        Remove(file, ec);
+        if (ec) {
+            aside.said = "it could neither be moved aside (" + renameWhy + ") nor removed (" + ec.message() +
+                         ") and stays as it is";
+            return aside;
+        }
+        aside.said = "it could not be moved aside (" + renameWhy + "), so removed it";
         target.clear();
     }
+    aside.gone = true;
+    // A write-ahead log left behind would be replayed into the fresh store.
     for (const char* extra : {"-wal", "-shm"}) {
         const fs::path side = file.string() + extra;
         if (!fs::exists(side, ec)) {
             continue;
         }
         if (!target.empty()) {
-            fs::rename(side, target + extra, ec);
+            Rename(side, target + extra, ec);
         }
         if (target.empty() || ec) {
-            fs::remove(side, ec);
+            Remove(side, ec);
+        }
+        if (ec) {
+            aside.gone = false;
+            aside.said += "; " + side.string() + " stays (" + ec.message() + ")";
         }
     }
-    return target;
+    return aside;
 }
 
 }  // namespace
@@ -124,64 +196,90 @@ SettingsStore::SettingsStore() {
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path file = folder / FileName;
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / FileName;
 
     std::string why;
     const int rc = TryOpen(file.string(), why);
     if (rc == SQLITE_OK) {
         _filePath = file;
+        _persistent = _writable;
+        if (!_writable) {
+            LogError("Stored settings " + file.string() +
+                     " are read-only; changes are kept in memory for this run");
+        }
         return;
     }
-    // A store that another process holds locked is not broken: keep its file and carry on in memory.
     std::string report;
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
-        report = "Stored settings " + file.string() + " are locked (" + why + "); using memory for this run";
+    if (IsBusy(rc)) {
+        report = "Stored settings " + file.string() + " are locked (" + why + "); left the file as it is";
+    } else if (!IsDamage(rc)) {
+        report =
+            "Stored settings " + file.string() + " could not be opened (" + why + "); left the file as it is";
     } else {
-        report = "Stored settings " + file.string() + " could not be opened (" + why + ")";
-        if (std::filesystem::exists(file, ec)) {
-            const std::filesystem::path aside = MoveAside(file);
-            report += aside.empty() ? "; removed it" : "; moved it to " + aside.string();
+        report = "Stored settings " + file.string() + " are damaged (" + why + ")";
+        bool gone = true;
+        if (fs::exists(file, ec)) {
+            const Aside aside = MoveAside(file);
+            gone = aside.gone;
+            report += "; " + aside.said;
         }
-        std::string again;
-        if (TryOpen(file.string(), again) == SQLITE_OK) {
-            _filePath = file;
-            report += " and started a fresh store";
-        } else {
-            report += "; a fresh store failed too (" + again + "), using memory for this run";
+        if (gone) {
+            std::string again;
+            if (TryOpen(file.string(), again) == SQLITE_OK) {
+                _filePath = file;
+                _persistent = _writable;
+                report += " and started a fresh store";
+            } else {
+                report += "; a fresh store failed too (" + again + ")";
+            }
         }
     }
     if (_db == nullptr) {
         OpenInMemory();
+        report += "; using memory for this run";
     }
     LogError(report);
 }
 
 SettingsStore::~SettingsStore() {
+    // One last try, so that a change held up by another process's lock is not lost once the lock is gone.
+    if (_writable && (_pendingClear || !_pending.empty()) && !CommitPending("the changes kept in memory")) {
+        LogError("Stored settings: " + std::to_string(_pending.size() + (_pendingClear ? 1 : 0)) +
+                 " change(s) kept in memory could not be committed before closing and are lost");
+    }
     Close();
 }
 
 int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     const bool inMemory = path.empty();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &_db, flags, nullptr);
+    const auto fault = inMemory ? std::nullopt : Fault(FaultStage::Open);
+    // A write-protected file opens read-only; the seam asks SQLite for just that.
+    const bool readOnly = fault == SQLITE_READONLY;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_FULLMUTEX;
+    int rc = fault && !readOnly ? *fault
+                                : sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = Describe(_db, rc);
-    } else {
-        sqlite3_extended_result_codes(_db, 1);
-        sqlite3_busy_timeout(_db, kBusyTimeoutMs);
-        std::string answer;
-        rc = PragmaText(_db, "PRAGMA quick_check", answer, why);
-        if (rc == SQLITE_OK && answer != "ok") {
-            rc = SQLITE_CORRUPT;
-            // The report is one line: the check's first finding is enough to say why.
-            answer = answer.substr(0, std::min(answer.find('\n'), size_t{200}));
-            why = "integrity check: " + answer;
-        }
+        Close();
+        return rc;
     }
-    if (rc == SQLITE_OK && !inMemory) {
+    sqlite3_extended_result_codes(_db, 1);
+    _writable = sqlite3_db_readonly(_db, "main") == 0;
+    const Clock::time_point deadline = Clock::now() + OpenWait;
+
+    std::string answer;
+    rc = Patiently(_db, deadline, [&] { return PragmaText(_db, "PRAGMA quick_check", answer, why); });
+    if (rc == SQLITE_OK && answer != "ok") {
+        rc = SQLITE_CORRUPT;
+        // The report is one line: the check's first finding is enough to say why.
+        answer = answer.substr(0, std::min(answer.find('\n'), size_t{200}));
+        why = "integrity check: " + answer;
+    }
+    if (rc == SQLITE_OK && !inMemory && _writable) {
         std::string mode;
-        rc = PragmaText(_db, "PRAGMA journal_mode=WAL", mode, why);
+        rc = Patiently(_db, deadline, [&] { return PragmaText(_db, "PRAGMA journal_mode=WAL", mode, why); });
         if (rc == SQLITE_OK && mode != "wal") {
             rc = SQLITE_ERROR;
             why = "journal mode " + mode + " instead of wal";
@@ -191,8 +289,8 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
             rc = Exec(_db, "PRAGMA synchronous=FULL", why);
         }
     }
-    if (rc == SQLITE_OK) {
-        rc = Exec(_db, kSchema, why);
+    if (rc == SQLITE_OK && _writable) {
+        rc = Patiently(_db, deadline, [&] { return Exec(_db, kSchema, why); });
     }
     if (rc == SQLITE_OK) {
         _stmts = std::make_unique<Statements>();
@@ -205,7 +303,9 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
             {&_stmts->removeAll, "DELETE FROM settings"},
         };
         for (const auto& [slot, text] : sql) {
-            rc = sqlite3_prepare_v3(_db, text, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+            rc = Patiently(_db, deadline, [&, slot = slot, text = text] {
+                return sqlite3_prepare_v3(_db, text, -1, SQLITE_PREPARE_PERSISTENT, slot, nullptr);
+            });
             if (rc != SQLITE_OK) {
                 why = Describe(_db, rc);
                 break;
@@ -214,7 +314,9 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     }
     if (rc != SQLITE_OK) {
         Close();
+        return rc;
     }
+    sqlite3_busy_timeout(_db, Milliseconds(WriteWait));
     return rc;
 }
 
@@ -224,13 +326,15 @@ void SettingsStore::Close() {
         sqlite3_close_v2(_db);
         _db = nullptr;
     }
+    _writable = false;
 }
 
 void SettingsStore::OpenInMemory() {
     _filePath.clear();
+    _persistent = false;
     std::string why;
     if (TryOpen({}, why) != SQLITE_OK) {
-        // Only an out-of-memory can get here; reads then give defaults and writes report themselves.
+        // Only an out-of-memory can get here; changes then live in the pending list alone.
         LogError("Stored settings could not be made even in memory: " + why);
     }
 }
@@ -239,7 +343,8 @@ namespace {
 
 // Binds `key` to ?1 and steps once; resets the statement for its next use whatever happened.
 class Step {
-  public:
+public:
+    explicit Step(sqlite3_stmt* stmt) : _stmt(stmt) {}
     Step(sqlite3_stmt* stmt, std::string_view key) : _stmt(stmt) {
         sqlite3_bind_text(_stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     }
@@ -252,125 +357,189 @@ class Step {
     int Run() { return sqlite3_step(_stmt); }
     sqlite3_stmt* Statement() const { return _stmt; }
 
-  private:
+private:
     sqlite3_stmt* _stmt;
 };
 
 }  // namespace
 
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    std::lock_guard lock(_mutex);
-    if (!_stmts) {
-        return defaultValue;
+std::optional<SettingsStore::Value> SettingsStore::Find(std::string_view key) const {
+    const auto change =
+        std::find_if(_pending.begin(), _pending.end(), [key](const Change& c) { return c.key == key; });
+    if (change != _pending.end()) {
+        return change->value;
+    }
+    if (_pendingClear || !_stmts) {
+        return std::nullopt;
     }
     Step step(_stmts->select, key);
-    if (step.Run() != SQLITE_ROW || sqlite3_column_type(step.Statement(), 0) != SQLITE_INTEGER) {
-        return defaultValue;
+    if (step.Run() != SQLITE_ROW) {
+        return std::nullopt;
     }
-    const sqlite3_int64 value = sqlite3_column_int64(step.Statement(), 0);
+    sqlite3_stmt* stmt = step.Statement();
+    std::optional<Value> found(std::in_place);
+    switch (sqlite3_column_type(stmt, 0)) {
+        case SQLITE_INTEGER:
+            found->emplace<std::int64_t>(sqlite3_column_int64(stmt, 0));
+            break;
+        case SQLITE_FLOAT:
+            found->emplace<double>(sqlite3_column_double(stmt, 0));
+            break;
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            found->emplace<std::string>(text != nullptr ? text : "",
+                                        static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+            break;
+        }
+        default:
+            break;
+    }
+    return found;
+}
+
+namespace {
+// The value of `found` when it has type T.
+template <class T, class V>
+const T* As(const std::optional<V>& found) {
+    return found ? std::get_if<T>(&*found) : nullptr;
+}
+}  // namespace
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(_mutex);
+    const auto found = Find(key);
+    const std::int64_t* value = As<std::int64_t>(found);
     // Anything outside int was not written by us; treat it as absent rather than wrap it.
-    return value < INT_MIN || value > INT_MAX ? defaultValue : static_cast<int>(value);
+    return value == nullptr || *value < INT_MIN || *value > INT_MAX ? defaultValue : static_cast<int>(*value);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(_mutex);
-    if (!_stmts) {
-        return defaultValue;
-    }
-    Step step(_stmts->select, key);
-    if (step.Run() != SQLITE_ROW || sqlite3_column_type(step.Statement(), 0) != SQLITE_FLOAT) {
-        return defaultValue;
-    }
-    return static_cast<float>(sqlite3_column_double(step.Statement(), 0));
+    const auto found = Find(key);
+    const double* value = As<double>(found);
+    return value != nullptr ? static_cast<float>(*value) : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::lock_guard lock(_mutex);
-    if (!_stmts) {
-        return std::string(defaultValue);
-    }
-    Step step(_stmts->select, key);
-    if (step.Run() != SQLITE_ROW || sqlite3_column_type(step.Statement(), 0) != SQLITE_TEXT) {
-        return std::string(defaultValue);
-    }
-    const auto* text = sqlite3_column_text(step.Statement(), 0);
-    const int size = sqlite3_column_bytes(step.Statement(), 0);
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
-                           : std::string();
+    auto found = Find(key);
+    std::string* value = found ? std::get_if<std::string>(&*found) : nullptr;
+    return value != nullptr ? std::move(*value) : std::string(defaultValue);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
     std::lock_guard lock(_mutex);
-    if (!_stmts) {
-        return false;
-    }
-    Step step(_stmts->select, key);
-    return step.Run() == SQLITE_ROW;
+    return Find(key).has_value();
 }
 
-template <class Bind>
-void SettingsStore::Write(sqlite3_stmt* stmt, std::string_view what, std::string_view key, Bind bind) {
-    if (!_stmts) {
-        ReportWriteError(what, key);
-        return;
-    }
-    if (!IsPersistent() && _isDefaultFallback && !_warnedVolatile) {
+void SettingsStore::WarnIfVolatile() {
+    if (!_persistent && _isDefaultFallback && !_warnedVolatile) {
         _warnedVolatile = true;
         LogError("Stored settings were written before the data folder was opened; nothing will be kept");
     }
-    Step step(stmt, key);
-    bind(stmt);
-    // Outside a transaction each statement commits on its own.
-    if (step.Run() != SQLITE_DONE) {
-        ReportWriteError(what, key);
-    }
 }
 
-void SettingsStore::ReportWriteError(std::string_view what, std::string_view key) const {
-    const std::string why = _db != nullptr ? sqlite3_errmsg(_db) : "the store is not open";
-    LogError("Stored settings: " + std::string(what) + " \"" + std::string(key) + "\" failed: " + why);
+void SettingsStore::Record(std::string_view key, std::optional<Value> value, std::string_view what) {
+    WarnIfVolatile();
+    // An earlier change of the key, committed or not, is superseded by this one.
+    std::erase_if(_pending, [key](const Change& c) { return c.key == key; });
+    _pending.push_back({std::string(key), std::move(value)});
+    CommitPending(std::string(what) + " \"" + std::string(key) + "\"");
+}
+
+bool SettingsStore::CommitPending(std::string_view what) {
+    if (!_pendingClear && _pending.empty()) {
+        return true;
+    }
+    if (!_writable || !_stmts) {
+        return false;  // reported when the store opened
+    }
+    std::string why;
+    int rc = Exec(_db, "BEGIN IMMEDIATE", why);
+    auto run = [this, &rc, &why](sqlite3_stmt* stmt, const Change* change) {
+        if (rc != SQLITE_OK) {
+            return;
+        }
+        Step step = change != nullptr ? Step(stmt, change->key) : Step(stmt);
+        if (change != nullptr && change->value) {
+            std::visit(
+                [stmt](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::int64_t>) {
+                        sqlite3_bind_int64(stmt, 2, v);
+                    } else if constexpr (std::is_same_v<T, double>) {
+                        sqlite3_bind_double(stmt, 2, v);
+                    } else if constexpr (std::is_same_v<T, std::string>) {
+                        sqlite3_bind_text(stmt, 2, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+                    }
+                },
+                *change->value);
+        }
+        rc = step.Run();
+        if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        } else {
+            why = Describe(_db, rc);
+        }
+    };
+    if (_pendingClear) {
+        run(_stmts->removeAll, nullptr);
+    }
+    for (const Change& change : _pending) {
+        run(change.value ? _stmts->upsert : _stmts->remove, &change);
+    }
+    if (rc == SQLITE_OK) {
+        rc = Exec(_db, "COMMIT", why);
+    }
+    if (rc == SQLITE_OK) {
+        _pending.clear();
+        _pendingClear = false;
+        _reportedPending = false;
+        return true;
+    }
+    if (sqlite3_get_autocommit(_db) == 0) {
+        std::string ignored;
+        Exec(_db, "ROLLBACK", ignored);
+    }
+    if (!_reportedPending) {
+        _reportedPending = true;
+        LogError("Stored settings: " + std::string(what) + " could not be committed (" + why +
+                 "); kept in memory and retried with the next write");
+    }
+    return false;
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(_mutex);
-    Write(_stmts ? _stmts->upsert : nullptr, "set", key,
-          [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+    Record(key, Value(std::int64_t{value}), "set");
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(_mutex);
-    Write(_stmts ? _stmts->upsert : nullptr, "set", key,
-          [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, static_cast<double>(value)); });
+    Record(key, Value(static_cast<double>(value)), "set");
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(_mutex);
-    Write(_stmts ? _stmts->upsert : nullptr, "set", key, [value](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    Record(key, Value(std::string(value)), "set");
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(_mutex);
-    Write(_stmts ? _stmts->remove : nullptr, "delete", key, [](sqlite3_stmt*) {});
+    Record(key, std::nullopt, "delete");
 }
 
 void SettingsStore::DeleteAll() {
     std::lock_guard lock(_mutex);
-    if (!_stmts) {
-        ReportWriteError("delete all", "");
-        return;
-    }
-    sqlite3_stmt* stmt = _stmts->removeAll;
-    if (sqlite3_step(stmt) != SQLITE_DONE) {
-        ReportWriteError("delete all", "");
-    }
-    sqlite3_reset(stmt);
+    WarnIfVolatile();
+    _pending.clear();
+    _pendingClear = true;
+    CommitPending("delete all");
 }
 
 void SettingsStore::Save() {
     std::lock_guard lock(_mutex);
-    if (_db != nullptr && IsPersistent()) {
+    if (_db != nullptr && _persistent) {
         // Passive: never waits on a reader; what it cannot fold now waits for the next save.
         sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }

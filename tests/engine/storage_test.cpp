@@ -1,10 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +21,13 @@
 
 namespace fs = std::filesystem;
 using engine::SettingsStore;
+using Stage = SettingsStore::FaultStage;
+using namespace std::chrono_literals;
 
 namespace {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "qm-storage-XXXXXX").string();
         _path = mkdtemp(pattern.data());
@@ -28,20 +38,20 @@ class TempFolder {
     }
     const fs::path& Path() const { return _path; }
 
-  private:
+private:
     fs::path _path;
 };
 
 // Collects the engine's error lines for the life of the test.
 class ErrorLines {
-  public:
+public:
     ErrorLines() {
         _previous = engine::SetErrorLogHook([this](std::string_view line) { Lines.emplace_back(line); });
     }
     ~ErrorLines() { engine::SetErrorLogHook(_previous); }
     std::vector<std::string> Lines;
 
-  private:
+private:
     engine::LogHook _previous;
 };
 
@@ -54,6 +64,92 @@ std::vector<fs::path> AsideFiles(const fs::path& folder) {
     }
     return found;
 }
+
+// Puts the store's tunables and fault hook back as they were when the test ends.
+class Seams {
+public:
+    ~Seams() {
+        SettingsStore::OpenWait = _openWait;
+        SettingsStore::WriteWait = _writeWait;
+        SettingsStore::Faults = {};
+    }
+    // Makes each listed stage fail with its code.
+    static void FailAt(std::map<Stage, int> codes) {
+        SettingsStore::Faults = [codes](Stage stage) -> std::optional<int> {
+            const auto found = codes.find(stage);
+            return found != codes.end() ? std::optional(found->second) : std::nullopt;
+        };
+    }
+
+private:
+    std::chrono::milliseconds _openWait = SettingsStore::OpenWait;
+    std::chrono::milliseconds _writeWait = SettingsStore::WriteWait;
+};
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Fill(const fs::path& folder) {
+    SettingsStore store(folder);
+    ASSERT_TRUE(store.IsPersistent());
+    store.SetInt("MusicStatus", 0);
+    store.SetString("ReferralId", "12345");
+}
+
+// The file Fill wrote is still in its place, whole.
+void ExpectFilled(const fs::path& folder) {
+    EXPECT_TRUE(AsideFiles(folder).empty());
+    SettingsStore store(folder);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("MusicStatus", 1), 0);
+    EXPECT_EQ(store.GetString("ReferralId", "0"), "12345");
+    EXPECT_FALSE(store.HasKey("Extra"));
+}
+
+// Runs `body` in a child process, whose exit status is what `body` gives.
+pid_t Spawn(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(body());  // no test teardown or leak check in the child
+    }
+    return child;
+}
+
+int ExitStatus(pid_t child) {
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// A second connection to a store's file, as another process would hold it.
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& file) { sqlite3_open(file.c_str(), &_db); }
+    ~OtherConnection() { sqlite3_close(_db); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    int Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
+    // The committed value of `key` as text, or nothing when the key is absent.
+    std::optional<std::string> Value(const std::string& key) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(_db, "SELECT value FROM settings WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::optional<std::string> value;
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
+        return value;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
 
 }  // namespace
 
@@ -217,4 +313,175 @@ TEST(SettingsStoreTest, TheDefaultStoreWarnsOnceUntilItIsOpened) {
     EXPECT_EQ(errors.Lines.size(), 1u);
     SettingsStore::CloseDefault();
     EXPECT_EQ(SettingsStore(dir.Path()).GetInt("a"), 3);
+}
+
+TEST(SettingsStoreTest, AFileThatCannotGetADescriptorIsKept) {
+    TempFolder dir;
+    Fill(dir.Path());
+    // The child exits 0 when its store ran on memory, said so and kept a change there; any other code
+    // tells which of those went wrong.
+    const pid_t child = Spawn([&dir] {
+        const int lowest = open("/dev/null", O_RDONLY);  // the lowest free descriptor
+        if (lowest < 0) {
+            return 4;
+        }
+        close(lowest);
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(lowest);  // not one descriptor more
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            return 3;
+        }
+        // Lines kept in memory: the sanitizers cannot check a write to a stream without a descriptor.
+        ErrorLines errors;
+        SettingsStore store(dir.Path());
+        store.SetInt("Extra", 1);
+        const bool said =
+            errors.Lines.size() == 1 && errors.Lines[0].find("left the file") != std::string::npos;
+        return store.IsPersistent() ? 1 : store.GetInt("Extra") != 1 ? 2 : said ? 0 : 5;
+    });
+    EXPECT_EQ(ExitStatus(child), 0);
+    ExpectFilled(dir.Path());
+}
+
+TEST(SettingsStoreTest, AFileThatFailsToOpenOrIsReadOnlyIsKeptAndChangesStayInMemory) {
+    struct Case {
+        int code;
+        const char* says;
+        bool readsFile;  // the file opens read-only rather than not at all
+    };
+    const Case cases[] = {
+        {SQLITE_FULL, "(database or disk is full); left the file as it is; using memory", false},
+        {SQLITE_IOERR, "(disk I/O error); left the file as it is; using memory", false},
+        {SQLITE_READONLY, "read-only; changes are kept in memory", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        Seams seams;
+        TempFolder dir;
+        Fill(dir.Path());
+        Seams::FailAt({{Stage::Open, c.code}});
+        ErrorLines errors;
+        {
+            SettingsStore store(dir.Path());
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetInt("MusicStatus", 1), c.readsFile ? 0 : 1);
+            store.SetString("Extra", "x");
+            store.DeleteKey("ReferralId");
+            store.Save();
+            EXPECT_EQ(store.GetString("Extra"), "x");
+            EXPECT_FALSE(store.HasKey("ReferralId"));
+        }
+        ASSERT_EQ(errors.Lines.size(), 1u);
+        EXPECT_NE(errors.Lines[0].find(c.says), std::string::npos) << errors.Lines[0];
+        SettingsStore::Faults = {};
+        ExpectFilled(dir.Path());
+    }
+}
+
+TEST(SettingsStoreTest, ADamagedFileThatCannotBeMovedIsReportedAsItIs) {
+    struct Case {
+        const char* name;
+        std::map<Stage, int> faults;
+        const char* says;
+        bool fileStays;
+    };
+    const Case cases[] = {
+        {"neither renamed nor removed", {{Stage::Rename, EACCES}, {Stage::Remove, EACCES}}, "stays", true},
+        {"removed when it cannot be renamed", {{Stage::Rename, EXDEV}}, "removed it", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seams seams;
+        TempFolder dir;
+        const fs::path file = dir.Path() / std::string(SettingsStore::FileName);
+        const std::string garbage(8192, 'x');
+        std::ofstream(file, std::ios::binary) << garbage;
+        Seams::FailAt(c.faults);
+
+        ErrorLines errors;
+        SettingsStore store(dir.Path());
+        ASSERT_EQ(errors.Lines.size(), 1u);
+        EXPECT_NE(errors.Lines[0].find(c.says), std::string::npos) << errors.Lines[0];
+        EXPECT_EQ(store.IsPersistent(), !c.fileStays);
+        EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+        if (c.fileStays) {
+            EXPECT_EQ(errors.Lines[0].find("removed it"), std::string::npos) << errors.Lines[0];
+            EXPECT_EQ(Contents(file), garbage);
+        }
+    }
+}
+
+TEST(SettingsStoreTest, ProcessesOpeningOneNewStoreAtOnceAllKeepTheirWrites) {
+    Seams seams;
+    // Only the race of the open is under test: a write may wait out the others' opens.
+    SettingsStore::WriteWait = 2s;
+    constexpr int kRounds = 40;
+    constexpr int kChildren = 6;
+    for (int round = 0; round < kRounds && !testing::Test::HasFailure(); ++round) {
+        TempFolder dir;
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < kChildren; ++i) {
+            children.push_back(Spawn([&dir, &gate, i] {
+                close(gate[1]);
+                char go = 0;
+                (void)!read(gate[0], &go, 1);  // all children leave here together, when the gate closes
+                SettingsStore store(dir.Path());
+                store.SetInt("child" + std::to_string(i), i + 1);
+                return store.IsPersistent() ? 0 : 1;
+            }));
+        }
+        close(gate[0]);
+        close(gate[1]);
+        for (int i = 0; i < kChildren; ++i) {
+            EXPECT_EQ(ExitStatus(children[i]), 0) << "round " << round << ", child " << i;
+        }
+        SettingsStore store(dir.Path());
+        for (int i = 0; i < kChildren; ++i) {
+            EXPECT_EQ(store.GetInt("child" + std::to_string(i)), i + 1)
+                << "round " << round << ", child " << i;
+        }
+    }
+}
+
+TEST(SettingsStoreTest, AWriteHeldUpByAnotherLockReadsBackAndCommitsWithTheNextWrite) {
+    Seams seams;
+    SettingsStore::WriteWait = 50ms;
+    TempFolder dir;
+    SettingsStore store(dir.Path());
+    store.SetInt("Gone", 1);
+    store.SetInt("Cleared", 1);
+    OtherConnection other(store.FilePath());
+
+    ErrorLines errors;
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    const auto start = std::chrono::steady_clock::now();
+    store.SetInt("MusicStatus", 0);
+    store.SetString("ReferralId", "first");
+    store.DeleteKey("Gone");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(store.GetInt("MusicStatus", 1), 0);
+    EXPECT_EQ(store.GetString("ReferralId"), "first");
+    EXPECT_FALSE(store.HasKey("Gone"));
+    EXPECT_EQ(errors.Lines.size(), 1u);
+    ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+
+    store.SetString("ReferralId", "second");
+    EXPECT_EQ(other.Value("MusicStatus"), "0");
+    EXPECT_EQ(other.Value("ReferralId"), "second");
+    EXPECT_EQ(other.Value("Gone"), std::nullopt);
+
+    // A delete of everything held up the same way keeps its place before the writes after it.
+    ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    store.DeleteAll();
+    store.SetInt("SoundStatus", 0);
+    EXPECT_FALSE(store.HasKey("Cleared"));
+    EXPECT_EQ(store.GetInt("SoundStatus", 1), 0);
+    ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+    store.SetInt("After", 1);
+    EXPECT_EQ(other.Value("Cleared"), std::nullopt);
+    EXPECT_EQ(other.Value("SoundStatus"), "0");
+    EXPECT_EQ(other.Value("After"), "1");
 }
