@@ -48,16 +48,16 @@ std::vector<Shape2D> CircleCollider2D::WorldShapes() const {
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     _points = std::move(points);
-    _pieces = physics_detail::ConvexPieces(_points);
+    _convexShapes = physics_detail::SplitConvex(_points);
 }
 
 std::vector<Shape2D> PolygonCollider2D::WorldShapes() const {
     std::vector<Shape2D> shapes;
-    shapes.reserve(_pieces.size());
-    for (const auto& piece : _pieces) {
+    shapes.reserve(_convexShapes.size());
+    for (const auto& outline : _convexShapes) {
         std::vector<Vector2> world;
-        world.reserve(piece.size());
-        for (Vector2 p : piece) world.push_back(Vector2(transform()->TransformPoint(offset + p)));
+        world.reserve(outline.size());
+        for (Vector2 p : outline) world.push_back(Vector2(transform()->TransformPoint(offset + p)));
         shapes.push_back(Shape2D::Polygon(std::move(world)));
     }
     return shapes;

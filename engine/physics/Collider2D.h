@@ -37,7 +37,7 @@ public:
     // Whether the world point lies inside the shape (edges included).
     bool OverlapPoint(Vector2 worldPoint) const;
 
-    // The shape in world space as convex pieces.
+    // The shape in world space as convex shapes.
     virtual std::vector<physics_detail::Shape2D> WorldShapes() const = 0;
 
 protected:
@@ -72,7 +72,7 @@ public:
 
 private:
     std::vector<Vector2> _points;
-    std::vector<std::vector<Vector2>> _pieces;
+    std::vector<std::vector<Vector2>> _convexShapes;
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ struct Entry {
     int64_t order = 0;
 };
 
-// A body the solver may move this step, with the pieces that move with it.
+// A body the solver may move this step, with the shapes that move with it.
 struct Motion {
     Rigidbody2D* body = nullptr;
     Vector2 shift;

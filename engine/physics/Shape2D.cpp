@@ -152,7 +152,7 @@ std::optional<Contact2D> Collide(const Shape2D& a, const Shape2D& b) {
     return PolygonPolygon(a, b);
 }
 
-std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& polygon) {
+std::vector<std::vector<Vector2>> SplitConvex(const std::vector<Vector2>& polygon) {
     std::vector<Vector2> pts;
     for (Vector2 p : polygon) {
         if (pts.empty() || !(pts.back() == p)) pts.push_back(p);
@@ -169,8 +169,8 @@ std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& polyg
     }
     if (convex) return {pts};
 
-    // Ear clipping; a corner on a straight line is dropped without a piece of its own.
-    std::vector<std::vector<Vector2>> pieces;
+    // Ear clipping; a corner on a straight line is dropped without a triangle of its own.
+    std::vector<std::vector<Vector2>> outlines;
     std::vector<size_t> ring(pts.size());
     for (size_t i = 0; i < ring.size(); ++i) ring[i] = i;
     while (ring.size() > 3) {
@@ -188,7 +188,7 @@ std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& polyg
                 ear = !InTriangle(q, prev, cur, next);
             }
             if (!ear) continue;
-            if (turn > 0) pieces.push_back({prev, cur, next});
+            if (turn > 0) outlines.push_back({prev, cur, next});
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
             clipped = true;
         }
@@ -196,9 +196,9 @@ std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& polyg
     }
     for (size_t i = 1; i + 1 < ring.size(); ++i) {
         std::vector<Vector2> tri{pts[ring[0]], pts[ring[i]], pts[ring[i + 1]]};
-        if (std::abs(SignedArea(tri)) > 1e-12f) pieces.push_back(std::move(tri));
+        if (std::abs(SignedArea(tri)) > 1e-12f) outlines.push_back(std::move(tri));
     }
-    return pieces;
+    return outlines;
 }
 
 }  // namespace engine::physics_detail

@@ -1,5 +1,5 @@
 #pragma once
-// World-space geometry of the 2D physics: every collider becomes one or more convex pieces (a convex
+// World-space geometry of the 2D physics: every collider becomes one or more convex shapes (a convex
 // polygon or a circle), so one overlap test serves boxes, circles and concave polygons alike.
 
 #include <optional>
@@ -30,7 +30,7 @@ struct Shape2D {
     bool Contains(Vector2 point) const;  // boundary included
 };
 
-// How two overlapping pieces sit: `normal` (unit) points from the first towards the second, `depth` is how
+// How two overlapping shapes sit: `normal` (unit) points from the first towards the second, `depth` is how
 // far they must move apart along it. None when they only touch or are apart.
 struct Contact2D {
     Vector2 normal;
@@ -38,9 +38,9 @@ struct Contact2D {
 };
 std::optional<Contact2D> Collide(const Shape2D& a, const Shape2D& b);
 
-// Splits a simple polygon (either winding) into convex pieces: itself when it is convex, else triangles.
+// Splits a simple polygon (either winding) into convex shapes: itself when it is convex, else triangles.
 // Fewer than three distinct corners give nothing.
-std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& polygon);
+std::vector<std::vector<Vector2>> SplitConvex(const std::vector<Vector2>& polygon);
 
 inline float Dot(Vector2 a, Vector2 b) {
     return a.x * b.x + a.y * b.y;
