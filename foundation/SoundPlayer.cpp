@@ -133,12 +133,7 @@ void SoundPlayer::StopBgm() {
 }
 
 void SoundPlayer::PlayCommonSound(CommonSoundType type) {
-    if (type == CommonSoundType::None || _isSeMute) return;
-    for (const SFXLoadData& entry : _sfxAudioClips) {
-        if (entry.SoundType != type) continue;
-        SoundManager()->PlaySe(entry.AudioClip(), kSeLabel, SoundPlayMode::Replay, false);
-        return;
-    }
+    PlayCommonSound(type, SoundManager()->defaultVolume);
 }
 
 void SoundPlayer::PlayCommonSound(CommonSoundType type, float volumme) {
@@ -154,20 +149,21 @@ void SoundPlayer::StopSeAll() {
     SoundManager()->StopSeAll(SoundManager()->defaultFadeTime);
 }
 
-float SoundPlayer::BgmPlayTime() {
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+engine::audio::AudioSource* SoundPlayer::TrackSource() {
     engine::audio::AudioSource* source = SoundManagerExtensions::GetBgmAudioSource(*SoundManager());
-    if (!source) return kNaN;
+    if (!source) return nullptr;
     if (_nowPlayingBgm && (!source->isPlaying() || source->clip() != _nowPlayingBgm->AudioClip()))
-        return kNaN;
-    return source->time();
+        return nullptr;
+    return source;
+}
+
+float SoundPlayer::BgmPlayTime() {
+    engine::audio::AudioSource* source = TrackSource();
+    return source ? source->time() : std::numeric_limits<float>::quiet_NaN();
 }
 
 void SoundPlayer::SetBgmPlayTime(float seconds) {
-    engine::audio::AudioSource* source = SoundManagerExtensions::GetBgmAudioSource(*SoundManager());
-    if (!source) return;
-    if (_nowPlayingBgm && (!source->isPlaying() || source->clip() != _nowPlayingBgm->AudioClip())) return;
-    source->SetTime(seconds);
+    if (engine::audio::AudioSource* source = TrackSource()) source->SetTime(seconds);
 }
 
 std::string SoundPlayer::NowPlayingBgmName() const {

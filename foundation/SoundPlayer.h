@@ -90,6 +90,8 @@ private:
     const BgmDataGroup* CurrentGroup() const;
     std::shared_ptr<BgmData> CurrentTrack() const;
     void StopRoutines();
+    // The music's source, unless a track is current and the source is not playing its clip.
+    engine::audio::AudioSource* TrackSource();
 
     std::vector<BgmDataGroup> _randomBgmDataList;
     std::vector<SFXLoadData> _sfxAudioClips;
