@@ -5,18 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "protocol/ProtobufLog.h"
-#include "protocol/protocol.pb.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/SceneSingleton.h"
+#include "foundation/SoundPlayer.h"
+#include "protocol/ProtobufLog.h"
+#include "protocol/protocol.pb.h"
 #include "services/CrashReporter.h"
-
-namespace Sound {
-class SoundPlayer : public SceneSingleton<SoundPlayer> {
-public:
-    static constexpr std::string_view FullName = "Sound.SoundPlayer";
-};
-}  // namespace Sound
 
 class PageRouter : public SceneSingleton<PageRouter> {
 public:
