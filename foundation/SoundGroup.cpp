@@ -7,29 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/SmoothDamp.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VolumeAdjustment.h"
-
-namespace {
-
-// The critically damped spring the engine's smooth damp uses, for the duck's one float.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * k;
-    float result = (current - change) + (change + temp) * k;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = 0;
-    }
-    return result;
-}
-
-}  // namespace
 
 void SoundGroup::Init(SoundManager* manager) {
     _manager = manager;
@@ -126,8 +106,8 @@ void SoundGroup::Update() {
     const bool ducked = std::any_of(duckGroups.begin(), duckGroups.end(),
                                     [](const engine::Ref<SoundGroup>& g) { return g && g->IsPlaying(); });
     const float target = ducked ? _manager->duckVolume : 1.0f;
-    DuckVolume = SmoothDamp(DuckVolume, target, duckVelocity, _manager->duckFadeTime,
-                            engine::Time::unscaledDeltaTime());
+    DuckVolume = engine::SmoothDamp(DuckVolume, target, duckVelocity, _manager->duckFadeTime,
+                                    engine::Time::unscaledDeltaTime());
     if (std::fabs(DuckVolume - target) < 0.001f) {
         DuckVolume = target;
         duckVelocity = 0;
