@@ -145,6 +145,12 @@ TEST_F(RenderTest, EffectsMatchTheirEightBitValues) {
          Color::White(),
          [](Material& m) { m.SetFloat(properties::kHitEffectBlend, 0.5f); },
          {flash, flash, flash, flash, flash}},
+        // The live look: the hit-flash material at rest with a colour of 255.0 shows the sprite's own pixels.
+        {"alive",
+         std::string(shaders::kHitFlash),
+         {255.0f, 255.0f, 255.0f, 1},
+         [](Material&) {},
+         {known, known, known, known, known}},
         {"ghost",
          std::string(shaders::kGreyscale),
          {255.0f, 255.0f, 255.0f, 0.8f},
@@ -162,7 +168,6 @@ TEST_F(RenderTest, EffectsMatchTheirEightBitValues) {
          {r, g, b, w, mean}},
     };
     for (const Case& c : cases) {
-        Scene::Current();
         for (auto& root : scene.roots()) {
             if (root->Name() == "sprite") Object::DestroyImmediate(root.get());
         }
@@ -180,6 +185,51 @@ TEST_F(RenderTest, EffectsMatchTheirEightBitValues) {
                 std::string(c.name) + " at " + std::to_string(at[i][0]) + "," + std::to_string(at[i][1])));
         }
     }
+}
+
+TEST_F(RenderTest, EffectVariantsAreCachedUntilUnusedForAWhile) {
+    AddPixelCamera(scene, 4, 4);
+    auto* sprite = AddSprite(scene, SolidTexture(4, 4, {200, 100, 50, 255}), 0, 0);
+    auto grey = std::make_shared<Material>(std::string(shaders::kGreyscale));
+    sprite->SetSharedMaterial(grey);
+    sdl::OffscreenRenderer offscreen(4, 4);
+    offscreen.path().cacheLifetime = 2;
+    offscreen.Render(scene, 0);
+    offscreen.Render(scene, 1);
+    EXPECT_EQ(offscreen.path().cachedVariantCount(), 1u);
+    sprite->material()->SetShaderName(
+        std::string(shaders::kDefault));  // its own copy; the shared one stays grey
+    EXPECT_EQ(grey->shaderName(), shaders::kGreyscale);
+    offscreen.Render(scene, 2);
+    EXPECT_EQ(offscreen.path().cachedVariantCount(), 1u);
+    offscreen.Render(scene, 3.5);
+    EXPECT_EQ(offscreen.path().cachedVariantCount(), 0u);
+    EXPECT_TRUE(Near({200, 100, 50, 255}, PixelAt(*offscreen.Capture(), 1, 1), "plain again"));
+}
+
+TEST_F(RenderTest, RenderToTextureCameraFeedsAScreenSprite) {
+    Camera* screenCamera = AddPixelCamera(scene, 8, 8);
+    screenCamera->cullingMask = ~(1u << 1);
+    // A second camera sees only layer 1 and draws it into a 4 × 4 texture, before the screen camera.
+    auto target = Texture2D::Create(4, 4, "minimap");
+    GameObject* eye = scene.CreateObject("minimap camera");
+    eye->transform()->SetPosition({10.02f, 10.02f, -10});
+    auto* minimap = eye->AddComponent<Camera>();
+    minimap->orthographicSize = 0.02f;
+    minimap->cullingMask = 1u << 1;
+    minimap->backgroundColor = {0, 0, 1, 1};
+    minimap->depth = 5;
+    minimap->targetTexture = target;
+
+    auto* seen = AddSprite(scene, SolidTexture(2, 4, {255, 0, 0, 255}), 1000, 1000);
+    seen->gameObject()->layer = 1;
+    AddSprite(scene, target, 2, 2);
+    auto frame = Draw(8, 8, "render_to_texture");
+
+    EXPECT_TRUE(Near(black, PixelAt(*frame, 0, 0), "screen background"));
+    EXPECT_TRUE(Near({255, 0, 0, 255}, PixelAt(*frame, 2, 2), "the red sprite through the texture"));
+    EXPECT_TRUE(Near({0, 0, 255, 255}, PixelAt(*frame, 5, 5), "the texture camera's background"));
+    EXPECT_TRUE(Near({255, 0, 0, 255}, Texture2D::ToColor32(target->GetPixel(1, 3)), "the texture itself"));
 }
 
 }  // namespace
