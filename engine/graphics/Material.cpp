@@ -42,9 +42,7 @@ std::shared_ptr<Texture2D> Material::GetTexture(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
-    auto it = _textures.find(name);
-    if (it == _textures.end()) it = _textures.emplace(std::string(name), TextureSlot{}).first;
-    it->second.texture = std::move(texture);
+    Slot(name).texture = std::move(texture);
 }
 
 Vector2 Material::GetTextureScale(std::string_view name) const {
@@ -53,9 +51,7 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
 }
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) {
-    auto it = _textures.find(name);
-    if (it == _textures.end()) it = _textures.emplace(std::string(name), TextureSlot{}).first;
-    it->second.scale = scale;
+    Slot(name).scale = scale;
 }
 
 Vector2 Material::GetTextureOffset(std::string_view name) const {
@@ -64,9 +60,13 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
 }
 
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+    Slot(name).offset = offset;
+}
+
+Material::TextureSlot& Material::Slot(std::string_view name) {
     auto it = _textures.find(name);
     if (it == _textures.end()) it = _textures.emplace(std::string(name), TextureSlot{}).first;
-    it->second.offset = offset;
+    return it->second;
 }
 
 }  // namespace engine

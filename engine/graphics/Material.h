@@ -76,6 +76,8 @@ private:
         Vector2 offset;
     };
 
+    TextureSlot& Slot(std::string_view name);
+
     std::string _shaderName;
     Map<float> _floats;
     Map<Color> _colors;

@@ -2,35 +2,18 @@
 
 #include "engine/core/Transform.h"
 #include "engine/graphics/Material.h"
-#include "engine/graphics/SortingLayers.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 
 namespace engine {
-Renderer::Renderer() : _creationSequence(SortingLayers::NextSequence()) {}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
-      _sortingLayer(other._sortingLayer),
-      _sortingOrder(other._sortingOrder),
+      SortingPlace(other),
       _maskInteraction(other._maskInteraction),
       _material(other._ownsMaterial && other._material ? std::make_shared<Material>(*other._material)
                                                        : other._material),
-      _ownsMaterial(other._ownsMaterial),
-      _creationSequence(SortingLayers::NextSequence()) {}
-
-void Renderer::SetSortingLayerName(std::string_view name) {
-    _sortingLayer = SortingLayers::IdOf(name);
-}
-
-std::string_view Renderer::sortingLayerName() const {
-    return SortingLayers::NameOf(_sortingLayer);
-}
-
-void Renderer::SetSortingLayerID(int id) {
-    SortingLayers::NameOf(id);  // throws for an id outside the table
-    _sortingLayer = id;
-}
+      _ownsMaterial(other._ownsMaterial) {}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _material = std::move(material);

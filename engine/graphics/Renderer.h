@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/SortingLayers.h"
 
 namespace engine {
 
@@ -39,20 +40,12 @@ struct DrawQuad {
 
 using DrawList = std::vector<DrawQuad>;
 
-class Renderer : public Component {
+// Its place in the drawing order (layer, order, creation) comes from SortingPlace.
+class Renderer : public Component, public SortingPlace {
 public:
-    Renderer();
+    Renderer() = default;
     // A copy sorts after every renderer made before it, as a new one does.
     Renderer(const Renderer& other);
-
-    // Throws std::invalid_argument for a name the sorting-layer table does not hold; the layer is kept then.
-    void SetSortingLayerName(std::string_view name);
-    std::string_view sortingLayerName() const;
-    // Throws std::out_of_range for an id outside the table.
-    void SetSortingLayerID(int id);
-    int sortingLayerID() const { return _sortingLayer; }
-    std::int32_t sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(std::int32_t order) { _sortingOrder = order; }
 
     SpriteMaskInteraction maskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { _maskInteraction = interaction; }
@@ -64,9 +57,6 @@ public:
     // material when there is none), so changes through it touch this renderer alone.
     Material* material();
     void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
-
-    // Grows with every renderer made; the last tie-breaker of sorting.
-    std::uint64_t creationSequence() const { return _creationSequence; }
 
     // Appends what this renderer draws now. Called only while it is active and enabled.
     virtual void EmitQuads(DrawList& list) const = 0;
@@ -83,12 +73,9 @@ public:
                              bool flipY = false);
 
 private:
-    int _sortingLayer = 0;
-    std::int32_t _sortingOrder = 0;
     SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
-    std::uint64_t _creationSequence;
 };
 
 }  // namespace engine

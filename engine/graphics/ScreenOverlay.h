@@ -7,29 +7,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SortingLayers.h"
 
 namespace engine {
 
-class ScreenOverlay : public Component {
+class ScreenOverlay : public Component, public SortingPlace {
 public:
-    ScreenOverlay();
-    ScreenOverlay(const ScreenOverlay& other);
-
-    // Throws std::invalid_argument for a layer the table does not hold; the layer is kept then.
-    void SetSortingLayerName(std::string_view name);
-    int sortingLayerID() const { return _sortingLayer; }
-    std::int32_t sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(std::int32_t order) { _sortingOrder = order; }
-    std::uint64_t creationSequence() const { return _creationSequence; }
-
     // Appends what this overlay draws now, for a screen of the given size. Called only while it is active
     // and enabled.
     virtual void EmitScreenQuads(DrawList& list, Vector2Int screenSize) const = 0;
-
-private:
-    int _sortingLayer = 0;
-    std::int32_t _sortingOrder = 0;
-    std::uint64_t _creationSequence;
 };
 
 }  // namespace engine

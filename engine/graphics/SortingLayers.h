@@ -36,4 +36,35 @@ public:
     static std::uint64_t NextSequence();
 };
 
+// A place in the drawing order: a layer of the table, a signed order within it, and the creation number
+// that breaks ties. Renderers, sorting groups and screen overlays have one. A copy takes a new creation
+// number, so it sorts after everything made before it, as a new one does.
+class SortingPlace {
+public:
+    SortingPlace() : _creationSequence(SortingLayers::NextSequence()) {}
+    SortingPlace(const SortingPlace& other)
+        : _sortingLayer(other._sortingLayer),
+          _sortingOrder(other._sortingOrder),
+          _creationSequence(SortingLayers::NextSequence()) {}
+    SortingPlace& operator=(const SortingPlace&) = delete;
+
+    // Throws std::invalid_argument for a name the table does not hold; the layer is kept then.
+    void SetSortingLayerName(std::string_view name) { _sortingLayer = SortingLayers::IdOf(name); }
+    std::string_view sortingLayerName() const { return SortingLayers::NameOf(_sortingLayer); }
+    // Throws std::out_of_range for an id outside the table.
+    void SetSortingLayerID(int id) {
+        SortingLayers::NameOf(id);
+        _sortingLayer = id;
+    }
+    int sortingLayerID() const { return _sortingLayer; }
+    std::int32_t sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(std::int32_t order) { _sortingOrder = order; }
+    std::uint64_t creationSequence() const { return _creationSequence; }
+
+private:
+    int _sortingLayer = 0;
+    std::int32_t _sortingOrder = 0;
+    std::uint64_t _creationSequence;
+};
+
 }  // namespace engine

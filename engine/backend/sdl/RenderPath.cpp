@@ -59,6 +59,18 @@ bool Near(float a, float b) {
     return std::fabs(a - b) < 1e-3f;
 }
 
+// Marks a cache entry used now and gives its texture the source's sampling.
+template <class Entry>
+SDL_Texture* Touch(Entry& entry, const Texture2D& source, double now) {
+    if (entry.texture) {
+        SDL_SetTextureScaleMode(entry.texture, source.filterMode() == FilterMode::Point
+                                                   ? SDL_ScaleModeNearest
+                                                   : SDL_ScaleModeLinear);
+    }
+    entry.lastUsed = now;
+    return entry.texture;
+}
+
 }  // namespace
 
 struct RenderPath::Projection {
@@ -315,13 +327,7 @@ SDL_Texture* RenderPath::Upload(const Texture2D& texture) {
         cached.texture = CreateStatic(_renderer, TopDown(texture), texture.width(), texture.height());
         cached.version = texture.version();
     }
-    if (cached.texture) {
-        SDL_SetTextureScaleMode(cached.texture, texture.filterMode() == FilterMode::Point
-                                                    ? SDL_ScaleModeNearest
-                                                    : SDL_ScaleModeLinear);
-    }
-    cached.lastUsed = _now;
-    return cached.texture;
+    return Touch(cached, texture, _now);
 }
 
 SDL_Texture* RenderPath::Variant(const DrawQuad& quad, const Rect& region, const Effect& effect,
@@ -358,32 +364,20 @@ SDL_Texture* RenderPath::Variant(const DrawQuad& quad, const Rect& region, const
         ComposeVariant(source, region, effect, out, keep);
         cached.texture = CreateStatic(_renderer, TopDown(out), key.width, key.height);
     }
-    if (cached.texture) {
-        SDL_SetTextureScaleMode(cached.texture, source.filterMode() == FilterMode::Point
-                                                    ? SDL_ScaleModeNearest
-                                                    : SDL_ScaleModeLinear);
-    }
-    cached.lastUsed = _now;
-    return cached.texture;
+    return Touch(cached, source, _now);
 }
 
 void RenderPath::Expire() {
-    auto old = [this](double lastUsed) { return _now - lastUsed > cacheLifetime; };
-    std::erase_if(_textures, [&](auto& entry) {
-        if (!old(entry.second.lastUsed)) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
-    std::erase_if(_variants, [&](auto& entry) {
-        if (!old(entry.second.lastUsed)) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
-    std::erase_if(_targets, [&](auto& entry) {
-        if (!old(entry.second.lastUsed)) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    auto drop = [this](auto& cache) {
+        std::erase_if(cache, [this](auto& entry) {
+            if (_now - entry.second.lastUsed <= cacheLifetime) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    };
+    drop(_textures);
+    drop(_variants);
+    drop(_targets);
 }
 
 }  // namespace engine::sdl
