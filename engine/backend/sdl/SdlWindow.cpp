@@ -18,7 +18,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     window->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window->_window) return fail("No window");
-    window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_PRESENTVSYNC);
+    window->_renderer = SDL_CreateRenderer(window->_window, -1, 0);  // the frame loop paces itself
     if (!window->_renderer)
         window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_renderer) return fail("No renderer for the window");
