@@ -1,0 +1,81 @@
+#pragma once
+// Base of every component the drawing path draws (sprites, tile maps, particles, lines, ...). A renderer
+// says where it sorts and hands over what it draws as textured quads in world space; the drawing path
+// sorts them (sorting group, then layer, order and creation), applies masks and effects, and draws them
+// for every camera. A renderer draws while it is enabled and its object is active in the hierarchy.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/SortingLayers.h"
+
+namespace engine {
+
+class Material;
+class Sprite;
+class Texture2D;
+class Transform;
+
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+// One quad handed to the drawing path. It lives for one draw only, so plain pointers are fine.
+struct DrawQuad {
+    // nullptr: filled with `color` alone.
+    const Texture2D* texture = nullptr;
+    // In texture pixels, counted from the lower-left corner.
+    Rect source;
+    // World space, showing the source's bottom-left, bottom-right, top-right and top-left corners in this
+    // order; a flip swaps them.
+    std::array<Vector3, 4> corners;
+    // Multiplies the texture; components above 1 brighten (drawn as an effect).
+    Color color = Color::White();
+    // Its shader picks the effect; nullptr draws plain.
+    const Material* material = nullptr;
+};
+
+using DrawList = std::vector<DrawQuad>;
+
+// Its place in the drawing order (layer, order, creation) comes from SortingPlace.
+class Renderer : public Component, public SortingPlace {
+public:
+    Renderer() = default;
+    // A copy sorts after every renderer made before it, as a new one does.
+    Renderer(const Renderer& other);
+
+    SpriteMaskInteraction maskInteraction() const { return _maskInteraction; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { _maskInteraction = interaction; }
+
+    // The material as set, possibly shared with other renderers; nullptr draws plain.
+    const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: the first call replaces a shared one by a copy of it (a new default
+    // material when there is none), so changes through it touch this renderer alone.
+    Material* material();
+    void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+
+    // Appends what this renderer draws now. Called only while it is active and enabled.
+    virtual void EmitQuads(DrawList& list) const = 0;
+
+    // Appends a quad showing `source` of `texture` over `local`, a rectangle in the local space of `space`.
+    // A flip mirrors the picture inside `local`.
+    static void AppendQuad(DrawList& list, const Texture2D* texture, Rect source, Rect local,
+                           const Transform& space, Color color, const Material* material, bool flipX = false,
+                           bool flipY = false);
+    // Appends `sprite` at its own size with its pivot at `localOrigin` of `space`, flipped about the pivot.
+    // Nothing for a sprite that is destroyed or whose texture is.
+    static void AppendSprite(DrawList& list, const Sprite& sprite, const Transform& space,
+                             Vector3 localOrigin, Color color, const Material* material, bool flipX = false,
+                             bool flipY = false);
+
+private:
+    SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
+    std::shared_ptr<Material> _material;
+    bool _ownsMaterial = false;
+};
+
+}  // namespace engine
