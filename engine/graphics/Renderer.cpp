@@ -1,7 +1,5 @@
 #include "engine/graphics/Renderer.h"
 
-#include <atomic>
-
 #include "engine/core/Transform.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SortingLayers.h"
@@ -9,11 +7,7 @@
 #include "engine/graphics/Texture2D.h"
 
 namespace engine {
-namespace {
-std::atomic<std::uint64_t> g_nextSequence{1};
-}
-
-Renderer::Renderer() : _creationSequence(g_nextSequence.fetch_add(1)) {}
+Renderer::Renderer() : _creationSequence(SortingLayers::NextSequence()) {}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -23,7 +17,7 @@ Renderer::Renderer(const Renderer& other)
       _material(other._ownsMaterial && other._material ? std::make_shared<Material>(*other._material)
                                                        : other._material),
       _ownsMaterial(other._ownsMaterial),
-      _creationSequence(g_nextSequence.fetch_add(1)) {}
+      _creationSequence(SortingLayers::NextSequence()) {}
 
 void Renderer::SetSortingLayerName(std::string_view name) {
     _sortingLayer = SortingLayers::IdOf(name);

@@ -3,6 +3,7 @@
 // their orders; within a layer the order decides. Ids are positions in this table.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,10 @@ public:
     static int IdOf(std::string_view name);
     // The name of a layer id; throws std::out_of_range for an id outside the table.
     static std::string_view NameOf(int id);
+
+    // The next creation number for renderers and sorting groups, one count for both, so a tie between a
+    // group and a renderer goes by creation too.
+    static std::uint64_t NextSequence();
 };
 
 }  // namespace engine

@@ -1,0 +1,389 @@
+#include "engine/backend/sdl/RenderPath.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/ScreenOverlay.h"
+#include "engine/graphics/SpriteMask.h"
+#include "engine/graphics/Texture2D.h"
+
+namespace engine::sdl {
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    return (h ^ v) * 1099511628211ull;
+}
+std::uint64_t MixF(std::uint64_t h, float f) {
+    return Mix(h, std::bit_cast<std::uint32_t>(f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Texture2D::ToByte(c.r), Texture2D::ToByte(c.g), Texture2D::ToByte(c.b), Texture2D::ToByte(c.a)};
+}
+
+// Copies bottom-first RGBA rows into a top-first buffer, as SDL textures hold them.
+std::vector<std::uint8_t> TopDown(const Texture2D& t, const Rect* region = nullptr) {
+    int x0 = region ? static_cast<int>(region->x) : 0, y0 = region ? static_cast<int>(region->y) : 0;
+    int w = region ? static_cast<int>(region->width) : t.width();
+    int h = region ? static_cast<int>(region->height) : t.height();
+    std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        auto row = t.Row(y0 + y).subspan(static_cast<size_t>(x0) * 4, static_cast<size_t>(w) * 4);
+        std::memcpy(out.data() + static_cast<size_t>(h - 1 - y) * w * 4, row.data(), row.size());
+    }
+    return out;
+}
+
+SDL_Texture* CreateStatic(SDL_Renderer* renderer, const std::vector<std::uint8_t>& topDown, int w, int h) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) {
+        LogError(std::string("Could not make a texture of ") + std::to_string(w) + " x " + std::to_string(h) +
+                 ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, topDown.data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+}  // namespace
+
+struct RenderPath::Projection {
+    const Camera* camera = nullptr;  // nullptr: screen-overlay pixels
+    int targetHeight = 0;
+
+    bool operator()(Vector3 p, SDL_FPoint& out) const {
+        Vector3 s = p;
+        if (camera) {
+            s = camera->WorldToScreenPoint(p);
+            if (!camera->orthographic && s.z < camera->nearClipPlane) return false;
+        }
+        out = {s.x, static_cast<float>(targetHeight) - s.y};
+        return true;
+    }
+};
+
+std::size_t RenderPath::VariantHash::operator()(const VariantKey& k) const {
+    std::uint64_t h = 1469598103934665603ull;
+    h = Mix(h, static_cast<std::uint32_t>(k.textureId));
+    h = Mix(h, k.version);
+    h = Mix(h, static_cast<std::uint32_t>(k.x) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.y)) << 32));
+    h = Mix(h, static_cast<std::uint32_t>(k.width) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.height)) << 32));
+    h = Mix(h, k.effect.Hash());
+    h = Mix(h, k.mask);
+    return static_cast<std::size_t>(h);
+}
+
+RenderPath::RenderPath(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+RenderPath::~RenderPath() {
+    for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
+    for (auto& [key, v] : _variants) SDL_DestroyTexture(v.texture);
+    for (auto& [id, t] : _targets) SDL_DestroyTexture(t.texture);
+}
+
+void RenderPath::DrawFrame(const Scene& scene, double now) {
+    _now = now;
+    const std::vector<DrawItem> items = SortedRenderers(scene);
+    std::vector<SpriteMask*> masks;
+    for (SpriteMask* m : scene.FindObjectsOfType<SpriteMask>()) {
+        if (m->isActiveAndEnabled()) masks.push_back(m);
+    }
+    auto cameras = Camera::AllCameras(scene);
+    // Render-to-texture cameras first, so screen cameras show this frame's pictures.
+    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture; });
+    for (const Camera* camera : cameras) DrawCamera(*camera, items, masks);
+
+    std::vector<ScreenOverlay*> overlays;
+    for (ScreenOverlay* o : scene.FindObjectsOfType<ScreenOverlay>()) {
+        if (o->isActiveAndEnabled()) overlays.push_back(o);
+    }
+    std::sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+        return std::tuple(a->sortingLayerID(), a->sortingOrder(), a->creationSequence()) <
+               std::tuple(b->sortingLayerID(), b->sortingOrder(), b->creationSequence());
+    });
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    Projection screen{nullptr, h};
+    for (const ScreenOverlay* o : overlays) {
+        _scratch.clear();
+        o->EmitScreenQuads(_scratch, {w, h});
+        DrawQuads(_scratch, screen, o->sortingLayerID(), o->sortingOrder(), SpriteMaskInteraction::None,
+                  masks);
+    }
+    Expire();
+}
+
+SDL_Texture* RenderPath::CameraTarget(const Camera& camera) {
+    const Texture2D& t = *camera.targetTexture;
+    TargetTexture& target = _targets[camera.creationSequence()];
+    if (!target.texture || target.width != t.width() || target.height != t.height()) {
+        if (target.texture) SDL_DestroyTexture(target.texture);
+        target.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                           t.width(), t.height());
+        target.width = t.width();
+        target.height = t.height();
+        if (!target.texture) LogError(std::string("Could not make a camera target: ") + SDL_GetError());
+    }
+    target.lastUsed = _now;
+    return target.texture;
+}
+
+void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& items,
+                            const std::vector<SpriteMask*>& masks) {
+    SDL_Texture* target = nullptr;
+    if (camera.targetTexture) {
+        if (!IsAlive(camera.targetTexture.get()) || !(target = CameraTarget(camera))) return;
+        SDL_SetRenderTarget(_renderer, target);
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    Rect r = camera.pixelRect();
+    SDL_Rect clip{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(h - r.yMax())),
+                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        SDL_Color c = ToSdl(camera.backgroundColor);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(_renderer, &clip);
+    }
+    Projection projection{&camera, h};
+    for (const DrawItem& item : items) {
+        const Renderer& renderer = *item.renderer;
+        if (!(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        _scratch.clear();
+        renderer.EmitQuads(_scratch);
+        DrawQuads(_scratch, projection, item.layer, item.order, renderer.maskInteraction(), masks);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (target) {
+        Texture2D& out = *camera.targetTexture;
+        std::vector<std::uint8_t> pixels(static_cast<size_t>(out.width()) * out.height() * 4);
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
+                                 out.width() * 4) == 0) {
+            for (int y = 0; y < out.height(); ++y) {
+                std::memcpy(out.Row(out.height() - 1 - y).data(),
+                            pixels.data() + static_cast<size_t>(y) * out.width() * 4,
+                            static_cast<size_t>(out.width()) * 4);
+            }
+            out.Apply();
+        }
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+}
+
+void RenderPath::DrawQuads(const DrawList& quads, const Projection& projection, int layer, std::int32_t order,
+                           SpriteMaskInteraction interaction, const std::vector<SpriteMask*>& masks) {
+    std::vector<const SpriteMask*> acting;
+    std::uint64_t maskBase = 0;
+    if (interaction != SpriteMaskInteraction::None) {
+        maskBase = Mix(1469598103934665603ull, static_cast<std::uint64_t>(interaction));
+        for (const SpriteMask* m : masks) {
+            if (m->Affects(layer, order)) {
+                acting.push_back(m);
+                maskBase = Mix(maskBase, m->Signature());
+            }
+        }
+    }
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const DrawQuad& quad = quads[i];
+        if (!quad.texture) {
+            DrawOne(quad, projection, nullptr, {}, {}, quad.color);
+            continue;
+        }
+        if (!IsAlive(quad.texture)) continue;
+        ResolvedEffect resolved = ResolveEffect(quad.material, quad.color);
+        bool masked = interaction != SpriteMaskInteraction::None;
+        if (resolved.effect.IsPlain() && !masked) {
+            if (SDL_Texture* tex = Upload(*quad.texture)) {
+                DrawOne(quad, projection, tex, quad.source, {quad.texture->width(), quad.texture->height()},
+                        resolved.modulate);
+            }
+            continue;
+        }
+        // An effect spans every quad of the renderer on this texture (a gradient runs across the whole
+        // sliced sprite), so the variant covers their union.
+        Rect u = quad.source;
+        for (const DrawQuad& other : quads) {
+            if (other.texture != quad.texture) continue;
+            u = Rect::MinMax(std::min(u.x, other.source.x), std::min(u.y, other.source.y),
+                             std::max(u.xMax(), other.source.xMax()),
+                             std::max(u.yMax(), other.source.yMax()));
+        }
+        float x0 = std::clamp(std::floor(u.x), 0.0f, static_cast<float>(quad.texture->width()));
+        float y0 = std::clamp(std::floor(u.y), 0.0f, static_cast<float>(quad.texture->height()));
+        float x1 = std::clamp(std::ceil(u.xMax()), 0.0f, static_cast<float>(quad.texture->width()));
+        float y1 = std::clamp(std::ceil(u.yMax()), 0.0f, static_cast<float>(quad.texture->height()));
+        Rect region = Rect::MinMax(x0, y0, x1, y1);
+        if (region.width < 1 || region.height < 1) continue;
+        std::uint64_t maskKey = 0;
+        if (masked) {
+            // The mask is tested where this quad puts each pixel, so the key holds the quad's place.
+            maskKey = maskBase;
+            for (const Vector3& c : quad.corners) maskKey = MixF(MixF(MixF(maskKey, c.x), c.y), c.z);
+            for (float f : {quad.source.x, quad.source.y, quad.source.width, quad.source.height}) {
+                maskKey = MixF(maskKey, f);
+            }
+        }
+        if (SDL_Texture* tex = Variant(quad, region, resolved.effect, maskKey, acting, interaction)) {
+            Rect local{quad.source.x - region.x, quad.source.y - region.y, quad.source.width,
+                       quad.source.height};
+            DrawOne(quad, projection, tex, local,
+                    {static_cast<int>(region.width), static_cast<int>(region.height)}, resolved.modulate);
+        }
+    }
+}
+
+void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL_Texture* texture,
+                         Rect source, Vector2Int textureSize, Color modulate) {
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return;
+    }
+    const SDL_Color colour = ToSdl(modulate);
+    const bool axisAligned =
+        Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x);
+    if (axisAligned) {
+        // Whole pixels keep pixel art sharp and make the result exact.
+        int left = static_cast<int>(std::lround(std::min(p[0].x, p[1].x)));
+        int right = static_cast<int>(std::lround(std::max(p[0].x, p[1].x)));
+        int top = static_cast<int>(std::lround(std::min(p[0].y, p[3].y)));
+        int bottom = static_cast<int>(std::lround(std::max(p[0].y, p[3].y)));
+        SDL_Rect dst{left, top, right - left, bottom - top};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRect(_renderer, &dst);
+            return;
+        }
+        int sx = static_cast<int>(std::lround(source.x));
+        int sw = static_cast<int>(std::lround(source.xMax())) - sx;
+        int sy = static_cast<int>(std::lround(source.y));
+        int sh = static_cast<int>(std::lround(source.yMax())) - sy;
+        if (sw <= 0 || sh <= 0) return;
+        SDL_Rect src{sx, textureSize.y - (sy + sh), sw, sh};
+        int flip = SDL_FLIP_NONE;
+        if (p[1].x < p[0].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (p[0].y < p[3].y) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(_renderer, texture, &src, &dst);
+        } else {
+            SDL_RenderCopyEx(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    SDL_Vertex v[4];
+    const float u0 = textureSize.x ? source.x / textureSize.x : 0,
+                u1 = textureSize.x ? source.xMax() / textureSize.x : 0;
+    const float v0 = textureSize.y ? 1 - source.y / textureSize.y : 0,
+                v1 = textureSize.y ? 1 - source.yMax() / textureSize.y : 0;
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], colour, uv[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+}
+
+SDL_Texture* RenderPath::Upload(const Texture2D& texture) {
+    CachedTexture& cached = _textures[texture.GetInstanceID()];
+    if (!cached.texture || cached.version != texture.version()) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached.texture = CreateStatic(_renderer, TopDown(texture), texture.width(), texture.height());
+        cached.version = texture.version();
+    }
+    if (cached.texture) {
+        SDL_SetTextureScaleMode(cached.texture, texture.filterMode() == FilterMode::Point
+                                                    ? SDL_ScaleModeNearest
+                                                    : SDL_ScaleModeLinear);
+    }
+    cached.lastUsed = _now;
+    return cached.texture;
+}
+
+SDL_Texture* RenderPath::Variant(const DrawQuad& quad, const Rect& region, const Effect& effect,
+                                 std::uint64_t maskKey, const std::vector<const SpriteMask*>& masks,
+                                 SpriteMaskInteraction interaction) {
+    const Texture2D& source = *quad.texture;
+    VariantKey key{source.GetInstanceID(),
+                   source.version(),
+                   static_cast<int>(region.x),
+                   static_cast<int>(region.y),
+                   static_cast<int>(region.width),
+                   static_cast<int>(region.height),
+                   effect,
+                   maskKey};
+    CachedVariant& cached = _variants[key];
+    if (!cached.texture) {
+        Texture2D out(key.width, key.height);
+        PixelTest keep;
+        if (interaction != SpriteMaskInteraction::None) {
+            // Where this quad puts the centre of each source pixel, tested against the masks.
+            const Vector3 origin = quad.corners[0];
+            const Vector3 ax = quad.corners[1] - origin, ay = quad.corners[3] - origin;
+            const Rect src = quad.source;
+            const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+            keep = [=, &masks](int x, int y) {
+                float u = src.width != 0 ? (x + 0.5f - src.x) / src.width : 0;
+                float v = src.height != 0 ? (y + 0.5f - src.y) / src.height : 0;
+                Vector3 world = origin + ax * u + ay * v;
+                bool covered = std::any_of(masks.begin(), masks.end(),
+                                           [&](const SpriteMask* m) { return m->Covers(world); });
+                return covered == inside;
+            };
+        }
+        ComposeVariant(source, region, effect, out, keep);
+        cached.texture = CreateStatic(_renderer, TopDown(out), key.width, key.height);
+    }
+    if (cached.texture) {
+        SDL_SetTextureScaleMode(cached.texture, source.filterMode() == FilterMode::Point
+                                                    ? SDL_ScaleModeNearest
+                                                    : SDL_ScaleModeLinear);
+    }
+    cached.lastUsed = _now;
+    return cached.texture;
+}
+
+void RenderPath::Expire() {
+    auto old = [this](double lastUsed) { return _now - lastUsed > cacheLifetime; };
+    std::erase_if(_textures, [&](auto& entry) {
+        if (!old(entry.second.lastUsed)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(_variants, [&](auto& entry) {
+        if (!old(entry.second.lastUsed)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(_targets, [&](auto& entry) {
+        if (!old(entry.second.lastUsed)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,103 @@
+#pragma once
+// The one drawing path, through an SDL_Renderer (a window's, or the software renderer of an off-screen
+// surface). Each frame it draws the render-to-texture cameras, then the screen cameras by depth, each
+// with the scene's active renderers in sorting order and the masks applied, then the screen overlays.
+//
+// What it cannot do: SDL has no shaders, so the four effects of Effects.h and the masks are CPU-prepared
+// texture variants, cached by (texture, rectangle, effect, mask) and dropped when unused for a while;
+// masks are resolved per texture pixel, not per screen pixel. Cameras are not rotated. Quads are drawn as
+// two affine triangles, exact for quads that face the camera (all 2D content); render-to-texture results
+// come back through the CPU into the camera's texture, a copy per frame.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/graphics/DrawOrder.h"
+#include "engine/graphics/Effects.h"
+#include "engine/graphics/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class Camera;
+class Scene;
+class SpriteMask;
+class Texture2D;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class RenderPath {
+public:
+    // The renderer stays the caller's and must outlive this path.
+    explicit RenderPath(SDL_Renderer* renderer);
+    ~RenderPath();
+    RenderPath(const RenderPath&) = delete;
+    RenderPath& operator=(const RenderPath&) = delete;
+
+    // Seconds an uploaded texture or an effect variant is kept after its last use; a tunable.
+    double cacheLifetime = 3.0;
+
+    // Draws one frame into the renderer's current output. `now` is seconds on a steady clock; it only
+    // ages the caches. Cameras size themselves by the screen (Screen) or their target texture.
+    void DrawFrame(const Scene& scene, double now);
+
+    std::size_t cachedTextureCount() const { return _textures.size(); }
+    std::size_t cachedVariantCount() const { return _variants.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        double lastUsed = 0;
+    };
+    struct VariantKey {
+        std::int32_t textureId;
+        std::uint64_t version;
+        int x, y, width, height;
+        Effect effect;
+        std::uint64_t mask;
+        bool operator==(const VariantKey&) const = default;
+    };
+    struct VariantHash {
+        std::size_t operator()(const VariantKey& k) const;
+    };
+    struct CachedVariant {
+        SDL_Texture* texture = nullptr;
+        double lastUsed = 0;
+    };
+    // Maps a world (or screen-overlay) point to SDL pixels of the target; false when it is behind the camera.
+    struct Projection;
+
+    void DrawCamera(const Camera& camera, const std::vector<DrawItem>& items,
+                    const std::vector<SpriteMask*>& masks);
+    void DrawQuads(const DrawList& quads, const Projection& projection, int layer, std::int32_t order,
+                   SpriteMaskInteraction interaction, const std::vector<SpriteMask*>& masks);
+    void DrawOne(const DrawQuad& quad, const Projection& projection, SDL_Texture* texture, Rect source,
+                 Vector2Int textureSize, Color modulate);
+    SDL_Texture* Upload(const Texture2D& texture);
+    SDL_Texture* Variant(const DrawQuad& quad, const Rect& region, const Effect& effect,
+                         std::uint64_t maskKey, const std::vector<const SpriteMask*>& masks,
+                         SpriteMaskInteraction interaction);
+    SDL_Texture* CameraTarget(const Camera& camera);
+    void Expire();
+
+    SDL_Renderer* _renderer;
+    double _now = 0;
+    std::unordered_map<std::int32_t, CachedTexture> _textures;
+    std::unordered_map<VariantKey, CachedVariant, VariantHash> _variants;
+    struct TargetTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        double lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, TargetTexture> _targets;
+    DrawList _scratch;
+};
+
+}  // namespace engine::sdl

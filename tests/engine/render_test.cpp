@@ -1,0 +1,185 @@
+// Frames drawn off-screen through the software renderer, compared pixel by pixel with values worked out
+// here in 8 bits. SDL blends in integer arithmetic, so each channel may be one unit off.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SpriteMask.h"
+#include "tests/support/PixelScene.h"
+
+using namespace engine;
+using testsupport::AddPixelCamera;
+using testsupport::AddSprite;
+using testsupport::PixelAt;
+using testsupport::SolidTexture;
+
+namespace {
+
+// Straight-alpha `src` over an opaque `dst`, in 8 bits.
+Color32 Over(Color32 src, Color32 dst) {
+    auto ch = [&](int s, int d) {
+        return static_cast<std::uint8_t>(std::lround(s * src.a / 255.0 + d * (1 - src.a / 255.0)));
+    };
+    return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), 255};
+}
+
+::testing::AssertionResult Near(Color32 expected, Color32 actual, const std::string& where) {
+    auto off = [](int a, int b) { return std::abs(a - b) > 1; };
+    if (off(expected.r, actual.r) || off(expected.g, actual.g) || off(expected.b, actual.b) ||
+        off(expected.a, actual.a)) {
+        return ::testing::AssertionFailure() << where << ": expected " << expected << ", drew " << actual;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Saves a frame for a look when QM_RENDER_DUMP names a folder.
+void Dump(const Texture2D& frame, const char* name) {
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+        sdl::WritePngFile(frame, std::string(dir) + "/" + name + ".png");
+}
+
+struct RenderTest : ::testing::Test {
+    Scene scene;
+    const Color32 black{0, 0, 0, 255};
+
+    std::shared_ptr<Texture2D> Draw(int w, int h, const char* name) {
+        sdl::OffscreenRenderer offscreen(w, h);
+        offscreen.Render(scene);
+        auto frame = offscreen.Capture();
+        Dump(*frame, name);
+        return frame;
+    }
+};
+
+TEST_F(RenderTest, OverlappingSpritesDrawByLayerThenOrder) {
+    AddPixelCamera(scene, 30, 10);
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 128}, blue{0, 0, 255, 128};
+    // Made first but on a later layer and order, so drawn last; the green one on Default is drawn first.
+    AddSprite(scene, SolidTexture(5, 10, red), 20, 0, "Environment", 5);
+    AddSprite(scene, SolidTexture(20, 10, blue), 10, 0, "Environment", 0);
+    AddSprite(scene, SolidTexture(20, 10, green), 0, 0, "Default", 10);
+    auto frame = Draw(30, 10, "three_sprites");
+
+    struct Case {
+        int x;
+        Color32 expected;
+    } cases[] = {
+        {2, Over(green, black)},
+        {15, Over(blue, Over(green, black))},
+        {22, red},
+        {27, Over(blue, black)},
+    };
+    for (const Case& c : cases) {
+        for (int y : {0, 9})
+            EXPECT_TRUE(Near(c.expected, PixelAt(*frame, c.x, y), "x " + std::to_string(c.x)));
+    }
+}
+
+TEST_F(RenderTest, MaskShowsOneRendererInsideAndAnotherOutside) {
+    AddPixelCamera(scene, 20, 10);
+    // The mask's left half is opaque; its right half is at alpha 0.1, under the cut-off of 0.2.
+    auto maskTexture = SolidTexture(20, 10, {255, 255, 255, 255});
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x) maskTexture->SetPixel(x, y, {1, 1, 1, 0.1f});
+    }
+    GameObject* maskObject = scene.CreateObject("mask");
+    auto* mask = maskObject->AddComponent<SpriteMask>();
+    mask->SetSprite(Sprite::Create(maskTexture, {0, 0, 20, 10}, {0, 0}, 100));
+
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    auto* inside = AddSprite(scene, SolidTexture(20, 5, red), 0, 0);
+    inside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    auto* outside = AddSprite(scene, SolidTexture(20, 5, blue), 0, 5);
+    outside->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+    auto frame = Draw(20, 10, "mask");
+
+    EXPECT_TRUE(Near(red, PixelAt(*frame, 3, 2), "inside, under the mask"));
+    EXPECT_TRUE(Near(black, PixelAt(*frame, 15, 2), "inside, off the mask"));
+    EXPECT_TRUE(Near(black, PixelAt(*frame, 3, 7), "outside, under the mask"));
+    EXPECT_TRUE(Near(blue, PixelAt(*frame, 15, 7), "outside, off the mask"));
+
+    // Out of the mask's custom range the inside renderer is not masked by it, so nothing covers it.
+    mask->isCustomRangeActive = true;
+    mask->SetBackSortingLayerName("Environment");
+    mask->SetFrontSortingLayerName("Overlay");
+    frame = Draw(20, 10, "mask_out_of_range");
+    EXPECT_TRUE(Near(black, PixelAt(*frame, 3, 2), "inside renderer without an acting mask"));
+    EXPECT_TRUE(Near(blue, PixelAt(*frame, 3, 7), "outside renderer without an acting mask"));
+}
+
+TEST_F(RenderTest, EffectsMatchTheirEightBitValues) {
+    AddPixelCamera(scene, 3, 3);
+    const Color32 known{200, 100, 50, 255};
+
+    struct Case {
+        const char* name;
+        std::string shader;
+        Color colour;
+        void (*setUp)(Material&);
+        // Expected pixels at (0,0), (2,0), (0,2), (2,2) and the centre (1,1).
+        Color32 expected[5];
+    };
+    // Grey of (200, 100, 50): 0.299 × 200 + 0.587 × 100 + 0.114 × 50 = 124.2, so 124.
+    const Color32 grey{124, 124, 124, 255};
+    // Half flash toward white: the amount 0.5 is 128 / 255; 200 + 55 × 128/255 = 227.6, 100 + 155 × … =
+    // 177.8, 50 + 205 × … = 152.9.
+    const Color32 flash{228, 178, 153, 255};
+    // A tint of 255.0 on the grey material: white, at alpha 0.8 (204) over black.
+    const Color32 ghost = Over({255, 255, 255, 204}, black);
+    // Corners red, green, blue and white (bottom-left, bottom-right, top-left, top-right) times a white
+    // texture; the centre is their mean, (127.5, 127.5, 127.5) rounded half up.
+    const Color32 r{255, 0, 0, 255}, g{0, 255, 0, 255}, b{0, 0, 255, 255}, w{255, 255, 255, 255};
+    const Color32 mean{128, 128, 128, 255};
+    Case cases[] = {
+        {"grey",
+         std::string(shaders::kGreyscale),
+         Color::White(),
+         [](Material&) {},
+         {grey, grey, grey, grey, grey}},
+        {"flash",
+         std::string(shaders::kHitFlash),
+         Color::White(),
+         [](Material& m) { m.SetFloat(properties::kHitEffectBlend, 0.5f); },
+         {flash, flash, flash, flash, flash}},
+        {"ghost",
+         std::string(shaders::kGreyscale),
+         {255.0f, 255.0f, 255.0f, 0.8f},
+         [](Material&) {},
+         {ghost, ghost, ghost, ghost, ghost}},
+        {"gradient",
+         std::string(shaders::kGradient),
+         Color::White(),
+         [](Material& m) {
+             m.SetColor(properties::kBottomLeftColor, {1, 0, 0, 1});
+             m.SetColor(properties::kBottomRightColor, {0, 1, 0, 1});
+             m.SetColor(properties::kTopLeftColor, {0, 0, 1, 1});
+             m.SetColor(properties::kTopRightColor, {1, 1, 1, 1});
+         },
+         {r, g, b, w, mean}},
+    };
+    for (const Case& c : cases) {
+        Scene::Current();
+        for (auto& root : scene.roots()) {
+            if (root->Name() == "sprite") Object::DestroyImmediate(root.get());
+        }
+        const Color32 base = c.shader == shaders::kGradient ? Color32{255, 255, 255, 255} : known;
+        auto* sprite = AddSprite(scene, SolidTexture(3, 3, base), 0, 0);
+        auto material = std::make_shared<Material>(c.shader);
+        c.setUp(*material);
+        sprite->SetSharedMaterial(material);
+        sprite->SetColor(c.colour);
+        auto frame = Draw(3, 3, c.name);
+        const int at[5][2] = {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 1}};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_TRUE(Near(
+                c.expected[i], PixelAt(*frame, at[i][0], at[i][1]),
+                std::string(c.name) + " at " + std::to_string(at[i][0]) + "," + std::to_string(at[i][1])));
+        }
+    }
+}
+
+}  // namespace
