@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/AnimationEventReceiver.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -205,6 +206,17 @@ void Animator::CheckTransitions(size_t layer) {
     }
 }
 
-void Animator::ApplySprites() {}
+void Animator::ApplySprites() {
+    for (size_t i = 0; i < _layers.size(); ++i) {
+        const AnimatorState& state = Current(i);
+        if (!state.clip) continue;
+        for (const SpriteTrack& track : state.clip->tracks) {
+            if (track.frames.empty()) continue;
+            Transform* target = track.path.empty() ? transform() : transform()->Find(track.path);
+            auto* renderer = target ? target->GetComponent<SpriteRenderer>() : nullptr;
+            if (renderer) renderer->SetSprite(track.frames[state.clip->FrameAt(track, _layers[i].time)]);
+        }
+    }
+}
 
 }  // namespace engine

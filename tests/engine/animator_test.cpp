@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/AnimationEventReceiver.h"
 #include "engine/graphics/Animator.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -194,6 +195,28 @@ TEST_F(AnimatorTest, EventsCallNamedMethodsOfTheObjectsComponentsAtTheirTime) {
     EXPECT_EQ(knight->heard, std::vector<std::string>{"hit 7 @6"});
     EXPECT_EQ(animator->GetCurrentStateName(), "Dead");
     EXPECT_EQ(errors.size(), 1u);  // the swing
+}
+
+TEST_F(AnimatorTest, FramesGoToTheSpriteRenderersTheirTracksName) {
+    auto* own = object->AddComponent<SpriteRenderer>();
+    GameObject* body = scene.CreateObject("Body", object->transform());
+    auto* bodyRenderer = body->AddComponent<SpriteRenderer>();
+    // A frame a sixteenth of a second: idle_1, then idle_0 as the loop comes round, then idle_1.
+    for (const char* frame : {"idle_1", "idle_0", "idle_1"}) {
+        Steps(1);
+        EXPECT_EQ(own->sprite(), AnySprite(frame)) << frame;
+        EXPECT_EQ(bodyRenderer->sprite(), nullptr);
+    }
+    animator->SetTrigger("Attack");
+    Steps(1);  // entered at 0 this frame
+    EXPECT_EQ(own->sprite(), AnySprite("hit_0"));
+    Steps(3);
+    EXPECT_EQ(own->sprite(), AnySprite("hit_3"));
+    animator->SetBool("IsRunning", true);
+    animator->Play("Run");
+    Steps(1);
+    EXPECT_EQ(bodyRenderer->sprite(), AnySprite("run_0"));
+    EXPECT_EQ(own->sprite(), AnySprite("hit_3"));  // the run clip has no track for the object itself
 }
 
 TEST(AnimatorControllerTest, ContentMistakesAreRefusedWhenLoaded) {

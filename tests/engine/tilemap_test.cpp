@@ -2,12 +2,14 @@
 // and go, and the quads a tile of a several-cell item hands to the drawing path.
 #include <gtest/gtest.h>
 
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Grid.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/Tilemap.h"
 #include "engine/graphics/TilemapRenderer.h"
+#include "tests/support/PixelScene.h"
 
 using namespace engine;
 
@@ -128,4 +130,28 @@ TEST_F(TilemapTest, ATileOfATwoByThreeItemIsDrawnAtItsOwnSizeFromItsAnchorCell) 
     list.clear();
     renderer->EmitQuads(list);
     EXPECT_TRUE(list.empty());
+}
+
+TEST_F(TilemapTest, TheDrawingPathDrawsTheMapInItsSortingPlace) {
+    using testsupport::PixelAt;
+    testsupport::AddPixelCamera(scene, 20, 24);
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    // A blue sprite over the whole frame on Default, order 9; the map on a later layer covers it.
+    testsupport::AddSprite(scene, testsupport::SolidTexture(20, 24, blue), 0, 0, "Default", 9);
+    layer->AddComponent<TilemapRenderer>()->SetSortingLayerName("Environment");
+    const auto sofa = testsupport::SolidTexture(8, 12, red);
+    map->SetTile({1, 2, 0}, Tile::Create(Sprite::Create(sofa, {0, 0, 8, 12}, {0, 0}, 100), "Sofa"));
+
+    sdl::OffscreenRenderer offscreen(20, 24);
+    offscreen.Render(scene);
+    const auto frame = offscreen.Capture();
+    struct Case {
+        int x, y;
+        Color32 expected;
+    };
+    // Cell (1, 2) starts at pixel (4, 8); the picture covers 8 × 12 pixels from there.
+    for (const Case& c : {Case{4, 8, red}, Case{11, 19, red}, Case{3, 8, blue}, Case{12, 19, blue},
+                          Case{4, 7, blue}, Case{11, 20, blue}}) {
+        EXPECT_EQ(PixelAt(*frame, c.x, c.y), c.expected) << c.x << ", " << c.y;
+    }
 }
