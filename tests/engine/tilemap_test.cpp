@@ -55,6 +55,13 @@ TEST_F(TilemapTest, CellsAndWorldPointsConvertBothWaysOnEitherSideOfTheOrigin) {
         EXPECT_EQ(map->WorldToCell(map->GetCellCenterWorld(cell)), cell) << cell;
     }
 
+    // Picking: a camera's ray through a screen point meets z = 0 in the cell under the pointer.
+    Camera* camera = testsupport::AddPixelCamera(scene, 20, 24);  // 100 pixels a unit, centred on (0.1, 0.12)
+    camera->transform()->SetPosition({-0.1f, -0.12f, -10});
+    const auto hit = camera->ScreenPointToRay({1, 1, 0}).HitZ0();
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(map->WorldToCell(*hit), Vector3Int(-5, -6, 0));  // (-0.19, -0.23)
+
     // The grid's placement moves every cell with it.
     grid->transform()->SetLocalPosition({1, 2, 0});
     ExpectNear(map->CellToWorld({-5, -5, 0}), {1 - 5 * kCell, 2 - 5 * kCell, 0});
