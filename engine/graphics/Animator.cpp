@@ -157,6 +157,7 @@ bool Animator::FireEvents(size_t layer, double from, double to, bool includeFrom
 void Animator::Fire(const AnimationEvent& event, const AnimationClip& clip) {
     GameObject* object = gameObject();
     if (!object) return;
+    const std::string name = object->Name();  // a handler may destroy the object
     std::vector<Ref<Component>> receivers;
     for (Component* component : object->GetComponents<Component>()) {
         if (dynamic_cast<AnimationEventReceiver*>(component)) receivers.emplace_back(component);
@@ -168,8 +169,8 @@ void Animator::Fire(const AnimationEvent& event, const AnimationClip& clip) {
             dynamic_cast<AnimationEventReceiver*>(receiver.Get())->ReceiveAnimationEvent(event) || received;
     }
     if (!received) {
-        LogError("Animation event \"" + event.functionName + "\" of clip \"" + clip.name + "\" on " +
-                 object->Name() + " has no receiver");
+        LogError("Animation event \"" + event.functionName + "\" of clip \"" + clip.name + "\" on " + name +
+                 " has no receiver");
     }
 }
 
