@@ -54,7 +54,7 @@ void LineRenderer::EmitQuads(DrawList& list) const {
         return start + along * t + across * (side * halfWidth);
     };
     float u = u0;
-    for (std::size_t piece = 0; piece < kMaxRepeats && u < u1; ++piece) {
+    for (std::size_t quads = 0; quads < kMaxRepeats && u < u1; ++quads) {
         const float repeat = std::floor(u);
         const float next = std::fmin(u1, repeat + 1);
         const float ta = (u - u0) / (u1 - u0);
