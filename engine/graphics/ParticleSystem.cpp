@@ -112,18 +112,18 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::EmitQuads(DrawList& list) const {
     const Texture2D* texture = nullptr;
     Rect source;
-    float aspect = 1;
+    float heightPerWidth = 1;
     if (sprite) {
         texture = engine::IsAlive(sprite.get()) ? sprite->texture() : nullptr;
         if (!texture) return;  // a picture that is gone draws nothing, as a sprite renderer's does
         source = sprite->packingRect();
-        if (sprite->rect().width > 0) aspect = sprite->rect().height / sprite->rect().width;
+        if (sprite->rect().width > 0) heightPerWidth = sprite->rect().height / sprite->rect().width;
     }
     const Material* material = sharedMaterial().get();
     for (const Particle& p : _particles) {
         const Vector3 centre =
             simulationSpace == SimulationSpace::Local ? transform()->TransformPoint(p.position) : p.position;
-        const float hw = p.size / 2, hh = p.size * aspect / 2;
+        const float hw = p.size / 2, hh = p.size * heightPerWidth / 2;
         DrawQuad quad;
         quad.texture = texture;
         quad.source = source;
