@@ -1,14 +1,21 @@
-// The client: reads its options, opens the data folder, runs the frame loop.
+// The client: reads its options, opens the data folder, picks a backend (a window, or headless), runs the
+// frame loop.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/storage/SettingsStore.h"
 #include "foundation/QmDebugger.h"
 #include "services/CrashReporter.h"
@@ -17,22 +24,34 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-void OnInterrupt(int) { g_interrupted = 1; }
+void OnInterrupt(int) {
+    g_interrupted = 1;
+}
 
 struct Options {
     long long frames = -1;  // run until interrupted
     std::filesystem::path dataFolder;
+    bool headless = false;
+    std::filesystem::path screenshot;
 };
 
+constexpr int kWindowWidth = 1136;
+constexpr int kWindowHeight = 640;
+
 void PrintHelp() {
-    std::cout << "Usage: quillmoor [options]\n"
-                 "  --frames N     run N frames, then exit\n"
-                 "  --data DIR     data folder (default: $XDG_DATA_HOME/quillmoor or ~/.local/share/quillmoor)\n"
-                 "  --help         show this text\n";
+    std::cout
+        << "Usage: quillmoor [options]\n"
+           "  --frames N     run N frames, then exit\n"
+           "  --data DIR     data folder (default: $XDG_DATA_HOME/quillmoor or ~/.local/share/quillmoor)\n"
+           "  --headless     open no window (also chosen when there is no display)\n"
+           "  --screenshot FILE\n"
+           "                 write the last frame, drawn off-screen, to FILE as PNG\n"
+           "  --help         show this text\n";
 }
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quillmoor";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "quillmoor";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local/share/quillmoor";
     }
@@ -63,12 +82,47 @@ int Parse(int argc, char** argv, Options& options) {
                 return 2;
             }
             options.dataFolder = v;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--screenshot") {
+            const char* v = value();
+            if (!v || !*v) {
+                std::cerr << "--screenshot takes a file name\n";
+                return 2;
+            }
+            options.screenshot = v;
         } else {
             std::cerr << "Unknown option " << arg << " (see --help)\n";
             return 2;
         }
     }
     return -1;
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* v = std::getenv(name); v && *v) return true;
+    }
+    return false;
+}
+
+// A window unless asked for none; without a display, or when the window does not open, headless with one
+// line saying why.
+std::unique_ptr<engine::Backend> PickBackend(const Options& options) {
+    if (!options.headless) {
+        if (!HasDisplay()) {
+            std::cerr << "quillmoor: no display found, running headless\n";
+        } else {
+            std::string error;
+            if (auto window =
+                    engine::sdl::SdlWindow::Open("Quillmoor", kWindowWidth, kWindowHeight, &error)) {
+                return window;
+            }
+            std::cerr << "quillmoor: no window (" << error << "), running headless\n";
+        }
+    }
+    engine::Screen::SetSize(kWindowWidth, kWindowHeight);
+    return std::make_unique<engine::HeadlessBackend>();
 }
 
 }  // namespace
@@ -89,19 +143,38 @@ int main(int argc, char** argv) {
     services::CrashReporter::Instance().SetDataFolder(options.dataFolder);
     engine::SettingsStore::OpenDefault(options.dataFolder);
 
+    auto backend = PickBackend(options);
     engine::Scene scene;
+    engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.42f, 0.62f, 0.52f, 1};
+
     using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
     auto last = Clock::now();
     auto next = last + kFrame;
     for (long long frame = 0; !g_interrupted && (options.frames < 0 || frame < options.frames); ++frame) {
+        if (!backend->PumpEvents()) break;
         auto now = Clock::now();
         scene.Step(std::chrono::duration<float>(now - last).count());
         last = now;
+        backend->Present(scene, std::chrono::duration<double>(now - start).count());
         std::this_thread::sleep_until(next);
         next += kFrame;
         if (Clock::now() > next + kFrame * 10) next = Clock::now() + kFrame;  // don't race to catch up
     }
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!engine::CaptureScreenshot(scene, options.screenshot, &error)) {
+            std::cerr << "quillmoor: no screenshot written to " << options.screenshot.string() << ": "
+                      << error << "\n";
+            code = 1;
+        }
+    }
+    backend.reset();
     engine::SettingsStore::CloseDefault();
-    return 0;
+    return code;
 }

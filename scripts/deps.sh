@@ -7,6 +7,7 @@ packages=(
   protobuf-compiler libprotobuf-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libicu-dev libzip-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcpp-httplib-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/tween/Targets.h"
 
 namespace engine {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
+#include "engine/graphics/Texture2D.h"
+
 TEST(SpriteCacheTest, GivesTheLatestLiveSpriteOfAKey) {
     SpriteCache& cache = SpriteCache::Instance();
     EXPECT_EQ(&cache, &SpriteCache::Instance());
@@ -17,4 +20,21 @@ TEST(SpriteCacheTest, GivesTheLatestLiveSpriteOfAKey) {
     engine::Object::Destroy(second.get());
     EXPECT_EQ(cache.Get("https://pictures.example/a.png"), nullptr);
     EXPECT_EQ(cache.Get("https://pictures.example/a.png"), nullptr);
+}
+
+TEST(SpriteCacheTest, DestroyedSpriteOrTextureIsAMissAfterTheFrame) {
+    engine::Scene scene;
+    SpriteCache& cache = SpriteCache::Instance();
+    auto texture = engine::Texture2D::Create(16, 16, "download");
+    cache.Add("https://pictures.example/b.png", engine::Sprite::Create(texture, {0, 0, 16, 16}, {0, 0}));
+    cache.Add("https://pictures.example/c.png",
+              engine::Sprite::Create(engine::Texture2D::Create(4, 4), {0, 0, 4, 4}, {0, 0}));
+    ASSERT_NE(cache.Get("https://pictures.example/b.png"), nullptr);
+
+    engine::Object::Destroy(cache.Get("https://pictures.example/b.png").get());
+    // The texture under a cached sprite goes: the sprite counts as destroyed with it.
+    engine::Object::Destroy(cache.Get("https://pictures.example/c.png")->texture());
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(cache.Get("https://pictures.example/b.png"), nullptr);
+    EXPECT_EQ(cache.Get("https://pictures.example/c.png"), nullptr);
 }
