@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "net/Factory/NumberConversion.h"
+#include "shell/BundleLoader.h"
 #include "shell/SpriteLoader.h"
 
 namespace Domain::House {
@@ -98,6 +99,14 @@ engine::Vector3Int TileBaseData::ReturnLeftTopPosition(engine::Vector3Int cell) 
 std::shared_ptr<engine::Sprite> TileBaseData::ReturnTileSprite() const {
     if (Kind().FishBag()) return Kind().FishBag()->ReturnTileSprite();
     return SpriteLoader::Instance().LoadFurnitureItem(Kind().ItemType(), Kind().FurnitureThumbnailPath());
+}
+
+std::shared_ptr<engine::Tile> TileBaseData::ReturnTileBaseData() const {
+    return BundleLoader::Instance().LoadTileBase(TileBaseResourceString());
+}
+
+void TileBaseData::LoadTileBaseToLayer(engine::Ref<engine::Tilemap> tileMap, engine::Vector3Int cell) const {
+    BundleLoader::Instance().LoadAndSetTileBaseWithQueue(TileBaseResourceString(), std::move(tileMap), cell);
 }
 
 int32_t FutureTileBaseData::TileLayerIndex() const {

@@ -9,6 +9,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Tile.h"
+#include "engine/graphics/Tilemap.h"
 #include "net/Domain/Avatar/AvatarBag.h"
 #include "net/Domain/Environment/EnvironmentFurniture.h"
 #include "net/Domain/Environment/FurnitureData.h"
@@ -49,6 +51,11 @@ public:
     engine::Vector3Int ReturnLeftTopPosition(engine::Vector3Int cell) const;
     // A fish's icon, else the furniture picture; empty while it cannot be loaded.
     std::shared_ptr<engine::Sprite> ReturnTileSprite() const;
+    // The tile asset named by TileBaseResourceString, through the tile loader's cache; none when missing.
+    std::shared_ptr<engine::Tile> ReturnTileBaseData() const;
+    // Hands the tile asset, `tileMap` and the anchor `cell` to the tile loader's queue, which sets the tile
+    // a few frames later.
+    void LoadTileBaseToLayer(engine::Ref<engine::Tilemap> tileMap, engine::Vector3Int cell) const;
 
 private:
     const Domain::Environment::FurnitureData& Kind() const { return *_avatarBag->FurnitureItem; }
