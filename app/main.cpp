@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     engine::SettingsStore::OpenDefault(options.dataFolder);
 
     auto backend = PickBackend(options);
+    engine::audio::OpenOutputDevice(options.headless);
     engine::Scene scene;
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -174,6 +176,7 @@ int main(int argc, char** argv) {
             code = 1;
         }
     }
+    engine::audio::CloseOutputDevice();
     backend.reset();
     engine::SettingsStore::CloseDefault();
     return code;
