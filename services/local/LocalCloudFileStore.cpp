@@ -13,8 +13,11 @@ engine::Task<std::string> RunLookup(std::string address, LocalCloudFileStore::Lo
     double start = engine::Time::unscaledTime();
     for (int frame = 0; frame < std::max(lookup.Frames, 1); ++frame) co_await engine::NextFrameAsync(cancel);
     if (lookup.Seconds > 0) {
-        co_await engine::WaitUntil([=] { return engine::Time::unscaledTime() - start >= lookup.Seconds; },
-                                   cancel);
+        // Named before the await: g++ 12 destroys a lambda's copied captures twice inside one.
+        std::function<bool()> late = [start, seconds = lookup.Seconds] {
+            return engine::Time::unscaledTime() - start >= seconds;
+        };
+        co_await engine::WaitUntil(late, cancel);
     }
     if (lookup.Ending == OutcomeKind::Cancelled) throw engine::OperationCanceledException();
     if (lookup.Ending == OutcomeKind::Failed) throw ServiceError(lookup.Message);

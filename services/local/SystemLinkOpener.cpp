@@ -33,8 +33,11 @@ engine::Task<std::optional<Run>> RunFor(std::string program, std::vector<std::st
     }
     auto child = std::make_shared<ChildProcess>(std::move(*started));
     double start = engine::Time::unscaledTime();
-    co_await engine::WaitUntil(
-        [child, start, seconds] { return child->Poll() || engine::Time::unscaledTime() - start >= seconds; });
+    // Named before the await: g++ 12 destroys a lambda's copied captures twice inside one.
+    std::function<bool()> endedOrLate = [child, start, seconds] {
+        return child->Poll() || engine::Time::unscaledTime() - start >= seconds;
+    };
+    co_await engine::WaitUntil(endedOrLate);
     co_return Run{child->Poll(), child->ExitCode(), child->Output()};
 }
 
