@@ -1,23 +1,32 @@
 #include "services/CrashReporter.h"
 
+#include <dlfcn.h>
 #include <execinfo.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 
 namespace services {
 
 namespace {
 
-// The frames of the calling stack as the C library names them (module, symbol when exported, address).
+// The frames of the calling stack: module, nearest exported symbol and address of each.
 [[gnu::noinline]] std::vector<std::string> StackNote() {
     constexpr int kFrames = 32;
     void* frames[kFrames];
     int count = backtrace(frames, kFrames);
     std::vector<std::string> stack;
-    char** names = backtrace_symbols(frames, count);
-    for (int i = 1; i < count; ++i)  // frame 0 is this function stack.emplace_back(names ? names[i] : "?");
-        std::free(names);
+    for (int i = 1; i < count; ++i) {  // frame 0 is this function
+        Dl_info info{};
+        char address[32];
+        std::snprintf(address, sizeof address, "%p", frames[i]);
+        std::string frame = address;
+        if (dladdr(frames[i], &info) != 0) {
+            if (info.dli_fname) frame += std::string(" ") + info.dli_fname;
+            if (info.dli_sname) frame += std::string(" ") + info.dli_sname;
+        }
+        stack.push_back(std::move(frame));
+    }
     return stack;
 }
 

@@ -123,7 +123,7 @@ ScreenCapture& Registry::Capture() {
     return Get(Current().capture,
                [](const Configuration& c) { return std::make_unique<ScreenCapture>(c.DataFolder); });
 }
-Haptics& Registry::Haptic() {
+Haptics& Registry::Haptics() {
     return Get(Current().haptics, [](const Configuration&) { return std::make_unique<SdlHaptics>(); });
 }
 
@@ -151,7 +151,7 @@ void Registry::Install(std::unique_ptr<WebView> service) {
 void Registry::Install(std::unique_ptr<ShareSheet> service) {
     Current().share = std::move(service);
 }
-void Registry::Install(std::unique_ptr<Haptics> service) {
+void Registry::Install(std::unique_ptr<services::Haptics> service) {
     Current().haptics = std::move(service);
 }
 void Registry::Install(std::unique_ptr<SystemDescription> service) {

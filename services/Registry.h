@@ -66,7 +66,7 @@ public:
     static WebView& Web();
     static ShareSheet& Share();
     static ScreenCapture& Capture();
-    static Haptics& Haptic();
+    static services::Haptics& Haptics();
 
     static void Install(std::unique_ptr<IdentityService> service);
     static void Install(std::unique_ptr<AnalyticsService> service);
@@ -76,7 +76,7 @@ public:
     static void Install(std::unique_ptr<LinkOpener> service);
     static void Install(std::unique_ptr<WebView> service);
     static void Install(std::unique_ptr<ShareSheet> service);
-    static void Install(std::unique_ptr<Haptics> service);
+    static void Install(std::unique_ptr<services::Haptics> service);
     static void Install(std::unique_ptr<SystemDescription> service);
 };
 

@@ -132,8 +132,8 @@ TEST_F(LinksTest, TheMessengerLinkCarriesAHostileReferralLinkIntact) {
 // Runs the real spawning code against stand-ins named by the settings; no desktop program is started.
 TEST_F(LinksTest, TheSystemOpenerHandsAddressesToTheOpenerAsOneArgument) {
     config.OpenerProgram = StandIn("opener", R"(printf '%s\n' "$#" "$1" >> "$(dirname "$0")/opened.txt")");
-    config.HandlerQueryProgram =
-        StandIn("handler-query", R"([ "$3" = x-scheme-handler/quillmoor ] && echo quillmoor.desktop; exit 0)");
+    config.HandlerQueryProgram = StandIn(
+        "handler-query", R"([ "$3" = x-scheme-handler/quillmoor ] && echo quillmoor.desktop; exit 0)");
     config.DeepLinkSchemes = {"quillmoor", "messenger"};
     services::SystemLinkOpener opener(config);
 
@@ -177,9 +177,9 @@ TEST_F(LinksTest, AnOpenerThatFailsOrIsMissingMeansNotOpened) {
     EXPECT_EQ(OpenAndWait(missing, "https://example.org"), OutcomeKind::Failed);
 
     // One that keeps running (a browser started in the foreground) counts as opened.
-    config.OpenerProgram = StandIn("lingering-opener", "sleep 1");
+    config.OpenerProgram = StandIn("lingering-opener", "sleep 0.3");
     services::SystemLinkOpener lingering(config);
-    lingering.OpenWaitSeconds = 0.1;
+    lingering.OpenWaitSeconds = 0.05;
     EXPECT_EQ(OpenAndWait(lingering, "https://example.org"), OutcomeKind::Succeeded);
 }
 
@@ -190,7 +190,8 @@ TEST_F(LinksTest, TheWebViewAndTheShareSheetGoThroughTheRegistrysOpener) {
     scene.Step(0.016f);
     EXPECT_TRUE(shown.outcome->IsSucceeded());
 
-    Registry::Share().Share({"Quillmoor", "subject", "Check out my life in Quillmoor! link ", "Snapshot.png"});
+    Registry::Share().Share(
+        {"Quillmoor", "subject", "Check out my life in Quillmoor! link ", "Snapshot.png"});
     Registry::Share().Share({"Quillmoor", "link Check out", "link Come and join me! ", {}});
     EXPECT_EQ(recording.Links.Addresses(), std::vector<std::string>{"https://example.org/news"});
     EXPECT_EQ(recording.Links.Files(), std::vector<std::filesystem::path>{folder.Path() / "Snapshot.png"});

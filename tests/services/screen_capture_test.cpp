@@ -1,6 +1,6 @@
 #include <SDL.h>
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -60,7 +60,9 @@ std::vector<std::uint8_t> Decode(const std::filesystem::path& file, int width, i
 
 class ErrorLines {
 public:
-    ErrorLines() { _previous = engine::SetErrorLogHook([this](std::string_view l) { Lines.emplace_back(l); }); }
+    ErrorLines() {
+        _previous = engine::SetErrorLogHook([this](std::string_view l) { Lines.emplace_back(l); });
+    }
     ~ErrorLines() { engine::SetErrorLogHook(_previous); }
     std::vector<std::string> Lines;
 
@@ -95,7 +97,8 @@ TEST(ScreenCaptureTest, TheNextDrawnFrameBecomesThePngOfEachNameAskedFor) {
         left.push_back(entry.path().filename().string());
     }
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"ShareReward.png", "Snapshot.png"})) << "no temporary file is left";
+    EXPECT_EQ(left, (std::vector<std::string>{"ShareReward.png", "Snapshot.png"}))
+        << "no temporary file is left";
 }
 
 TEST(ScreenCaptureTest, APollerNeverOpensAHalfWrittenCapture) {
@@ -133,7 +136,8 @@ TEST(ScreenCaptureTest, BadNamesAndFramesAreRefusedWithAnErrorLine) {
     testing_support::TempFolder folder;
     ErrorLines errors;
     services::ScreenCapture capture(folder.Path());
-    for (const char* name : {"", "..", "../Snapshot.png", "a/b.png"}) EXPECT_FALSE(capture.Capture(name)) << name;
+    for (const char* name : {"", "..", "../Snapshot.png", "a/b.png"})
+        EXPECT_FALSE(capture.Capture(name)) << name;
     EXPECT_FALSE(services::ScreenCapture({}).Capture("Snapshot.png"));
     EXPECT_EQ(errors.Lines.size(), 5u);
 
