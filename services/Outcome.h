@@ -36,12 +36,6 @@ public:
     // Empty unless failed.
     const std::string& Message() const { return _message; }
 
-    // The same ending without a value, for a call that failed or was cancelled before it had one.
-    template <class U>
-    Outcome<U> WithoutValue() const {
-        return IsCancelled() ? Outcome<U>::Cancelled() : Outcome<U>::Failed(_message);
-    }
-
 private:
     Outcome(OutcomeKind kind, std::optional<T> value, std::string message)
         : _kind(kind), _value(std::move(value)), _message(std::move(message)) {}

@@ -6,7 +6,7 @@
 // data folder and restored at start; its token is made when asked for and never stored or logged.
 //
 // Tokens the game server gets: the development identity's configured token, else "dev:" + its user id;
-// a guest's is "guest:" + its user id.
+// a guest's is "guest:" + its user id. Main thread only.
 
 #include <filesystem>
 #include <optional>

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "services/Registry.h"
 #include "tests/foundation/TempFolder.h"
@@ -28,6 +32,21 @@ struct Answer {
         };
     }
     services::OutcomeKind Kind() const { return outcome->Kind(); }
+};
+
+// Collects the engine's error lines while it lives.
+class ErrorLines {
+public:
+    ErrorLines() {
+        _previous = engine::SetErrorLogHook([this](std::string_view line) { Lines.emplace_back(line); });
+    }
+    ~ErrorLines() { engine::SetErrorLogHook(_previous); }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+    std::vector<std::string> Lines;
+
+private:
+    engine::LogHook _previous;
 };
 
 class ServiceTest : public ::testing::Test {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "services/CrashReporter.h"
 #include "services/local/LocalIdentity.h"
 #include "services/local/LocalPushMessaging.h"
@@ -37,8 +37,7 @@ class NoTokenInLogsTest : public servicetest::ServiceTest {};
 // Runs a sign-in, a token refresh, a push token and the social log-in through every sink there is, with
 // broken configuration files that hold tokens too, then looks for the tokens everywhere they could leak.
 TEST_F(NoTokenInLogsTest, NoTokenReachesAnyLog) {
-    std::vector<std::string> engineLines;
-    auto previous = engine::SetErrorLogHook([&](std::string_view line) { engineLines.emplace_back(line); });
+    std::optional<servicetest::ErrorLines> errors(std::in_place);
     services::CrashReporter::Instance().Clear();
 
     config.IdentityUser = "dev-player";
@@ -97,7 +96,8 @@ TEST_F(NoTokenInLogsTest, NoTokenReachesAnyLog) {
     services::CrashReporter::Instance().WriteCustomLog("Login fcmToken error (null) cannot get anywhere ");
     services::CrashReporter::Instance().LogCaughtException(failedToken.outcome->Message());
     Registry::Share().Share({"Quillmoor", "s", "t", "Snapshot.png"});
-    engine::SetErrorLogHook(previous);
+    std::vector<std::string> engineLines = errors->Lines;
+    errors.reset();
 
     std::vector<std::string> sinks = engineLines;
     for (const auto& line : services::CrashReporter::Instance().Lines()) sinks.push_back(line);

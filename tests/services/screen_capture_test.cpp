@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "services/ScreenCapture.h"
 #include "tests/foundation/TempFolder.h"
+#include "tests/services/ServiceTest.h"
 
 namespace {
 
@@ -57,18 +57,6 @@ std::vector<std::uint8_t> Decode(const std::filesystem::path& file, int width, i
     auto bytes = Bytes(file);
     return bytes ? DecodeBytes(*bytes, width, height) : std::vector<std::uint8_t>{};
 }
-
-class ErrorLines {
-public:
-    ErrorLines() {
-        _previous = engine::SetErrorLogHook([this](std::string_view l) { Lines.emplace_back(l); });
-    }
-    ~ErrorLines() { engine::SetErrorLogHook(_previous); }
-    std::vector<std::string> Lines;
-
-private:
-    engine::LogHook _previous;
-};
 
 }  // namespace
 
@@ -134,7 +122,7 @@ TEST(ScreenCaptureTest, APollerNeverOpensAHalfWrittenCapture) {
 
 TEST(ScreenCaptureTest, BadNamesAndFramesAreRefusedWithAnErrorLine) {
     testing_support::TempFolder folder;
-    ErrorLines errors;
+    servicetest::ErrorLines errors;
     services::ScreenCapture capture(folder.Path());
     for (const char* name : {"", "..", "../Snapshot.png", "a/b.png"})
         EXPECT_FALSE(capture.Capture(name)) << name;
