@@ -10,8 +10,13 @@ namespace services {
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + target.filename().string() + ".part-" + std::to_string(getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    // Appended piece by piece: g++ 12 at -O3 warns falsely about a chain of + here.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".part-";
+    name += std::to_string(getpid());
+    name += '-';
+    name += std::to_string(counter.fetch_add(1));
     return target.parent_path() / name;
 }
 

@@ -34,7 +34,10 @@ std::string LocalCloudFileStore::AddressOf(std::string_view storePath) const {
     size_t start = 0;
     while (start <= storePath.size()) {
         size_t end = std::min(storePath.find('/', start), storePath.size());
-        if (end > start) address += "/" + PercentEncode(storePath.substr(start, end - start));
+        if (end > start) {
+            address += '/';
+            address += PercentEncode(storePath.substr(start, end - start));
+        }
         start = end + 1;
     }
     return address;

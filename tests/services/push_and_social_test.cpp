@@ -109,6 +109,19 @@ TEST_F(PushAndSocialTest, EverySocialOutcomeReachesItsContinuationOnTheMainThrea
 
     social.LogOut();
     EXPECT_FALSE(social.IsLoggedIn());
+
+    social.ActivateApp();
+    social.LogAppEvent(
+        "fb_mobile_tutorial_completion", 1,
+        {{"fb_content_type", std::string("BasicTutorial")}, {"fb_content_id", std::string("T30")}});
+    auto events = services::JsonLinesLog::Read(folder.Path() / services::LocalSocialGraph::EventsFile);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], (nlohmann::json{{"activateApp", true}}));
+    EXPECT_EQ(
+        events[1],
+        (nlohmann::json{{"event", "fb_mobile_tutorial_completion"},
+                        {"valueToSum", 1.0},
+                        {"parameters", {{"fb_content_type", "BasicTutorial"}, {"fb_content_id", "T30"}}}}));
     services::LocalSocialGraph nobody(services::Configuration{});
     LogIn nobodyLogIn = [&](auto done) { nobody.LogInWithReadPermissions({}, done); };
     Expect(nobodyLogIn, OutcomeKind::Failed);
