@@ -9,17 +9,22 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/storage/SettingsStore.h"
 #include "foundation/QmDebugger.h"
 #include "services/CrashReporter.h"
+#include "services/Registry.h"
+#include "services/Url.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ struct Options {
     std::filesystem::path dataFolder;
     bool headless = false;
     std::filesystem::path screenshot;
+    services::Configuration services;  // what the stand-ins of the outside services are told
 };
 
 constexpr int kWindowWidth = 1136;
@@ -47,7 +53,19 @@ void PrintHelp() {
            "  --headless     open no window (also chosen when there is no display)\n"
            "  --screenshot FILE\n"
            "                 write the last frame, drawn off-screen, to FILE as PNG\n"
-           "  --help         show this text\n";
+           "  --help         show this text\n"
+           "  ADDRESS        an address that opened the app (an invite link), as --open-url\n"
+           "Outside services:\n";
+    for (const auto& option : services::Configuration::Options()) {
+        std::cout << "  --" << option.Key << " VALUE\n                 " << option.Help << "\n";
+    }
+}
+
+bool IsServicesOption(std::string_view key) {
+    for (const auto& option : services::Configuration::Options()) {
+        if (option.Key == key) return true;
+    }
+    return false;
 }
 
 std::filesystem::path DefaultDataFolder() {
@@ -92,6 +110,15 @@ int Parse(int argc, char** argv, Options& options) {
                 return 2;
             }
             options.screenshot = v;
+        } else if (arg.starts_with("--") && IsServicesOption(arg.substr(2))) {
+            const char* v = value();
+            std::string error;
+            if (!v || !options.services.Set(arg.substr(2), v, &error)) {
+                std::cerr << arg << ": " << (v ? error : std::string("takes a value")) << "\n";
+                return 2;
+            }
+        } else if (!arg.starts_with("-") && services::IsLinkAddress(arg)) {
+            options.services.OpenUrl = std::string(arg);
         } else {
             std::cerr << "Unknown option " << arg << " (see --help)\n";
             return 2;
@@ -126,6 +153,28 @@ std::unique_ptr<engine::Backend> PickBackend(const Options& options) {
     return std::make_unique<engine::HeadlessBackend>();
 }
 
+// A capture asked for by the game gets the frame just drawn, drawn again off-screen by the same path, so it
+// works headless too.
+void FeedScreenCapture(const engine::Scene& scene) {
+    auto& capture = services::Registry::Capture();
+    if (!capture.IsFrameWanted()) return;
+    try {
+        engine::sdl::OffscreenRenderer offscreen(engine::Screen::width(), engine::Screen::height());
+        offscreen.Render(scene);
+        const auto frame = offscreen.Capture();
+        // The capture takes the top row first; textures keep the bottom row first.
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(frame->GetRawTextureData().size());
+        for (int y = frame->height() - 1; y >= 0; --y) {
+            const auto row = frame->Row(y);
+            rgba.insert(rgba.end(), row.begin(), row.end());
+        }
+        capture.OnFrameDrawn(frame->width(), frame->height(), rgba);
+    } catch (const std::exception& e) {
+        std::cerr << "quillmoor: screen capture failed: " << e.what() << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +190,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataFolder, ec);
     QmDebugger::InstallHooks();
-    services::CrashReporter::Instance().SetDataFolder(options.dataFolder);
+    options.services.DataFolder = options.dataFolder;
+    services::Registry::Start(options.services);
     engine::SettingsStore::OpenDefault(options.dataFolder);
 
     auto backend = PickBackend(options);
@@ -163,6 +213,7 @@ int main(int argc, char** argv) {
         scene.Step(std::chrono::duration<float>(now - last).count());
         last = now;
         backend->Present(scene, std::chrono::duration<double>(now - start).count());
+        FeedScreenCapture(scene);
         std::this_thread::sleep_until(next);
         next += kFrame;
         if (Clock::now() > next + kFrame * 10) next = Clock::now() + kFrame;  // don't race to catch up
@@ -178,6 +229,7 @@ int main(int argc, char** argv) {
     }
     engine::audio::CloseOutputDevice();
     backend.reset();
+    services::Registry::Stop();
     engine::SettingsStore::CloseDefault();
     return code;
 }
