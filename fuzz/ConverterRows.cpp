@@ -4,7 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "net/Domain/Avatar/Avatar.h"
+#include "net/Domain/Avatar/AvatarItem.h"
+#include "net/Domain/Avatar/AvatarSkin.h"
+#include "net/Domain/Enums/EnumNames.h"
+#include "net/Domain/Home/HomeSetting.h"
 #include "net/Domain/House/TileBaseData.h"
+#include "net/Domain/Shopping/ConsumeData.h"
 #include "net/Factory/AvatarBagFactory.h"
 #include "net/Factory/AvatarSetFactory.h"
 #include "net/Factory/AvatarStateFactory.h"
@@ -68,34 +74,82 @@ void ReadPieces(const std::vector<Networks::Factory::FurnitureFactory::Environme
         (void)piece->DistanceWithCharacter({1.0f, -2.0f, 0.0f});
         (void)piece->GetPositionPoseOfAction(1);
         (void)piece->FurnitureData()->FurnitureLayerTile();
+        (void)Domain::Enums::EnumName(piece->FurnitureData()->ItemType());
     }
+    // A later message about a placed piece updates the one the room holds.
+    for (const auto& piece : pieces) pieces.front()->UpdateEnvironment(*piece);
 }
 
 void ReadPots(const std::vector<std::shared_ptr<PotModel>>& pots) {
-    for (const auto& pot : pots) (void)pot->PlantPathByLevel();
+    for (const auto& pot : pots) {
+        (void)pot->PlantPathByLevel();
+        if (pot->CurrentPlant) (void)pot->CurrentPlant->PlantPathByMaxLevel();
+    }
 }
 
 void ReadLevels(const std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>& levels) {
     for (const auto& level : levels) level->UpdateLockToOther(levels);
+    for (const auto& level : levels) levels.front()->Update(*level);
+}
+
+// A craft converted on its own, with the chain of prerequisites behind it.
+void ReadCrafts(const google::protobuf::RepeatedPtrField<::CraftLevel>& levels) {
+    for (const auto& level : levels) {
+        if (level.has_craft()) CraftingFactory::ToCraftingData(&level.craft());
+    }
+}
+
+// What the avatar views derive from a look: the sprite names of every slot and skin part, and the slot's wire
+// category.
+void ReadLook(const std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>>& items,
+              const std::shared_ptr<Domain::Avatar::AvatarSkin>& skin) {
+    using Domain::Enums::EnumName;
+    for (const auto& item : items) {
+        if (!item) continue;
+        (void)EnumName(item->ItemType());
+        (void)Networks::Factory::AvatarSetFactory::ConvertToCategory(item->ItemType());
+        (void)Domain::Avatar::AvatarItem::IsSame(*item, *items.back());
+    }
+    if (!skin) return;
+    for (const auto& part :
+         Domain::Avatar::AvatarSkin::ToArray(skin->UniqueId(), skin->ResourceName(), skin->SkinName()))
+        (void)EnumName(part->SkinType());
+}
+
+void ReadBags(const std::vector<Networks::Factory::AvatarBagFactory::AvatarBagPtr>& bags) {
+    for (const auto& bag : bags) {
+        if (!bag) continue;
+        ReadLook({bag->AvatarItem}, bag->AvatarSkin);
+        if (bag->FurnitureItem) (void)Domain::Enums::EnumName(bag->FurnitureItem->ItemType());
+        if (bag->ConsumeItem)
+            (void)Domain::Shopping::ConsumeTypeMethods::ToShopCollectType(bag->ConsumeItem->ConsumeType());
+    }
 }
 
 // Rows of the room, furniture, mob, fishing, planting and crafting converters.
 void RegisterRoomAndActivityRows(ResponseDispatchTable& table) {
     using namespace Networks::Factory;
     const auto row = RowAdder(table);
-    row(Response::kCreateAvatarSet, "create_avatar_set",
-        [](const Response& r) { CreateAvatarSetFactory::CreateAvatarSetList(r); });
+    row(Response::kCreateAvatarSet, "create_avatar_set", [](const Response& r) {
+        for (const auto& set : CreateAvatarSetFactory::CreateAvatarSetList(r))
+            ReadLook(set.AvatarItems, set.AvatarSkin);
+    });
     row(Response::kCreateAvatar, "create_avatar",
         [](const Response& r) { CreateAvatarSetFactory::CreateAvatar(r); });
-    row(Response::kJoinRoom, "join_room",
-        [](const Response& r) { JoinRoomWorldFactory::ToJoinRoomWorld(r); });
+    row(Response::kJoinRoom, "join_room", [](const Response& r) {
+        const auto world = JoinRoomWorldFactory::ToJoinRoomWorld(r);
+        (void)JoinRoomWorldFactory::ConvertBackToRoomType(world.RoomType);
+        if (world.EnvRoomModel) (void)Domain::Home::RoomSettingResponse(world);
+    });
     row(Response::kLeaveRoom, "leave_room",
         [](const Response& r) { JoinRoomWorldFactory::ToLeaveRoomWorld(r); });
     row(Response::kAvatarStateUpdate, "avatar_state_update",
         [](const Response& r) { AvatarStateFactory::ToAvatarState(r); });
     row(Response::kTeleport, "teleport", [](const Response& r) { TeleportFactory::ToTeleportPort(r); });
-    row(Response::kUserAvatarUpdate, "user_avatar_update",
-        [](const Response& r) { AvatarBagFactory::ToAvatarUserUpdate(r); });
+    row(Response::kUserAvatarUpdate, "user_avatar_update", [](const Response& r) {
+        const auto update = AvatarBagFactory::ToAvatarUserUpdate(r);
+        ReadLook(update.Items, update.Skins);
+    });
     row(Response::kWorldSearch, "world_search", [](const Response& r) { HomeFactory::ToHomeRoomList(r); });
     row(Response::kRoomFurniAdd, "room_furni_add",
         [](const Response& r) { ReadPieces(FurnitureFactory::ToEnvironmentFurniture(r)); });
@@ -111,19 +165,30 @@ void RegisterRoomAndActivityRows(ResponseDispatchTable& table) {
         [](const Response& r) { MonsterFactory::ToListMonsterState(r, false); });
     row(Response::kEnvMobUpdate, "env_mob_update",
         [](const Response& r) { MonsterFactory::ToListMonsterState(r, true); });
-    row(Response::kReferralReward, "referral_reward",
-        [](const Response& r) { CreateAvatarSetFactory::CreateAvatarSetFromReferralReward(r); });
+    row(Response::kReferralReward, "referral_reward", [](const Response& r) {
+        const auto set = CreateAvatarSetFactory::CreateAvatarSetFromReferralReward(r);
+        ReadLook(set.AvatarItems, set.AvatarSkin);
+    });
     row(Response::kLogBookReward, "log_book_reward", [](const Response& r) {
         const auto& reward = r.log_book_reward();
-        if (reward.has_avatar()) AvatarSetFactory::ConvertToAvatarItem(&reward.avatar());
+        if (reward.has_avatar()) ReadLook({AvatarSetFactory::ConvertToAvatarItem(&reward.avatar())}, nullptr);
         if (reward.has_furni()) FurnitureFactory::ToFurnitureData(&reward.furni());
-        if (reward.has_set_of_avatar()) CreateAvatarSetFactory::CreateAvatarSetFromLogBookReward(r);
+        if (reward.has_set_of_avatar()) {
+            const auto set = CreateAvatarSetFactory::CreateAvatarSetFromLogBookReward(r);
+            ReadLook(set.AvatarItems, set.AvatarSkin);
+        }
     });
     row(Response::kFishBaitBuy, "fish_bait_buy",
         [](const Response& r) { FishingFactory::ToFishingBuyBaitResult(r); });
     row(Response::kLogBook, "log_book", [](const Response& r) {
-        FishingFactory::ToFishLogsResult(r);
-        PlantingFactory::ToPlantLogsResult(r);
+        // A log the player opens again is refreshed from the newer record.
+        const auto fishes = FishingFactory::ToFishLogsResult(r);
+        for (const auto& log : fishes->FishLogs()) log->UpdateToNew(log->Fish);
+        const auto plants = PlantingFactory::ToPlantLogsResult(r);
+        for (const auto& log : plants->PlantLogs()) {
+            if (log->Plant) (void)log->Plant->PlantPathByMaxLevel();
+            log->UpdateToNew(log->Plant);
+        }
     });
     row(Response::kPotAdd, "pot_add",
         [](const Response& r) { ReadPots(PlantingFactory::ToListPotAdd(r.pot_add().pots())); });
@@ -134,10 +199,14 @@ void RegisterRoomAndActivityRows(ResponseDispatchTable& table) {
             ReadPots({pot});
     });
     row(Response::kPotHarvest, "pot_harvest", [](const Response& r) { PlantingFactory::ToPotHarvest(r); });
-    row(Response::kCraftLog, "craft_log",
-        [](const Response& r) { ReadLevels(CraftingFactory::ToCraftLogs(r)); });
-    row(Response::kCraftLevelPlant, "craft_level_plant",
-        [](const Response& r) { ReadLevels(CraftingFactory::ToCraftRooms(r)); });
+    row(Response::kCraftLog, "craft_log", [](const Response& r) {
+        ReadLevels(CraftingFactory::ToCraftLogs(r));
+        ReadCrafts(r.craft_log().craft_levels());
+    });
+    row(Response::kCraftLevelPlant, "craft_level_plant", [](const Response& r) {
+        ReadLevels(CraftingFactory::ToCraftRooms(r));
+        ReadCrafts(r.craft_level_plant().craft_levels());
+    });
     row(Response::kCraftLevelBuy, "craft_level_buy", [](const Response& r) {
         const auto& answer = r.craft_level_buy();
         CraftingFactory::ToCraftingLevelData(answer.has_craft_level() ? &answer.craft_level() : nullptr);
@@ -153,6 +222,27 @@ void ReadTiles(const std::vector<Networks::Factory::AvatarBagFactory::AvatarBagP
         (void)tile.TilePositionFrom({0, 0, 0});
         (void)tile.ReturnRightBottomPosition({1, 1, 0});
         (void)tile.ReturnLeftTopPosition({1, 1, 0});
+        (void)tile.TileBaseResourceString();
+        (void)Domain::House::FutureTileBaseData(std::make_shared<Domain::House::TileBaseData>(tile),
+                                                {2, -3, 0}, 1)
+            .TileLayerIndex();
+    }
+}
+
+// A newer friend record replaces the held one, and the friend's coin action is worked out again.
+void ReadFriends(const std::vector<Networks::Factory::FriendFactory::UserFriendPtr>& friends) {
+    for (const auto& user : friends) {
+        user->RefreshAction();
+        ReadLook(user->Avatar.AvatarItems, user->Avatar.AvatarSkin);
+        friends.front()->UpdateNewValue(*user);
+    }
+}
+
+void ReadPrivateMessages(const std::vector<Domain::Chat::FriendChatMessage>& messages) {
+    for (const auto& message : messages) {
+        (void)message.IconResource();
+        (void)message.IsEmojicon();
+        (void)message.IsUser();
     }
 }
 
@@ -171,6 +261,7 @@ void RegisterPlayerAndSocialRows(ResponseDispatchTable& table) {
         if (login.CurrentUserProfile) {
             readCombat(*login.CurrentUserProfile->CombatDataModel);
             (void)login.CurrentUserProfile->IsLinkedFacebook();
+            login.CurrentUserProfile->UpdateCombatModel(*login.CurrentUserProfile->CombatDataModel);
         }
     });
     row(Response::kUserAdd, "user_add", [](const Response& r) { UserFactory::ToUserAdd(r); });
@@ -181,8 +272,11 @@ void RegisterPlayerAndSocialRows(ResponseDispatchTable& table) {
     });
     row(Response::kQuestLogUpdate, "quest_log_update",
         [](const Response& r) { QuestJobFactory::ToQuestLogModel(r); });
-    row(Response::kMobAttack, "mob_attack",
-        [](const Response& r) { (void)QuestJobFactory::ToMobAttackModel(r).GetMobInGamePosition(); });
+    row(Response::kMobAttack, "mob_attack", [](const Response& r) {
+        const auto attack = QuestJobFactory::ToMobAttackModel(r);
+        (void)attack.GetMobInGamePosition();
+        (void)attack.GetAvatarDirection();
+    });
     row(Response::kUserAttack, "user_attack",
         [](const Response& r) { QuestJobFactory::ToPlayerAttackModel(r); });
     row(Response::kUserCombatUpdate, "user_combat_update",
@@ -193,7 +287,7 @@ void RegisterPlayerAndSocialRows(ResponseDispatchTable& table) {
     row(Response::kTutorialComplete, "tutorial_complete",
         [](const Response& r) { TutorialFactory::ToTutorialCompleteModel(r); });
     row(Response::kBagList, "bag_list", [](const Response& r) {
-        AvatarBagFactory::ToListAvatarBag(r);
+        ReadBags(AvatarBagFactory::ToListAvatarBag(r));
         ReadTiles(AvatarBagFactory::ToListFishBag(r));
     });
     row(Response::kAvatarEquip, "avatar_equip", [](const Response& r) {
@@ -214,12 +308,18 @@ void RegisterPlayerAndSocialRows(ResponseDispatchTable& table) {
             offer->ToShopItemViewModel();
             offer->ToShopFurnitureItemViewModel();
         }
+        for (const auto& offer : ShopItemsAvatarFactory::ToListConsumeShopItemsAvatar(r))
+            offer->ToShopConsumeItemViewModel();
     });
     row(Response::kShopBuy, "shop_buy",
         [](const Response& r) { ShopItemsAvatarFactory::ToShopBuyResult(r); });
     row(Response::kHomeSetting, "home_setting", [](const Response& r) {
-        const auto setting = HomeFactory::ToHomeSetting(r);
+        auto setting = HomeFactory::ToHomeSetting(r);
         (void)setting.ReturnHomeSettingRequestChangLock();
+        (void)setting.ReturnHomeSettingRequestSpawnPosition(setting.SpawnPointPosition);
+        (void)setting.ReturnHomeSettingRequestChangeName(setting.HomeName);
+        (void)setting.ReturnHomeSettingRequestChangeCategory(setting.HomeCategory);
+        setting.UpdateData(setting);
     });
     row(Response::kCreateHomeBuy, "create_home_buy", [](const Response& r) { HomeFactory::ToHomeAdd(r); });
     row(Response::kCreateHomeList, "create_home_list",
@@ -232,17 +332,22 @@ void RegisterPlayerAndSocialRows(ResponseDispatchTable& table) {
         [](const Response& r) { HomeFactory::ConvertMoveFurnitureResult(r); });
     row(Response::kFurniUnequip, "furni_unequip",
         [](const Response& r) { ReadTiles({HomeFactory::ConvertUnEquipFurnitureResult(r).BagUnEquip}); });
-    row(Response::kFriendList, "friend_list", [](const Response& r) { FriendFactory::CreateUserFriends(r); });
+    row(Response::kFriendList, "friend_list",
+        [](const Response& r) { ReadFriends(FriendFactory::CreateUserFriends(r)); });
     row(Response::kFriendListUpdate, "friend_list_update",
-        [](const Response& r) { FriendFactory::CreateUserFriendsUpdate(r); });
+        [](const Response& r) { ReadFriends(FriendFactory::CreateUserFriendsUpdate(r)); });
     row(Response::kFbCoinBatch, "fb_coin_batch",
         [](const Response& r) { FriendFactory::ReturnFacebookFriendCoinBatch(r); });
-    row(Response::kChat, "chat",
-        [](const Response& r) { (void)ChatFactory::ToChatMessage(r).EmojiResourceId(); });
-    row(Response::kPmRecv, "pm_recv", [](const Response& r) {
-        if (r.pm_recv().has_pm()) (void)ChatFactory::ToFriendChatMessage(r.pm_recv().pm()).IconResource();
+    row(Response::kChat, "chat", [](const Response& r) {
+        const auto message = ChatFactory::ToChatMessage(r);
+        (void)message.EmojiResourceId();
+        (void)message.IsEmojiRequest();
     });
-    row(Response::kPmList, "pm_list", [](const Response& r) { ChatFactory::ToPrivateMessages(r); });
+    row(Response::kPmRecv, "pm_recv", [](const Response& r) {
+        if (r.pm_recv().has_pm()) ReadPrivateMessages({ChatFactory::ToFriendChatMessage(r.pm_recv().pm())});
+    });
+    row(Response::kPmList, "pm_list",
+        [](const Response& r) { ReadPrivateMessages(ChatFactory::ToPrivateMessages(r).ListMessages); });
 }
 
 }  // namespace
