@@ -74,11 +74,12 @@ constexpr double kEdgeReals[] = {
     Limits::max(), Limits::lowest(), Limits::min(), Limits::denorm_min(),
 };
 
-// Texts that formatters, number parsers, path builders and text layout trip over; all valid UTF-8.
+// Texts that formatters, number and colour parsers, path builders and text layout trip over; all valid UTF-8.
 constexpr std::string_view kHostileTexts[] = {
     "%s%s%s%n", "{}{0}{:>99999}", "\0a\0"sv, " ", "\t\r\n", "-1", "0", "2147483648", "-9223372036854775809",
     "18446744073709551616", "1e309", "NaN", "0x7fffffff", "\u202Eevil", "e\u0301\u0301\u0301",
     "\U0001F600\u200D\U0001F469", "../../..", "<color=red>", "a,b;c|d:e", "\uFEFF", "\u00A0",
+    "fff", "FfF0", "00ff7f", "DEADBEEF", "12345", "#00ff7f",
 };
 
 // clang-format on
