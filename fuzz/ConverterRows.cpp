@@ -62,22 +62,23 @@ auto RowAdder(ResponseDispatchTable& table) {
     };
 }
 
-// Every value the world derives from a placed piece, so derived reads face hostile numbers too.
-void ReadPieces(const std::vector<Networks::Factory::FurnitureFactory::EnvironmentFurniturePtr>& pieces) {
-    for (const auto& piece : pieces) {
-        (void)piece->FurnitureTemplateNameForEnv();
-        (void)piece->FurnitureOrderNumber();
-        (void)piece->WorldOrderValue();
-        (void)piece->TileLayer();
-        (void)piece->CurrentStateIndex();
-        (void)piece->CurrentFurnitureStatesType();
-        (void)piece->DistanceWithCharacter({1.0f, -2.0f, 0.0f});
-        (void)piece->GetPositionPoseOfAction(1);
-        (void)piece->FurnitureData()->FurnitureLayerTile();
-        (void)Domain::Enums::EnumName(piece->FurnitureData()->ItemType());
+// Every value the world derives from placed furniture, so derived reads face hostile numbers too.
+void ReadPlacedFurniture(
+    const std::vector<Networks::Factory::FurnitureFactory::EnvironmentFurniturePtr>& furniture) {
+    for (const auto& placed : furniture) {
+        (void)placed->FurnitureTemplateNameForEnv();
+        (void)placed->FurnitureOrderNumber();
+        (void)placed->WorldOrderValue();
+        (void)placed->TileLayer();
+        (void)placed->CurrentStateIndex();
+        (void)placed->CurrentFurnitureStatesType();
+        (void)placed->DistanceWithCharacter({1.0f, -2.0f, 0.0f});
+        (void)placed->GetPositionPoseOfAction(1);
+        (void)placed->FurnitureData()->FurnitureLayerTile();
+        (void)Domain::Enums::EnumName(placed->FurnitureData()->ItemType());
     }
-    // A later message about a placed piece updates the one the room holds.
-    for (const auto& piece : pieces) pieces.front()->UpdateEnvironment(*piece);
+    // A later message about placed furniture updates what the room holds.
+    for (const auto& placed : furniture) furniture.front()->UpdateEnvironment(*placed);
 }
 
 void ReadPots(const std::vector<std::shared_ptr<PotModel>>& pots) {
@@ -152,15 +153,17 @@ void RegisterRoomAndActivityRows(ResponseDispatchTable& table) {
     });
     row(Response::kWorldSearch, "world_search", [](const Response& r) { HomeFactory::ToHomeRoomList(r); });
     row(Response::kRoomFurniAdd, "room_furni_add",
-        [](const Response& r) { ReadPieces(FurnitureFactory::ToEnvironmentFurniture(r)); });
-    row(Response::kRoomFurniClear, "room_furni_clear",
-        [](const Response& r) { ReadPieces(FurnitureFactory::ToEnvironmentFurnitureFromClearHome(r)); });
+        [](const Response& r) { ReadPlacedFurniture(FurnitureFactory::ToEnvironmentFurniture(r)); });
+    row(Response::kRoomFurniClear, "room_furni_clear", [](const Response& r) {
+        ReadPlacedFurniture(FurnitureFactory::ToEnvironmentFurnitureFromClearHome(r));
+    });
     row(Response::kRoomFurniMove, "room_furni_move",
-        [](const Response& r) { ReadPieces({FurnitureFactory::ToEnvironmentFurnitureUpdate(r)}); });
-    row(Response::kRoomFurniState, "room_furni_state",
-        [](const Response& r) { ReadPieces({FurnitureFactory::ToEnvironmentFurnitureStateUpdate(r)}); });
+        [](const Response& r) { ReadPlacedFurniture({FurnitureFactory::ToEnvironmentFurnitureUpdate(r)}); });
+    row(Response::kRoomFurniState, "room_furni_state", [](const Response& r) {
+        ReadPlacedFurniture({FurnitureFactory::ToEnvironmentFurnitureStateUpdate(r)});
+    });
     row(Response::kRoomFurniRemove, "room_furni_remove",
-        [](const Response& r) { ReadPieces({FurnitureFactory::ToEnvironmentFurnitureRemove(r)}); });
+        [](const Response& r) { ReadPlacedFurniture({FurnitureFactory::ToEnvironmentFurnitureRemove(r)}); });
     row(Response::kEnvMobAdd, "env_mob_add",
         [](const Response& r) { MonsterFactory::ToListMonsterState(r, false); });
     row(Response::kEnvMobUpdate, "env_mob_update",

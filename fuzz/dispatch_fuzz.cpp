@@ -1,6 +1,7 @@
 // Arbitrary server bytes through the frame cutter, the parser and the dispatch table: never a crash, a hang
 // or unbounded memory. The first byte says how many cut points follow (0 to 7); the stream after them
-// arrives in that many more pieces, with a frame's dispatch after each, as reads land between frames.
+// arrives in that many more reads, with a frame's dispatch after each, as the socket delivers them between
+// frames.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
