@@ -1,272 +1,57 @@
 // Arbitrary server bytes through the frame cutter, the parser and the dispatch table: never a crash, a hang
-// or unbounded memory.
+// or unbounded memory. The first byte says how many cut points follow (0 to 7); the stream after them
+// arrives in that many more reads, with a frame's dispatch after each, as the socket delivers them between
+// frames.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Scene.h"
-#include "net/Domain/House/TileBaseData.h"
-#include "net/Factory/AvatarBagFactory.h"
-#include "net/Factory/AvatarSetFactory.h"
-#include "net/Factory/AvatarStateFactory.h"
-#include "net/Factory/ChatFactory.h"
-#include "net/Factory/CraftingFactory.h"
-#include "net/Factory/CreateAvatarSetFactory.h"
-#include "net/Factory/FishingFactory.h"
-#include "net/Factory/FriendFactory.h"
-#include "net/Factory/FurnitureFactory.h"
-#include "net/Factory/GiftFactory.h"
-#include "net/Factory/HomeFactory.h"
-#include "net/Factory/IdleCoinFactory.h"
-#include "net/Factory/JoinRoomWorldFactory.h"
-#include "net/Factory/LoginFactory.h"
-#include "net/Factory/MonsterFactory.h"
-#include "net/Factory/PlantingFactory.h"
-#include "net/Factory/QuestJobFactory.h"
-#include "net/Factory/ShopItemsAvatarFactory.h"
-#include "net/Factory/TeleportFactory.h"
-#include "net/Factory/TutorialFactory.h"
-#include "net/Factory/UserFactory.h"
+#include "foundation/QmDebugger.h"
+#include "fuzz/ConverterRows.h"
 #include "net/SocketConnect.h"
 
 namespace {
 
-// Reads every field the way a converter would, so the fuzzer reaches deep into parsed messages.
-void ReadDeeply(const google::protobuf::Message& message) {
-    const auto* reflection = message.GetReflection();
-    std::vector<const google::protobuf::FieldDescriptor*> fields;
-    reflection->ListFields(message, &fields);
-    for (const auto* field : fields) {
-        if (field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        if (field->is_repeated()) {
-            for (int i = 0; i < reflection->FieldSize(message, field); ++i) {
-                ReadDeeply(reflection->GetRepeatedMessage(message, field, i));
-            }
-        } else {
-            ReadDeeply(reflection->GetMessage(message, field));
-        }
-    }
-}
-
-// Every value the world derives from a placed piece, so derived reads face hostile numbers too.
-void ReadPieces(const std::vector<Networks::Factory::FurnitureFactory::EnvironmentFurniturePtr>& pieces) {
-    for (const auto& piece : pieces) {
-        (void)piece->FurnitureTemplateNameForEnv();
-        (void)piece->FurnitureOrderNumber();
-        (void)piece->WorldOrderValue();
-        (void)piece->TileLayer();
-        (void)piece->CurrentStateIndex();
-        (void)piece->CurrentFurnitureStatesType();
-        (void)piece->DistanceWithCharacter({1.0f, -2.0f, 0.0f});
-        (void)piece->GetPositionPoseOfAction(1);
-        (void)piece->FurnitureData()->FurnitureLayerTile();
-    }
-}
-
-void ReadPots(const std::vector<std::shared_ptr<PotModel>>& pots) {
-    for (const auto& pot : pots) (void)pot->PlantPathByLevel();
-}
-
-void ReadLevels(const std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>& levels) {
-    for (const auto& level : levels) level->UpdateLockToOther(levels);
-}
-
-// The converters' rows: each reads the message as its converter does. A conversion failure throws, which the
-// dispatch loop catches and drops like any failed message.
-void RegisterConverterRows(ResponseDispatchTable& table) {
-    using namespace Networks::Factory;
-    const auto row = [&table](Response::PayloadCase kind, std::string_view name, auto convert) {
-        table.Register(kind, name, [convert](const Response& r) {
-            ReadDeeply(r);
-            convert(r);
-        });
-    };
-    row(Response::kCreateAvatarSet, "create_avatar_set",
-        [](const Response& r) { CreateAvatarSetFactory::CreateAvatarSetList(r); });
-    row(Response::kCreateAvatar, "create_avatar",
-        [](const Response& r) { CreateAvatarSetFactory::CreateAvatar(r); });
-    row(Response::kJoinRoom, "join_room",
-        [](const Response& r) { JoinRoomWorldFactory::ToJoinRoomWorld(r); });
-    row(Response::kLeaveRoom, "leave_room",
-        [](const Response& r) { JoinRoomWorldFactory::ToLeaveRoomWorld(r); });
-    row(Response::kAvatarStateUpdate, "avatar_state_update",
-        [](const Response& r) { AvatarStateFactory::ToAvatarState(r); });
-    row(Response::kTeleport, "teleport", [](const Response& r) { TeleportFactory::ToTeleportPort(r); });
-    row(Response::kUserAvatarUpdate, "user_avatar_update",
-        [](const Response& r) { AvatarBagFactory::ToAvatarUserUpdate(r); });
-    row(Response::kWorldSearch, "world_search", [](const Response& r) { HomeFactory::ToHomeRoomList(r); });
-    row(Response::kRoomFurniAdd, "room_furni_add",
-        [](const Response& r) { ReadPieces(FurnitureFactory::ToEnvironmentFurniture(r)); });
-    row(Response::kRoomFurniClear, "room_furni_clear",
-        [](const Response& r) { ReadPieces(FurnitureFactory::ToEnvironmentFurnitureFromClearHome(r)); });
-    row(Response::kRoomFurniMove, "room_furni_move",
-        [](const Response& r) { ReadPieces({FurnitureFactory::ToEnvironmentFurnitureUpdate(r)}); });
-    row(Response::kRoomFurniState, "room_furni_state",
-        [](const Response& r) { ReadPieces({FurnitureFactory::ToEnvironmentFurnitureStateUpdate(r)}); });
-    row(Response::kRoomFurniRemove, "room_furni_remove",
-        [](const Response& r) { ReadPieces({FurnitureFactory::ToEnvironmentFurnitureRemove(r)}); });
-    row(Response::kEnvMobAdd, "env_mob_add",
-        [](const Response& r) { MonsterFactory::ToListMonsterState(r, false); });
-    row(Response::kEnvMobUpdate, "env_mob_update",
-        [](const Response& r) { MonsterFactory::ToListMonsterState(r, true); });
-    row(Response::kReferralReward, "referral_reward",
-        [](const Response& r) { CreateAvatarSetFactory::CreateAvatarSetFromReferralReward(r); });
-    row(Response::kLogBookReward, "log_book_reward", [](const Response& r) {
-        const auto& reward = r.log_book_reward();
-        if (reward.has_avatar()) AvatarSetFactory::ConvertToAvatarItem(&reward.avatar());
-        if (reward.has_furni()) FurnitureFactory::ToFurnitureData(&reward.furni());
-        if (reward.has_set_of_avatar()) CreateAvatarSetFactory::CreateAvatarSetFromLogBookReward(r);
-    });
-    row(Response::kFishBaitBuy, "fish_bait_buy",
-        [](const Response& r) { FishingFactory::ToFishingBuyBaitResult(r); });
-    row(Response::kLogBook, "log_book", [](const Response& r) {
-        FishingFactory::ToFishLogsResult(r);
-        PlantingFactory::ToPlantLogsResult(r);
-    });
-    row(Response::kPotAdd, "pot_add",
-        [](const Response& r) { ReadPots(PlantingFactory::ToListPotAdd(r.pot_add().pots())); });
-    row(Response::kPotUpdate, "pot_update",
-        [](const Response& r) { ReadPots(PlantingFactory::ToListPotAdd(r.pot_update().pots())); });
-    row(Response::kPotWater, "pot_water", [](const Response& r) {
-        if (auto pot = PlantingFactory::ToPotModel(r.pot_water().has_pot() ? &r.pot_water().pot() : nullptr))
-            ReadPots({pot});
-    });
-    row(Response::kPotHarvest, "pot_harvest", [](const Response& r) { PlantingFactory::ToPotHarvest(r); });
-    row(Response::kCraftLog, "craft_log",
-        [](const Response& r) { ReadLevels(CraftingFactory::ToCraftLogs(r)); });
-    row(Response::kCraftLevelPlant, "craft_level_plant",
-        [](const Response& r) { ReadLevels(CraftingFactory::ToCraftRooms(r)); });
-    row(Response::kCraftLevelBuy, "craft_level_buy", [](const Response& r) {
-        const auto& answer = r.craft_level_buy();
-        CraftingFactory::ToCraftingLevelData(answer.has_craft_level() ? &answer.craft_level() : nullptr);
-    });
-}
-
-// Every value the home editor derives from a furniture entry; tile sizes come from the server.
-void ReadTiles(const std::vector<Networks::Factory::AvatarBagFactory::AvatarBagPtr>& entries) {
-    for (const auto& entry : entries) {
-        if (!entry || !entry->FurnitureItem) continue;
-        const Domain::House::TileBaseData tile(entry, 0, nullptr);
-        (void)tile.LayerIndex();
-        (void)tile.TilePositionFrom({0, 0, 0});
-        (void)tile.ReturnRightBottomPosition({1, 1, 0});
-        (void)tile.ReturnLeftTopPosition({1, 1, 0});
-    }
-}
-
-// Rows of the combat, reward, login, bag, shop, home and social converters, with the derived reads that face
-// server numbers.
-void RegisterConverterRowsPart2(ResponseDispatchTable& table) {
-    using namespace Networks::Factory;
-    const auto row = [&table](Response::PayloadCase kind, std::string_view name, auto convert) {
-        table.Register(kind, name, [convert](const Response& r) {
-            ReadDeeply(r);
-            convert(r);
-        });
-    };
-    const auto readCombat = [](const CombatDataModel& combat) {
-        (void)combat.TotalHp();
-        (void)combat.TimeRespawn();
-        (void)combat.SecondForCounter();
-    };
-    row(Response::kLogin, "login", [readCombat](const Response& r) {
-        const auto login = LoginFactory::ToLogin(r);
-        if (login.CurrentUserProfile) {
-            readCombat(*login.CurrentUserProfile->CombatDataModel);
-            (void)login.CurrentUserProfile->IsLinkedFacebook();
-        }
-    });
-    row(Response::kUserAdd, "user_add", [](const Response& r) { UserFactory::ToUserAdd(r); });
-    row(Response::kUserRemove, "user_remove", [](const Response& r) { UserFactory::ToUserRemove(r); });
-    row(Response::kUserUpdate, "user_update", [readCombat](const Response& r) {
-        if (r.user_update().has_user())
-            readCombat(*UserFactory::ToUserProfileByUser(r.user_update().user())->CombatDataModel);
-    });
-    row(Response::kQuestLogUpdate, "quest_log_update",
-        [](const Response& r) { QuestJobFactory::ToQuestLogModel(r); });
-    row(Response::kMobAttack, "mob_attack",
-        [](const Response& r) { (void)QuestJobFactory::ToMobAttackModel(r).GetMobInGamePosition(); });
-    row(Response::kUserAttack, "user_attack",
-        [](const Response& r) { QuestJobFactory::ToPlayerAttackModel(r); });
-    row(Response::kUserCombatUpdate, "user_combat_update",
-        [readCombat](const Response& r) { readCombat(*QuestJobFactory::ToUserCombatUpModel(r).CombatData); });
-    row(Response::kGiftClaim, "gift_claim", [](const Response& r) { GiftFactory::ToGiftSewerReward(r); });
-    row(Response::kIdleCoinReward, "idle_coin_reward",
-        [](const Response& r) { IdleCoinFactory::ToIdleCoinReward(r); });
-    row(Response::kTutorialComplete, "tutorial_complete",
-        [](const Response& r) { TutorialFactory::ToTutorialCompleteModel(r); });
-    row(Response::kBagList, "bag_list", [](const Response& r) {
-        AvatarBagFactory::ToListAvatarBag(r);
-        ReadTiles(AvatarBagFactory::ToListFishBag(r));
-    });
-    row(Response::kAvatarEquip, "avatar_equip", [](const Response& r) {
-        const auto& equip = r.avatar_equip();
-        AvatarBagFactory::ToAvatarBag(equip.has_equip_bag() ? &equip.equip_bag() : nullptr, 0);
-        AvatarBagFactory::ToAvatarBag(equip.has_unequip_bag() ? &equip.unequip_bag() : nullptr, 0);
-    });
-    row(Response::kAvatarUnequip, "avatar_unequip", [](const Response& r) {
-        AvatarBagFactory::ToAvatarBag(r.avatar_unequip().has_bag() ? &r.avatar_unequip().bag() : nullptr, 0);
-    });
-    row(Response::kBagTrash, "bag_trash", [](const Response& r) {
-        AvatarBagFactory::ToAvatarBag(r.bag_trash().has_bag() ? &r.bag_trash().bag() : nullptr, 0);
-    });
-    row(Response::kHomeClear, "home_clear",
-        [](const Response& r) { ReadTiles(AvatarBagFactory::ToUnEquipListAvatarBag(r)); });
-    row(Response::kShopList, "shop_list", [](const Response& r) {
-        for (const auto& offer : ShopItemsAvatarFactory::ToListShopItemsAvatar(r)) {
-            offer->ToShopItemViewModel();
-            offer->ToShopFurnitureItemViewModel();
-        }
-    });
-    row(Response::kShopBuy, "shop_buy",
-        [](const Response& r) { ShopItemsAvatarFactory::ToShopBuyResult(r); });
-    row(Response::kHomeSetting, "home_setting", [](const Response& r) {
-        const auto setting = HomeFactory::ToHomeSetting(r);
-        (void)setting.ReturnHomeSettingRequestChangLock();
-    });
-    row(Response::kCreateHomeBuy, "create_home_buy", [](const Response& r) { HomeFactory::ToHomeAdd(r); });
-    row(Response::kCreateHomeList, "create_home_list",
-        [](const Response& r) { HomeFactory::ToHomeCreateList(r); });
-    row(Response::kShortcutList, "shortcut_list",
-        [](const Response& r) { HomeFactory::ToHomeShortcutBarList(r); });
-    row(Response::kFurniEquip, "furni_equip",
-        [](const Response& r) { ReadTiles({HomeFactory::ConvertEquipFurnitureResult(r).BagEquip}); });
-    row(Response::kFurniMove, "furni_move",
-        [](const Response& r) { HomeFactory::ConvertMoveFurnitureResult(r); });
-    row(Response::kFurniUnequip, "furni_unequip",
-        [](const Response& r) { ReadTiles({HomeFactory::ConvertUnEquipFurnitureResult(r).BagUnEquip}); });
-    row(Response::kFriendList, "friend_list", [](const Response& r) { FriendFactory::CreateUserFriends(r); });
-    row(Response::kFriendListUpdate, "friend_list_update",
-        [](const Response& r) { FriendFactory::CreateUserFriendsUpdate(r); });
-    row(Response::kFbCoinBatch, "fb_coin_batch",
-        [](const Response& r) { FriendFactory::ReturnFacebookFriendCoinBatch(r); });
-    row(Response::kChat, "chat",
-        [](const Response& r) { (void)ChatFactory::ToChatMessage(r).EmojiResourceId(); });
-    row(Response::kPmRecv, "pm_recv", [](const Response& r) {
-        if (r.pm_recv().has_pm()) (void)ChatFactory::ToFriendChatMessage(r.pm_recv().pm()).IconResource();
-    });
-    row(Response::kPmList, "pm_list", [](const Response& r) { ChatFactory::ToPrivateMessages(r); });
-}
-
 struct Harness {
     engine::Scene scene;
     SocketConnect* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
-    Harness() {
-        const auto* payload = Response::descriptor()->FindOneofByName("payload");
-        for (int i = 0; i < payload->field_count(); ++i) {
-            auto kind = static_cast<Response::PayloadCase>(payload->field(i)->number());
-            socket->Table().Register(kind, payload->field(i)->name(), [](const Response& r) { ReadDeeply(r); });
-        }
-        RegisterConverterRows(socket->Table());
-        RegisterConverterRowsPart2(socket->Table());
-    }
+    Harness() { fuzz::RegisterConverterRows(socket->Table()); }
 };
 
 }  // namespace
 
+// As the game starts: the wire library's complaints about a message go to the log, not to standard error.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    QmDebugger::InstallHooks();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const size_t cutCount = std::min<size_t>(data[0] % 8, size - 1);
+    const uint8_t* stream = data + 1 + cutCount;
+    const size_t streamSize = size - 1 - cutCount;
+    // Each cut byte is a position in the stream, in 256ths of its length.
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < cutCount; ++i) ends.push_back(data[1 + i] * streamSize / 256);
+    ends.push_back(streamSize);
+    std::sort(ends.begin(), ends.end());
+
     Harness harness;  // a fresh stream for every input, so each run stands alone
-    harness.socket->ReceiveBytes(data, size);
-    // Each call takes at most nine messages; an unfinished frame stays pending, so bound the calls.
-    for (int i = 0; i < 64 && harness.socket->PendingSize() > 0; ++i) harness.socket->DispatchPending();
+    size_t from = 0;
+    for (size_t end : ends) {
+        harness.socket->ReceiveBytes(stream + from, end - from);
+        from = end;
+        harness.socket->DispatchPending();
+    }
+    // Each frame takes at most nine messages; once a frame takes nothing, only an unfinished one is left.
+    for (size_t pending = harness.socket->PendingSize(); pending > 0;) {
+        harness.socket->DispatchPending();
+        const size_t now = harness.socket->PendingSize();
+        if (now == pending) break;
+        pending = now;
+    }
     return 0;
 }
