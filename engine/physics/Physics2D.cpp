@@ -331,7 +331,9 @@ void PhysicsWorld2D::Simulate(float dt) {
         }
     }
     _touching = std::move(now);
-    for (const auto& [pair, contact] : reports) {
+    for (const auto& report : reports) {
+        const TriggerPair& pair = report.first;
+        const Contact contact = report.second;
         if (contact != Contact::Exit) {
             // A listener earlier in this pass may have ended the contact already.
             bool still = std::any_of(_touching.begin(), _touching.end(),
