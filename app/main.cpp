@@ -21,6 +21,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/QmDebugger.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
@@ -201,6 +202,10 @@ int main(int argc, char** argv) {
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.42f, 0.62f, 0.52f, 1};
+    // Pointer input for the interface and for presses on world colliders.
+    engine::GameObject* events = scene.CreateObject("EventSystem");
+    events->persistent = true;
+    events->AddComponent<engine::ui::EventSystem>();
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -209,6 +214,7 @@ int main(int argc, char** argv) {
     auto next = last + kFrame;
     for (long long frame = 0; !g_interrupted && (options.frames < 0 || frame < options.frames); ++frame) {
         if (!backend->PumpEvents()) break;
+        if (auto focus = backend->TakeFocusChange()) scene.SetApplicationFocus(*focus);
         auto now = Clock::now();
         scene.Step(std::chrono::duration<float>(now - last).count());
         last = now;

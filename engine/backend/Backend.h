@@ -1,6 +1,8 @@
 #pragma once
 // What the frame loop needs of a place to show frames: its events each frame and a frame drawn.
 
+#include <optional>
+
 namespace engine {
 
 class Scene;
@@ -12,6 +14,8 @@ public:
     virtual bool PumpEvents() = 0;
     // Shows the scene's current frame; `now` is seconds on a steady clock.
     virtual void Present(const Scene& scene, double now) = 0;
+    // Whether the application gained (true) or lost (false) the focus since the last call, if it changed.
+    virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/backend/sdl/RenderPath.h"
@@ -47,12 +49,21 @@ SdlWindow::~SdlWindow() {
     SDL_Quit();
 }
 
+std::optional<bool> SdlWindow::TakeFocusChange() {
+    return std::exchange(_focusChange, std::nullopt);
+}
+
 bool SdlWindow::PumpEvents() {
     bool running = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) running = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+        // The game reads a focus change as "another app took over" (a deep link that opened).
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            _focusChange = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            _focusChange = false;
         HandleInput(event);
     }
     SyncTextInput();

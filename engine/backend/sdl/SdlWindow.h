@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/Backend.h"
@@ -35,6 +36,7 @@ public:
 
     bool PumpEvents() override;
     void Present(const Scene& scene, double now) override;
+    std::optional<bool> TakeFocusChange() override;
 
     void SetTitle(const std::string& title);
     void Resize(int width, int height);
@@ -45,6 +47,7 @@ public:
 
 private:
     SdlWindow() = default;
+    std::optional<bool> _focusChange;
     void SyncScreen();
     void HandleInput(const SDL_Event& event);
     void SyncTextInput();
