@@ -424,7 +424,8 @@ HttpHandle HttpClient::Send(HttpRequest request, HttpCompletion onComplete, Http
     {
         std::lock_guard lock(_mutex);
         _queue.push_back(job);
-        if (_idleWorkers == 0 && static_cast<int>(_workers.size()) < std::max(1, maxConcurrent)) {
+        if (static_cast<int>(_queue.size()) > _idleWorkers &&
+            static_cast<int>(_workers.size()) < std::max(1, maxConcurrent)) {
             _workers.emplace_back([this] { WorkerLoop(); });
         } else {
             _wake.notify_one();

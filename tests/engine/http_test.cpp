@@ -128,6 +128,15 @@ TEST_F(HttpTest, OutcomeKindsAgainstTheLoopbackServer) {
     EXPECT_EQ(Run(HttpRequest(server.Url("/good.json"))).body, R"({"version":"2.1.10"})");
 }
 
+TEST_F(HttpTest, RefusesAnHttpsServerWhoseCertificateNobodySigned) {
+    LoopbackHttpServer https(LoopbackHttpServer::Scheme::Https);
+    https.SetFile("/a", "secret");
+    auto r = Run(HttpRequest(https.Url("/a")));
+    EXPECT_EQ(r.outcome, HttpOutcome::ConnectionError);
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+    EXPECT_TRUE(r.body.empty());
+}
+
 TEST_F(HttpTest, SendsTheRequestHeaders) {
     server.SetFile("/version", "{}");
     HttpRequest request(server.Url("/version"));

@@ -1,6 +1,9 @@
 #include "tests/support/LoopbackHttpServer.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,9 +23,10 @@ struct LoopbackHttpServer::State {
         std::string contentType;
     };
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
+    bool https = false;
 
     mutable std::mutex mutex;
     std::condition_variable stopped;
@@ -145,17 +149,51 @@ Behaviour Behaviour::RedirectTo(std::string location) {
     return b;
 }
 
-LoopbackHttpServer::LoopbackHttpServer() : _state(std::make_unique<State>()) {
+namespace {
+
+// A throw-away certificate for 127.0.0.1, signed with its own key.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    if (X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1")) {
+        X509_add_ext(cert, san, -1);
+        X509_EXTENSION_free(san);
+    }
+    X509_sign(cert, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert, key);  // keeps its own references
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    if (!server->is_valid()) throw std::runtime_error("The loopback HTTPS server has no usable certificate");
+    return server;
+}
+
+}  // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : _state(std::make_unique<State>()) {
     auto* state = _state.get();
-    state->server.Get(R"(/.*)", [state](const httplib::Request& request, httplib::Response& response) {
+    state->https = scheme == Scheme::Https;
+    state->server = state->https ? SelfSignedServer() : std::make_unique<httplib::Server>();
+    state->server->Get(R"(/.*)", [state](const httplib::Request& request, httplib::Response& response) {
         state->Answer(request, response);
     });
-    state->server.set_keep_alive_max_count(1);
-    state->port = state->server.bind_to_any_port("127.0.0.1");
+    state->server->set_keep_alive_max_count(1);
+    state->port = state->server->bind_to_any_port("127.0.0.1");
     if (state->port <= 0) throw std::runtime_error("The loopback HTTP server could not bind");
-    state->thread = std::thread([state] { state->server.listen_after_bind(); });
+    state->thread = std::thread([state] { state->server->listen_after_bind(); });
     // stop() is a no-op until the accept loop runs, so a server destroyed at once would never end.
-    while (!state->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!state->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -164,7 +202,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         _state->stopping = true;
     }
     _state->stopped.notify_all();
-    _state->server.stop();
+    _state->server->stop();
     _state->thread.join();
 }
 
@@ -173,7 +211,8 @@ std::uint16_t LoopbackHttpServer::Port() const {
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(_state->port) + std::string(path);
+    return std::string(_state->https ? "https" : "http") + "://127.0.0.1:" + std::to_string(_state->port) +
+           std::string(path);
 }
 
 void LoopbackHttpServer::ServeFolder(std::filesystem::path root) {

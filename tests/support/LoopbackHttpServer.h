@@ -1,8 +1,8 @@
 #pragma once
-// An HTTP server on 127.0.0.1 at a port the system picks, running inside the test process for as long as
-// the object lives. It serves in-memory files and, below them, a folder; switches per path (or for every
-// path) make it slow, cut a body short, answer an error status, send wrong bytes, leave out the length or
-// redirect.
+// An HTTP (or HTTPS) server on 127.0.0.1 at a port the system picks, running inside the test process for as
+// long as the object lives. It serves in-memory files and, below them, a folder; switches per path (or for
+// every path) make it slow, cut a body short, answer an error status, send wrong bytes, leave out the length
+// or redirect.
 
 #include <chrono>
 #include <cstdint>
@@ -34,15 +34,18 @@ public:
         static Behaviour RedirectTo(std::string location);
     };
 
-    // Listens at once; a request sent right after construction is answered.
-    LoopbackHttpServer();
+    enum class Scheme { Http, Https };
+
+    // Listens at once; a request sent right after construction is answered. Https serves a certificate
+    // for 127.0.0.1 signed by nobody, which a checking client must refuse.
+    explicit LoopbackHttpServer(Scheme scheme = Scheme::Http);
     // Stops listening, cuts short any waiting latency and joins the server's threads.
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
     std::uint16_t Port() const;
-    // "http://127.0.0.1:<port>" followed by `path` (which starts with "/").
+    // "http://127.0.0.1:<port>" (or https) followed by `path` (which starts with "/").
     std::string Url(std::string_view path = "/") const;
 
     // Files under `root`, by their relative path ("/a/b.png" is root/a/b.png). Paths with ".." are 404.
