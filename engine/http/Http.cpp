@@ -194,8 +194,21 @@ public:
         Configure(errorText);
         CURLcode code = curl_easy_perform(_curl);
         curl_easy_getinfo(_curl, CURLINFO_RESPONSE_CODE, &_status);
+        curl_off_t length = -1;
+        curl_easy_getinfo(_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        _job->total = static_cast<std::int64_t>(length);  // also for an empty body, which never reached Write
 
         if (_job->cancelled) return Failure(HttpOutcome::InProgress, "Cancelled");
+        HttpResult result;
+        result.status = _status;
+        result.bytesReceived = _received;
+        // The server's refusal is the news, whatever happened to its error page afterwards.
+        if (_status >= 400) {
+            result.outcome = HttpOutcome::ProtocolError;
+            result.error = "HTTP status " + std::to_string(_status);
+            result.body = std::move(_body);
+            return result;
+        }
         if (_overCap || code == CURLE_FILESIZE_EXCEEDED) {
             return Failure(HttpOutcome::DataProcessingError,
                            "The body is longer than " + std::to_string(request.maxBytes) + " bytes", _status);
@@ -209,15 +222,7 @@ public:
                            _status);
         }
 
-        HttpResult result;
-        result.status = _status;
-        result.bytesReceived = _received;
         result.body = std::move(_body);
-        if (_status >= 400) {
-            result.outcome = HttpOutcome::ProtocolError;
-            result.error = "HTTP status " + std::to_string(_status);
-            return result;
-        }
         if (request.file) {
             if (auto error = KeepFile(); !error.empty()) {
                 return Failure(HttpOutcome::DataProcessingError, std::move(error), _status);
