@@ -9,8 +9,8 @@
 // thread through the scene's dispatcher, so callbacks may touch the scene; after Cancel() neither runs.
 //
 //     engine::HttpClient http;
-//     auto handle = http.Send(engine::HttpRequest("https://example.test/a.json"), [](const
-//     engine::HttpResult& r) {
+//     engine::HttpRequest request("https://example.test/a.json");
+//     auto handle = http.Send(request, [](const engine::HttpResult& r) {
 //         if (r.outcome == engine::HttpOutcome::Success) Use(r.body);
 //     });
 //     co_await handle.WaitForCompletion();   // in a routine
