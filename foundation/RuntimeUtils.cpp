@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/http/Http.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "foundation/Culture.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
+#include "shell/SpriteCache.h"
 
 namespace Utilities {
 
@@ -32,6 +37,25 @@ std::string TodayKeyText() {
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d%04d", today.Day, today.Month, today.Year);
     return text;
+}
+
+// Pictures by address share one client; each request completes on the scene current when it was sent.
+engine::HttpClient& PictureClient() {
+    static engine::HttpClient client;
+    return client;
+}
+
+// Cancels the download when the routine ends early (its owner was disabled or destroyed).
+struct CancelOnExit {
+    engine::HttpHandle handle;
+    ~CancelOnExit() { handle.Cancel(); }
+};
+
+void Show(const engine::Ref<engine::ui::Image>& imageObject, std::shared_ptr<engine::Sprite> sprite) {
+    if (engine::ui::Image* image = imageObject.Get()) {
+        image->SetSprite(std::move(sprite));
+        image->SetEnabled(true);
+    }
 }
 
 }  // namespace
@@ -136,6 +160,42 @@ void RuntimeUtils::StoreAnnouncementKey(std::string_view key) {
 
 bool RuntimeUtils::GetAnnouncementKey(std::string_view key) {
     return engine::SettingsStore::Default().GetString(key) != TodayKeyText();
+}
+
+engine::Routine RuntimeUtils::LoadTextureByUrl(engine::Ref<engine::ui::Image> imageObject, std::string url) {
+    co_await engine::Seconds(0.5);
+    if (auto cached = SpriteCache::Instance().Get(url)) {
+        Show(imageObject, std::move(cached));
+        co_return;
+    }
+
+    engine::HttpRequest request(url);
+    request.timeout = urlPictureTimeout;
+    request.maxBytes = maxUrlPictureBytes;
+    CancelOnExit download{PictureClient().Send(std::move(request))};
+    co_await download.handle.WaitForCompletion();
+    const engine::HttpResult& result = download.handle.Result();
+    if (result.outcome == engine::HttpOutcome::ProtocolError) {
+        QmDebugger::LogWarning("Download HTTP Error : " + result.error);
+        co_return;
+    }
+    if (result.outcome != engine::HttpOutcome::Success) {
+        QmDebugger::LogWarning("Download NetWork Error : " + result.error);
+        co_return;
+    }
+
+    std::string error;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(result.body.data());
+    auto texture = engine::Texture2D::DecodePng({bytes, result.body.size()}, url, &error);
+    if (!texture) {
+        QmDebugger::LogWarning("Download NetWork Error : " + error);
+        co_return;
+    }
+    const engine::Rect whole{0, 0, static_cast<float>(texture->width()),
+                             static_cast<float>(texture->height())};
+    auto sprite = engine::Sprite::Create(texture, whole, {0, 0}, PPU_GAME, url);
+    Show(imageObject, sprite);
+    SpriteCache::Instance().Add(std::move(url), std::move(sprite));
 }
 
 }  // namespace Utilities

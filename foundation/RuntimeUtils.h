@@ -2,16 +2,24 @@
 // The client's global constants, Unix-time readings, the tap-over-interface test, and the preferences and
 // referral kept in the stored settings. Every write is saved at once.
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
 #include "protocol/protocol.pb.h"
+
+namespace engine::ui {
+class Image;
+}
 
 namespace Utilities {
 
 class RuntimeUtils : public engine::Component {
-  public:
+public:
     // Pixels per world unit: server pixels divided by this are world units.
     static constexpr float PPU_GAME = 100.0f;
     // Seconds per frame of the client's frame animations.
@@ -51,7 +59,16 @@ class RuntimeUtils : public engine::Component {
     // True when the announcement has not been shown yet today.
     static bool GetAnnouncementKey(std::string_view key);
 
-  protected:
+    // Shows the PNG picture at `url` in `imageObject` after half a second: from the sprite cache when it
+    // holds the address, else downloaded, made a sprite of the whole picture (pivot at its lower-left,
+    // 100 pixels per unit) and cached. Only http and https addresses are fetched, and a body over
+    // maxUrlPictureBytes or a picture over Texture2D::maxPixels is refused as a bundle's would be; any
+    // failure leaves the image as it was. Start it on a component; stopping it stops the download.
+    static engine::Routine LoadTextureByUrl(engine::Ref<engine::ui::Image> imageObject, std::string url);
+    static inline std::uint64_t maxUrlPictureBytes = 8ull << 20;
+    static inline std::chrono::milliseconds urlPictureTimeout{15000};
+
+protected:
     void Awake() override;
 };
 

@@ -2,19 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Image.h"
 #include "foundation/StoredSettings.h"
+#include "shell/SpriteCache.h"
 #include "tests/foundation/CultureScope.h"
 #include "tests/foundation/TempFolder.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/UiScene.h"
 
@@ -209,4 +216,100 @@ TEST(StoredSettingsTableTest, KeysAreUniqueAndTypedAsDeclared) {
     Utilities::StoredSettings::IsLogined.Delete();
     EXPECT_FALSE(Utilities::StoredSettings::IsLogined.Has());
     SettingsStore::CloseDefault();
+}
+
+namespace {
+
+// A picture's PNG bytes, and a scene with an image that shows a placeholder until a picture arrives.
+class LoadTextureByUrlTest : public ::testing::Test {
+protected:
+    static std::string Png(int width, int height) {
+        auto texture = engine::Texture2D::Create(width, height);
+        texture->SetPixel(0, 0, {1, 0, 0, 1});
+        auto bytes = texture->EncodeToPng();
+        return {bytes.begin(), bytes.end()};
+    }
+    // Starts the routine on the scene's RuntimeUtils (the image itself is disabled) and steps frames of
+    // 0.1 s until it has ended.
+    void Load(engine::ui::Image* image, const std::string& url) {
+        Finish(_runner->StartRoutine(RuntimeUtils::LoadTextureByUrl(image, url)));
+    }
+    void Finish(const engine::RoutineHandle& routine) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (routine.IsRunning() && std::chrono::steady_clock::now() < until) {
+            _scene.Step(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(routine.IsRunning());
+    }
+    engine::ui::Image* NewImage() {
+        auto* image = _scene.CreateObject("Photo")->AddComponent<engine::ui::Image>();
+        image->SetSprite(_placeholder);
+        image->SetEnabled(false);
+        return image;
+    }
+
+    engine::Scene _scene;
+    RuntimeUtils* _runner = _scene.CreateObject("RuntimeUtils")->AddComponent<RuntimeUtils>();
+    testsupport::LoopbackHttpServer _server;
+    std::shared_ptr<engine::Sprite> _placeholder = engine::Sprite::Create({0, 0, 4, 4}, {0.5f, 0.5f});
+};
+
+}  // namespace
+
+TEST_F(LoadTextureByUrlTest, APictureIsFetchedOnceThenServedFromTheCache) {
+    _server.SetFile("/photo.png", Png(24, 16), "image/png");
+    const std::string url = _server.Url("/photo.png");
+
+    auto* first = NewImage();
+    auto routine = _runner->StartRoutine(RuntimeUtils::LoadTextureByUrl(first, url));
+    _scene.Step(0.4f);
+    EXPECT_EQ(_server.RequestCount("/photo.png"), 0);  // half a second first
+    Finish(routine);
+
+    ASSERT_TRUE(first->enabled());
+    const auto& sprite = first->sprite();
+    ASSERT_NE(sprite, _placeholder);
+    EXPECT_EQ(sprite->rect().width, 24);
+    EXPECT_EQ(sprite->rect().height, 16);
+    EXPECT_EQ(sprite->pivot().x, 0);
+    EXPECT_EQ(sprite->pivot().y, 0);
+    EXPECT_EQ(sprite->pixelsPerUnit(), 100);
+    EXPECT_EQ(sprite->texture()->GetPixel(0, 0).r, 1);
+    EXPECT_EQ(SpriteCache::Instance().Get(url), sprite);
+
+    auto* second = NewImage();
+    Load(second, url);
+    EXPECT_EQ(second->sprite(), sprite);
+    EXPECT_TRUE(second->enabled());
+    EXPECT_EQ(_server.RequestCount("/photo.png"), 1);
+}
+
+TEST_F(LoadTextureByUrlTest, AFailedOrRefusedPictureLeavesTheImageAsItWas) {
+    _server.SetFile("/huge.png", Png(64, 64), "image/png");
+    _server.SetFile("/text.png", "not a picture");
+    _server.SetFile("/long.png", Png(8, 8) + std::string(2048, '\0'));  // decodes, but too many bytes
+    const auto keptPixels = engine::Texture2D::maxPixels;
+    const auto keptBytes = RuntimeUtils::maxUrlPictureBytes;
+    engine::Texture2D::maxPixels = 32 * 32;
+    RuntimeUtils::maxUrlPictureBytes = 1024;
+
+    const std::string urls[] = {
+        _server.Url("/missing.png"),  // 404
+        _server.Url("/huge.png"),     // over the decoded size cap
+        _server.Url("/long.png"),     // over the body cap
+        _server.Url("/text.png"),     // not a PNG
+        "file:///etc/hostname",       // neither http nor https
+    };
+    for (const auto& url : urls) {
+        SCOPED_TRACE(url);
+        auto* image = NewImage();
+        Load(image, url);
+        EXPECT_EQ(image->sprite(), _placeholder);
+        EXPECT_FALSE(image->enabled());
+        EXPECT_EQ(SpriteCache::Instance().Get(url), nullptr);
+    }
+    EXPECT_EQ(_server.RequestCount("/missing.png"), 1);
+    engine::Texture2D::maxPixels = keptPixels;
+    RuntimeUtils::maxUrlPictureBytes = keptBytes;
 }
