@@ -19,6 +19,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/storage/SettingsStore.h"
 #include "foundation/QmDebugger.h"
+#include "foundation/VolumeAdjustment.h"
 #include "services/CrashReporter.h"
 
 namespace {
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     QmDebugger::InstallHooks();
     services::CrashReporter::Instance().SetDataFolder(options.dataFolder);
     engine::SettingsStore::OpenDefault(options.dataFolder);
+    VolumeAdjustment::RegisterSettingAsset();
 
     auto backend = PickBackend(options);
     engine::audio::OpenOutputDevice(options.headless);
