@@ -125,7 +125,7 @@ private:
     ContentBundle& _bundle;
 };
 
-std::shared_ptr<ContentBundle> ContentBundle::Open(std::vector<std::uint8_t> archive, std::string* error) {
+std::shared_ptr<ContentBundle> ContentBundle::Parse(std::vector<std::uint8_t> archive, std::string* error) {
     if (archive.size() > Limits::maxArchiveBytes) {
         SetError(error, "archive of " + std::to_string(archive.size()) + " bytes is over the cap of " +
                             std::to_string(Limits::maxArchiveBytes));
@@ -163,14 +163,25 @@ std::shared_ptr<ContentBundle> ContentBundle::Open(std::vector<std::uint8_t> arc
         }
     }
     if (!bundle->ReadManifest(error)) return nullptr;
+    return bundle;
+}
 
+std::shared_ptr<ContentBundle> ContentBundle::Open(std::vector<std::uint8_t> archive, std::string* error) {
+    auto bundle = Parse(std::move(archive), error);
+    if (!bundle) return nullptr;
     auto& open = OpenBundles();
     if (auto found = open.find(bundle->_name); found != open.end() && !found->second.expired()) {
         SetError(error, "bundle \"" + bundle->_name + "\" is already open");
         return nullptr;
     }
     open[bundle->_name] = bundle;
+    bundle->_registered = true;
     return bundle;
+}
+
+bool ContentBundle::Check(const std::filesystem::path& file, std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    return ReadArchiveFile(file, bytes, error) && Parse(std::move(bytes), error) != nullptr;
 }
 
 bool ContentBundle::ReadArchiveFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
@@ -203,6 +214,7 @@ std::shared_ptr<ContentBundle> ContentBundle::FindOpen(std::string_view name) {
 
 ContentBundle::~ContentBundle() {
     if (_zip) zip_discard(_zip);
+    if (!_registered) return;
     auto& open = OpenBundles();
     if (auto found = open.find(_name); found != open.end() && found->second.expired()) open.erase(found);
 }

@@ -74,6 +74,8 @@ public:
     // of the same name that is still open makes the open fail.
     static std::shared_ptr<ContentBundle> Open(std::vector<std::uint8_t> archive,
                                                std::string* error = nullptr);
+    // Whether the archive file would open (caps, entry names, manifest), without opening it; any thread.
+    static bool Check(const std::filesystem::path& file, std::string* error = nullptr);
     // Reads a whole archive file (refusing one over the cap) into `bytes`; false with the reason when it
     // fails.
     static bool ReadArchiveFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
@@ -146,6 +148,8 @@ private:
     class Resolver;
 
     ContentBundle() = default;
+    // Everything Open checks, without making the bundle known by its name.
+    static std::shared_ptr<ContentBundle> Parse(std::vector<std::uint8_t> archive, std::string* error);
     bool ReadManifest(std::string* error);
     const AssetEntry* FindAsset(std::string_view name) const;
     int FindSprite(std::string_view name) const;
@@ -165,7 +169,8 @@ private:
     std::map<std::string, int, std::less<>> _spriteIndex;
     std::map<int, Cached> _cache;                                      // by asset index
     std::map<int, std::vector<std::shared_ptr<Sprite>>> _spriteCache;  // by texture asset index
-    std::set<int> _loading;  // against assets that refer to themselves
+    bool _registered = false;  // known by name in the table of open bundles
+    std::set<int> _loading;    // against assets that refer to themselves
 };
 
 }  // namespace engine
