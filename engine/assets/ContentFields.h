@@ -69,7 +69,7 @@ public:
     virtual AnyAsset ResolveAsset(AssetKind kind, const nlohmann::json& reference) = 0;
     // The index of the node `reference` names ({"node": path}).
     virtual int ResolveNode(const nlohmann::json& reference) = 0;
-    // Whether the node will carry a component whose type the tag test accepts.
+    // Whether the node will carry a component (its placement included) whose type the tag test accepts.
     virtual bool NodeHasComponent(int node, bool (*accepts)(TypeTag)) = 0;
 };
 
@@ -140,17 +140,12 @@ Deferred<C*> ReadComponentReference(const nlohmann::json& json, ReadContext& con
     if (json.is_null()) return Constant<C*>(nullptr);
     const int node = context.ResolveNode(json);
     if constexpr (!std::is_same_v<C, GameObject>) {
-        if (!std::is_base_of_v<Transform, C> && !context.NodeHasComponent(node, &Accepts<C>)) {
+        if (!context.NodeHasComponent(node, &Accepts<C>)) {
             throw ContentError("node " + Describe(json.at("node")) + " has no " +
                                ReadableTypeName(typeid(C)));
         }
-        return [node](const BuildContext& build) -> C* {
-            GameObject* object = build.objects.at(static_cast<size_t>(node));
-            if constexpr (std::is_base_of_v<Transform, C>) {
-                return dynamic_cast<C*>(object->transform());
-            } else {
-                return object->GetComponent<C>();
-            }
+        return [node](const BuildContext& build) {
+            return build.objects.at(static_cast<size_t>(node))->template GetComponent<C>();
         };
     } else {
         return [node](const BuildContext& build) { return build.objects.at(static_cast<size_t>(node)); };

@@ -98,7 +98,9 @@ public:
     }
 
     bool NodeHasComponent(int node, bool (*accepts)(TypeTag)) override {
-        for (const auto& record : _data->nodes.at(static_cast<size_t>(node)).components) {
+        const Node& target = _data->nodes.at(static_cast<size_t>(node));
+        if (accepts(target.rect ? TagOf<RectTransform>() : TagOf<Transform>())) return true;
+        for (const auto& record : target.components) {
             if (record.type->Is(accepts)) return true;
         }
         return false;
