@@ -327,7 +327,7 @@ TEST_F(ContentBundleTest, PlatformManifestListsHashesAndCompleteDependencies) {
     WriteItems(BundleFolder(root / "items"));
     BundleFolder(root / "items").Json("bundle.json", json::object());
     BundleFolder(root / "resources/home")
-        .Json("bundle.json", {{"dependencies", {"ui/icons"}}})
+        .Json("bundle.json", {{"dependencies", {"ui/icons.hd"}}})
         .Json("Rug.tile.json", {{"sprite", nullptr}});
     BundleFolder(root / "ui/icons")
         .Json("bundle.json", {{"dependencies", {"items"}}, {"variant", "hd"}})
@@ -343,11 +343,12 @@ TEST_F(ContentBundleTest, PlatformManifestListsHashesAndCompleteDependencies) {
     auto manifest = asset->As<engine::ContentBundleManifest>();
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->GetAllContentBundles(),
-              (std::vector<std::string>{"items", "resources/home", "ui/icons"}));
+              (std::vector<std::string>{"items", "resources/home", "ui/icons.hd"}));
     EXPECT_EQ(manifest->GetAllDependencies("resources/home"),
-              (std::vector<std::string>{"ui/icons", "items"}));
-    EXPECT_EQ(manifest->GetAllContentBundlesWithVariant(), std::vector<std::string>{"ui/icons"});
-    EXPECT_EQ(manifest->GetContentBundleHash("ui/icons"), engine::Hash128::OfFile(store / "ui/icons"));
+              (std::vector<std::string>{"ui/icons.hd", "items"}));
+    EXPECT_EQ(manifest->GetAllContentBundlesWithVariant(), std::vector<std::string>{"ui/icons.hd"});
+    EXPECT_EQ(manifest->GetContentBundleHash("ui/icons.hd"), engine::Hash128::OfFile(store / "ui/icons.hd"));
+    EXPECT_EQ(manifest->Find("ui/icons.hd")->variant, "hd");
     EXPECT_FALSE(manifest->GetContentBundleHash("nothing"));
 
     // The same content packs to the same bytes, so its hash stays the cache key.

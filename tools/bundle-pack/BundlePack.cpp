@@ -162,6 +162,9 @@ PackedBundle PackFolder(BundleSource source, const fs::path& archive) {
         }
         if (source.variant.empty()) source.variant = settings.value("variant", std::string());
     }
+    if (!source.variant.empty() && !EndsWith(source.name, "." + source.variant)) {
+        source.name += "." + source.variant;
+    }
     json sheets = json::object();
     if (fs::exists(folder / "sprites.json")) {
         sheets = ReadJson(folder / "sprites.json");
@@ -228,10 +231,15 @@ std::vector<BundleSource> FindBundles(const fs::path& root) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || entry.path().filename() != "bundle.json") continue;
         const fs::path folder = entry.path().parent_path();
-        const std::string name = fs::relative(folder, root).generic_string();
-        if (name.empty() || name == ".")
+        std::string name = fs::relative(folder, root).generic_string();
+        if (name.empty() || name == ".") {
             throw PackError(root.string() + ": the content folder itself is no bundle");
-        sources.push_back(BundleSource{folder, name, {}, {}});
+        }
+        const json settings = ReadJson(entry.path());
+        const std::string variant =
+            settings.is_object() ? settings.value("variant", std::string()) : std::string();
+        if (!variant.empty()) name += "." + variant;
+        sources.push_back(BundleSource{folder, name, {}, variant});
     }
     std::sort(sources.begin(), sources.end(),
               [](const BundleSource& a, const BundleSource& b) { return a.name < b.name; });

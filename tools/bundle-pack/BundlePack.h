@@ -13,7 +13,8 @@
 //                               "sprites": [{"name": "a", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 //                                            "border": [l, b, r, t]}]}}
 //   bundle.json               optional: {"dependencies": ["other/bundle"], "variant": "hd"}; in a content
-//                             folder it also marks the folder as a bundle
+//                             folder it also marks the folder as a bundle. A bundle with a variant is named
+//                             "<name>.<variant>", the form the bundle manager remaps variants by
 // The asset's name is the file name without its suffix. Archives are written the same way every time
 // (sorted entries, fixed times), so unchanged content keeps its hash.
 
@@ -52,7 +53,8 @@ struct PackedBundle {
 // Packs one folder into the archive file `archive` (its folder is made). Throws PackError naming the file.
 PackedBundle PackFolder(BundleSource source, const std::filesystem::path& archive);
 
-// Every folder under `root` that holds a bundle.json, named by its path below `root` ("ui/icons").
+// Every folder under `root` that holds a bundle.json, named by its path below `root` ("ui/icons", or
+// "ui/icons.hd" with a variant).
 std::vector<BundleSource> FindBundles(const std::filesystem::path& root);
 
 // Writes the platform manifest bundle, named `platform`, listing `bundles` with their complete dependencies.
