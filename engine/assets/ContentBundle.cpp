@@ -22,9 +22,10 @@ namespace {
 
 using nlohmann::json;
 
+// Never destroyed: bundles kept in other process-wide tables go away at exit after this one would.
 std::map<std::string, std::weak_ptr<ContentBundle>, std::less<>>& OpenBundles() {
-    static std::map<std::string, std::weak_ptr<ContentBundle>, std::less<>> open;
-    return open;
+    static auto* open = new std::map<std::string, std::weak_ptr<ContentBundle>, std::less<>>();
+    return *open;
 }
 
 void SetError(std::string* error, std::string text) {

@@ -166,17 +166,12 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static V Parse(const nlohmann::json& json) {
         if (!json.is_number_integer()) content_detail::Expected("a whole number", json);
-        bool fits;
-        if (json.is_number_unsigned()) {
-            fits = json.get<unsigned long long>() <=
-                   static_cast<unsigned long long>(std::numeric_limits<V>::max());
-        } else {
-            const long long v = json.get<long long>();
-            fits = std::in_range<V>(v);
-        }
+        const bool isUnsigned = json.is_number_unsigned();
+        const bool fits = isUnsigned ? std::in_range<V>(json.get<unsigned long long>())
+                                     : std::in_range<V>(json.get<long long>());
         if (!fits) content_detail::Expected("a whole number that fits", json);
-        return json.is_number_unsigned() ? static_cast<V>(json.get<unsigned long long>())
-                                         : static_cast<V>(json.get<long long>());
+        return isUnsigned ? static_cast<V>(json.get<unsigned long long>())
+                          : static_cast<V>(json.get<long long>());
     }
     static Deferred<V> Read(const nlohmann::json& json, ReadContext&) {
         return content_detail::Constant(Parse(json));
@@ -192,8 +187,7 @@ struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
-    static Deferred<V> Read(const nlohmann::json& json, ReadContext& context) {
-        (void)context;
+    static Deferred<V> Read(const nlohmann::json& json, ReadContext&) {
         return content_detail::Constant(static_cast<V>(FieldCodec<std::underlying_type_t<V>>::Parse(json)));
     }
 };
