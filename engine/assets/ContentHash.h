@@ -22,7 +22,7 @@ public:
     static std::optional<Hash128> Parse(std::string_view text);
     // The hash of these bytes.
     static Hash128 Of(std::span<const std::uint8_t> bytes);
-    // The hash of a file's contents, read in pieces; none when it cannot be read.
+    // The hash of a file's contents, read a block at a time; none when it cannot be read.
     static std::optional<Hash128> OfFile(const std::filesystem::path& file);
 
     std::string ToString() const;
