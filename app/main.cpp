@@ -23,6 +23,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/QmDebugger.h"
+#include "foundation/VolumeAdjustment.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "services/Url.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
     options.services.DataFolder = options.dataFolder;
     services::Registry::Start(options.services);
     engine::SettingsStore::OpenDefault(options.dataFolder);
+    VolumeAdjustment::RegisterSettingAsset();
 
     auto backend = PickBackend(options);
     engine::audio::OpenOutputDevice(options.headless);

@@ -1,5 +1,10 @@
 #include "foundation/VolumeAdjustment.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/assets/Resources.h"
+
 float VolumeAdjustment::GetVolumeRate(std::string_view soundGroupId) {
     if (soundGroupId == "Bgm") return Setting().BgmVolumeRate;
     if (soundGroupId == "Se") return Setting().SeVolumeRate;
@@ -7,7 +12,15 @@ float VolumeAdjustment::GetVolumeRate(std::string_view soundGroupId) {
 }
 
 const VolumeAdjustmentSetting& VolumeAdjustment::Setting() {
-    // The resources have no such asset yet; the defaults are the values the asset is registered with.
-    static const VolumeAdjustmentSetting setting;
+    static const VolumeAdjustmentSetting setting = [] {
+        auto asset = engine::Resources::Load<VolumeAdjustmentSetting>(SettingAssetPath);
+        return asset ? *asset : VolumeAdjustmentSetting{};
+    }();
     return setting;
+}
+
+void VolumeAdjustment::RegisterSettingAsset() {
+    engine::Resources::RegisterDefault(std::string(SettingAssetPath),
+                                       std::make_shared<VolumeAdjustmentSetting>(VolumeAdjustmentSetting{
+                                           .BgmVolumeRate = 0.7f, .SeVolumeRate = 1.0f}));
 }

@@ -1,0 +1,51 @@
+#include "engine/assets/Resources.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+std::unordered_map<std::string, AnyAsset, Hash, std::equal_to<>>& Table() {
+    static std::unordered_map<std::string, AnyAsset, Hash, std::equal_to<>> table;
+    return table;
+}
+
+}  // namespace
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+
+void Resources::Put(std::string path, AnyAsset asset) {
+    Table().insert_or_assign(std::move(path), std::move(asset));
+}
+
+const AnyAsset* Resources::Find(std::string_view path) {
+    auto& table = Table();
+    const auto found = table.find(path);
+    return found != table.end() ? &found->second : nullptr;
+}
+
+void Resources::Unregister(std::string_view path) {
+    auto& table = Table();
+    if (const auto found = table.find(path); found != table.end()) table.erase(found);
+}
+
+std::string Resources::TypeErrorText(std::string_view path, const AnyAsset& found,
+                                     const std::type_info& wanted) {
+    return "resource \"" + std::string(path) + "\" is a " + found.TypeName() + ", not a " +
+           ReadableTypeName(wanted);
+}
+
+}  // namespace engine
