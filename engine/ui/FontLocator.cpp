@@ -57,17 +57,19 @@ std::optional<std::filesystem::path> LocateFont(std::string_view setting, std::s
         if (std::filesystem::is_regular_file(path, ec)) return path;
         return fail("no font file " + path.string());
     }
-    if (!FcInit()) return fail("fontconfig did not start");
+    // A configuration of our own for the lookup, released after it: fontconfig's global one is never freed.
+    std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    if (!config) return fail("fontconfig did not start");
     const std::string family(setting);
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     // The regular face of the family; bold is drawn from it.
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    Pattern match(FcFontMatch(config.get(), pattern.get(), &result));
     if (!match || result != FcResultMatch) return fail("no installed font matches \"" + family + "\"");
     if (!HasFamily(match.get(), Folded(family)))
         return fail("the font family \"" + family + "\" is not installed");

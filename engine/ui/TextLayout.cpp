@@ -163,7 +163,8 @@ TextLayout TextLayout::Generate(std::string_view text, const TextSettings& setti
         ch.x = pen;
         pen += ch.advance;
     }
-    if (lineStart < n) ranges.emplace_back(lineStart, n);
+    // A closing line feed opens a last, empty line: the caret stands on it and it takes its height.
+    if (lineStart < n || (n > 0 && chars.back().c == '\n')) ranges.emplace_back(lineStart, n);
 
     const int baseSize = Pixels(s.fontSize, s.scale);
     const bool baseBold = s.fontStyle == FontStyle::Bold;
@@ -230,7 +231,7 @@ Vector2Int TextLayout::CaretPosition(std::size_t index) const {
     }
     const LaidChar& last = _chars.back();
     const LaidLine& line = _lines.back();
-    if (last.c == '\n') return {emptyX, _blockTop + line.top + line.height};
+    if (last.c == '\n') return {line.x, _blockTop + line.top};
     return {line.x + last.x + last.advance, _blockTop + line.top};
 }
 
