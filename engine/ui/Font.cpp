@@ -23,6 +23,11 @@ bool StartTtf(std::string* error) {
 // Coverage does not depend on the size; any size will do to ask.
 constexpr int kProbeSize = 16;
 
+std::uint64_t GlyphKey(char32_t c, int pixelSize, bool bold) {
+    return (static_cast<std::uint64_t>(c) << 21) | (static_cast<std::uint64_t>(pixelSize) << 1) |
+           (bold ? 1u : 0u);
+}
+
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, std::string* error) {
@@ -77,8 +82,7 @@ FontMetrics Font::Metrics(int pixelSize, bool bold) {
 
 int Font::Advance(char32_t c, int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
-    std::uint64_t key = (static_cast<std::uint64_t>(c) << 21) | (static_cast<std::uint64_t>(pixelSize) << 1) |
-                        (bold ? 1u : 0u);
+    const std::uint64_t key = GlyphKey(c, pixelSize, bold);
     if (auto it = _advances.find(key); it != _advances.end()) return it->second;
     int advance = 0;
     TTF_Font* face = Face(pixelSize, bold);
@@ -90,31 +94,42 @@ int Font::Advance(char32_t c, int pixelSize, bool bold) {
     return advance;
 }
 
-GlyphBitmap Font::Render(std::string_view utf8, int pixelSize, bool bold) {
-    GlyphBitmap out;
+std::shared_ptr<const GlyphBitmap> Font::Glyph(char32_t c, int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
+    const std::uint64_t key = GlyphKey(c, pixelSize, bold);
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
+    if (_glyphs.size() >= maxCachedGlyphs) _glyphs.clear();
+    std::shared_ptr<GlyphBitmap> out;
     TTF_Font* face = Face(pixelSize, bold);
-    if (!face || utf8.empty()) return out;
-    std::string text(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return out;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    int minx = 0, maxx, miny, maxy, advance;
+    SDL_Surface* rendered =
+        face && HasGlyph(c) && TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance) == 0
+            ? TTF_RenderGlyph32_Blended(face, c, SDL_Color{255, 255, 255, 255})
+            : nullptr;
+    SDL_Surface* surface =
+        rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(rendered);
-    if (!surface) return out;
-    out.width = surface->w;
-    out.height = surface->h;
-    out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
-    SDL_LockSurface(surface);
-    for (int y = 0; y < out.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < out.width; ++x) {
-            out.coverage[static_cast<std::size_t>(y) * out.width + x] =
-                static_cast<std::uint8_t>(row[x] >> 24);
+    if (surface) {
+        out = std::make_shared<GlyphBitmap>();
+        out->width = surface->w;
+        out->height = surface->h;
+        // SDL_ttf starts the picture at the glyph's left edge when that lies left of the pen.
+        out->left = std::min(minx, 0);
+        out->coverage.resize(static_cast<std::size_t>(out->width) * out->height);
+        SDL_LockSurface(surface);
+        for (int y = 0; y < out->height; ++y) {
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < out->width; ++x) {
+                out->coverage[static_cast<std::size_t>(y) * out->width + x] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
+            }
         }
+        SDL_UnlockSurface(surface);
+        SDL_FreeSurface(surface);
     }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+    _glyphs.emplace(key, out);
     return out;
 }
 

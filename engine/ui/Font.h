@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,9 +24,12 @@ struct FontMetrics {
     int lineSkip = 0;  // the font's own distance from one baseline to the next
 };
 
-// Coverage of rendered glyphs: one byte a pixel, rows from the top.
+// Coverage of one rendered glyph: one byte a pixel, rows from the top, `Metrics().height` rows from the
+// ascent line down; its column 0 stands `left` pixels right of the pen (negative for a glyph that reaches
+// back over the one before).
 struct GlyphBitmap {
     int width = 0, height = 0;
+    int left = 0;
     std::vector<std::uint8_t> coverage;
     std::uint8_t At(int x, int y) const { return coverage[static_cast<std::size_t>(y) * width + x]; }
 };
@@ -50,9 +52,10 @@ public:
     FontMetrics Metrics(int pixelSize, bool bold);
     // The pen's advance after `c`, in whole pixels; 0 for a glyph the font lacks.
     int Advance(char32_t c, int pixelSize, bool bold);
-    // White coverage of `utf8` laid out by the font itself, `Metrics().height` rows high; glyph i starts
-    // at the sum of the advances before it.
-    GlyphBitmap Render(std::string_view utf8, int pixelSize, bool bold);
+    // The glyph's coverage (nullptr for one the font lacks or cannot draw), rendered once and kept.
+    std::shared_ptr<const GlyphBitmap> Glyph(char32_t c, int pixelSize, bool bold);
+    // Glyphs kept before the cache starts again; a tunable.
+    static inline std::size_t maxCachedGlyphs = 8192;
 
     // The face at that size, for callers that need SDL_ttf itself (tests compare against it).
     _TTF_Font* Face(int pixelSize, bool bold);
@@ -66,6 +69,7 @@ private:
     std::map<std::pair<int, bool>, _TTF_Font*> _faces;
     std::unordered_map<char32_t, bool> _coverage;
     std::unordered_map<std::uint64_t, int> _advances;
+    std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphBitmap>> _glyphs;
 };
 
 // What the settings name; the defaults serve until the executable reads them.

@@ -155,7 +155,7 @@ void Text::OnPopulateQuads(QuadBuilder& quads) const {
     const TextLayout& l = layout();
     if (_cache.drawnGeneration != _cache.generation || _cache.drawnScale != _cache.scale ||
         _cache.drawnExtents != _cache.extents) {
-        _cache.texture = l.Rasterize(&_cache.origin);
+        _cache.texture = l.Rasterize(&_cache.origin, std::move(_cache.texture));
         _cache.drawnGeneration = _cache.generation;
         _cache.drawnScale = _cache.scale;
         _cache.drawnExtents = _cache.extents;

@@ -249,10 +249,10 @@ std::size_t TextLayout::IndexAt(Vector2Int point) const {
     return static_cast<std::size_t>(end);
 }
 
-std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin) const {
+std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin, std::shared_ptr<Texture2D> reuse) const {
     struct Op {
         int x, y;  // top-left, pixels from the rectangle's top-left
-        GlyphBitmap glyphs;
+        std::shared_ptr<const GlyphBitmap> glyphs;
         const Sprite* sprite = nullptr;
         int w = 0, h = 0;
         Color color;
@@ -269,34 +269,21 @@ std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin) const {
             if (ch.sprite >= 0) {
                 const Sprite* sprite = (*_settings.sprites)[static_cast<size_t>(ch.sprite)].get();
                 FontMetrics m = metrics.Get(0, ch.pixelSize, ch.bold);
-                Op op{line.x + ch.x, baselineY - m.descent - m.height, {}, sprite, ch.advance, m.height,
-                      ch.color};
-                ops.push_back(std::move(op));
+                ops.push_back({line.x + ch.x, baselineY - m.descent - m.height, nullptr, sprite, ch.advance,
+                               m.height, ch.color});
                 ++j;
                 continue;
             }
-            if (ch.font < 0 || ch.c == '\n') {
-                ++j;
-                continue;
-            }
-            // A run: the same font, size, weight and colour.
-            std::string run;
-            int k = j;
-            for (; k < end; ++k) {
-                const LaidChar& o = _chars[static_cast<size_t>(k)];
-                if (o.sprite >= 0 || o.font != ch.font || o.c == '\n' || o.pixelSize != ch.pixelSize ||
-                    o.bold != ch.bold || !(o.color == ch.color))
-                    break;
-                utf8::Append(run, o.c);
-            }
+            ++j;
+            if (ch.font < 0 || ch.c == '\n' || ch.c == ' ') continue;
             Font& font = *fonts[static_cast<size_t>(ch.font)];
-            FontMetrics m = font.Metrics(ch.pixelSize, ch.bold);
-            Op op{line.x + ch.x, baselineY - m.ascent, font.Render(run, ch.pixelSize, ch.bold), nullptr, 0, 0,
-                  ch.color};
-            op.w = op.glyphs.width;
-            op.h = op.glyphs.height;
-            if (op.w > 0 && op.h > 0) ops.push_back(std::move(op));
-            j = k;
+            auto glyph = font.Glyph(ch.c, ch.pixelSize, ch.bold);
+            if (!glyph || glyph->width <= 0 || glyph->height <= 0) continue;
+            FontMetrics m = metrics.Get(ch.font, ch.pixelSize, ch.bold);
+            ops.push_back({line.x + ch.x + glyph->left, baselineY - m.ascent, std::move(glyph), nullptr, 0, 0,
+                           ch.color});
+            ops.back().w = ops.back().glyphs->width;
+            ops.back().h = ops.back().glyphs->height;
         }
     }
     if (ops.empty()) return nullptr;
@@ -326,7 +313,7 @@ std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin) const {
     auto drawGlyphs = [&](const Op& op, int dx, int dy, Color color) {
         for (int y = 0; y < op.h; ++y) {
             for (int x = 0; x < op.w; ++x) {
-                std::uint8_t k = op.glyphs.At(x, y);
+                std::uint8_t k = op.glyphs->At(x, y);
                 if (k) Over(pixel(op.x + x + dx - x0, op.y + y + dy - y0), color, k / 255.0f);
             }
         }
@@ -359,7 +346,9 @@ std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin) const {
         }
     }
 
-    auto texture = Texture2D::Create(w, h, "Text");
+    auto texture = reuse && IsAlive(reuse.get()) && reuse->width() == w && reuse->height() == h
+                       ? std::move(reuse)
+                       : Texture2D::Create(w, h, "Text");
     for (int y = 0; y < h; ++y) {
         auto row = texture->Row(h - 1 - y);
         for (int x = 0; x < w; ++x) {

@@ -112,8 +112,11 @@ public:
     std::size_t IndexAt(Vector2Int point) const;
 
     // The drawn block as straight RGBA. `origin` gets the texture's top-left in pixels from the rectangle's
-    // top-left (outline margins make it negative). nullptr when nothing shows.
-    std::shared_ptr<Texture2D> Rasterize(Vector2Int* origin) const;
+    // top-left (outline margins make it negative). nullptr when nothing shows. A `reuse` texture of the
+    // right size is drawn into and returned instead of a new one, so the drawing path updates its copy in
+    // place.
+    std::shared_ptr<Texture2D> Rasterize(Vector2Int* origin,
+                                         std::shared_ptr<Texture2D> reuse = nullptr) const;
 
 private:
     TextSettings _settings;
