@@ -15,6 +15,7 @@
 #include "engine/ui/KeyboardInput.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchScreenKeyboard.h"
+#include "engine/ui/UiTextOptions.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -64,6 +65,7 @@ struct InputFieldTest : ::testing::Test {
     void TearDown() override {
         for (auto& s : subscriptions) s.Dispose();
         TouchScreenKeyboard::SetSimulateMobileDefault(false);
+        TouchScreenKeyboard::SetSimulatedHeight(260);
     }
 };
 
@@ -196,8 +198,15 @@ TEST_F(InputFieldTest, ASimulatedPhoneKeyboardShowsWhileEditing) {
     field->DeactivateInputField();
     EXPECT_EQ(heights, std::vector<float>{0});  // a desktop field shows none
 
-    TouchScreenKeyboard::SetSimulateMobileDefault(true);
-    TouchScreenKeyboard::SetSimulatedHeight(300);
+    // The executable's --simulate-mobile sets the default of every new field.
+    const char* argv[] = {"quillmoor", "--simulate-mobile", "--keyboard-height", "300"};
+    UiTextOptions options;
+    std::string error;
+    for (int i = 1; i < 4; ++i) {
+        ASSERT_EQ(ParseUiTextOption(4, const_cast<char**>(argv), i, options, error), OptionParse::Taken);
+    }
+    options.fonts = Fonts::Settings();
+    ApplyUiTextOptions(options);
     GameObject* other = scene.CreateObject("Other", field->transform()->parent());
     auto* phone = other->AddComponent<InputField>();
     EXPECT_TRUE(phone->simulateMobile);
@@ -210,6 +219,13 @@ TEST_F(InputFieldTest, ASimulatedPhoneKeyboardShowsWhileEditing) {
     field->ActivateInputField();
     EXPECT_EQ(TouchScreenKeyboard::height(), 0);
     sub.Dispose();
+
+    for (const char* bad : {"-1", "tall", "1e9"}) {
+        const char* args[] = {"quillmoor", "--keyboard-height", bad};
+        int i = 1;
+        EXPECT_EQ(ParseUiTextOption(3, const_cast<char**>(args), i, options, error), OptionParse::Invalid)
+            << bad;
+    }
 }
 
 }  // namespace
