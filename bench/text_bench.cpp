@@ -73,6 +73,21 @@ struct Log {
     }
 };
 
+// Draws one frame after each move of the log, as often as the benchmark asks.
+template <class Move>
+void DrawFrames(benchmark::State& state, Log& log, Move move) {
+    sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+    double now = 0;
+    std::size_t shift = 0;
+    for (auto _ : state) {
+        move(++shift);
+        Canvas::ForceUpdateCanvases();
+        offscreen.Render(log.scene, now += 1.0 / 60);
+        benchmark::DoNotOptimize(offscreen.surface()->pixels);
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+
 void BM_LayOutAndDraw200RichTextLines(benchmark::State& state) {
     Log log;
     const auto lines = ChatLog();
@@ -84,18 +99,10 @@ void BM_LayOutAndDraw200RichTextLines(benchmark::State& state) {
         text->SetFontSize(12);
         texts.push_back(text);
     }
-    sdl::OffscreenRenderer offscreen(kWidth, kHeight);
-    double now = 0;
-    std::size_t shift = 0;
-    for (auto _ : state) {
-        // A new line arrives and every line moves up one: each is laid out and drawn again.
-        ++shift;
+    // A new line arrives and every line moves up one: each is laid out and drawn again.
+    DrawFrames(state, log, [&](std::size_t shift) {
         for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->SetText(lines[(i + shift) % lines.size()]);
-        Canvas::ForceUpdateCanvases();
-        offscreen.Render(log.scene, now += 1.0 / 60);
-        benchmark::DoNotOptimize(offscreen.surface()->pixels);
-    }
-    state.SetItemsProcessed(state.iterations() * kLines);
+    });
 }
 BENCHMARK(BM_LayOutAndDraw200RichTextLines)->Unit(benchmark::kMillisecond);
 
@@ -117,28 +124,17 @@ void BM_Draw200PrerenderedLineTextures(benchmark::State& state) {
         }
         drawn.push_back(g);
     }
-    sdl::OffscreenRenderer offscreen(kWidth, kHeight);
-    double now = 0;
-    std::size_t shift = 0;
-    for (auto _ : state) {
-        // The same move of every line, now only a change of which texture each place shows.
-        ++shift;
-        std::vector<std::shared_ptr<Texture2D>> textures;
-        std::vector<Vector2Int> origins;
-        for (auto* g : drawn) {
-            textures.push_back(g->texture);
-            origins.push_back(g->origin);
-        }
+    // The same move of every line, now only a change of which texture each place shows.
+    DrawFrames(state, log, [&](std::size_t) {
+        const auto firstTexture = drawn.front()->texture;
+        const Vector2Int firstOrigin = drawn.front()->origin;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            drawn[i]->texture = textures[(i + 1) % drawn.size()];
-            drawn[i]->origin = origins[(i + 1) % drawn.size()];
+            const bool last = i + 1 == drawn.size();
+            drawn[i]->texture = last ? firstTexture : drawn[i + 1]->texture;
+            drawn[i]->origin = last ? firstOrigin : drawn[i + 1]->origin;
             drawn[i]->SetVerticesDirty();
         }
-        Canvas::ForceUpdateCanvases();
-        offscreen.Render(log.scene, now += 1.0 / 60);
-        benchmark::DoNotOptimize(offscreen.surface()->pixels);
-    }
-    state.SetItemsProcessed(state.iterations() * kLines);
+    });
 }
 BENCHMARK(BM_Draw200PrerenderedLineTextures)->Unit(benchmark::kMillisecond);
 

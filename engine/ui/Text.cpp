@@ -13,17 +13,8 @@ Text::Text(const Text& other)
       ILayoutElement(other),
       _text(other._text),
       _font(other._font),
-      _fontSize(other._fontSize),
-      _fontStyle(other._fontStyle),
-      _lineSpacing(other._lineSpacing),
-      _alignment(other._alignment),
-      _horizontalOverflow(other._horizontalOverflow),
-      _verticalOverflow(other._verticalOverflow),
-      _richText(other._richText),
       _spriteSheet(other._spriteSheet),
-      _outline(other._outline),
-      _outlineColor(other._outlineColor),
-      _outlineDistance(other._outlineDistance) {}
+      _style(other._style) {}
 
 void Text::Changed(bool layoutToo) {
     ++_generation;
@@ -43,44 +34,44 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 }
 
 void Text::SetFontSize(float size) {
-    if (!(size > 0) || size == _fontSize) return;
-    _fontSize = size;
+    if (!(size > 0) || size == _style.fontSize) return;
+    _style.fontSize = size;
     Changed(true);
 }
 
 void Text::SetFontStyle(FontStyle style) {
-    if (style == _fontStyle) return;
-    _fontStyle = style;
+    if (style == _style.fontStyle) return;
+    _style.fontStyle = style;
     Changed(true);
 }
 
 void Text::SetLineSpacing(float spacing) {
-    if (spacing == _lineSpacing || !std::isfinite(spacing)) return;
-    _lineSpacing = spacing;
+    if (spacing == _style.lineSpacing || !std::isfinite(spacing)) return;
+    _style.lineSpacing = spacing;
     Changed(true);
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
-    if (alignment == _alignment) return;
-    _alignment = alignment;
+    if (alignment == _style.alignment) return;
+    _style.alignment = alignment;
     Changed(false);
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
-    if (mode == _horizontalOverflow) return;
-    _horizontalOverflow = mode;
+    if (mode == _style.horizontalOverflow) return;
+    _style.horizontalOverflow = mode;
     Changed(true);
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode mode) {
-    if (mode == _verticalOverflow) return;
-    _verticalOverflow = mode;
+    if (mode == _style.verticalOverflow) return;
+    _style.verticalOverflow = mode;
     Changed(false);
 }
 
 void Text::SetSupportRichText(bool richText) {
-    if (richText == _richText) return;
-    _richText = richText;
+    if (richText == _style.richText) return;
+    _style.richText = richText;
     Changed(true);
 }
 
@@ -90,9 +81,9 @@ void Text::SetSpriteSheet(std::shared_ptr<const TextSpriteSheet> sheet) {
 }
 
 void Text::SetOutline(bool enabled, Color color, Vector2 distance) {
-    _outline = enabled;
-    _outlineColor = color;
-    _outlineDistance = distance;
+    _style.outline = enabled;
+    _style.outlineColor = color;
+    _style.outlineDistance = distance;
     Changed(false);
 }
 
@@ -110,25 +101,15 @@ float Text::pixelsPerUnit() const {
 }
 
 TextSettings Text::Settings() const {
-    TextSettings s;
+    TextSettings s = _style;
     if (_font) {
         s.fonts.push_back(_font);
         if (auto fallback = Fonts::Fallback(); fallback && fallback != _font) s.fonts.push_back(fallback);
     }
-    s.fontSize = _fontSize;
     s.scale = pixelsPerUnit();
-    s.fontStyle = _fontStyle;
-    s.lineSpacing = _lineSpacing;
-    s.alignment = _alignment;
-    s.horizontalOverflow = _horizontalOverflow;
-    s.verticalOverflow = _verticalOverflow;
-    s.richText = _richText;
     s.color = color();
     if (const RectTransform* rect = rectTransform()) s.extents = rect->rect().size();
     s.sprites = _spriteSheet ? &_spriteSheet->sprites : nullptr;
-    s.outline = _outline;
-    s.outlineColor = _outlineColor;
-    s.outlineDistance = _outlineDistance;
     return s;
 }
 

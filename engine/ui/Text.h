@@ -37,25 +37,25 @@ public:
     // nullptr: the interface font (Fonts). A font of its own is still backed by the fallback font.
     const std::shared_ptr<Font>& font() const { return _font; }
     void SetFont(std::shared_ptr<Font> font);
-    float fontSize() const { return _fontSize; }
+    float fontSize() const { return _style.fontSize; }
     void SetFontSize(float size);
-    FontStyle fontStyle() const { return _fontStyle; }
+    FontStyle fontStyle() const { return _style.fontStyle; }
     void SetFontStyle(FontStyle style);
-    float lineSpacing() const { return _lineSpacing; }
+    float lineSpacing() const { return _style.lineSpacing; }
     void SetLineSpacing(float spacing);
-    TextAnchor alignment() const { return _alignment; }
+    TextAnchor alignment() const { return _style.alignment; }
     void SetAlignment(TextAnchor alignment);
-    HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
+    HorizontalWrapMode horizontalOverflow() const { return _style.horizontalOverflow; }
     void SetHorizontalOverflow(HorizontalWrapMode mode);
-    VerticalWrapMode verticalOverflow() const { return _verticalOverflow; }
+    VerticalWrapMode verticalOverflow() const { return _style.verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode);
-    bool supportRichText() const { return _richText; }
+    bool supportRichText() const { return _style.richText; }
     void SetSupportRichText(bool richText);
     const std::shared_ptr<const TextSpriteSheet>& spriteSheet() const { return _spriteSheet; }
     void SetSpriteSheet(std::shared_ptr<const TextSpriteSheet> sheet);
 
     // Four copies behind the text, `distance` (canvas units) to each diagonal, in `color`.
-    bool outline() const { return _outline; }
+    bool outline() const { return _style.outline; }
     void SetOutline(bool enabled, Color color = {0, 0, 0, 0.5f}, Vector2 distance = {1, -1});
 
     // The layout as drawn now: the current text in the current rectangle at the canvas's scale.
@@ -82,17 +82,9 @@ private:
 
     std::string _text;
     std::shared_ptr<Font> _font;
-    float _fontSize = 14;
-    FontStyle _fontStyle = FontStyle::Normal;
-    float _lineSpacing = 1;
-    TextAnchor _alignment = TextAnchor::UpperLeft;
-    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
-    VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
-    bool _richText = true;
     std::shared_ptr<const TextSpriteSheet> _spriteSheet;
-    bool _outline = false;
-    Color _outlineColor = {0, 0, 0, 0.5f};
-    Vector2 _outlineDistance = {1, -1};
+    // The style as set; Settings() adds the fonts, scale, rectangle, colour and sprites of the moment.
+    TextSettings _style;
 
     // Caches: the layout for a settings key, and the texture drawn from it.
     struct Cache {
