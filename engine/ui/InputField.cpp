@@ -142,6 +142,7 @@ void InputField::Begin(BeginEditReason reason, bool selectAll) {
         rect->anchorMin = {0, 0};
         rect->anchorMax = {1, 1};
         rect->sizeDelta = {0, 0};
+        rect->anchoredPosition = {0, 0};
         auto* caret = o->AddComponent<InputCaret>();
         caret->field = this;
         _caret = caret;
