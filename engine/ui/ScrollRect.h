@@ -102,7 +102,10 @@ protected:
 
 private:
     RectTransform* ViewRectTransform() const;
+    void Follow(Ref<Scrollbar>& slot, Scrollbar* scrollbar, void (ScrollRect::*set)(float));
     Vector2 CalculateOffset(Vector2 delta) const;
+    float NormalizedOn(int axis) const;
+    void SetNormalizedOn(int axis, float value);
     void UpdateScrollbars();
     void NotifyIfMoved();
 
