@@ -16,6 +16,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Font.h"
+// TextAnchor, shared with the layout groups' child alignment.
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 class Sprite;
@@ -24,17 +26,6 @@ class Texture2D;
 
 namespace engine::ui {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold };
