@@ -35,8 +35,6 @@ float RubberDelta(float overStretching, float viewSize) {
 
 ScrollRect::ScrollRect(const ScrollRect& other)
     : Component(other),
-      content(other.content),
-      viewport(other.viewport),
       horizontal(other.horizontal),
       vertical(other.vertical),
       movementType(other.movementType),

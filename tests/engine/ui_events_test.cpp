@@ -166,6 +166,28 @@ TEST_F(EventsTest, ClickIsPressAndReleaseOnTheSameButton) {
     EXPECT_EQ(clicks, (Log{"Cancel by -1"}));
 }
 
+TEST_F(EventsTest, ACopiedButtonIsAButtonOfItsOwn) {
+    Canvas* canvas = ui.AddCanvas("Canvas");
+    Image* image = ui.AddImage(canvas->transform(), "Buy", {0, 0, 100, 50});
+    Button* original = image->gameObject()->AddComponent<Button>();
+    GameObject* copy = ui.scene.Instantiate(Template::CopyOf(*image->gameObject()), canvas->transform());
+    dynamic_cast<RectTransform*>(copy->transform())->anchoredPosition = {200, 0};
+    Button* twin = copy->GetComponent<Button>();
+    int originalClicks = 0, twinClicks = 0;
+    original->OnClickAsObservable().Subscribe([&](const ClickEvent&) { ++originalClicks; });
+    twin->OnClickAsObservable().Subscribe([&](const ClickEvent&) { ++twinClicks; });
+
+    ui.input.Press({250, 25});
+    ui.Frame();
+    // The press tints the copy's own image, not the original's.
+    EXPECT_NE(copy->GetComponent<Image>()->transitionTint(), Color::White());
+    EXPECT_EQ(image->transitionTint(), Color::White());
+    ui.input.Release();
+    ui.Frame();
+    EXPECT_EQ(twinClicks, 1);
+    EXPECT_EQ(originalClicks, 0);
+}
+
 TEST_F(EventsTest, DragStartsPastTheThresholdAndTakesThePressOver) {
     ui.events->pixelDragThreshold = 10;
     Canvas* canvas = ui.AddCanvas("Canvas");
