@@ -24,8 +24,6 @@ InputField::InputField() : simulateMobile(TouchScreenKeyboard::simulateMobileDef
 
 InputField::InputField(const InputField& other)
     : Selectable(other),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
       lineType(other.lineType),
       readOnly(other.readOnly),
       simulateMobile(other.simulateMobile),
