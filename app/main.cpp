@@ -22,6 +22,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTextOptions.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "services/CrashReporter.h"
@@ -42,6 +43,7 @@ struct Options {
     bool headless = false;
     std::filesystem::path screenshot;
     services::Configuration services;  // what the stand-ins of the outside services are told
+    engine::ui::UiTextOptions ui;
 };
 
 constexpr int kWindowWidth = 1136;
@@ -55,9 +57,10 @@ void PrintHelp() {
            "  --headless     open no window (also chosen when there is no display)\n"
            "  --screenshot FILE\n"
            "                 write the last frame, drawn off-screen, to FILE as PNG\n"
-           "  --help         show this text\n"
-           "  ADDRESS        an address that opened the app (an invite link), as --open-url\n"
-           "Outside services:\n";
+           "  --help         show this text\n";
+    std::cout << engine::ui::UiTextOptionsHelp();
+    std::cout << "  ADDRESS        an address that opened the app (an invite link), as --open-url\n"
+                 "Outside services:\n";
     for (const auto& option : services::Configuration::Options()) {
         std::cout << "  --" << option.Key << " VALUE\n                 " << option.Help << "\n";
     }
@@ -122,8 +125,16 @@ int Parse(int argc, char** argv, Options& options) {
         } else if (!arg.starts_with("-") && services::IsLinkAddress(arg)) {
             options.services.OpenUrl = std::string(arg);
         } else {
-            std::cerr << "Unknown option " << arg << " (see --help)\n";
-            return 2;
+            std::string error;
+            const auto taken = engine::ui::ParseUiTextOption(argc, argv, i, options.ui, error);
+            if (taken == engine::ui::OptionParse::Invalid) {
+                std::cerr << error << "\n";
+                return 2;
+            }
+            if (taken == engine::ui::OptionParse::NotMine) {
+                std::cerr << "Unknown option " << arg << " (see --help)\n";
+                return 2;
+            }
         }
     }
     return -1;
@@ -188,6 +199,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int code = Parse(argc, argv, options); code >= 0) return code;
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+    engine::ui::ApplyUiTextOptions(options.ui);
 
     std::error_code ec;
     std::filesystem::create_directories(options.dataFolder, ec);
