@@ -16,7 +16,9 @@ Vector3 RotateZ(Vector3 p, float degrees) {
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotationZ(worldRot);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::One();
-        _localScale = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)};
+        _localScale = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
+                       SafeDivide(worldScale.z, ps.z)};
     }
 
     bool nowActive = go->activeInHierarchy();
@@ -96,7 +99,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (wasActive && !nowActive) go->Deactivate();
 }
 
-int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+int Transform::childCount() const {
+    return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     if (!gameObject() || index < 0 || index >= childCount()) return nullptr;
@@ -160,6 +165,60 @@ Rect RectTransform::rect() const {
     float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    Rect r = rect();
+    return {TransformPoint({r.x, r.y}), TransformPoint({r.xMax(), r.y}), TransformPoint({r.xMax(), r.yMax()}),
+            TransformPoint({r.x, r.yMax()})};
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x),
+            anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    Vector2 shift = offset - offsetMin();
+    sizeDelta = sizeDelta - shift;
+    anchoredPosition = anchoredPosition + Vector2{shift.x * (1 - pivot.x), shift.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    Vector2 shift = offset - offsetMax();
+    sizeDelta = sizeDelta + shift;
+    anchoredPosition = anchoredPosition + Vector2{shift.x * pivot.x, shift.y * pivot.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 parentSize;
+    if (auto* p = dynamic_cast<RectTransform*>(parent())) parentSize = p->rect().size();
+    if (axis == Axis::Horizontal) {
+        sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+    } else {
+        sizeDelta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+    }
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    bool fromEnd = edge == Edge::Right || edge == Edge::Top;
+    float anchor = fromEnd ? 1.0f : 0.0f;
+    float pivotOnAxis = horizontal ? pivot.x : pivot.y;
+    float position = fromEnd ? -inset - size * (1 - pivotOnAxis) : inset + size * pivotOnAxis;
+    if (horizontal) {
+        anchorMin.x = anchorMax.x = anchor;
+        sizeDelta.x = size;
+        anchoredPosition.x = position;
+    } else {
+        anchorMin.y = anchorMax.y = anchor;
+        sizeDelta.y = size;
+        anchoredPosition.y = position;
+    }
 }
 
 Vector2 RectTransform::AnchorReference() const {

@@ -2,6 +2,7 @@
 // Placement of a scene object: local position, scale and rotation about z, relative to its parent.
 // The parent and children live on the GameObject; the hierarchy calls here forward to it.
 
+#include <array>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -65,6 +66,22 @@ public:
 
     // The element's rectangle in its own local space (the pivot at the origin).
     Rect rect() const;
+
+    // The rectangle's corners in world space: bottom-left, bottom-right, top-right, top-left.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    // The lower-left and upper-right corners relative to the anchors' corners.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 offset);
+    void SetOffsetMax(Vector2 offset);
+
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left, Right, Top, Bottom };
+    // Makes the rectangle `size` long on the axis, keeping the anchors and the pivot's place.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors the rectangle to one edge of its parent, `inset` from it and `size` long along the axis
+    // across that edge (how layout groups place children).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 position) override;

@@ -1,0 +1,265 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace engine::ui {
+
+namespace {
+
+Canvas* EnabledCanvasOn(const GameObject* object) {
+    if (!object) return nullptr;
+    for (Canvas* c : object->GetComponents<Canvas>()) {
+        if (c->enabled()) return c;
+    }
+    return nullptr;
+}
+
+// The nearest enabled canvas strictly above this object.
+Canvas* CanvasAbove(const GameObject* object) {
+    for (const GameObject* o = object ? object->parent() : nullptr; o; o = o->parent()) {
+        if (Canvas* c = EnabledCanvasOn(o)) return c;
+    }
+    return nullptr;
+}
+
+std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
+    if (!a) return b;
+    Rect r = Rect::MinMax(std::max(a->x, b.x), std::max(a->y, b.y), std::min(a->xMax(), b.xMax()),
+                          std::min(a->yMax(), b.yMax()));
+    r.width = std::max(r.width, 0.0f);
+    r.height = std::max(r.height, 0.0f);
+    return r;
+}
+
+void Walk(const GameObject& object, bool isStart, std::optional<Rect> clip, std::vector<CanvasGraphic>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (!isStart) {
+        if (Canvas* c = EnabledCanvasOn(&object); c && c->overrideSorting()) return;  // draws by itself
+    }
+    for (RectMask2D* m : object.GetComponents<RectMask2D>()) {
+        if (m->enabled()) clip = Intersect(clip, m->canvasRect());
+    }
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+        if (g->isActiveAndEnabled()) out.push_back({g, clip});
+    }
+    for (auto& child : object.children()) Walk(*child, false, clip, out);
+}
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : ScreenOverlay(other),
+      worldCamera(other.worldCamera),
+      scaleMode(other.scaleMode),
+      referenceResolution(other.referenceResolution),
+      matchWidthOrHeight(other.matchWidthOrHeight),
+      constantScaleFactor(other.constantScaleFactor),
+      _renderMode(other._renderMode),
+      _overrideSorting(other._overrideSorting) {}
+
+RenderMode Canvas::renderMode() const {
+    const Canvas* root = rootCanvas();
+    return root ? root->_renderMode : _renderMode;
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    _renderMode = mode;
+    SyncWorldRenderer();
+}
+
+void Canvas::SetSortingOrder(std::int32_t order) {
+    SortingPlace::SetSortingOrder(order);
+    SyncWorldRenderer();
+}
+
+void Canvas::SetSortingLayerName(std::string_view name) {
+    SortingPlace::SetSortingLayerName(name);
+    SyncWorldRenderer();
+}
+
+void Canvas::SetSortingLayerID(int id) {
+    SortingPlace::SetSortingLayerID(id);
+    SyncWorldRenderer();
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root != this) return root->scaleFactor();
+    if (_renderMode == RenderMode::WorldSpace) return 1;
+    if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor > 0 ? constantScaleFactor : 1;
+    if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0)) return 1;
+    float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
+    float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+    return std::exp2(math::Lerp(logWidth, logHeight, math::Clamp01(matchWidthOrHeight)));
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+bool Canvas::isRootCanvas() const {
+    return CanvasAbove(gameObject()) == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (Canvas* c = CanvasAbove(gameObject()); c; c = CanvasAbove(c->gameObject())) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+const Canvas& Canvas::sortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->_overrideSorting) {
+        Canvas* above = CanvasAbove(c->gameObject());
+        if (!above) break;
+        c = above;
+    }
+    return *c;
+}
+
+Camera* Canvas::eventCamera() const {
+    if (renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    const Canvas* root = rootCanvas();
+    if (root->worldCamera) return root->worldCamera.Get();
+    return scene() ? Camera::Main(*scene()) : nullptr;
+}
+
+void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
+    if (!gameObject()) return;
+    std::optional<Rect> clip;
+    if (gameObject()->parent()) clip = RectMask2D::ClipFor(*gameObject()->parent());
+    Walk(*gameObject(), true, clip, out);
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+    std::vector<CanvasGraphic> entries;
+    CollectGraphics(entries);
+    std::vector<Graphic*> graphics;
+    graphics.reserve(entries.size());
+    for (auto& e : entries) graphics.push_back(e.graphic);
+    return graphics;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    Scene* scene = Scene::Current();
+    if (scene) {
+        Vector2Int size{Screen::width(), Screen::height()};
+        for (Canvas* c : scene->FindObjectsOfType<Canvas>()) {
+            if (c->enabled() && c->isRootCanvas()) c->FitToScreen(size);
+        }
+    }
+    LayoutGroup::CheckAllForChanges();
+    LayoutRebuilder::RebuildPending();
+}
+
+std::vector<Canvas*> Canvas::SortedForRaycast(const Scene& scene) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+        if (c->enabled() && (c->_overrideSorting || c->isRootCanvas())) canvases.push_back(c);
+    }
+    auto key = [](const Canvas* c) {
+        return std::tuple(c->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortingLayerID(),
+                          c->sortingOrder(), c->creationSequence());
+    };
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [&](const Canvas* a, const Canvas* b) { return key(a) > key(b); });
+    return canvases;
+}
+
+void Canvas::EmitScreenQuads(DrawList& list, Vector2Int) const {
+    if (renderMode() != RenderMode::ScreenSpaceOverlay) return;
+    if (!_overrideSorting && !isRootCanvas()) return;  // drawn with the canvas above
+    EmitCanvasQuads(list);
+}
+
+void Canvas::EmitCanvasQuads(DrawList& list) const {
+    std::vector<CanvasGraphic> entries;
+    CollectGraphics(entries);
+    for (const CanvasGraphic& e : entries) {
+        float alpha = e.graphic->inheritedAlpha();
+        if (alpha <= 0) continue;
+        e.graphic->Populate(list, alpha, e.clip);
+    }
+}
+
+void Canvas::FitToScreen(Vector2Int screenSize) {
+    if (!isRootCanvas() || _renderMode != RenderMode::ScreenSpaceOverlay) return;
+    RectTransform* rect = rectTransform();
+    if (!rect) return;
+    float scale = scaleFactor();
+    Vector2 size{static_cast<float>(screenSize.x) / scale, static_cast<float>(screenSize.y) / scale};
+    bool changed = rect->sizeDelta != size || rect->localScale() != Vector3{scale, scale, 1};
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = size;
+    rect->SetLocalScale({scale, scale, 1});
+    rect->SetRotationZ(0);
+    rect->SetPosition({static_cast<float>(screenSize.x) / 2, static_cast<float>(screenSize.y) / 2, 0});
+    if (changed) {
+        // Everything laid out against the old size lays out again.
+        for (ILayoutController* c : gameObject()->GetComponentsInChildren<ILayoutController>()) {
+            if (auto* component = dynamic_cast<Component*>(c)) {
+                LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(component->transform()));
+            }
+        }
+    }
+}
+
+void Canvas::Awake() {
+    gameObject()->MakeRect();
+    if (isRootCanvas()) FitToScreen({Screen::width(), Screen::height()});
+    SyncWorldRenderer();
+}
+
+void Canvas::OnEnable() {
+    SyncWorldRenderer();
+}
+
+void Canvas::OnDisable() {
+    SyncWorldRenderer();
+}
+
+void Canvas::LateUpdate() {
+    SyncWorldRenderer();
+    // Once a frame for all canvases.
+    static const Scene* lastScene = nullptr;
+    static long long lastFrame = -1;
+    if (scene() != lastScene || Time::frameCount() != lastFrame) {
+        lastScene = scene();
+        lastFrame = Time::frameCount();
+        ForceUpdateCanvases();
+    }
+}
+
+void Canvas::SyncWorldRenderer() {
+    if (!gameObject()) return;
+    bool wanted = renderMode() == RenderMode::WorldSpace && isActiveAndEnabled() &&
+                  (isRootCanvas() || _overrideSorting);
+    if (!_worldRenderer) {
+        if (!wanted) return;
+        _worldRenderer = gameObject()->AddComponent<WorldCanvasRenderer>();
+        _worldRenderer->_canvas = this;
+    }
+    WorldCanvasRenderer& r = *_worldRenderer;
+    r.SortingPlace::SetSortingLayerID(sortingLayerID());
+    r.SortingPlace::SetSortingOrder(sortingOrder());
+    if (r.enabled() != wanted) r.SetEnabled(wanted);
+}
+
+void WorldCanvasRenderer::EmitQuads(DrawList& list) const {
+    if (_canvas) _canvas->EmitCanvasQuads(list);
+}
+
+}  // namespace engine::ui

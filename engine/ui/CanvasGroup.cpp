@@ -1,0 +1,50 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+namespace {
+// Walks the enabled groups from the object up, stopping after one that ignores its parents.
+template <class Visit>
+void ForEachGroup(const GameObject& object, Visit visit) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!visit(*g)) return;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+}  // namespace
+
+float CanvasGroup::AlphaFor(const GameObject& object) {
+    float alpha = 1;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        alpha *= g.alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableFor(const GameObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { return result = g.interactable; });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycastsFor(const GameObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { return result = g.blocksRaycasts; });
+    return result;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,37 @@
+#include "engine/ui/RectMask2D.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+Rect RectMask2D::canvasRect() const {
+    auto* rect = dynamic_cast<const RectTransform*>(transform());
+    if (!rect) return {};
+    auto c = rect->GetWorldCorners();
+    return Rect::MinMax(
+        std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+        std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
+}
+
+std::optional<Rect> RectMask2D::ClipFor(const GameObject& object) {
+    std::optional<Rect> clip;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (RectMask2D* m : o->GetComponents<RectMask2D>()) {
+            if (!m->enabled()) continue;
+            Rect r = m->canvasRect();
+            if (!clip) {
+                clip = r;
+            } else {
+                clip = Rect::MinMax(std::max(clip->x, r.x), std::max(clip->y, r.y),
+                                    std::min(clip->xMax(), r.xMax()), std::min(clip->yMax(), r.yMax()));
+                if (clip->width < 0) clip->width = 0;
+                if (clip->height < 0) clip->height = 0;
+            }
+        }
+    }
+    return clip;
+}
+
+}  // namespace engine::ui
