@@ -30,7 +30,7 @@ std::string OpenHyperlinks::MyEscapeURL(std::string_view url) {
     return services::PercentEncode(url);
 }
 
-void OpenHyperlinks::OnClick() {
+void OpenHyperlinks::OnPointerClick(engine::ui::PointerEventData&) {
     if (_eventIndex == 1) OpenSupportMail();
 }
 

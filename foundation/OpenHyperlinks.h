@@ -10,10 +10,11 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Utils {
 
-class OpenHyperlinks : public engine::Component {
+class OpenHyperlinks : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
     int _eventIndex = 0;
 
@@ -24,7 +25,7 @@ public:
     // "%26": every byte but letters, digits and "-", ".", "_", "~" as "%XX".
     static std::string MyEscapeURL(std::string_view url);
 
-    void OnClick();
+    void OnPointerClick(engine::ui::PointerEventData& eventData) override;
 
 private:
     static void OpenSupportMail();

@@ -9,8 +9,10 @@
 #include "engine/pool/ObjectPool.h"
 #include "foundation/CameraFov.h"
 #include "foundation/ImageExtension.h"
+#include "foundation/ImageResetPivotPosition.h"
 #include "foundation/NodeFactory.h"
 #include "foundation/TransformExtension.h"
+#include "tests/support/UiScene.h"
 
 using namespace engine;
 
@@ -115,6 +117,40 @@ TEST(CameraFovTest, ReferenceWidthFitsOnNarrowerScreensOnly) {
     EXPECT_NEAR(camera->fieldOfView, 60, 1e-3);
     Object::DestroyImmediate(object);
     Screen::SetSize(1136, 640);  // no one listens any more
+}
+
+TEST(ImageResetPivotPositionTest, TheImageTurnsAroundTheSpritesPivot) {
+    struct Case {
+        Rect rect;
+        Vector2 pivot;
+        float pixelsPerUnit;
+        Vector2 size, rectPivot;
+    };
+    const Case cases[] = {
+        {{0, 0, 40, 20}, {0.5f, 0}, 100, {40, 20}, {0.5f, 0}},
+        {{8, 8, 40, 20}, {0.25f, 0.75f}, 50, {80, 40}, {0.125f, 0.375f}},  // the pivot is in sprite pixels
+        {{0, 0, 30, 60}, {1, 0.5f}, 200, {15, 30}, {2, 1}},
+    };
+    testsupport::UiScene ui;
+    auto* canvas = ui.AddCanvas("Canvas");
+    GameObject* object = ui.AddRect(canvas->transform(), "Harvest", {0, 0, 10, 10});
+    auto* image = object->AddComponent<ui::Image>();
+    auto* reset = object->AddComponent<ImageResetPivotPosition>();
+    auto* rect = dynamic_cast<RectTransform*>(object->transform());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rect.width << " x " << c.rect.height << " at " << c.pixelsPerUnit);
+        object->SetActive(false);
+        reset->SetImageResourceWithPivot(Sprite::Create(c.rect, c.pivot, c.pixelsPerUnit));
+        EXPECT_TRUE(object->activeSelf());
+        EXPECT_EQ(rect->sizeDelta, c.size);
+        EXPECT_EQ(rect->pivot, c.rectPivot);
+    }
+    const auto shown = image->sprite();
+    reset->SetImageResourceWithPivot(nullptr);
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_EQ(image->sprite(), shown);
+    EXPECT_EQ(rect->pivot, (Vector2{2, 1}));
 }
 
 TEST(ImageExtensionTest, OnlyLeftAndRightPiecesComeFromOneSheet) {
