@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/GameObject.h"
+
 namespace Utils {
 
 float CameraFov::GetFovY(float orgW, float orgH, float orgFovy, float scrW, float scrH) {

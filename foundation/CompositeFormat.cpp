@@ -53,6 +53,7 @@ std::string FormatArg::Write(std::string_view format) const {
             case Kind::Text:
                 return std::string(_text);
         }
+        return {};
     }
     if (format[0] == 'D' || format[0] == 'd') {
         const std::string_view width = format.substr(1);
@@ -113,10 +114,10 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
             n = n * 10 + static_cast<size_t>(d - '0');
         }
         if (n >= args.size()) Refuse("index " + std::to_string(n) + " without an argument", format);
-        const std::string_view spec =
+        const std::string_view itemFormat =
             colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         try {
-            out += args.begin()[n].Write(spec);
+            out += args.begin()[n].Write(itemFormat);
         } catch (const std::invalid_argument& e) {
             Refuse(e.what(), format);
         }

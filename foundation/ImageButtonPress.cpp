@@ -1,5 +1,6 @@
 #include "foundation/ImageButtonPress.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace Utils {

@@ -1,5 +1,5 @@
 #pragma once
-// Which avatar item types are cut as left and right pieces from one sprite sheet.
+// Which avatar item types are cut as left and right halves from one sprite sheet.
 
 #include "net/Domain/Enums/DomainEnums.h"
 

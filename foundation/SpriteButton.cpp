@@ -1,5 +1,6 @@
 #include "foundation/SpriteButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "world/GameController.h"
 

@@ -1,5 +1,6 @@
 #include "foundation/ToggleGrayout.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 
 namespace Utils {

@@ -1,5 +1,6 @@
 #include "foundation/ToggleImage.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 
 namespace Utils {

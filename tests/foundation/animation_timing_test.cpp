@@ -10,6 +10,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/routines/Routine.h"
+#include "foundation/DelayAnimation.h"
 #include "foundation/ParticleSystemEffectBehaviour.h"
 #include "foundation/RepeatActionFilter.h"
 #include "foundation/WaitForAnimation.h"
@@ -101,6 +102,24 @@ TEST(RepeatActionFilterTest, CoolDownsRunInHalfSecondSteps) {
         scene.Step(c.frame);
         EXPECT_EQ(filter->IsReleaseAction("onClickEquipAvatar", c.interval), c.released);
     }
+}
+
+TEST(DelayAnimationTest, ObjectsGoOffAtStartAndComeOnAfterTheirDelays) {
+    Scene scene;
+    GameObject* panel = scene.CreateObject("Rewards");
+    GameObject* first = scene.CreateObject("First", panel->transform());
+    GameObject* second = scene.CreateObject("Second", panel->transform());
+    auto* delay = panel->AddComponent<DelayAnimation>();
+    delay->_objectForDelay = {first, second};
+    delay->_timeDelayTIme = {0.25f, 0.5f};
+    scene.Step(0.0f);  // starts it
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    scene.Step(0.25f);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    scene.Step(0.25f);
+    EXPECT_TRUE(second->activeSelf());
 }
 
 TEST(ParticleEffectTest, PlaysAndGoesBackToThePoolAfterItsTime) {

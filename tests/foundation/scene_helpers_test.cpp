@@ -153,13 +153,13 @@ TEST(ImageResetPivotPositionTest, TheImageTurnsAroundTheSpritesPivot) {
     EXPECT_EQ(rect->pivot, (Vector2{2, 1}));
 }
 
-TEST(ImageExtensionTest, OnlyLeftAndRightPiecesComeFromOneSheet) {
+TEST(ImageExtensionTest, OnlyLeftAndRightHalvesComeFromOneSheet) {
     using Domain::Enums::ItemType;
     for (int i = 0; i <= static_cast<int>(ItemType::AccessoriesTop); ++i) {
         const auto type = static_cast<ItemType>(i);
-        const bool pieces = type == ItemType::PantsLeft || type == ItemType::PantsRight ||
+        const bool halves = type == ItemType::PantsLeft || type == ItemType::PantsRight ||
                             type == ItemType::ShoeLeft || type == ItemType::ShoeRight;
-        EXPECT_EQ(ImageExtension::IsMultiSpriteResource(type), pieces) << i;
+        EXPECT_EQ(ImageExtension::IsMultiSpriteResource(type), halves) << i;
     }
 }
 
