@@ -117,7 +117,9 @@ void BM_Draw200PrerenderedLineTextures(benchmark::State& state) {
         GameObject* o = log.scene.CreateObject("Line", log.root->transform());
         Place(o, i);
         auto* g = o->AddComponent<PrerenderedLine>();
-        g->texture = TextLayout::Generate(lines[static_cast<size_t>(i)], s).Rasterize(&g->origin);
+        TextLayout::Picture picture = TextLayout::Generate(lines[static_cast<size_t>(i)], s).Rasterize();
+        g->texture = picture.texture;
+        g->origin = picture.origin;
         if (!g->texture) {
             state.SkipWithError("a line drew nothing");
             return;

@@ -51,8 +51,8 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 
 function(qm_engine_extras target)
-  target_link_libraries(${target} PUBLIC PkgConfig::SQLITE3 PkgConfig::LIBZIP PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::VORBIS
-                                         CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json)
+  target_link_libraries(${target} PUBLIC PkgConfig::SQLITE3 PkgConfig::LIBZIP PkgConfig::SDL2 PkgConfig::FONTCONFIG
+                                         PkgConfig::VORBIS CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json)
 endfunction()
 
 function(qm_game_extras target)

@@ -24,8 +24,6 @@ InputField::InputField() : simulateMobile(TouchScreenKeyboard::simulateMobileDef
 
 InputField::InputField(const InputField& other)
     : Selectable(other),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
       lineType(other.lineType),
       readOnly(other.readOnly),
       simulateMobile(other.simulateMobile),
@@ -142,6 +140,7 @@ void InputField::Begin(BeginEditReason reason, bool selectAll) {
         rect->anchorMin = {0, 0};
         rect->anchorMax = {1, 1};
         rect->sizeDelta = {0, 0};
+        rect->anchoredPosition = {0, 0};
         auto* caret = o->AddComponent<InputCaret>();
         caret->field = this;
         _caret = caret;

@@ -43,6 +43,8 @@ struct EndEditEvent {
 class InputField : public Selectable {
 public:
     InputField();
+    // A copy keeps no references to other objects (they would name the original's children): its text and
+    // placeholder are set again on the copy.
     InputField(const InputField& other);
     std::unique_ptr<Component> Clone() const override { return std::make_unique<InputField>(*this); }
 

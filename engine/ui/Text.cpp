@@ -136,20 +136,19 @@ void Text::OnPopulateQuads(QuadBuilder& quads) const {
     const TextLayout& l = layout();
     if (_cache.drawnGeneration != _cache.generation || _cache.drawnScale != _cache.scale ||
         _cache.drawnExtents != _cache.extents) {
-        _cache.texture = l.Rasterize(&_cache.origin, std::move(_cache.texture));
+        _cache.picture = l.Rasterize(std::move(_cache.picture.texture));
         _cache.drawnGeneration = _cache.generation;
         _cache.drawnScale = _cache.scale;
         _cache.drawnExtents = _cache.extents;
     }
-    if (!_cache.texture) return;
-    const Texture2D& t = *_cache.texture;
+    const TextLayout::Picture& picture = _cache.picture;
+    if (!picture.texture) return;
     const float scale = _cache.scale;
     const Rect r = quads.space().rect();
-    const float w = t.width() / scale, h = t.height() / scale;
-    const float left = r.x + _cache.origin.x / scale;
-    const float top = r.yMax() - _cache.origin.y / scale;
-    quads.Add(&t, Rect(0, 0, static_cast<float>(t.width()), static_cast<float>(t.height())),
-              Rect(left, top - h, w, h), Color{1, 1, 1, color().a});
+    const float w = picture.size.x / scale, h = picture.size.y / scale;
+    const float left = r.x + picture.origin.x / scale;
+    const float top = r.yMax() - picture.origin.y / scale;
+    quads.Add(picture.texture.get(), picture.source(), Rect(left, top - h, w, h), Color{1, 1, 1, color().a});
 }
 
 }  // namespace engine::ui

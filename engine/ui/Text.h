@@ -95,8 +95,7 @@ private:
         std::uint64_t drawnGeneration = ~0ull;
         Vector2 drawnExtents{-1, -1};
         float drawnScale = 0;
-        std::shared_ptr<Texture2D> texture;
-        Vector2Int origin;
+        TextLayout::Picture picture;
     };
     mutable Cache _cache;
     std::uint64_t _generation = 0;  // grows with every change that alters the layout or the picture

@@ -249,7 +249,13 @@ std::size_t TextLayout::IndexAt(Vector2Int point) const {
     return static_cast<std::size_t>(end);
 }
 
-std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin, std::shared_ptr<Texture2D> reuse) const {
+Rect TextLayout::Picture::source() const {
+    if (!texture) return {};
+    return {0, static_cast<float>(texture->height() - size.y), static_cast<float>(size.x),
+            static_cast<float>(size.y)};
+}
+
+TextLayout::Picture TextLayout::Rasterize(std::shared_ptr<Texture2D> reuse) const {
     struct Op {
         int x, y;  // top-left, pixels from the rectangle's top-left
         std::shared_ptr<const GlyphBitmap> glyphs;
@@ -286,7 +292,7 @@ std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin, std::shared
             ops.back().h = ops.back().glyphs->height;
         }
     }
-    if (ops.empty()) return nullptr;
+    if (ops.empty()) return {};
 
     const int mx = _settings.outline
                        ? static_cast<int>(std::ceil(std::fabs(_settings.outlineDistance.x) * _settings.scale))
@@ -306,7 +312,7 @@ std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin, std::shared
     x1 += mx;
     y1 += my;
     const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0 || static_cast<std::size_t>(w) * h > Texture2D::maxPixels) return nullptr;
+    if (w <= 0 || h <= 0 || static_cast<std::size_t>(w) * h > Texture2D::maxPixels) return {};
     std::vector<float> buffer(static_cast<size_t>(w) * h * 4, 0.0f);
     auto pixel = [&](int x, int y) { return buffer.data() + (static_cast<size_t>(y) * w + x) * 4; };
 
@@ -346,11 +352,14 @@ std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin, std::shared
         }
     }
 
-    auto texture = reuse && IsAlive(reuse.get()) && reuse->width() == w && reuse->height() == h
-                       ? std::move(reuse)
-                       : Texture2D::Create(w, h, "Text");
+    const bool fits =
+        reuse && IsAlive(reuse.get()) && reuse->width() >= w && reuse->height() >= h &&
+        static_cast<std::size_t>(reuse->width()) * reuse->height() <= static_cast<std::size_t>(w) * h * 4;
+    auto texture = fits ? std::move(reuse) : Texture2D::Create(w, h, "Text");
+    std::fill(texture->GetRawTextureData().begin(), texture->GetRawTextureData().end(), std::uint8_t{0});
+    const int th = texture->height();
     for (int y = 0; y < h; ++y) {
-        auto row = texture->Row(h - 1 - y);
+        auto row = texture->Row(th - 1 - y);
         for (int x = 0; x < w; ++x) {
             const float* p = pixel(x, y);
             Color c = p[3] > 0 ? Color{p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]} : Color::Clear();
@@ -362,8 +371,7 @@ std::shared_ptr<Texture2D> TextLayout::Rasterize(Vector2Int* origin, std::shared
         }
     }
     texture->Apply();
-    if (origin) *origin = {x0, y0};
-    return texture;
+    return {std::move(texture), {x0, y0}, {w, h}};
 }
 
 }  // namespace engine::ui

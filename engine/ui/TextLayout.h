@@ -16,6 +16,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Font.h"
+// TextAnchor, shared with the layout groups' child alignment.
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 class Sprite;
@@ -24,17 +26,6 @@ class Texture2D;
 
 namespace engine::ui {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold };
@@ -111,12 +102,19 @@ public:
     // The character index nearest a point given in pixels from the rectangle's top-left.
     std::size_t IndexAt(Vector2Int point) const;
 
-    // The drawn block as straight RGBA. `origin` gets the texture's top-left in pixels from the rectangle's
-    // top-left (outline margins make it negative). nullptr when nothing shows. A `reuse` texture of the
-    // right size is drawn into and returned instead of a new one, so the drawing path updates its copy in
-    // place.
-    std::shared_ptr<Texture2D> Rasterize(Vector2Int* origin,
-                                         std::shared_ptr<Texture2D> reuse = nullptr) const;
+    // The drawn block as straight RGBA, in the top-left corner of `texture` (the rest transparent):
+    // `size` pixels, its top-left `origin` pixels from the rectangle's top-left (outline margins make it
+    // negative). A `reuse` texture large enough (and not four times too large) is drawn into instead of a
+    // new one, so a text that changes often keeps one texture that the drawing path updates in place.
+    // No texture when nothing shows.
+    struct Picture {
+        std::shared_ptr<Texture2D> texture;
+        Vector2Int origin;
+        Vector2Int size;
+        // The block in the texture's pixels, counted from the lower-left as sources are.
+        Rect source() const;
+    };
+    Picture Rasterize(std::shared_ptr<Texture2D> reuse = nullptr) const;
 
 private:
     TextSettings _settings;

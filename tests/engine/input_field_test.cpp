@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiTextOptions.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/UiScene.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -226,6 +229,67 @@ TEST_F(InputFieldTest, ASimulatedPhoneKeyboardShowsWhileEditing) {
         EXPECT_EQ(ParseUiTextOption(3, const_cast<char**>(args), i, options, error), OptionParse::Invalid)
             << bad;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Focus through the pointer: a tap on the field edits it from the tapped character, a tap elsewhere ends
+// the editing as the user's deselection.
+TEST(InputFieldPointerTest, ATapFocusesAtTheTappedCharacterAndATapElsewhereEndsEditing) {
+    KeyboardInput::Reset();
+    testsupport::UiScene ui(400, 300);
+    Canvas* canvas = ui.AddCanvas("Canvas");
+    ui.AddImage(canvas->transform(), "Elsewhere", {20, 20, 100, 40});
+    Image* background = ui.AddImage(canvas->transform(), "NameInput", {20, 200, 300, 40});
+    GameObject* textObject = ui.scene.CreateObject("Text", background->transform());
+    RectTransform* textRect = textObject->MakeRect();
+    textRect->anchorMin = {0, 0};
+    textRect->anchorMax = {1, 1};
+    textRect->sizeDelta = {0, 0};
+    textRect->anchoredPosition = {0, 0};
+    Text* text = textObject->AddComponent<Text>();
+    auto* field = background->gameObject()->AddComponent<InputField>();
+    field->textComponent = text;
+    field->SetText("Hello");
+    std::vector<BeginEditReason> begins;
+    std::vector<EndEditEvent> ends;
+    auto b = field->OnBeginEdit().Subscribe([&](BeginEditReason r) { begins.push_back(r); });
+    auto e = field->OnEndEdit().Subscribe([&](const EndEditEvent& ev) { ends.push_back(ev); });
+    ui.Frame();
+
+    // Just right of "He": the caret goes between 'e' and 'l'.
+    const auto& chars = text->layout().chars();
+    const float x = 20 + static_cast<float>(chars[0].advance + chars[1].advance) + 1;
+    ui.Tap({x, 235});
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_EQ(begins, std::vector<BeginEditReason>{BeginEditReason::UserSelect});
+    EXPECT_EQ(ui.events->currentSelectedGameObject(), field->gameObject());
+    EXPECT_EQ(field->caretPosition(), 2u);
+    EXPECT_TRUE(KeyboardInput::textInputActive());
+    // The caret stands at its character's left edge, over the field.
+    field->caretBlinkRate = 0;
+    {
+        sdl::OffscreenRenderer offscreen(400, 300);
+        offscreen.Render(ui.scene);
+        auto frame = offscreen.Capture();
+        const int caretX = 20 + chars[0].advance + chars[1].advance;
+        EXPECT_EQ(testsupport::PixelAt(*frame, caretX, 240 - 8), (Color32{51, 51, 51, 255}));
+        // Beside it the white field in its selected tint (0.96).
+        EXPECT_EQ(testsupport::PixelAt(*frame, caretX - 1, 240 - 3), (Color32{245, 245, 245, 255}));
+    }
+    KeyboardInput::PushText("X");
+    EXPECT_EQ(field->text(), "HeXllo");
+
+    ui.Tap({50, 40});
+    EXPECT_FALSE(field->isFocused());
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].reason, EndEditReason::UserDeselect);
+    EXPECT_EQ(ends[0].text, "HeXllo");
+    EXPECT_FALSE(KeyboardInput::textInputActive());
+    b.Dispose();
+    e.Dispose();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -118,6 +119,20 @@ TEST_F(TextWidgetTest, MeasuresAtTheCanvasScaleAsTheLayoutSystemReadsIt) {
                         2 * TTF_FontLineSkip(font.Face(px, false)) / scale);
         text->rectTransform()->sizeDelta = {200, 100};
         EXPECT_FLOAT_EQ(text->preferredHeight(), TTF_FontLineSkip(font.Face(px, false)) / scale);
+
+        // Fitted to its content, the rectangle reads the measurement after the layout pass; a new text
+        // is measured again.
+        auto* fitter = text->gameObject()->AddComponent<ContentSizeFitter>();
+        fitter->verticalFit = FitMode::PreferredSize;
+        text->rectTransform()->sizeDelta = {60, 0};
+        fitter->SetDirty();
+        Canvas::ForceUpdateCanvases();
+        EXPECT_FLOAT_EQ(text->rectTransform()->rect().height,
+                        2 * TTF_FontLineSkip(font.Face(px, false)) / scale);
+        text->SetText("Hello, world, again");
+        Canvas::ForceUpdateCanvases();
+        EXPECT_FLOAT_EQ(text->rectTransform()->rect().height,
+                        3 * TTF_FontLineSkip(font.Face(px, false)) / scale);
         Object::DestroyImmediate(text->gameObject());
     }
 }
