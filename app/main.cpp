@@ -23,6 +23,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTextOptions.h"
+#include "foundation/OpenHyperlinks.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "services/CrashReporter.h"
@@ -44,6 +45,7 @@ struct Options {
     std::filesystem::path screenshot;
     services::Configuration services;  // what the stand-ins of the outside services are told
     engine::ui::UiTextOptions ui;
+    std::string supportAddress;  // where the support mail goes; empty: not configured
 };
 
 constexpr int kWindowWidth = 1136;
@@ -57,6 +59,8 @@ void PrintHelp() {
            "  --headless     open no window (also chosen when there is no display)\n"
            "  --screenshot FILE\n"
            "                 write the last frame, drawn off-screen, to FILE as PNG\n"
+           "  --support-address ADDRESS\n"
+           "                 mail address of the support mail (default: none, the mail is not opened)\n"
            "  --help         show this text\n";
     std::cout << engine::ui::UiTextOptionsHelp();
     std::cout << "  ADDRESS        an address that opened the app (an invite link), as --open-url\n"
@@ -106,6 +110,13 @@ int Parse(int argc, char** argv, Options& options) {
                 return 2;
             }
             options.dataFolder = v;
+        } else if (arg == "--support-address") {
+            const char* v = value();
+            if (!v) {
+                std::cerr << "--support-address takes a mail address\n";
+                return 2;
+            }
+            options.supportAddress = v;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--screenshot") {
@@ -200,6 +211,7 @@ int main(int argc, char** argv) {
     if (int code = Parse(argc, argv, options); code >= 0) return code;
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     engine::ui::ApplyUiTextOptions(options.ui);
+    Utils::OpenHyperlinks::SetSupportAddress(options.supportAddress);
 
     std::error_code ec;
     std::filesystem::create_directories(options.dataFolder, ec);
