@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInput.h"
 #include "foundation/Culture.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
@@ -106,9 +109,14 @@ Request_ReferralLink_Source RuntimeUtils::ConvertStringToReferralSourceType(
 }
 
 bool RuntimeUtils::IsPointerOverUiObject() {
-    // The engine's pointer event system (its over-interface hit test) is not built yet; until it is, no tap
-    // counts as landing on the interface and the world handles every one.
-    return false;
+    // A pointer event at the current pointer position, cast against every interface element.
+    engine::ui::EventSystem* system = engine::ui::EventSystem::current();
+    if (!system) return false;
+    engine::ui::PointerEventData eventData;
+    eventData.position = engine::ui::Input::mousePosition();
+    std::vector<engine::ui::RaycastResult> results;
+    system->RaycastAll(eventData, results);
+    return !results.empty();
 }
 
 int64_t RuntimeUtils::UnixTimeNow() {

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace engine::ui {
@@ -160,6 +161,7 @@ void Canvas::ForceUpdateCanvases() {
             if (c->enabled() && c->isRootCanvas()) c->FitToScreen(size);
         }
     }
+    LayoutGroup::CheckAllForChanges();
     LayoutRebuilder::RebuildPending();
 }
 

@@ -226,7 +226,6 @@ private:
     Ref<GameObject> _selected;
     bool _passScheduled = false;
     long long _lastFrame = -1;
-    std::uint64_t _enableSequence = 0;
 };
 
 // Template definitions.

@@ -1,9 +1,32 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/SmoothDamp.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Track.h"
 
 namespace engine::ui {
+
+namespace {
+
+float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
+// How far an elastic edge follows a pull past it: less and less as the pull grows.
+float RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0) return 0;
+    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
+}
+
+}  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
     : Component(other),
@@ -17,39 +40,274 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       decelerationRate(other.decelerationRate),
       scrollSensitivity(other.scrollSensitivity) {}
 
+RectTransform* ScrollRect::ViewRectTransform() const {
+    if (viewport) return viewport.Get();
+    return dynamic_cast<RectTransform*>(transform());
+}
+
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
     _horizontalScrollbar = scrollbar;
+    if (scrollbar) {
+        scrollbar->OnValueChanged()
+            .Subscribe([this, self = Ref<ScrollRect>(this), bar = Ref<Scrollbar>(scrollbar)](float v) {
+                if (self && _horizontalScrollbar == bar && !_scrollbarUpdating)
+                    SetHorizontalNormalizedPosition(v);
+            })
+            .AddTo(scrollbar);
+    }
+    UpdateScrollbars();
 }
+
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
     _verticalScrollbar = scrollbar;
+    if (scrollbar) {
+        scrollbar->OnValueChanged()
+            .Subscribe([this, self = Ref<ScrollRect>(this), bar = Ref<Scrollbar>(scrollbar)](float v) {
+                if (self && _verticalScrollbar == bar && !_scrollbarUpdating)
+                    SetVerticalNormalizedPosition(v);
+            })
+            .AddTo(scrollbar);
+    }
+    UpdateScrollbars();
 }
-Vector2 ScrollRect::normalizedPosition() const {
-    return {};
-}
-void ScrollRect::SetNormalizedPosition(Vector2) {}
-float ScrollRect::horizontalNormalizedPosition() const {
-    return 0;
-}
-void ScrollRect::SetHorizontalNormalizedPosition(float) {}
-float ScrollRect::verticalNormalizedPosition() const {
-    return 0;
-}
-void ScrollRect::SetVerticalNormalizedPosition(float) {}
+
 Rect ScrollRect::viewRect() const {
-    return {};
+    RectTransform* view = ViewRectTransform();
+    return view ? view->rect() : Rect{};
 }
+
 Rect ScrollRect::contentBounds() const {
-    return {};
+    RectTransform* view = ViewRectTransform();
+    RectTransform* c = content.Get();
+    if (!view || !c) return {};
+    Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    for (const Vector3& corner : c->GetWorldCorners()) {
+        Vector3 p = view->InverseTransformPoint(corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    Rect bounds = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+    // Content smaller than the view counts as the view's size, around the content's pivot.
+    Rect v = view->rect();
+    Vector2 pivot = c->pivot;
+    if (bounds.width < v.width) {
+        float excess = v.width - bounds.width;
+        bounds.x -= excess * pivot.x;
+        bounds.width = v.width;
+    }
+    if (bounds.height < v.height) {
+        float excess = v.height - bounds.height;
+        bounds.y -= excess * pivot.y;
+        bounds.height = v.height;
+    }
+    return bounds;
 }
-void ScrollRect::SetContentAnchoredPosition(Vector2) {}
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
-void ScrollRect::OnBeginDrag(PointerEventData&) {}
-void ScrollRect::OnDrag(PointerEventData&) {}
-void ScrollRect::OnEndDrag(PointerEventData&) {}
-void ScrollRect::OnScroll(PointerEventData&) {}
-void ScrollRect::Rebuild() {}
-void ScrollRect::OnEnable() {}
-void ScrollRect::OnDisable() {}
-void ScrollRect::LateUpdate() {}
+
+Vector2 ScrollRect::normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 position) {
+    SetHorizontalNormalizedPosition(position.x);
+    SetVerticalNormalizedPosition(position.y);
+}
+
+float ScrollRect::horizontalNormalizedPosition() const {
+    Rect b = contentBounds(), v = viewRect();
+    if (b.width <= v.width + 1e-3f) return v.x > b.x ? 1.0f : 0.0f;
+    return (v.x - b.x) / (b.width - v.width);
+}
+
+float ScrollRect::verticalNormalizedPosition() const {
+    Rect b = contentBounds(), v = viewRect();
+    if (b.height <= v.height + 1e-3f) return v.y > b.y ? 1.0f : 0.0f;
+    return (v.y - b.y) / (b.height - v.height);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    Rect b = contentBounds(), v = viewRect();
+    float hidden = b.width - v.width;
+    float target = v.x - value * hidden;
+    Vector2 pos = c->anchoredPosition;
+    pos.x += target - b.x;
+    SetContentAnchoredPosition(pos);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    Rect b = contentBounds(), v = viewRect();
+    float hidden = b.height - v.height;
+    float target = v.y - value * hidden;
+    Vector2 pos = c->anchoredPosition;
+    pos.y += target - b.y;
+    SetContentAnchoredPosition(pos);
+}
+
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+    Vector2 offset;
+    if (movementType == MovementType::Unrestricted) return offset;
+    Rect b = contentBounds(), v = viewRect();
+    Vector2 lo{b.x + delta.x, b.y + delta.y}, hi{b.xMax() + delta.x, b.yMax() + delta.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        float viewMin = axis == 0 ? v.x : v.y, viewMax = axis == 0 ? v.xMax() : v.yMax();
+        float minOffset = viewMin - AxisOf(lo, axis), maxOffset = viewMax - AxisOf(hi, axis);
+        if (minOffset < -0.001f) {
+            AxisOf(offset, axis) = minOffset;
+        } else if (maxOffset > 0.001f) {
+            AxisOf(offset, axis) = maxOffset;
+        }
+    }
+    return offset;
+}
+
+void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    if (!horizontal) position.x = c->anchoredPosition.x;
+    if (!vertical) position.y = c->anchoredPosition.y;
+    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+    if (position == c->anchoredPosition) return;
+    c->anchoredPosition = position;
+    NotifyIfMoved();
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left) return;
+    _velocity = {};
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
+    RectTransform* view = ViewRectTransform();
+    auto local = view ? RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                            *view, eventData.position, detail::EventCameraFor(*this))
+                      : std::nullopt;
+    if (!local) return;
+    _pointerStartLocal = *local;
+    _contentStartPosition = content->anchoredPosition;
+    _dragging = true;
+    _beginDrag.OnNext(eventData);
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    if (!_dragging || eventData.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
+    RectTransform* view = ViewRectTransform();
+    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
+                                                                          detail::EventCameraFor(*this));
+    if (!local) return;
+    Vector2 position = _contentStartPosition + (*local - _pointerStartLocal);
+    Vector2 offset = CalculateOffset(position - content->anchoredPosition);
+    position += offset;
+    if (movementType == MovementType::Elastic) {
+        Rect v = viewRect();
+        if (offset.x != 0) position.x -= RubberDelta(offset.x, v.width);
+        if (offset.y != 0) position.y -= RubberDelta(offset.y, v.height);
+    }
+    SetContentAnchoredPosition(position);
+    _drag.OnNext(eventData);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left || !_dragging) return;
+    _dragging = false;
+    _endDrag.OnNext(eventData);
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!isActiveAndEnabled() || !content) return;
+    Vector2 delta = eventData.scrollDelta;
+    // The wheel goes up to see what is above: the content moves down.
+    delta.y *= -1;
+    if (vertical && !horizontal) {
+        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+        delta.x = 0;
+    }
+    if (horizontal && !vertical) {
+        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+        delta.y = 0;
+    }
+    Vector2 position = content->anchoredPosition + delta * scrollSensitivity;
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->anchoredPosition);
+    SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::Rebuild() {
+    UpdateScrollbars();
+    NotifyIfMoved();
+}
+
+void ScrollRect::UpdateScrollbars() {
+    Rect b = contentBounds(), v = viewRect();
+    _scrollbarUpdating = true;
+    if (Scrollbar* h = _horizontalScrollbar.Get()) {
+        h->SetSize(b.width > 0 ? math::Clamp01(v.width / b.width) : 1);
+        h->SetValue(horizontalNormalizedPosition());
+    }
+    if (Scrollbar* s = _verticalScrollbar.Get()) {
+        s->SetSize(b.height > 0 ? math::Clamp01(v.height / b.height) : 1);
+        s->SetValue(verticalNormalizedPosition());
+    }
+    _scrollbarUpdating = false;
+}
+
+void ScrollRect::NotifyIfMoved() {
+    if (!content) return;
+    Vector2 n = normalizedPosition();
+    if (n == _lastNormalized && content->anchoredPosition == _lastContentPosition) return;
+    _lastNormalized = n;
+    _lastContentPosition = content->anchoredPosition;
+    UpdateScrollbars();
+    _valueChanged.OnNext(n);
+}
+
+void ScrollRect::OnEnable() {
+    _lastNormalized = {-1, -1};
+}
+
+void ScrollRect::OnDisable() {
+    _dragging = false;
+    _velocity = {};
+}
+
+void ScrollRect::LateUpdate() {
+    RectTransform* c = content.Get();
+    if (!c || !scene()) return;
+    float dt = scene()->time().unscaledDeltaTime;
+    Vector2 offset = CalculateOffset({});
+    if (!_dragging && dt > 0 && (offset != Vector2{} || _velocity != Vector2{})) {
+        Vector2 position = c->anchoredPosition;
+        for (int axis = 0; axis < 2; ++axis) {
+            float& v = AxisOf(_velocity, axis);
+            if (movementType == MovementType::Elastic && AxisOf(offset, axis) != 0) {
+                float p = AxisOf(position, axis);
+                AxisOf(position, axis) = SmoothDamp(p, p + AxisOf(offset, axis), v, elasticity, dt);
+                if (std::abs(v) < 1) v = 0;
+            } else if (inertia) {
+                v *= std::pow(decelerationRate, dt);
+                if (std::abs(v) < 1) v = 0;
+                AxisOf(position, axis) += v * dt;
+            } else {
+                v = 0;
+            }
+        }
+        if (movementType == MovementType::Clamped) {
+            offset = CalculateOffset(position - c->anchoredPosition);
+            position += offset;
+        }
+        SetContentAnchoredPosition(position);
+    }
+    if (_dragging && inertia && dt > 0) {
+        Vector2 current = c->anchoredPosition;
+        Vector2 measured = (current - _previousPosition) / dt;
+        _velocity = Vector2::Lerp(_velocity, measured, std::min(1.0f, dt * 10));
+    }
+    _previousPosition = c->anchoredPosition;
+    NotifyIfMoved();
+}
 
 }  // namespace engine::ui

@@ -113,6 +113,7 @@ private:
     Vector2 _pointerStartLocal;
     Vector2 _contentStartPosition;
     Vector2 _lastContentPosition;
+    Vector2 _previousPosition;
     Vector2 _lastNormalized = {-1, -1};
     bool _scrollbarUpdating = false;
     rx::Subject<Vector2> _valueChanged;

@@ -5,13 +5,18 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/storage/SettingsStore.h"
 #include "foundation/StoredSettings.h"
 #include "tests/foundation/CultureScope.h"
 #include "tests/foundation/TempFolder.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/UiScene.h"
 
 using engine::SettingsStore;
 using testing_support::CultureScope;
@@ -21,7 +26,7 @@ using Utilities::RuntimeUtils;
 namespace {
 
 class RuntimeUtilsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { SettingsStore::OpenDefault(_folder.Path()); }
     void TearDown() override { SettingsStore::CloseDefault(); }
     // What a restart of the app does to the stored settings.
@@ -152,6 +157,35 @@ TEST_F(RuntimeUtilsTest, InstanceIsTheComponentThatWoke) {
     EXPECT_EQ(RuntimeUtils::Instance(), utils);
     engine::Object::DestroyImmediate(utils->gameObject());
     EXPECT_EQ(RuntimeUtils::Instance(), nullptr);
+    EXPECT_FALSE(RuntimeUtils::IsPointerOverUiObject());
+}
+
+namespace {
+// A world object that takes taps the way the world's tap handlers do: it asks whether the tap is on the
+// interface first.
+class WorldTapTarget : public engine::Component, public engine::PressListener2D {
+public:
+    std::vector<bool> overUi;
+    void OnPressed() override { overUi.push_back(RuntimeUtils::IsPointerOverUiObject()); }
+};
+}  // namespace
+
+TEST(PointerOverUiTest, ATapOnAWindowOverTheWorldIsOverTheInterface) {
+    testsupport::UiScene ui(400, 300);
+    testsupport::AddPixelCamera(ui.scene, 400, 300);
+    engine::GameObject* ground = ui.scene.CreateObject("Ground");
+    ground->transform()->SetPosition({2, 1.5f, 0});
+    ground->AddComponent<engine::BoxCollider2D>()->size = {4, 3};
+    auto* target = ground->AddComponent<WorldTapTarget>();
+    // A window over the left half of the screen.
+    engine::ui::Canvas* canvas = ui.AddCanvas("PopupCanvas");
+    ui.AddImage(canvas->transform(), "Window", {0, 0, 200, 300});
+    ui.Frame();
+
+    ui.Tap({100, 150});
+    ui.Tap({300, 150});
+    EXPECT_EQ(target->overUi, (std::vector<bool>{true, false}));
+    // Between taps the pointer rests where it was last.
     EXPECT_FALSE(RuntimeUtils::IsPointerOverUiObject());
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/backend/sdl/RenderPath.h"
 #include "engine/graphics/Screen.h"
+#include "engine/ui/KeyboardInput.h"
+#include "engine/ui/PointerInput.h"
 
 namespace engine::sdl {
 
@@ -24,10 +26,20 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     if (!window->_renderer) return fail("No renderer for the window");
     window->_path = std::make_unique<RenderPath>(window->_renderer);
     window->SyncScreen();
+    SDL_StopTextInput();  // on by default; only a focused field turns it on
+    ui::KeyboardInput::SetClipboardBackend(
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::string copy = text ? text : "";
+            SDL_free(text);
+            return copy;
+        },
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     return window;
 }
 
 SdlWindow::~SdlWindow() {
+    ui::KeyboardInput::SetClipboardBackend({}, {});
     _path.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -41,8 +53,173 @@ bool SdlWindow::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) running = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+        HandleInput(event);
     }
+    SyncTextInput();
     return running;
+}
+
+namespace {
+
+ui::Key ToKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_RETURN:
+            return ui::Key::Return;
+        case SDLK_KP_ENTER:
+            return ui::Key::KeypadEnter;
+        case SDLK_BACKSPACE:
+            return ui::Key::Backspace;
+        case SDLK_DELETE:
+            return ui::Key::Delete;
+        case SDLK_TAB:
+            return ui::Key::Tab;
+        case SDLK_ESCAPE:
+            return ui::Key::Escape;
+        case SDLK_LEFT:
+            return ui::Key::Left;
+        case SDLK_RIGHT:
+            return ui::Key::Right;
+        case SDLK_UP:
+            return ui::Key::Up;
+        case SDLK_DOWN:
+            return ui::Key::Down;
+        case SDLK_HOME:
+            return ui::Key::Home;
+        case SDLK_END:
+            return ui::Key::End;
+        case SDLK_PAGEUP:
+            return ui::Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return ui::Key::PageDown;
+        case SDLK_a:
+            return ui::Key::A;
+        case SDLK_c:
+            return ui::Key::C;
+        case SDLK_v:
+            return ui::Key::V;
+        case SDLK_x:
+            return ui::Key::X;
+        case SDLK_y:
+            return ui::Key::Y;
+        case SDLK_z:
+            return ui::Key::Z;
+        default:
+            return ui::Key::Unknown;
+    }
+}
+
+unsigned ToModifiers(Uint16 mod) {
+    unsigned m = ui::KeyModifier::kNone;
+    if (mod & KMOD_SHIFT) m |= ui::KeyModifier::kShift;
+    if (mod & KMOD_CTRL) m |= ui::KeyModifier::kControl;
+    if (mod & KMOD_ALT) m |= ui::KeyModifier::kAlt;
+    if (mod & KMOD_GUI) m |= ui::KeyModifier::kGui;
+    return m;
+}
+
+}  // namespace
+
+Vector2 SdlWindow::ToScreen(int x, int y) const {
+    // Window coordinates differ from renderer pixels on high-density displays.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    Vector2Int out = size();
+    float sx = ww > 0 ? static_cast<float>(out.x) / static_cast<float>(ww) : 1;
+    float sy = wh > 0 ? static_cast<float>(out.y) / static_cast<float>(wh) : 1;
+    return {static_cast<float>(x) * sx, static_cast<float>(out.y) - static_cast<float>(y) * sy};
+}
+
+int SdlWindow::FingerPointer(std::int64_t fingerId, bool allocate) {
+    if (auto it = _fingers.find(fingerId); it != _fingers.end()) return it->second;
+    if (!allocate) return -1;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (auto& [finger, pointer] : _fingers) taken = taken || pointer == id;
+        if (!taken) break;
+    }
+    _fingers[fingerId] = id;
+    return id;
+}
+
+void SdlWindow::HandleInput(const SDL_Event& event) {
+    Vector2Int out = size();
+    auto fingerPoint = [&out](const SDL_TouchFingerEvent& f) {
+        return Vector2{f.x * static_cast<float>(out.x), (1 - f.y) * static_cast<float>(out.y)};
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as fingers; their mouse copies are left out.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                ui::Input::PushDown(0, ToScreen(event.button.x, event.button.y));
+            } else {
+                ui::Input::PushUp(0, ToScreen(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                ui::Input::PushMove(0, ToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            ui::Input::PushScroll({static_cast<float>(event.wheel.x) * direction,
+                                   static_cast<float>(event.wheel.y) * direction},
+                                  ToScreen(mx, my));
+            break;
+        }
+        case SDL_FINGERDOWN:
+            ui::Input::PushDown(FingerPointer(event.tfinger.fingerId, true), fingerPoint(event.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (int id = FingerPointer(event.tfinger.fingerId, false); id > 0) {
+                ui::Input::PushMove(id, fingerPoint(event.tfinger));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (int id = FingerPointer(event.tfinger.fingerId, false); id > 0) {
+                ui::Input::PushUp(id, fingerPoint(event.tfinger));
+                _fingers.erase(event.tfinger.fingerId);
+            }
+            break;
+        case SDL_KEYDOWN:
+            ui::KeyboardInput::PushKeyDown(
+                {ToKey(event.key.keysym.sym), ToModifiers(event.key.keysym.mod), event.key.repeat != 0});
+            break;
+        case SDL_TEXTINPUT:
+            ui::KeyboardInput::PushText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            ui::KeyboardInput::PushEditing({event.edit.text, event.edit.start, event.edit.length});
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::SyncTextInput() {
+    bool wanted = ui::KeyboardInput::textInputActive();
+    Rect area = ui::KeyboardInput::textInputArea();
+    if (wanted && (!_textInput || area != _textArea)) {
+        // SDL places the candidate window by a rectangle in window coordinates, y down.
+        Vector2Int out = size();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        float sx = out.x > 0 ? static_cast<float>(ww) / static_cast<float>(out.x) : 1;
+        float sy = out.y > 0 ? static_cast<float>(wh) / static_cast<float>(out.y) : 1;
+        SDL_Rect r{static_cast<int>(area.x * sx),
+                   static_cast<int>((static_cast<float>(out.y) - area.yMax()) * sy),
+                   static_cast<int>(area.width * sx), static_cast<int>(area.height * sy)};
+        SDL_SetTextInputRect(&r);
+    }
+    if (wanted && !_textInput) SDL_StartTextInput();
+    if (!wanted && _textInput) SDL_StopTextInput();
+    _textInput = wanted;
+    _textArea = area;
 }
 
 void SdlWindow::Present(const Scene& scene, double now) {

@@ -1,11 +1,16 @@
 #pragma once
 // The SDL2 window backend: a resizable window whose frames go through the one drawing path on the
 // window's renderer (accelerated when SDL has one, else SDL's software renderer). A resize raises the
-// Screen change stream; closing the window asks to quit.
+// Screen change stream; closing the window asks to quit. Input: the left mouse button is pointer 0 and each
+// finger of a touch screen a pointer of its own (ui::Input, screen y up, in renderer pixels); the wheel
+// scrolls; keys, typed text and the input method's composition go to ui::KeyboardInput, and SDL's text input
+// is on exactly while a field asks for it. The clipboard is SDL's.
 //
-// What it cannot do: pointer, touch and keyboard input, and audio, come with their own issues; it
-// needs a display (X11 or Wayland) and SDL's video subsystem.
+// What it cannot do: the right and middle mouse buttons and hovering without a press do nothing; audio
+// has its own device. It needs a display (X11 or Wayland) and SDL's video subsystem.
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +19,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine::sdl {
 
@@ -40,10 +46,18 @@ public:
 private:
     SdlWindow() = default;
     void SyncScreen();
+    void HandleInput(const SDL_Event& event);
+    void SyncTextInput();
+    // Window coordinates (y down) to screen pixels (y up).
+    Vector2 ToScreen(int x, int y) const;
+    int FingerPointer(std::int64_t fingerId, bool allocate);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<RenderPath> _path;
+    std::map<std::int64_t, int> _fingers;  // SDL finger id to pointer id (1 and up)
+    bool _textInput = false;
+    Rect _textArea;
 };
 
 }  // namespace engine::sdl
