@@ -44,6 +44,7 @@ void ListView::Attach() {
     if (!scroll) return;
     // A vertical list never scrolls sideways.
     scroll->horizontal = false;
+    scroll->vertical = true;
     _scrollSubscription = scroll->OnValueChanged().Subscribe([self = Ref<ListView>(this)](Vector2) {
         if (self) self->Sync();
     });
@@ -155,13 +156,15 @@ void ListView::FitContent() {
     c->anchorMax = {1, 1};
     c->pivot = {c->pivot.x, 1};
     c->sizeDelta = {0, _contentHeight};
+    c->anchoredPosition.x = 0;
 }
 
 void ListView::MoveContent(float position) {
-    RectTransform* c = content();
-    if (!c) return;
-    c->anchoredPosition = {0, position};
-    if (ScrollRect* scroll = scrollRect()) scroll->SetContentAnchoredPosition(c->anchoredPosition);
+    if (ScrollRect* scroll = scrollRect()) {
+        scroll->SetContentAnchoredPosition({0, position});
+    } else if (RectTransform* c = content()) {
+        c->anchoredPosition = {0, position};
+    }
 }
 
 void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset) {

@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/support/UiScene.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -46,7 +48,8 @@ public:
 };
 
 struct ListViewTest : ::testing::Test {
-    Scene scene;
+    testsupport::UiScene ui{400, 300};
+    Scene& scene = ui.scene;
     Template rowTemplate{"Row", [](GameObject& o) {
                              o.MakeRect();
                              o.AddComponent<Row>();
@@ -59,9 +62,11 @@ struct ListViewTest : ::testing::Test {
 
     void SetUp() override {
         Row::made = 0;
-        GameObject* root = scene.CreateObject("List");
-        auto* rect = root->MakeRect();
-        rect->sizeDelta = {200, kViewHeight};
+        // A list on the left of the screen, its background catching the pointer.
+        Canvas* canvas = ui.AddCanvas("Canvas");
+        Image* background = ui.AddImage(canvas->transform(), "List", {0, 0, 200, kViewHeight});
+        GameObject* root = background->gameObject();
+        auto* rect = background->rectTransform();
         scroll = root->AddComponent<ScrollRect>();
         auto* viewport = scene.CreateObject("Viewport", rect)->MakeRect();
         viewport->anchorMin = {0, 0};
@@ -169,6 +174,38 @@ TEST_F(ListViewTest, ContentMovedByTheScrollViewIsFollowedAtTheEndOfTheFrame) {
     EXPECT_EQ(scrolled, std::vector<float>{455});
     scene.Step(0.016f);
     EXPECT_EQ(scrolled.size(), 1u);  // no move, no report
+}
+
+TEST_F(ListViewTest, DraggedByTheFingerItScrollsCoastsAndSettles) {
+    rows->count = 100;
+    list->ReloadData();
+    float reported = 0;
+    list->ScrolledAsObservable().Subscribe([&](float p) { reported = p; }).AddTo(list);
+    EXPECT_FALSE(list->isScrolling());
+
+    // The finger goes up: the rows move up with it, the view goes down the list.
+    ui.input.Press({100, 100});
+    ui.Frame();
+    for (float y = 120; y <= 240; y += 20) {
+        ui.input.MoveTo({100, y});
+        ui.Frame();
+        ASSERT_TRUE(list->isScrolling());
+        ASSERT_TRUE(ShowsExactlyTheRowsInView(Tops())) << "finger at " << y;
+    }
+    const float dragged = list->scrollPosition();
+    EXPECT_GT(dragged, 90);
+    EXPECT_EQ(reported, dragged);
+
+    // Let go while moving: it coasts on, still counting as scrolling, then comes to rest.
+    ui.input.Release();
+    ui.Frame();
+    ui.Frame();
+    EXPECT_TRUE(list->isScrolling());
+    EXPECT_GT(list->scrollPosition(), dragged);
+    ui.Frames(300);
+    EXPECT_FALSE(list->isScrolling());
+    EXPECT_TRUE(ShowsExactlyTheRowsInView(Tops()));
+    EXPECT_EQ(reported, list->scrollPosition());
 }
 
 TEST_F(ListViewTest, ReloadLandsAtTheTopAtAFractionOrWhereItWas) {
