@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
 
@@ -35,22 +36,14 @@ Canvas* CanvasAbove(const GameObject* object) {
     return nullptr;
 }
 
-std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
-    if (!a) return b;
-    Rect r = Rect::MinMax(std::max(a->x, b.x), std::max(a->y, b.y), std::min(a->xMax(), b.xMax()),
-                          std::min(a->yMax(), b.yMax()));
-    r.width = std::max(r.width, 0.0f);
-    r.height = std::max(r.height, 0.0f);
-    return r;
-}
-
 void Walk(const GameObject& object, bool isStart, std::optional<Rect> clip, std::vector<CanvasGraphic>& out) {
     if (!object.activeInHierarchy()) return;
     if (!isStart) {
         if (Canvas* c = EnabledCanvasOn(&object); c && c->overrideSorting()) return;  // draws by itself
     }
     for (RectMask2D* m : object.GetComponents<RectMask2D>()) {
-        if (m->enabled()) clip = Intersect(clip, m->canvasRect());
+        if (m->enabled())
+            clip = clip ? RectTransformUtility::Intersection(*clip, m->canvasRect()) : m->canvasRect();
     }
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (g->isActiveAndEnabled()) out.push_back({g, clip});

@@ -143,7 +143,8 @@ void EventSystem::Process() {
     for (const Touch& touch : std::vector<Touch>(touches)) {
         bool pressed = touch.phase == TouchPhase::Began;
         bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        PointerEventData& data = _pointers[touch.fingerId];
+        // Worked on as a copy: a handler may switch this system off, which forgets every pointer.
+        PointerEventData data = _pointers[touch.fingerId];
         data.pointerId = touch.fingerId;
         data.button = PointerButton::Left;
         data.position = touch.position;
@@ -153,13 +154,17 @@ void EventSystem::Process() {
         data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
 
         ProcessPress(data, pressed, released);
+        if (!released) {
+            ProcessMove(data);
+            ProcessDrag(data);
+            ProcessLongPress(data);
+        }
+        if (!isActiveAndEnabled()) return;
         if (released) {
             _pointers.erase(touch.fingerId);
-            continue;
+        } else {
+            _pointers[touch.fingerId] = data;
         }
-        ProcessMove(data);
-        ProcessDrag(data);
-        ProcessLongPress(data);
     }
     ProcessScroll();
     FeedPhysics();

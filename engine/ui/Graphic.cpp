@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
 
@@ -39,27 +40,21 @@ void QuadBuilder::Add(const Texture2D* texture, Rect source, Rect local, Color c
             float z = c[0].z;
             c = {Vector3{x0, y0, z}, Vector3{x1, y0, z}, Vector3{x1, y1, z}, Vector3{x0, y1, z}};
         }
-    } else if (_clip) {
-        Rect box = Rect::MinMax(
-            std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-            std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
-        if (!box.Overlaps(*_clip)) return;
     }
-    _out.push_back({texture, source, c, color * _multiply, _material});
-    ++_count;
+    Push(texture, source, c, color);
 }
 
 void QuadBuilder::AddCorners(const Texture2D* texture, Rect source, const std::array<Vector2, 4>& local,
                              Color color) {
     std::array<Vector3, 4> c;
     for (size_t i = 0; i < 4; ++i) c[i] = _space.TransformPoint(local[i]);
-    if (_clip) {
-        Rect box = Rect::MinMax(
-            std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-            std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
-        if (!box.Overlaps(*_clip)) return;
-    }
-    _out.push_back({texture, source, c, color * _multiply, _material});
+    Push(texture, source, c, color);
+}
+
+void QuadBuilder::Push(const Texture2D* texture, Rect source, const std::array<Vector3, 4>& corners,
+                       Color color) {
+    if (_clip && !RectTransformUtility::BoundsOf(corners).Overlaps(*_clip)) return;
+    _out.push_back({texture, source, corners, color * _multiply, _material});
     ++_count;
 }
 

@@ -48,6 +48,9 @@ public:
     std::size_t count() const { return _count; }
 
 private:
+    // Drops a quad wholly outside the clip; appends the rest.
+    void Push(const Texture2D* texture, Rect source, const std::array<Vector3, 4>& corners, Color color);
+
     DrawList& _out;
     const RectTransform& _space;
     Color _multiply;

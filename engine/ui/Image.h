@@ -35,7 +35,7 @@ public:
     void SetType(ImageType type);
     // Keeps the sprite's proportions inside the rectangle (simple and filled).
     bool preserveAspect = false;
-    // Sliced: draw the centre piece.
+    // Sliced: draw the middle as well as the border.
     bool fillCenter = true;
 
     FillMethod fillMethod = FillMethod::Horizontal;

@@ -1,8 +1,7 @@
 #include "engine/ui/RectMask2D.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
 
@@ -21,14 +20,7 @@ std::optional<Rect> RectMask2D::ClipFor(const GameObject& object) {
         for (RectMask2D* m : o->GetComponents<RectMask2D>()) {
             if (!m->enabled()) continue;
             Rect r = m->canvasRect();
-            if (!clip) {
-                clip = r;
-            } else {
-                clip = Rect::MinMax(std::max(clip->x, r.x), std::max(clip->y, r.y),
-                                    std::min(clip->xMax(), r.xMax()), std::min(clip->yMax(), r.yMax()));
-                if (clip->width < 0) clip->width = 0;
-                if (clip->height < 0) clip->height = 0;
-            }
+            clip = clip ? RectTransformUtility::Intersection(*clip, r) : r;
         }
     }
     return clip;

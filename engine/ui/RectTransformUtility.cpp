@@ -43,13 +43,22 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 
 Rect RectTransformUtility::ScreenRect(const RectTransform& rect, const Camera* camera) {
     auto corners = rect.GetWorldCorners();
-    Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-    for (const Vector3& c : corners) {
-        Vector2 s = WorldToScreenPoint(camera, c);
-        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
-        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
-    }
-    return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+    for (Vector3& c : corners) c = WorldToScreenPoint(camera, c);
+    return BoundsOf(corners);
+}
+
+Rect RectTransformUtility::BoundsOf(const std::array<Vector3, 4>& c) {
+    return Rect::MinMax(
+        std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+        std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
+}
+
+Rect RectTransformUtility::Intersection(const Rect& a, const Rect& b) {
+    Rect r = Rect::MinMax(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.xMax(), b.xMax()),
+                          std::min(a.yMax(), b.yMax()));
+    r.width = std::max(r.width, 0.0f);
+    r.height = std::max(r.height, 0.0f);
+    return r;
 }
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 // overlay canvases, whose drawing space is screen pixels. World-space rectangles are met where the camera's
 // ray crosses their plane (they face the camera; only rotation about z is supported).
 
+#include <array>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,10 @@ std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& r
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera);
 // The rectangle's bounds on the screen, in pixels from the lower-left corner.
 Rect ScreenRect(const RectTransform& rect, const Camera* camera);
+// The x-y bounds of four corners.
+Rect BoundsOf(const std::array<Vector3, 4>& corners);
+// The common part of two rectangles; empty (zero size) when they do not overlap.
+Rect Intersection(const Rect& a, const Rect& b);
 }  // namespace RectTransformUtility
 
 }  // namespace engine::ui

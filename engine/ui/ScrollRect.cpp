@@ -19,6 +19,11 @@ float& AxisOf(Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
+// A rectangle's start and length on one axis.
+Vector2 AxisOf(const Rect& r, int axis) {
+    return axis == 0 ? Vector2{r.x, r.width} : Vector2{r.y, r.height};
+}
+
 // How far an elastic edge follows a pull past it: less and less as the pull grows.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
@@ -30,8 +35,6 @@ float RubberDelta(float overStretching, float viewSize) {
 
 ScrollRect::ScrollRect(const ScrollRect& other)
     : Component(other),
-      content(other.content),
-      viewport(other.viewport),
       horizontal(other.horizontal),
       vertical(other.vertical),
       movementType(other.movementType),
@@ -46,26 +49,22 @@ RectTransform* ScrollRect::ViewRectTransform() const {
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
-    _horizontalScrollbar = scrollbar;
-    if (scrollbar) {
-        scrollbar->OnValueChanged()
-            .Subscribe([this, self = Ref<ScrollRect>(this), bar = Ref<Scrollbar>(scrollbar)](float v) {
-                if (self && _horizontalScrollbar == bar && !_scrollbarUpdating)
-                    SetHorizontalNormalizedPosition(v);
-            })
-            .AddTo(scrollbar);
-    }
-    UpdateScrollbars();
+    Follow(_horizontalScrollbar, scrollbar, &ScrollRect::SetHorizontalNormalizedPosition);
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
-    _verticalScrollbar = scrollbar;
+    Follow(_verticalScrollbar, scrollbar, &ScrollRect::SetVerticalNormalizedPosition);
+}
+
+void ScrollRect::Follow(Ref<Scrollbar>& slot, Scrollbar* scrollbar, void (ScrollRect::*set)(float)) {
+    slot = scrollbar;
     if (scrollbar) {
+        // Moving the bar scrolls, while it is still this view's bar; the view's own updates of it do not.
         scrollbar->OnValueChanged()
-            .Subscribe([this, self = Ref<ScrollRect>(this), bar = Ref<Scrollbar>(scrollbar)](float v) {
-                if (self && _verticalScrollbar == bar && !_scrollbarUpdating)
-                    SetVerticalNormalizedPosition(v);
-            })
+            .Subscribe(
+                [this, self = Ref<ScrollRect>(this), &slot, bar = Ref<Scrollbar>(scrollbar), set](float v) {
+                    if (self && slot == bar && !_scrollbarUpdating) (this->*set)(v);
+                })
             .AddTo(scrollbar);
     }
     UpdateScrollbars();
@@ -80,13 +79,9 @@ Rect ScrollRect::contentBounds() const {
     RectTransform* view = ViewRectTransform();
     RectTransform* c = content.Get();
     if (!view || !c) return {};
-    Vector2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-    for (const Vector3& corner : c->GetWorldCorners()) {
-        Vector3 p = view->InverseTransformPoint(corner);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    Rect bounds = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+    auto corners = c->GetWorldCorners();
+    for (Vector3& corner : corners) corner = view->InverseTransformPoint(corner);
+    Rect bounds = RectTransformUtility::BoundsOf(corners);
     // Content smaller than the view counts as the view's size, around the content's pivot.
     Rect v = view->rect();
     Vector2 pivot = c->pivot;
@@ -113,36 +108,37 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {
-    Rect b = contentBounds(), v = viewRect();
-    if (b.width <= v.width + 1e-3f) return v.x > b.x ? 1.0f : 0.0f;
-    return (v.x - b.x) / (b.width - v.width);
+    return NormalizedOn(0);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
-    Rect b = contentBounds(), v = viewRect();
-    if (b.height <= v.height + 1e-3f) return v.y > b.y ? 1.0f : 0.0f;
-    return (v.y - b.y) / (b.height - v.height);
+    return NormalizedOn(1);
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    RectTransform* c = content.Get();
-    if (!c) return;
-    Rect b = contentBounds(), v = viewRect();
-    float hidden = b.width - v.width;
-    float target = v.x - value * hidden;
-    Vector2 pos = c->anchoredPosition;
-    pos.x += target - b.x;
-    SetContentAnchoredPosition(pos);
+    SetNormalizedOn(0, value);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedOn(1, value);
+}
+
+float ScrollRect::NormalizedOn(int axis) const {
+    Rect b = contentBounds(), v = viewRect();
+    float contentMin = AxisOf(b, axis).x, contentSize = AxisOf(b, axis).y;
+    float viewMin = AxisOf(v, axis).x, viewSize = AxisOf(v, axis).y;
+    if (contentSize <= viewSize + 1e-3f) return viewMin > contentMin ? 1.0f : 0.0f;
+    return (viewMin - contentMin) / (contentSize - viewSize);
+}
+
+void ScrollRect::SetNormalizedOn(int axis, float value) {
     RectTransform* c = content.Get();
     if (!c) return;
     Rect b = contentBounds(), v = viewRect();
-    float hidden = b.height - v.height;
-    float target = v.y - value * hidden;
+    float hidden = AxisOf(b, axis).y - AxisOf(v, axis).y;
+    float target = AxisOf(v, axis).x - value * hidden;
     Vector2 pos = c->anchoredPosition;
-    pos.y += target - b.y;
+    AxisOf(pos, axis) += target - AxisOf(b, axis).x;
     SetContentAnchoredPosition(pos);
 }
 

@@ -5,6 +5,8 @@
 // in LateUpdate on real time. Content larger than the viewport scrolls; smaller content does not move.
 // Disabling the component stops it taking drags and moving.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/rx/Observable.h"
@@ -36,7 +38,9 @@ class ScrollRect : public Component,
                    public IScrollHandler {
 public:
     ScrollRect() = default;
+    // A copy has its own streams and no content, viewport or scrollbars (they would be the original's).
     ScrollRect(const ScrollRect& other);
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollRect>(*this); }
 
     // What moves; its anchored position is the scroll position.
     Ref<RectTransform> content;
@@ -102,7 +106,10 @@ protected:
 
 private:
     RectTransform* ViewRectTransform() const;
+    void Follow(Ref<Scrollbar>& slot, Scrollbar* scrollbar, void (ScrollRect::*set)(float));
     Vector2 CalculateOffset(Vector2 delta) const;
+    float NormalizedOn(int axis) const;
+    void SetNormalizedOn(int axis, float value);
     void UpdateScrollbars();
     void NotifyIfMoved();
 

@@ -9,11 +9,7 @@
 namespace engine::ui {
 
 Scrollbar::Scrollbar(const Scrollbar& other)
-    : Selectable(other),
-      handleRect(other.handleRect),
-      direction(other.direction),
-      _value(other._value),
-      _size(other._size) {}
+    : Selectable(other), direction(other.direction), _value(other._value), _size(other._size) {}
 
 bool Scrollbar::Vertical() const {
     return direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;

@@ -2,6 +2,8 @@
 // A scrollbar: a handle that slides along its track, its value 0..1 and its size the visible share. A
 // scroll view drives it and follows it.
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
@@ -18,7 +20,9 @@ enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBott
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
 public:
     Scrollbar() = default;
+    // A copy has its own value stream and no handle.
     Scrollbar(const Scrollbar& other);
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Scrollbar>(*this); }
 
     // The handle, a child of the track (this object's rectangle, or handleRect's parent).
     Ref<RectTransform> handleRect;

@@ -8,7 +8,6 @@ namespace engine::ui {
 
 Selectable::Selectable(const Selectable& other)
     : Component(other),
-      targetGraphic(other.targetGraphic),
       colors(other.colors),
       colorTint(other.colorTint),
       _interactable(other._interactable) {}

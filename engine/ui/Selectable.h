@@ -31,6 +31,8 @@ class Selectable : public Component,
                    public IDeselectHandler {
 public:
     Selectable() = default;
+    // A copy (of a template) keeps no references to other objects: they would still name the original's
+    // children. The target graphic is found again on the copy's own object.
     Selectable(const Selectable& other);
 
     bool interactable() const { return _interactable; }

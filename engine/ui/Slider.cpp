@@ -9,8 +9,6 @@ namespace engine::ui {
 
 Slider::Slider(const Slider& other)
     : Selectable(other),
-      fillRect(other.fillRect),
-      handleRect(other.handleRect),
       direction(other.direction),
       _min(other._min),
       _max(other._max),

@@ -19,7 +19,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
     Slider() = default;
-    // A copy has its own value stream.
+    // A copy has its own value stream and no fill or handle.
     Slider(const Slider& other);
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Slider>(*this); }
 

@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-Toggle::Toggle(const Toggle& other) : Selectable(other), graphic(other.graphic), _isOn(other._isOn) {}
+Toggle::Toggle(const Toggle& other) : Selectable(other), _isOn(other._isOn) {}
 
 Toggle::~Toggle() {
     if (ToggleGroup* g = _group.Get()) g->Unregister(this);

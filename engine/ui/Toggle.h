@@ -15,7 +15,7 @@ class ToggleGroup;
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Toggle() = default;
-    // A copy has its own value stream and no group.
+    // A copy has its own value stream, no group and no graphic.
     Toggle(const Toggle& other);
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Toggle>(*this); }
     ~Toggle() override;

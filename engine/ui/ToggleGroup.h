@@ -1,6 +1,7 @@
 #pragma once
 // Keeps at most one of its toggles on (exactly one unless switching off is allowed).
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,11 @@ class Toggle;
 
 class ToggleGroup : public Component {
 public:
+    // A copy starts with no toggles; they join it as they are given the group.
+    ToggleGroup() = default;
+    ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff(other.allowSwitchOff) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ToggleGroup>(*this); }
+
     // With it, a click on the toggle that is on turns it off and the group may have none on.
     bool allowSwitchOff = false;
 

@@ -21,37 +21,23 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Writes every event it hears as "<object> <event>".
-class EventLog : public Component,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public ILongPressHandler {
-public:
-    explicit EventLog(Log* log, bool drags = true) : _log(log), _drags(drags) {}
-    float holdTime = 0.5f;
-
-    void OnPointerDown(PointerEventData&) override { Note("down"); }
-    void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData&) override { Note("click"); }
-    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
-    void OnPointerExit(PointerEventData&) override { Note("exit"); }
-    void OnBeginDrag(PointerEventData&) override { Note("begin drag"); }
-    void OnDrag(PointerEventData&) override { Note("drag"); }
-    void OnEndDrag(PointerEventData&) override { Note("end drag"); }
-    float longPressHoldTime() const override { return holdTime; }
-    void OnLongPress(PointerEventData&) override { Note("long press"); }
-
-private:
-    void Note(const std::string& what) { _log->push_back(gameObject()->Name() + " " + what); }
-    Log* _log;
-    bool _drags;
-};
+// Writes every event the object hears as "<object> <event>".
+PointerEventTrigger* Record(GameObject* object, Log* log) {
+    auto* trigger = object->AddComponent<PointerEventTrigger>();
+    auto note = [log, name = object->Name()](const char* what) {
+        return [log, name, what](const PointerEventData&) { log->push_back(name + " " + what); };
+    };
+    trigger->OnPointerDownAsObservable().Subscribe(note("down"));
+    trigger->OnPointerUpAsObservable().Subscribe(note("up"));
+    trigger->OnPointerClickAsObservable().Subscribe(note("click"));
+    trigger->OnPointerEnterAsObservable().Subscribe(note("enter"));
+    trigger->OnPointerExitAsObservable().Subscribe(note("exit"));
+    trigger->OnBeginDragAsObservable().Subscribe(note("begin drag"));
+    trigger->OnDragAsObservable().Subscribe(note("drag"));
+    trigger->OnEndDragAsObservable().Subscribe(note("end drag"));
+    trigger->OnLongPressAsObservable().Subscribe(note("long press"));
+    return trigger;
+}
 
 struct EventsTest : ::testing::Test {
     UiScene ui;
@@ -180,11 +166,33 @@ TEST_F(EventsTest, ClickIsPressAndReleaseOnTheSameButton) {
     EXPECT_EQ(clicks, (Log{"Cancel by -1"}));
 }
 
+TEST_F(EventsTest, ACopiedButtonIsAButtonOfItsOwn) {
+    Canvas* canvas = ui.AddCanvas("Canvas");
+    Image* image = ui.AddImage(canvas->transform(), "Buy", {0, 0, 100, 50});
+    Button* original = image->gameObject()->AddComponent<Button>();
+    GameObject* copy = ui.scene.Instantiate(Template::CopyOf(*image->gameObject()), canvas->transform());
+    dynamic_cast<RectTransform*>(copy->transform())->anchoredPosition = {200, 0};
+    Button* twin = copy->GetComponent<Button>();
+    int originalClicks = 0, twinClicks = 0;
+    original->OnClickAsObservable().Subscribe([&](const ClickEvent&) { ++originalClicks; });
+    twin->OnClickAsObservable().Subscribe([&](const ClickEvent&) { ++twinClicks; });
+
+    ui.input.Press({250, 25});
+    ui.Frame();
+    // The press tints the copy's own image, not the original's.
+    EXPECT_NE(copy->GetComponent<Image>()->transitionTint(), Color::White());
+    EXPECT_EQ(image->transitionTint(), Color::White());
+    ui.input.Release();
+    ui.Frame();
+    EXPECT_EQ(twinClicks, 1);
+    EXPECT_EQ(originalClicks, 0);
+}
+
 TEST_F(EventsTest, DragStartsPastTheThresholdAndTakesThePressOver) {
     ui.events->pixelDragThreshold = 10;
     Canvas* canvas = ui.AddCanvas("Canvas");
     Image* list = ui.AddImage(canvas->transform(), "List", {0, 0, 200, 200});
-    list->gameObject()->AddComponent<EventLog>(&log);
+    Record(list->gameObject(), &log);
     Image* row = ui.AddImage(list->transform(), "Row", {0, 0, 200, 40});
     auto* rowButton = row->gameObject()->AddComponent<Button>();
     int clicks = 0;
@@ -219,9 +227,8 @@ TEST_F(EventsTest, DragStartsPastTheThresholdAndTakesThePressOver) {
 
 TEST_F(EventsTest, LongPressFiresOnceAfterItsHoldTimeOnTheScriptedClock) {
     Canvas* canvas = ui.AddCanvas("Canvas");
-    auto* slot = ui.AddImage(canvas->transform(), "Slot", {0, 0, 100, 100})
-                     ->gameObject()
-                     ->AddComponent<EventLog>(&log);
+    PointerEventTrigger* slot =
+        Record(ui.AddImage(canvas->transform(), "Slot", {0, 0, 100, 100})->gameObject(), &log);
     slot->holdTime = 0.7f;
     auto holdFor = [&](float seconds, Vector2 slideTo) {
         ui.input.Press({50, 50});
@@ -250,19 +257,7 @@ TEST_F(EventsTest, HoldButtonHearsRawPressExitUpAndDrag) {
     // What a press-and-hold button listens to: the press, the pointer leaving (it stops the hold timer), the
     // release delivered to it wherever it happens, and drags (which cancel its click).
     Canvas* canvas = ui.AddCanvas("Canvas");
-    auto* trigger = ui.AddImage(canvas->transform(), "Plus", {0, 0, 100, 100})
-                        ->gameObject()
-                        ->AddComponent<PointerEventTrigger>();
-    Log seen;
-    auto note = [&seen](const char* what) {
-        return [&seen, what](const PointerEventData&) { seen.push_back(what); };
-    };
-    trigger->OnPointerDownAsObservable().Subscribe(note("press"));
-    trigger->OnPointerUpAsObservable().Subscribe(note("release"));
-    trigger->OnPointerExitAsObservable().Subscribe(note("exit"));
-    trigger->OnBeginDragAsObservable().Subscribe(note("drag start"));
-    trigger->OnDragAsObservable().Subscribe(note("drag"));
-    trigger->OnPointerClickAsObservable().Subscribe(note("click"));
+    Record(ui.AddImage(canvas->transform(), "Plus", {0, 0, 100, 100})->gameObject(), &log);
 
     ui.input.Press({50, 50});
     ui.Frame();
@@ -272,11 +267,11 @@ TEST_F(EventsTest, HoldButtonHearsRawPressExitUpAndDrag) {
     ui.Frame();
     ui.input.Release();
     ui.Frame();
-    EXPECT_EQ(seen, (Log{"press", "drag start", "drag", "exit", "drag", "release"}));
+    EXPECT_EQ(Take(), (Log{"Plus enter", "Plus down", "Plus begin drag", "Plus drag", "Plus exit",
+                           "Plus drag", "Plus up", "Plus end drag"}));
 
-    seen.clear();
     ui.Tap({20, 20});
-    EXPECT_EQ(seen, (Log{"press", "release", "click", "exit"}));
+    EXPECT_EQ(Take(), (Log{"Plus enter", "Plus down", "Plus up", "Plus click", "Plus exit"}));
 }
 
 TEST(PointerInputTest, TouchesChangePhaseOncePerFrame) {
