@@ -50,9 +50,22 @@ void ListView::Attach() {
     });
 }
 
-void ListView::LateUpdate() {
+void ListView::OnEnable() {
+    // After every late update, so the layout of the frame (run by the canvases) has sized the view.
+    _drawHook = scene()->AddDrawHook([self = Ref<ListView>(this)] {
+        if (self) self->CheckForChanges();
+    });
+}
+
+void ListView::OnDisable() {
+    if (_drawHook) scene()->RemoveDrawHook(_drawHook);
+    _drawHook = 0;
+}
+
+void ListView::CheckForChanges() {
     Attach();
-    // Catches what moved or resized the view without the scroll view reporting it (a window resizing).
+    // Catches what moved or resized the view without the scroll view reporting it (a layout, a window
+    // resizing).
     if (viewportHeight() != _lastViewport || scrollPosition() != _lastPosition) Sync();
 }
 

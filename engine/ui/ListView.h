@@ -132,7 +132,8 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -145,6 +146,7 @@ private:
     void MoveContent(float position);
     void Reload(bool keepPosition, float factor);
     void Attach();
+    void CheckForChanges();
     // Brings the cells and the scrolled stream up to the content's position.
     void Sync();
     void Recycle(ListCellView& cell);
@@ -165,6 +167,7 @@ private:
     Ref<ScrollRect> _attached;
     float _lastPosition = 0, _lastViewport = -1;
     bool _syncing = false;
+    int _drawHook = 0;
     rx::Subject<ListCellView*> _visibility;
     rx::Subject<float> _scrolled;
     rx::Disposable _scrollSubscription;

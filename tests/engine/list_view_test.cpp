@@ -94,7 +94,7 @@ struct ListViewTest : ::testing::Test {
 
     // Every row overlapping the view is a cell bound to it, at its row's place, and nothing else exists.
     ::testing::AssertionResult ShowsExactlyTheRowsInView(const std::vector<float>& tops) const {
-        const float top = list->scrollPosition(), bottom = top + kViewHeight;
+        const float top = list->scrollPosition(), bottom = top + scroll->viewport->rect().height;
         std::vector<int> expected;
         for (int i = 0; i < rows->count; ++i) {
             if (tops[i] + rows->height(i) > top && tops[i] < bottom) expected.push_back(i);
@@ -161,18 +161,28 @@ TEST_F(ListViewTest, TenThousandRowsMakeOnlyTheVisibleCellsAndReuseThemWhileScro
     EXPECT_GT(shownReports, 10000);
 }
 
-TEST_F(ListViewTest, ContentMovedByTheScrollViewIsFollowedAtTheEndOfTheFrame) {
+TEST_F(ListViewTest, ViewResizedOrContentMovedFromOutsideIsFollowedWithinTheFrame) {
     rows->count = 100;
+    auto* rect = static_cast<RectTransform*>(list->transform());
+    rect->sizeDelta = {200, 60};  // a collapsed chat log
     list->ReloadData();
+    ASSERT_EQ(list->activeCellViews().size(), 2u);
     std::vector<float> scrolled;
     list->ScrolledAsObservable().Subscribe([&](float p) { scrolled.push_back(p); }).AddTo(list);
 
+    // Expanded at the top of the list: nothing scrolls, but the view now has room for ten rows.
+    rect->sizeDelta = {200, kViewHeight};
+    ui.Frame();
+    EXPECT_TRUE(ShowsExactlyTheRowsInView(Tops()));
+    EXPECT_EQ(list->activeCellViews().size(), 10u);
+    EXPECT_TRUE(scrolled.empty());
+
     content->anchoredPosition = {0, 455};  // where a drag or inertia left it
-    scene.Step(0.016f);
+    ui.Frame();
     EXPECT_TRUE(ShowsExactlyTheRowsInView(Tops()));
     EXPECT_EQ(list->activeCellViews().front()->dataIndex(), 15);
     EXPECT_EQ(scrolled, std::vector<float>{455});
-    scene.Step(0.016f);
+    ui.Frame();
     EXPECT_EQ(scrolled.size(), 1u);  // no move, no report
 }
 
