@@ -4,10 +4,10 @@
 // cell view for a row; cell views that scroll out of view are kept and handed back to the data source
 // for other rows (recycled by their identifier), so a list of ten thousand rows costs a screenful of cells.
 //
-// The list sits on the object of a ScrollRect and lays its cells into the scroll rect's content: the
-// content is anchored to the top of the viewport and as tall as every row together; a cell is stretched
-// across the content's width and placed at its row's offset from the top. Positions are in the list's
-// own units, measured downwards from the top of the content. Main thread only.
+// The list sits on the object of a ScrollRect (which it makes scroll vertically only) and lays its cells
+// into the scroll rect's content: the content is anchored to the top of the viewport and as tall as every row
+// together; a cell is stretched across the content's width and placed at its row's offset from the top.
+// Positions are in the list's own units, measured downwards from the top of the content. Main thread only.
 
 #include <concepts>
 #include <string>

@@ -64,7 +64,7 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
     return os << "[" << b.left << ", " << b.top << " .. " << b.right << ", " << b.bottom << ")";
 }
 
-struct Screen : ::testing::Test {
+struct ScreenRenderTest : ::testing::Test {
     testsupport::UiScene ui{kWidth, kHeight};
     Button* button = nullptr;
     Text* label = nullptr;
@@ -154,7 +154,7 @@ int CountInside(const Texture2D& frame, const Box& box, const std::function<bool
     return inside;
 }
 
-TEST_F(Screen, ButtonKanaTextAndListAreDrawnWhereTheLayoutPutsThem) {
+TEST_F(ScreenRenderTest, ButtonKanaTextAndListAreDrawnWhereTheLayoutPutsThem) {
     auto frame = Draw();
 
     // The column: 10 units of padding and spacing, the button 30 high, the text as high as it measures,
