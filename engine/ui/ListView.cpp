@@ -1,0 +1,304 @@
+#include "engine/ui/ListView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::ui {
+
+ScrollRect* ListView::scrollRect() const {
+    return GetComponent<ScrollRect>();
+}
+
+RectTransform* ListView::content() const {
+    auto* scroll = scrollRect();
+    return scroll ? scroll->content.Get() : nullptr;
+}
+
+float ListView::viewportHeight() const {
+    auto* scroll = scrollRect();
+    if (!scroll) return 0;
+    const RectTransform* view =
+        scroll->viewport ? scroll->viewport.Get() : dynamic_cast<const RectTransform*>(transform());
+    return view ? view->rect().height : 0;
+}
+
+void ListView::Awake() {
+    Attach();
+}
+
+void ListView::OnDestroy() {
+    _scrollSubscription.Dispose();
+}
+
+void ListView::Attach() {
+    ScrollRect* scroll = scrollRect();
+    if (_attached == scroll) return;
+    _scrollSubscription.Dispose();
+    _attached = scroll;
+    if (!scroll) return;
+    // A vertical list never scrolls sideways.
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    _scrollSubscription = scroll->OnValueChanged().Subscribe([self = Ref<ListView>(this)](Vector2) {
+        if (self) self->Sync();
+    });
+}
+
+void ListView::OnEnable() {
+    // After every late update, so the layout of the frame (run by the canvases) has sized the view.
+    _drawHook = scene()->AddDrawHook([self = Ref<ListView>(this)] {
+        if (self) self->CheckForChanges();
+    });
+}
+
+void ListView::OnDisable() {
+    if (_drawHook) scene()->RemoveDrawHook(_drawHook);
+    _drawHook = 0;
+}
+
+void ListView::CheckForChanges() {
+    Attach();
+    // Catches what moved or resized the view without the scroll view reporting it (a layout, a window
+    // resizing).
+    if (viewportHeight() != _lastViewport || scrollPosition() != _lastPosition) Sync();
+}
+
+ListCellView* ListView::GetCellView(const ListCellView& cellTemplate) {
+    if (ListCellView* cell = TakeRecycled(cellTemplate.cellIdentifier)) return cell;
+    return Adopt(scene()->Instantiate(Template::CopyOf(*cellTemplate.gameObject()), content()),
+                 cellTemplate.cellIdentifier);
+}
+
+ListCellView* ListView::GetCellView(const Template& cellTemplate, std::string_view identifier) {
+    if (ListCellView* cell = TakeRecycled(identifier)) return cell;
+    return Adopt(scene()->Instantiate(cellTemplate, content()), identifier);
+}
+
+ListCellView* ListView::TakeRecycled(std::string_view identifier) {
+    std::erase_if(_recycled, [](const Ref<ListCellView>& cell) { return !cell; });
+    auto it = std::ranges::find_if(_recycled, [&](auto& cell) { return cell->cellIdentifier == identifier; });
+    if (it == _recycled.end()) return nullptr;
+    ListCellView* cell = it->Get();
+    _recycled.erase(it);
+    return Hand(*cell);
+}
+
+ListCellView* ListView::Adopt(GameObject* made, std::string_view identifier) {
+    // Active before the data source binds it, so the cell's own wake-up has run.
+    made->SetActive(true);
+    auto* cell = made->GetComponent<ListCellView>();
+    if (!cell) {
+        made->SetActive(false);
+        Object::Destroy(made);
+        return nullptr;
+    }
+    cell->cellIdentifier = std::string(identifier);
+    return Hand(*cell);
+}
+
+ListCellView* ListView::Hand(ListCellView& cell) {
+    if (RectTransform* c = content(); c && cell.transform()->parent() != c)
+        cell.transform()->SetParent(c, false);
+    cell.gameObject()->SetActive(true);
+    _handedOut.emplace_back(&cell);
+    return &cell;
+}
+
+void ListView::ReloadData(float scrollPositionFactor) {
+    Reload(false, scrollPositionFactor);
+}
+
+void ListView::ReloadDataKeepingPosition() {
+    Reload(true, 0);
+}
+
+void ListView::Reload(bool keepPosition, float factor) {
+    Attach();
+    const float kept = scrollPosition();
+    _syncing = true;
+    for (auto& cell : _active) {
+        if (cell) Recycle(*cell);
+    }
+    _active.clear();
+
+    IListViewDataSource* source = dataSource();
+    const int count = source ? std::max(0, source->GetNumberOfCells(*this)) : 0;
+    _sizes.assign(count, 0);
+    _tops.assign(count, 0);
+    float y = paddingTop;
+    for (int i = 0; i < count; ++i) {
+        _tops[i] = y;
+        _sizes[i] = std::max(0.0f, source->GetCellViewSize(*this, i));
+        y += _sizes[i] + (i + 1 < count ? spacing : 0);
+    }
+    _contentHeight = count > 0 ? y + paddingBottom : 0;
+    FitContent();
+    if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
+    MoveContent(keepPosition ? std::clamp(kept, 0.0f, scrollSize()) : math::Clamp01(factor) * scrollSize());
+    if (ScrollRect* scroll = scrollRect()) scroll->Rebuild();
+    _syncing = false;
+    Sync();
+}
+
+void ListView::ClearAll() {
+    _syncing = true;
+    for (auto& cell : _active) {
+        if (cell) Recycle(*cell);
+    }
+    _active.clear();
+    _sizes.clear();
+    _tops.clear();
+    _contentHeight = 0;
+    FitContent();
+    MoveContent(0);
+    if (ScrollRect* scroll = scrollRect()) scroll->Rebuild();
+    _syncing = false;
+    Sync();
+}
+
+void ListView::FitContent() {
+    RectTransform* c = content();
+    if (!c) return;
+    c->anchorMin = {0, 1};
+    c->anchorMax = {1, 1};
+    c->pivot = {c->pivot.x, 1};
+    c->sizeDelta = {0, _contentHeight};
+    c->anchoredPosition.x = 0;
+}
+
+void ListView::MoveContent(float position) {
+    if (ScrollRect* scroll = scrollRect()) {
+        scroll->SetContentAnchoredPosition({0, position});
+    } else if (RectTransform* c = content()) {
+        c->anchoredPosition = {0, position};
+    }
+}
+
+void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset) {
+    if (_sizes.empty()) return;
+    const int i = std::clamp(dataIndex, 0, numberOfCells() - 1);
+    if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
+    SetScrollPosition(_tops[i] + cellOffset * _sizes[i] - scrollerOffset * viewportHeight());
+}
+
+float ListView::scrollPosition() const {
+    RectTransform* c = content();
+    return c ? c->anchoredPosition.y : 0;
+}
+
+void ListView::SetScrollPosition(float position) {
+    MoveContent(std::clamp(position, 0.0f, scrollSize()));
+    Sync();
+}
+
+float ListView::scrollSize() const {
+    return std::max(0.0f, _contentHeight - viewportHeight());
+}
+
+float ListView::normalizedScrollPosition() const {
+    const float size = scrollSize();
+    return size > 0 ? math::Clamp01(scrollPosition() / size) : 0;
+}
+
+bool ListView::isScrolling() const {
+    ScrollRect* scroll = scrollRect();
+    return scroll && (scroll->isDragging() || std::abs(scroll->velocity().y) > scrollingSpeedThreshold);
+}
+
+float ListView::GetScrollPositionForDataIndex(int dataIndex) const {
+    if (_tops.empty()) return 0;
+    return _tops[std::clamp(dataIndex, 0, numberOfCells() - 1)];
+}
+
+void ListView::Sync() {
+    if (_syncing) return;
+    _syncing = true;
+    RefreshVisible();
+    _syncing = false;
+    _lastViewport = viewportHeight();
+    const float position = scrollPosition();
+    if (position != _lastPosition) {
+        _lastPosition = position;
+        _scrolled.OnNext(position);
+    }
+}
+
+void ListView::RefreshVisible() {
+    const int count = numberOfCells();
+    const float top = scrollPosition(), bottom = top + viewportHeight();
+    int first = 0, last = -1;
+    if (count > 0 && bottom > top) {
+        auto rows = std::views::iota(0, count);
+        first = *std::ranges::partition_point(rows, [&](int i) { return _tops[i] + _sizes[i] <= top; });
+        last = *std::ranges::partition_point(rows, [&](int i) { return _tops[i] < bottom; }) - 1;
+    }
+
+    std::vector<Ref<ListCellView>> kept;
+    for (auto& cell : _active) {
+        if (!cell) continue;
+        if (cell->_dataIndex < first || cell->_dataIndex > last) {
+            Recycle(*cell);
+        } else {
+            kept.push_back(cell);
+        }
+    }
+
+    IListViewDataSource* source = dataSource();
+    std::vector<Ref<ListCellView>> shown;
+    auto next = kept.begin();
+    for (int i = first; i <= last; ++i) {
+        if (next != kept.end() && (*next)->_dataIndex == i) {
+            shown.push_back(*next++);
+            continue;
+        }
+        if (!source) continue;
+        _handedOut.clear();
+        ListCellView* cell = source->GetCellView(*this, i, i);
+        // Cells taken but not given back would otherwise sit in the content unseen by the list.
+        for (auto& taken : _handedOut) {
+            if (taken && taken.Get() != cell) Recycle(*taken);
+        }
+        _handedOut.clear();
+        if (!engine::IsAlive(cell)) continue;
+        std::erase_if(_recycled, [cell](const Ref<ListCellView>& r) { return r.Get() == cell; });
+        if (RectTransform* c = content(); c && cell->transform()->parent() != c) {
+            cell->transform()->SetParent(c, false);
+        }
+        cell->gameObject()->SetActive(true);
+        cell->_dataIndex = i;
+        cell->_cellIndex = i;
+        cell->_active = true;
+        _visibility.OnNext(cell);
+        shown.emplace_back(cell);
+    }
+    _active = std::move(shown);
+    // Placed after the visibility reports, which may move a cell (windows reset its local position).
+    for (auto& cell : _active) {
+        if (cell) Place(*cell);
+    }
+}
+
+void ListView::Recycle(ListCellView& cell) {
+    cell._active = false;
+    _visibility.OnNext(&cell);
+    cell.gameObject()->SetActive(false);
+    _recycled.emplace_back(&cell);
+}
+
+void ListView::Place(ListCellView& cell) const {
+    auto* rect = dynamic_cast<RectTransform*>(cell.transform());
+    if (!rect) rect = cell.gameObject()->MakeRect();
+    const float size = _sizes[cell._dataIndex];
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, size};
+    rect->anchoredPosition = {0, -_tops[cell._dataIndex] - (1 - rect->pivot.y) * size};
+}
+
+}  // namespace engine::ui
