@@ -45,26 +45,8 @@ public:
         TypeTag _tag = nullptr;
     };
 
-    // Adds fields to a type being registered.
     template <class T>
-    class Registration {
-    public:
-        explicit Registration(std::shared_ptr<FieldTable<T>> fields) : _fields(std::move(fields)) {}
-        template <class Accessor>
-        Registration& Field(std::string name, Accessor accessor) {
-            _fields->Add(std::move(name), accessor);
-            return *this;
-        }
-        // A field whose value of type V is stored by `setter(component, value)`.
-        template <class V, class F>
-        Registration& FieldWith(std::string name, F setter) {
-            _fields->template AddSetter<V>(std::move(name), std::move(setter));
-            return *this;
-        }
-
-    private:
-        std::shared_ptr<FieldTable<T>> _fields;
-    };
+    using Registration = FieldRegistration<T>;
 
     // Registers (or replaces) the type under `typeName`; T must be default-constructible.
     template <class T>

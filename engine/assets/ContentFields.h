@@ -349,4 +349,25 @@ private:
     std::unordered_map<std::string, Reader> _readers;
 };
 
+// Adds fields to a type being registered with the component factory or the data types.
+template <class T>
+class FieldRegistration {
+public:
+    explicit FieldRegistration(std::shared_ptr<FieldTable<T>> fields) : _fields(std::move(fields)) {}
+    template <class Accessor>
+    FieldRegistration& Field(std::string name, Accessor accessor) {
+        _fields->Add(std::move(name), accessor);
+        return *this;
+    }
+    // A field whose value of type V is stored by `setter(target, value)`.
+    template <class V, class F>
+    FieldRegistration& FieldWith(std::string name, F setter) {
+        _fields->template AddSetter<V>(std::move(name), std::move(setter));
+        return *this;
+    }
+
+private:
+    std::shared_ptr<FieldTable<T>> _fields;
+};
+
 }  // namespace engine

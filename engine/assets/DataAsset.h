@@ -46,23 +46,7 @@ private:
 class DataTypes {
 public:
     template <class T>
-    class Registration {
-    public:
-        explicit Registration(std::shared_ptr<FieldTable<T>> fields) : _fields(std::move(fields)) {}
-        template <class Accessor>
-        Registration& Field(std::string name, Accessor accessor) {
-            _fields->Add(std::move(name), accessor);
-            return *this;
-        }
-        template <class V, class F>
-        Registration& FieldWith(std::string name, F setter) {
-            _fields->template AddSetter<V>(std::move(name), std::move(setter));
-            return *this;
-        }
-
-    private:
-        std::shared_ptr<FieldTable<T>> _fields;
-    };
+    using Registration = FieldRegistration<T>;
 
     // Registers (or replaces) T under `typeName`; T must be default-constructible.
     template <class T>
