@@ -2,16 +2,11 @@
 
 #include <cctype>
 
+#include "engine/core/Hex.h"
+
 namespace services {
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool IsUnreserved(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
@@ -53,8 +48,10 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        if (c == '%' && i + 2 < text.size() && engine::HexDigitValue(text[i + 1]) >= 0 &&
+            engine::HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(engine::HexDigitValue(text[i + 1]) * 16 +
+                                     engine::HexDigitValue(text[i + 2]));
             i += 2;
         } else if (c == '+' && plusIsSpace) {
             out += ' ';

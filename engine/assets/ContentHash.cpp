@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Hex.h"
+
 namespace engine {
 namespace {
 
@@ -39,13 +41,6 @@ Hash128 FirstHalf(const std::array<std::uint8_t, 32>& digest) {
     return Hash128(half);
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> bytes) {
@@ -60,8 +55,8 @@ std::optional<Hash128> Hash128::Parse(std::string_view text) {
     if (text.size() != 32) return std::nullopt;
     std::array<std::uint8_t, 16> bytes{};
     for (size_t i = 0; i < bytes.size(); ++i) {
-        const int high = HexValue(text[2 * i]);
-        const int low = HexValue(text[2 * i + 1]);
+        const int high = HexDigitValue(text[2 * i]);
+        const int low = HexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
     }

@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Hex.h"
 #include "net/Factory/ConversionError.h"
 #include "net/Factory/ErrorFactory.h"
 #include "net/Factory/FurnitureFactory.h"
-#include "net/Factory/UserFactory.h"
 #include "net/Factory/JoinRoomWorldFactory.h"
+#include "net/Factory/UserFactory.h"
 
 namespace Networks::Factory {
 
@@ -41,31 +42,23 @@ Domain::Home::HomeRoom HomeFactory::ToHomeRoom(const ::RoomModel& roomModel) {
 
 namespace Networks::Factory {
 
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
 std::optional<engine::Color> HomeFactory::ParseHtmlColor(std::string_view hex) {
     for (char c : hex) {
-        if (HexValue(c) < 0) return std::nullopt;
+        if (engine::HexDigitValue(c) < 0) return std::nullopt;
     }
     float channels[4] = {0, 0, 0, 1};
     switch (hex.size()) {
         case 3:
         case 4:  // one digit a channel, doubled
-            for (size_t i = 0; i < hex.size(); ++i) channels[i] = static_cast<float>(HexValue(hex[i]) * 17) / 255.0f;
+            for (size_t i = 0; i < hex.size(); ++i)
+                channels[i] = static_cast<float>(engine::HexDigitValue(hex[i]) * 17) / 255.0f;
             break;
         case 6:
         case 8:
             for (size_t i = 0; i < hex.size() / 2; ++i) {
-                channels[i] = static_cast<float>(HexValue(hex[2 * i]) * 16 + HexValue(hex[2 * i + 1])) / 255.0f;
+                channels[i] = static_cast<float>(engine::HexDigitValue(hex[2 * i]) * 16 +
+                                                 engine::HexDigitValue(hex[2 * i + 1])) /
+                              255.0f;
             }
             break;
         default:
@@ -77,7 +70,8 @@ std::optional<engine::Color> HomeFactory::ParseHtmlColor(std::string_view hex) {
 Domain::Home::HomeSettingResponse HomeFactory::ToHomeSetting(const Response& response) {
     Require(response.has_home_setting(), "Response.home_setting");
     const auto& setting = response.home_setting();
-    if (!setting.success()) return Domain::Home::HomeSettingResponse(ErrorFactory::ConvertToErrorType(setting.error()));
+    if (!setting.success())
+        return Domain::Home::HomeSettingResponse(ErrorFactory::ConvertToErrorType(setting.error()));
     Require(setting.has_home(), "Response.HomeSetting.home");
     const ::Home& home = setting.home();
     Require(home.has_user(), "Home.user");
@@ -86,26 +80,30 @@ Domain::Home::HomeSettingResponse HomeFactory::ToHomeSetting(const Response& res
     // Bounds are negated into y up, then divided, as floats.
     return Domain::Home::HomeSettingResponse(
         home.home_id(), home.home_name(), static_cast<Domain::Home::HomeCategoryEnum>(home.home_category()),
-        home.max_user_size(), static_cast<float>(home.max_x()) / 100.0f, -static_cast<float>(home.max_y()) / 100.0f,
-        -static_cast<float>(home.min_y()) / 100.0f, static_cast<float>(home.max_fish()),
-        UserFactory::ToUserProfileByUser(home.user()), home.home_lock(),
+        home.max_user_size(), static_cast<float>(home.max_x()) / 100.0f,
+        -static_cast<float>(home.max_y()) / 100.0f, -static_cast<float>(home.min_y()) / 100.0f,
+        static_cast<float>(home.max_fish()), UserFactory::ToUserProfileByUser(home.user()), home.home_lock(),
         engine::Vector2Int(home.home_spawn_x(), home.home_spawn_y()), color, home.in_bag(), isColorHome,
         ConvertToHouseType(home.create_home_function()));
 }
 
 EnumHouseType HomeFactory::ConvertToHouseType(::CreateHome_CreateHomeFunction function) {
     switch (function) {
-        case ::CreateHome::PLANT: return EnumHouseType::Plants;
-        case ::CreateHome::FISH: return EnumHouseType::Fish;
-        default: return EnumHouseType::None;
+        case ::CreateHome::PLANT:
+            return EnumHouseType::Plants;
+        case ::CreateHome::FISH:
+            return EnumHouseType::Fish;
+        default:
+            return EnumHouseType::None;
     }
 }
 
 Domain::Home::HomeAddResponse HomeFactory::ToHomeAdd(const Response& response) {
     Require(response.has_create_home_buy(), "Response.create_home_buy");
     const auto& buy = response.create_home_buy();
-    return Domain::Home::HomeAddResponse{buy.success(), ErrorFactory::ConvertToErrorType(buy.error()), buy.home_id(),
-                                         buy.currency_post_balance(), buy.create_home_currency_type() == ::CASH};
+    return Domain::Home::HomeAddResponse{buy.success(), ErrorFactory::ConvertToErrorType(buy.error()),
+                                         buy.home_id(), buy.currency_post_balance(),
+                                         buy.create_home_currency_type() == ::CASH};
 }
 
 std::vector<Domain::Home::HomeCreateResponse> HomeFactory::ToHomeCreateList(const Response& response) {
@@ -136,8 +134,9 @@ std::array<uint64_t, 8> HomeFactory::ToHomeShortcutBarList(const Response& respo
 Domain::Home::HomeEquipResponse HomeFactory::ConvertEquipFurnitureResult(const Response& response) {
     Require(response.has_furni_equip(), "Response.furni_equip");
     const auto& equip = response.furni_equip();
-    return Domain::Home::HomeEquipResponse{equip.can_place(), equip.uuid(),
-                                           ToAvatarFurnitureBag(equip.has_equip_bag() ? &equip.equip_bag() : nullptr)};
+    return Domain::Home::HomeEquipResponse{
+        equip.can_place(), equip.uuid(),
+        ToAvatarFurnitureBag(equip.has_equip_bag() ? &equip.equip_bag() : nullptr)};
 }
 
 Domain::Home::HomeMoveResponse HomeFactory::ConvertMoveFurnitureResult(const Response& response) {
@@ -148,15 +147,16 @@ Domain::Home::HomeMoveResponse HomeFactory::ConvertMoveFurnitureResult(const Res
 Domain::Home::HomeUnEquipResponse HomeFactory::ConvertUnEquipFurnitureResult(const Response& response) {
     Require(response.has_furni_unequip(), "Response.furni_unequip");
     const auto& unequip = response.furni_unequip();
-    return Domain::Home::HomeUnEquipResponse{unequip.can_unplace(), unequip.uuid(),
-                                             ToAvatarFurnitureBag(unequip.has_bag() ? &unequip.bag() : nullptr)};
+    return Domain::Home::HomeUnEquipResponse{
+        unequip.can_unplace(), unequip.uuid(),
+        ToAvatarFurnitureBag(unequip.has_bag() ? &unequip.bag() : nullptr)};
 }
 
 std::shared_ptr<Domain::Avatar::AvatarBag> HomeFactory::ToAvatarFurnitureBag(const ::Bag* bag) {
     if (!bag || bag->item_case() != ::Bag::kFurni) return nullptr;
-    return std::make_shared<Domain::Avatar::AvatarBag>(bag->bag_id(), bag->bag_date_time(), bag->bag_qty(), 0, true,
-                                                       FurnitureFactory::ToFurnitureData(&bag->furni()), false,
-                                                       nullptr);
+    return std::make_shared<Domain::Avatar::AvatarBag>(bag->bag_id(), bag->bag_date_time(), bag->bag_qty(), 0,
+                                                       true, FurnitureFactory::ToFurnitureData(&bag->furni()),
+                                                       false, nullptr);
 }
 
 }  // namespace Networks::Factory
