@@ -44,12 +44,14 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+# Interface fonts are found by family name, never by a path written into the code.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Clips are decoded without an audio device: WAV through SDL, OGG through libvorbisfile. The encoder is
 # linked for the tests, which make their OGG fixtures themselves.
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 
 function(qm_engine_extras target)
-  target_link_libraries(${target} PUBLIC PkgConfig::SQLITE3 PkgConfig::LIBZIP PkgConfig::SDL2 PkgConfig::VORBIS
+  target_link_libraries(${target} PUBLIC PkgConfig::SQLITE3 PkgConfig::LIBZIP PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::VORBIS
                                          CURL::libcurl OpenSSL::Crypto nlohmann_json::nlohmann_json)
 endfunction()
 

@@ -3,86 +3,20 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <unicode/locid.h>
-#include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
-#include <charconv>
 #include <cmath>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
-#include "foundation/Culture.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/NumberText.h"
 #include "foundation/Utf16.h"
 
 namespace Utils {
 
 namespace {
-
-using icu::number::LocalizedNumberFormatter;
-using icu::number::NumberFormatter;
-using icu::number::Precision;
-
-// Formatters of the phone's language with ordinary digits 0-9 (the platform's number texts never use a
-// language's own digits). Built once per thread and language.
-struct Formatters {
-    std::string localeId;
-    LocalizedNumberFormatter plain;    // no grouping, every digit kept
-    LocalizedNumberFormatter grouped;  // "n0": thousands separators from 1000 up, no decimals
-};
-
-const Formatters& NumberFormats() {
-    thread_local std::unique_ptr<Formatters> cached;
-    const std::string id = Culture::LocaleId();
-    if (!cached || cached->localeId != id) {
-        icu::Locale locale(id.c_str());
-        UErrorCode status = U_ZERO_ERROR;
-        locale.setKeywordValue("numbers", "latn", status);
-        cached = std::make_unique<Formatters>(Formatters{
-            id,
-            NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_OFF).precision(Precision::unlimited()),
-            NumberFormatter::withLocale(locale)
-                .grouping(UNUM_GROUPING_ON_ALIGNED)
-                .precision(Precision::integer()),
-        });
-    }
-    return *cached;
-}
-
-std::string ToUtf8(const icu::number::FormattedNumber& number, UErrorCode& status) {
-    std::string text;
-    if (U_SUCCESS(status)) {
-        number.toString(status).toUTF8String(text);
-    }
-    return text;
-}
-
-std::string FormatInteger(const LocalizedNumberFormatter& formatter, int64_t value) {
-    UErrorCode status = U_ZERO_ERROR;
-    const auto number = formatter.formatInt(value, status);
-    std::string text = ToUtf8(number, status);
-    return U_SUCCESS(status) ? text : std::to_string(value);
-}
-
-// The shortest text that reads back as `value`, in the phone's language, never in exponent form.
-template <class Real>
-std::string FormatShortest(Real value) {
-    const LocalizedNumberFormatter& formatter = NumberFormats().plain;
-    UErrorCode status = U_ZERO_ERROR;
-    if (!std::isfinite(value)) {
-        const auto number = formatter.formatDouble(static_cast<double>(value), status);
-        return ToUtf8(number, status);
-    }
-    char digits[512];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-    if (error != std::errc()) {
-        return std::to_string(value);
-    }
-    const auto number =
-        formatter.formatDecimal(icu::StringPiece(digits, static_cast<int32_t>(end - digits)), status);
-    std::string text = ToUtf8(number, status);
-    return U_SUCCESS(status) ? text : std::string(digits, end);
-}
 
 // Picks the largest threshold not above `value` (compared in single precision); -1 for none.
 int MoneyScale(float value) {
@@ -99,16 +33,8 @@ std::string ScaledMoney(float value, int scale) {
     const float quotient = value / StringExtension::SYMBOL_PRICES_VALUE[static_cast<size_t>(scale)];
     // Two decimals, ties to even, as the shop has always shown them (999,999 gives 1000K).
     const double rounded = std::nearbyint(static_cast<double>(quotient) * 100.0) / 100.0;
-    return FormatShortest(rounded) + std::string(StringExtension::SYMBOL_PRICES[static_cast<size_t>(scale)]);
-}
-
-// "{0:D2}": at least two digits, the sign in front.
-std::string D2(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (digits.size() < 2) {
-        digits.insert(0, 1, '0');
-    }
-    return value < 0 ? "-" + digits : digits;
+    return NumberText::Shortest(rounded) +
+           std::string(StringExtension::SYMBOL_PRICES[static_cast<size_t>(scale)]);
 }
 
 // Whole seconds of a duration, toward zero; nothing a float can hold overflows it.
@@ -169,7 +95,7 @@ uint32_t SecureIndex(uint32_t bound) {
 std::string StringExtension::ToMoneyTypeA(int64_t priceValue) {
     const float value = static_cast<float>(priceValue);
     const int scale = MoneyScale(value);
-    return scale < 0 ? FormatInteger(NumberFormats().plain, priceValue) : ScaledMoney(value, scale);
+    return scale < 0 ? NumberText::Plain(priceValue) : ScaledMoney(value, scale);
 }
 
 std::string StringExtension::ToMoneyTypeA(int32_t priceValue) {
@@ -178,11 +104,11 @@ std::string StringExtension::ToMoneyTypeA(int32_t priceValue) {
 
 std::string StringExtension::ToMoneyTypeA(float priceValue) {
     const int scale = MoneyScale(priceValue);
-    return scale < 0 ? FormatShortest(priceValue) : ScaledMoney(priceValue, scale);
+    return scale < 0 ? NumberText::Shortest(priceValue) : ScaledMoney(priceValue, scale);
 }
 
 std::string StringExtension::ToMoneyTypeB(int64_t priceValue) {
-    return FormatInteger(NumberFormats().grouped, priceValue);
+    return NumberText::Grouped(priceValue);
 }
 
 std::string StringExtension::ToMoneyTypeB(int32_t priceValue) {
@@ -200,14 +126,14 @@ std::string StringExtension::ToDateTimeA(float secs) {
         return "24h:00m Left";
     }
     if (hours > 0) {
-        return D2(hours) + "h:" + D2(minutes) + "m Left";
+        return Format(FORMAT_WITH_HOURS_NOSECONDS_FOR_SHOP, hours, minutes);
     }
-    return std::to_string(minutes) + "m:" + D2(seconds) + "s Left";
+    return Format(FORMAT_WITH_MINUTES_FOR_SHOP, minutes, seconds);
 }
 
 std::string StringExtension::ToDateTimeB(float secs) {
     const int64_t total = WholeSeconds(secs);
-    return std::to_string(total / 60 % 60) + "m:" + D2(total % 60) + "s";
+    return Format(FORMAT_WITH_MINUTES, total / 60 % 60, total % 60);
 }
 
 std::string StringExtension::ToShortName(std::string_view username) {

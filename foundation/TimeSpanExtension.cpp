@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "foundation/CompositeFormat.h"
 #include "foundation/Culture.h"
 #include "foundation/Utf16.h"
 
 namespace Utils {
 
 namespace {
-
-std::string D2(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (digits.size() < 2) {
-        digits.insert(0, 1, '0');
-    }
-    return value < 0 ? "-" + digits : digits;
-}
 
 // Chat stamps come from the server: keep them within the years 1 to 9999 so no arithmetic can overflow.
 constexpr int64_t kFirstSecond = -62135596800;  // 0001-01-01 00:00:00 UTC
@@ -25,7 +18,7 @@ constexpr int64_t kLastSecond = 253402300799;   // 9999-12-31 23:59:59 UTC
 }  // namespace
 
 std::string TimeSpanExtension::ToTimeShortMinuteFormatString(int64_t seconds) {
-    return D2(seconds / 60 % 60) + ":" + D2(seconds % 60);
+    return Format("{0:D2}:{1:D2}", seconds / 60 % 60, seconds % 60);
 }
 
 std::string TimeSpanExtension::ToTimeFormatString(int64_t seconds) {
@@ -33,11 +26,11 @@ std::string TimeSpanExtension::ToTimeFormatString(int64_t seconds) {
     const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(Culture::UtcNow());
     const int64_t ageMs = now.time_since_epoch().count() - messageMs;
     const LocalDateTime local = Culture::ToLocal(messageMs);
-    const std::string clock = D2(local.Hour) + ":" + D2(local.Minute);
+    const std::string clock = Format("{0:D2}:{1:D2}", local.Hour, local.Minute);
     if (ageMs >= 86400 * int64_t{1000}) {
         // A month name of fewer than three characters is used whole.
         const std::string month = Culture::MonthName(local.Month);
-        return D2(local.Day) + " " + std::string(Utf16::Prefix(month, 3)) + " " + clock;
+        return Format("{0:D2} {1} {2}", local.Day, Utf16::Prefix(month, 3), clock);
     }
     if (ageMs <= 180 * int64_t{1000}) {
         return "Now";

@@ -6,7 +6,7 @@ packages=(
   pkg-config cmake ninja-build g++
   protobuf-compiler libprotobuf-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libicu-dev libzip-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
-  libcpp-httplib-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev libfontconfig-dev fonts-dejavu-core fonts-droid-fallback libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
 

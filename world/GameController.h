@@ -57,6 +57,8 @@ public:
 
     // The own player; none before the login data is stored.
     std::shared_ptr<Domain::UserProfile::UserProfile> CurrentUserProfile;
+    // True while a door effect plays (a world sprite button's open or teleport-back effect).
+    bool IsMovingFloors = false;
     // The header bar, wired in the scene; empty where no header is shown.
     engine::Ref<::HeaderTopGroupAView> HeaderTopGroupAView;
 

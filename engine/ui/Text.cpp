@@ -1,0 +1,155 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+Text::Text(const Text& other)
+    : Cloneable<Text, Graphic>(other),
+      ILayoutElement(other),
+      _text(other._text),
+      _font(other._font),
+      _spriteSheet(other._spriteSheet),
+      _style(other._style) {}
+
+void Text::Changed(bool layoutToo) {
+    ++_generation;
+    SetVerticesDirty();
+    if (layoutToo) SetLayoutDirty();
+}
+
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    Changed(true);
+}
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+    _font = std::move(font);
+    Changed(true);
+}
+
+void Text::SetFontSize(float size) {
+    if (!(size > 0) || size == _style.fontSize) return;
+    _style.fontSize = size;
+    Changed(true);
+}
+
+void Text::SetFontStyle(FontStyle style) {
+    if (style == _style.fontStyle) return;
+    _style.fontStyle = style;
+    Changed(true);
+}
+
+void Text::SetLineSpacing(float spacing) {
+    if (spacing == _style.lineSpacing || !std::isfinite(spacing)) return;
+    _style.lineSpacing = spacing;
+    Changed(true);
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+    if (alignment == _style.alignment) return;
+    _style.alignment = alignment;
+    Changed(false);
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    if (mode == _style.horizontalOverflow) return;
+    _style.horizontalOverflow = mode;
+    Changed(true);
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode mode) {
+    if (mode == _style.verticalOverflow) return;
+    _style.verticalOverflow = mode;
+    Changed(false);
+}
+
+void Text::SetSupportRichText(bool richText) {
+    if (richText == _style.richText) return;
+    _style.richText = richText;
+    Changed(true);
+}
+
+void Text::SetSpriteSheet(std::shared_ptr<const TextSpriteSheet> sheet) {
+    _spriteSheet = std::move(sheet);
+    Changed(true);
+}
+
+void Text::SetOutline(bool enabled, Color color, Vector2 distance) {
+    _style.outline = enabled;
+    _style.outlineColor = color;
+    _style.outlineDistance = distance;
+    Changed(false);
+}
+
+void Text::SetColor(Color color) {
+    // Only the colour of untagged text lives in the drawn picture; alpha is the drawing tint's.
+    const Color old = this->color();
+    Graphic::SetColor(color);
+    if (old.r != color.r || old.g != color.g || old.b != color.b) ++_generation;
+}
+
+float Text::pixelsPerUnit() const {
+    const Canvas* c = canvas();
+    float scale = c ? c->scaleFactor() : 1;
+    return scale > 0 && std::isfinite(scale) ? scale : 1;
+}
+
+TextSettings Text::Settings() const {
+    TextSettings s = _style;
+    if (_font) {
+        s.fonts.push_back(_font);
+        if (auto fallback = Fonts::Fallback(); fallback && fallback != _font) s.fonts.push_back(fallback);
+    }
+    s.scale = pixelsPerUnit();
+    s.color = color();
+    if (const RectTransform* rect = rectTransform()) s.extents = rect->rect().size();
+    s.sprites = _spriteSheet ? &_spriteSheet->sprites : nullptr;
+    return s;
+}
+
+const TextLayout& Text::layout() const {
+    TextSettings s = Settings();
+    if (_cache.generation != _generation || _cache.scale != s.scale || _cache.extents != s.extents) {
+        _cache.layout = TextLayout::Generate(_text, s);
+        _cache.generation = _generation;
+        _cache.scale = s.scale;
+        _cache.extents = s.extents;
+    }
+    return _cache.layout;
+}
+
+float Text::preferredWidth() const {
+    return layout().preferredWidth();
+}
+
+float Text::preferredHeight() const {
+    return layout().preferredHeight();
+}
+
+void Text::OnPopulateQuads(QuadBuilder& quads) const {
+    const TextLayout& l = layout();
+    if (_cache.drawnGeneration != _cache.generation || _cache.drawnScale != _cache.scale ||
+        _cache.drawnExtents != _cache.extents) {
+        _cache.texture = l.Rasterize(&_cache.origin, std::move(_cache.texture));
+        _cache.drawnGeneration = _cache.generation;
+        _cache.drawnScale = _cache.scale;
+        _cache.drawnExtents = _cache.extents;
+    }
+    if (!_cache.texture) return;
+    const Texture2D& t = *_cache.texture;
+    const float scale = _cache.scale;
+    const Rect r = quads.space().rect();
+    const float w = t.width() / scale, h = t.height() / scale;
+    const float left = r.x + _cache.origin.x / scale;
+    const float top = r.yMax() - _cache.origin.y / scale;
+    quads.Add(&t, Rect(0, 0, static_cast<float>(t.width()), static_cast<float>(t.height())),
+              Rect(left, top - h, w, h), Color{1, 1, 1, color().a});
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,231 @@
+// The input field edited through scripted keyboard events (typed and pasted text, composition, editing
+// keys): the value stream, the character limit, single- and multi-line Return, the end of editing with its
+// reason, the size-changed event as lines are added, read-only and non-interactable fields, and the
+// simulated phone keyboard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardInput.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchScreenKeyboard.h"
+#include "engine/ui/UiTextOptions.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+void Key(Key key, unsigned modifiers = KeyModifier::kNone) {
+    KeyboardInput::PushKeyDown({key, modifiers, false});
+}
+
+struct InputFieldTest : ::testing::Test {
+    Scene scene;
+    InputField* field = nullptr;
+    Text* shown = nullptr;
+    Text* hint = nullptr;
+    std::vector<std::string> values;
+    std::vector<EndEditEvent> ends;
+    std::vector<BeginEditReason> begins;
+    std::vector<Vector2> sizes;
+    std::vector<rx::Disposable> subscriptions;
+
+    void SetUp() override {
+        KeyboardInput::Reset();
+        TouchScreenKeyboard::SetHeight(0);
+        GameObject* root = scene.CreateObject("Canvas");
+        root->AddComponent<Canvas>();
+        GameObject* o = scene.CreateObject("MessageInput", root->transform());
+        o->MakeRect()->sizeDelta = {300, 40};
+        GameObject* textObject = scene.CreateObject("Text", o->transform());
+        shown = textObject->AddComponent<Text>();
+        shown->rectTransform()->sizeDelta = {300, 40};
+        GameObject* placeholderObject = scene.CreateObject("Placeholder", o->transform());
+        hint = placeholderObject->AddComponent<Text>();
+        hint->SetText("Text message here");
+        field = o->AddComponent<InputField>();
+        field->textComponent = shown;
+        field->placeholder = hint;
+        subscriptions.push_back(
+            field->OnValueChanged().Subscribe([this](const std::string& v) { values.push_back(v); }));
+        subscriptions.push_back(
+            field->OnEndEdit().Subscribe([this](const EndEditEvent& e) { ends.push_back(e); }));
+        subscriptions.push_back(
+            field->OnBeginEdit().Subscribe([this](BeginEditReason r) { begins.push_back(r); }));
+        subscriptions.push_back(field->OnSizeChanged().Subscribe([this](Vector2 s) { sizes.push_back(s); }));
+        scene.Step(0.016f);
+    }
+    void TearDown() override {
+        for (auto& s : subscriptions) s.Dispose();
+        TouchScreenKeyboard::SetSimulateMobileDefault(false);
+        TouchScreenKeyboard::SetSimulatedHeight(260);
+    }
+};
+
+TEST_F(InputFieldTest, TypedPastedAndDeletedTextEditsAtTheCaret) {
+    field->ActivateInputField();
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_EQ(begins, std::vector<BeginEditReason>{BeginEditReason::ProgrammaticSelect});
+    EXPECT_TRUE(KeyboardInput::textInputActive());
+    EXPECT_TRUE(hint->enabled());
+
+    KeyboardInput::PushText("Hello");
+    Key(Key::Left);
+    Key(Key::Left);
+    KeyboardInput::PushText("XY");
+    EXPECT_EQ(field->text(), "HelXYlo");
+    Key(Key::Backspace);
+    Key(Key::Delete);
+    EXPECT_EQ(field->text(), "HelXo");
+    EXPECT_EQ(field->caretPosition(), 4u);
+    EXPECT_EQ(shown->text(), "HelXo");
+    EXPECT_FALSE(hint->enabled());
+
+    // Shift+Home selects back to the start; copy, then type over the selection; paste at the end.
+    Key(Key::Home, KeyModifier::kShift);
+    Key(Key::C, KeyModifier::kControl);
+    KeyboardInput::PushText("ロー");
+    Key(Key::End);
+    Key(Key::V, KeyModifier::kControl);
+    EXPECT_EQ(field->text(), "ローoHelX");
+    Key(Key::A, KeyModifier::kControl);
+    Key(Key::X, KeyModifier::kControl);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(KeyboardInput::GetClipboardText(), "ローoHelX");
+
+    // The input method's composition shows in place but is not the text until it is committed.
+    KeyboardInput::PushEditing({"でぃ", 2, 0});
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(shown->text(), "でぃ");
+    KeyboardInput::PushText("ディ");
+    EXPECT_EQ(field->text(), "ディ");
+    EXPECT_EQ(shown->text(), "ディ");
+
+    // Markup a player types shows as typed.
+    KeyboardInput::PushText("<b>x</b>");
+    EXPECT_FALSE(shown->supportRichText());
+
+    const std::vector<std::string> expected = {"Hello",     "HelXYlo", "HelXlo", "HelXo",       "ローo",
+                                               "ローoHelX", "",        "ディ",   "ディ<b>x</b>"};
+    EXPECT_EQ(values, expected);
+}
+
+TEST_F(InputFieldTest, TheCharacterLimitCutsTypedPastedAndSetText) {
+    field->SetCharacterLimit(5);
+    field->ActivateInputField();
+    KeyboardInput::PushText("abcdefg");
+    EXPECT_EQ(field->text(), "abcde");
+    KeyboardInput::PushText("z");
+    EXPECT_EQ(field->text(), "abcde");
+    Key(Key::Backspace);
+    KeyboardInput::SetClipboardText("ローディング");
+    Key(Key::V, KeyModifier::kControl);
+    EXPECT_EQ(field->text(), "abcdロ");
+    field->SetText("1234567");
+    EXPECT_EQ(field->text(), "12345");
+    EXPECT_EQ(values, (std::vector<std::string>{"abcde", "abcd", "abcdロ", "12345"}));
+}
+
+TEST_F(InputFieldTest, ReturnEndsASingleLineAndAddsALineToAMultiLineField) {
+    field->ActivateInputField();
+    KeyboardInput::PushText("one\ntwo");
+    EXPECT_EQ(field->text(), "onetwo");  // a single line takes no line feed
+    Key(Key::Return);
+    EXPECT_FALSE(field->isFocused());
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].text, "onetwo");
+    EXPECT_EQ(ends[0].reason, EndEditReason::KeyboardDone);
+    EXPECT_FALSE(KeyboardInput::textInputActive());
+    KeyboardInput::PushText("ignored");
+    EXPECT_EQ(field->text(), "onetwo");
+
+    field->lineType = LineType::MultiLineNewline;
+    field->SetText("");
+    sizes.clear();
+    field->ActivateInputField();
+    const float oneLine = shown->layout().settings().fonts.at(0)->Metrics(14, false).lineSkip;
+    KeyboardInput::PushText("first");
+    Key(Key::Return);
+    KeyboardInput::PushText("second");
+    EXPECT_EQ(field->text(), "first\nsecond");
+    // The height grew from nothing to one line, then to two as Return opened the second line.
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_FLOAT_EQ(sizes[0].y, oneLine);
+    EXPECT_FLOAT_EQ(sizes[1].y, 2 * oneLine);
+    EXPECT_FLOAT_EQ(sizes[1].x, 300);
+    Key(Key::Up);
+    EXPECT_EQ(field->caretPosition(), 5u);
+    Key(Key::Escape);
+    EXPECT_EQ(ends.back().reason, EndEditReason::KeyboardCancel);
+    field->ActivateInputField();
+    field->DeactivateInputField();
+    EXPECT_EQ(ends.back().reason, EndEditReason::ProgrammaticDeselect);
+}
+
+TEST_F(InputFieldTest, ReadOnlyAndNonInteractableFieldsTakeNoEdits) {
+    field->SetText("locked");
+    values.clear();
+    field->readOnly = true;
+    field->ActivateInputField();
+    EXPECT_TRUE(field->isFocused());
+    KeyboardInput::PushText("x");
+    Key(Key::Backspace);
+    Key(Key::C, KeyModifier::kControl);  // the whole text is selected on focus, and may be copied
+    EXPECT_EQ(field->text(), "locked");
+    EXPECT_EQ(KeyboardInput::GetClipboardText(), "locked");
+    field->DeactivateInputField();
+
+    field->readOnly = false;
+    field->SetInteractable(false);
+    field->ActivateInputField();
+    EXPECT_FALSE(field->isFocused());
+    KeyboardInput::PushText("x");
+    EXPECT_EQ(field->text(), "locked");
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(InputFieldTest, ASimulatedPhoneKeyboardShowsWhileEditing) {
+    std::vector<float> heights;
+    auto sub = TouchScreenKeyboard::Height().Subscribe([&](float h) { heights.push_back(h); });
+    field->ActivateInputField();
+    field->DeactivateInputField();
+    EXPECT_EQ(heights, std::vector<float>{0});  // a desktop field shows none
+
+    // The executable's --simulate-mobile sets the default of every new field.
+    const char* argv[] = {"quillmoor", "--simulate-mobile", "--keyboard-height", "300"};
+    UiTextOptions options;
+    std::string error;
+    for (int i = 1; i < 4; ++i) {
+        ASSERT_EQ(ParseUiTextOption(4, const_cast<char**>(argv), i, options, error), OptionParse::Taken);
+    }
+    options.fonts = Fonts::Settings();
+    ApplyUiTextOptions(options);
+    GameObject* other = scene.CreateObject("Other", field->transform()->parent());
+    auto* phone = other->AddComponent<InputField>();
+    EXPECT_TRUE(phone->simulateMobile);
+    phone->ActivateInputField();
+    EXPECT_EQ(TouchScreenKeyboard::height(), 300);
+    phone->DeactivateInputField(EndEditReason::KeyboardDone);
+    EXPECT_EQ(heights, (std::vector<float>{0, 300, 0}));
+    // A field may still turn it off for itself.
+    field->simulateMobile = false;
+    field->ActivateInputField();
+    EXPECT_EQ(TouchScreenKeyboard::height(), 0);
+    sub.Dispose();
+
+    for (const char* bad : {"-1", "tall", "1e9"}) {
+        const char* args[] = {"quillmoor", "--keyboard-height", bad};
+        int i = 1;
+        EXPECT_EQ(ParseUiTextOption(3, const_cast<char**>(args), i, options, error), OptionParse::Invalid)
+            << bad;
+    }
+}
+
+}  // namespace
