@@ -1,6 +1,20 @@
 #include "shell/navigation/PopupTransition.h"
 
 #include "engine/assets/AnyAsset.h"
+#include "foundation/QmDebugger.h"
+#include "shell/overlays/LoadingShortTransition.h"
+
+namespace {
+std::string MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+}  // namespace
 
 PopupTransition::PopupTransition() {
     // Raising one flag lowers the other; the properties announce their current false at once, which
@@ -19,6 +33,48 @@ PopupTransition::PopupTransition() {
 
 PopupTransition::~PopupTransition() {
     _flagLinks.Dispose();
+}
+
+engine::Routine PopupTransition::Open() {
+    LoadingShortTransition::StartLoading(true);
+    Popup* popup = nullptr;
+    std::string lookupError;
+    try {
+        popup = GetPopupInstance<Popup>();
+    } catch (const std::exception& e) {
+        lookupError = e.what();
+    }
+    LoadingShortTransition::EndLoading();
+    if (!popup) {
+        QmDebugger::Log("Exception for open PopupTransition : " + lookupError);
+        // The pop-up stack's level for a short-loading window would otherwise stay up until the watchdog.
+        if (IsShortVersionLoading()) LoadingShortTransition::EndLoading();
+        co_return;
+    }
+    std::exception_ptr error;
+    co_await EnumeratorExtention::ToSafeEnumerator(popup->Open(),
+                                                   [&error](std::exception_ptr e) { error = e; });
+    if (error) {
+        QmDebugger::LogError(MessageOf(error));
+        if (IsShortVersionLoading()) LoadingShortTransition::EndLoading();
+        co_return;
+    }
+    TransitionEvent.OnNext(Event::Open);
+    LoadingShortTransition::EndLoading();
+}
+
+engine::Routine PopupTransition::Close() {
+    Popup* popup = nullptr;
+    try {
+        popup = GetPopupInstance<Popup>();
+    } catch (const std::exception& e) {
+        QmDebugger::LogError(e.what());
+    }
+    if (!popup) co_return;
+    std::exception_ptr error;
+    co_await EnumeratorExtention::ToSafeEnumerator(popup->Close(),
+                                                   [&error](std::exception_ptr e) { error = e; });
+    if (!error) TransitionEvent.OnNext(Event::Close);
 }
 
 engine::rx::Observable<PopupTransition::Event> PopupTransition::CloseAsObservable() const {

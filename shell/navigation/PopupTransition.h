@@ -52,6 +52,12 @@ public:
         return found;
     }
 
+    // Runs the window's opening under one short-overlay level; Open is announced when it went well. Over a
+    // success one level more is closed than opened: the pop-up stack's level of a short-loading window.
+    engine::Routine Open();
+    // Runs the window's closing; Close is announced when it went well.
+    engine::Routine Close();
+
     // The first Close after subscribing, then the end.
     engine::rx::Observable<Event> CloseAsObservable() const;
 
