@@ -58,6 +58,14 @@ engine::Routine PopupController::OpenCommonSubPage(std::string transitionName,
     if (error) std::rethrow_exception(error);
 }
 
+engine::Routine PopupController::OpenCommonPopup(int id, engine::CancellationToken cancel) {
+    auto transition = GetCommonPopupTransition(id);
+    if (!transition) co_return;
+    std::exception_ptr error;
+    co_await EnumeratorExtention::ToSafeEnumerator(Open(transition, cancel), StoreIn(error), cancel);
+    if (error) std::rethrow_exception(error);
+}
+
 engine::Routine PopupController::Open(std::shared_ptr<PopupTransition> transition,
                                       engine::CancellationToken cancel) {
     if (transition) co_await OpenRoutine(std::move(transition), std::move(cancel));

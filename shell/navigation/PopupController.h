@@ -59,6 +59,8 @@ public:
     const std::vector<ShowingPopup>& PopupList() const { return _popupList; }
 
     engine::Routine OpenCommonSubPage(std::string transitionName, engine::CancellationToken cancel = {});
+    // Opens the numbered pop-up; its answer stream joins once the common pop-up's view exists.
+    engine::Routine OpenCommonPopup(int id, engine::CancellationToken cancel = {});
     engine::Routine Open(std::shared_ptr<PopupTransition> transition, engine::CancellationToken cancel = {});
     engine::Routine Load(std::shared_ptr<PopupTransition> transition, engine::CancellationToken cancel);
     virtual void OpenPreprocessing(PopupTransition& transition);

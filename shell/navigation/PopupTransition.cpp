@@ -2,19 +2,8 @@
 
 #include "engine/assets/AnyAsset.h"
 #include "foundation/QmDebugger.h"
+#include "shell/navigation/ErrorText.h"
 #include "shell/overlays/LoadingShortTransition.h"
-
-namespace {
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-}  // namespace
 
 PopupTransition::PopupTransition() {
     // Raising one flag lowers the other; the properties announce their current false at once, which
@@ -55,7 +44,7 @@ engine::Routine PopupTransition::Open() {
     co_await EnumeratorExtention::ToSafeEnumerator(popup->Open(),
                                                    [&error](std::exception_ptr e) { error = e; });
     if (error) {
-        QmDebugger::LogError(MessageOf(error));
+        QmDebugger::LogError(ErrorText(error));
         if (IsShortVersionLoading()) LoadingShortTransition::EndLoading();
         co_return;
     }

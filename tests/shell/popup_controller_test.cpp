@@ -8,13 +8,17 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 
 namespace {
 
 class Window : public Popup {
 public:
-    engine::Routine Open() override { co_return; }
+    static inline int openFrames = 0;  // frames a window's opening takes
+    engine::Routine Open() override {
+        for (int i = 0; i < openFrames; ++i) co_await engine::NextFrame();
+    }
     engine::Routine Close() override { co_await engine::NextFrame(); }
 };
 
@@ -56,6 +60,7 @@ protected:
         Frames(3);  // the first fade-out hides the filter
     }
     void TearDown() override {
+        Window::openFrames = 0;
         LoadingShortTransition::Use(nullptr);
         for (auto name : {"Sub<1>", "Sub<2>", "Sub<3>", "PopupId0006", "PopupId0007"})
             engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
@@ -171,6 +176,54 @@ TEST_F(PopupControllerTest, CloseFormsDropTheRightWindows) {
     EXPECT_TRUE(controller->PopupList().empty());
     controller->CloseAllImmediately();
     EXPECT_TRUE(controller->PopupList().empty());
+}
+
+std::vector<std::string> Names(const PopupController& controller) {
+    std::vector<std::string> names;
+    for (const auto& entry : controller.PopupList()) names.push_back(entry.PopupTransition->AssetName());
+    return names;
+}
+
+TEST_F(PopupControllerTest, TheQueueOpensOneAtATimeInOrder) {
+    Window::openFrames = 3;
+    auto* queue = TransitionController::Instance();
+    queue->Transition(Screen<1>());
+    queue->Transition(Screen<2>());
+    queue->Transition(Screen<3>());
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>"}));
+    Frames(3);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>", "Sub<2>"}));
+    Frames(8);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>", "Sub<2>", "Sub<3>"}));
+    EXPECT_FALSE(queue->IsOpeningPopups());
+
+    // A numbered pop-up goes through the same queue; one of a wrong class is logged and the queue goes on.
+    PopupConfigs seven;
+    seven.Id = 7;
+    RegisterCommonPopup(Folder, seven, {WindowTemplate()});
+    engine::Resources::Register(TransitionLoader::PathOf(Folder, "PopupId0006"), std::make_shared<Sub<1>>());
+    PopupConfigs six;
+    six.Id = 6;
+    queue->Transition(std::make_shared<CommonPopupTransition>(six));
+    queue->Transition(controller->GetCommonPopupTransition(7));
+    Frames(6);
+    EXPECT_EQ(Names(*controller).back(), "PopupId0007");
+}
+
+TEST_F(PopupControllerTest, ClearingTheQueueDuringAnOpeningDropsTheRest) {
+    Window::openFrames = 3;
+    auto* queue = TransitionController::Instance();
+    queue->Transition(Screen<1>());
+    queue->Transition(Screen<2>());
+    Frames(1);
+    queue->ClearQueue();
+    EXPECT_FALSE(queue->IsOpeningPopups());
+    EXPECT_EQ(queue->QueuedCount(), 0u);
+    Frames(6);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>"}));
+    queue->Transition(Screen<3>());
+    Frames(6);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>", "Sub<3>"}));
 }
 
 }  // namespace
