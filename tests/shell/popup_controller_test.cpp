@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "shell/navigation/ButtonController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -224,6 +226,29 @@ TEST_F(PopupControllerTest, ClearingTheQueueDuringAnOpeningDropsTheRest) {
     queue->Transition(Screen<3>());
     Frames(6);
     EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>", "Sub<3>"}));
+}
+
+TEST_F(PopupControllerTest, AButtonWithADescriptionClosesTheTopAndQueuesIt) {
+    Open(Screen<1>());
+    auto* object = scene.CreateObject("OkButton");
+    auto* button = object->AddComponent<engine::ui::Button>();
+    auto* controls = object->AddComponent<ButtonController>();
+    controls->_transition = Screen<2>();
+    controls->_closeCurrentPopup = true;
+    Frames(1);
+
+    engine::ui::PointerEventData secondary;
+    secondary.button = engine::ui::PointerButton::Right;
+    button->OnPointerClick(secondary);
+    button->SetInteractable(false);
+    button->Click();
+    Frames(3);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>"}));
+
+    button->SetInteractable(true);
+    button->Click();
+    Frames(3);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<2>"}));
 }
 
 }  // namespace
