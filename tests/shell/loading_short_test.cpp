@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/rx/Subject.h"
 #include "engine/ui/Image.h"
 #include "shell/navigation/PopupTransition.h"
+#include "shell/overlays/ObservableLoadTransitionExtensions.h"
 
 namespace {
 
@@ -89,6 +91,43 @@ TEST_F(ShortOverlayTest, AnOverlayThatIsUpKeepsItsBackground) {
     LoadingShortTransition::Use(nullptr);
     EXPECT_EQ(LoadingShortTransition::StartLoading(true), nullptr);
     LoadingShortTransition::EndLoading();
+}
+
+// Each step's inner stream: a result, nothing, a failure, or a throw before any stream exists; the level
+// opened for the step ends in every case.
+TEST_F(ShortOverlayTest, AStepUnderTheOverlayEndsItsLevelWhateverItGives) {
+    using engine::rx::Observable;
+    enum class Inner { Result, Empty, Fails, Throws };
+    struct Case {
+        Inner inner;
+        std::vector<int> values;
+        bool failed;
+    };
+    const std::vector<Case> cases = {{Inner::Result, {10}, false},
+                                     {Inner::Empty, {}, false},
+                                     {Inner::Fails, {}, true},
+                                     {Inner::Throws, {}, true}};
+    for (const auto& c : cases) {
+        LoadingShortTransition::StartLoading(true);  // another flow's level stays
+        engine::rx::Subject<int> taps;
+        std::vector<int> values;
+        bool failed = false;
+        ObservableLoadTransitionExtensions::DoWithShortLoadingTransition(
+            taps.AsObservable(),
+            [&c](int v) -> Observable<int> {
+                if (c.inner == Inner::Throws) throw std::runtime_error("no request");
+                if (c.inner == Inner::Empty) return engine::rx::Empty<int>();
+                if (c.inner == Inner::Fails)
+                    return engine::rx::Throw<int>(std::make_exception_ptr(std::runtime_error("refused")));
+                return engine::rx::Return(v * 10);
+            })
+            .Subscribe([&](int v) { values.push_back(v); }, [&](std::exception_ptr) { failed = true; });
+        taps.OnNext(1);
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(asset->LoadingCount(), 1);
+        LoadingShortTransition::EndLoading();
+    }
 }
 
 class Window : public Popup {
