@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/EnumeratorExtention.h"
 #include "foundation/QmDebugger.h"
+#include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 
 namespace {
@@ -216,6 +217,11 @@ void PopupController::CloseAllImmediately() {
     CloseAllImmediatelyCore();
     if (_closeallRoutine) StopRoutine(_closeallRoutine);
     _closeallRoutine = {};
+}
+
+void PopupController::CloseAllStartAsRoutine() {
+    if (auto* queue = TransitionController::Instance()) queue->ClearQueue();
+    _closeallRoutine = StartRoutine(CloseAll());
 }
 
 void PopupController::ApplyFilterColor(std::optional<engine::Color> filterColor) {

@@ -76,6 +76,8 @@ public:
     engine::Routine CloseAll();
     void CloseAllImmediatelyCore();
     void CloseAllImmediately();
+    // Drops what is queued, then closes the top window animated and the rest at once.
+    void CloseAllStartAsRoutine();
 
     void ApplyFilterColor(std::optional<engine::Color> filterColor);
     void ChangeFilterColor(std::optional<engine::Color> filterColor);

@@ -173,7 +173,15 @@ TEST_F(PopupControllerTest, CloseFormsDropTheRightWindows) {
     Open(w);
     Open(x);
     Open(y);
-    controller->StartRoutine(controller->CloseAll());
+    // One more window is opening slowly and another waits behind it: both go with the close-all.
+    Window::openFrames = 3;
+    auto* queue = TransitionController::Instance();
+    controller->CloseImmediately();
+    queue->Transition(y);
+    queue->Transition(Screen<3>());
+    EXPECT_EQ(queue->QueuedCount(), 1u);
+    controller->CloseAllStartAsRoutine();
+    EXPECT_EQ(queue->QueuedCount(), 0u);
     Frames(3);
     EXPECT_TRUE(controller->PopupList().empty());
     controller->CloseAllImmediately();
