@@ -17,6 +17,8 @@ class SpriteCache {
     void Add(std::string key, std::shared_ptr<engine::Sprite> sprite);
     // The sprite under `key`; empty when there is none or it was destroyed.
     std::shared_ptr<engine::Sprite> Get(std::string_view key);
+    // Forgets every sprite; the page router does so when it goes, so a restarted game downloads afresh.
+    void Clear() { _sprites.clear(); }
 
   private:
     struct Hash {

@@ -17,6 +17,11 @@ TEST(SpriteCacheTest, GivesTheLatestLiveSpriteOfAKey) {
     cache.Add("https://pictures.example/a.png", second);
     EXPECT_EQ(cache.Get("https://pictures.example/a.png"), second);
 
+    cache.Add("https://pictures.example/z.png", first);
+    cache.Clear();
+    EXPECT_EQ(cache.Get("https://pictures.example/z.png"), nullptr);
+    cache.Add("https://pictures.example/a.png", second);
+
     engine::Object::Destroy(second.get());
     EXPECT_EQ(cache.Get("https://pictures.example/a.png"), nullptr);
     EXPECT_EQ(cache.Get("https://pictures.example/a.png"), nullptr);

@@ -1,0 +1,10 @@
+#include "shell/overlays/CommonPopupTransition.h"
+
+engine::Routine CommonPopupTransition::LoadAsync() {
+    _loading.SetValue(false);
+    co_return;
+}
+
+engine::Routine CommonPopupTransition::LoadImage() {
+    co_return;
+}

@@ -1,0 +1,262 @@
+#include "shell/navigation/PopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "shell/navigation/ButtonController.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/TransitionController.h"
+#include "shell/overlays/LoadingShortTransition.h"
+
+namespace {
+
+class Window : public Popup {
+public:
+    static inline int openFrames = 0;  // frames a window's opening takes
+    engine::Routine Open() override {
+        for (int i = 0; i < openFrames; ++i) co_await engine::NextFrame();
+    }
+    engine::Routine Close() override { co_await engine::NextFrame(); }
+};
+
+template <int N>
+class Sub : public CommonSubPageTransition {
+public:
+    bool failBind = false;
+    engine::Routine LoadAsync() override {
+        _loading.SetValue(false);
+        co_return;
+    }
+    engine::Routine LoadImage() override { co_return; }
+    void BindLoadedModels() override {
+        if (failBind) throw std::runtime_error("no data");
+    }
+};
+
+engine::Template WindowTemplate() {
+    return engine::Template("Window", [](engine::GameObject& root) {
+        auto* canvas = root.AddComponent<engine::ui::Canvas>();
+        root.AddComponent<Window>()->SetPopupCanvas(canvas);
+    });
+}
+
+class PopupControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shortAsset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject&) {});
+        LoadingShortTransition::Use(shortAsset);
+        auto* filter = scene.CreateObject("BlackFilter");
+        auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
+        scene.CreateObject("Image", filter->transform())->AddComponent<engine::ui::Image>();
+        controller = scene.CreateObject("PopupController")->AddComponent<PopupController>();
+        controller->BlackFilter = filterCanvas;
+        controller->_filterAnimationFrames = 2;
+        controller->_subPageResourcePath = std::string(Folder);
+        controller->_commonPopupResourcePath = std::string(Folder);
+        controller->Initialize();
+        Frames(3);  // the first fade-out hides the filter
+    }
+    void TearDown() override {
+        Window::openFrames = 0;
+        LoadingShortTransition::Use(nullptr);
+        for (auto name : {"Sub<1>", "Sub<2>", "Sub<3>", "PopupId0006", "PopupId0007"})
+            engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
+    }
+    template <int N>
+    std::shared_ptr<Sub<N>> Screen(bool shortLoading = false) {
+        return RegisterScreen<Sub<N>>(Folder, {WindowTemplate(), 0, false, shortLoading});
+    }
+    void Open(std::shared_ptr<PopupTransition> transition) {
+        controller->StartRoutine(controller->Open(std::move(transition)));
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(0.02f);
+    }
+    std::vector<int> Orders() const {
+        std::vector<int> orders;
+        for (const auto& entry : controller->PopupList())
+            orders.push_back(entry.PopupTransition->GetPopupInstance<Popup>()->OrderInLayer());
+        orders.push_back(controller->BlackFilter->sortingOrder());
+        return orders;
+    }
+
+    static constexpr std::string_view Folder = "Test/Popups";
+    engine::Scene scene;
+    std::shared_ptr<LoadingShortTransition> shortAsset = std::make_shared<LoadingShortTransition>();
+    PopupController* controller = nullptr;
+};
+
+TEST_F(PopupControllerTest, SortingOrdersFollowTheStackAndTheFilterFades) {
+    auto a = Screen<1>();
+    auto b = Screen<2>();
+    auto c = Screen<3>();
+    Open(a);
+    EXPECT_EQ(Orders(), (std::vector{6, 5}));
+    EXPECT_TRUE(controller->BlackFilter->gameObject()->activeSelf());
+    Open(b);
+    Open(c);
+    EXPECT_EQ(Orders(), (std::vector{1, 6, 16, 15}));
+    EXPECT_EQ(controller->CurrentPopupTransition(), c);
+    controller->CloseImmediately();
+    EXPECT_EQ(Orders(), (std::vector{1, 11, 10}));
+    controller->CloseStartAsRoutine();
+    Frames(2);
+    EXPECT_EQ(Orders(), (std::vector{6, 5}));
+    controller->CloseStartAsRoutine();
+    Frames(4);
+    EXPECT_EQ(Orders(), (std::vector{0}));
+    EXPECT_FALSE(controller->BlackFilter->gameObject()->activeSelf());
+    EXPECT_EQ(controller->CurrentPopupTransition(), nullptr);
+}
+
+TEST_F(PopupControllerTest, ASecondCopyIsRefusedAndLeavesNothingBehind) {
+    auto a = Screen<1>(true);
+    Open(a);
+    Open(a);
+    EXPECT_EQ(controller->PopupList().size(), 1u);
+    EXPECT_FALSE(a->IsLoading());
+    EXPECT_EQ(shortAsset->LoadingCount(), 0);
+
+    auto numbered = [](int id) {
+        PopupConfigs config;
+        config.Id = id;
+        return config;
+    };
+    RegisterCommonPopup(Folder, numbered(6), {WindowTemplate()});
+    RegisterCommonPopup(Folder, numbered(7), {WindowTemplate()});
+    Open(controller->GetCommonPopupTransition(6));
+    Open(controller->GetCommonPopupTransition(6));
+    Open(controller->GetCommonPopupTransition(7));
+    EXPECT_EQ(controller->PopupList().size(), 3u);
+}
+
+TEST_F(PopupControllerTest, AFailedBindGivesBackItsLevelAndShowsNothing) {
+    auto a = Screen<1>(true);
+    a->failBind = true;
+    LoadingShortTransition::StartLoading(true);  // someone else's level stays
+    Open(a);
+    EXPECT_TRUE(controller->PopupList().empty());
+    EXPECT_FALSE(a->IsLoading());
+    EXPECT_EQ(shortAsset->LoadingCount(), 1);
+    Frames(1);
+    EXPECT_EQ(a->PageInstance(), nullptr);
+}
+
+TEST_F(PopupControllerTest, CloseFormsDropTheRightWindows) {
+    auto w = Screen<1>();
+    auto x = Screen<2>();
+    auto y = Screen<3>();
+    struct Case {
+        const char* what;
+        bool mySelfToo;
+        size_t left;
+    };
+    for (const auto& c : {Case{"down to W", false, 1}, Case{"W too", true, 0}}) {
+        Open(w);
+        Open(x);
+        Open(y);
+        int dropped = 0;
+        x->CloseAsObservable().Subscribe([&](PopupTransition::Event) { ++dropped; });
+        controller->CloseSelectStartAsRoutine(w, c.mySelfToo);
+        Frames(3);
+        EXPECT_EQ(controller->PopupList().size(), c.left) << c.what;
+        EXPECT_EQ(dropped, 1) << c.what;
+        controller->CloseAllImmediately();
+    }
+
+    Open(w);
+    Open(x);
+    Open(y);
+    // One more window is opening slowly and another waits behind it: both go with the close-all.
+    Window::openFrames = 3;
+    auto* queue = TransitionController::Instance();
+    controller->CloseImmediately();
+    queue->Transition(y);
+    queue->Transition(Screen<3>());
+    EXPECT_EQ(queue->QueuedCount(), 1u);
+    controller->CloseAllStartAsRoutine();
+    EXPECT_EQ(queue->QueuedCount(), 0u);
+    Frames(3);
+    EXPECT_TRUE(controller->PopupList().empty());
+    controller->CloseAllImmediately();
+    EXPECT_TRUE(controller->PopupList().empty());
+}
+
+std::vector<std::string> Names(const PopupController& controller) {
+    std::vector<std::string> names;
+    for (const auto& entry : controller.PopupList()) names.push_back(entry.PopupTransition->AssetName());
+    return names;
+}
+
+TEST_F(PopupControllerTest, TheQueueOpensOneAtATimeInOrder) {
+    Window::openFrames = 3;
+    auto* queue = TransitionController::Instance();
+    queue->Transition(Screen<1>());
+    queue->Transition(Screen<2>());
+    queue->Transition(Screen<3>());
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>"}));
+    Frames(3);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>", "Sub<2>"}));
+    Frames(8);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>", "Sub<2>", "Sub<3>"}));
+    EXPECT_FALSE(queue->IsOpeningPopups());
+
+    // A numbered pop-up goes through the same queue; one of a wrong class is logged and the queue goes on.
+    PopupConfigs seven;
+    seven.Id = 7;
+    RegisterCommonPopup(Folder, seven, {WindowTemplate()});
+    engine::Resources::Register(TransitionLoader::PathOf(Folder, "PopupId0006"), std::make_shared<Sub<1>>());
+    PopupConfigs six;
+    six.Id = 6;
+    queue->Transition(std::make_shared<CommonPopupTransition>(six));
+    queue->Transition(controller->GetCommonPopupTransition(7));
+    Frames(6);
+    EXPECT_EQ(Names(*controller).back(), "PopupId0007");
+}
+
+TEST_F(PopupControllerTest, ClearingTheQueueDuringAnOpeningDropsTheRest) {
+    Window::openFrames = 3;
+    auto* queue = TransitionController::Instance();
+    queue->Transition(Screen<1>());
+    queue->Transition(Screen<2>());
+    Frames(1);
+    queue->ClearQueue();
+    EXPECT_FALSE(queue->IsOpeningPopups());
+    EXPECT_EQ(queue->QueuedCount(), 0u);
+    Frames(6);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>"}));
+    queue->Transition(Screen<3>());
+    Frames(6);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>", "Sub<3>"}));
+}
+
+TEST_F(PopupControllerTest, AButtonWithADescriptionClosesTheTopAndQueuesIt) {
+    Open(Screen<1>());
+    auto* object = scene.CreateObject("OkButton");
+    auto* button = object->AddComponent<engine::ui::Button>();
+    auto* controls = object->AddComponent<ButtonController>();
+    controls->_transition = Screen<2>();
+    controls->_closeCurrentPopup = true;
+    Frames(1);
+
+    engine::ui::PointerEventData secondary;
+    secondary.button = engine::ui::PointerButton::Right;
+    button->OnPointerClick(secondary);
+    button->SetInteractable(false);
+    button->Click();
+    Frames(3);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<1>"}));
+
+    button->SetInteractable(true);
+    button->Click();
+    Frames(3);
+    EXPECT_EQ(Names(*controller), (std::vector<std::string>{"Sub<2>"}));
+}
+
+}  // namespace
