@@ -3,6 +3,7 @@
 // The engine cannot call the game's logging facade, so the game installs a hook; until then
 // reports go to standard error. Safe to call from any thread.
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,5 +16,8 @@ using LogHook = std::function<void(std::string_view)>;
 LogHook SetErrorLogHook(LogHook hook);
 
 void LogError(std::string_view message);
+
+// The text of a stored error (its what(), or "unknown error"), for reports.
+std::string DescribeError(const std::exception_ptr& error);
 
 }  // namespace engine

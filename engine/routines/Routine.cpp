@@ -8,15 +8,6 @@
 
 namespace engine {
 namespace {
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 const std::any& NoValue() {
     static const std::any none;
@@ -44,7 +35,9 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(const 
     return {state, std::move(wait), std::move(awaited)};
 }
 
-RoutineState::~RoutineState() { DestroyFrame(); }
+RoutineState::~RoutineState() {
+    DestroyFrame();
+}
 
 void RoutineState::DestroyFrame() {
     if (!handle) return;
@@ -103,7 +96,7 @@ bool RoutineState::Suspend(Wait wait) {
 void RoutineState::Finish() {
     done = true;
     DestroyFrame();
-    if (error && !stepped) LogError("Routine failed: " + Describe(error));
+    if (error && !stepped) LogError("Routine failed: " + DescribeError(error));
     LetGo();
 }
 
@@ -133,13 +126,17 @@ void RoutineState::LetGo() {
     }
 }
 
-const std::any& RoutineHandle::LastValue() const { return _state ? _state->lastValue : NoValue(); }
+const std::any& RoutineHandle::LastValue() const {
+    return _state ? _state->lastValue : NoValue();
+}
 
 RoutineStepper::RoutineStepper(Routine routine) : _state(routine.TakeState()) {
     if (_state) _state->stepped = true;
 }
 
-RoutineStepper::~RoutineStepper() { Release(); }
+RoutineStepper::~RoutineStepper() {
+    Release();
+}
 
 bool RoutineStepper::MoveNext() {
     if (!_state || _state->Finished()) return false;
@@ -148,9 +145,13 @@ bool RoutineStepper::MoveNext() {
     return !_state->Finished();
 }
 
-Wait RoutineStepper::Current() const { return _state ? _state->pending : NextFrame(); }
+Wait RoutineStepper::Current() const {
+    return _state ? _state->pending : NextFrame();
+}
 
-const std::any& RoutineStepper::LastValue() const { return _state ? _state->lastValue : NoValue(); }
+const std::any& RoutineStepper::LastValue() const {
+    return _state ? _state->lastValue : NoValue();
+}
 
 void RoutineStepper::Release() {
     if (_state) _state->Stop();

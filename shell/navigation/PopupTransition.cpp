@@ -1,8 +1,8 @@
 #include "shell/navigation/PopupTransition.h"
 
 #include "engine/assets/AnyAsset.h"
+#include "engine/core/Log.h"
 #include "foundation/QmDebugger.h"
-#include "shell/navigation/ErrorText.h"
 #include "shell/overlays/LoadingShortTransition.h"
 
 PopupTransition::PopupTransition() {
@@ -44,7 +44,7 @@ engine::Routine PopupTransition::Open() {
     co_await EnumeratorExtention::ToSafeEnumerator(popup->Open(),
                                                    [&error](std::exception_ptr e) { error = e; });
     if (error) {
-        QmDebugger::LogError(ErrorText(error));
+        QmDebugger::LogError(engine::DescribeError(error));
         if (IsShortVersionLoading()) LoadingShortTransition::EndLoading();
         co_return;
     }

@@ -1,8 +1,8 @@
 #include "shell/navigation/TransitionController.h"
 
+#include "engine/core/Log.h"
 #include "foundation/EnumeratorExtention.h"
 #include "foundation/QmDebugger.h"
-#include "shell/navigation/ErrorText.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/CommonPopupTransition.h"
 
@@ -47,7 +47,7 @@ engine::Routine TransitionController::OpenSubPage(std::shared_ptr<PageTransition
     std::exception_ptr error;
     co_await EnumeratorExtention::ToSafeEnumerator(popups->OpenCommonSubPage(transition->AssetName()),
                                                    [&error](std::exception_ptr e) { error = e; });
-    if (error) QmDebugger::LogError(ErrorText(error));
+    if (error) QmDebugger::LogError(engine::DescribeError(error));
 }
 
 engine::Routine TransitionController::OpenPopup(std::shared_ptr<PageTransition> transition) {
@@ -57,5 +57,5 @@ engine::Routine TransitionController::OpenPopup(std::shared_ptr<PageTransition> 
     const int id = static_cast<CommonPopupTransition&>(*transition).ID();
     co_await EnumeratorExtention::ToSafeEnumerator(popups->OpenCommonPopup(id),
                                                    [&error](std::exception_ptr e) { error = e; });
-    if (error) QmDebugger::LogError(ErrorText(error));
+    if (error) QmDebugger::LogError(engine::DescribeError(error));
 }
