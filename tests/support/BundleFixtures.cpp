@@ -4,19 +4,12 @@
 #include <iterator>
 
 #include "engine/graphics/Texture2D.h"
+#include "tests/support/PixelScene.h"
 
 namespace testsupport {
 
 std::string PngBytes(int width, int height, engine::Color32 colour) {
-    auto texture = engine::Texture2D::Create(width, height);
-    auto raw = texture->GetRawTextureData();
-    for (size_t i = 0; i < raw.size(); i += 4) {
-        raw[i] = colour.r;
-        raw[i + 1] = colour.g;
-        raw[i + 2] = colour.b;
-        raw[i + 3] = colour.a;
-    }
-    const auto png = texture->EncodeToPng();
+    const auto png = SolidTexture(width, height, colour)->EncodeToPng();
     return std::string(png.begin(), png.end());
 }
 
