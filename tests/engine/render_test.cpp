@@ -233,3 +233,21 @@ TEST_F(RenderTest, RenderToTextureCameraFeedsAScreenSprite) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, PixelsChangedAndAppliedAreDrawnByTheNextFrame) {
+    AddPixelCamera(scene, 10, 10);
+    auto texture = SolidTexture(10, 10, {255, 0, 0, 255});
+    AddSprite(scene, texture, 0, 0);
+    sdl::OffscreenRenderer offscreen(10, 10);  // one path, so its uploaded copy is reused
+    offscreen.Render(scene);
+    EXPECT_TRUE(Near({255, 0, 0, 255}, PixelAt(*offscreen.Capture(), 5, 5), "before"));
+
+    auto raw = texture->GetRawTextureData();
+    for (size_t i = 0; i < raw.size(); i += 4) {
+        raw[i] = 0;
+        raw[i + 2] = 255;
+    }
+    texture->Apply();
+    offscreen.Render(scene);
+    EXPECT_TRUE(Near({0, 0, 255, 255}, PixelAt(*offscreen.Capture(), 5, 5), "after Apply"));
+}

@@ -323,8 +323,15 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
 SDL_Texture* RenderPath::Upload(const Texture2D& texture) {
     CachedTexture& cached = _textures[texture.GetInstanceID()];
     if (!cached.texture || cached.version != texture.version()) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached.texture = CreateStatic(_renderer, TopDown(texture), texture.width(), texture.height());
+        int w = 0, h = 0;
+        if (cached.texture) SDL_QueryTexture(cached.texture, nullptr, nullptr, &w, &h);
+        if (cached.texture && w == texture.width() && h == texture.height()) {
+            // Changing pictures (texts, fills) keep their size: fill the texture there is.
+            SDL_UpdateTexture(cached.texture, nullptr, TopDown(texture).data(), w * 4);
+        } else {
+            if (cached.texture) SDL_DestroyTexture(cached.texture);
+            cached.texture = CreateStatic(_renderer, TopDown(texture), texture.width(), texture.height());
+        }
         cached.version = texture.version();
     }
     return Touch(cached, texture, _now);
