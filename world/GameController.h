@@ -26,6 +26,7 @@
 #include "net/Factory/ErrorType.h"
 #include "protocol/protocol.pb.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/IGameWorldHomePageViewModel.h"
 
 class GameController : public SceneSingleton<GameController> {
 public:
@@ -59,6 +60,8 @@ public:
     std::shared_ptr<Domain::UserProfile::UserProfile> CurrentUserProfile;
     // True while a door effect plays (a world sprite button's open or teleport-back effect).
     bool IsMovingFloors = false;
+    // The view model every world page binds; none until the world page builds one.
+    std::shared_ptr<IGameWorldHomePageViewModel> PageViewModel;
     // The header bar, wired in the scene; empty where no header is shown.
     engine::Ref<::HeaderTopGroupAView> HeaderTopGroupAView;
 

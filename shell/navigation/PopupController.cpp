@@ -67,6 +67,14 @@ engine::Routine PopupController::OpenCommonPopup(int id, engine::CancellationTok
     if (error) std::rethrow_exception(error);
 }
 
+engine::rx::Observable<CommonPopup::SelectType> PopupController::ObservableCommonPopupSelectButton(int id) {
+    // Opens the window; answers are wired with the window view.
+    engine::Ref<PopupController> self = this;
+    return engine::rx::Create<CommonPopup::SelectType>([self, id](const auto&) {
+        if (self) self->StartRoutine(self->OpenCommonPopup(id));
+    });
+}
+
 engine::Routine PopupController::Open(std::shared_ptr<PopupTransition> transition,
                                       engine::CancellationToken cancel) {
     if (transition) co_await OpenRoutine(std::move(transition), std::move(cancel));

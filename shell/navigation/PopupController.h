@@ -17,6 +17,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/ui/Canvas.h"
 #include "shell/navigation/TransitionLoader.h"
+#include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTransition.h"
 
 struct ShowingPopup {
@@ -62,6 +63,9 @@ public:
     // Opens the numbered pop-up; its answer stream joins once the common pop-up's view exists.
     engine::Routine OpenCommonPopup(int id, engine::CancellationToken cancel = {});
     engine::Routine Open(std::shared_ptr<PopupTransition> transition, engine::CancellationToken cancel = {});
+    // Asks the numbered pop-up: subscribing opens it; the first answer (a button, or Close from a tap on
+    // the filter) comes out, then the end. Nobody but the subscriber closes the window.
+    engine::rx::Observable<CommonPopup::SelectType> ObservableCommonPopupSelectButton(int id);
     engine::Routine Load(std::shared_ptr<PopupTransition> transition, engine::CancellationToken cancel);
     virtual void OpenPreprocessing(PopupTransition& transition);
     void StartLoading(const PopupTransition& transition);
