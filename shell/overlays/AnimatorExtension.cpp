@@ -10,10 +10,11 @@ engine::Routine AnimatorExtension::PlayThenWaitWhile(engine::Animator* source, s
     if (cancel.IsCancellationRequested() || !animator) co_return;
     animator->Play(stateName, kLayer, kStartTime);
     co_await engine::NextFrame();
-    co_await engine::While([animator, cancel, playing = std::move(playing)] {
+    std::function<bool()> stillPlaying = [animator, cancel, playing] {
         return !cancel.IsCancellationRequested() && animator &&
                playing(animator->GetCurrentAnimatorStateInfo(kLayer));
-    });
+    };
+    co_await engine::While(stillPlaying);
 }
 
 engine::Routine AnimatorExtension::PlayAsync(engine::Animator* source, std::string stateName,

@@ -11,11 +11,16 @@
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Animator.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/rx/Subject.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/overlays/AnimatorExtension.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
+#include "shell/overlays/CommonPopupUtil.h"
+#include "shell/overlays/ObservablePopupExtensions.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
 
@@ -278,6 +283,124 @@ TEST_F(CommonPopupTest, AWindowThatCannotOpenFailsTheQuestion) {
     EXPECT_NE(failed->error.find("common pop-up 12 is not on the stack"), std::string::npos) << failed->error;
     EXPECT_TRUE(controller->PopupList().empty());
     EXPECT_EQ(shortAsset->LoadingCount(), 0);
+}
+
+struct Opener : engine::Component {};
+
+TEST_F(CommonPopupTest, TheUtilityHandsEveryAnswerToItsActionWhileItsOwnerLives) {
+    auto transition = Register(Record(6));
+    struct Shout : DefaultFormatter {
+        std::string GetTitleText(const PopupConfigs& config) const override { return config.TitleText + "!"; }
+    };
+    auto* owner = scene.CreateObject("Opener")->AddComponent<Opener>();
+    std::vector<Answer> answers;
+    CommonPopupUtil::Open(6, std::make_shared<Shout>(), owner, [&](Answer a) { answers.push_back(a); });
+    Frames(3);
+    EXPECT_EQ(View(6)->_title->text(), "Title {0}!");
+    View(6)->_closeButton->Click();
+    View(6)->ButtonNodes().front().second->Click();
+    EXPECT_EQ(answers, (std::vector{Answer::Close, Answer::Button3}));
+
+    CommonPopupUtil::Close(owner);
+    Frames(2);
+    EXPECT_TRUE(controller->PopupList().empty());
+    EXPECT_NE(std::dynamic_pointer_cast<Shout>(transition->Formatter()), nullptr)
+        << "kept for later openings";
+}
+
+TEST_F(CommonPopupTest, TheStreamOperatorsAskForEachValueAndCloseBeforePassingTheAnswerOn) {
+    Register(Record(31, true));
+    engine::rx::Subject<int> clicks;
+    int setups = 0;
+    std::vector<std::pair<Answer, size_t>> seen;  // each answer with the windows left when it arrived
+    ObservablePopupExtensions::OpenAndCloseCommonPopup(clicks.AsObservable(), 31,
+                                                       [&](CommonPopupTransition& t) {
+                                                           ++setups;
+                                                           t.FormatBodyText({"x"});
+                                                       })
+        .Subscribe([&](Answer a) { seen.emplace_back(a, controller->PopupList().size()); });
+    for (Answer pick : {Answer::Button2, Answer::Button1}) {
+        clicks.OnNext(1);
+        Frames(3);
+        for (const auto& [type, button] : View(31)->ButtonNodes()) {
+            if (type == pick) button->Click();
+        }
+        Frames(2);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<Answer, size_t>>{{Answer::Button2, 0}, {Answer::Button1, 0}}));
+    EXPECT_EQ(setups, 1);
+}
+
+TEST(AnimatorExtensionTest, EachFormPlaysTheStateAndWaitsForItsEnd) {
+    // "Open" and "Stay" last one second; then "Open" goes back to "Idle" and "Stay" plays on.
+    constexpr const char* kWindow = R"({
+      "name": "Window",
+      "layers": [{"name": "Base Layer", "default": "Idle", "states": [
+          {"name": "Idle"},
+          {"name": "Open", "transitions": [{"to": "Idle", "exitTime": 1}]},
+          {"name": "Stay"}]}]
+    })";
+    enum class Form { Cancellable, Plain, ByNormalizedTime, Cancelled, NoAnimator };
+    struct Case {
+        Form form;
+        bool plays;
+        int minFrames, maxFrames;  // quarter-second frames until the routine ends
+    };
+    const std::vector<Case> cases = {
+        {Form::Cancellable, true, 4, 6},      {Form::Plain, true, 4, 6},
+        {Form::ByNormalizedTime, true, 4, 6}, {Form::Cancelled, false, 0, 0},
+        {Form::NoAnimator, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        engine::Scene scene;
+        auto* host = scene.CreateObject("host")->AddComponent<Opener>();
+        auto* animator = scene.CreateObject("window")->AddComponent<engine::Animator>();
+        animator->SetController(
+            engine::AnimatorController::FromJson(kWindow, [](std::string_view) { return nullptr; }));
+        engine::CancellationTokenSource cancel;
+        if (c.form == Form::Cancelled) cancel.Cancel();
+        engine::Routine routine;
+        switch (c.form) {
+            case Form::Cancellable:
+            case Form::Cancelled:
+                routine = AnimatorExtension::PlayAsync(animator, "Open", cancel.Token());
+                break;
+            case Form::Plain:
+                routine = AnimatorExtension::PlayAsync(animator, "Open");
+                break;
+            case Form::ByNormalizedTime:
+                routine = AnimatorExtension::PlayAsyncByNormalizedTime(animator, "Stay", cancel.Token());
+                break;
+            case Form::NoAnimator:
+                routine = AnimatorExtension::PlayAsync(nullptr, "Open");
+                break;
+        }
+        auto handle = host->StartRoutine(std::move(routine));
+        int frames = 0;
+        bool played = false;
+        while (handle.IsRunning() && frames < 12) {
+            scene.Step(0.25f);
+            ++frames;
+            played = played || animator->GetCurrentStateName() != "Idle";
+        }
+        EXPECT_GE(frames, c.minFrames) << static_cast<int>(c.form);
+        EXPECT_LE(frames, c.maxFrames) << static_cast<int>(c.form);
+        EXPECT_EQ(played, c.plays) << static_cast<int>(c.form);
+    }
+
+    // Cancelling during the wait ends it at the next frame.
+    engine::Scene scene;
+    auto* host = scene.CreateObject("host")->AddComponent<Opener>();
+    auto* animator = scene.CreateObject("window")->AddComponent<engine::Animator>();
+    animator->SetController(
+        engine::AnimatorController::FromJson(kWindow, [](std::string_view) { return nullptr; }));
+    engine::CancellationTokenSource cancel;
+    auto handle = host->StartRoutine(AnimatorExtension::PlayAsync(animator, "Open", cancel.Token()));
+    scene.Step(0.25f);
+    scene.Step(0.25f);
+    cancel.Cancel();
+    scene.Step(0.25f);
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 // The numbers every part of the game opens; each must exist with its own texts.
