@@ -98,6 +98,10 @@ public:
     engine::rx::Observable<std::shared_ptr<PopupTransition>> OnClickBackFilterTransition() const {
         return _onClickBackFilterSubject.AsObservable();
     }
+    // The filter's taps as answers: each one Close.
+    engine::rx::Observable<CommonPopup::SelectType> OnClickBackFilter() const {
+        return _onClickBackFilterSubject.Select([](const auto&) { return CommonPopup::SelectType::Close; });
+    }
 
 private:
     struct Question;

@@ -340,16 +340,17 @@ TEST(AnimatorExtensionTest, EachFormPlaysTheStateAndWaitsForItsEnd) {
           {"name": "Open", "transitions": [{"to": "Idle", "exitTime": 1}]},
           {"name": "Stay"}]}]
     })";
-    enum class Form { Cancellable, Plain, ByNormalizedTime, Cancelled, NoAnimator };
+    enum class Form { Cancellable, Plain, ByNormalizedTime, NoAnimator };
     struct Case {
         Form form;
+        int cancelAfter;  // frames; 0 before the start, -1 never
         bool plays;
         int minFrames, maxFrames;  // quarter-second frames until the routine ends
     };
     const std::vector<Case> cases = {
-        {Form::Cancellable, true, 4, 6},      {Form::Plain, true, 4, 6},
-        {Form::ByNormalizedTime, true, 4, 6}, {Form::Cancelled, false, 0, 0},
-        {Form::NoAnimator, false, 1, 1},
+        {Form::Cancellable, -1, true, 4, 6},      {Form::Plain, -1, true, 4, 6},
+        {Form::ByNormalizedTime, -1, true, 4, 6}, {Form::Cancellable, 0, false, 0, 0},
+        {Form::Cancellable, 2, true, 3, 3},       {Form::NoAnimator, -1, false, 1, 1},
     };
     for (const auto& c : cases) {
         engine::Scene scene;
@@ -358,11 +359,10 @@ TEST(AnimatorExtensionTest, EachFormPlaysTheStateAndWaitsForItsEnd) {
         animator->SetController(
             engine::AnimatorController::FromJson(kWindow, [](std::string_view) { return nullptr; }));
         engine::CancellationTokenSource cancel;
-        if (c.form == Form::Cancelled) cancel.Cancel();
+        if (c.cancelAfter == 0) cancel.Cancel();
         engine::Routine routine;
         switch (c.form) {
             case Form::Cancellable:
-            case Form::Cancelled:
                 routine = AnimatorExtension::PlayAsync(animator, "Open", cancel.Token());
                 break;
             case Form::Plain:
@@ -379,28 +379,17 @@ TEST(AnimatorExtensionTest, EachFormPlaysTheStateAndWaitsForItsEnd) {
         int frames = 0;
         bool played = false;
         while (handle.IsRunning() && frames < 12) {
+            if (frames == c.cancelAfter) cancel.Cancel();
             scene.Step(0.25f);
             ++frames;
             played = played || animator->GetCurrentStateName() != "Idle";
         }
-        EXPECT_GE(frames, c.minFrames) << static_cast<int>(c.form);
-        EXPECT_LE(frames, c.maxFrames) << static_cast<int>(c.form);
-        EXPECT_EQ(played, c.plays) << static_cast<int>(c.form);
+        const std::string what =
+            std::to_string(static_cast<int>(c.form)) + "/" + std::to_string(c.cancelAfter);
+        EXPECT_GE(frames, c.minFrames) << what;
+        EXPECT_LE(frames, c.maxFrames) << what;
+        EXPECT_EQ(played, c.plays) << what;
     }
-
-    // Cancelling during the wait ends it at the next frame.
-    engine::Scene scene;
-    auto* host = scene.CreateObject("host")->AddComponent<Opener>();
-    auto* animator = scene.CreateObject("window")->AddComponent<engine::Animator>();
-    animator->SetController(
-        engine::AnimatorController::FromJson(kWindow, [](std::string_view) { return nullptr; }));
-    engine::CancellationTokenSource cancel;
-    auto handle = host->StartRoutine(AnimatorExtension::PlayAsync(animator, "Open", cancel.Token()));
-    scene.Step(0.25f);
-    scene.Step(0.25f);
-    cancel.Cancel();
-    scene.Step(0.25f);
-    EXPECT_FALSE(handle.IsRunning());
 }
 
 // The numbers every part of the game opens; each must exist with its own texts.
