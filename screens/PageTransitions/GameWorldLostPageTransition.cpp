@@ -1,5 +1,7 @@
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 
+#include "engine/core/Log.h"
+#include "foundation/QmDebugger.h"
 #include "shell/navigation/PopupController.h"
 #include "world/GameController.h"
 
@@ -33,9 +35,12 @@ void GameWorldLostPageTransition::Bind(GameWorldLostPageView& view) {
     if (!number || !popups) return;
     engine::Ref<PopupController> controller = popups;
     popups->ObservableCommonPopupSelectButton(*number)
-        .Subscribe([controller](CommonPopup::SelectType) {
-            if (controller) controller->CloseStartAsRoutine();
-        })
+        .Subscribe(
+            [controller](CommonPopup::SelectType) {
+                if (controller) controller->CloseStartAsRoutine();
+            },
+            // A message that could not be shown leaves the page as it is.
+            [](std::exception_ptr error) { QmDebugger::Log(engine::DescribeError(error)); })
         .AddTo(&view);
 }
 

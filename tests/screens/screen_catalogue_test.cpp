@@ -16,7 +16,8 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionController.h"
-#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/overlays/CommonPopupTable.h"
+#include "tests/support/PopupStackScene.h"
 #include "world/GameController.h"
 
 namespace {
@@ -25,7 +26,6 @@ using namespace PageTransitions;
 using Networks::Factory::ErrorType;
 
 constexpr std::string_view Pages = "Test/CataloguePages";
-constexpr std::string_view SubPages = "Test/CatalogueSubPages";
 
 class PageViewModel : public IGameWorldHomePageViewModel {};
 
@@ -75,28 +75,15 @@ engine::Template Bare() {
     return engine::Template("Bare", [](engine::GameObject&) {});
 }
 
-class ScreenCatalogueTest : public ::testing::Test {
+class ScreenCatalogueTest : public ::testing::Test, protected testsupport::PopupStackScene {
 protected:
     void SetUp() override {
-        shortAsset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject&) {});
-        LoadingShortTransition::Use(shortAsset);
-        controller = scene.CreateObject("PopupController")->AddComponent<PopupController>();
-        controller->_filterAnimationFrames = 1;
-        controller->_subPageResourcePath = std::string(SubPages);
-        controller->_commonPopupResourcePath = std::string(SubPages);
-        controller->Initialize();
         router = scene.CreateObject("PageRouter");
         GameController::Instance()->PageViewModel = viewModel;
         BundleLoader::SetInstance(&tiles);
         RegisterPageScreens(Pages);
     }
-    void TearDown() override {
-        BundleLoader::SetInstance(nullptr);
-        LoadingShortTransition::Use(nullptr);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(0.02f);
-    }
+    void TearDown() override { BundleLoader::SetInstance(nullptr); }
     // Loads, instantiates under the router object and binds, as a page change does.
     template <class Page>
     std::shared_ptr<Page> Show() {
@@ -114,9 +101,6 @@ protected:
         return names;
     }
 
-    engine::Scene scene;
-    std::shared_ptr<LoadingShortTransition> shortAsset = std::make_shared<LoadingShortTransition>();
-    PopupController* controller = nullptr;
     engine::GameObject* router = nullptr;
     std::shared_ptr<PageViewModel> viewModel = std::make_shared<PageViewModel>();
     CountingBundleLoader tiles;
@@ -227,29 +211,46 @@ TEST_F(ScreenCatalogueTest, RoomKeysFindTheirWorldPageInListOrder) {
     EXPECT_EQ(list.back()->PageId(), NoRoom);
 }
 
-TEST_F(ScreenCatalogueTest, TheLandingPageAsksThePopupOfItsError) {
-    for (int id : {8, 9, 10, 11}) {
-        PopupConfigs config;
-        config.Id = id;
-        RegisterCommonPopup(SubPages, config, {engine::Template("CommonPopup", [](engine::GameObject& root) {
-                                root.AddComponent<CommonPopup>();
-                            })});
-    }
+TEST_F(ScreenCatalogueTest, TheLandingPageAsksThePopupOfItsErrorAndAnyAnswerClosesIt) {
+    RegisterCommonPopups(Folder);
+    enum class Reply { Nothing, FirstButton, CloseButton, FilterTap };
     struct Case {
         ErrorType error;
         std::optional<std::string> popup;
+        Reply reply;
     };
-    for (const auto& c : {Case{ErrorType::None, {}}, Case{ErrorType::RoomFull, "PopupId0008"},
-                          Case{ErrorType::Unexpected, "PopupId0009"}, Case{ErrorType::Kicked, "PopupId0011"},
-                          Case{ErrorType::HomeLock, "PopupId0010"}, Case{ErrorType::RoomNotFound, {}}}) {
+    for (const auto& c : {Case{ErrorType::None, {}, Reply::Nothing},
+                          Case{ErrorType::RoomFull, "PopupId0008", Reply::FirstButton},
+                          Case{ErrorType::Unexpected, "PopupId0009", Reply::CloseButton},
+                          Case{ErrorType::Kicked, "PopupId0011", Reply::FilterTap},
+                          Case{ErrorType::HomeLock, "PopupId0010", Reply::FirstButton},
+                          Case{ErrorType::RoomNotFound, {}, Reply::Nothing}}) {
+        const int error = static_cast<int>(c.error);
         auto lost = TransitionLoader::GetTransition<GameWorldLostPageTransition>(&cache, Pages);
         lost->BindData(c.error);
         Show<GameWorldLostPageTransition>();
-        Frames(2);
+        Frames(3);
         EXPECT_EQ(lost->PageInstance()->GetComponent<GameWorldLostPageView>()->BoundErrorType(), c.error);
         const auto expected = c.popup ? std::vector<std::string>{*c.popup} : std::vector<std::string>{};
-        EXPECT_EQ(Windows(), expected) << static_cast<int>(c.error);
-        controller->CloseAllImmediately();
+        ASSERT_EQ(Windows(), expected) << error;
+        if (c.popup) {
+            auto* popup = controller->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
+            switch (c.reply) {
+                case Reply::FirstButton:
+                    popup->ButtonNodes().front().second->Click();
+                    break;
+                case Reply::CloseButton:
+                    popup->_closeButton->Click();
+                    break;
+                case Reply::FilterTap:
+                    controller->OnFilterTapped();
+                    break;
+                case Reply::Nothing:
+                    break;
+            }
+            Frames(4);
+            EXPECT_TRUE(Windows().empty()) << error;
+        }
         lost->DestroyPageInstance();
         Frames(1);
     }
@@ -302,7 +303,7 @@ TEST_F(ScreenCatalogueTest, TheTypedTemplateLoadsAndBindsByItsKind) {
 }
 
 TEST_F(ScreenCatalogueTest, AWindowReopenedWithoutDataBindsTheOldOnesAndUnsetDataShowUnbound) {
-    RegisterScreen<ProbeTransition>(SubPages, {WithProbe()});
+    RegisterScreen<ProbeTransition>(Folder, {WithProbe()});
     auto* queue = TransitionController::Instance();
     auto open = [&] {
         queue->Transition(controller->GetTransition<ProbeTransition>());
@@ -330,7 +331,7 @@ TEST_F(ScreenCatalogueTest, AWindowReopenedWithoutDataBindsTheOldOnesAndUnsetDat
     close();
 
     // A template without the view: the stack drops the window and goes on.
-    RegisterScreen<ProbeNoneLoadTransition>(SubPages, {Bare()})->BindData(thing, 1);
+    RegisterScreen<ProbeNoneLoadTransition>(Folder, {Bare()})->BindData(thing, 1);
     queue->Transition(controller->GetTransition<ProbeNoneLoadTransition>());
     Frames(2);
     EXPECT_TRUE(Windows().empty());
