@@ -26,7 +26,6 @@
 // pointer; a view missing from the instance is an error for whoever binds (the pop-up stack drops the
 // window and logs it).
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
