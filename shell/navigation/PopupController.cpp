@@ -1,6 +1,9 @@
 #include "shell/navigation/PopupController.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/ui/Image.h"
 #include "foundation/EnumeratorExtention.h"
@@ -65,14 +68,101 @@ engine::Routine PopupController::OpenCommonPopup(int id, engine::CancellationTok
     std::exception_ptr error;
     co_await EnumeratorExtention::ToSafeEnumerator(Open(transition, cancel), StoreIn(error), cancel);
     if (error) std::rethrow_exception(error);
+    std::optional<engine::rx::Observable<CommonPopup::SelectType>> answers;
+    try {
+        answers = AnswersOf(*transition);
+    } catch (const std::exception& e) {
+        QmDebugger::Log(std::string("Exception for open Common Popup : ") + e.what());
+        co_return;
+    }
+    co_yield *answers;
 }
 
+engine::rx::Observable<CommonPopup::SelectType> PopupController::AnswersOf(
+    const CommonPopupTransition& transition) const {
+    auto* popup = transition.GetPopupInstance<CommonPopup>();
+    // A view whose bind failed is still there until the end of the frame, but it never reached the stack.
+    const bool shown = std::any_of(_isProcessingPopup.begin(), _isProcessingPopup.end(),
+                                   [&](const auto& registered) { return registered.get() == &transition; });
+    if (!shown || popup->gameObject()->IsDestroying()) {
+        throw InvalidOperationException("common pop-up " + std::to_string(transition.ID()) +
+                                        " is not on the stack");
+    }
+    return popup->OnSelectAsObservable();
+}
+
+// One subscriber's question: where its answer goes, and whether it still wants one.
+struct PopupController::Question {
+    engine::rx::Observer<CommonPopup::SelectType> asker;
+    bool wanted = true;
+    engine::rx::SerialDisposable answer;
+
+    void Fail(std::exception_ptr error) {
+        if (std::exchange(wanted, false)) asker.OnError(error);
+    }
+};
+
 engine::rx::Observable<CommonPopup::SelectType> PopupController::ObservableCommonPopupSelectButton(int id) {
-    // Opens the window; answers are wired with the window view.
     engine::Ref<PopupController> self = this;
-    return engine::rx::Create<CommonPopup::SelectType>([self, id](const auto&) {
-        if (self) self->StartRoutine(self->OpenCommonPopup(id));
-    });
+    return engine::rx::Create<CommonPopup::SelectType>(
+        [self, id](const engine::rx::Observer<CommonPopup::SelectType>& asker) -> engine::rx::Disposable {
+            auto question = std::make_shared<Question>();
+            question->asker = asker;
+            if (!self || !self->StartRoutine(self->AskCommonPopup(id, question))) {
+                question->Fail(std::make_exception_ptr(
+                    std::runtime_error("no pop-up controller to open common pop-up " + std::to_string(id))));
+            }
+            return engine::rx::Disposable::Create([question] {
+                question->wanted = false;
+                question->answer.Dispose();
+            });
+        });
+}
+
+engine::Routine PopupController::AskCommonPopup(int id, std::shared_ptr<Question> question) {
+    std::optional<engine::rx::Observable<CommonPopup::SelectType>> answers;
+    std::exception_ptr error;
+    co_await EnumeratorExtention::ToSafeEnumerator<engine::rx::Observable<CommonPopup::SelectType>>(
+        OpenCommonPopup(id), [&answers](auto opened) { answers = std::move(opened); }, StoreIn(error));
+    if (!question->wanted) co_return;
+    auto transition = error ? nullptr : GetCommonPopupTransition(id);
+    if (!error && !transition) {
+        error = std::make_exception_ptr(std::runtime_error("no common pop-up " + std::to_string(id)));
+    }
+    if (!error && !answers) {
+        try {
+            answers = AnswersOf(*transition);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    if (error) {
+        question->Fail(error);
+        co_return;
+    }
+    // A tap on the filter answers only the window it lies under. Once the window is gone its answers end,
+    // and with them this question, so a later tap can never reach it.
+    std::shared_ptr<PopupTransition> window = transition;
+    auto taps = _onClickBackFilterSubject.Where([window](const auto& top) { return top == window; })
+                    .Select([](const auto&) { return CommonPopup::SelectType::Close; });
+    auto windowAnswers = *answers;
+    auto firstAnswer =
+        engine::rx::Create<CommonPopup::SelectType>(
+            [taps, windowAnswers](const engine::rx::Observer<CommonPopup::SelectType>& down) {
+                engine::rx::CompositeDisposable group;
+                group.Add(taps.Subscribe([down](CommonPopup::SelectType answer) { down.OnNext(answer); }));
+                group.Add(windowAnswers.Subscribe(down));
+                return engine::rx::Disposable(group);
+            })
+            .First();
+    question->answer.Set(firstAnswer.Subscribe(
+        [question](CommonPopup::SelectType answer) {
+            if (question->wanted) question->asker.OnNext(answer);
+        },
+        [question](std::exception_ptr e) { question->Fail(e); },
+        [question] {
+            if (std::exchange(question->wanted, false)) question->asker.OnCompleted();
+        }));
 }
 
 engine::Routine PopupController::Open(std::shared_ptr<PopupTransition> transition,

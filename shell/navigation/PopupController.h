@@ -60,11 +60,15 @@ public:
     const std::vector<ShowingPopup>& PopupList() const { return _popupList; }
 
     engine::Routine OpenCommonSubPage(std::string transitionName, engine::CancellationToken cancel = {});
-    // Opens the numbered pop-up; its answer stream joins once the common pop-up's view exists.
+    // Opens the numbered pop-up; its last value (co_yield) is the window's answer stream, when the window
+    // is on the stack afterwards (also when it was there already).
     engine::Routine OpenCommonPopup(int id, engine::CancellationToken cancel = {});
     engine::Routine Open(std::shared_ptr<PopupTransition> transition, engine::CancellationToken cancel = {});
-    // Asks the numbered pop-up: subscribing opens it; the first answer (a button, or Close from a tap on
-    // the filter) comes out, then the end. Nobody but the subscriber closes the window.
+    // Asks the numbered pop-up: subscribing opens it (or attaches to it when it is shown already); the
+    // first answer (a button, or Close from a tap on the filter while this window is on top) comes out,
+    // then the end. A window that goes away unanswered ends the stream without a value; one that cannot
+    // open fails it. Nobody but the subscriber closes the window; ending the subscription early lets the
+    // opening finish but passes nothing on.
     engine::rx::Observable<CommonPopup::SelectType> ObservableCommonPopupSelectButton(int id);
     engine::Routine Load(std::shared_ptr<PopupTransition> transition, engine::CancellationToken cancel);
     virtual void OpenPreprocessing(PopupTransition& transition);
@@ -96,6 +100,10 @@ public:
     }
 
 private:
+    struct Question;
+    engine::Routine AskCommonPopup(int id, std::shared_ptr<Question> question);
+    // The answers of the pop-up's window while it is on the stack; throws why there are none.
+    engine::rx::Observable<CommonPopup::SelectType> AnswersOf(const CommonPopupTransition& transition) const;
     engine::Routine OpenRoutine(std::shared_ptr<PopupTransition> transition,
                                 engine::CancellationToken cancel);
     bool IsDuplicate(const PopupTransition& transition) const;

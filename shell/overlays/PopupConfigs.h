@@ -23,4 +23,7 @@ struct PopupConfigs {
     PopupButtonConfig Button2;  // no template: a one-button window
     // Run on the instantiated custom content; set at run time only.
     std::function<void(engine::GameObject&)> BindForOtherTemplate;
+
+    // A copy of every field, for a working copy that formatting may change without touching the stored one.
+    PopupConfigs Clone() const { return *this; }
 };

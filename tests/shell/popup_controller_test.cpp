@@ -11,7 +11,9 @@
 #include "shell/navigation/ButtonController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "tests/support/PopupStackScene.h"
 
 namespace {
 
@@ -45,27 +47,18 @@ engine::Template WindowTemplate() {
     });
 }
 
-class PopupControllerTest : public ::testing::Test {
+class PopupControllerTest : public ::testing::Test, protected testsupport::PopupStackScene {
 protected:
-    void SetUp() override {
-        shortAsset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject&) {});
-        LoadingShortTransition::Use(shortAsset);
-        auto* filter = scene.CreateObject("BlackFilter");
-        auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
-        scene.CreateObject("Image", filter->transform())->AddComponent<engine::ui::Image>();
-        controller = scene.CreateObject("PopupController")->AddComponent<PopupController>();
-        controller->BlackFilter = filterCanvas;
-        controller->_filterAnimationFrames = 2;
-        controller->_subPageResourcePath = std::string(Folder);
-        controller->_commonPopupResourcePath = std::string(Folder);
-        controller->Initialize();
-        Frames(3);  // the first fade-out hides the filter
-    }
     void TearDown() override {
         Window::openFrames = 0;
-        LoadingShortTransition::Use(nullptr);
         for (auto name : {"Sub<1>", "Sub<2>", "Sub<3>", "PopupId0006", "PopupId0007"})
             engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
+    }
+    static void RegisterNumbered(int id) {
+        PopupConfigs config;
+        config.Id = id;
+        config.Button1 = {CommonPopupButtonTemplate(), "OK"};
+        RegisterCommonPopup(Folder, config, {CommonPopupWindowTemplate()});
     }
     template <int N>
     std::shared_ptr<Sub<N>> Screen(bool shortLoading = false) {
@@ -75,9 +68,6 @@ protected:
         controller->StartRoutine(controller->Open(std::move(transition)));
         Frames(2);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(0.02f);
-    }
     std::vector<int> Orders() const {
         std::vector<int> orders;
         for (const auto& entry : controller->PopupList())
@@ -85,11 +75,6 @@ protected:
         orders.push_back(controller->BlackFilter->sortingOrder());
         return orders;
     }
-
-    static constexpr std::string_view Folder = "Test/Popups";
-    engine::Scene scene;
-    std::shared_ptr<LoadingShortTransition> shortAsset = std::make_shared<LoadingShortTransition>();
-    PopupController* controller = nullptr;
 };
 
 TEST_F(PopupControllerTest, SortingOrdersFollowTheStackAndTheFilterFades) {
@@ -123,13 +108,8 @@ TEST_F(PopupControllerTest, ASecondCopyIsRefusedAndLeavesNothingBehind) {
     EXPECT_FALSE(a->IsLoading());
     EXPECT_EQ(shortAsset->LoadingCount(), 0);
 
-    auto numbered = [](int id) {
-        PopupConfigs config;
-        config.Id = id;
-        return config;
-    };
-    RegisterCommonPopup(Folder, numbered(6), {WindowTemplate()});
-    RegisterCommonPopup(Folder, numbered(7), {WindowTemplate()});
+    RegisterNumbered(6);
+    RegisterNumbered(7);
     Open(controller->GetCommonPopupTransition(6));
     Open(controller->GetCommonPopupTransition(6));
     Open(controller->GetCommonPopupTransition(7));
@@ -208,9 +188,7 @@ TEST_F(PopupControllerTest, TheQueueOpensOneAtATimeInOrder) {
     EXPECT_FALSE(queue->IsOpeningPopups());
 
     // A numbered pop-up goes through the same queue; one of a wrong class is logged and the queue goes on.
-    PopupConfigs seven;
-    seven.Id = 7;
-    RegisterCommonPopup(Folder, seven, {WindowTemplate()});
+    RegisterNumbered(7);
     engine::Resources::Register(TransitionLoader::PathOf(Folder, "PopupId0006"), std::make_shared<Sub<1>>());
     PopupConfigs six;
     six.Id = 6;
