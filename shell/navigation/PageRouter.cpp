@@ -80,6 +80,7 @@ void PageRouter::Start() {
 }
 
 void PageRouter::OnDestroy() {
+    _watchdogQuestion.Dispose();
     if (_currentPageTransition) _currentPageTransition->DestroyPageInstance();
     SpriteCache::Instance().Clear();
     if (_loadingShort && LoadingShortTransition::Current() == _loadingShort.get()) {
@@ -292,9 +293,10 @@ engine::Routine PageRouter::RoutineForCheckLoadingError() {
     auto* popups = PopupController::Instance();
     if (!popups) co_return;
     engine::Ref<PageRouter> self = this;
-    popups->ObservableCommonPopupSelectButton(LOADING_ERROR_POPUP_ID)
-        .Subscribe([self](CommonPopup::SelectType) {
-            if (self) self->RestartGame();
-        })
-        .AddTo(this);
+    // The window's own opening counts as a level, so a window left unanswered is asked for again; the
+    // newer question replaces the older one and one answer restarts once.
+    _watchdogQuestion.Set(popups->ObservableCommonPopupSelectButton(LOADING_ERROR_POPUP_ID)
+                              .Subscribe([self](CommonPopup::SelectType) {
+                                  if (self) self->RestartGame();
+                              }));
 }

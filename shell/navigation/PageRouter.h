@@ -16,6 +16,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
+#include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "foundation/SceneSingleton.h"
 #include "shell/navigation/PageTransition.h"
@@ -108,4 +109,5 @@ private:
     engine::rx::ReactiveProperty<bool> _isTransiting{false};
     engine::RoutineHandle _routineForShowError;
     bool _isBlockingNavigator = false;
+    engine::rx::SerialDisposable _watchdogQuestion;
 };

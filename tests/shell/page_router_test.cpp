@@ -21,6 +21,7 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "world/GameController.h"
@@ -59,16 +60,10 @@ public:
     engine::Routine Close() override { co_await engine::NextFrame(); }
 };
 
-class AnswerablePopup : public CommonPopup {
-public:
-    void Answer(SelectType type) { _selectTypeSubject.OnNext(type); }
-};
-
-template <class View>
 engine::Template WindowTemplate() {
     return engine::Template("Window", [](engine::GameObject& root) {
         auto* canvas = root.AddComponent<engine::ui::Canvas>();
-        root.AddComponent<View>()->SetPopupCanvas(canvas);
+        root.AddComponent<Window>()->SetPopupCanvas(canvas);
     });
 }
 
@@ -122,8 +117,10 @@ void UnregisterAll() {
     for (auto name :
          {"DownloadPageTransition", "GameUILoginPageTransition", "Long", "Short", "Both", "Neither"})
         engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
-    for (auto name : {"Menu", "PopupId0006"})
-        engine::Resources::Unregister(TransitionLoader::PathOf(PopupFolder, name));
+    engine::Resources::Unregister(TransitionLoader::PathOf(PopupFolder, "Menu"));
+    for (const auto& row : CommonPopupTable())
+        engine::Resources::Unregister(
+            TransitionLoader::PathOf(PopupFolder, TransitionLoader::PopupAssetName(row.id)));
 }
 
 class PageRouterTest : public ::testing::Test {
@@ -172,10 +169,8 @@ protected:
         popups->_subPageResourcePath = std::string(PopupFolder);
         popups->_commonPopupResourcePath = std::string(PopupFolder);
         stack->SetActive(true);
-        PopupConfigs six;
-        six.Id = 6;
-        RegisterCommonPopup(PopupFolder, six, {WindowTemplate<AnswerablePopup>()});
-        RegisterScreen<Menu>(PopupFolder, {WindowTemplate<Window>()});
+        RegisterCommonPopups(PopupFolder);
+        RegisterScreen<Menu>(PopupFolder, {WindowTemplate()});
     }
 
     void Frames(int n, float delta = 0.05f) {
@@ -414,7 +409,17 @@ TEST_F(PageRouterTest, TheWatchdogShowsPopupSixOnlyAfterThreeHundredSecondsUnbro
     Frames(4);
     EXPECT_EQ(PopupsShown(6), 1);
     Frames(400, 1);
-    EXPECT_EQ(PopupsShown(6), 1);
+    ASSERT_EQ(PopupsShown(6), 1);
+
+    // Any answer restarts: the window and the overlay go at once and the download page comes back.
+    auto* asked = popups->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
+    ASSERT_FALSE(asked->ButtonNodes().empty());
+    asked->ButtonNodes().front().second->Click();
+    EXPECT_TRUE(popups->PopupList().empty());
+    EXPECT_FALSE(LoadingShortTransition::IsLoading());
+    Frames(60);
+    EXPECT_EQ(router->CurrentPageTransition(), download);
+    EXPECT_EQ(world->viewResets, 1);
 }
 
 TEST_F(PageRouterTest, ClosingTheShortOverlayStopsTheWatchdog) {
