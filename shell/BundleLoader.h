@@ -29,6 +29,9 @@ public:
     virtual void LoadAndSetTileBaseWithQueue(std::string_view resourceName,
                                              engine::Ref<engine::Tilemap> tileMap,
                                              engine::Vector3Int position);
+    // Drops the cells still waiting to be set and stops the tile worker. The queue sets every tile at once
+    // for now, so nothing ever waits.
+    virtual void ClearQueue() {}
 
 private:
     struct Hash {

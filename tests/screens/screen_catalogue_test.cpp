@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "screens/PageTransitions/GameWorldLostPageTransition.h"
+#include "screens/PageTransitions/PageScreens.h"
+#include "screens/PageTransitions/StartupPageTransitions.h"
+#include "screens/PageTransitions/WorldPageTransition.h"
+#include "screens/ScreenTransition.h"
+#include "shell/BundleLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/TransitionController.h"
+#include "shell/overlays/CommonPopupTable.h"
+#include "tests/support/PopupStackScene.h"
+#include "world/GameController.h"
+
+namespace {
+
+using namespace PageTransitions;
+using Networks::Factory::ErrorType;
+
+constexpr std::string_view Pages = "Test/CataloguePages";
+
+class PageViewModel : public IGameWorldHomePageViewModel {};
+
+// A tile loader that only counts how often its queue was emptied.
+class CountingBundleLoader : public BundleLoader {
+public:
+    int cleared = 0;
+    void ClearQueue() override { ++cleared; }
+};
+
+// A window that keeps what it was bound with.
+struct Thing {
+    int value = 0;
+};
+class ProbeView : public Popup {
+public:
+    int binds = 0;
+    std::shared_ptr<Thing> thing;
+    int number = 0;
+    void Bind(std::shared_ptr<Thing> t, int n) {
+        ++binds;
+        thing = std::move(t);
+        number = n;
+    }
+    engine::Routine Open() override { co_return; }
+    engine::Routine Close() override { co_return; }
+};
+
+class ProbeTransition final : public ScreenTransition<CommonSubPageTransition, ProbeView, ScreenLoad::Clears,
+                                                      std::shared_ptr<Thing>, int> {};
+class ProbeNoneLoadTransition final : public ScreenTransition<CommonSubPageTransition, ProbeView,
+                                                              ScreenLoad::None, std::shared_ptr<Thing>, int> {
+};
+// Binds from state of its own choosing rather than from data.
+class ProbeBuiltTransition final
+    : public ScreenTransition<CommonSubPageTransition, ProbeView, ScreenLoad::None> {
+protected:
+    void Bind(ProbeView& view) override { BindIfSet(view, std::make_shared<Thing>(Thing{5}), 5); }
+};
+class ProbeNoViewTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+
+engine::Template WithProbe() {
+    return engine::Template("Probe", [](engine::GameObject& root) { root.AddComponent<ProbeView>(); });
+}
+engine::Template Bare() {
+    return engine::Template("Bare", [](engine::GameObject&) {});
+}
+
+class ScreenCatalogueTest : public ::testing::Test, protected testsupport::PopupStackScene {
+protected:
+    void SetUp() override {
+        router = scene.CreateObject("PageRouter");
+        GameController::Instance()->PageViewModel = viewModel;
+        BundleLoader::SetInstance(&tiles);
+        RegisterPageScreens(Pages);
+    }
+    void TearDown() override { BundleLoader::SetInstance(nullptr); }
+    // Loads, instantiates under the router object and binds, as a page change does.
+    template <class Page>
+    std::shared_ptr<Page> Show() {
+        auto page = TransitionLoader::GetTransition<Page>(&cache, Pages);
+        if (!page) return nullptr;
+        controller->StartRoutine(page->LoadAsync());
+        controller->StartRoutine(page->LoadImage());
+        page->InstantiatePage(router->transform());
+        page->BindLoadedModels();
+        return page;
+    }
+    std::vector<std::string> Windows() const {
+        std::vector<std::string> names;
+        for (const auto& entry : controller->PopupList()) names.push_back(entry.PopupTransition->AssetName());
+        return names;
+    }
+
+    engine::GameObject* router = nullptr;
+    std::shared_ptr<PageViewModel> viewModel = std::make_shared<PageViewModel>();
+    CountingBundleLoader tiles;
+    TransitionCache cache;
+};
+
+// The router's world page list, in its order.
+template <class... Page>
+struct PageList {};
+using WorldPages =
+    PageList<GameWorldShopPageTransition, GameWorldHomePageTransition, GameWorldLongMyHomePageTransition,
+             GameWorldTheForestPageTransition, GameWorldTheGreatOceantPageTransition,
+             GameWorldTheFishermanWharfPageTransition, GameWorldTheForestLV_1PageTransition,
+             GameWorldTheForestLV_2PageTransition, GameWorldTheForestLV_3PageTransition,
+             GameWorldTheForestLV_4PageTransition, GameWorldTheForestLV_5PageTransition,
+             GameWorldTheForestLV_6PageTransition, GameWorldTheForestLV_7PageTransition,
+             GameWorldTheForestLV_8PageTransition, GameWorldTheForestLV_9PageTransition,
+             GameWorldTheForestLV_10PageTransition, GameWorldTheForestLV_BOSSPageTransition,
+             GameWorldTheGreatOcean0001PageTransition, GameWorldTheGreatOcean0002PageTransition,
+             GameWorldTheGreatOcean0003PageTransition, GameWorldTutorialShopPageTransition,
+             GameWorldTutorialTheForestPageTransition, GameWorldTutorialTheForestLV_1PageTransition,
+             GameWorldMyHomePageTransition>;
+
+template <class... Page>
+std::vector<std::shared_ptr<PageTransition>> Load(PageList<Page...>, TransitionCache& cache) {
+    return {TransitionLoader::GetTransition<Page>(&cache, Pages)...};
+}
+
+std::shared_ptr<PageTransition> FirstWithId(const std::vector<std::shared_ptr<PageTransition>>& list,
+                                            int64_t pageId) {
+    for (const auto& page : list)
+        if (page && page->PageId() == pageId) return page;
+    return nullptr;
+}
+
+TEST_F(ScreenCatalogueTest, EveryWorldPageLoadsByClassAndBindsThePageViewModel) {
+    auto check = [&]<class... Page>(PageList<Page...>) {
+        auto one = [&]<class P>(P*) {
+            auto page = Show<P>();
+            ASSERT_NE(page, nullptr) << PopupTransition::SimpleTypeName<P>();
+            EXPECT_EQ(page->AssetName(), PopupTransition::SimpleTypeName<P>());
+            auto* view = page->PageInstance()->template GetComponent<GameWorldHomePageView>();
+            ASSERT_NE(view, nullptr) << page->AssetName();
+            EXPECT_EQ(view->ViewModel(), viewModel) << page->AssetName();
+            EXPECT_NE(page->PageId(), SkipsWorldBind) << page->AssetName();
+            EXPECT_NE(page->IsLongVersionLoading(), page->IsShortVersionLoading()) << page->AssetName();
+        };
+        (one(static_cast<Page*>(nullptr)), ...);
+    };
+    check(WorldPages{});
+    EXPECT_EQ(tiles.cleared, 1);  // the own home alone empties the tile queue
+
+    // Before a world page made the view model, a world page shows unbound.
+    GameController::Instance()->PageViewModel = nullptr;
+    auto page = Show<GameWorldShopPageTransition>();
+    EXPECT_EQ(page->PageInstance()->GetComponent<GameWorldHomePageView>()->ViewModel(), nullptr);
+}
+
+TEST_F(ScreenCatalogueTest, StartUpPagesBindTheirOwnViews) {
+    auto download = Show<DownloadPageTransition>();
+    ASSERT_NE(download, nullptr);
+    const auto* downloadView = download->PageInstance()->GetComponent<DownloadPageView>();
+    ASSERT_NE(downloadView->ViewModel(), nullptr);
+    auto first = downloadView->ViewModel();
+    download->DestroyPageInstance();
+    download = Show<DownloadPageTransition>();
+    EXPECT_NE(download->PageInstance()->GetComponent<DownloadPageView>()->ViewModel(), first)
+        << "every showing gets a fresh view model";
+
+    auto title = Show<GameUILoginPageTransition>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->PageInstance()->GetComponent<GameUILoginPageView>(), nullptr);
+
+    auto lost = TransitionLoader::GetTransition<GameWorldLostPageTransition>(&cache, Pages);
+    lost->BindData(ErrorType::None);
+    lost = Show<GameWorldLostPageTransition>();
+    const auto* lostView = lost->PageInstance()->GetComponent<GameWorldLostPageView>();
+    EXPECT_EQ(lostView->ViewModel(), viewModel);
+    EXPECT_EQ(lostView->BoundErrorType(), ErrorType::None);
+}
+
+TEST_F(ScreenCatalogueTest, RoomKeysFindTheirWorldPageInListOrder) {
+    const auto list = Load(WorldPages{}, cache);
+    struct Case {
+        int64_t pageId;
+        const char* page;  // nullptr: no page
+    };
+    for (const auto& c : {
+             Case{3, "GameWorldTheForestPageTransition"},
+             Case{static_cast<int64_t>(Domain::World::JoinRoomWorld::ENV_KEY_FISHING_WHARF),
+                  "GameWorldTheFishermanWharfPageTransition"},
+             Case{11, "GameWorldTheForestLV_1PageTransition"},
+             Case{3 + TutorialOffset, "GameWorldTutorialTheForestPageTransition"},
+             Case{11 + TutorialOffset, "GameWorldTutorialTheForestLV_1PageTransition"},
+             Case{999, nullptr},
+             Case{SkipsWorldBind, nullptr},
+         }) {
+        auto found = FirstWithId(list, c.pageId);
+        EXPECT_EQ(found ? found->AssetName() : "none", c.page ? c.page : "none") << c.pageId;
+    }
+    // Apart from the two homes, which are found by name, no two world pages share an id, so the first
+    // match is the only one.
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->PageId() == NoRoom) continue;
+        EXPECT_EQ(FirstWithId(list, list[i]->PageId()), list[i]) << list[i]->AssetName();
+    }
+    EXPECT_EQ(list[2]->PageId(), NoRoom);
+    EXPECT_EQ(list.back()->PageId(), NoRoom);
+}
+
+TEST_F(ScreenCatalogueTest, TheLandingPageAsksThePopupOfItsErrorAndAnyAnswerClosesIt) {
+    RegisterCommonPopups(Folder);
+    enum class Reply { Nothing, FirstButton, CloseButton, FilterTap };
+    struct Case {
+        ErrorType error;
+        std::optional<std::string> popup;
+        Reply reply;
+    };
+    for (const auto& c : {Case{ErrorType::None, {}, Reply::Nothing},
+                          Case{ErrorType::RoomFull, "PopupId0008", Reply::FirstButton},
+                          Case{ErrorType::Unexpected, "PopupId0009", Reply::CloseButton},
+                          Case{ErrorType::Kicked, "PopupId0011", Reply::FilterTap},
+                          Case{ErrorType::HomeLock, "PopupId0010", Reply::FirstButton},
+                          Case{ErrorType::RoomNotFound, {}, Reply::Nothing}}) {
+        const int error = static_cast<int>(c.error);
+        auto lost = TransitionLoader::GetTransition<GameWorldLostPageTransition>(&cache, Pages);
+        lost->BindData(c.error);
+        Show<GameWorldLostPageTransition>();
+        Frames(3);
+        EXPECT_EQ(lost->PageInstance()->GetComponent<GameWorldLostPageView>()->BoundErrorType(), c.error);
+        const auto expected = c.popup ? std::vector<std::string>{*c.popup} : std::vector<std::string>{};
+        ASSERT_EQ(Windows(), expected) << error;
+        if (c.popup) {
+            auto* popup = controller->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
+            switch (c.reply) {
+                case Reply::FirstButton:
+                    popup->ButtonNodes().front().second->Click();
+                    break;
+                case Reply::CloseButton:
+                    popup->_closeButton->Click();
+                    break;
+                case Reply::FilterTap:
+                    controller->OnFilterTapped();
+                    break;
+                case Reply::Nothing:
+                    break;
+            }
+            Frames(4);
+            EXPECT_TRUE(Windows().empty()) << error;
+        }
+        lost->DestroyPageInstance();
+        Frames(1);
+    }
+}
+
+TEST_F(ScreenCatalogueTest, TheTypedTemplateLoadsAndBindsByItsKind) {
+    auto thing = std::make_shared<Thing>(Thing{1});
+    struct Case {
+        const char* what;
+        std::shared_ptr<CommonSubPageTransition> screen;
+        engine::Template templ;
+        bool loadingAfterLoad;
+        int binds;
+        int number;
+        bool throws = false;
+    };
+    auto data = [&](auto screen, std::shared_ptr<Thing> t, int n) {
+        screen->BindData(std::move(t), n);
+        return screen;
+    };
+    const Case cases[] = {
+        {"data through", data(std::make_shared<ProbeTransition>(), thing, 7), WithProbe(), false, 1, 7},
+        {"load of kind none", data(std::make_shared<ProbeNoneLoadTransition>(), thing, 7), WithProbe(), true,
+         1, 7},
+        {"pointer never set", data(std::make_shared<ProbeTransition>(), nullptr, 7), WithProbe(), false, 0,
+         0},
+        {"view model built at bind", std::make_shared<ProbeBuiltTransition>(), WithProbe(), true, 1, 5},
+        {"no view to bind", std::make_shared<ProbeNoViewTransition>(), Bare(), false, 0, 0},
+        {"view missing", data(std::make_shared<ProbeTransition>(), thing, 7), Bare(), false, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        c.screen->SetAssetName(c.what);
+        c.screen->SetPageTemplate(c.templ);
+        c.screen->BeginLoading();
+        controller->StartRoutine(c.screen->LoadAsync());
+        EXPECT_EQ(c.screen->IsLoading(), c.loadingAfterLoad) << c.what;
+
+        c.screen->BindLoadedModels();  // no instance yet: nothing to bind, nothing thrown
+        c.screen->InstantiatePage(router->transform());
+        if (c.throws) {
+            EXPECT_THROW(c.screen->BindLoadedModels(), ArgumentException) << c.what;
+            continue;
+        }
+        c.screen->BindLoadedModels();
+        if (auto* view = c.screen->PageInstance()->GetComponent<ProbeView>()) {
+            EXPECT_EQ(view->binds, c.binds) << c.what;
+            EXPECT_EQ(view->number, c.number) << c.what;
+        }
+    }
+}
+
+TEST_F(ScreenCatalogueTest, AWindowReopenedWithoutDataBindsTheOldOnesAndUnsetDataShowUnbound) {
+    RegisterScreen<ProbeTransition>(Folder, {WithProbe()});
+    auto* queue = TransitionController::Instance();
+    auto open = [&] {
+        queue->Transition(controller->GetTransition<ProbeTransition>());
+        Frames(2);
+        EXPECT_EQ(Windows(), std::vector<std::string>{"ProbeTransition"});
+        return controller->CurrentPopupTransition()->GetPopupInstance<ProbeView>();
+    };
+    auto close = [&] {
+        controller->CloseStartAsRoutine();
+        Frames(3);
+        EXPECT_TRUE(Windows().empty());
+    };
+
+    // Never given data: the window opens and is not bound.
+    EXPECT_EQ(open()->binds, 0);
+    close();
+
+    auto thing = std::make_shared<Thing>(Thing{3});
+    controller->GetTransition<ProbeTransition>()->BindData(thing, 4);
+    EXPECT_EQ(open()->thing, thing);
+    close();
+    auto* again = open();
+    EXPECT_EQ(again->thing, thing);
+    EXPECT_EQ(again->number, 4);
+    close();
+
+    // A template without the view: the stack drops the window and goes on.
+    RegisterScreen<ProbeNoneLoadTransition>(Folder, {Bare()})->BindData(thing, 1);
+    queue->Transition(controller->GetTransition<ProbeNoneLoadTransition>());
+    Frames(2);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_FALSE(queue->IsOpeningPopups());
+}
+
+}  // namespace
