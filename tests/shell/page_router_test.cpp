@@ -16,6 +16,9 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
+#include "screens/PageTransitions/PageScreens.h"
+#include "screens/PageTransitions/StartupPageTransitions.h"
+#include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/ShellScene.h"
 #include "shell/SpriteCache.h"
 #include "shell/navigation/PopupController.h"
@@ -25,6 +28,7 @@
 #include "shell/startup/SceneDirector.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "world/GameController.h"
+#include "world/GameWorldHomePageView.h"
 
 namespace {
 
@@ -486,6 +490,41 @@ TEST(PageRouterStart, WithoutTheFlagTheShellRestartsFromTheDownloadPageAndDiscon
         UnregisterAll();
     }
     EventCenter::ResetForTests();
+}
+
+TEST(PageRouterCatalogue, TheRouterListsTheWorldPagesInOrderAndChangesToThem) {
+    constexpr std::string_view catalogue = "Test/RouterCatalogue";
+    PageTransitions::RegisterPageScreens(catalogue);
+    {
+        engine::Scene scene;
+        ShellSceneAssets assets;
+        assets.pageFolder = std::string(catalogue);
+        ShellObjects shell = BuildShellScene(scene, std::move(assets));
+        for (int i = 0; i < 30; ++i) scene.Step(0.05f);
+        EXPECT_TRUE(std::dynamic_pointer_cast<PageTransitions::DownloadPageTransition>(
+            shell.router->CurrentPageTransition()));
+
+        std::vector<std::string> listed;
+        for (const auto& page : shell.router->Transitions()) listed.push_back(page->AssetName());
+        listed.resize(PageRouter::WorldPageNames().size());
+        EXPECT_EQ(listed, std::vector<std::string>(PageRouter::WorldPageNames().begin(),
+                                                   PageRouter::WorldPageNames().end()));
+        // Both home pages share an id no room has; the first listed wins.
+        EXPECT_EQ(shell.router->GetPageTransition(PageTransitions::NoRoom)->AssetName(),
+                  "GameWorldLongMyHomePageTransition");
+
+        shell.router->DoTransition<PageTransitions::GameWorldTheForestPageTransition>(false);
+        for (int i = 0; i < 60; ++i) scene.Step(0.05f);
+        auto forest = shell.router->CurrentPageTransition();
+        ASSERT_TRUE(std::dynamic_pointer_cast<PageTransitions::GameWorldTheForestPageTransition>(forest));
+        EXPECT_EQ(forest, shell.router->GetPageTransition(int64_t{3}));
+        ASSERT_NE(forest->PageInstance(), nullptr);
+        EXPECT_NE(forest->PageInstance()->GetComponent<GameWorldHomePageView>(), nullptr);
+    }
+    for (auto name : PageRouter::WorldPageNames())
+        engine::Resources::Unregister(TransitionLoader::PathOf(catalogue, name));
+    for (auto name : {"DownloadPageTransition", "GameUILoginPageTransition", "GameWorldLostPageTransition"})
+        engine::Resources::Unregister(TransitionLoader::PathOf(catalogue, name));
 }
 
 }  // namespace
