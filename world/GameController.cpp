@@ -1,5 +1,6 @@
 #include "world/GameController.h"
 
+#include "engine/core/GameObject.h"
 #include "foundation/Culture.h"
 
 std::chrono::system_clock::time_point GameController::CurentDateTime() const {
@@ -18,4 +19,19 @@ int32_t GameController::CurrentFBFriendCollectedGift() const {
         if (entry && entry->IsCollectedGift()) ++collected;
     }
     return collected;
+}
+
+void GameController::Bind() {}
+
+void GameController::ResetViews() {}
+
+void GameController::ResetCanvasOrder() {
+    _currentCanvasOrder = 100;
+    IsDragging = false;
+    IsClickToSprite = false;
+}
+
+void GameController::DownloadComplete() {
+    if (HeaderTopGroupAView) HeaderTopGroupAView->gameObject()->SetActive(true);
+    IsDownloadAssetComplete = true;
 }

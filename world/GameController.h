@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/AvatarViewModel.h"
+#include "characters/UserCharacterController.h"
 #include "engine/core/Object.h"
 #include "foundation/SceneSingleton.h"
 #include "net/Domain/Environment/Crafting.h"
@@ -81,6 +83,32 @@ public:
     int32_t PotFertilizerMinute = 0;
     std::vector<GiftSewers> GiftsSerwers;
 
+    // The own look that the world page and the page router draw; none before the login stores it.
+    std::shared_ptr<::AvatarViewModel> AvatarViewModel;
+    // The own avatar of the page shown now; written by the page router when a page holding it is created.
+    engine::Ref<::UserCharacterController> UserCharacterController;
+    // The furniture list was empty when the last batch came, so the world page loads the whole list.
+    bool IsInitEnvHome = false;
+    // The content is ready; cleared by a restart of the game.
+    bool IsDownloadAssetComplete = false;
+    // The stored profile-photo switch, copied in by the page router.
+    bool IsShowFacebookPic = true;
+    // A drag is in progress.
+    bool IsDragging = false;
+    // A world sprite took the current tap.
+    bool IsClickToSprite = false;
+
+    // Binds the header bar and the chat panel; neither is wired yet, so nothing binds.
+    virtual void Bind();
+    // Puts the world views back as a fresh start shows them.
+    virtual void ResetViews();
+    // Head-bubble canvas orders start again from 100; any drag or sprite tap is forgotten.
+    virtual void ResetCanvasOrder();
+    // The next sorting order for a head-bubble canvas.
+    int32_t GetCanvasOrder() { return ++_currentCanvasOrder; }
+    // The content is ready: the header bar and the chat panel may show.
+    virtual void DownloadComplete();
+
     std::vector<std::shared_ptr<Domain::Friend::UserFriend>> UserFriendList;
     // The social friends, ending with the invitation entry.
     std::vector<std::shared_ptr<Domain::Friend::UserFriend>> UserFacebookFriendList;
@@ -89,4 +117,5 @@ public:
 
 private:
     std::optional<Domain::World::JoinRoomWorld> _currentEnvironment;
+    int32_t _currentCanvasOrder = 100;
 };

@@ -42,6 +42,10 @@ void Resources::Unregister(std::string_view path) {
     if (const auto found = table.find(path); found != table.end()) table.erase(found);
 }
 
+Routine Resources::UnloadUnusedAssets() {
+    co_return;
+}
+
 std::string Resources::TypeErrorText(std::string_view path, const AnyAsset& found,
                                      const std::type_info& wanted) {
     return "resource \"" + std::string(path) + "\" is a " + found.TypeName() + ", not a " +

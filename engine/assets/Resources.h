@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/assets/AnyAsset.h"
+#include "engine/routines/Routine.h"
 
 namespace engine {
 
@@ -46,6 +47,11 @@ public:
 
     static bool Contains(std::string_view path) { return Find(path) != nullptr; }
     static void Unregister(std::string_view path);
+
+    // Frees the loaded assets nothing refers to any more; the routine ends when that is done. Registered
+    // assets stay for the whole run and bundle assets go with their last holder, so there is nothing left
+    // to sweep and it ends at once; a page change still waits on it, as it would on a slower store.
+    static Routine UnloadUnusedAssets();
 
 private:
     static void Put(std::string path, AnyAsset asset);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/EnumeratorExtention.h"
 #include "foundation/QmDebugger.h"
+#include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/CommonPopupTransition.h"
 
@@ -37,8 +38,9 @@ engine::Routine TransitionController::RoutineForLoadPage(std::shared_ptr<PageTra
         co_await OpenSubPage(std::move(transition));
     } else if (dynamic_cast<CommonPopupTransition*>(transition.get())) {
         co_await OpenPopup(std::move(transition));
+    } else if (transition) {
+        co_await PageRouter::Instance()->Transition(std::move(transition), false);
     }
-    // A page description becomes a page change once the page router takes part; until then it ends here.
 }
 
 engine::Routine TransitionController::OpenSubPage(std::shared_ptr<PageTransition> transition) {

@@ -1,0 +1,5 @@
+#include "characters/ImageHelpers.h"
+
+void ImageHelpers::Clear() {
+    // No composer queues work yet.
+}

@@ -1,0 +1,65 @@
+#include "shell/ShellScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/SocketHandler.h"
+
+std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
+    auto asset = std::make_shared<LoadingShortTransition>();
+    asset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject& root) {
+        root.AddComponent<engine::ui::Canvas>();
+        root.AddComponent<LoadingShortView>();
+        auto* scene = engine::Scene::Current();
+        scene->CreateObject("BackgroundImage", root.transform())->AddComponent<engine::ui::Image>();
+    });
+    return asset;
+}
+
+std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
+    auto asset = std::make_shared<LoadingLongTransition>();
+    asset->_pageTemplate = engine::Template("LoadingLong", [](engine::GameObject& root) {
+        root.AddComponent<engine::ui::Canvas>();
+        auto* view = root.AddComponent<LoadingLongView>();
+        auto* scene = engine::Scene::Current();
+        view->_backgroundImage =
+            scene->CreateObject("BackgroundImage", root.transform())->AddComponent<engine::ui::Image>();
+        view->_titleText =
+            scene->CreateObject("TitleText", root.transform())->AddComponent<engine::ui::Text>();
+        view->_tipsText = scene->CreateObject("TipsText", root.transform())->AddComponent<engine::ui::Text>();
+    });
+    return asset;
+}
+
+ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
+    ShellObjects shell;
+    shell.world = scene.CreateObject(std::string(GameController::FullName))->AddComponent<GameController>();
+    scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();
+
+    // The stack reads its filter when it wakes, so it is added once the filter exists.
+    auto* stack = scene.CreateObject("PopupController");
+    auto* filter = scene.CreateObject("BlackFilter", stack->transform());
+    auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
+    scene.CreateObject("Image", filter->transform())->AddComponent<engine::ui::Image>();
+    stack->SetActive(false);
+    shell.popups = stack->AddComponent<PopupController>();
+    shell.popups->BlackFilter = filterCanvas;
+    stack->SetActive(true);
+
+    shell.queue =
+        scene.CreateObject(std::string(TransitionController::FullName))->AddComponent<TransitionController>();
+    shell.camera = scene.CreateObject("GamePlayCamera")->AddComponent<RegionCamera>();
+
+    auto* routerObject = scene.CreateObject(std::string(PageRouter::FullName));
+    routerObject->SetActive(false);
+    shell.router = routerObject->AddComponent<PageRouter>();
+    shell.router->_loadingShort =
+        assets.loadingShort ? std::move(assets.loadingShort) : DefaultLoadingShort();
+    shell.router->_loadingLongs = std::move(assets.loadingLongs);
+    if (shell.router->_loadingLongs.empty()) shell.router->_loadingLongs.push_back(DefaultLoadingLong());
+    shell.router->_regionCamera = shell.camera;
+    shell.router->_pageTransitionResourcePath = std::move(assets.pageFolder);
+    routerObject->SetActive(true);
+    return shell;
+}
