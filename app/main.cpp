@@ -26,9 +26,12 @@
 #include "foundation/OpenHyperlinks.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
+#include "screens/PageTransitions/PageScreens.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "services/Url.h"
+#include "shell/ShellScene.h"
+#include "shell/overlays/CommonPopupTable.h"
 
 namespace {
 
@@ -232,6 +235,11 @@ int main(int argc, char** argv) {
     engine::GameObject* events = scene.CreateObject("EventSystem");
     events->persistent = true;
     events->AddComponent<engine::ui::EventSystem>();
+    // The screens are resources the router and the window stack find by name; the router restarts the
+    // game from the download page on its first frame.
+    PageTransitions::RegisterPageScreens();
+    RegisterCommonPopups();
+    BuildShellScene(scene, {});
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
