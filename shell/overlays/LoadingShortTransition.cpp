@@ -12,24 +12,18 @@ std::shared_ptr<LoadingShortTransition>& Asset() {
 }  // namespace
 
 std::vector<std::string> LoadingTransition::DefaultTips() {
+    // clang-format off
     return {
         "Tip: Fertilisers can rush plant growth. Find them by killing the monsters in Radezodi Forest",
-        "Tip: Certain rare avatars can only be looted from monsters in Radezodi Forest. Try collecting them "
-        "all!",
+        "Tip: Certain rare avatars can only be looted from monsters in Radezodi Forest. Try collecting them all!",
         "Tip: You can earn Coins faster by looting from monsters in Radezodi Forest",
-        "Tip: Run out of Tokens to buy Upgrades for your Quest? Get them by growing crops in your "
-        "Greenhouse!",
-        "Tip: Precious rares previously sold in Shop, can be found in Mystery Box from Greenhouse planting "
-        "and "
-        "Radezodi Forest loot drops",
-        "Tip: Sometimes, rare alien plants will sprout from those seeds planted in your Greenhouse and give "
-        "2x "
-        "Coins and Tokens!",
+        "Tip: Run out of Tokens to buy Upgrades for your Quest? Get them by growing crops in your Greenhouse!",
+        "Tip: Precious rares previously sold in Shop, can be found in Mystery Box from Greenhouse planting and Radezodi Forest loot drops",
+        "Tip: Sometimes, rare alien plants will sprout from those seeds planted in your Greenhouse and give 2x Coins and Tokens!",
         "Tip: Get up to 2500 free coins daily from your Facebook friends in a single tap!",
-        "Tip: Team up with others! It is 2x faster to complete quests and earn coins for team kills in "
-        "Radezodi "
-        "Forest",
+        "Tip: Team up with others! It is 2x faster to complete quests and earn coins for team kills in Radezodi Forest",
     };
+    // clang-format on
 }
 
 void LoadingShortTransition::Use(std::shared_ptr<LoadingShortTransition> asset) {

@@ -11,8 +11,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "foundation/RuntimeUtils.h"
+#include "foundation/SoundPlayer.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
@@ -26,6 +29,7 @@
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/SceneDirector.h"
+#include "tests/foundation/TempFolder.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "world/GameController.h"
 #include "world/GameWorldHomePageView.h"
@@ -458,6 +462,37 @@ TEST_F(PageRouterTest, DestroyingTheRouterTakesItsPageAndTheSpriteCache) {
     Frames(1);
     EXPECT_EQ(SpriteCache::Instance().Get("Sprites/Coin"), nullptr);
     EXPECT_EQ(shop->PageInstance(), nullptr);
+}
+
+TEST(PageRouterCreation, TheRouterStartsTheTownMusicAndAppliesTheStoredSwitches) {
+    struct Row {
+        bool music, sound, photo;
+    };
+    for (const Row row : {Row{true, true, true}, Row{false, false, false}, Row{true, false, true}}) {
+        SCOPED_TRACE(testing::Message() << row.music << row.sound << row.photo);
+        testing_support::TempFolder folder;
+        engine::SettingsStore::OpenDefault(folder.Path());
+        Utilities::RuntimeUtils::SetMusicStatus(row.music);
+        Utilities::RuntimeUtils::SetSoundStatus(row.sound);
+        Utilities::RuntimeUtils::SetFacebookProfilePhotoStatus(row.photo);
+        SceneDirector::NoNeedRestartGame = true;
+        {
+            engine::Scene scene;
+            ShellSceneAssets assets;
+            assets.pageFolder = std::string(Folder);
+            ShellObjects shell = BuildShellScene(scene, std::move(assets));
+            scene.Step(0.05f);
+
+            auto* player = Sound::SoundPlayer::Instance();
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(player->CurrentMusicIndex(), Sound::MusicIndex::PUBLIC_ROOM);
+            EXPECT_EQ(player->IsMusicState.Value(), row.music);
+            EXPECT_EQ(player->IsSeMute(), !row.sound);
+            EXPECT_EQ(shell.world->IsShowFacebookPic, row.photo);
+        }
+        SceneDirector::NoNeedRestartGame = false;
+        engine::SettingsStore::CloseDefault();
+    }
 }
 
 TEST(PageRouterStart, WithoutTheFlagTheShellRestartsFromTheDownloadPageAndDisconnects) {
