@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/FurnitureActionLoader.h"
+#include "shell/QuestLoader.h"
 #include "shell/SpriteLoader.h"
 #include "tests/shell/ContentStoreFixture.h"
 
@@ -95,6 +97,8 @@ protected:
 
     static void ResetLoaders() {
         SpriteLoader::ResetForTesting();
+        FurnitureActionLoader::Instance().ResetForTesting();
+        QuestLoader::Instance().ResetForTesting();
     }
 };
 
