@@ -251,7 +251,8 @@ engine::Routine ContentBundleManager::LoadContentBundleInternal(std::string bund
     if (isLoadingManifest) {
         request = engine::BundleRequest::Get(Http(), address);
     } else {
-        const auto hash = m_ContentBundleManifest->GetContentBundleHash(bundleName);
+        const auto hash = m_ContentBundleManifest ? m_ContentBundleManifest->GetContentBundleHash(bundleName)
+                                                  : std::nullopt;
         if (!hash) {
             giveUp("The bundle " + bundleName + " is not in the manifest");
             co_return;

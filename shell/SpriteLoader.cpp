@@ -30,7 +30,7 @@ std::optional<std::string> SecondPart(std::string_view name) {
     return std::string(rest.substr(0, rest.find('-')));
 }
 
-bool IsPantsPiece(ItemType type) {
+bool IsPantsHalf(ItemType type) {
     return type == ItemType::PantsLeft || type == ItemType::PantsRight;
 }
 
@@ -118,7 +118,7 @@ std::optional<std::string> SpriteLoader::ItemKey(ItemType itemType, std::string_
     std::string name(resourceName);
     if (isSit) {
         if (itemType == ItemType::Cloth || itemType == ItemType::Pants) name += kSit;
-        if (IsPantsPiece(itemType)) return std::nullopt;
+        if (IsPantsHalf(itemType)) return std::nullopt;
     }
     if (ImageExtension::IsMultiSpriteResource(itemType)) {
         const auto second = SecondPart(name);
@@ -148,7 +148,7 @@ std::optional<std::string> SpriteLoader::TextureItemName(ItemType itemType, std:
             itemType == Shoe) {
             name += kSit;
         }
-        if (IsPantsPiece(itemType)) return std::nullopt;
+        if (IsPantsHalf(itemType)) return std::nullopt;
     }
     if (!ImageExtension::IsMultiSpriteResource(itemType)) return name;
     const auto second = SecondPart(name);

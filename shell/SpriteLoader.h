@@ -101,7 +101,7 @@ public:
         engine::Component& component, std::string furniturePath,
         std::function<void(engine::Template)> callback);
 
-    // The naming rules: none where a rule gives no name (a seated left or right trouser piece, a
+    // The naming rules: none where a rule gives no name (a seated left or right trouser half, a
     // multi-sprite name without a second "-" part).
     static std::string SkinName(Domain::Enums::SkinType skinType, std::string_view resourceName, bool isSit);
     static std::optional<std::string> ItemKey(Domain::Enums::ItemType itemType, std::string_view resourceName,

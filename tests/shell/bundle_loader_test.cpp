@@ -150,6 +150,14 @@ TEST_F(TileWorkerTest, QueuedTilesLandInOrderAfterAPauseAndClearQueueStopsTheRes
     testsupport::StepFrames(scene, 60, 1.0f / 60);
     for (int x = 0; x < 4; ++x) EXPECT_FALSE(map->HasTile({x, 2, 0}));
 
+    // A tile whose load is under way when the queue is cleared still lands.
+    loader.LoadAndSetTileBaseWithQueue("Grass", map, {0, 4, 0});
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return loader.PendingTiles() == 0; }));
+    ASSERT_FALSE(map->HasTile({0, 4, 0}));
+    loader.ClearQueue();
+    testsupport::StepFrames(scene, 5, 1.0f / 60);
+    EXPECT_TRUE(map->HasTile({0, 4, 0}));
+
     // A map destroyed before its turn is passed over.
     loader.LoadAndSetTileBaseWithQueue("Grass", map, {0, 3, 0});
     engine::Object::DestroyImmediate(map->gameObject());

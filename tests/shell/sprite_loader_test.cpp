@@ -117,7 +117,7 @@ TEST_F(SpriteLoaderTest, CachedTemplatesComeFromTheirBundleUnderTheirKey) {
     EXPECT_FALSE(loader.LoadEffect("nothing"));
 }
 
-TEST_F(SpriteLoaderTest, AvatarPiecesFollowTheNamingRules) {
+TEST_F(SpriteLoaderTest, AvatarItemsAndSkinsFollowTheNamingRules) {
     // The rules alone, including the forms that give no name.
     struct Rule {
         ItemType type;
