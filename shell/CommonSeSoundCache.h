@@ -1,5 +1,6 @@
 #pragma once
-// The sound clips of effects, ambience and music, kept by a text key and shared by the whole client.
+// The sound clips of effects, ambience and music, kept by a text key and shared by the whole client; a
+// stored none or a destroyed clip is a miss.
 // Main thread only.
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
-// The clips of the sound effects, by the effect's name. Content bundles are not opened yet, so a clip is
-// found only once start-up (or a test) has put it in the sound cache; a miss is empty, never an error.
+// The clips of the sound effects, by the effect's name, from the bundle "sound/sfx" and kept in the sound
+// cache. A missing clip is empty, never an error.
 
 #include <memory>
 #include <string_view>
@@ -9,6 +9,6 @@
 
 class CommonSeSoundLoader {
 public:
-    // Bundle "sound/sfx", cached under the name itself.
+    // Cached under the name itself.
     static std::shared_ptr<engine::audio::AudioClip> LoadSFXAudioClip(std::string_view sfxAudioClipString);
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The clips of the music and ambience tracks, by the track's clip name. As with the effects, a clip is
-// found only once start-up (or a test) has put it in the sound cache; a miss is empty, never an error.
+// The clips of the music and ambience tracks, by the track's clip name, from their bundles and kept in the
+// sound cache, and the background-music data assets (uncached). A miss is empty, never an error.
 
 #include <memory>
 #include <string>
@@ -8,12 +8,18 @@
 
 #include "engine/audio/AudioClip.h"
 
+namespace Sound {
+struct BgmData;
+}
+
 class MusicSoundLoader {
 public:
     // Bundle "sound/atm", cached under "atm_" + name.
     static std::shared_ptr<engine::audio::AudioClip> LoadATMAudioClip(std::string_view atmAudioString);
     // Bundle "sound/music", cached under "music_" + name.
     static std::shared_ptr<engine::audio::AudioClip> LoadMusicAudioClip(std::string_view musicAudioString);
+    // The data asset of that name from "sound/bgmdata" when it is a BgmData; none for an empty name.
+    static std::shared_ptr<Sound::BgmData> LoadBgmData(std::string_view bgmDataString);
 
     static std::string AtmKey(std::string_view name) { return "atm_" + std::string(name); }
     static std::string MusicKey(std::string_view name) { return "music_" + std::string(name); }

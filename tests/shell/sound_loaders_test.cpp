@@ -4,6 +4,7 @@
 #include "shell/CommonSeSoundCache.h"
 #include "shell/CommonSeSoundLoader.h"
 #include "shell/MusicSoundLoader.h"
+#include "tests/shell/GameContentFixture.h"
 
 namespace {
 
@@ -29,6 +30,26 @@ TEST(SoundLoadersTest, EachKindHasItsKeyAndADestroyedClipIsGone) {
     EXPECT_EQ(CommonSeSoundLoader::LoadSFXAudioClip("click"), louder);
     engine::Object::Destroy(louder.get());
     EXPECT_EQ(CommonSeSoundLoader::LoadSFXAudioClip("click"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class SoundBundlesTest : public shelltest::GameContentTest {};
+
+TEST_F(SoundBundlesTest, ClipsComeFromTheirBundlesUnderTheirKeys) {
+    const auto bell = CommonSeSoundLoader::LoadSFXAudioClip("bell");
+    const auto bellMusic = MusicSoundLoader::LoadMusicAudioClip("bell");
+    const auto wind = MusicSoundLoader::LoadATMAudioClip("wind");
+    ASSERT_TRUE(bell && bellMusic && wind);
+    EXPECT_NE(bell, bellMusic);  // one name, two keys in the one cache
+    EXPECT_EQ(bell, ContentBundleManager::LoadAudioClipFromContentBundle("sound/sfx", "bell"));
+    EXPECT_EQ(CommonSeSoundCache::Instance().Get("music_bell"), bellMusic);
+    EXPECT_EQ(CommonSeSoundCache::Instance().Get("atm_wind"), wind);
+    EXPECT_EQ(MusicSoundLoader::LoadATMAudioClip("bell"), nullptr);
+    EXPECT_EQ(MusicSoundLoader::LoadBgmData(""), nullptr);
+    EXPECT_EQ(MusicSoundLoader::LoadBgmData("Town"), nullptr);
 }
 
 }  // namespace
