@@ -235,6 +235,8 @@ bool ContentBundle::ReadManifest(std::string* error) {
         _dependencies = Value<std::vector<std::string>>(manifest, "dependencies", {});
         const json* assets = Member(manifest, "assets");
         if (!assets || !assets->is_array()) throw ContentError("\"assets\" must be an array");
+        // (atlas, sprite) pairs seen; a texture outside any atlas counts as an atlas of its own.
+        std::set<std::pair<std::string, std::string>, std::less<>> atlasSprites;
         for (const json& item : *assets) {
             if (!item.is_object()) throw ContentError("an asset must be a JSON object");
             AssetEntry entry;
@@ -275,9 +277,14 @@ bool ContentBundle::ReadManifest(std::string* error) {
                                                "\" needs a rectangle and pixels per unit above 0");
                         }
                         const int spriteIndex = static_cast<int>(_sprites.size());
-                        if (sprite.name.empty() || !_spriteIndex.emplace(sprite.name, spriteIndex).second) {
-                            throw ContentError("sprite name \"" + sprite.name + "\" is empty or used twice");
+                        if (sprite.name.empty()) throw ContentError("a sprite name is empty");
+                        const std::string group = entry.atlas.empty() ? "\n" + entry.name : entry.atlas;
+                        if (!atlasSprites.emplace(group, sprite.name).second) {
+                            throw ContentError("sprite name \"" + sprite.name + "\" is used twice");
                         }
+                        // Atlases of one bundle may each hold a sprite of the same name (a loot item and its
+                        // outline); a reference by bare name finds the first.
+                        _spriteIndex.emplace(sprite.name, spriteIndex);
                         entry.sprites.push_back(spriteIndex);
                         _sprites.push_back(std::move(sprite));
                     }

@@ -18,7 +18,9 @@
 //       {"name": "ChestAnim", "kind": "animator", "file": "ChestAnim.animator.json"} ] }
 //
 // Sprite rectangles count from the texture's lower-left corner; the pivot is relative to the rectangle. A
-// texture's sprites join the atlas it names, and loading all sprites of that atlas name gathers them.
+// texture's sprites join the atlas it names, and loading all sprites of that atlas name gathers them. A
+// sprite name is unique within its atlas (a texture without one is an atlas of its own); a reference to a
+// sprite by bare name finds the first of that name.
 // A material file is {"shader": name, "floats": {..}, "colors": {..}, "textures": {name: reference},
 // "textureScales": {name: [x, y]}, "textureOffsets": {name: [x, y]}}; a tile file {"sprite": reference,
 // "color": [r, g, b, a]}; templates and data assets are described in DataTemplate.h and DataAsset.h;

@@ -266,6 +266,42 @@ TEST_F(ContentBundleTest, AsynchronousLoadsSpreadOverFrames) {
     EXPECT_FALSE(missing->error().empty());
 }
 
+TEST_F(ContentBundleTest, AtlasesMayShareASpriteNameButOneAtlasMayNot) {
+    const std::string png = testsupport::PngBytes(16, 16);
+    auto sprite = [](const char* name, int x) { return json{{"name", name}, {"rect", {x, 0, 8, 8}}}; };
+    auto texture = [&](const char* name, const char* atlas, json sprites) {
+        return json{{"name", name},
+                    {"kind", "texture"},
+                    {"file", std::string(name) + ".png"},
+                    {"atlas", atlas},
+                    {"sprites", std::move(sprites)}};
+    };
+    auto manifest = [](json assets) { return json{{"name", "mob"}, {"assets", std::move(assets)}}.dump(); };
+
+    const auto archive = temp.Path() / "mob.zip";
+    bundlepack::WriteArchive(
+        archive, {{"manifest.json", manifest({texture("loot", "LootAtlas", {sprite("bone", 0)}),
+                                              texture("outline", "LootOutlineAtlas", {sprite("bone", 8)})})},
+                  {"loot.png", png},
+                  {"outline.png", png}});
+    auto bundle = Open(archive);
+    ASSERT_TRUE(bundle);
+    const auto trims = bundle->LoadSprites("LootAtlas");
+    const auto outlines = bundle->LoadSprites("LootOutlineAtlas");
+    ASSERT_EQ(trims.size(), 1u);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(trims[0]->Name(), "bone");
+    EXPECT_EQ(outlines[0]->Name(), "bone");
+    EXPECT_NE(trims[0]->rect().x, outlines[0]->rect().x);
+
+    // Within one atlas a name must say which sprite it is.
+    ExpectRefused({{"manifest.json", manifest({texture("loot", "LootAtlas", {sprite("bone", 0)}),
+                                               texture("more", "LootAtlas", {sprite("bone", 8)})})},
+                   {"loot.png", png},
+                   {"more.png", png}},
+                  "used twice");
+}
+
 TEST_F(ContentBundleTest, ArchivesFailingTheirChecksAreRefused) {
     const std::string png = testsupport::PngBytes(4, 4);
     ExpectRefused({{"manifest.json", kManifest}, {"../evil.png", png}}, "leaves the archive's folder");
