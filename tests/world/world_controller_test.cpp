@@ -21,6 +21,7 @@
 #include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
+#include "shell/overlays/LoadingToastTransition.h"
 #include "shell/startup/SceneDirector.h"
 #include "social/ChatManagerView.h"
 #include "tests/support/FrameClock.h"
@@ -339,6 +340,54 @@ TEST_F(WorldControllerTest, TheFirstFurnitureBatchIsLeftToThePageAndLaterOnesAre
     EXPECT_EQ(page->MovedFurniture, List{first[0]});
     EXPECT_EQ(page->RemovedFurniture, List{first[1]});
     EXPECT_EQ(world->EnvironmentFurnitureList.size(), 3u);
+}
+
+TEST_F(WorldControllerTest, ABossLeavingIsAnnouncedAndTheForestBannerCountsItsLevels) {
+    auto monster = [](uint64_t id, bool boss) {
+        return std::make_shared<Domain::NPCMonster::MonsterState>(
+            id, Domain::NPCMonster::Monster(1, "Bramble", "", 1, 10, 1, 1), 10, engine::Vector2{},
+            Domain::Enums::AvatarDirection{}, 0, boss);
+    };
+    EventCenter::Broadcast(
+        QMGameEvent::GAME_ENVIRONMENT_MONSTER_ADD_RESULT,
+        std::vector<GameController::MonsterPtr>{monster(1, false), monster(2, true), monster(3, true)});
+    auto remove = [](uint64_t id, ::Response_EnvMobRemove::Reason reason) {
+        ::Response_EnvMobRemove message;
+        message.set_env_mob_id(id);
+        message.set_reason(reason);
+        EventCenter::Broadcast(QMGameEvent::GAME_ENVIRONMENT_MONSTER_REMOVE_RESULT, message);
+    };
+    remove(9, ::Response_EnvMobRemove::KILL);
+    remove(1, ::Response_EnvMobRemove::KILL);
+    EXPECT_TRUE(chat->SystemMessages().empty()) << "an unknown id and a plain monster say nothing";
+    remove(2, ::Response_EnvMobRemove::KILL);
+    remove(3, ::Response_EnvMobRemove::FLEE);
+    EXPECT_EQ(chat->SystemMessages(),
+              std::vector<std::string>({"Bramble Boss is killed!", "Bramble Boss has fled!"}));
+    EXPECT_TRUE(LoadingToastTransition::Instance()->IsShowing());
+    EXPECT_EQ(world->NpcMonsterStates.Count(), 0);
+
+    auto banner = [](uint64_t id) {
+        return std::make_shared<WorldBannerItemListViewModel>(
+            Domain::World::World(id, "", "", Domain::World::EnviromentTypeEnum::NONE, false, false, false,
+                                 std::nullopt, std::nullopt));
+    };
+    auto room = [](uint64_t id, int32_t count, ::RoomModel_EnvFunction feature) {
+        Domain::Home::HomeRoom r;
+        r.HomeRoomId = id;
+        r.Count = count;
+        r.EnvFeature = feature;
+        return r;
+    };
+    world->ListWorldViewModels = {banner(GameController::RadezodiWoodsEnvID), banner(4), banner(5)};
+    world->ListWorldViewModels[2]->SetOnlineUserCount(8);
+    EventCenter::Broadcast(
+        QMGameEvent::GAME_GET_LIST_ENV_BY_WORLD_SEARCH,
+        std::vector<Domain::Home::HomeRoom>{room(3, 1, ::RoomModel::NONE), room(11, 2, ::RoomModel::QUEST),
+                                            room(12, 3, ::RoomModel::QUEST), room(4, 4, ::RoomModel::FISH)});
+    std::vector<int32_t> counts;
+    for (const auto& b : world->ListWorldViewModels) counts.push_back(b->OnlineUserCount.Value());
+    EXPECT_EQ(counts, std::vector<int32_t>({6, 4, 0}));
 }
 
 // The scripted game server sees what the senders and the teleport answers ask for.
