@@ -193,7 +193,7 @@ public:
     // The content is ready; cleared by a restart of the game.
     bool IsDownloadAssetComplete = false;
     // The stored profile-photo switch, copied in by the page router.
-    bool IsShowFacebookPic = true;
+    engine::rx::ReactiveProperty<bool> IsShowFacebookPic{false};
     engine::rx::ReactiveProperty<bool> IsLinkGoogle{false};
     engine::rx::ReactiveProperty<bool> IsLinkGameCenter{false};
     // Fires after the social-network friend list changed.
