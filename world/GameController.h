@@ -199,7 +199,8 @@ public:
     // Fires after the social-network friend list changed.
     engine::rx::Subject<engine::rx::Unit> UpdateFacebookFriendListSubject;
     engine::rx::Subject<Domain::Friend::FacebookFriendCoinBatch> FacebookFriendCoinBatchSubject;
-    engine::rx::Observable<bool> SubjectForOpenFriendList() const { return _subjectForOpenFriendList; }
+    // The friend list opens on each value.
+    const engine::rx::Subject<bool>& SubjectForOpenFriendList() const { return _subjectForOpenFriendList; }
 
     int32_t UserFertilizerCount = 0;
     int32_t CoinForBuySeed = 0;
