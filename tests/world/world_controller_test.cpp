@@ -69,7 +69,7 @@ public:
 std::shared_ptr<Domain::Environment::EnvironmentFurniture> Furniture(
     uint64_t id, FurnitureItemType type = FurnitureItemType::ROOF) {
     auto data = std::make_shared<Domain::Environment::FurnitureData>(
-        id, "Piece", "", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction{}, 0, "", type,
+        id, "Stool", "", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction{}, 0, "", type,
         false, 0, 0, 0, nullptr, false, false);
     return std::make_shared<Domain::Environment::EnvironmentFurniture>(
         id, data, engine::Vector3Int{1, 2, 0}, Domain::Enums::FurnitureAction{},
@@ -332,7 +332,8 @@ TEST_F(WorldControllerTest, TheFirstFurnitureBatchIsLeftToThePageAndLaterOnesAre
     EXPECT_EQ(world->EnvironmentFurnitureList.size(), 3u);
     EXPECT_EQ(world->GameWorldHomePageViewData(), page);
 
-    // A land piece is not moved, but its removal reaches the page; an unknown piece is not moved either.
+    // Land is not moved, but its removal reaches the page; furniture the room does not hold is not moved
+    // either.
     EventCenter::Broadcast(QMGameEvent::GAME_ENVIRONMENT_FURNITURE_UPDATE_RESULT, first[1]);
     EventCenter::Broadcast(QMGameEvent::GAME_ENVIRONMENT_FURNITURE_UPDATE_RESULT, Furniture(99));
     EventCenter::Broadcast(QMGameEvent::GAME_ENVIRONMENT_FURNITURE_UPDATE_RESULT, first[0]);
