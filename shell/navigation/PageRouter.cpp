@@ -72,7 +72,8 @@ void PageRouter::Awake() {
         sound->PauseBgm();
     }
     sound->SetSeMute(!Utilities::RuntimeUtils::GetSoundStatus());
-    GameController::Instance()->IsShowFacebookPic = Utilities::RuntimeUtils::GetFacebookProfilePhotoStatus();
+    GameController::Instance()->IsShowFacebookPic.SetValue(
+        Utilities::RuntimeUtils::GetFacebookProfilePhotoStatus());
 }
 
 void PageRouter::Start() {

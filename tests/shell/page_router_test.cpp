@@ -488,7 +488,7 @@ TEST(PageRouterCreation, TheRouterStartsTheTownMusicAndAppliesTheStoredSwitches)
             EXPECT_EQ(player->CurrentMusicIndex(), Sound::MusicIndex::PUBLIC_ROOM);
             EXPECT_EQ(player->IsMusicState.Value(), row.music);
             EXPECT_EQ(player->IsSeMute(), !row.sound);
-            EXPECT_EQ(shell.world->IsShowFacebookPic, row.photo);
+            EXPECT_EQ(shell.world->IsShowFacebookPic.Value(), row.photo);
         }
         SceneDirector::NoNeedRestartGame = false;
         engine::SettingsStore::CloseDefault();
