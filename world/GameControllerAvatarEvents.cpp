@@ -6,7 +6,6 @@
 #include "foundation/QmDebugger.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
-#include "shell/navigation/PageRouter.h"
 #include "world/GameController.h"
 
 namespace {
@@ -15,13 +14,6 @@ using Domain::Enums::AvatarAction;
 using Domain::Enums::AvatarDirection;
 using Domain::Enums::AvatarPose;
 using Furniture = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
-
-bool PageIsShown() {
-    auto* router = PageRouter::Instance();
-    if (!router) return false;
-    const auto& page = router->CurrentPageTransition();
-    return page && page->PageInstance();
-}
 
 Characters::CharacterActionEntry MakeAction(engine::Vector2 characterPosition, engine::Vector2 actionPosition,
                                             AvatarDirection direction, AvatarAction kind,
@@ -43,10 +35,10 @@ const Domain::Environment::EnvironmentAction* FirstAction(
 engine::Routine GameController::ListenerUserMovement(std::vector<Domain::Avatar::AvatarState> avatarStates) {
     // The routine runs on the connection's component and may outlive this one.
     const engine::Ref<GameController> self(this);
-    const uint64_t generation = MovementJoinGeneration();
-    const auto stale = [&] { return !self || self->MovementJoinGeneration() != generation; };
+    const uint64_t generation = JoinGeneration();
+    const auto stale = [&] { return !self || self->JoinGeneration() != generation; };
 
-    while (!PageIsShown()) {
+    while (!HasCurrentPageInstance()) {
         co_await engine::Seconds(0.04);
         if (stale()) co_return;
     }
@@ -228,8 +220,4 @@ std::shared_ptr<Domain::UserProfile::UserProfile> GameController::GetOtherUserPr
 ::OtherCharacterController* GameController::GetOtherCharacterById(uint64_t userUniqueId) const {
     const auto it = OtherCharactersController.find(userUniqueId);
     return it == OtherCharactersController.end() ? nullptr : it->second.Get();
-}
-
-void GameController::AdvanceMovementJoinGeneration(Domain::World::JoinRoomWorld /*room*/) {
-    ++_movementJoinGeneration;
 }

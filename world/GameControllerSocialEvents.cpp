@@ -7,6 +7,7 @@
 #include "services/Registry.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "social/ChatManagerView.h"
 #include "world/GameController.h"
 
 namespace {
@@ -58,7 +59,8 @@ void GameController::UpdateFriendNotification() {
     for (const auto& entry : UserFriendList) {
         if (entry && (entry->IsUnRead.Value() || entry->IsInboundFriendRequest)) show = true;
     }
-    _isShowingFriendNotification = show;
+    if (ChatManagerView && ChatManagerView->NotificationForPm)
+        ChatManagerView->NotificationForPm->SetActive(show);
 }
 
 void GameController::ListenerFriendList(FriendList friends) {
@@ -119,8 +121,6 @@ void GameController::LogSpendCreditsEvent(const std::string& itemName, uint64_t 
 }
 
 void GameController::AddCharacterAndSocialListeners() {
-    EventCenter::AddListener(QMGameEvent::GAME_JOINROOM_RESULT, this,
-                             &GameController::AdvanceMovementJoinGeneration);
     EventCenter::AddListener(QMGameEvent::GAME_ALL_FRIEND_LIST, this, &GameController::ListenerFriendList);
     EventCenter::AddListener(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, this,
                              &GameController::ListenerUpdateFriendList);
@@ -137,11 +137,13 @@ void GameController::AddCharacterAndSocialListeners() {
     EventCenter::AddListener(QMGameEvent::POTS_ADD_RESPONSE, this, &GameController::ListenerForPotAdd);
     EventCenter::AddListener(QMGameEvent::POTS_UPDATE_RESPONSE, this, &GameController::ListenerForPotUpdate);
     EventCenter::AddListener(QMGameEvent::POT_REMOVE_RESPONSE, this, &GameController::ListenerForPotRemove);
+    EventCenter::AddListener(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, this,
+                             &GameController::ListenerUserCountFertilizer);
+    EventCenter::AddListener(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, this,
+                             &GameController::ListenerCraftingDataLevelPlantResult);
 }
 
 void GameController::RemoveCharacterAndSocialListeners() {
-    EventCenter::RemoveListener(QMGameEvent::GAME_JOINROOM_RESULT, this,
-                                &GameController::AdvanceMovementJoinGeneration);
     EventCenter::RemoveListener(QMGameEvent::GAME_ALL_FRIEND_LIST, this, &GameController::ListenerFriendList);
     EventCenter::RemoveListener(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, this,
                                 &GameController::ListenerUpdateFriendList);
@@ -160,4 +162,8 @@ void GameController::RemoveCharacterAndSocialListeners() {
                                 &GameController::ListenerForPotUpdate);
     EventCenter::RemoveListener(QMGameEvent::POT_REMOVE_RESPONSE, this,
                                 &GameController::ListenerForPotRemove);
+    EventCenter::RemoveListener(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, this,
+                                &GameController::ListenerUserCountFertilizer);
+    EventCenter::RemoveListener(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, this,
+                                &GameController::ListenerCraftingDataLevelPlantResult);
 }

@@ -19,7 +19,9 @@
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/startup/SceneDirector.h"
+#include "social/ChatManagerView.h"
 #include "world/GameController.h"
+#include "world/GameWorldHomePageView.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ protected:
         ApplyScreenAsset(*page, "RoomPage",
                          {engine::Template("Room",
                                            [](engine::GameObject& root) {
+                                               root.AddComponent<GameWorldHomePageView>();
                                                engine::Scene::Current()
                                                    ->CreateObject("Avatar", root.transform())
                                                    ->AddComponent<UserCharacterController>();
@@ -104,11 +107,16 @@ protected:
         world = shell.world;
         popups = shell.popups;
         router = shell.router;
-        world->CurrentUserProfile = Profile(Own);
         world->AddCharacterAndSocialListeners();
+        auto* chat = scene.CreateObject("Chat")->AddComponent<ChatManagerView>();
+        chat->NotificationForPm = scene.CreateObject("FriendDot", chat->gameObject()->transform());
+        chat->NotificationForPm->SetActive(false);
+        world->ChatManagerView = chat;
+        Frames(1);
+        // The controller's start puts a placeholder player and empty rooms in place.
+        world->CurrentUserProfile = Profile(Own);
         other = scene.CreateObject("Other")->AddComponent<OtherCharacterController>();
         world->AddedOtherUser(Profile(Other), other);
-        Frames(1);
     }
     void TearDown() override {
         world->RemoveCharacterAndSocialListeners();
@@ -133,6 +141,14 @@ protected:
         ASSERT_FALSE(handle.IsRunning());
         ASSERT_TRUE(world->UserCharacterController);
     }
+    void Join(::RoomModel_EnvFunction function) {
+        Domain::World::JoinRoomWorld room;
+        room.RoomType = Networks::Factory::EnumRoomType::Env;
+        room.RoomKey = 1;
+        room.EnvFunctionValue = function;
+        EventCenter::Broadcast(QMGameEvent::GAME_JOINROOM_RESULT, room);
+    }
+    bool FriendDotShown() const { return world->ChatManagerView->NotificationForPm->activeSelf(); }
     // The connection runs each update's routine on its own component; any live component will do here.
     void Move(std::vector<AvatarState> states) {
         other->StartRoutine(world->ListenerUserMovement(std::move(states)));
@@ -207,6 +223,7 @@ TEST_F(WorldEventsTest, EachStateBecomesTheActionsOfItsPoseAndMove) {
         std::vector<Expected> own;
         std::vector<Expected> others;
         int32_t rowAfter;
+        bool fishing = false;
     };
     const std::vector<Case> cases{
         {"teleport then idle",
@@ -310,6 +327,28 @@ TEST_F(WorldEventsTest, EachStateBecomesTheActionsOfItsPoseAndMove) {
          {},
          -200},
         {"a user not in the room", State(42), -500, {}, {}, -500},
+        {"own boat moving",
+         stand(AvatarDirection::Left),
+         -500,
+         {{AvatarAction::Boating, p, zero, AvatarDirection::Left}},
+         {},
+         -500,
+         true},
+        {"other boat moving",
+         State(Other, AvatarPose::Stand, AvatarDirection::Up),
+         -500,
+         {},
+         {{AvatarAction::Boating, p, {0, 0.08f}, AvatarDirection::Up}},
+         -500,
+         true},
+        {"own boat stops",
+         stand(AvatarDirection::Stop),
+         -500,
+         {{AvatarAction::Boating, p, {1, 1}}},
+         {},
+         -200,
+         true},
+        {"other boat stops", otherStops, -500, {}, {{AvatarAction::Boating, p, {0, 0.08f}}}, -500, true},
     };
     world->EnvironmentFurnitureList = {Item(10, "seat", 0, 0),        Item(11, "left", 10, 0),
                                        Item(12, "top", 0, 10),        Item(13, "right", 0, 10),
@@ -322,7 +361,9 @@ TEST_F(WorldEventsTest, EachStateBecomesTheActionsOfItsPoseAndMove) {
         std::vector<Domain::Environment::EnvironmentAction>{{1, 0, 0, 0}}, 1, 0,
         std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, false);
 
+    bool fishing = false;
     for (const auto& c : cases) {
+        if (c.fishing != fishing) Join((fishing = c.fishing) ? ::RoomModel::FISH : ::RoomModel::NONE);
         OwnQueue().clear();
         other->QueueForActionPositions.clear();
         world->UserCharacterController->LastMoveUpPosition = c.lastRow;
@@ -348,7 +389,7 @@ TEST_F(WorldEventsTest, AStateAfterATeleportPutsTheDrawOrderBack) {
 TEST_F(WorldEventsTest, UpdatesWaitForThePageAndAStateOfAnEarlierRoomIsDropped) {
     // Before any page: this update belongs to the room being left.
     Move({State(Own, AvatarPose::Stand, AvatarDirection::Left)});
-    EventCenter::Broadcast(QMGameEvent::GAME_JOINROOM_RESULT, Domain::World::JoinRoomWorld{});
+    Join(::RoomModel::NONE);
     // The new room's updates arrive while its page is still being made, in this order.
     auto first = State(Own);
     first.IsTeleportState = true;
@@ -403,12 +444,12 @@ std::vector<uint64_t> Ids(const std::vector<std::shared_ptr<Domain::Friend::User
 TEST_F(WorldEventsTest, FriendListsMergeByIdAndTheSocialListEndsWithTheInvitation) {
     using List = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
     EventCenter::Broadcast(QMGameEvent::GAME_ALL_FRIEND_LIST, List{Friend(1), Friend(2, true)});
-    EXPECT_TRUE(world->IsShowingFriendNotification());
+    EXPECT_TRUE(FriendDotShown());
     EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, List{Friend(1, false, 5), Friend(3)});
     EXPECT_EQ(Ids(world->UserFriendList), (std::vector<uint64_t>{1, 2, 3}));
     EXPECT_EQ(world->UserFriendList[0]->FacebookCoinAmount, 5);
     EventCenter::Broadcast(QMGameEvent::GAME_REMOVE_FRIEND_RESULT, uint64_t{2});
-    EXPECT_FALSE(world->IsShowingFriendNotification());
+    EXPECT_FALSE(FriendDotShown());
 
     int changes = 0;
     world->UpdateFacebookFriendListSubject.Subscribe([&](engine::rx::Unit) { ++changes; });
@@ -456,6 +497,8 @@ TEST_F(WorldEventsTest, ACashPurchaseIsLoggedToTheSocialNetwork) {
 
 TEST_F(WorldEventsTest, PotsFillTheirSlotsAndABadIndexIsIgnored) {
     using Pots = std::vector<std::shared_ptr<::PotModel>>;
+    ShowRoom();
+    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<GameWorldHomePageView>();
     world->ListPotModels = {std::make_shared<::PotModel>(0), std::make_shared<::PotModel>(1)};
     auto grown = [](int32_t index) {
         return std::make_shared<::PotModel>(index, ::PotStateEnum::GROW, 5, 1, 0, 3, 10, nullptr);
@@ -470,6 +513,25 @@ TEST_F(WorldEventsTest, PotsFillTheirSlotsAndABadIndexIsIgnored) {
     ASSERT_EQ(world->ListPotModels.size(), 2u);
     EXPECT_EQ(world->ListPotModels[1]->PotStateEnum, ::PotStateEnum::UNABLE);
     EXPECT_EQ(world->ListPotModels[0]->PotStateEnum, ::PotStateEnum::GROW);
+    // Each answer that stored a pot redraws the pots once; the refused removal does not.
+    EXPECT_EQ(page->PotRefreshes, (std::vector<bool>{false, false, false}));
+    EventCenter::Broadcast(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, int32_t{4});
+    EXPECT_EQ(world->UserFertilizerCount, 4);
+}
+
+TEST_F(WorldEventsTest, CraftingLevelsReachAHomesPageOnceItIsThere) {
+    using Levels = std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>;
+    const Levels levels{nullptr};
+    // A world room whose page is not cached: only stored.
+    EventCenter::Broadcast(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, levels);
+    EXPECT_EQ(world->ListCraftingDatas.size(), 1u);
+    // A home being joined: the levels wait for its page.
+    world->HomeSettingResponse.emplace(Networks::Factory::ErrorType::None);
+    EventCenter::Broadcast(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, levels);
+    ShowRoom();
+    Frames(5);
+    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<GameWorldHomePageView>();
+    EXPECT_EQ(page->CraftingLevelUpdates.size(), 1u);
 }
 
 }  // namespace
