@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/rx/ReactiveProperty.h"
 
 class ChatManagerView : public engine::Component {
 public:
+    // The dot on the friend button: some friend has an unread message or asks to be a friend.
+    engine::Ref<engine::GameObject> NotificationForPm;
     // Locked until the content is ready.
     engine::rx::ReactiveProperty<bool> isSpammingLock{true};
 

@@ -49,6 +49,13 @@
 #include "world/HeaderTopGroupAView.h"
 #include "world/IGameWorldHomePageViewModel.h"
 
+// The avatar, friend, pot and crafting events.
+#include <functional>
+
+#include "characters/CharacterAction.h"
+#include "characters/OtherCharacterController.h"
+#include "net/Domain/Avatar/AvatarState.h"
+
 class ChatManagerView;
 class GameWorldHomePageView;
 class HavePointHeaderCurrencyViewModel;
@@ -320,4 +327,68 @@ public:
 private:
     std::optional<Domain::World::JoinRoomWorld> _currentEnvironment;
     int32_t _currentCanvasOrder = 100;
+
+    // Avatar, friend, pot and crafting events.
+public:
+    // The ladder of a climbing furniture's template: one offset per climbing frame (world units), the side
+    // the ladder is climbed from, and its size.
+    enum class LadderType : int32_t { LEFT_SIDE = 0, RIGHT_SIDE = 1, VERTICAL_TOP = 2, VERTICAL_BOTTOM = 3 };
+    struct ClimbingTemplate {
+        std::vector<engine::Vector2> PositionOfFrame;
+        GameController::LadderType LadderType = GameController::LadderType::LEFT_SIDE;
+        engine::Vector2 LadderFurnitureSize;
+    };
+    // The climbing template of a furniture path, or none; filled by the furniture action loader.
+    static inline std::function<std::optional<ClimbingTemplate>(const std::string& furniturePath)>
+        LoadClimbingTemplate;
+
+    // Turns each state into the actions of its character; run by the connection, so a join does not stop it.
+    engine::Routine ListenerUserMovement(std::vector<Domain::Avatar::AvatarState> avatarStates);
+    // Appends to the queue of that user's character; dropped when the room shows none.
+    void EnqueueToAvatarAction(Characters::CharacterActionEntry characterAction, uint64_t userId);
+    void AddedOtherUser(std::shared_ptr<Domain::UserProfile::UserProfile> userProfile,
+                        engine::Ref<::OtherCharacterController> otherCharacterController);
+    void RemoveOtherUser(uint64_t userUniqueId);
+    bool CheckUserExistOrNot(uint64_t uniqueId) const;
+    std::shared_ptr<Domain::UserProfile::UserProfile> GetOtherUserProfileById(uint64_t userUniqueId) const;
+    ::OtherCharacterController* GetOtherCharacterById(uint64_t userUniqueId) const;
+
+    void ListenerFriendList(std::vector<std::shared_ptr<Domain::Friend::UserFriend>> friends);
+    void ListenerUpdateFriendList(std::vector<std::shared_ptr<Domain::Friend::UserFriend>> friends);
+    void ListenerRemoveFriendList(uint64_t userFriendId);
+    void ListenerFacebookFriendList(std::vector<std::shared_ptr<Domain::Friend::UserFriend>> friends);
+    void ListenerUpdateFacebookFriendList(std::vector<std::shared_ptr<Domain::Friend::UserFriend>> friends);
+    void ListenerFbCoinBatch(Domain::Friend::FacebookFriendCoinBatch batch);
+    void ListenerForAddFriendResult(std::pair<bool, int64_t> result);
+    // The social network's record of a purchase paid with cash.
+    void LogSpendCreditsEvent(const std::string& itemName, uint64_t itemId,
+                              Domain::Enums::ItemObjectType itemObjectType, double totalValue);
+
+    // A pot from the server replaces the slot of its index; an index outside the slots is logged and dropped.
+    void ListenerForPotAdd(std::vector<std::shared_ptr<::PotModel>> pots);
+    void ListenerForPotUpdate(std::vector<std::shared_ptr<::PotModel>> pots);
+    // Empties the slot of that index.
+    void ListenerForPotRemove(int32_t potIndexReset);
+    void ListenerUserCountFertilizer(int32_t count);
+    // Keeps the greenhouse crafting levels and shows them on the world page once there is one.
+    void ListenerCraftingDataLevelPlantResult(
+        std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>> levels);
+
+    // Adds the listeners of the avatar, friend, pot and crafting events; RemoveCharacterAndSocialListeners
+    // takes the same ones off.
+    void AddCharacterAndSocialListeners();
+    void RemoveCharacterAndSocialListeners();
+
+private:
+    // Appends the actions of one state to its character's queue (the owner is found and live).
+    void EnqueueState(const Domain::Avatar::AvatarState& state, bool isOwn,
+                      CharacterActionQueueState& owner) const;
+
+    std::shared_ptr<Domain::Friend::UserFriend> InviteFriendEntry() const;
+    // Puts `pot` into the slot of `index`; false (logged) when there is no such slot.
+    bool StorePot(int32_t index, std::shared_ptr<::PotModel> pot, std::string_view event);
+    engine::Routine RefreshPotsOfWorldPage();
+    engine::Routine ShowCraftingLevelsOnWorldPage(
+        std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>> levels);
+    void UpdateFriendNotification();
 };

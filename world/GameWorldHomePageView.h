@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/routines/Routine.h"
+#include "net/Domain/Environment/Crafting.h"
 #include "net/Domain/Environment/EnvironmentFurniture.h"
 #include "world/IGameWorldHomePageViewModel.h"
 
@@ -16,6 +18,7 @@ enum class RoomEnum : int32_t { Environment = 0, MyHouse = 1, OtherHouse = 2 };
 class GameWorldHomePageView : public engine::Component {
 public:
     using FurniturePtr = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
+    using CraftingLevelPtr = std::shared_ptr<Domain::Environment::CraftingLevelData>;
 
     // Set by the page's template; a home page is any page that is not Environment.
     RoomEnum RoomEnumOfPage = RoomEnum::Environment;
@@ -35,6 +38,14 @@ public:
     virtual void RemoveFurnitureToRoom(const FurniturePtr& roomFurniture) {
         RemovedFurniture.push_back(roomFurniture);
     }
+    // Redraws the greenhouse pots from the world controller's pot slots; a routine.
+    virtual engine::Routine RefreshPotsOnGreenHouse(bool needInitPotAgain) {
+        PotRefreshes.push_back(needInitPotAgain);
+        co_return;
+    }
+    virtual void UpdateCraftingFurnitureOnRoom(const std::vector<CraftingLevelPtr>& craftingLevelDatas) {
+        CraftingLevelUpdates.push_back(craftingLevelDatas);
+    }
     virtual void ShowEditUI(bool isFishMode) { EditUiCalls.push_back(isFishMode ? 1 : 0); }
     virtual void HideEditUI() { EditUiCalls.push_back(-1); }
 
@@ -43,6 +54,8 @@ public:
     std::vector<FurniturePtr> MovedFurniture;
     std::vector<FurniturePtr> StateChangedFurniture;
     std::vector<FurniturePtr> RemovedFurniture;
+    std::vector<bool> PotRefreshes;
+    std::vector<std::vector<CraftingLevelPtr>> CraftingLevelUpdates;
     // 1 edit shown in fish mode, 0 shown, -1 hidden.
     std::vector<int> EditUiCalls;
 

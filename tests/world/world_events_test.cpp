@@ -1,0 +1,537 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "characters/OtherCharacterController.h"
+#include "characters/UserCharacterController.h"
+#include "engine/core/Scene.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "services/Registry.h"
+#include "services/local/LocalSocialGraph.h"
+#include "shell/ShellScene.h"
+#include "shell/navigation/PageRouter.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/overlays/CommonPopupTable.h"
+#include "shell/overlays/CommonPopupTransition.h"
+#include "shell/startup/SceneDirector.h"
+#include "social/ChatManagerView.h"
+#include "world/GameController.h"
+#include "world/GameWorldHomePageView.h"
+
+namespace {
+
+using Domain::Avatar::AvatarState;
+using Domain::Enums::AvatarAction;
+using Domain::Enums::AvatarDirection;
+using Domain::Enums::AvatarPose;
+using Furniture = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
+using Ladder = GameController::LadderType;
+
+constexpr std::string_view Folder = "Test/WorldEventPages";
+constexpr uint64_t Own = 7;
+constexpr uint64_t Other = 8;
+
+class Page : public PageTransition {
+public:
+    engine::Routine LoadAsync() override { co_return; }
+    engine::Routine LoadImage() override { co_return; }
+    void BindLoadedModels() override {}
+};
+
+std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id, int64_t deadTimeMs = 0) {
+    return std::make_shared<Domain::UserProfile::UserProfile>(
+        id, "P" + std::to_string(id), true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0,
+        0, 0,
+        std::make_shared<::CombatDataModel>(10, deadTimeMs, nullptr, nullptr, nullptr, nullptr, nullptr));
+}
+
+// A seat or ladder of the room: action 1 is the spot in use, action 2 the other end.
+Furniture Item(uint64_t id, std::string path, int32_t hereY, int32_t otherY, bool twoEnds = true) {
+    auto data = std::make_shared<Domain::Environment::FurnitureData>(
+        id, "Item", "items/x", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 3,
+        std::move(path), Domain::Enums::FurnitureItemType::SEATING, false, 0, 4, 0, nullptr, false, false);
+    std::vector<Domain::Environment::EnvironmentAction> actions{{1, 0, hereY, 40}};
+    if (twoEnds) actions.push_back({2, 0, otherY, 0});
+    return std::make_shared<Domain::Environment::EnvironmentFurniture>(
+        id, std::move(data), engine::Vector3Int{0, 0, 4}, Domain::Enums::FurnitureAction::None,
+        std::move(actions), 1, 0, std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, false);
+}
+
+AvatarState State(uint64_t user, AvatarPose pose = AvatarPose::Stand,
+                  AvatarDirection walking = AvatarDirection::Stop) {
+    AvatarState state;
+    state.UserUniqueId = user;
+    state.Position = {1.5f, -2.0f};
+    state.PositionPixel = {150, -200};
+    state.WalkingDirection = walking;
+    state.FinalFaceAvatarDirection = AvatarDirection::Right;
+    state.AvatarPose = pose;
+    state.RoomActionId = 1;
+    state.CurrentFrameOfAction = 1;
+    return state;
+}
+
+struct Expected {
+    AvatarAction kind;
+    engine::Vector2 character;
+    engine::Vector2 action;
+    AvatarDirection direction = AvatarDirection::Right;
+    bool withFurniture = false;
+};
+
+class WorldEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventCenter::ResetForTests();
+        SceneDirector::NoNeedRestartGame = true;
+        auto page = std::make_shared<Page>();
+        ApplyScreenAsset(*page, "RoomPage",
+                         {engine::Template("Room",
+                                           [](engine::GameObject& root) {
+                                               root.AddComponent<GameWorldHomePageView>();
+                                               engine::Scene::Current()
+                                                   ->CreateObject("Avatar", root.transform())
+                                                   ->AddComponent<UserCharacterController>();
+                                           }),
+                          1, false, false});
+        engine::Resources::Register(TransitionLoader::PathOf(Folder, "RoomPage"), page);
+        roomPage = page;
+
+        RegisterCommonPopups();
+        auto shell = BuildShellScene(scene, {nullptr, {}, std::string(Folder)});
+        world = shell.world;
+        popups = shell.popups;
+        router = shell.router;
+        world->AddCharacterAndSocialListeners();
+        auto* chat = scene.CreateObject("Chat")->AddComponent<ChatManagerView>();
+        chat->NotificationForPm = scene.CreateObject("FriendDot", chat->gameObject()->transform());
+        chat->NotificationForPm->SetActive(false);
+        world->ChatManagerView = chat;
+        Frames(1);
+        // The controller's start puts a placeholder player and empty rooms in place.
+        world->CurrentUserProfile = Profile(Own);
+        other = scene.CreateObject("Other")->AddComponent<OtherCharacterController>();
+        world->AddedOtherUser(Profile(Other), other);
+    }
+    void TearDown() override {
+        world->RemoveCharacterAndSocialListeners();
+        GameController::LoadClimbingTemplate = nullptr;
+        SceneDirector::NoNeedRestartGame = false;
+        engine::Resources::Unregister(TransitionLoader::PathOf(Folder, "RoomPage"));
+        for (const auto& row : CommonPopupTable())
+            engine::Resources::Unregister(TransitionLoader::PathOf(ScreenFolders::CommonPopups,
+                                                                   TransitionLoader::PopupAssetName(row.id)));
+        EventCenter::ResetForTests();
+    }
+    void Frames(int n, float delta = 0.05f) {
+        for (int i = 0; i < n; ++i) scene.Step(delta);
+    }
+    // Starts a page change; `ShowRoom` runs it to its end.
+    engine::RoutineHandle StartRoomChange() {
+        return router->StartRoutine(router->Transition(roomPage, true));
+    }
+    void ShowRoom() {
+        auto handle = StartRoomChange();
+        for (int i = 0; i < 200 && handle.IsRunning(); ++i) Frames(1);
+        ASSERT_FALSE(handle.IsRunning());
+        ASSERT_TRUE(world->UserCharacterController);
+    }
+    void Join(::RoomModel_EnvFunction function) {
+        Domain::World::JoinRoomWorld room;
+        room.RoomType = Networks::Factory::EnumRoomType::Env;
+        room.RoomKey = 1;
+        room.EnvFunctionValue = function;
+        EventCenter::Broadcast(QMGameEvent::GAME_JOINROOM_RESULT, room);
+    }
+    bool FriendDotShown() const { return world->ChatManagerView->NotificationForPm->activeSelf(); }
+    // The connection runs each update's routine on its own component; any live component will do here.
+    void Move(std::vector<AvatarState> states) {
+        other->StartRoutine(world->ListenerUserMovement(std::move(states)));
+    }
+    Characters::CharacterActionQueue& OwnQueue() {
+        return world->UserCharacterController->QueueForActionPositions;
+    }
+
+    // The numbers of the common pop-ups on the stack, bottom first.
+    std::vector<int> PopupsShown() const {
+        std::vector<int> shown;
+        for (const auto& entry : popups->PopupList()) {
+            if (auto* common = dynamic_cast<CommonPopupTransition*>(entry.PopupTransition.get()))
+                shown.push_back(common->ID());
+        }
+        return shown;
+    }
+
+    engine::Scene scene;
+    std::shared_ptr<PageTransition> roomPage;
+    GameController* world = nullptr;
+    PopupController* popups = nullptr;
+    PageRouter* router = nullptr;
+    OtherCharacterController* other = nullptr;
+};
+
+void ExpectActions(const Characters::CharacterActionQueue& queue, const std::vector<Expected>& expected,
+                   const std::string& label) {
+    ASSERT_EQ(queue.size(), expected.size()) << label;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto& got = *queue[i];
+        const auto& want = expected[i];
+        SCOPED_TRACE(label + " action " + std::to_string(i));
+        EXPECT_EQ(got.AvatarAction(), want.kind);
+        EXPECT_NEAR(got.CharacterPosition().x, want.character.x, 1e-5);
+        EXPECT_NEAR(got.CharacterPosition().y, want.character.y, 1e-5);
+        EXPECT_NEAR(got.ActionPosition().x, want.action.x, 1e-5);
+        EXPECT_NEAR(got.ActionPosition().y, want.action.y, 1e-5);
+        EXPECT_EQ(got.AvatarDirection(), want.direction);
+        EXPECT_EQ(got.ActionObject() != nullptr, want.withFurniture);
+    }
+}
+
+TEST_F(WorldEventsTest, EachStateBecomesTheActionsOfItsPoseAndMove) {
+    ShowRoom();
+    // Three climbing frames; the ladder is 1 wide and 2 high. Frame 1 of 3 reads entry d = 2 or f = 0.
+    const std::vector<engine::Vector2> frames{{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f}};
+    GameController::LoadClimbingTemplate =
+        [&](const std::string& path) -> std::optional<GameController::ClimbingTemplate> {
+        if (path == "left") return GameController::ClimbingTemplate{frames, Ladder::LEFT_SIDE, {1, 2}};
+        if (path == "right") return GameController::ClimbingTemplate{frames, Ladder::RIGHT_SIDE, {1, 2}};
+        if (path == "top") return GameController::ClimbingTemplate{frames, Ladder::VERTICAL_TOP, {1, 2}};
+        return std::nullopt;
+    };
+    const engine::Vector2 p{1.5f, -2.0f};
+    const engine::Vector2 zero{0, 0};
+    const auto stand = [](AvatarDirection walking) { return State(Own, AvatarPose::Stand, walking); };
+    const auto on = [](AvatarPose pose, uint64_t furniture, int32_t frame = 1) {
+        auto s = State(Own, pose);
+        s.RoomFurnitureId = furniture;
+        s.CurrentFrameOfAction = frame;
+        return s;
+    };
+    auto teleport = stand(AvatarDirection::Stop);
+    teleport.IsTeleportState = true;
+    auto otherStops = State(Other);
+
+    struct Case {
+        std::string label;
+        AvatarState state;
+        int32_t lastRow;
+        std::vector<Expected> own;
+        std::vector<Expected> others;
+        int32_t rowAfter;
+        bool fishing = false;
+    };
+    const std::vector<Case> cases{
+        {"teleport then idle",
+         teleport,
+         -500,
+         {{AvatarAction::Teleport, zero, p}, {AvatarAction::Idle, p, zero}},
+         {},
+         -200},
+        {"same row left",
+         stand(AvatarDirection::Left),
+         -200,
+         {{AvatarAction::MoveLeft, p, zero, AvatarDirection::Left}},
+         {},
+         -200},
+        {"same row right",
+         stand(AvatarDirection::Right),
+         -200,
+         {{AvatarAction::MoveRight, p, zero, AvatarDirection::Right}},
+         {},
+         -200},
+        {"same row up walks right",
+         stand(AvatarDirection::Up),
+         -200,
+         {{AvatarAction::MoveRight, p, zero, AvatarDirection::Up}},
+         {},
+         -200},
+        {"one row higher",
+         stand(AvatarDirection::Left),
+         -201,
+         {{AvatarAction::MoveUp, p, p, AvatarDirection::Left}},
+         {},
+         -200},
+        {"one row lower",
+         stand(AvatarDirection::Left),
+         -199,
+         {{AvatarAction::MoveDown, p, p, AvatarDirection::Left}},
+         {},
+         -200},
+        {"other player stops", otherStops, -500, {}, {{AvatarAction::Idle, p, zero}}, -200},
+        {"sit",
+         on(AvatarPose::Sit, 10),
+         -500,
+         {{AvatarAction::Sit, p, {0, 0.4f}, AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"sit on missing furniture", on(AvatarPose::Sit, 99), -500, {}, {}, -500},
+        {"sit on a point at the origin", on(AvatarPose::Sit, 14), -500, {}, {}, -500},
+        {"climb missing furniture",
+         on(AvatarPose::Climbing, 99),
+         -500,
+         {{AvatarAction::Idle, p, zero}},
+         {},
+         -200},
+        {"climb without template",
+         on(AvatarPose::Climbing, 15),
+         -500,
+         {{AvatarAction::Idle, p, zero, AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"climb with one end", on(AvatarPose::Climbing, 16), -500, {}, {}, -500},
+        {"climb down from above",
+         on(AvatarPose::Climbing, 11),
+         -500,
+         {{AvatarAction::Climbing, p + frames[2], frames[2], AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"climb vertical",
+         on(AvatarPose::Climbing, 12),
+         -500,
+         {{AvatarAction::Climbing, {1.6f, -3.8f}, frames[0], AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"climb right side",
+         on(AvatarPose::Climbing, 13),
+         -500,
+         {{AvatarAction::Climbing, p - frames[2], -frames[2], AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"climb left side",
+         on(AvatarPose::Climbing, 17),
+         -500,
+         {{AvatarAction::Climbing, {0.6f, -3.8f}, frames[0], AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"frame 0 on a left ladder",
+         on(AvatarPose::Climbing, 17, 0),
+         -500,
+         {{AvatarAction::Idle, p, zero, AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"frame past the end on a right ladder",
+         on(AvatarPose::Climbing, 13, 4),
+         -500,
+         {{AvatarAction::Idle, p, zero, AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"frame past the end on a left ladder",
+         on(AvatarPose::Climbing, 17, 4),
+         -500,
+         {{AvatarAction::Idle, p, zero, AvatarDirection::Right, true}},
+         {},
+         -200},
+        {"a user not in the room", State(42), -500, {}, {}, -500},
+        {"own boat moving",
+         stand(AvatarDirection::Left),
+         -500,
+         {{AvatarAction::Boating, p, zero, AvatarDirection::Left}},
+         {},
+         -500,
+         true},
+        {"other boat moving",
+         State(Other, AvatarPose::Stand, AvatarDirection::Up),
+         -500,
+         {},
+         {{AvatarAction::Boating, p, {0, 0.08f}, AvatarDirection::Up}},
+         -500,
+         true},
+        {"own boat stops",
+         stand(AvatarDirection::Stop),
+         -500,
+         {{AvatarAction::Boating, p, {1, 1}}},
+         {},
+         -200,
+         true},
+        {"other boat stops", otherStops, -500, {}, {{AvatarAction::Boating, p, {0, 0.08f}}}, -500, true},
+    };
+    world->EnvironmentFurnitureList = {Item(10, "seat", 0, 0),        Item(11, "left", 10, 0),
+                                       Item(12, "top", 0, 10),        Item(13, "right", 0, 10),
+                                       Item(14, "seat", 0, 0),        Item(15, "none", 0, 10),
+                                       Item(16, "left", 0, 0, false), Item(17, "left", 0, 10)};
+    // Item 14's spot has no pose offset.
+    world->EnvironmentFurnitureList[4] = std::make_shared<Domain::Environment::EnvironmentFurniture>(
+        14, world->EnvironmentFurnitureList[0]->FurnitureData(), engine::Vector3Int{0, 0, 4},
+        Domain::Enums::FurnitureAction::None,
+        std::vector<Domain::Environment::EnvironmentAction>{{1, 0, 0, 0}}, 1, 0,
+        std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, false);
+
+    bool fishing = false;
+    for (const auto& c : cases) {
+        if (c.fishing != fishing) Join((fishing = c.fishing) ? ::RoomModel::FISH : ::RoomModel::NONE);
+        OwnQueue().clear();
+        other->QueueForActionPositions.clear();
+        world->UserCharacterController->LastMoveUpPosition = c.lastRow;
+        other->LastMoveUpPosition = c.lastRow;
+        Move({c.state});
+        ExpectActions(OwnQueue(), c.own, c.label);
+        ExpectActions(other->QueueForActionPositions, c.others, c.label + " (other)");
+        auto& mover = c.state.UserUniqueId == Other ? static_cast<CharacterActionQueueState&>(*other)
+                                                    : *world->UserCharacterController;
+        EXPECT_EQ(mover.LastMoveUpPosition, c.rowAfter) << c.label;
+    }
+}
+
+TEST_F(WorldEventsTest, AStateAfterATeleportPutsTheDrawOrderBack) {
+    ShowRoom();
+    other->CheckTeleport = true;
+    Move({State(Other), State(Other)});
+    EXPECT_FALSE(other->CheckTeleport);
+    EXPECT_EQ(other->ResetOrderLayerCalls(), 1);
+    EXPECT_EQ(other->QueueForActionPositions.size(), 2u);
+}
+
+TEST_F(WorldEventsTest, UpdatesWaitForThePageAndAStateOfAnEarlierRoomIsDropped) {
+    // Before any page: this update belongs to the room being left.
+    Move({State(Own, AvatarPose::Stand, AvatarDirection::Left)});
+    Join(::RoomModel::NONE);
+    // The new room's updates arrive while its page is still being made, in this order.
+    auto first = State(Own);
+    first.IsTeleportState = true;
+    Move({first});
+    Move({State(Own)});
+    auto change = StartRoomChange();
+    for (int i = 0; i < 200 && change.IsRunning(); ++i) Frames(1);
+    Frames(2);
+    ExpectActions(OwnQueue(),
+                  {{AvatarAction::Teleport, {0, 0}, {1.5f, -2.0f}},
+                   {AvatarAction::Idle, {1.5f, -2.0f}, {0, 0}},
+                   {AvatarAction::Idle, {1.5f, -2.0f}, {0, 0}}},
+                  "after the page");
+}
+
+TEST_F(WorldEventsTest, DirectActionsReachTheirCharacterOrAreDropped) {
+    const auto hit = std::make_shared<const Characters::CharacterAction>(
+        engine::Vector2{0, 0}, engine::Vector2{0, 0}, AvatarDirection::Stop, AvatarAction::SpecAttackHit);
+    world->EnqueueToAvatarAction(hit, Own);  // no own avatar yet: dropped
+    world->EnqueueToAvatarAction(hit, Other);
+    world->EnqueueToAvatarAction(hit, 42);
+    ShowRoom();
+    world->EnqueueToAvatarAction(hit, Own);
+    EXPECT_EQ(OwnQueue().size(), 1u);
+    EXPECT_EQ(other->QueueForActionPositions.size(), 1u);
+}
+
+TEST_F(WorldEventsTest, AnotherPlayerAddedAgainReplacesBothEntriesAndShowsItsLife) {
+    auto* again = scene.CreateObject("Again")->AddComponent<OtherCharacterController>();
+    auto dead = Profile(Other, 4'000'000'000'000);
+    world->AddedOtherUser(dead, again);
+    EXPECT_EQ(world->GetOtherCharacterById(Other), again);
+    EXPECT_EQ(world->GetOtherUserProfileById(Other), dead);
+    EXPECT_TRUE(again->IsShowingDead());
+    EXPECT_EQ(other->AliveShownWithFocus(), std::optional<bool>(true));
+    EXPECT_TRUE(world->CheckUserExistOrNot(Other));
+    world->RemoveOtherUser(Other);
+    EXPECT_FALSE(world->CheckUserExistOrNot(Other));
+    EXPECT_EQ(world->GetOtherCharacterById(Other), nullptr);
+}
+
+std::shared_ptr<Domain::Friend::UserFriend> Friend(uint64_t id, bool unread = false, int32_t coins = 0) {
+    return std::make_shared<Domain::Friend::UserFriend>(Profile(id), Domain::Avatar::Avatar{}, "F", true,
+                                                        false, false, unread, 0, 0, coins);
+}
+std::vector<uint64_t> Ids(const std::vector<std::shared_ptr<Domain::Friend::UserFriend>>& list) {
+    std::vector<uint64_t> ids;
+    for (const auto& entry : list) ids.push_back(entry->FriendProfile->UserUniqueId());
+    return ids;
+}
+
+TEST_F(WorldEventsTest, FriendListsMergeByIdAndTheSocialListEndsWithTheInvitation) {
+    using List = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
+    EventCenter::Broadcast(QMGameEvent::GAME_ALL_FRIEND_LIST, List{Friend(1), Friend(2, true)});
+    EXPECT_TRUE(FriendDotShown());
+    EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, List{Friend(1, false, 5), Friend(3)});
+    EXPECT_EQ(Ids(world->UserFriendList), (std::vector<uint64_t>{1, 2, 3}));
+    EXPECT_EQ(world->UserFriendList[0]->FacebookCoinAmount, 5);
+    EventCenter::Broadcast(QMGameEvent::GAME_REMOVE_FRIEND_RESULT, uint64_t{2});
+    EXPECT_FALSE(FriendDotShown());
+
+    int changes = 0;
+    world->UpdateFacebookFriendListSubject.Subscribe([&](engine::rx::Unit) { ++changes; });
+    EventCenter::Broadcast(QMGameEvent::GAME_ALL_FACEBOOK_FRIEND_LIST, List{Friend(4), Friend(5), Friend(6)});
+    EXPECT_EQ(Ids(world->UserFacebookFriendList), (std::vector<uint64_t>{4, 5, 6, 0}));
+    EXPECT_EQ(world->UserFacebookFriendList.back()->UserFacebookName, "Invite Friends");
+    EXPECT_EQ(world->UserFacebookFriendList.back()->FriendProfile->Username(), "Invite Friends");
+    EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST,
+                           List{Friend(5, false, 9), Friend(7)});
+    EXPECT_EQ(Ids(world->UserFacebookFriendList), (std::vector<uint64_t>{4, 5, 6, 0, 7}));
+    EXPECT_EQ(changes, 2);
+
+    std::vector<int32_t> batches;
+    world->FacebookFriendCoinBatchSubject.Subscribe(
+        [&](const Domain::Friend::FacebookFriendCoinBatch& b) { batches.push_back(b.FBBatchTotalCoin); });
+    EventCenter::Broadcast(QMGameEvent::GAME_RECV_BATCH_FB_COIN_RESULT,
+                           Domain::Friend::FacebookFriendCoinBatch{{Friend(8), Friend(9)}, 100, 20});
+    EXPECT_EQ(Ids(world->UserFacebookFriendList), (std::vector<uint64_t>{8, 9, 0}));
+    EXPECT_EQ(batches, std::vector<int32_t>{20});
+    EXPECT_EQ(world->CurrentFBFriendCollectedGift(), 0);
+}
+
+TEST_F(WorldEventsTest, ARefusedFriendRequestShowsItsPopupAndAnAcceptedOneNothing) {
+    EventCenter::Broadcast(QMGameEvent::GAME_ADD_FRIEND_RESULT, std::pair<bool, int64_t>{true, 5});
+    Frames(3);
+    EXPECT_TRUE(PopupsShown().empty());
+    EventCenter::Broadcast(QMGameEvent::GAME_ADD_FRIEND_RESULT, std::pair<bool, int64_t>{false, 5});
+    Frames(3);
+    EXPECT_EQ(PopupsShown(), std::vector<int>{23});
+}
+
+TEST_F(WorldEventsTest, ACashPurchaseIsLoggedToTheSocialNetwork) {
+    services::Configuration config;
+    auto recording = services::Registry::StartRecording(config);
+    world->LogSpendCreditsEvent("Red sofa", 31, Domain::Enums::ItemObjectType::FURNITURE, 3 * 20.0);
+    const auto records = recording.Social.Events().Records();
+    services::Registry::Stop();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["event"], "fb_mobile_spent_credits");
+    EXPECT_EQ(records[0]["valueToSum"], 60.0);
+    EXPECT_EQ(records[0]["parameters"]["fb_content_type"], "FURNITURE");
+    EXPECT_EQ(records[0]["parameters"]["fb_description"], "Red sofa");
+    EXPECT_EQ(records[0]["parameters"]["fb_content_id"], 31);
+}
+
+TEST_F(WorldEventsTest, PotsFillTheirSlotsAndABadIndexIsIgnored) {
+    using Pots = std::vector<std::shared_ptr<::PotModel>>;
+    ShowRoom();
+    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<GameWorldHomePageView>();
+    world->ListPotModels = {std::make_shared<::PotModel>(0), std::make_shared<::PotModel>(1)};
+    auto grown = [](int32_t index) {
+        return std::make_shared<::PotModel>(index, ::PotStateEnum::GROW, 5, 1, 0, 3, 10, nullptr);
+    };
+    EventCenter::Broadcast(QMGameEvent::POTS_ADD_RESPONSE, Pots{grown(1), grown(2), grown(-1)});
+    EventCenter::Broadcast(QMGameEvent::POTS_UPDATE_RESPONSE, Pots{grown(0), grown(7)});
+    ASSERT_EQ(world->ListPotModels.size(), 2u);
+    EXPECT_EQ(world->ListPotModels[0]->PotStateEnum, ::PotStateEnum::GROW);
+    EXPECT_EQ(world->ListPotModels[1]->PotStateEnum, ::PotStateEnum::GROW);
+    EventCenter::Broadcast(QMGameEvent::POT_REMOVE_RESPONSE, int32_t{1});
+    EventCenter::Broadcast(QMGameEvent::POT_REMOVE_RESPONSE, int32_t{2});
+    ASSERT_EQ(world->ListPotModels.size(), 2u);
+    EXPECT_EQ(world->ListPotModels[1]->PotStateEnum, ::PotStateEnum::UNABLE);
+    EXPECT_EQ(world->ListPotModels[0]->PotStateEnum, ::PotStateEnum::GROW);
+    // Each answer that stored a pot redraws the pots once; the refused removal does not.
+    EXPECT_EQ(page->PotRefreshes, (std::vector<bool>{false, false, false}));
+    EventCenter::Broadcast(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, int32_t{4});
+    EXPECT_EQ(world->UserFertilizerCount, 4);
+}
+
+TEST_F(WorldEventsTest, CraftingLevelsReachAHomesPageOnceItIsThere) {
+    using Levels = std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>;
+    const Levels levels{nullptr};
+    // A world room whose page is not cached: only stored.
+    EventCenter::Broadcast(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, levels);
+    EXPECT_EQ(world->ListCraftingDatas.size(), 1u);
+    // A home being joined: the levels wait for its page.
+    world->HomeSettingResponse.emplace(Networks::Factory::ErrorType::None);
+    EventCenter::Broadcast(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, levels);
+    ShowRoom();
+    Frames(5);
+    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<GameWorldHomePageView>();
+    EXPECT_EQ(page->CraftingLevelUpdates.size(), 1u);
+}
+
+}  // namespace
