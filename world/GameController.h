@@ -1,43 +1,86 @@
 #pragma once
-// The world controller: the scene-wide holder of the signed-in player's state and the current room's. This
-// declares the state that holds the server's room, furniture, pot, crafting, log-book, login, gift and friend
-// records and the shared clock; the rest of the controller, its start-up and its handlers come with the
-// world runtime.
+// The world controller: the scene-wide holder of the signed-in player's state and the current room's, the
+// shared clock, and the handlers that turn the server's room, error and furniture events into changes of
+// that state and of the world page. Almost every subsystem reads and writes its public fields directly.
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/AvatarViewModel.h"
 #include "characters/UserCharacterController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/graphics/Camera.h"
+#include "engine/routines/Routine.h"
+#include "engine/rx/Disposable.h"
+#include "engine/rx/ReactiveCollection.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/rx/Subject.h"
 #include "foundation/SceneSingleton.h"
+#include "homes/WorldBannerItemListViewModel.h"
+#include "net/Domain/Avatar/Avatar.h"
+#include "net/Domain/Avatar/AvatarBag.h"
+#include "net/Domain/AvatarState/TeleportPort.h"
+#include "net/Domain/Enums/DomainEnums.h"
+#include "net/Domain/Enums/ShopCollectionType.h"
 #include "net/Domain/Environment/Crafting.h"
 #include "net/Domain/Environment/EnvironmentFurniture.h"
 #include "net/Domain/Fishing/FishLog.h"
 #include "net/Domain/Friend/UserFriend.h"
 #include "net/Domain/Gift/GiftSewers.h"
+#include "net/Domain/Home/HomeRoom.h"
+#include "net/Domain/Home/HomeSetting.h"
+#include "net/Domain/Login/Login.h"
+#include "net/Domain/NPCMonster/Monster.h"
 #include "net/Domain/Plants/PlantLog.h"
 #include "net/Domain/Plants/PotModel.h"
 #include "net/Domain/UserProfile/UserProfile.h"
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/Factory/ErrorType.h"
 #include "protocol/protocol.pb.h"
+#include "shop/ShopFurnitureTabType.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/IGameWorldHomePageViewModel.h"
+
+class ChatManagerView;
+class GameWorldHomePageView;
+class HavePointHeaderCurrencyViewModel;
+class LoadingFadeView;
+class OtherCharacterController;
 
 class GameController : public SceneSingleton<GameController> {
 public:
     static constexpr std::string_view FullName = "GameController";
 
+    static constexpr int32_t INIT_LAYER_ORDER_OF_BUBBLE = 100;
+    static constexpr std::string_view LOGIN_USERNAME_KEY = "LoginUsername";
+    static constexpr std::string_view LOGIN_IS_MALE_KEY = "LoginIsMale";
+    static constexpr std::string_view IS_LOGINED = "IsLoginedV0.2.1";
+    static constexpr std::string_view BUY_SEED_FORMAT_STRING = "Your seed is planted!";
+    // The forest's world id.
+    static constexpr uint64_t RadezodiWoodsEnvID = 3;
+    // Head-bubble orders above this start again from INIT_LAYER_ORDER_OF_BUBBLE.
+    static constexpr int32_t MAX_LAYER_ORDER_OF_BUBBLE = 30000;
+    // The version this client reports; the remote settings compare it with theirs.
+    static inline std::string ApplicationVersion = "1.0.0";
+
+    using FurniturePtr = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
+    using MonsterPtr = std::shared_ptr<Domain::NPCMonster::MonsterState>;
+    using AvatarBagPtr = std::shared_ptr<Domain::Avatar::AvatarBag>;
+
     // The last joined world room or home; none before the first join.
     const std::optional<Domain::World::JoinRoomWorld>& CurrentEnvironment() const {
         return _currentEnvironment;
     }
+    // The last login answer; none before the first.
+    const std::optional<Domain::Login::Login>& LoginData() const { return _loginData; }
 
     // Outcome of the last room join, or Kicked after the server took the player out of a room.
     Networks::Factory::ErrorType ErrorType = Networks::Factory::ErrorType::None;
@@ -58,14 +101,28 @@ public:
     // The application's version text, compared with the remote version.
     std::string GameVersion;
 
-    // The own player; none before the login data is stored.
+    // The own player: a placeholder from the start on, replaced by StoreLoginData.
     std::shared_ptr<Domain::UserProfile::UserProfile> CurrentUserProfile;
     // True while a door effect plays (a world sprite button's open or teleport-back effect).
     bool IsMovingFloors = false;
-    // The view model every world page binds; none until the world page builds one.
+    // The view model every world page binds; made at start on the own look.
     std::shared_ptr<IGameWorldHomePageViewModel> PageViewModel;
     // The header bar, wired in the scene; empty where no header is shown.
     engine::Ref<::HeaderTopGroupAView> HeaderTopGroupAView;
+    // The world chat panel, wired in the scene; empty where no chat is shown.
+    engine::Ref<::ChatManagerView> ChatManagerView;
+    // The fade overlay, wired in the scene.
+    engine::Ref<LoadingFadeView> LoadingFadeViewBehaviour;
+    // The play and edit cameras and the objects moved to pan them, wired in the scene.
+    engine::Ref<engine::GameObject> GamePlayCamera;
+    engine::Ref<engine::GameObject> GameEditCamera;
+    engine::Ref<engine::GameObject> GamePlayCameraObjectForMoving;
+    engine::Ref<engine::GameObject> GameEditCameraObjectForMoving;
+    engine::Ref<engine::Camera> CameraForPlayMode;
+    engine::Ref<engine::Camera> CameraForEditMode;
+    // Resource names of the placeholder avatar's skin and eyes.
+    std::string DefaultResourceSkin = "Avatar/Skin/Default";
+    std::string DefaultResourceEye = "Avatar/Eye/Default";
 
     // Written by the login converter on an accepted login.
     uint64_t MyHouseId = 0;
@@ -83,8 +140,52 @@ public:
     int32_t PotFertilizerMinute = 0;
     std::vector<GiftSewers> GiftsSerwers;
 
-    // The own look that the world page and the page router draw; none before the login stores it.
+    // Written by the login and the sign-in flow.
+    bool CreateAvatarState = false;
+    bool UserFcmOn = false;
+    // The game server address typed on the title page.
+    std::string SocketIp;
+    bool NeedShowUpdatePopup = false;
+    bool FocusUserToShowUpdatePopup = false;
+    // Remote content size in megabytes.
+    float ServerContentBundleSize = 0;
+    // The player is signed in with the platform identity; written by the cloud-services wrapper.
+    engine::rx::ReactiveProperty<bool> IsSignedInIdentity{false};
+    int32_t ReferralRewardCoinAmount = 0;
+    int32_t UserReferralCount = 0;
+    bool RewardReferralStatue = false;
+    std::vector<::Bait> ListBait;
+
+    // Balances; every answer that changes one writes the new total.
+    engine::rx::ReactiveProperty<int64_t> GoldValue{0};
+    engine::rx::ReactiveProperty<int32_t> CashValue{0};
+    engine::rx::ReactiveProperty<int32_t> CraftingTokenValue{0};
+
+    // Settings of the current home, and neighbours and spawn points of the current world room; both dropped
+    // at every join.
+    std::optional<Domain::Home::HomeSettingResponse> HomeSettingResponse;
+    std::optional<Domain::Home::RoomSettingResponse> RoomLeftRightSetting;
+    // The other players in the room, and their profiles, by user id.
+    std::map<uint64_t, engine::Ref<OtherCharacterController>> OtherCharactersController;
+    std::map<uint64_t, std::shared_ptr<Domain::UserProfile::UserProfile>> OtherCharactersUserProfile;
+    // The monsters of the current room; the world page draws one per entry.
+    engine::rx::ReactiveCollection<MonsterPtr> NpcMonsterStates;
+    // The world banners of the navigator; built at login.
+    std::vector<std::shared_ptr<WorldBannerItemListViewModel>> ListWorldViewModels;
+    Domain::Enums::NavigatorTabEnum NavigatorTabIndex = Domain::Enums::NavigatorTabEnum::WORLD;
+    std::vector<Domain::Home::HomeCategoryEnum> CategoryHome;
+    int32_t TypeHome = 0;
+    float CurrentPositionOnHomeList = 0;
+    float CurrentPositionOnMyHomeList = 0;
+    // The cached world page of the current room, or none.
+    GameWorldHomePageView* GameWorldHomePageViewData() const;
+    // Caches the current page's world page when none is cached.
+    void TryToGetGameWorldHomePageView();
+
+    // The own look that the world page and the page router draw; made empty at start.
     std::shared_ptr<::AvatarViewModel> AvatarViewModel;
+    // The header's currencies; made at start.
+    std::shared_ptr<HavePointHeaderCurrencyViewModel> CurrencyViewModel;
     // The own avatar of the page shown now; written by the page router when a page holding it is created.
     engine::Ref<::UserCharacterController> UserCharacterController;
     // The furniture list was empty when the last batch came, so the world page loads the whole list.
@@ -93,25 +194,125 @@ public:
     bool IsDownloadAssetComplete = false;
     // The stored profile-photo switch, copied in by the page router.
     bool IsShowFacebookPic = true;
+    engine::rx::ReactiveProperty<bool> IsLinkGoogle{false};
+    engine::rx::ReactiveProperty<bool> IsLinkGameCenter{false};
+    // Fires after the social-network friend list changed.
+    engine::rx::Subject<engine::rx::Unit> UpdateFacebookFriendListSubject;
+    engine::rx::Subject<Domain::Friend::FacebookFriendCoinBatch> FacebookFriendCoinBatchSubject;
+    engine::rx::Observable<bool> SubjectForOpenFriendList() const { return _subjectForOpenFriendList; }
+
+    int32_t UserFertilizerCount = 0;
+    int32_t CoinForBuySeed = 0;
+    Domain::Environment::CraftingFurnitureTypeEnum CraftingFurnitureTypeEnumSelect =
+        Domain::Environment::CraftingFurnitureTypeEnum::NONE;
+    ::Craft_CraftEffectType CraftEffectTypeSelect = ::Craft::PLANT_WATER;
+
+    // The chat keyboard is open; taps on the world are ignored meanwhile.
+    bool IsKeyShowing = false;
+    engine::rx::ReactiveProperty<float> KeyBoardHeight{0.0f};
+    bool IsShortChatLogShowing = false;
     // A drag is in progress.
     bool IsDragging = false;
     // A world sprite took the current tap.
     bool IsClickToSprite = false;
+    engine::rx::ReactiveProperty<bool> IsEditFishMode{false};
+    engine::rx::ReactiveProperty<bool> IsNightProperty{false};
+    // The long-press button that owns the current press.
+    int32_t HashCodeForClick = 0;
+    Domain::Enums::ShopCollectionType FurnitureShopCollectionDefault = Domain::Enums::ShopCollectionType::SET;
+    ShopFurnitureTabType FurnitureShopTabDefault = ShopFurnitureTabType::NEW;
 
-    // Binds the header bar and the chat panel; neither is wired yet, so nothing binds.
+    bool IsEditMode() const { return _isEditMode; }
+    engine::rx::Observable<bool> EditModeChangeObservable() const { return _subjectEditModeChange; }
+    // Enters home edit mode; on a world room only the flag changes.
+    void ShowBagAndEditUI(bool isFishMode);
+    void HideBagAndEditUI();
+
+    // Binds the header bar and then the chat panel.
     virtual void Bind();
-    // Puts the world views back as a fresh start shows them.
+    // Puts the world views back as a fresh start shows them; called by the game's restart.
     virtual void ResetViews();
+    // Forgets the room that was left: stops the world page's and this controller's routines and drops the
+    // cached page and the room settings.
+    virtual void ResetViewWhenJoinRoom();
     // Head-bubble canvas orders start again from 100; any drag or sprite tap is forgotten.
     virtual void ResetCanvasOrder();
-    // The next sorting order for a head-bubble canvas.
-    int32_t GetCanvasOrder() { return ++_currentCanvasOrder; }
+    // The next sorting order for a head-bubble canvas: 101 to 30001, then 101 again.
+    int32_t GetCanvasOrder();
     // The content is ready: the header bar and the chat panel may show.
     virtual void DownloadComplete();
+    // Content still to download in megabytes, to two places; never below 0.
+    double NeedDownloadAssetSize() const;
+
+    // Slides the chat panel in or out; `isKeepStatus` remembers `isShowing` first.
+    void SetStatusOfChatView(bool isShowing, bool isKeepStatus);
+    void SetStatusOfTopView(bool isShowing);
+    // Locks world taps for `resetTime` seconds; a tap while locked does not extend it.
+    void ClickedOnSprite(float resetTime);
+
+    void StoreLoginData(const Domain::Login::Login& loginData,
+                        const std::shared_ptr<Domain::UserProfile::UserProfile>& userProfile,
+                        int32_t questPoint, int32_t fishPoint, int32_t plantingPoint);
+    void SetNameAndGender(const std::string& username, bool isMale);
+    void ClearLoginData(bool isDestroy);
+    bool CheckIsLogined() const;
+
+    // Counts room joins and restarts. Routines started for one room compare it with the value they were
+    // started with and drop what they would apply once it moved on.
+    uint64_t JoinGeneration() const { return _joinGeneration; }
+
+    // Asks the server to put on or take off an avatar item; the answer closes the overlay opened here.
+    void EquipItemOrSkinByBagId(uint64_t bagId);
+    void UnEquipItemOrSkin(Domain::Enums::ItemType itemType);
+
+    // Room, error and furniture events.
+    void ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& room);
+    void ListenerError(int32_t errorPopupId);
+    void ListenerWarning(int32_t errorPopupId);
+    void ListenerTeleportResult(const Domain::AvatarState::TeleportPort& teleportPort);
+    void ListenerJoinHomeSettingResult(const Domain::Home::HomeSettingResponse& result);
+    void ListenerRoomLeftRightResponse(const Domain::Home::RoomSettingResponse& result);
+    void ListenerAddEnvironmentFurniture(const std::vector<FurniturePtr>& list);
+    void ListenerEnvironmentFurnitureUpdateResult(const FurniturePtr& item);
+    void ListenerEnvironmentFurnitureStateUpdateResult(const FurniturePtr& item);
+    void ListenerEnvironmentFurnitureRemoveResult(const FurniturePtr& roomFurniture);
+    void ListenerAddMonster(const std::vector<MonsterPtr>& list);
+    void ListenerRemoveMonster(const ::Response_EnvMobRemove& mobRemove);
+    void ListenerUserEquipItem(const std::pair<AvatarBagPtr, AvatarBagPtr>& bags);
+    void ListenerUserUnEquipItem(const AvatarBagPtr& bag);
+    void ListenerPingPong(int64_t seconds);
+    void ListenerGetListEnvResult(const std::vector<Domain::Home::HomeRoom>& listEnv);
 
     std::vector<std::shared_ptr<Domain::Friend::UserFriend>> UserFriendList;
     // The social friends, ending with the invitation entry.
     std::vector<std::shared_ptr<Domain::Friend::UserFriend>> UserFacebookFriendList;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Adds (or removes) the listeners of the room, error and furniture events.
+    void AddRoomListeners();
+    void RemoveRoomListeners();
+    // The current page's world page, looked up afresh and cached; none without a page instance.
+    GameWorldHomePageView* TakeGameWorldHomePageView();
+    bool HasCurrentPageInstance() const;
+    engine::Routine ClearClickToSprite(float resetTime);
+
+    std::optional<Domain::Login::Login> _loginData;
+    engine::Ref<GameWorldHomePageView> _gameWorldHomePageView;
+    engine::rx::Subject<bool> _subjectForOpenFriendList;
+    engine::rx::Subject<bool> _subjectEditModeChange;
+    bool _isEditMode = false;
+    bool _isShowingOfChatView = false;
+    bool _isShowingPopupError = false;
+    engine::RoutineHandle _clickToSpriteRoutine;
+    uint64_t _joinGeneration = 0;
+    // The error and warning pop-ups' answers; they live as long as the controller.
+    engine::rx::CompositeDisposable _popupAnswers;
+
+public:
     // Social friends whose coin gift was collected today.
     int32_t CurrentFBFriendCollectedGift() const;
 

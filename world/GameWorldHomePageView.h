@@ -1,17 +1,50 @@
 #pragma once
-// The one page component of every world room and home. This keeps the view model the page is bound to;
-// spawning, furniture, pots and the page's listeners come with the world page.
+// The one page component of every world room and home. This keeps the view model the page is bound to,
+// the page's kind, and what the world controller asked of the page's furniture and edit interface;
+// spawning, furniture placement, pots and the page's listeners come with the world page.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "net/Domain/Environment/EnvironmentFurniture.h"
 #include "world/IGameWorldHomePageViewModel.h"
+
+// The kind of a world page.
+enum class RoomEnum : int32_t { Environment = 0, MyHouse = 1, OtherHouse = 2 };
 
 class GameWorldHomePageView : public engine::Component {
 public:
+    using FurniturePtr = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
+
+    // Set by the page's template; a home page is any page that is not Environment.
+    RoomEnum RoomEnumOfPage = RoomEnum::Environment;
+
     void Bind(std::shared_ptr<IGameWorldHomePageViewModel> subPageViewModel);
 
     const std::shared_ptr<IGameWorldHomePageViewModel>& ViewModel() const { return _viewModel; }
+
+    // Places a batch of furniture that came after the room was built.
+    virtual void LoadFurnitureToWorld(const std::vector<FurniturePtr>& environmentFurnitures) {
+        LoadedFurnitureBatches.push_back(environmentFurnitures);
+    }
+    virtual void UpdateFurnitureToRoom(const FurniturePtr& furniture) { MovedFurniture.push_back(furniture); }
+    virtual void UpdateFurnitureStateToRoom(const FurniturePtr& furniture) {
+        StateChangedFurniture.push_back(furniture);
+    }
+    virtual void RemoveFurnitureToRoom(const FurniturePtr& roomFurniture) {
+        RemovedFurniture.push_back(roomFurniture);
+    }
+    virtual void ShowEditUI(bool isFishMode) { EditUiCalls.push_back(isFishMode ? 1 : 0); }
+    virtual void HideEditUI() { EditUiCalls.push_back(-1); }
+
+    // What was asked, in order, until the page places furniture itself.
+    std::vector<std::vector<FurniturePtr>> LoadedFurnitureBatches;
+    std::vector<FurniturePtr> MovedFurniture;
+    std::vector<FurniturePtr> StateChangedFurniture;
+    std::vector<FurniturePtr> RemovedFurniture;
+    // 1 edit shown in fish mode, 0 shown, -1 hidden.
+    std::vector<int> EditUiCalls;
 
 private:
     std::shared_ptr<IGameWorldHomePageViewModel> _viewModel;

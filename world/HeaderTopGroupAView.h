@@ -1,10 +1,13 @@
 #pragma once
 // The strip of controls over every world page. This holds the tutorial-done flags that the login sets and
-// other parts read; the controls, the quest and fishing buttons and the zoom come with the header's view.
+// other parts read, and the quest log the quest button is drawn from; the controls, the quest and fishing
+// buttons and the zoom come with the header's view.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "net/Domain/Combat/CombatModels.h"
 
 class HeaderTopGroupAView : public engine::Component {
 public:
@@ -18,8 +21,21 @@ public:
     // kept.
     void SetCurrentTutorialLog(bool isDoneBasicTutorial, bool isDoneQuestTutorial, bool isDoneFishTutorial);
 
+    // Binds the header's controls to the world controller; called on every page change.
+    virtual void Bind() {}
+    // The header as a fresh start shows it.
+    virtual void ResetViews() {}
+    // Keeps the player's current quest log (none without a quest); the quest button is drawn from it.
+    virtual void ListenerQuestLogUpdate(std::shared_ptr<QuestLogModel> questLog) {
+        _questLog = std::move(questLog);
+    }
+    const std::shared_ptr<QuestLogModel>& CurrentQuestLog() const { return _questLog; }
+    // Hides the house-edit and favourite buttons.
+    virtual void SetMenuToDefault() {}
+
 private:
     bool _isDoneRequestTutorial = false;
     bool _isDoneBasicTutorial = false;
     bool _isDoneQuestTutorial = false;
+    std::shared_ptr<QuestLogModel> _questLog;
 };

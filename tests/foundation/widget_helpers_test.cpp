@@ -274,9 +274,6 @@ TEST(OpenHyperlinksTest, SupportMailCarriesTheEscapedPlayerAndDevice) {
     auto recording = services::Registry::StartRecording(config);
     services::Registry::Install(std::make_unique<services::SystemDescription>(
         services::SystemDescription::Sources{product, {osRelease}, "6.1.0"}));
-    auto combat = std::make_shared<CombatDataModel>(0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    GameController::Instance()->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
-        1, "Ann Lee+&Co", false, Domain::Enums::UserPermission{}, false, "", "", false, 0, 0, 0, 0, combat);
     auto* canvas = ui.AddCanvas("Canvas");
     auto* link = ui.AddImage(canvas->transform(), "SupportLink", {0, 0, 100, 40})
                      ->gameObject()
@@ -285,6 +282,12 @@ TEST(OpenHyperlinksTest, SupportMailCarriesTheEscapedPlayerAndDevice) {
     link->_eventIndex = 1;
     ui.Tap({50, 20});  // not configured: nothing is opened
     EXPECT_TRUE(recording.Links.Addresses().empty());
+    // After the world controller's start, which puts its placeholder profile in.
+    GameController* world = GameController::Instance();
+    ui.Frame();
+    auto combat = std::make_shared<CombatDataModel>(0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
+        1, "Ann Lee+&Co", false, Domain::Enums::UserPermission{}, false, "", "", false, 0, 0, 0, 0, combat);
 
     Utils::OpenHyperlinks::SetSupportAddress("help@quillmoor.test");
     link->_eventIndex = 0;
