@@ -206,9 +206,22 @@ void CloudServiceHandler::SignOutIdentity() {
     if (_auth) _auth->SignOut();
 }
 
+void CloudServiceHandler::WriteSignedInIdentity(bool value) {
+    if (auto* world = GameController::Instance()) world->IsSignedInIdentity.SetValue(value);
+}
+
+void CloudServiceHandler::WriteLinkGoogle(bool value) {
+    if (auto* world = GameController::Instance()) world->IsLinkGoogle.SetValue(value);
+}
+
+void CloudServiceHandler::WriteLinkGameCenter(bool value) {
+    if (auto* world = GameController::Instance()) world->IsLinkGameCenter.SetValue(value);
+}
+
 void CloudServiceHandler::ConnectServer() {
     if (Server.ConnectServer) {
-        Server.ConnectServer(SocketIp());
+        auto* world = GameController::Instance();
+        Server.ConnectServer(world ? world->SocketIp : std::string());
     } else {
         QmDebugger::LogError("Signed in, but there is no connection layer to start");
     }

@@ -51,16 +51,6 @@ public:
     };
     ServerRoad Server;
 
-    // The sign-in flags and the server address the world controller will hold; kept here until it
-    // carries them (each is read or written through one private function below).
-    struct WorldState {
-        bool IsSignedInIdentity = false;
-        bool IsLinkGoogle = false;
-        bool IsLinkGameCenter = false;
-        std::string SocketIp;
-    };
-    WorldState World;
-
     CloudServiceHandler();
     ~CloudServiceHandler() override;
 
@@ -117,11 +107,10 @@ private:
     void LinkCredential(services::Credential credential);
     void ConnectServer();
 
-    // The world controller's members, one line each to swap once it has them.
-    void WriteSignedInIdentity(bool value) { World.IsSignedInIdentity = value; }
-    void WriteLinkGoogle(bool value) { World.IsLinkGoogle = value; }
-    void WriteLinkGameCenter(bool value) { World.IsLinkGameCenter = value; }
-    const std::string& SocketIp() const { return World.SocketIp; }
+    // The world controller's sign-in flags.
+    static void WriteSignedInIdentity(bool value);
+    static void WriteLinkGoogle(bool value);
+    static void WriteLinkGameCenter(bool value);
 
     std::optional<services::DependencyStatus> dependencyStatus;
     bool servicesInitialized = false;

@@ -67,7 +67,8 @@ protected:
 
         handler = CloudServiceHandler::Instance();
         handler->InternetProbeUrl = probe.Url("/probe");
-        handler->World.SocketIp = "127.0.0.1:9";
+        world = GameController::Instance();
+        world->SocketIp = "127.0.0.1:9";
         handler->Server.ConnectServer = [this](const std::string& address) { connects.push_back(address); };
         handler->Server.Login = [this](const std::string& token, const std::string& version) {
             logins.push_back(token + "|" + version);
@@ -109,6 +110,7 @@ protected:
     std::optional<services::RecordingServices> recording;
     testsupport::LoopbackHttpServer probe;
     CloudServiceHandler* handler = nullptr;
+    GameController* world = nullptr;
     engine::rx::Subject<bool> initialised;
 
     std::vector<std::string> connects;
@@ -150,7 +152,7 @@ TEST_F(CloudServiceHandlerTest, SignInsConnectOrRaiseTheirWarning) {
         for (const auto& ending : endings) {
             SCOPED_TRACE(std::string(signIn.name) + " " + services::ToString(ending.kind));
             Forget();
-            handler->World.IsLinkGoogle = false;
+            world->IsLinkGoogle.SetValue(false);
             recording->Identity.ScriptNext(IdentityCall::SignIn, ending.kind);
             signIn.start(*handler);
             Settle();
@@ -172,12 +174,12 @@ TEST_F(CloudServiceHandlerTest, GameServicesSignInMarksTheLinkAndAnExistingIdent
     Start();
     handler->AnonymouslySignIn();
     Settle();
-    ASSERT_TRUE(handler->World.IsSignedInIdentity);
-    EXPECT_FALSE(handler->World.IsLinkGoogle);
+    ASSERT_TRUE(world->IsSignedInIdentity.Value());
+    EXPECT_FALSE(world->IsLinkGoogle.Value());
     handler->GetGoogleCredential();
     Settle();
-    EXPECT_TRUE(handler->World.IsLinkGoogle);
-    EXPECT_TRUE(handler->World.IsSignedInIdentity);
+    EXPECT_TRUE(world->IsLinkGoogle.Value());
+    EXPECT_TRUE(world->IsSignedInIdentity.Value());
     ASSERT_TRUE(handler->User());
     EXPECT_EQ(handler->User()->UserId, "dev-player");
     auto calls = recording->Identity.Calls();
@@ -215,8 +217,8 @@ TEST_F(CloudServiceHandlerTest, SocialSignInLogsInAfreshAfterAFailedCredential) 
 }
 
 TEST_F(CloudServiceHandlerTest, IdentityTokenIsFetchedFreshAndLogsIn) {
-    GameController::Instance()->GameVersion = "1.4.2";
     Start();
+    world->GameVersion = "1.4.2";
     handler->AnonymouslySignIn();
     Settle();
     struct Case {
@@ -246,25 +248,25 @@ TEST_F(CloudServiceHandlerTest, StartTellsTheTitlePageAndTheStateHandlerFollowsT
     Start();
     EXPECT_EQ(told, std::vector<bool>{true});
     EXPECT_TRUE(handler->ServicesInitialized());
-    EXPECT_FALSE(handler->World.IsSignedInIdentity);
+    EXPECT_FALSE(world->IsSignedInIdentity.Value());
 
     handler->AnonymouslySignIn();
     Settle();
-    EXPECT_TRUE(handler->World.IsSignedInIdentity);
-    EXPECT_FALSE(handler->World.IsLinkGoogle);
+    EXPECT_TRUE(world->IsSignedInIdentity.Value());
+    EXPECT_FALSE(world->IsLinkGoogle.Value());
 
     // Linking turns the guest into a full user, a change of state whose reload reads the new record.
     handler->LinkGooglePlayAccount();
     Settle();
     EXPECT_EQ(userRecords, 1) << "the server is told after a link";
-    EXPECT_TRUE(handler->World.IsLinkGoogle);
-    EXPECT_FALSE(handler->World.IsLinkGameCenter);
+    EXPECT_TRUE(world->IsLinkGoogle.Value());
+    EXPECT_FALSE(world->IsLinkGameCenter.Value());
     ASSERT_TRUE(handler->User());
     EXPECT_TRUE(handler->User()->HasProvider(services::IdentityProvider::GooglePlayGames));
 
     Registry::Identity().SignOut();
     Settle();
-    EXPECT_FALSE(handler->World.IsSignedInIdentity);
+    EXPECT_FALSE(world->IsSignedInIdentity.Value());
     subscription.Dispose();
 }
 
