@@ -86,6 +86,7 @@ void GameController::Start() {
     UserFriendList.clear();
     UserFacebookFriendList.clear();
     AddRoomListeners();
+    AddCharacterAndSocialListeners();
 
     AvatarViewModel = std::make_shared<::AvatarViewModel>(std::vector<::AvatarViewModel::ItemPtr>{}, nullptr);
     KeyBoardHeight.SetValue(0.0f);
@@ -107,6 +108,7 @@ void GameController::Start() {
 
 void GameController::OnDestroy() {
     RemoveRoomListeners();
+    RemoveCharacterAndSocialListeners();
     _popupAnswers.Dispose();
 }
 
@@ -123,6 +125,7 @@ void GameController::OnDestroy() {
     X(GAME_ENVIRONMENT_FURNITURE_REMOVE_RESULT, ListenerEnvironmentFurnitureRemoveResult)            \
     X(GAME_ENVIRONMENT_MONSTER_ADD_RESULT, ListenerAddMonster)                                       \
     X(GAME_ENVIRONMENT_MONSTER_REMOVE_RESULT, ListenerRemoveMonster)                                 \
+    X(USER_AVATAR_UPDATE_ITEMS, ListenerUserAvatarUpdateItems)                                       \
     X(USER_AVATAR_UNEQUIP_ITEM, ListenerUserUnEquipItem)                                             \
     X(USER_AVATAR_EQUIP_ITEM, ListenerUserEquipItem)                                                 \
     X(GAME_PING_PONG, ListenerPingPong)                                                              \
@@ -468,6 +471,14 @@ void GameController::EquipItemOrSkinByBagId(uint64_t bagId) {
 void GameController::UnEquipItemOrSkin(Domain::Enums::ItemType itemType) {
     LoadingShortTransition::StartLoading(true);
     if (auto* socket = SocketHandler::Instance()) socket->UserUnEquipBagItemByItemType(itemType);
+}
+
+void GameController::ListenerUserAvatarUpdateItems(const Domain::Avatar::AvatarUserUpdate& update) {
+    // The own look changes through the equip answers; only players in the room are redrawn here.
+    if (CurrentUserProfile && update.UserUniqueId == CurrentUserProfile->UserUniqueId()) return;
+    auto* other = GetOtherCharacterById(update.UserUniqueId);
+    if (!other || !other->AvatarView) return;
+    other->AvatarView->UpdateAvatarViewModel(update.Items, update.Skins);
 }
 
 void GameController::ListenerUserEquipItem(const std::pair<AvatarBagPtr, AvatarBagPtr>& bags) {

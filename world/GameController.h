@@ -286,6 +286,7 @@ public:
     void ListenerEnvironmentFurnitureRemoveResult(const FurniturePtr& roomFurniture);
     void ListenerAddMonster(const std::vector<MonsterPtr>& list);
     void ListenerRemoveMonster(const ::Response_EnvMobRemove& mobRemove);
+    void ListenerUserAvatarUpdateItems(const Domain::Avatar::AvatarUserUpdate& update);
     void ListenerUserEquipItem(const std::pair<AvatarBagPtr, AvatarBagPtr>& bags);
     void ListenerUserUnEquipItem(const AvatarBagPtr& bag);
     void ListenerPingPong(int64_t seconds);

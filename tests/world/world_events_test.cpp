@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/AvatarView.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
@@ -107,7 +108,6 @@ protected:
         world = shell.world;
         popups = shell.popups;
         router = shell.router;
-        world->AddCharacterAndSocialListeners();
         auto* chat = scene.CreateObject("Chat")->AddComponent<ChatManagerView>();
         chat->NotificationForPm = scene.CreateObject("FriendDot", chat->gameObject()->transform());
         chat->NotificationForPm->SetActive(false);
@@ -119,7 +119,6 @@ protected:
         world->AddedOtherUser(Profile(Other), other);
     }
     void TearDown() override {
-        world->RemoveCharacterAndSocialListeners();
         GameController::LoadClimbingTemplate = nullptr;
         SceneDirector::NoNeedRestartGame = false;
         engine::Resources::Unregister(TransitionLoader::PathOf(Folder, "RoomPage"));
@@ -429,6 +428,27 @@ TEST_F(WorldEventsTest, AnotherPlayerAddedAgainReplacesBothEntriesAndShowsItsLif
     world->RemoveOtherUser(Other);
     EXPECT_FALSE(world->CheckUserExistOrNot(Other));
     EXPECT_EQ(world->GetOtherCharacterById(Other), nullptr);
+}
+
+TEST_F(WorldEventsTest, AnotherPlayersNewLookRedrawsOnlyThatPlayer) {
+    auto hat = std::make_shared<Domain::Avatar::AvatarItem>(
+        1, Domain::Enums::ItemType::Accessories, "hat_01", "Hat", 1, true, "", true, "", false, false, false);
+    auto look = [](uint64_t id, std::shared_ptr<Domain::Avatar::AvatarItem> item) {
+        return Domain::Avatar::AvatarUserUpdate{id, {std::move(item)}, nullptr};
+    };
+    // Before its view is bound a character has nothing to redraw.
+    other->AvatarView = other->gameObject()->AddComponent<AvatarView>();
+    EventCenter::Broadcast(QMGameEvent::USER_AVATAR_UPDATE_ITEMS, look(Other, hat));
+    EXPECT_EQ(other->AvatarView->ViewModel(), nullptr);
+
+    auto shown = std::make_shared<AvatarViewModel>(std::vector<AvatarViewModel::ItemPtr>{}, nullptr);
+    other->AvatarView->Bind(shown);
+    for (uint64_t notInRoom : {Own, uint64_t{99}})
+        EventCenter::Broadcast(QMGameEvent::USER_AVATAR_UPDATE_ITEMS, look(notInRoom, hat));
+    EXPECT_TRUE(shown->AvatarItemList().empty());
+    EventCenter::Broadcast(QMGameEvent::USER_AVATAR_UPDATE_ITEMS, look(Other, hat));
+    ASSERT_EQ(shown->AvatarItemList().size(), 1u);
+    EXPECT_EQ(shown->AvatarItemList()[0], hat);
 }
 
 std::shared_ptr<Domain::Friend::UserFriend> Friend(uint64_t id, bool unread = false, int32_t coins = 0) {
