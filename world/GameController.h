@@ -371,6 +371,13 @@ public:
     // Empties the slot of that index.
     void ListenerForPotRemove(int32_t potIndexReset);
     void ListenerUserCountFertilizer(int32_t count);
+    // Opens the reward window of a harvest; a coin or token payout also takes the server's balances.
+    void ListenerForPotHarvest(const PotHarvest& harvest);
+    // Ends the purchase's wait and window, then shows the toast and balance, or the coin shortage.
+    void ListenerForBuySeed(const ::Response_PotSeedBuy& answer);
+    // Opens the crafting window the request asked for: the tutorial's, all lines, or the selected line.
+    void ListenerCraftingDataLogResult(
+        std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>> levels);
     // Keeps the greenhouse crafting levels and shows them on the world page once there is one.
     void ListenerCraftingDataLevelPlantResult(
         std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>> levels);

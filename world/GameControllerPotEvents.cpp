@@ -2,10 +2,62 @@
 
 #include <string>
 
+#include "activities/SubPageCraftingFurnitureViewModel.h"
 #include "foundation/QmDebugger.h"
 #include "net/QMGameEvent.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionController.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/overlays/LoadingToastTransition.h"
+#include "shop/NotEnoughCurrencyNotice.h"
+#include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/GameWorldHomePageView.h"
+
+namespace {
+
+// Hands a window its data and queues it; nothing while the window stack or its description is missing.
+template <class T, class... Data>
+void QueueWindow(Data&&... data) {
+    auto* popups = PopupController::Instance();
+    auto* queue = TransitionController::Instance();
+    if (!popups || !queue) return;
+    auto window = popups->GetTransition<T>();
+    if (!window) return;
+    window->BindData(std::forward<Data>(data)...);
+    queue->Transition(window);
+}
+
+void CloseTopWindow() {
+    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+}
+
+std::shared_ptr<SubPageCraftingFurnitureViewModel> Grouped(
+    const std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>& levels) {
+    using Domain::Environment::CraftingFurnitureTypeEnum;
+    SubPageCraftingFurnitureViewModel::Levels greenhouse, fishing, quest;
+    for (const auto& level : levels) {
+        if (!level || !level->CraftingData()) continue;
+        switch (level->CraftingData()->CraftingFurnitureTypeEnum()) {
+            case CraftingFurnitureTypeEnum::GREENHOUSE:
+                greenhouse.push_back(level);
+                break;
+            case CraftingFurnitureTypeEnum::FISHING:
+                fishing.push_back(level);
+                break;
+            case CraftingFurnitureTypeEnum::QUEST:
+                quest.push_back(level);
+                break;
+            case CraftingFurnitureTypeEnum::NONE:
+                break;
+        }
+    }
+    return std::make_shared<SubPageCraftingFurnitureViewModel>(std::move(greenhouse), std::move(fishing),
+                                                               std::move(quest));
+}
+
+}  // namespace
 
 bool GameController::StorePot(int32_t index, std::shared_ptr<::PotModel> pot, std::string_view event) {
     // The slots are the pot positions of the greenhouse, rebuilt at every join; an index from the server
@@ -70,4 +122,71 @@ engine::Routine GameController::ShowCraftingLevelsOnWorldPage(
         }
     }
     if (auto* page = GameWorldHomePageViewData()) page->UpdateCraftingFurnitureOnRoom(levels);
+}
+
+void GameController::ListenerForPotHarvest(const PotHarvest& harvest) {
+    const ::PlantModel* plant =
+        harvest.PotModel && harvest.PotModel->CurrentPlant ? harvest.PotModel->CurrentPlant.get() : nullptr;
+    if (harvest.FunriData || harvest.AvatarItemData) {
+        // Item rewards are paid by their windows; the balances stay as they are here.
+        if (plant && plant->PlantRarityCategory == ::MYSTERY) {
+            QueueWindow<SubPagePlantingMysteryBoxPlantShowingTransition>(harvest);
+        } else if (harvest.PlantLogCount == 1) {
+            QueueWindow<SubPagePlantingNewRewardShowTransition>(harvest);
+        } else {
+            QueueWindow<SubPagePlantingRewardShowTransition>(harvest);
+        }
+        return;
+    }
+    GoldValue.SetValue(harvest.UserCoin);
+    // Alien plants pay double; only the amounts shown change, the balances are the server's.
+    const int32_t times = plant && plant->IsAlienPlant ? 2 : 1;
+    if (harvest.GrowRewardToken >= 1) {
+        CraftingTokenValue.SetValue(harvest.UserToken);
+        QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(harvest.GrowRewardToken * times,
+                                                                     harvest.GrowRewardCoin * times);
+    } else {
+        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(harvest.GrowRewardCoin * times);
+    }
+}
+
+void GameController::ListenerForBuySeed(const ::Response_PotSeedBuy& answer) {
+    LoadingShortTransition::EndLoading();
+    CloseTopWindow();
+    if (answer.error() != 0) {
+        NotEnoughCurrencyNotice::Show(static_cast<int32_t>(CoinForBuySeed - GoldValue.Value()), false);
+        return;
+    }
+    if (auto* toast = LoadingToastTransition::Instance()) toast->Show(std::string(BUY_SEED_FORMAT_STRING));
+    GoldValue.SetValue(answer.user_coin());
+}
+
+void GameController::ListenerCraftingDataLogResult(
+    std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>> levels) {
+    auto* page = GameWorldHomePageViewData();
+    const bool tutorial = TutorialController::DoingTutorial();
+    if (tutorial || (TutorialController::DoingQuestTutorial() && page && page->IsTutorialEnv)) {
+        LoadingShortTransition::EndLoading();
+        // The window that asked goes first: the queue may show the new one at once, on top.
+        CloseTopWindow();
+        if (tutorial) {
+            QueueWindow<SubPageTutorialCraftingFurnitureTransition>(Grouped(levels));
+        } else {
+            QueueWindow<SubPageTutorialCraftingQuestFurnitureTransition>(Grouped(levels));
+        }
+        return;
+    }
+    if (CraftingFurnitureTypeEnumSelect == Domain::Environment::CraftingFurnitureTypeEnum::NONE) {
+        LoadingShortTransition::EndLoading();
+        CloseTopWindow();
+        QueueWindow<SubPageCraftingFurnitureTransition>(Grouped(levels));
+        return;
+    }
+    // One window per buyable line of the selected effect, each with every line grouped.
+    for (const auto& level : levels) {
+        if (level && level->CraftingData() &&
+            level->CraftingData()->CraftingEffectType() == CraftEffectTypeSelect && level->IsAllowToBuy) {
+            QueueWindow<SubPageCraftingFurnitureTransition>(Grouped(levels));
+        }
+    }
 }

@@ -139,8 +139,12 @@ void GameController::AddCharacterAndSocialListeners() {
     EventCenter::AddListener(QMGameEvent::POT_REMOVE_RESPONSE, this, &GameController::ListenerForPotRemove);
     EventCenter::AddListener(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, this,
                              &GameController::ListenerUserCountFertilizer);
+    EventCenter::AddListener(QMGameEvent::BUY_SEED_RESULT, this, &GameController::ListenerForBuySeed);
+    EventCenter::AddListener(QMGameEvent::POT_HARVEST_RESPONSE, this, &GameController::ListenerForPotHarvest);
     EventCenter::AddListener(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, this,
                              &GameController::ListenerCraftingDataLevelPlantResult);
+    EventCenter::AddListener(QMGameEvent::CRAFTING_LOG_FURNITURE, this,
+                             &GameController::ListenerCraftingDataLogResult);
 }
 
 void GameController::RemoveCharacterAndSocialListeners() {
@@ -164,6 +168,11 @@ void GameController::RemoveCharacterAndSocialListeners() {
                                 &GameController::ListenerForPotRemove);
     EventCenter::RemoveListener(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, this,
                                 &GameController::ListenerUserCountFertilizer);
+    EventCenter::RemoveListener(QMGameEvent::BUY_SEED_RESULT, this, &GameController::ListenerForBuySeed);
+    EventCenter::RemoveListener(QMGameEvent::POT_HARVEST_RESPONSE, this,
+                                &GameController::ListenerForPotHarvest);
     EventCenter::RemoveListener(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, this,
                                 &GameController::ListenerCraftingDataLevelPlantResult);
+    EventCenter::RemoveListener(QMGameEvent::CRAFTING_LOG_FURNITURE, this,
+                                &GameController::ListenerCraftingDataLogResult);
 }

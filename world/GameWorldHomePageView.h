@@ -22,6 +22,8 @@ public:
 
     // Set by the page's template; a home page is any page that is not Environment.
     RoomEnum RoomEnumOfPage = RoomEnum::Environment;
+    // The page shows a tutorial room; set when the page binds its room.
+    bool IsTutorialEnv = false;
 
     void Bind(std::shared_ptr<IGameWorldHomePageViewModel> subPageViewModel);
 

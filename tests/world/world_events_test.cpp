@@ -9,8 +9,10 @@
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/ShellScene.h"
@@ -19,10 +21,14 @@
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
+#include "shell/overlays/LoadingShortTransition.h"
 #include "shell/startup/SceneDirector.h"
+#include "shop/NotEnoughCurrencyNotice.h"
 #include "social/ChatManagerView.h"
+#include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/GameWorldHomePageView.h"
+#include "world/HeaderTopGroupAView.h"
 
 namespace {
 
@@ -513,6 +519,188 @@ TEST_F(WorldEventsTest, ACashPurchaseIsLoggedToTheSocialNetwork) {
     EXPECT_EQ(records[0]["parameters"]["fb_content_type"], "FURNITURE");
     EXPECT_EQ(records[0]["parameters"]["fb_description"], "Red sofa");
     EXPECT_EQ(records[0]["parameters"]["fb_content_id"], 31);
+}
+
+// A window that opens and closes at once, for the windows whose views come later.
+class PlainWindow : public engine::Cloneable<PlainWindow, Popup> {
+public:
+    engine::Routine Open() override { co_return; }
+    engine::Routine Close() override { co_return; }
+};
+
+struct RewardWindows {
+    RewardWindows() {
+        const engine::Template window("Window", [](engine::GameObject& root) {
+            root.AddComponent<PlainWindow>()->SetPopupCanvas(root.AddComponent<engine::ui::Canvas>());
+        });
+        const auto folder = ScreenFolders::SubPages;
+        mystery = RegisterScreen<SubPagePlantingMysteryBoxPlantShowingTransition>(folder, {window});
+        first = RegisterScreen<SubPagePlantingNewRewardShowTransition>(folder, {window});
+        reward = RegisterScreen<SubPagePlantingRewardShowTransition>(folder, {window});
+        tokens = RegisterScreen<SubPageCraftingFurnitureReceiverTokenTransition>(folder, {window});
+        coins = RegisterScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(folder, {window});
+        // Short-loading, so that an opening gives back the level it takes and the handlers' own show.
+        crafting = RegisterScreen<SubPageCraftingFurnitureTransition>(folder, {window, 0, false, true});
+        tutorialCrafting =
+            RegisterScreen<SubPageTutorialCraftingFurnitureTransition>(folder, {window, 0, false, true});
+    }
+    ~RewardWindows() {
+        for (const char* name :
+             {"SubPagePlantingMysteryBoxPlantShowingTransition", "SubPagePlantingNewRewardShowTransition",
+              "SubPagePlantingRewardShowTransition", "SubPageCraftingFurnitureReceiverTokenTransition",
+              "SubPageCraftingFurnitureReceiverCoinOnlyTransition", "SubPageCraftingFurnitureTransition",
+              "SubPageTutorialCraftingFurnitureTransition"})
+            engine::Resources::Unregister(TransitionLoader::PathOf(ScreenFolders::SubPages, name));
+    }
+    std::shared_ptr<SubPagePlantingMysteryBoxPlantShowingTransition> mystery;
+    std::shared_ptr<SubPagePlantingNewRewardShowTransition> first;
+    std::shared_ptr<SubPagePlantingRewardShowTransition> reward;
+    std::shared_ptr<SubPageCraftingFurnitureReceiverTokenTransition> tokens;
+    std::shared_ptr<SubPageCraftingFurnitureReceiverCoinOnlyTransition> coins;
+    std::shared_ptr<SubPageCraftingFurnitureTransition> crafting;
+    std::shared_ptr<SubPageTutorialCraftingFurnitureTransition> tutorialCrafting;
+};
+
+TEST_F(WorldEventsTest, AHarvestOpensTheWindowOfItsRewardAndTakesTheServersBalances) {
+    RewardWindows windows;
+    auto pot = [](::RarityCategory rarity) {
+        auto plant =
+            std::make_shared<PlantModel>(1, "Plant_01", "Plant", 1, google::protobuf::Timestamp{}, rarity);
+        return std::make_shared<PotModel>(0, ::PotStateEnum::GROW, 0, 0, 0, 10, 0, plant);
+    };
+    auto item = std::make_shared<Domain::Avatar::AvatarItem>(1, Domain::Enums::ItemType::Accessories, "a",
+                                                             "A", 1, true, "", true, "", false, false, false);
+    struct Case {
+        const char* name;
+        ::RarityCategory rarity;
+        bool item;
+        int32_t logCount, coin, token;
+        std::shared_ptr<PopupTransition> opened;
+        std::vector<int32_t> shown;  // the amounts a payout window shows
+        bool paid;
+    };
+    const Case cases[] = {
+        {"mystery item, first harvest", ::MYSTERY, true, 1, 5, 0, windows.mystery, {}, false},
+        {"item, first harvest", ::COMMON, true, 1, 5, 0, windows.first, {}, false},
+        {"item, later harvest", ::RARE, true, 3, 5, 0, windows.reward, {}, false},
+        {"alien plant, coins only", ::RARE, false, 3, 50, 0, windows.coins, {100}, true},
+        {"tokens and coins", ::COMMON, false, 3, 10, 3, windows.tokens, {3, 10}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->GoldValue.SetValue(1);
+        world->CraftingTokenValue.SetValue(1);
+        PotHarvest harvest;
+        harvest.AvatarItemData = c.item ? item : nullptr;
+        harvest.PotModel = pot(c.rarity);
+        harvest.PlantLogCount = c.logCount;
+        harvest.GrowRewardCoin = c.coin;
+        harvest.GrowRewardToken = c.token;
+        harvest.UserCoin = 700;
+        harvest.UserToken = 40;
+        EventCenter::Broadcast(QMGameEvent::POT_HARVEST_RESPONSE, harvest);
+        Frames(3);
+        ASSERT_FALSE(popups->PopupList().empty());
+        EXPECT_EQ(popups->PopupList().back().PopupTransition, c.opened);
+        if (c.opened == windows.coins) {
+            EXPECT_EQ(windows.coins->Datum<0>(), c.shown[0]);
+        }
+        if (c.opened == windows.tokens) {
+            EXPECT_EQ(windows.tokens->Datum<0>(), c.shown[0]);
+            EXPECT_EQ(windows.tokens->Datum<1>(), c.shown[1]);
+        }
+        EXPECT_EQ(world->GoldValue.Value(), c.paid ? 700 : 1);
+        EXPECT_EQ(world->CraftingTokenValue.Value(), c.paid && c.token > 0 ? 40 : 1);
+        popups->CloseAllImmediately();
+        Frames(1);
+    }
+}
+
+TEST_F(WorldEventsTest, ASeedPurchaseShowsTheToastOrTheShortage) {
+    NotEnoughCurrencyNotice::History().clear();
+    world->CoinForBuySeed = 250;
+    world->GoldValue.SetValue(100);
+    ::Response_PotSeedBuy refused;
+    refused.set_error(static_cast<::Error>(10));
+    EventCenter::Broadcast(QMGameEvent::BUY_SEED_RESULT, refused);
+    ASSERT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
+    EXPECT_EQ(NotEnoughCurrencyNotice::History()[0].missing, 150);
+    EXPECT_FALSE(NotEnoughCurrencyNotice::History()[0].isCash);
+    EXPECT_EQ(world->GoldValue.Value(), 100);
+
+    ::Response_PotSeedBuy bought;
+    bought.set_user_coin(40);
+    EventCenter::Broadcast(QMGameEvent::BUY_SEED_RESULT, bought);
+    EXPECT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
+    EXPECT_EQ(world->GoldValue.Value(), 40);
+}
+
+TEST_F(WorldEventsTest, ACraftingLogOpensTheWindowTheRequestAskedFor) {
+    using Domain::Environment::CraftingFurnitureTypeEnum;
+    RewardWindows windows;
+    auto level = [](CraftingFurnitureTypeEnum type, ::Craft_CraftEffectType effect, bool buyable) {
+        auto data =
+            std::make_shared<Domain::Environment::CraftingData>(1, "n", "d", type, effect, 0, nullptr);
+        return std::make_shared<Domain::Environment::CraftingLevelData>(1, 1, 0, 0, 0, "p", "t", data,
+                                                                        buyable, 5);
+    };
+    const std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>> levels{
+        level(CraftingFurnitureTypeEnum::QUEST, ::Craft::QUEST_SHIELD, true),
+        level(CraftingFurnitureTypeEnum::GREENHOUSE, ::Craft::PLANT_WATER, false),
+        level(CraftingFurnitureTypeEnum::NONE, ::Craft::PLANT_WATER, true),
+        level(CraftingFurnitureTypeEnum::FISHING, ::Craft::QUEST_SHIELD, false),
+    };
+    auto* header = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
+    world->HeaderTopGroupAView = header;
+    auto levelsOpen = [&] { return LoadingShortTransition::Current()->LoadingCount(); };
+
+    struct Case {
+        const char* name;
+        bool tutorialDone;
+        CraftingFurnitureTypeEnum select;
+        ::Craft_CraftEffectType effect;
+        std::shared_ptr<CommonSubPageTransition> opened;  // none: nothing opens
+        int levelsClosed;
+    };
+    const Case cases[] = {
+        {"tutorial running", false, CraftingFurnitureTypeEnum::QUEST, ::Craft::QUEST_SHIELD,
+         windows.tutorialCrafting, 1},
+        {"no selection", true, CraftingFurnitureTypeEnum::NONE, ::Craft::PLANT_WATER, windows.crafting, 1},
+        {"a buyable line selected", true, CraftingFurnitureTypeEnum::QUEST, ::Craft::QUEST_SHIELD,
+         windows.crafting, 0},
+        {"nothing buyable selected", true, CraftingFurnitureTypeEnum::GREENHOUSE, ::Craft::PLANT_PEST,
+         nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        header->SetCurrentTutorialLog(c.tutorialDone, c.tutorialDone, true);
+        world->CraftingFurnitureTypeEnumSelect = c.select;
+        world->CraftEffectTypeSelect = c.effect;
+        LoadingShortTransition::StartLoading(true);
+        LoadingShortTransition::StartLoading(true);
+        const int before = levelsOpen();
+        windows.crafting->BindData(nullptr);
+        windows.tutorialCrafting->BindData(nullptr);
+        EventCenter::Broadcast(QMGameEvent::CRAFTING_LOG_FURNITURE, levels);
+        EXPECT_EQ(levelsOpen(), before - c.levelsClosed);
+        Frames(3);
+        if (!c.opened) {
+            EXPECT_TRUE(popups->PopupList().empty());
+        } else {
+            ASSERT_FALSE(popups->PopupList().empty());
+            EXPECT_EQ(popups->PopupList().back().PopupTransition, c.opened);
+            const auto& grouped = c.opened == windows.crafting ? windows.crafting->Datum<0>()
+                                                               : windows.tutorialCrafting->Datum<0>();
+            ASSERT_TRUE(grouped);
+            EXPECT_EQ(grouped->Greenhouse, decltype(levels){levels[1]});
+            EXPECT_EQ(grouped->Fishing, decltype(levels){levels[3]});
+            EXPECT_EQ(grouped->Quest, decltype(levels){levels[0]});
+        }
+        popups->CloseAllImmediately();
+        LoadingShortTransition::Current()->ResetLoadingSetting();
+        LoadingShortTransition::Current()->Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(WorldEventsTest, PotsFillTheirSlotsAndABadIndexIsIgnored) {
