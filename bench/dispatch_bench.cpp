@@ -6,10 +6,29 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "net/EventCenter.h"
+#include "net/Factory/FurnitureFactory.h"
+#include "net/Factory/JoinRoomWorldFactory.h"
+#include "net/Factory/MonsterFactory.h"
+#include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
+#include "world/GameController.h"
 
 namespace {
+
+void Chat(Response& r, int i) {
+    r.mutable_chat()->set_user_id(7);
+    r.mutable_chat()->set_message("hello there, see you at the wharf " + std::to_string(i));
+}
+
+void Movement(Response& r, int i) {
+    auto* state = r.mutable_avatar_state_update()->add_avatar_states();
+    state->set_user_id(42);
+    state->set_position_x(100 + i);
+    state->set_position_y(200 - i);
+    state->set_walking(RIGHT);
+}
 
 // A realistic mix: mostly avatar movement, some chat, the odd player joining.
 std::vector<std::string> MakeMessages(int count) {
@@ -26,19 +45,12 @@ std::vector<std::string> MakeMessages(int count) {
                 break;
             }
             case 1:
-            case 2: {
-                r.mutable_chat()->set_user_id(7);
-                r.mutable_chat()->set_message("hello there, see you at the wharf " + std::to_string(i));
+            case 2:
+                Chat(r, i);
                 break;
-            }
-            default: {
-                auto* state = r.mutable_avatar_state_update()->add_avatar_states();
-                state->set_user_id(42);
-                state->set_position_x(100 + i);
-                state->set_position_y(200 - i);
-                state->set_walking(RIGHT);
+            default:
+                Movement(r, i);
                 break;
-            }
         }
         out.push_back(r.SerializeAsString());
     }
@@ -59,12 +71,12 @@ std::string Framed(const std::vector<std::string>& messages) {
 void SetPerMessage(benchmark::State& state, int count) {
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["per_msg_ns"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+        static_cast<double>(state.iterations()) * count,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
-void BM_ParseOnly(benchmark::State& state) {
-    auto messages = MakeMessages(static_cast<int>(state.range(0)));
+// Parsing alone: the floor every dispatch path is measured against.
+void ParseEach(benchmark::State& state, const std::vector<std::string>& messages) {
     for (auto _ : state) {
         for (const auto& body : messages) {
             Response r;
@@ -72,6 +84,10 @@ void BM_ParseOnly(benchmark::State& state) {
         }
     }
     SetPerMessage(state, static_cast<int>(messages.size()));
+}
+
+void BM_ParseOnly(benchmark::State& state) {
+    ParseEach(state, MakeMessages(static_cast<int>(state.range(0))));
 }
 
 void BM_TransportDispatch(benchmark::State& state) {
@@ -92,7 +108,96 @@ void BM_TransportDispatch(benchmark::State& state) {
     SetPerMessage(state, static_cast<int>(messages.size()));
 }
 
+// What a busy room sends: movement most of all, chat, furniture and monster updates, now and then a join
+// answer.
+std::vector<std::string> MakeRoomMix(int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) {
+        Response r;
+        switch (i % 20) {
+            case 0: {
+                auto* join = r.mutable_join_room();
+                join->set_success(true);
+                join->mutable_room_key()->set_id(3);
+                join->mutable_room_model()->mutable_room_key()->set_id(3);
+                join->mutable_room_model()->set_room_name("wharf");
+                break;
+            }
+            case 1:
+            case 2:
+            case 3:
+                Chat(r, i);
+                break;
+            case 4:
+            case 5: {
+                auto* furni = r.mutable_room_furni_move()->mutable_room_furni();
+                furni->set_room_furni_id(500 + i);
+                furni->set_room_furni_x(32 * i);
+                furni->set_room_furni_y(-16 * i);
+                furni->mutable_furni()->set_furni_id(12);
+                furni->mutable_furni()->set_furni_name("lamp");
+                furni->mutable_furni()->mutable_category()->set_category_id(3);
+                break;
+            }
+            case 6:
+            case 7: {
+                for (int m = 0; m < 3; ++m) {
+                    auto* mob = r.mutable_env_mob_update()->add_env_mobs();
+                    mob->set_env_mob_id(900 + m);
+                    mob->set_env_mob_x(100 + i);
+                    mob->set_env_mob_y(40 - m);
+                    mob->mutable_mob()->set_mob_id(4);
+                    mob->mutable_mob()->set_mob_hp(30);
+                    mob->mutable_mob()->set_mob_attack_radius(120);
+                }
+                break;
+            }
+            default:
+                Movement(r, i);
+                break;
+        }
+        out.push_back(r.SerializeAsString());
+    }
+    return out;
+}
+
+void BM_RoomMixParseOnly(benchmark::State& state) {
+    ParseEach(state, MakeRoomMix(static_cast<int>(state.range(0))));
+}
+
+// The same bytes through the game's own rows: cut, parse, convert, and broadcast to listeners that count.
+void BM_RoomMixThroughGameRows(benchmark::State& state) {
+    auto messages = MakeRoomMix(static_cast<int>(state.range(0)));
+    std::string stream = Framed(messages);
+    EventCenter::ResetForTests();
+    engine::Scene scene;
+    auto* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
+    // The world controller makes the chat and movement rows convert; without a chat panel or characters
+    // their lines and actions go nowhere, so nothing piles up between iterations.
+    scene.CreateObject("world")->AddComponent<GameController>();
+    int64_t heard = 0;
+    using E = QMGameEvent;
+    using namespace Networks::Factory;
+    auto joins = EventCenter::Subscribe<Domain::World::JoinRoomWorld>(E::GAME_JOINROOM_RESULT,
+                                                                      [&](const auto&) { ++heard; });
+    auto furniture = EventCenter::Subscribe<FurnitureFactory::EnvironmentFurniturePtr>(
+        E::GAME_ENVIRONMENT_FURNITURE_UPDATE_RESULT, [&](const auto&) { ++heard; });
+    auto monsters = EventCenter::Subscribe<std::vector<std::shared_ptr<Domain::NPCMonster::MonsterState>>>(
+        E::GAME_ENVIRONMENT_MONSTER_UPDATE_RESULT, [&](const auto&) { ++heard; });
+    for (auto _ : state) {
+        socket->ReceiveBytes(reinterpret_cast<const uint8_t*>(stream.data()), stream.size());
+        while (socket->PendingSize() > 0) socket->DispatchPending();
+        scene.Step(0);  // lets the movement routines run out
+    }
+    if (socket->DroppedMessages() != 0) state.SkipWithError("a message of the mix was dropped");
+    benchmark::DoNotOptimize(heard);
+    SetPerMessage(state, static_cast<int>(messages.size()));
+    EventCenter::ResetForTests();
+}
+
 }  // namespace
 
+BENCHMARK(BM_RoomMixParseOnly)->RangeMultiplier(10)->Range(10, 10000);
+BENCHMARK(BM_RoomMixThroughGameRows)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_ParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_TransportDispatch)->RangeMultiplier(10)->Range(10, 10000);

@@ -1,5 +1,8 @@
 #include "net/ResponseDispatchTable.h"
 
+#include <string>
+
+#include "foundation/QmDebugger.h"
 #include "protocol/SameMessage.h"
 
 void ResponseDispatchTable::Register(Response::PayloadCase kind, std::string_view name, Handler handler) {
@@ -21,9 +24,27 @@ bool ResponseDispatchTable::SameAsLast(const Response& response, std::string_vie
 
 void ResponseDispatchTable::Dispatch(const Response& response, std::string_view encoded) {
     auto kind = response.payload_case();
-    bool duplicate = (kind == Response::kJoinRoom || kind == Response::kMobDrop) && SameAsLast(response, encoded);
+    bool duplicate =
+        (kind == Response::kJoinRoom || kind == Response::kMobDrop) && SameAsLast(response, encoded);
     if (!duplicate) {
-        if (const Row* row = Find(kind); row && row->handler) row->handler(response);
+        if (const Row* row = Find(kind); row && row->handler) {
+            row->handler(response);
+        } else {
+            NoteUnhandled(response);
+        }
     }
     _last.emplace(encoded);
+}
+
+void ResponseDispatchTable::NoteUnhandled(const Response& response) {
+    int kind = static_cast<int>(response.payload_case());
+    if (kind == 0) {
+        // A kind newer than this client parses as an unknown field; an empty message is no kind at all.
+        const auto& unknown = response.GetReflection()->GetUnknownFields(response);
+        if (unknown.field_count() == 0) return;
+        kind = unknown.field(0).number();
+    }
+    // Kind numbers are the sender's to choose; past a bound, stop remembering them.
+    if (_unhandled.size() >= MAX_REMEMBERED_UNHANDLED || !_unhandled.insert(kind).second) return;
+    QmDebugger::LogWarning("Response kind " + std::to_string(kind) + " has no handling; dropped");
 }

@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "protocol/protocol.pb.h"
 
 class ResponseDispatchTable {
 public:
     using Handler = std::function<void(const Response&)>;
+    static constexpr size_t MAX_REMEMBERED_UNHANDLED = 128;
 
     struct Row {
         Response::PayloadCase kind;
@@ -29,13 +31,19 @@ public:
     // reaches the caller, and then the message does not count as handled for the duplicate rule.
     void Dispatch(const Response& response, std::string_view encoded);
 
+    // Kinds that arrived without a row (an unknown field number counts by its number); each is logged once.
+    size_t UnhandledKinds() const { return _unhandled.size(); }
+
     // Forgets the message handled last (a new connection starts afresh).
     void ForgetLast() { _last.reset(); }
 
 private:
     bool SameAsLast(const Response& response, std::string_view encoded) const;
 
+    void NoteUnhandled(const Response& response);
+
     std::unordered_map<int, Row> _rows;
+    std::unordered_set<int> _unhandled;
     // The message handled last, as it arrived; kept as bytes so the common case costs one copy.
     std::optional<std::string> _last;
 };

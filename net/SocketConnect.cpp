@@ -11,6 +11,7 @@
 #include "foundation/QmDebugger.h"
 #include "foundation/SocketExtention.h"
 #include "net/EventCenter.h"
+#include "net/GameRows.h"
 #include "net/QMGameEvent.h"
 #include "protocol/LengthPrefix.h"
 
@@ -43,7 +44,9 @@ const char* TrueFalse(bool v) {
 }
 }  // namespace
 
-SocketConnect::SocketConnect() = default;
+SocketConnect::SocketConnect() {
+    GameRows::RegisterGameRows(_table, *this);
+}
 
 SocketConnect::~SocketConnect() {
     *_alive = false;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "net/Domain/Chat/ChatMessages.h"
 
 class ChatManagerView : public engine::Component {
 public:
@@ -25,9 +26,15 @@ public:
     // Trims the text and, when anything is left, adds it as a system line.
     void AddSystemMessageToList(std::string_view text);
     const std::vector<std::string>& SystemMessages() const { return _systemMessages; }
+    // A world-chat line from the server; kept until the chat log shows it.
+    virtual void ListenerOfUserChat(const Domain::Chat::ChatMessage& message) {
+        _chatLines.push_back(message);
+    }
+    const std::vector<Domain::Chat::ChatMessage>& ChatLines() const { return _chatLines; }
     // Keyboard height 0, here and on the world controller.
     virtual void ResetKeyboardHeight();
 
 private:
     std::vector<std::string> _systemMessages;
+    std::vector<Domain::Chat::ChatMessage> _chatLines;
 };
