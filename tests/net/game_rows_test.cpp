@@ -111,7 +111,9 @@ std::vector<Case> AllRows() {
          {On<std::tuple<int32_t, std::string, std::string>>(E::GAME_SETTING_LINK_RESULT)}},
         {Response::kUserNameChange,
          {On<std::pair<ErrorType, std::string>>(E::GAME_SETTING_CHANGE_USERNAME_RESULT)}},
-        {Response::kUserUpdate, {}, nullptr},  // needs a whole player: covered below
+        {Response::kUserUpdate,
+         {On<RESULT_OF(UserFactory::ToUserProfileByUser(::User{}))>(E::GAME_SETTING_UPDATE_USER_RESULT)},
+         [](R r) { r.mutable_user_update()->mutable_user()->mutable_user_combat(); }},
         {Response::kColliderDebug, {On<Response>(E::GAME_DEBUG_COLLIDERS)}},
         {Response::kDebugger, {}},
         {Response::kJoinRoom,
@@ -197,7 +199,9 @@ std::vector<Case> AllRows() {
         {Response::kMobLootCoin,
          {On<std::pair<std::string, ::Response_MobLootCoin>>(E::USER_POKE_MOB_LOOT_COIN)}},
         {Response::kMobBossUpdate, {On<::Response_MobBossUpdate>(E::USER_POKE_MOB_BOSS_HP_UPDATE)}},
-        {Response::kMobAttack, {}, nullptr},         // needs the reported attack: covered below
+        {Response::kMobAttack,
+         {On<RESULT_OF(QuestJobFactory::ToMobAttackModel(AnyResponse()))>(E::MOB_ATTACK_PLAYER_RESPONSE)},
+         [](R r) { r.mutable_mob_attack()->mutable_request_mob_attack(); }},
         {Response::kUserCombatUpdate, {}, nullptr},  // a direct call: covered below
         {Response::kUserAttack,
          {On<RESULT_OF(QuestJobFactory::ToPlayerAttackModel(AnyResponse()))>(E::PLAYER_ATTACK_MOB_RESPONSE)}},
