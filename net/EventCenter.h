@@ -30,10 +30,10 @@ template <class T>
 struct EventTypeName {
     static std::string Get() { return Demangle(typeid(T).name()); }
 };
-#define QM_EVENT_TYPE_NAME(Type, Text)               \
-    template <>                                      \
-    struct EventTypeName<Type> {                     \
-        static std::string Get() { return Text; }    \
+#define QM_EVENT_TYPE_NAME(Type, Text)            \
+    template <>                                   \
+    struct EventTypeName<Type> {                  \
+        static std::string Get() { return Text; } \
     }
 QM_EVENT_TYPE_NAME(bool, "Boolean");
 QM_EVENT_TYPE_NAME(int32_t, "Int32");
@@ -65,10 +65,11 @@ struct EventHandler {
     virtual ~EventHandler() = default;
     const void* target = nullptr;
     std::type_index targetType = typeid(void);
-    std::string method;     // the member function pointer's bytes; empty for token handlers
+    std::string method;      // the member function pointer's bytes; empty for token handlers
     bool cancelled = false;  // its token went: never called again, not even by a broadcast under way
     bool Same(const EventHandler& other) const {
-        return !method.empty() && target == other.target && targetType == other.targetType && method == other.method;
+        return !method.empty() && target == other.target && targetType == other.targetType &&
+               method == other.method;
     }
 };
 
@@ -133,8 +134,8 @@ public:
         return token;
     }
 
-    // The argument types are the decayed static types of the arguments: Broadcast(name, 6) is CallBack<Int32>,
-    // Broadcast(name, int64_t{6}) is CallBack<Int64>.
+    // The argument types are the decayed static types of the arguments: Broadcast(name, 6) is
+    // CallBack<Int32>, Broadcast(name, int64_t{6}) is CallBack<Int64>.
     template <class... Ts>
     static void Broadcast(std::string_view name, const Ts&... args) {
         auto handlers = Prepare(name, Signature<std::decay_t<Ts>...>());
@@ -154,9 +155,12 @@ private:
         std::string name;
     };
 
+    // Made once per argument list: every broadcast checks it, and its name is demangled text.
     template <class... Ts>
-    static SignatureInfo Signature() {
-        return {typeid(detail::EventSignature<Ts...>), detail::CallBackName<Ts...>()};
+    static const SignatureInfo& Signature() {
+        static const SignatureInfo signature{typeid(detail::EventSignature<Ts...>),
+                                             detail::CallBackName<Ts...>()};
+        return signature;
     }
 
     template <class C, class... Ts, class M>
@@ -175,9 +179,11 @@ private:
         return handler;
     }
 
-    static void Add(std::string_view name, std::shared_ptr<detail::EventHandler> handler, const SignatureInfo& sig);
+    static void Add(std::string_view name, std::shared_ptr<detail::EventHandler> handler,
+                    const SignatureInfo& sig);
     static void Remove(std::string_view name, const detail::EventHandler& handler, const SignatureInfo& sig);
     static void RemoveExact(const std::string& name, const detail::EventHandler* handler);
     // The handlers to call, after the checks; empty when nobody listens.
-    static std::vector<std::shared_ptr<detail::EventHandler>> Prepare(std::string_view name, const SignatureInfo& sig);
+    static std::vector<std::shared_ptr<detail::EventHandler>> Prepare(std::string_view name,
+                                                                      const SignatureInfo& sig);
 };
