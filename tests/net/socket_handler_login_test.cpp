@@ -86,11 +86,14 @@ Response LoginAnswer(::Error error = ::NONE) {
     login->mutable_user()->set_user_id(501);
     login->mutable_user()->set_user_name("Wren");
     login->set_user_avatar_created(true);
+    login->set_user_tutorial_basic(true);
+    login->set_user_tutorial_quest(true);
     login->set_user_coin(120);
     login->set_user_cash(7);
     login->set_user_craft_token(3);
     login->mutable_server_timestamp()->set_seconds(1'700'000'000);
-    login->mutable_system();
+    login->mutable_system()->mutable_featured_home_start_date();
+    login->mutable_system()->mutable_featured_home_end_date();
     login->mutable_user()->mutable_user_combat();
     return response;
 }
@@ -265,7 +268,7 @@ TEST_F(SocketHandlerLoginTest, BannedAndLockedLoginsShowTheirPopUpAndNothingElse
 
 // The road from the login answer: keep-alive, the friend-room join, the landing page, then the joined
 // room's page.
-TEST_F(SocketHandlerLoginTest, DISABLED_LoginAnswerStartsKeepAliveJoinsAndOpensTheRoomPage) {
+TEST_F(SocketHandlerLoginTest, LoginAnswerStartsKeepAliveJoinsAndOpensTheRoomPage) {
     Connect();
     header->SetCurrentTutorialLog(true, true, false);
     server.Send(LoginAnswer());
@@ -273,7 +276,8 @@ TEST_F(SocketHandlerLoginTest, DISABLED_LoginAnswerStartsKeepAliveJoinsAndOpensT
     ASSERT_TRUE(join);
     EXPECT_EQ(join->join_room().room_key().room_type(), ::RoomKey::FRIEND);
     EXPECT_EQ(join->join_room().room_key().id(), 0u);
-    EXPECT_EQ(NextPageName(), "GameWorldLostPageTransition");
+    EXPECT_TRUE(
+        testsupport::StepUntil(scene, [&] { return NextPageName() == "GameWorldLostPageTransition"; }));
     EXPECT_EQ(world->GoldValue.Value(), 120);
     EXPECT_EQ(world->CashValue.Value(), 7);
     EXPECT_EQ(world->CraftingTokenValue.Value(), 3);
@@ -286,7 +290,7 @@ TEST_F(SocketHandlerLoginTest, DISABLED_LoginAnswerStartsKeepAliveJoinsAndOpensT
 }
 
 // From the title page's sign-in to a joined room, through the real wrapper over the recording services.
-TEST_F(SocketHandlerLoginTest, DISABLED_SignInRoadFromInternetCheckToJoinedRoom) {
+TEST_F(SocketHandlerLoginTest, SignInRoadFromInternetCheckToJoinedRoom) {
     testing_support::TempFolder folder;
     services::Configuration config;
     config.DataFolder = folder.Path();
@@ -322,7 +326,8 @@ TEST_F(SocketHandlerLoginTest, DISABLED_SignInRoadFromInternetCheckToJoinedRoom)
     auto join = Await(Request::kJoinRoom);
     ASSERT_TRUE(join);
     EXPECT_EQ(join->join_room().room_key().room_type(), ::RoomKey::FRIEND);
-    EXPECT_EQ(NextPageName(), "GameWorldLostPageTransition");
+    EXPECT_TRUE(
+        testsupport::StepUntil(scene, [&] { return NextPageName() == "GameWorldLostPageTransition"; }));
     EXPECT_TRUE(Await(Request::kPing)) << "keep-alive";
 
     server.Send(JoinAnswer(::RoomKey::ENV, 1));
