@@ -11,6 +11,7 @@
 #include "foundation/StoredSettings.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
+#include "net/SocketHandler.h"
 #include "protocol/protocol.pb.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
@@ -216,6 +217,20 @@ void CloudServiceHandler::WriteLinkGoogle(bool value) {
 
 void CloudServiceHandler::WriteLinkGameCenter(bool value) {
     if (auto* world = GameController::Instance()) world->IsLinkGameCenter.SetValue(value);
+}
+
+CloudServiceHandler::ServerRoad CloudServiceHandler::SocketHandlerRoad() {
+    ServerRoad road;
+    road.ConnectServer = [](const std::string& address) {
+        if (auto* socket = SocketHandler::Instance()) socket->ConnectServer(address);
+    };
+    road.Login = [](const std::string& idToken, const std::string& gameVersion) {
+        if (auto* socket = SocketHandler::Instance()) socket->Login(idToken, gameVersion);
+    };
+    road.FirebaseUserRecord = [] {
+        if (auto* socket = SocketHandler::Instance()) socket->FirebaseUserRecord();
+    };
+    return road;
 }
 
 void CloudServiceHandler::ConnectServer() {

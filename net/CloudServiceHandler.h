@@ -42,14 +42,15 @@ public:
     std::string InternetProbeUrl;
     std::chrono::milliseconds InternetCheckTimeout{10000};
 
-    // Where the sign-ins hand over to the connection layer. The socket handler fills these once it offers
-    // ConnectServer, Login and FirebaseUserRecord; until then an unset entry is only logged.
+    // Where the sign-ins hand over to the connection layer: the scene's socket handler unless a test puts
+    // its own recorder in; an emptied entry is only logged.
     struct ServerRoad {
         std::function<void(const std::string& address)> ConnectServer;
         std::function<void(const std::string& idToken, const std::string& gameVersion)> Login;
         std::function<void()> FirebaseUserRecord;
     };
-    ServerRoad Server;
+    static ServerRoad SocketHandlerRoad();
+    ServerRoad Server = SocketHandlerRoad();
 
     CloudServiceHandler();
     ~CloudServiceHandler() override;

@@ -6,15 +6,12 @@
 #include "net/Factory/AvatarSetFactory.h"
 #include "net/SocketConnect.h"
 #include "shell/navigation/PageRouter.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/overlays/CommonPopupUtil.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "world/GameController.h"
 
 namespace {
-
-SocketConnect* FindSocket() {
-    engine::Scene* scene = engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<SocketConnect>() : nullptr;
-}
 
 Request JoinRequest(::RoomKey_RoomType type, uint64_t id, uint64_t sourceFurnitureId) {
     Request request;
@@ -27,8 +24,15 @@ Request JoinRequest(::RoomKey_RoomType type, uint64_t id, uint64_t sourceFurnitu
 
 }  // namespace
 
+SocketConnect* SocketHandler::FindSocket() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene ? scene->FindObjectOfType<SocketConnect>() : nullptr;
+}
+
 void SocketHandler::DisconnectServer() {
-    if (auto* socket = FindSocket()) socket->StartToDisconnect();
+    // No answer can come on a closed connection.
+    ClearJoinGuard(false);
+    if (auto* socket = FindSocket(); socket && socket->IsConnected()) socket->StartToDisconnect();
 }
 
 void SocketHandler::SendMessage(const Request& request) {
@@ -43,9 +47,29 @@ void SocketHandler::SendJoinAfter(double delay, Request request) {
     engine::Ref<SocketHandler> self(this);
     engine::rx::Timer(delay)
         .Subscribe([self, request = std::move(request)](long long) {
-            if (self) self->SendMessage(request);
+            if (!self) return;
+            self->SendMessage(request);
+            // A join that never left has no answer to wait for; the transport reports the failure.
+            auto* socket = FindSocket();
+            if (!socket || !socket->IsConnected()) self->ClearJoinGuard(false);
         })
         .AddTo(_pendingJoins);
+    _joinTimeout.Set(engine::rx::Timer(delay + JoinRoomTimeoutSeconds).Subscribe([self](long long) {
+        if (self && self->_isJoiningRoom) self->ClearJoinGuard(true);
+    }));
+}
+
+void SocketHandler::ClearJoinGuard(bool showTimeout) {
+    _joinTimeout.Set(engine::rx::Disposable());
+    if (!_isJoiningRoom) return;
+    _isJoiningRoom = false;
+    LoadingShortTransition::EndLoading();
+    if (showTimeout) {
+        QmDebugger::LogWarning("No answer to the room join; giving up");
+        CommonPopupUtil::Open(JOIN_TIMED_OUT_POPUP_ID, this, [](CommonPopup::SelectType) {
+            if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+        });
+    }
 }
 
 void SocketHandler::JoinRoomTypeHome(uint64_t homeId, uint64_t destFurnitureId) {

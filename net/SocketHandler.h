@@ -3,13 +3,31 @@
 // through teleport furniture and sends the wardrobe's equip requests. Every request goes out through the
 // scene's SocketConnect.
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/rx/Disposable.h"
+#include "engine/rx/Unit.h"
+#include "foundation/HomeModeEnumConverter.h"
 #include "foundation/SceneSingleton.h"
+#include "net/Domain/Combat/CombatModels.h"
 #include "net/Domain/Enums/DomainEnums.h"
+#include "net/Domain/Enums/ShopCollectionType.h"
+#include "net/Domain/Home/HomeRoom.h"
+#include "net/Domain/Home/HomeSetting.h"
+#include "net/Domain/World/JoinRoomWorld.h"
 #include "protocol/protocol.pb.h"
+
+class SocketConnect;
+
+namespace Domain::Login {
+struct Login;
+}
 
 class SocketHandler : public SceneSingleton<SocketHandler> {
 public:
@@ -18,8 +36,29 @@ public:
     static constexpr double JOIN_HOME_DELAY_SECONDS = static_cast<double>(0.4f);
     static constexpr double JOIN_ENV_DELAY_SECONDS = 0.5;
 
+    // Opens the connection (an empty address is the built-in server) and asks for a fresh identity token,
+    // whose arrival logs in.
+    void ConnectServer(const std::string& address);
     // Ends the connection to the game server, when there is one in the scene.
     void DisconnectServer();
+    bool SocketConnectState() const;
+    // Never logs either token.
+    void Login(const std::string& idToken, const std::string& clientVersion);
+    void GetServerVersion();
+    void SetGameSettingFCM(bool isOn);
+    void GetCreateAvatarListSet();
+    void FirebaseUserRecord();
+    void RequestPing();
+    // After a login with an avatar: the look, the friend-room join and the landing page.
+    void JoniRoomAfterLogin(const Domain::Login::Login& login);
+
+    void ListenerUserLogin(const Domain::Login::Login& login);
+    void ListenerGetVersion(const Response& response);
+    void ListenerSendPingPong(const engine::rx::Unit&);
+    void ListenerError(int32_t errorPopupId);
+
+    // The phone's local time as the login sends it, e.g. 2026-12-18T16:05:09.1234567+07:00.
+    static std::string LocalTimeText(std::chrono::system_clock::time_point now);
 
     // Joins a home through the teleport furniture that leads there. Nothing while a join is pending.
     void JoinRoomTypeHome(uint64_t homeId, uint64_t destFurnitureId);
@@ -30,20 +69,143 @@ public:
     void UserEquipBagItem(uint64_t bagId);
     void UserUnEquipBagItemByItemType(Domain::Enums::ItemType itemType);
 
+    // Furniture drawn in front of the avatars only counts as foreground above this layer.
+    static constexpr int32_t LIMIT_OF_SET_SUB_LAYER = 3;
+
+    // One request each, sent at once; no sender waits for its answer.
+    void SendChatMessage(const std::string& message);
+    void SendMoveLeftDirection(::Direction vertical);
+    void SendMoveRightDirection(::Direction vertical);
+    void SendMoveNoneDirection(::Direction vertical);
+    void SendActionWithFurnitureId(uint64_t roomFurnitureId);
+    void SendClickLootToCollect(uint64_t lootId);
+    void SendClickLootCoinToCollect(const std::string& uniqueKey, uint64_t lootId);
+    void GetShopItemsByCollection(Domain::Enums::ShopCollectionType collection);
+    void GetFunritureShopItemsByCollection(Domain::Enums::ShopCollectionType collection);
+    // An empty shop list asks for the avatar sets.
+    void GetShopSets();
+    void GetShopCategoryNews();
+    void BuyItemFromShop(uint64_t shopId, int32_t quantity);
+    void ChangeUserName(const std::string& newName);
+    void QuestLogStateChange(::QuestLog_QuestLogState state);
+    // The avatar bag's answer opens the wardrobe.
+    void GetUserAvatarBag();
+    void GetUserFurnitureBag();
+    void GetUserFishBag();
+    void TrashingBarItemWithQty(uint64_t bagId, int32_t quantity);
+    void TrashingBarCreateHomeWithQty(uint64_t bagId, int32_t quantity);
+    void RequestIdleCoinReward();
+    // The two advert redeems are one-shot: each shown advert allows one of them.
+    void RequestAdsShow() { _isJustShowAds = true; }
+    void RequestRedeemAd();
+    void RequestRedeemAdReschedule();
+    void SendAddFriendBy(uint64_t userId);
+    void SendRemoveFriendBy(uint64_t userId);
+    void SendSearchFriendsByName(const std::string& term);
+    void SendRequestToGetPmBy(uint64_t friendUserId, int32_t offset);
+    void SendPrivateMessageTo(uint64_t friendUserId, const std::string& message);
+    void SendRequestToGetListHomeToCreate();
+    // The colour only travels for a colour background.
+    void SendCreateHomeRequest(uint64_t createHomeId, bool isColorBackground, const std::string& color);
+    void SendGetListHomesByConditionRequest(const std::string& homeName, uint64_t userId,
+                                            Utils::HomeModeEnum mode,
+                                            const std::vector<Domain::Home::HomeCategoryEnum>& categories);
+    void SendEnvSearch();
+    // The height is the caller's business; the server only needs the tile.
+    void SendRequestEquipFurnitureBag(uint64_t bagId, const std::string& uuid, int32_t height,
+                                      engine::Vector3Int position, bool isForeground);
+    void SendRequestUnEquipFurnitureBag(uint64_t roomFurnitureId, const std::string& uuid);
+    void SendRequestMoveFurnitureBag(uint64_t roomFurnitureId, const std::string& uuid, int32_t height,
+                                     engine::Vector3Int position, bool isForeground);
+    void SendAddHomeToFavouriteList();
+    void SendUpdateHomeSetting(const Domain::Home::HomeSettingRequest& setting);
+    void SendClearFurnitureOnHomesRequest();
+    // The next leave answer compares the owner with the player.
+    void SendRemoveHomesRequest(uint64_t ownerId);
+    void SendAddHomeToPinList(uint64_t homeId);
+    void RequestKickUserFromHome(uint64_t userId);
+    void RequestChangeBasicTutorialComplete();
+    void RequestChangeQuestTutorialComplete();
+    void SendBuyBaitAndFishing(uint64_t baitId);
+    void SendFishingReel();
+    void SendRequestRushFishCast();
+    void SendRequestGetReferralLink(::Request_ReferralLink_Source source);
+    void SendRequestGetReferralReward();
+    // The friend receives the coin.
+    void SendRequestFBCoinSend(uint64_t friendUserId);
+    // The friend sent the coin.
+    void SendRequestFBCoinRecv(uint64_t friendUserId);
+    void SendRequestFBCoinBatch();
+    void SendClaimGiftById(uint64_t giftId);
+    void SendRequestGetPotCoin();
+    void SendRequestBuySeedToPotId(int32_t potIndex);
+    void SendRequestWateringToPotId(int32_t potIndex);
+    void SendRequestPestToPotId(int32_t potIndex);
+    void SendRequestFertiliserToPotId(int32_t potIndex);
+    void SendClickLootTreasureToCollect(uint64_t treasureId);
+    void SendRequestHarvestToPotId(int32_t potIndex, bool sell);
+    void SendRequestClearToPotId(int32_t potIndex);
+    void SendRequestGetCraftingLog();
+    void SendRequestBuyCraftingFurniture(uint64_t craftingLevelId);
+    void SendDebugRequest(const std::string& json, bool toRoom);
+    // Remembers which log book was asked for: the answer does not say.
+    void SendRequestGetLogBook(Domain::Enums::FurnitureAction action);
+    void SendRequestGetRewardFishCategory(::RarityCategory category);
+    void SendRequestGetRewardPlantCategory(::RarityCategory category);
+    void SendRequestMobAttack(const MobAttackModel& attack);
+    void UpdateTutorialStep(Domain::Enums::TutorialState state, bool isQuest);
+    // Without a name the referral fields go as given; with one, only for a referring user.
+    void CreateAvatarBySetId(int64_t setId, const std::string& userName, uint64_t referralUserId,
+                             ::Request_ReferralLink_Source source);
+
+    bool IsJustShowAds() const { return _isJustShowAds; }
+    void SetIsJustShowAds(bool value) { _isJustShowAds = value; }
+    uint64_t HomeDeleteOwnerId() const { return _homeDeleteOwnerId; }
+    Domain::Enums::FurnitureAction CurrentFurnitureActionForLogBook() const {
+        return _currentFurnitureActionForLogBook;
+    }
+
+    static constexpr double TIME_LIMIT_FOR_JOIN_ROOM = 2.0;
+    static constexpr std::string_view MY_HOME_STRING_TRANSITION = "GameWorldMyHomePageTransition";
+    static constexpr std::string_view MY_HOME_STRING_LONG_TRANSITION = "GameWorldLongMyHomePageTransition";
+    static constexpr int JOIN_TIMED_OUT_POPUP_ID = 9;
+    // A join whose answer never comes (lost, or dropped as a repeat) gives up after this long, so later
+    // joins are not refused for good.
+    double JoinRoomTimeoutSeconds = 60.0;
+
+    void ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& room);
+    // Refusals of joins that did not come from a teleport.
+    void ShowPopupError(Networks::Factory::ErrorType errorType);
+
     // A join was asked for and its answer has not been handled yet.
     bool IsJoiningRoom() const { return _isJoiningRoom; }
     bool IsTeleport() const { return _isTeleport; }
 
+    bool IsShowNewsWhenOpenApp() const { return _isShowNewsWhenOpenApp; }
+
 protected:
-    void OnDestroy() override { _pendingJoins.Dispose(); }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // The scene's transport, when there is one.
+    static SocketConnect* FindSocket();
     void SendMessage(const Request& request);
-    // Sends the join after `delay`, unless this component goes first.
+    void SendJoinFriendRoom();
+    // Sends the join after `delay`, unless this component goes first; starts the join's time-out.
     void SendJoinAfter(double delay, Request request);
+    // Ends the pending join without an answer; `showTimeout` also ends its overlay and tells the player.
+    void ClearJoinGuard(bool showTimeout);
 
     bool _isJoiningRoom = false;
     bool _isTeleport = false;
     bool _isFocusLongLoading = false;
+    bool _isJustShowAds = false;
+    bool _isShowNewsWhenOpenApp = false;
+    std::shared_ptr<Domain::Login::Login> _login;
+    uint64_t _homeDeleteOwnerId = 0;
+    Domain::Enums::FurnitureAction _currentFurnitureActionForLogBook{};
+    double _timeForJoinRoom = 0;
     engine::rx::CompositeDisposable _pendingJoins;
+    engine::rx::SerialDisposable _joinTimeout;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // View models of one shop offer each, as the shop windows, the buy pages and the purchase-done pages read
-// them. This holds what an offer carries; buying and the collection rules come with the shop windows.
+// them. This holds what an offer carries and asks to buy it; the collection rules come with the shop windows.
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +40,9 @@ public:
           StoryDescription(std::move(storyDescription)),
           IsRare(isRare) {}
 
+    // Asks the server for `amount` of this offer; the buy page handles the answer.
+    void BuyItem(int32_t amount) const;
+
     uint64_t ShopUniqueId;
     std::string ItemName;
     engine::rx::ReactiveProperty<bool> IsNew;
@@ -71,6 +74,9 @@ public:
           EndTime(std::move(endTime)),
           IsColorPicker(isColorPicker),
           StoryDescription(std::move(storyDescription)) {}
+
+    // Asks the server for `amount` of this offer; the buy page handles the answer.
+    void BuyItem(int32_t amount) const;
 
     uint64_t ShopUniqueId;
     std::string ItemName;

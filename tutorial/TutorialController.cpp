@@ -13,3 +13,10 @@ bool TutorialController::DoingQuestTutorial() {
     auto* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
     return !header || !header->IsDoneQuestTutorial();
 }
+
+void TutorialController::StoreCurrencyBeforeDoTutorial() {
+    if (auto* world = GameController::Instance()) {
+        StoredGoldBeforeTutorial = world->GoldValue.Value();
+        StoredCraftTokenBeforeTutorial = world->CraftingTokenValue.Value();
+    }
+}

@@ -3,6 +3,7 @@
 // quest tutorial still runs; storing steps, the simulated balances, the step routines and the server
 // report come with the tutorial.
 
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/SceneSingleton.h"
@@ -19,6 +20,11 @@ public:
 
     Domain::Enums::TutorialState CurrentTutorialState() const { return _currentTutorialState; }
     void SetCurrentTutorialState(Domain::Enums::TutorialState state) { _currentTutorialState = state; }
+
+    // Remembers the real coin and token balances, which the tutorial's simulated ones stand in for.
+    void StoreCurrencyBeforeDoTutorial();
+    int64_t StoredGoldBeforeTutorial = 0;
+    int32_t StoredCraftTokenBeforeTutorial = 0;
 
     // The stored basic step a login resumes from.
     Domain::Enums::TutorialState StoredTutorialState = Domain::Enums::TutorialState::T1_GH_RichManBegin;

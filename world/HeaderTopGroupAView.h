@@ -4,10 +4,12 @@
 // buttons and the zoom come with the header's view.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "net/Domain/Combat/CombatModels.h"
+#include "protocol/protocol.pb.h"
 
 class HeaderTopGroupAView : public engine::Component {
 public:
@@ -30,6 +32,11 @@ public:
         _questLog = std::move(questLog);
     }
     const std::shared_ptr<QuestLogModel>& CurrentQuestLog() const { return _questLog; }
+    // Keeps the player's fishing cast (none while not fishing); the fishing button is drawn from it.
+    virtual void ListenerFishCastLogUpdate(std::optional<::FishCast> fishCast) {
+        _fishCast = std::move(fishCast);
+    }
+    const std::optional<::FishCast>& CurrentFishCast() const { return _fishCast; }
     // Hides the house-edit and favourite buttons.
     virtual void SetMenuToDefault() {}
 
@@ -38,4 +45,5 @@ private:
     bool _isDoneBasicTutorial = false;
     bool _isDoneQuestTutorial = false;
     std::shared_ptr<QuestLogModel> _questLog;
+    std::optional<::FishCast> _fishCast;
 };

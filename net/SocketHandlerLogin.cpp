@@ -1,0 +1,246 @@
+// The login road: connecting, the login request and its answer, the keep-alive ping and the small
+// account requests.
+
+#include <ctime>
+
+#include "foundation/QmDebugger.h"
+#include "foundation/RuntimeUtils.h"
+#include "foundation/StoredSettings.h"
+#include "homes/WorldBannerItemListViewModel.h"
+#include "net/CloudServiceHandler.h"
+#include "net/Domain/Login/Login.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "net/SocketConnect.h"
+#include "net/SocketHandler.h"
+#include "shell/navigation/PageRouter.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/overlays/CommonPopupUtil.h"
+#include "tutorial/TutorialController.h"
+#include "world/DayNightCycle.h"
+#include "world/GameController.h"
+
+namespace {
+
+constexpr int POPUP_BANNED = 4;
+constexpr int POPUP_LOCKED = 5;
+constexpr std::string_view LANDING_PAGE = "GameWorldLostPageTransition";
+
+void CloseTopPopup() {
+    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+}
+
+std::vector<std::shared_ptr<WorldBannerItemListViewModel>> WorldList(const Domain::Login::Login& login) {
+    using Domain::World::EnviromentTypeEnum;
+    using Domain::World::World;
+    std::vector<World> worlds;
+    const uint64_t greenHouseId = login.CurrentUserProfile ? login.CurrentUserProfile->GreenHouseId : 0;
+    worlds.emplace_back(greenHouseId, "Green House", "HomeFeature-GreenHouse", EnviromentTypeEnum::NONE,
+                        false, true, true, std::nullopt, std::nullopt);
+    if (login.FeatureSystem && login.FeatureSystem->HomeUniqueId != 0) {
+        const auto& feature = *login.FeatureSystem;
+        worlds.emplace_back(feature.HomeUniqueId, "Feature House", feature.HomePath, EnviromentTypeEnum::NONE,
+                            false, true, false, feature.StartDate, feature.EndDate);
+    }
+    worlds.emplace_back(3, "Radezodi Woods", "Banner/Banner_0003", EnviromentTypeEnum::TheForest, false,
+                        false, false, std::nullopt, std::nullopt);
+    worlds.emplace_back(4, "The Fisherman's Wharf", "Banner/Banner_0005", EnviromentTypeEnum::TheFishingWharf,
+                        false, false, false, std::nullopt, std::nullopt);
+    worlds.emplace_back(2, "Downtown", "Banner/Banner_0002", EnviromentTypeEnum::TheShoppingStreet, false,
+                        false, false, std::nullopt, std::nullopt);
+    worlds.emplace_back(1, "Korvan Central Park", "Banner/Banner_0001", EnviromentTypeEnum::TheParking, false,
+                        false, false, std::nullopt, std::nullopt);
+    std::vector<std::shared_ptr<WorldBannerItemListViewModel>> list;
+    for (auto& world : worlds)
+        list.push_back(std::make_shared<WorldBannerItemListViewModel>(std::move(world)));
+    return list;
+}
+
+}  // namespace
+
+void SocketHandler::Awake() {
+    EventCenter::AddListener(QMGameEvent::GAME_VERSION, this, &SocketHandler::ListenerGetVersion);
+    EventCenter::AddListener(QMGameEvent::GAME_USER_LOGIN, this, &SocketHandler::ListenerUserLogin);
+    EventCenter::AddListener(QMGameEvent::GAME_JOINROOM_RESULT, this, &SocketHandler::ListenerJoinRoomResult);
+    EventCenter::AddListener(QMGameEvent::GAME_SEND_PING_PONG, this, &SocketHandler::ListenerSendPingPong);
+    EventCenter::AddListener(QMGameEvent::GAME_ERROR, this, &SocketHandler::ListenerError);
+}
+
+void SocketHandler::OnDestroy() {
+    EventCenter::RemoveListener(QMGameEvent::GAME_VERSION, this, &SocketHandler::ListenerGetVersion);
+    EventCenter::RemoveListener(QMGameEvent::GAME_USER_LOGIN, this, &SocketHandler::ListenerUserLogin);
+    EventCenter::RemoveListener(QMGameEvent::GAME_JOINROOM_RESULT, this,
+                                &SocketHandler::ListenerJoinRoomResult);
+    EventCenter::RemoveListener(QMGameEvent::GAME_SEND_PING_PONG, this, &SocketHandler::ListenerSendPingPong);
+    EventCenter::RemoveListener(QMGameEvent::GAME_ERROR, this, &SocketHandler::ListenerError);
+    _pendingJoins.Dispose();
+    _joinTimeout.Dispose();
+}
+
+void SocketHandler::ListenerError(int32_t) {
+    // A lost connection or a restart: the pending join's answer will never come.
+    ClearJoinGuard(false);
+}
+
+void SocketHandler::ConnectServer(const std::string& address) {
+    if (auto* socket = FindSocket()) {
+        socket->StartToConnect(address);
+    } else {
+        QmDebugger::LogError("No transport in the scene to connect with");
+    }
+    if (auto* cloud = CloudServiceHandler::Instance()) cloud->GetIdToken();
+}
+
+bool SocketHandler::SocketConnectState() const {
+    auto* socket = FindSocket();
+    return socket && socket->IsConnected();
+}
+
+std::string SocketHandler::LocalTimeText(std::chrono::system_clock::time_point now) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    auto ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() / 100 % 10000000;
+    if (ticks < 0) ticks += 10000000;
+    const long offsetMinutes = local.tm_gmtoff / 60;
+    const long absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02ld:%02ld",
+                  local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                  local.tm_sec, static_cast<long long>(ticks), offsetMinutes < 0 ? '-' : '+', absMinutes / 60,
+                  absMinutes % 60);
+    return text;
+}
+
+void SocketHandler::Login(const std::string& idToken, const std::string& clientVersion) {
+    std::string pushToken;
+    if (auto* cloud = CloudServiceHandler::Instance()) pushToken = cloud->FCMToken();
+    if (pushToken.empty()) pushToken = Utilities::StoredSettings::FCM.Get();
+    if (pushToken.empty()) QmDebugger::Log("Login fcmToken error (null) cannot get anywhere ");
+    Request request;
+    auto* login = request.mutable_login();
+    login->set_firebase_id_token(idToken);
+    login->set_user_fcm_token(pushToken);
+    login->set_local_time(LocalTimeText(std::chrono::system_clock::now()));
+    login->set_version(clientVersion);
+    login->set_platform(Request_Login::ANDROID);
+    QmDebugger::Log("Login local time " + login->local_time() + ", version " + clientVersion +
+                    ", platform ANDROID");
+    SendMessage(request);
+}
+
+void SocketHandler::GetServerVersion() {
+    Request request;
+    request.mutable_version();
+    SendMessage(request);
+}
+
+void SocketHandler::SetGameSettingFCM(bool isOn) {
+    Request request;
+    request.mutable_setting()->set_user_fcm_on(isOn);
+    SendMessage(request);
+}
+
+void SocketHandler::GetCreateAvatarListSet() {
+    Request request;
+    request.mutable_create_avatar_set();
+    SendMessage(request);
+}
+
+void SocketHandler::FirebaseUserRecord() {
+    Request request;
+    request.mutable_firebase_user_record();
+    SendMessage(request);
+}
+
+void SocketHandler::RequestPing() {
+    Request request;
+    request.mutable_ping()->mutable_client_timestamp()->set_seconds(
+        Utilities::RuntimeUtils::UnixTimeNowSeconds());
+    SendMessage(request);
+}
+
+void SocketHandler::ListenerSendPingPong(const engine::rx::Unit&) {
+    RequestPing();
+}
+
+void SocketHandler::ListenerGetVersion(const Response& response) {
+    QmDebugger::LogWarning("Server Version : " + response.version().version());
+}
+
+void SocketHandler::ListenerUserLogin(const Domain::Login::Login& login) {
+    _login = std::make_shared<Domain::Login::Login>(login);
+    CloseTopPopup();
+    if (login.IsBan || login.IsLock) {
+        CommonPopupUtil::Open(login.IsBan ? POPUP_BANNED : POPUP_LOCKED, this,
+                              [](CommonPopup::SelectType) { CloseTopPopup(); });
+        return;
+    }
+    if (auto* socket = FindSocket()) socket->RunThreadToCheckConnect();
+
+    auto* world = GameController::Instance();
+    if (!world) return;
+    world->StoreLoginData(login, login.CurrentUserProfile, 0, 0, 0);
+    world->GoldValue.SetValue(login.GoldValue);
+    world->CashValue.SetValue(login.CashValue);
+    world->CraftingTokenValue.SetValue(login.CraftTokenValue);
+    world->RewardReferralStatue = login.RewardReferralStatue;
+    world->ReferralRewardCoinAmount = login.ReferralRewardCoinAmount;
+    world->UserReferralCount = login.UserReferralCount;
+    world->UserFcmOn = login.UserFcmOn;
+
+    world->ServerTimeDifference = login.ServerTime - Utilities::RuntimeUtils::UnixTimeNow() / 1000;
+    QmDebugger::Log("Server Diff ServerTimeDifference : " + std::to_string(world->ServerTimeDifference));
+
+    // One real hour is one game day: only the clock's minutes and seconds count.
+    const std::time_t shared = std::chrono::system_clock::to_time_t(world->CurentDateTime());
+    std::tm clock{};
+    gmtime_r(&shared, &clock);
+    DayNightCycle::timeOfDay = static_cast<float>((clock.tm_min * 60 + clock.tm_sec) * 24.0);
+
+    if (auto* cloud = CloudServiceHandler::Instance(); cloud && login.CurrentUserProfile) {
+        cloud->AnalyticsLogin(login.CurrentUserProfile->Username(), login.CurrentUserProfile->UserUniqueId());
+        cloud->SetUserIdForCrashReports(std::to_string(login.CurrentUserProfile->UserUniqueId()));
+    }
+    if (world->HeaderTopGroupAView) {
+        world->HeaderTopGroupAView->ListenerQuestLogUpdate(login.QuestLog);
+        world->HeaderTopGroupAView->ListenerFishCastLogUpdate(login.FishCast);
+    }
+    world->ListBait = login.ListBaits;
+    world->CreateAvatarState = !login.CreatedAvatar;
+    if (auto* tutorial = TutorialController::Instance()) tutorial->StoreCurrencyBeforeDoTutorial();
+    world->ListWorldViewModels = WorldList(login);
+
+    if (login.CreatedAvatar) {
+        JoniRoomAfterLogin(login);
+    } else {
+        GetCreateAvatarListSet();
+        _isShowNewsWhenOpenApp = true;
+    }
+}
+
+void SocketHandler::SendJoinFriendRoom() {
+    Request request;
+    request.mutable_join_room()->mutable_room_key()->set_room_type(::RoomKey::FRIEND);
+    SendMessage(request);
+}
+
+void SocketHandler::JoniRoomAfterLogin(const Domain::Login::Login& login) {
+    auto* world = GameController::Instance();
+    if (world && world->AvatarViewModel)
+        world->AvatarViewModel->SetItemAndSkinWith(&login.AvatarItems, login.AvatarSkin);
+    const bool linkedFacebook = login.CurrentUserProfile && login.CurrentUserProfile->IsLinkedFacebook();
+    const bool anonymous =
+        !(linkedFacebook || (world && (world->IsLinkGameCenter.Value() || world->IsLinkGoogle.Value())));
+    if (auto* cloud = CloudServiceHandler::Instance()) cloud->AnalyticsSetUserAnonymousState(anonymous);
+    SendJoinFriendRoom();
+
+    if (world && world->HeaderTopGroupAView && world->HeaderTopGroupAView->IsDoneRequestTutorial()) {
+        engine::Scene* scene = engine::Scene::Current();
+        if (auto* router = scene ? scene->FindObjectOfType<PageRouter>() : nullptr)
+            router->DoTransition(LANDING_PAGE, false);
+        return;
+    }
+    _isShowNewsWhenOpenApp = true;
+}
