@@ -21,6 +21,7 @@
 #include "net/Domain/Home/HomeRoom.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "net/Domain/World/JoinRoomWorld.h"
+#include "net/GameRows.h"
 #include "protocol/protocol.pb.h"
 
 class SocketConnect;
@@ -96,7 +97,7 @@ public:
     void TrashingBarCreateHomeWithQty(uint64_t bagId, int32_t quantity);
     void RequestIdleCoinReward();
     // The two advert redeems are one-shot: each shown advert allows one of them.
-    void RequestAdsShow() { _isJustShowAds = true; }
+    void RequestAdsShow() { GameRows::Remembered().IsJustShowAds = true; }
     void RequestRedeemAd();
     void RequestRedeemAdReschedule();
     void SendAddFriendBy(uint64_t userId);
@@ -158,11 +159,11 @@ public:
     void CreateAvatarBySetId(int64_t setId, const std::string& userName, uint64_t referralUserId,
                              ::Request_ReferralLink_Source source);
 
-    bool IsJustShowAds() const { return _isJustShowAds; }
-    void SetIsJustShowAds(bool value) { _isJustShowAds = value; }
+    bool IsJustShowAds() const { return GameRows::Remembered().IsJustShowAds; }
+    void SetIsJustShowAds(bool value) { GameRows::Remembered().IsJustShowAds = value; }
     uint64_t HomeDeleteOwnerId() const { return _homeDeleteOwnerId; }
     Domain::Enums::FurnitureAction CurrentFurnitureActionForLogBook() const {
-        return _currentFurnitureActionForLogBook;
+        return GameRows::Remembered().LastLogBookAction;
     }
 
     static constexpr double TIME_LIMIT_FOR_JOIN_ROOM = 2.0;
@@ -200,11 +201,9 @@ private:
     bool _isJoiningRoom = false;
     bool _isTeleport = false;
     bool _isFocusLongLoading = false;
-    bool _isJustShowAds = false;
     bool _isShowNewsWhenOpenApp = false;
     std::shared_ptr<Domain::Login::Login> _login;
     uint64_t _homeDeleteOwnerId = 0;
-    Domain::Enums::FurnitureAction _currentFurnitureActionForLogBook{};
     double _timeForJoinRoom = 0;
     engine::rx::CompositeDisposable _pendingJoins;
     engine::rx::SerialDisposable _joinTimeout;

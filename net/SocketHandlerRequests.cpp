@@ -119,14 +119,14 @@ void SocketHandler::RequestIdleCoinReward() {
 }
 
 void SocketHandler::RequestRedeemAd() {
-    if (!_isJustShowAds) return;
-    _isJustShowAds = false;
+    if (!GameRows::Remembered().IsJustShowAds) return;
+    GameRows::Remembered().IsJustShowAds = false;
     SendMessage(Build([](Request& r) { r.mutable_ad_redeem(); }));
 }
 
 void SocketHandler::RequestRedeemAdReschedule() {
-    if (!_isJustShowAds) return;
-    _isJustShowAds = false;
+    if (!GameRows::Remembered().IsJustShowAds) return;
+    GameRows::Remembered().IsJustShowAds = false;
     SendMessage(Build([](Request& r) { r.mutable_ad_schedule(); }));
 }
 
@@ -352,7 +352,7 @@ void SocketHandler::SendDebugRequest(const std::string& json, bool toRoom) {
 }
 
 void SocketHandler::SendRequestGetLogBook(Domain::Enums::FurnitureAction action) {
-    _currentFurnitureActionForLogBook = action;
+    GameRows::Remembered().LastLogBookAction = action;
     SendMessage(Build([](Request& r) { r.mutable_log_book(); }));
 }
 
