@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "foundation/CompositeFormat.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StoredSettings.h"
@@ -96,6 +97,7 @@ bool SocketHandler::SocketConnectState() const {
     return socket && socket->IsConnected();
 }
 
+// "yyyy'-'MM'-'dd'T'HH':'mm':'ss.fffffffK": seven digits of fraction, then the local offset (+07:00).
 std::string SocketHandler::LocalTimeText(std::chrono::system_clock::time_point now) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -190,13 +192,18 @@ void SocketHandler::ListenerUserLogin(const Domain::Login::Login& login) {
     world->UserReferralCount = login.UserReferralCount;
     world->UserFcmOn = login.UserFcmOn;
 
-    world->ServerTimeDifference = login.ServerTime - Utilities::RuntimeUtils::UnixTimeNow() / 1000;
+    const int64_t now = Utilities::RuntimeUtils::UnixTimeNow() / 1000;
+    world->ServerTimeDifference = login.ServerTime - now;
+    QmDebugger::Log("Server Diff ServerTime : " + std::to_string(login.ServerTime));
+    QmDebugger::Log("Server Diff UnixTimeNow : " + std::to_string(now));
     QmDebugger::Log("Server Diff ServerTimeDifference : " + std::to_string(world->ServerTimeDifference));
 
     // One real hour is one game day: only the clock's minutes and seconds count.
     const std::time_t shared = std::chrono::system_clock::to_time_t(world->CurentDateTime());
     std::tm clock{};
     gmtime_r(&shared, &clock);
+    QmDebugger::Log(Utils::Format("CurentDateTime from server : {0} : {1} : {2} : {3}", clock.tm_mday,
+                                  clock.tm_hour, clock.tm_min, clock.tm_sec));
     DayNightCycle::timeOfDay = static_cast<float>((clock.tm_min * 60 + clock.tm_sec) * 24.0);
 
     if (auto* cloud = CloudServiceHandler::Instance(); cloud && login.CurrentUserProfile) {
