@@ -51,15 +51,20 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
         scene.CreateObject(std::string(TransitionController::FullName))->AddComponent<TransitionController>();
     shell.camera = scene.CreateObject("GamePlayCamera")->AddComponent<RegionCamera>();
 
+    shell.router = AddPageRouter(scene, std::move(assets), shell.camera);
+    return shell;
+}
+
+PageRouter* AddPageRouter(engine::Scene& scene, ShellSceneAssets assets, RegionCamera* camera) {
+    // Made inactive, so its overlays, camera and page folder are there when it wakes.
     auto* routerObject = scene.CreateObject(std::string(PageRouter::FullName));
     routerObject->SetActive(false);
-    shell.router = routerObject->AddComponent<PageRouter>();
-    shell.router->_loadingShort =
-        assets.loadingShort ? std::move(assets.loadingShort) : DefaultLoadingShort();
-    shell.router->_loadingLongs = std::move(assets.loadingLongs);
-    if (shell.router->_loadingLongs.empty()) shell.router->_loadingLongs.push_back(DefaultLoadingLong());
-    shell.router->_regionCamera = shell.camera;
-    shell.router->_pageTransitionResourcePath = std::move(assets.pageFolder);
+    auto* router = routerObject->AddComponent<PageRouter>();
+    router->_loadingShort = assets.loadingShort ? std::move(assets.loadingShort) : DefaultLoadingShort();
+    router->_loadingLongs = std::move(assets.loadingLongs);
+    if (router->_loadingLongs.empty()) router->_loadingLongs.push_back(DefaultLoadingLong());
+    router->_regionCamera = camera;
+    router->_pageTransitionResourcePath = std::move(assets.pageFolder);
     routerObject->SetActive(true);
-    return shell;
+    return router;
 }

@@ -35,6 +35,8 @@ struct ShellObjects {
 };
 
 ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets);
+// The router alone, set up from `assets` and woken; for scenes that bring the rest themselves.
+PageRouter* AddPageRouter(engine::Scene& scene, ShellSceneAssets assets, RegionCamera* camera = nullptr);
 
 // The overlays used when the scene is given none.
 std::shared_ptr<LoadingShortTransition> DefaultLoadingShort();

@@ -124,13 +124,7 @@ protected:
         header = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
         world->HeaderTopGroupAView = header;
 
-        auto* routerObject = scene.CreateObject("PageRouter");
-        routerObject->SetActive(false);
-        router = routerObject->AddComponent<PageRouter>();
-        router->_loadingShort = shortAsset;
-        router->_loadingLongs = {DefaultLoadingLong()};
-        router->_pageTransitionResourcePath = std::string(PageFolder);
-        routerObject->SetActive(true);
+        router = AddPageRouter(scene, {shortAsset, {}, std::string(PageFolder)});
         for (const auto& name : registered)
             router->GetTransition(name);  // page ids are looked up in the cache
 

@@ -148,14 +148,7 @@ protected:
         MakePopups();
         queue = scene.CreateObject("TransitionController")->AddComponent<TransitionController>();
         camera = scene.CreateObject("GamePlayCamera")->AddComponent<RegionCamera>();
-        auto* routerObject = scene.CreateObject("PageRouter");
-        routerObject->SetActive(false);
-        router = routerObject->AddComponent<PageRouter>();
-        router->_loadingShort = shortAsset;
-        router->_loadingLongs = {DefaultLoadingLong()};
-        router->_regionCamera = camera;
-        router->_pageTransitionResourcePath = std::string(Folder);
-        routerObject->SetActive(true);
+        router = AddPageRouter(scene, {shortAsset, {}, std::string(Folder)}, camera);
         Frames(1);
     }
     void TearDown() override {

@@ -99,13 +99,7 @@ protected:
         world->HeaderTopGroupAView = header;
         world->ChatManagerView = chat;
 
-        auto* routerObject = scene.CreateObject("PageRouter");
-        routerObject->SetActive(false);
-        router = routerObject->AddComponent<PageRouter>();
-        router->_loadingShort = shortAsset;
-        router->_loadingLongs = {DefaultLoadingLong()};
-        router->_pageTransitionResourcePath = std::string(PageFolder);
-        routerObject->SetActive(true);
+        router = AddPageRouter(scene, {shortAsset, {}, std::string(PageFolder)});
         Frames(2);
     }
     void TearDown() override {
