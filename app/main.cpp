@@ -27,6 +27,7 @@
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
+#include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "services/Url.h"
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
     // The screens are resources the router and the window stack find by name; the router restarts the
     // game from the download page on its first frame.
     PageTransitions::RegisterPageScreens();
+    PageTransitions::SubPage::RegisterStartupSubPages();
     RegisterCommonPopups();
     BuildShellScene(scene, {});
 

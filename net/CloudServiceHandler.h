@@ -16,6 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
+#include "foundation/ClientLinks.h"
 #include "foundation/SceneSingleton.h"
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "services/Identity.h"
@@ -39,7 +40,7 @@ public:
 
     // Tunables. The probe page is user configuration: with none set the check reports "not reachable" at
     // once, so the client never reaches a host nobody named.
-    std::string InternetProbeUrl;
+    std::string InternetProbeUrl = ClientLinks::ProbePage;
     std::chrono::milliseconds InternetCheckTimeout{10000};
 
     // Where the sign-ins hand over to the connection layer: the scene's socket handler unless a test puts
