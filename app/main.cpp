@@ -1,4 +1,4 @@
-// The client: reads its options, opens the data folder, picks a backend (a window, or headless), runs the
+// The client: reads its settings, opens the data folder, picks a backend (a window, or headless), runs the
 // frame loop.
 #include <chrono>
 #include <csignal>
@@ -7,7 +7,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,15 +21,13 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiTextOptions.h"
-#include "foundation/OpenHyperlinks.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
-#include "services/Url.h"
+#include "shell/ClientSettings.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 
@@ -42,44 +39,8 @@ void OnInterrupt(int) {
     g_interrupted = 1;
 }
 
-struct Options {
-    long long frames = -1;  // run until interrupted
-    std::filesystem::path dataFolder;
-    bool headless = false;
-    std::filesystem::path screenshot;
-    services::Configuration services;  // what the stand-ins of the outside services are told
-    engine::ui::UiTextOptions ui;
-    std::string supportAddress;  // where the support mail goes; empty: not configured
-};
-
 constexpr int kWindowWidth = 1136;
 constexpr int kWindowHeight = 640;
-
-void PrintHelp() {
-    std::cout
-        << "Usage: quillmoor [options]\n"
-           "  --frames N     run N frames, then exit\n"
-           "  --data DIR     data folder (default: $XDG_DATA_HOME/quillmoor or ~/.local/share/quillmoor)\n"
-           "  --headless     open no window (also chosen when there is no display)\n"
-           "  --screenshot FILE\n"
-           "                 write the last frame, drawn off-screen, to FILE as PNG\n"
-           "  --support-address ADDRESS\n"
-           "                 mail address of the support mail (default: none, the mail is not opened)\n"
-           "  --help         show this text\n";
-    std::cout << engine::ui::UiTextOptionsHelp();
-    std::cout << "  ADDRESS        an address that opened the app (an invite link), as --open-url\n"
-                 "Outside services:\n";
-    for (const auto& option : services::Configuration::Options()) {
-        std::cout << "  --" << option.Key << " VALUE\n                 " << option.Help << "\n";
-    }
-}
-
-bool IsServicesOption(std::string_view key) {
-    for (const auto& option : services::Configuration::Options()) {
-        if (option.Key == key) return true;
-    }
-    return false;
-}
 
 std::filesystem::path DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -88,71 +49,6 @@ std::filesystem::path DefaultDataFolder() {
         return std::filesystem::path(home) / ".local/share/quillmoor";
     }
     return std::filesystem::current_path() / "quillmoor-data";
-}
-
-// Returns the exit code to stop with, or -1 to go on.
-int Parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        } else if (arg == "--frames") {
-            const char* v = value();
-            char* end = nullptr;
-            long long n = v ? std::strtoll(v, &end, 10) : -1;
-            if (!v || *end != '\0' || n < 0) {
-                std::cerr << "--frames takes a whole number of 0 or more\n";
-                return 2;
-            }
-            options.frames = n;
-        } else if (arg == "--data") {
-            const char* v = value();
-            if (!v) {
-                std::cerr << "--data takes a folder\n";
-                return 2;
-            }
-            options.dataFolder = v;
-        } else if (arg == "--support-address") {
-            const char* v = value();
-            if (!v) {
-                std::cerr << "--support-address takes a mail address\n";
-                return 2;
-            }
-            options.supportAddress = v;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--screenshot") {
-            const char* v = value();
-            if (!v || !*v) {
-                std::cerr << "--screenshot takes a file name\n";
-                return 2;
-            }
-            options.screenshot = v;
-        } else if (arg.starts_with("--") && IsServicesOption(arg.substr(2))) {
-            const char* v = value();
-            std::string error;
-            if (!v || !options.services.Set(arg.substr(2), v, &error)) {
-                std::cerr << arg << ": " << (v ? error : std::string("takes a value")) << "\n";
-                return 2;
-            }
-        } else if (!arg.starts_with("-") && services::IsLinkAddress(arg)) {
-            options.services.OpenUrl = std::string(arg);
-        } else {
-            std::string error;
-            const auto taken = engine::ui::ParseUiTextOption(argc, argv, i, options.ui, error);
-            if (taken == engine::ui::OptionParse::Invalid) {
-                std::cerr << error << "\n";
-                return 2;
-            }
-            if (taken == engine::ui::OptionParse::NotMine) {
-                std::cerr << "Unknown option " << arg << " (see --help)\n";
-                return 2;
-            }
-        }
-    }
-    return -1;
 }
 
 bool HasDisplay() {
@@ -164,8 +60,8 @@ bool HasDisplay() {
 
 // A window unless asked for none; without a display, or when the window does not open, headless with one
 // line saying why.
-std::unique_ptr<engine::Backend> PickBackend(const Options& options) {
-    if (!options.headless) {
+std::unique_ptr<engine::Backend> PickBackend(const ClientSettings& settings) {
+    if (!settings.Headless) {
         if (!HasDisplay()) {
             std::cerr << "quillmoor: no display found, running headless\n";
         } else {
@@ -211,22 +107,30 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
-    Options options;
-    if (int code = Parse(argc, argv, options); code >= 0) return code;
-    if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-    engine::ui::ApplyUiTextOptions(options.ui);
-    Utils::OpenHyperlinks::SetSupportAddress(options.supportAddress);
+    ClientSettings settings;
+    const ClientSettings::ReadResult read =
+        settings.Read(std::vector<std::string>(argv + 1, argv + argc), DefaultDataFolder());
+    for (const std::string& warning : read.Warnings) std::cerr << "quillmoor: " << warning << "\n";
+    if (!read.Ok) {
+        std::cerr << "quillmoor: " << read.Error << "\n";
+        return 2;
+    }
+    if (settings.Help) {
+        std::cout << ClientSettings::HelpText();
+        return 0;
+    }
+    settings.Apply();
 
     std::error_code ec;
-    std::filesystem::create_directories(options.dataFolder, ec);
+    std::filesystem::create_directories(settings.DataFolder, ec);
     QmDebugger::InstallHooks();
-    options.services.DataFolder = options.dataFolder;
-    services::Registry::Start(options.services);
-    engine::SettingsStore::OpenDefault(options.dataFolder);
+    settings.Services.DataFolder = settings.DataFolder;
+    services::Registry::Start(settings.Services);
+    engine::SettingsStore::OpenDefault(settings.DataFolder);
     VolumeAdjustment::RegisterSettingAsset();
 
-    auto backend = PickBackend(options);
-    engine::audio::OpenOutputDevice(options.headless);
+    auto backend = PickBackend(settings);
+    engine::audio::OpenOutputDevice(settings.Headless);
     engine::Scene scene;
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -248,7 +152,7 @@ int main(int argc, char** argv) {
     constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
     auto last = Clock::now();
     auto next = last + kFrame;
-    for (long long frame = 0; !g_interrupted && (options.frames < 0 || frame < options.frames); ++frame) {
+    for (long long frame = 0; !g_interrupted && (settings.Frames < 0 || frame < settings.Frames); ++frame) {
         if (!backend->PumpEvents()) break;
         if (auto focus = backend->TakeFocusChange()) scene.SetApplicationFocus(*focus);
         auto now = Clock::now();
@@ -261,10 +165,10 @@ int main(int argc, char** argv) {
         if (Clock::now() > next + kFrame * 10) next = Clock::now() + kFrame;  // don't race to catch up
     }
     int code = 0;
-    if (!options.screenshot.empty()) {
+    if (!settings.Screenshot.empty()) {
         std::string error;
-        if (!engine::CaptureScreenshot(scene, options.screenshot, &error)) {
-            std::cerr << "quillmoor: no screenshot written to " << options.screenshot.string() << ": "
+        if (!engine::CaptureScreenshot(scene, settings.Screenshot, &error)) {
+            std::cerr << "quillmoor: no screenshot written to " << settings.Screenshot.string() << ": "
                       << error << "\n";
             code = 1;
         }

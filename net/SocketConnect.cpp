@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -15,7 +16,8 @@
 #include "net/QMGameEvent.h"
 #include "protocol/LengthPrefix.h"
 
-std::string SocketConnect::HOST_ADDRESS = "127.0.0.1";
+std::string SocketConnect::HOST_ADDRESS;
+uint16_t SocketConnect::PORT = DEFAULT_PORT;
 
 namespace {
 std::string FirstBytes(const std::string& body) {
@@ -99,7 +101,9 @@ void SocketConnect::StartToConnect(const std::string& ip) {
     }
     _table.ForgetLast();
     try {
-        auto client = std::make_shared<QMTCPClient>(_currentAddress, _port, _connectTimeout);
+        // Never a lookup of an empty name: that would ask the resolver for whatever it makes of it.
+        if (_currentAddress.empty()) throw std::runtime_error("no game server is configured");
+        auto client = std::make_shared<QMTCPClient>(_currentAddress, Port(), _connectTimeout);
         client->SetReceiveBufferSize(RECEIVE_BUFFER_SIZE);
         {
             std::lock_guard lock(_clientMutex);

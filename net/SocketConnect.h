@@ -22,11 +22,14 @@
 
 class SocketConnect : public engine::Component {
 public:
-    static constexpr uint16_t PORT = 18000;
+    static constexpr uint16_t DEFAULT_PORT = 18000;
+    // The game server's port; a setting of the client, like HOST_ADDRESS.
+    static uint16_t PORT;
     static constexpr int RECEIVE_BUFFER_SIZE = 32768;
     static constexpr int SKIP_COUNT = 10;
     static constexpr int GAME_ERROR_CONNECTION = 6;  // the common pop-up of every connection failure
-    // The server used when a connect names none; a setting of the client.
+    // The server used when a connect names none; a setting of the client. Empty: not configured, and a
+    // connect without an address fails at once, as a refused one does.
     static std::string HOST_ADDRESS;
 
     SocketConnect();
@@ -55,7 +58,8 @@ public:
     ResponseDispatchTable& Table() { return _table; }
 
     // Tunables; tests shorten and shrink them.
-    uint16_t Port() const { return _port; }
+    // PORT unless this connection was given its own.
+    uint16_t Port() const { return _port ? _port : PORT; }
     void SetPort(uint16_t port) { _port = port; }
     void SetKeepAlivePeriod(std::chrono::milliseconds period) { _timeOutForCheckConnection = period; }
     // The longest the caller of a send waits for the socket, its lock included.
@@ -101,7 +105,7 @@ private:
     std::atomic<ConnectionId> _connectionId{1};  // 1 until the first attempt: sends before it fail too
     std::atomic<ConnectionId> _reportedId{0};    // the newest connection whose failure was raised
     std::string _currentAddress;
-    uint16_t _port = PORT;
+    uint16_t _port = 0;  // 0: PORT, read at each connect
 
     std::thread _reader;
     std::thread _threadCheckConnectTask;

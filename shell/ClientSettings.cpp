@@ -1,0 +1,358 @@
+#include "shell/ClientSettings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "foundation/ClientLinks.h"
+#include "foundation/OpenHyperlinks.h"
+#include "net/ServerAddressPolicy.h"
+#include "net/SocketConnect.h"
+#include "services/Url.h"
+
+static_assert(SocketConnect::DEFAULT_PORT == 18000, "ClientSettings::ServerPort starts at the default port");
+
+namespace {
+
+using Setter = std::function<bool(ClientSettings&, std::string_view, std::string&)>;
+
+struct Row {
+    std::string_view Key;
+    std::string_view Value;  // what the option takes, for --help; empty: a switch
+    std::string_view Help;   // empty: listed with its group below
+    bool CommandLineOnly = false;
+    Setter Set;
+};
+
+std::string Trimmed(std::string_view text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    const size_t end = text.find_last_not_of(" \t");
+    return std::string(text.substr(begin, end - begin + 1));
+}
+
+bool ParsePort(std::string_view text, uint16_t& port) {
+    if (text.empty() || text.size() > 5) return false;
+    unsigned value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value == 0 || value > 65535) return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+// HOST, HOST:PORT, [IPV6] or [IPV6]:PORT; a bare IPv6 address (more than one colon) is all host. Empty:
+// not configured.
+bool SetServer(ClientSettings& settings, std::string_view text, std::string& error) {
+    std::string_view host = text;
+    std::string_view port;
+    bool hasPort = false;
+    if (text.starts_with('[')) {
+        const size_t close = text.find(']');
+        if (close == std::string_view::npos) {
+            error = "server: an IPv6 host in brackets needs its closing ]";
+            return false;
+        }
+        host = text.substr(1, close - 1);
+        const std::string_view rest = text.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest[0] != ':') {
+                error = "server: only :PORT may follow the bracketed host";
+                return false;
+            }
+            port = rest.substr(1);
+            hasPort = true;
+        }
+    } else if (const size_t colon = text.find(':');
+               colon != std::string_view::npos && text.find(':', colon + 1) == std::string_view::npos) {
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
+        hasPort = true;
+    }
+    if (host.empty() && !text.empty()) {
+        error = "server: \"" + std::string(text) + "\" names no host";
+        return false;
+    }
+    uint16_t number = SocketConnect::DEFAULT_PORT;
+    if (hasPort && !ParsePort(port, number)) {
+        error = "server: \"" + std::string(port) + "\" is no port (1 to 65535)";
+        return false;
+    }
+    settings.ServerHost = std::string(host);
+    settings.ServerPort = number;
+    return true;
+}
+
+bool SetAllowList(ClientSettings& settings, std::string_view text, std::string&) {
+    std::vector<std::string> list;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        std::string entry = Trimmed(text.substr(0, comma));
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+        // The title page's field holds a bare address, so a bracketed IPv6 one is kept bare.
+        if (entry.size() > 2 && entry.front() == '[' && entry.back() == ']')
+            entry = entry.substr(1, entry.size() - 2);
+        if (!entry.empty()) list.push_back(std::move(entry));
+    }
+    settings.ServerAllowList = std::move(list);
+    return true;
+}
+
+bool ParseSwitch(std::string_view text, bool& on) {
+    if (text == "true" || text == "yes" || text == "on" || text == "1") {
+        on = true;
+        return true;
+    }
+    if (text == "false" || text == "no" || text == "off" || text == "0") {
+        on = false;
+        return true;
+    }
+    return false;
+}
+
+template <class Field>
+Setter Text(Field ClientSettings::*field) {
+    return [field](ClientSettings& settings, std::string_view value, std::string&) {
+        settings.*field = Field(value);
+        return true;
+    };
+}
+
+// The interface text options keep their own reader; it is handed the option as a command line would.
+Setter UiText(std::string_view key) {
+    return [key](ClientSettings& settings, std::string_view value, std::string& error) {
+        std::string program = "quillmoor", option = "--" + std::string(key), text(value);
+        char* argv[] = {program.data(), option.data(), text.data(), nullptr};
+        int i = 1;
+        return engine::ui::ParseUiTextOption(3, argv, i, settings.Ui, error) ==
+               engine::ui::OptionParse::Taken;
+    };
+}
+
+// One row per option of the client itself; the interface text and the services' options follow them.
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> list = {
+            {"frames", "N", "run N frames, then exit", true,
+             [](ClientSettings& s, std::string_view v, std::string& error) {
+                 const std::string text(v);
+                 char* end = nullptr;
+                 const long long n = text.empty() ? -1 : std::strtoll(text.c_str(), &end, 10);
+                 if (text.empty() || *end != '\0' || n < 0) {
+                     error = "frames takes a whole number of 0 or more";
+                     return false;
+                 }
+                 s.Frames = n;
+                 return true;
+             }},
+            {"data", "DIR", "data folder, holding quillmoor.conf (default: $XDG_DATA_HOME/quillmoor)", true,
+             [](ClientSettings& s, std::string_view v, std::string& error) {
+                 if (v.empty()) {
+                     error = "data takes a folder";
+                     return false;
+                 }
+                 s.DataFolder = std::filesystem::path(std::string(v));
+                 return true;
+             }},
+            {"headless", "", "open no window (also chosen when there is no display)", true,
+             [](ClientSettings& s, std::string_view v, std::string& error) {
+                 if (!ParseSwitch(v, s.Headless)) error = "headless is on or off";
+                 return error.empty();
+             }},
+            {"screenshot", "FILE", "write the last frame, drawn off-screen, to FILE as PNG", true,
+             [](ClientSettings& s, std::string_view v, std::string& error) {
+                 if (v.empty()) {
+                     error = "screenshot takes a file name";
+                     return false;
+                 }
+                 s.Screenshot = std::filesystem::path(std::string(v));
+                 return true;
+             }},
+            {"server", "HOST[:PORT]", "game server, an IPv6 host as [::1]:18000 (default port 18000)", false,
+             SetServer},
+            {"server-allow-list", "A,B,...",
+             "addresses the title page may connect to (default: loopback, the server)", false, SetAllowList},
+            {"remote-settings", "URL", "base address of the operators' API, which holds the remote settings",
+             false, Text(&ClientSettings::RemoteSettings)},
+            {"probe", "URL", "page the internet check asks for; any answer means the internet is there",
+             false, Text(&ClientSettings::ProbePage)},
+            {"privacy-policy", "URL", "privacy-policy page of the consent window", false,
+             Text(&ClientSettings::PrivacyPolicyPage)},
+            {"terms", "URL", "terms-and-conditions page of the consent window", false,
+             Text(&ClientSettings::TermsPage)},
+            {"store-page", "URL", "the application's store page, which the update window opens", false,
+             Text(&ClientSettings::StorePage)},
+            {"group-page", "URL", "the game's group page, which the server-message window opens", false,
+             Text(&ClientSettings::GroupPage)},
+            {"support-address", "ADDRESS", "mail address of the support mail (default: none, no mail)", false,
+             Text(&ClientSettings::SupportAddress)},
+            {"ui-font", "NAME|FILE", "", false, UiText("ui-font")},
+            {"fallback-font", "NAME|FILE", "", false, UiText("fallback-font")},
+            {"keyboard-height", "PX", "", false, UiText("keyboard-height")},
+            {"simulate-mobile", "", "", false,
+             [](ClientSettings& s, std::string_view v, std::string& error) {
+                 if (!ParseSwitch(v, s.Ui.simulateMobile)) error = "simulate-mobile is on or off";
+                 return error.empty();
+             }},
+        };
+        for (const auto& option : services::Configuration::Options()) {
+            const std::string key(option.Key);
+            list.push_back({option.Key, "VALUE", option.Help, false,
+                            [key](ClientSettings& s, std::string_view v, std::string& error) {
+                                return s.Services.Set(key, v, &error);
+                            }});
+        }
+        return list;
+    }();
+    return rows;
+}
+
+const Row* FindRow(std::string_view key) {
+    for (const Row& row : Rows()) {
+        if (row.Key == key) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ClientSettings::Set(std::string_view key, std::string_view value, std::string* error) {
+    std::string why;
+    const Row* row = FindRow(key);
+    if (!row) {
+        why = "unknown option " + std::string(key);
+    } else if (row->Set(*this, value, why)) {
+        return true;
+    } else if (why.empty()) {
+        why = std::string(key) + " does not take that value";
+    }
+    if (error) *error = why;
+    return false;
+}
+
+ClientSettings::ReadResult ClientSettings::Read(const std::vector<std::string>& args,
+                                                const std::filesystem::path& defaultDataFolder) {
+    ReadResult result;
+    auto fail = [&result](std::string why) {
+        result.Ok = false;
+        result.Error = std::move(why);
+        return result;
+    };
+    std::set<std::string, std::less<>> given;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            Help = true;
+            return result;
+        }
+        if (!arg.starts_with("-") && services::IsLinkAddress(arg)) {
+            Services.OpenUrl = std::string(arg);
+            given.insert("open-url");
+            continue;
+        }
+        if (!arg.starts_with("--")) return fail("Unknown option " + std::string(arg) + " (see --help)");
+        std::string_view key = arg.substr(2);
+        std::optional<std::string_view> value;
+        if (const size_t equals = key.find('='); equals != std::string_view::npos) {
+            value = key.substr(equals + 1);
+            key = key.substr(0, equals);
+        }
+        const Row* row = FindRow(key);
+        if (!row) return fail("Unknown option --" + std::string(key) + " (see --help)");
+        if (row->Value.empty()) {
+            if (!value) value = "true";
+        } else if (!value) {
+            if (i + 1 >= args.size())
+                return fail("--" + std::string(key) + " takes " + std::string(row->Value));
+            value = args[++i];
+        }
+        std::string error;
+        if (!Set(key, *value, &error)) return fail("--" + error);
+        given.insert(std::string(key));
+    }
+    if (DataFolder.empty()) DataFolder = defaultDataFolder;
+
+    const std::filesystem::path file = DataFolder / FileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return result;
+    std::ifstream in(file);
+    if (!in) {
+        result.Warnings.push_back(file.string() + ": cannot be read, ignored");
+        return result;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string where = file.string() + ":" + std::to_string(number) + ": ";
+        const std::string text = Trimmed(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+        if (text.empty() || text.starts_with('#')) continue;
+        const size_t equals = text.find('=');
+        if (equals == std::string::npos) {
+            result.Warnings.push_back(where + "not a \"key = value\" line, ignored");
+            continue;
+        }
+        const std::string key = Trimmed(std::string_view(text).substr(0, equals));
+        const std::string value = Trimmed(std::string_view(text).substr(equals + 1));
+        const Row* row = FindRow(key);
+        if (!row) {
+            result.Warnings.push_back(where + "unknown setting \"" + key + "\", ignored");
+        } else if (row->CommandLineOnly) {
+            result.Warnings.push_back(where + key + " is taken on the command line only, ignored");
+        } else if (!given.contains(key)) {
+            std::string error;
+            if (!Set(key, value, &error)) return fail(where + error);
+        }
+    }
+    return result;
+}
+
+void ClientSettings::Apply() const {
+    SocketConnect::HOST_ADDRESS = ServerHost;
+    SocketConnect::PORT = ServerPort;
+    ClientLinks::RemoteSettingsBase = RemoteSettings;
+    ClientLinks::ProbePage = ProbePage;
+    ClientLinks::PrivacyPolicyPage = PrivacyPolicyPage;
+    ClientLinks::TermsPage = TermsPage;
+    ClientLinks::StorePage = StorePage;
+    ClientLinks::GroupPage = GroupPage;
+    if (ServerAllowList) ServerAddressPolicy::AllowList() = *ServerAllowList;
+    Utils::OpenHyperlinks::SetSupportAddress(SupportAddress);
+    engine::ui::ApplyUiTextOptions(Ui);
+}
+
+std::string ClientSettings::HelpText() {
+    std::ostringstream out;
+    out << "Usage: quillmoor [options] [ADDRESS]\n"
+           "Every option but frames, data, headless and screenshot may also stand in DATA/quillmoor.conf as\n"
+           "a \"key = value\" line (the option's name without --, # starts a comment); the command line\n"
+           "wins. Every address is empty unless given: nothing is reached that was not named.\n";
+    auto line = [&out](std::string_view key, std::string_view value, std::string_view help) {
+        std::string head = "  --" + std::string(key) + (value.empty() ? "" : " " + std::string(value));
+        out << head;
+        if (head.size() < 17) {
+            out << std::string(17 - head.size(), ' ');
+        } else {
+            out << "\n                 ";
+        }
+        out << help << "\n";
+    };
+    const auto& serviceOptions = services::Configuration::Options();
+    auto isService = [&serviceOptions](std::string_view key) {
+        for (const auto& option : serviceOptions) {
+            if (option.Key == key) return true;
+        }
+        return false;
+    };
+    for (const Row& row : Rows()) {
+        if (!row.Help.empty() && !isService(row.Key)) line(row.Key, row.Value, row.Help);
+    }
+    line("help", "", "show this text");
+    out << engine::ui::UiTextOptionsHelp();
+    out << "  ADDRESS        an address that opened the app (an invite link), as --open-url\n"
+           "Outside services:\n";
+    for (const auto& option : serviceOptions) line(option.Key, "VALUE", option.Help);
+    return out.str();
+}

@@ -1,0 +1,289 @@
+// The executable's settings: the command line over quillmoor.conf in the data folder, and what Apply hands
+// the transport, the links and the allow-list.
+#include "shell/ClientSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "foundation/ClientLinks.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "net/ServerAddressPolicy.h"
+#include "net/SocketConnect.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/ScriptedGameServer.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Read {
+    ClientSettings settings;
+    ClientSettings::ReadResult result;
+};
+
+// Reads `args` with `file` (when given) as the default data folder's quillmoor.conf.
+Read ReadWith(const TempFolder& data, std::vector<std::string> args, std::optional<std::string> file = {}) {
+    if (file) WriteFile(data.Path() / ClientSettings::FileName, *file);
+    Read read;
+    read.result = read.settings.Read(args, data.Path());
+    return read;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST(ClientSettingsTest, ServerForms) {
+    struct Case {
+        std::string value;
+        bool ok;
+        std::string host;
+        uint16_t port;
+    };
+    const std::vector<Case> cases = {
+        {"game.example", true, "game.example", 18000},
+        {"10.0.0.2:19000", true, "10.0.0.2", 19000},
+        {"[::1]:18001", true, "::1", 18001},
+        {"[::1]", true, "::1", 18000},
+        {"::1", true, "::1", 18000},  // a bare IPv6 address has no port
+        {"h:65535", true, "h", 65535},
+        {"", true, "", 18000},  // not configured
+        {"h:0", false, "", 0},
+        {"h:65536", false, "", 0},
+        {"h:12ab", false, "", 0},
+        {"h:-1", false, "", 0},
+        {"h:", false, "", 0},
+        {":18000", false, "", 0},
+        {"[::1]18000", false, "", 0},
+        {"[::1", false, "", 0},
+    };
+    TempFolder data;
+    for (const Case& c : cases) {
+        for (const auto& args : {std::vector<std::string>{"--server", c.value}, {"--server=" + c.value}}) {
+            Read read = ReadWith(data, args);
+            ASSERT_EQ(read.result.Ok, c.ok) << args.back() << ": " << read.result.Error;
+            if (!c.ok) {
+                EXPECT_NE(read.result.Error.find("--server"), std::string::npos) << read.result.Error;
+                continue;
+            }
+            EXPECT_EQ(read.settings.ServerHost, c.host) << c.value;
+            EXPECT_EQ(read.settings.ServerPort, c.port) << c.value;
+        }
+    }
+}
+
+TEST(ClientSettingsTest, CommandLineOverFileAndEveryAddressEmptyByDefault) {
+    TempFolder data;
+    Read none = ReadWith(data, {});
+    ASSERT_TRUE(none.result.Ok) << none.result.Error;
+    EXPECT_EQ(none.settings.DataFolder, data.Path());
+    for (const std::string* address :
+         {&none.settings.ServerHost, &none.settings.RemoteSettings, &none.settings.ProbePage,
+          &none.settings.PrivacyPolicyPage, &none.settings.TermsPage, &none.settings.StorePage,
+          &none.settings.GroupPage, &none.settings.Services.ContentStore}) {
+        EXPECT_EQ(*address, "");
+    }
+    EXPECT_EQ(none.settings.ServerPort, 18000);
+    EXPECT_FALSE(none.settings.ServerAllowList.has_value());
+
+    Read both = ReadWith(data, {"--server", "[::1]:18002", "--probe=http://cmd/probe"},
+                         "# the operators' addresses\r\n"
+                         "server = file.example:19000\r\n"
+                         "probe = http://file/probe\n"
+                         "  remote-settings =   http://file/api/  \n"
+                         "content-store = http://file/store\n"
+                         "store-page = https://store/app\n"
+                         "group-page = https://group/page\n"
+                         "privacy-policy = https://pages/privacy\n"
+                         "terms = https://pages/terms\n"
+                         "server-allow-list = 10.0.0.5, [::2] ,, game.example\n"
+                         "simulate-mobile = true\n"
+                         "ui-font = DejaVu Serif\n"
+                         "\n");
+    ASSERT_TRUE(both.result.Ok) << both.result.Error;
+    EXPECT_TRUE(both.result.Warnings.empty()) << Joined(both.result.Warnings);
+    const ClientSettings& s = both.settings;
+    EXPECT_EQ(s.ServerHost, "::1");
+    EXPECT_EQ(s.ServerPort, 18002);
+    EXPECT_EQ(s.ProbePage, "http://cmd/probe");
+    EXPECT_EQ(s.RemoteSettings, "http://file/api/");
+    EXPECT_EQ(s.Services.ContentStore, "http://file/store");
+    EXPECT_EQ(s.StorePage, "https://store/app");
+    EXPECT_EQ(s.GroupPage, "https://group/page");
+    EXPECT_EQ(s.PrivacyPolicyPage, "https://pages/privacy");
+    EXPECT_EQ(s.TermsPage, "https://pages/terms");
+    EXPECT_EQ(s.ServerAllowList, (std::vector<std::string>{"10.0.0.5", "::2", "game.example"}));
+    EXPECT_TRUE(s.Ui.simulateMobile);
+    EXPECT_EQ(s.Ui.fonts.uiFont, "DejaVu Serif");
+
+    // --data names the folder whose file is read.
+    TempFolder other;
+    WriteFile(other.Path() / "nested" / ClientSettings::FileName, "remote-settings = http://nested/\n");
+    Read moved = ReadWith(data, {"--data", (other.Path() / "nested").string()});
+    ASSERT_TRUE(moved.result.Ok) << moved.result.Error;
+    EXPECT_EQ(moved.settings.RemoteSettings, "http://nested/");
+}
+
+TEST(ClientSettingsTest, FileLinesThatAreNoSettingWarnAndBadValuesStop) {
+    struct Case {
+        std::string file;
+        bool ok;
+        std::string message;  // in the one warning, or in the error
+    };
+    const std::vector<Case> cases = {
+        {"colour = blue\nprobe = http://p/\n", true, ":1: unknown setting \"colour\""},
+        {"probe = http://p/\njust words\n", true, ":2: not a \"key = value\" line"},
+        {"frames = 3\n", true, "frames is taken on the command line only"},
+        {"data = /elsewhere\n", true, "data is taken on the command line only"},
+        {"probe = http://p/\nserver = host:99999\n", false, ":2: server: \"99999\" is no port"},
+        {"keyboard-height = tall\n", false, ":1: --keyboard-height takes a height"},
+        {"simulate-mobile = maybe\n", false, "simulate-mobile is on or off"},
+    };
+    for (const Case& c : cases) {
+        TempFolder data;
+        Read read = ReadWith(data, {}, c.file);
+        ASSERT_EQ(read.result.Ok, c.ok) << c.file << read.result.Error;
+        const std::string said = c.ok ? Joined(read.result.Warnings) : read.result.Error;
+        if (c.ok) {
+            EXPECT_EQ(read.result.Warnings.size(), 1u) << said;
+        }
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        if (c.ok && c.file.find("probe") != std::string::npos) {
+            EXPECT_EQ(read.settings.ProbePage, "http://p/");
+        }
+    }
+
+    // A value the command line gives again is not read from the file, so its fault there does not matter.
+    TempFolder data;
+    Read overridden = ReadWith(data, {"--server", "ok.example"}, "server = host:99999\n");
+    EXPECT_TRUE(overridden.result.Ok) << overridden.result.Error;
+    EXPECT_EQ(overridden.settings.ServerHost, "ok.example");
+}
+
+TEST(ClientSettingsTest, CommandLineMistakesAndHelp) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--colour", "blue"}, "Unknown option --colour"},
+        {{"stray"}, "Unknown option stray"},
+        {{"--probe"}, "--probe takes URL"},
+        {{"--data", ""}, "data takes a folder"},
+        {{"--frames", "-2"}, "frames takes a whole number"},
+        {{"--headless=perhaps"}, "headless is on or off"},
+    };
+    TempFolder data;
+    for (const Case& c : cases) {
+        Read read = ReadWith(data, c.args);
+        EXPECT_FALSE(read.result.Ok) << c.args.front();
+        EXPECT_NE(read.result.Error.find(c.error), std::string::npos) << read.result.Error;
+    }
+
+    // --help stops reading: neither the rest nor the file is looked at.
+    Read help = ReadWith(data, {"--help", "--colour"}, "colour = blue\n");
+    EXPECT_TRUE(help.result.Ok);
+    EXPECT_TRUE(help.settings.Help);
+    EXPECT_TRUE(help.result.Warnings.empty());
+
+    const std::string text = ClientSettings::HelpText();
+    for (const char* option : {"--server HOST[:PORT]", "--remote-settings URL", "--content-store",
+                               "--probe URL", "--privacy-policy", "--terms", "--store-page", "--group-page",
+                               "--server-allow-list", "--data DIR", "--ui-font", "quillmoor.conf"})
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+}
+
+// Restores what Apply writes, so the other tests see the built-in state.
+struct ClientSettingsApplyTest : ::testing::Test {
+    std::string host = SocketConnect::HOST_ADDRESS;
+    uint16_t port = SocketConnect::PORT;
+    std::vector<std::string> allowList = ServerAddressPolicy::AllowList();
+    bool anyAddress = ServerAddressPolicy::AnyAddress();
+    void TearDown() override {
+        ServerAddressPolicy::AnyAddress() = anyAddress;
+        SocketConnect::HOST_ADDRESS = host;
+        SocketConnect::PORT = port;
+        ServerAddressPolicy::AllowList() = allowList;
+        ClientSettings{}.Apply();
+        EventCenter::ResetForTests();
+    }
+};
+
+TEST_F(ClientSettingsApplyTest, ApplyWritesTheServerTheLinksAndTheAllowList) {
+    TempFolder data;
+    Read read = ReadWith(
+        data, {"--server", "[::1]:18003", "--remote-settings", "http://api/", "--probe", "http://probe/",
+               "--store-page", "https://store/", "--group-page", "https://group/", "--privacy-policy",
+               "https://privacy/", "--terms", "https://terms/", "--server-allow-list", "10.1.1.1"});
+    ASSERT_TRUE(read.result.Ok) << read.result.Error;
+    read.settings.Apply();
+    EXPECT_EQ(SocketConnect::HOST_ADDRESS, "::1");
+    EXPECT_EQ(SocketConnect::PORT, 18003);
+    EXPECT_EQ(ClientLinks::RemoteSettingsBase, "http://api/");
+    EXPECT_EQ(ClientLinks::ProbePage, "http://probe/");
+    EXPECT_EQ(ClientLinks::StorePage, "https://store/");
+    EXPECT_EQ(ClientLinks::GroupPage, "https://group/");
+    EXPECT_EQ(ClientLinks::PrivacyPolicyPage, "https://privacy/");
+    EXPECT_EQ(ClientLinks::TermsPage, "https://terms/");
+    ServerAddressPolicy::AnyAddress() = false;
+    EXPECT_TRUE(ServerAddressPolicy::IsAllowed("10.1.1.1"));
+    EXPECT_TRUE(ServerAddressPolicy::IsAllowed("::1"));  // the configured server itself
+    EXPECT_FALSE(ServerAddressPolicy::IsAllowed("127.0.0.1"));
+}
+
+// On the real transport: the configured server (host and port) is where a connect without an address goes,
+// and with none configured the connect fails at once and the next send reports GAME_ERROR 6, once.
+TEST_F(ClientSettingsApplyTest, TheConfiguredServerIsConnectedAndNoServerIsAConnectionError) {
+    std::vector<int> errors;
+    auto token =
+        EventCenter::Subscribe<int>(QMGameEvent::GAME_ERROR, [&](const int& id) { errors.push_back(id); });
+    testsupport::ScriptedGameServer server;
+    TempFolder data;
+    Request ping;
+    ping.mutable_ping();
+    {
+        engine::Scene scene;
+        auto* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
+        Read read = ReadWith(data, {"--server", "127.0.0.1:" + std::to_string(server.Port())});
+        ASSERT_TRUE(read.result.Ok) << read.result.Error;
+        read.settings.Apply();
+        socket->StartToConnect("");
+        EXPECT_TRUE(socket->IsConnected());
+        EXPECT_EQ(socket->CurrentAddress(), "127.0.0.1");
+        ASSERT_TRUE(server.Accept());
+        socket->StartToDisconnect();
+    }
+    for (const std::string& value : {std::string(), std::string("[::1]:9")}) {
+        engine::Scene scene;
+        auto* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
+        Read read = ReadWith(data, {"--server", value});
+        ASSERT_TRUE(read.result.Ok) << read.result.Error;
+        read.settings.Apply();
+        if (value.empty()) {
+            EXPECT_EQ(SocketConnect::HOST_ADDRESS, "");
+        }
+        errors.clear();
+        socket->StartToConnect("");
+        EXPECT_FALSE(socket->IsConnected()) << value;
+        EXPECT_TRUE(errors.empty());
+        socket->SendMessage(ping);
+        socket->SendMessage(ping);
+        EXPECT_EQ(errors, (std::vector<int>{6})) << value;
+    }
+    token.Dispose();
+}
+
+}  // namespace
