@@ -12,24 +12,12 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture2D.h"
-#include "engine/storage/SettingsStore.h"
-#include "engine/ui/EventSystem.h"
-#include "foundation/QmDebugger.h"
-#include "foundation/VolumeAdjustment.h"
-#include "screens/PageTransitions/PageScreens.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
-#include "services/CrashReporter.h"
-#include "services/Registry.h"
+#include "shell/ClientApp.h"
 #include "shell/ClientSettings.h"
-#include "shell/ShellScene.h"
-#include "shell/overlays/CommonPopupTable.h"
 
 namespace {
 
@@ -77,28 +65,6 @@ std::unique_ptr<engine::Backend> PickBackend(const ClientSettings& settings) {
     return std::make_unique<engine::HeadlessBackend>();
 }
 
-// A capture asked for by the game gets the frame just drawn, drawn again off-screen by the same path, so it
-// works headless too.
-void FeedScreenCapture(const engine::Scene& scene) {
-    auto& capture = services::Registry::Capture();
-    if (!capture.IsFrameWanted()) return;
-    try {
-        engine::sdl::OffscreenRenderer offscreen(engine::Screen::width(), engine::Screen::height());
-        offscreen.Render(scene);
-        const auto frame = offscreen.Capture();
-        // The capture takes the top row first; textures keep the bottom row first.
-        std::vector<std::uint8_t> rgba;
-        rgba.reserve(frame->GetRawTextureData().size());
-        for (int y = frame->height() - 1; y >= 0; --y) {
-            const auto row = frame->Row(y);
-            rgba.insert(rgba.end(), row.begin(), row.end());
-        }
-        capture.OnFrameDrawn(frame->width(), frame->height(), rgba);
-    } catch (const std::exception& e) {
-        std::cerr << "quillmoor: screen capture failed: " << e.what() << "\n";
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,63 +85,40 @@ int main(int argc, char** argv) {
         std::cout << ClientSettings::HelpText();
         return 0;
     }
-    settings.Apply();
-
-    std::error_code ec;
-    std::filesystem::create_directories(settings.DataFolder, ec);
-    QmDebugger::InstallHooks();
-    settings.Services.DataFolder = settings.DataFolder;
-    services::Registry::Start(settings.Services);
-    engine::SettingsStore::OpenDefault(settings.DataFolder);
-    VolumeAdjustment::RegisterSettingAsset();
-
     auto backend = PickBackend(settings);
     engine::audio::OpenOutputDevice(settings.Headless);
-    engine::Scene scene;
-    engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.42f, 0.62f, 0.52f, 1};
-    // Pointer input for the interface and for presses on world colliders.
-    engine::GameObject* events = scene.CreateObject("EventSystem");
-    events->persistent = true;
-    events->AddComponent<engine::ui::EventSystem>();
-    // The screens are resources the router and the window stack find by name; the router restarts the
-    // game from the download page on its first frame.
-    PageTransitions::RegisterPageScreens();
-    PageTransitions::SubPage::RegisterStartupSubPages();
-    RegisterCommonPopups();
-    BuildShellScene(scene, {});
+    auto client = std::make_unique<ClientApp>(std::move(settings));
+    engine::Scene& scene = client->Scene();
+    const ClientSettings& run = client->Settings();
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
     auto last = Clock::now();
     auto next = last + kFrame;
-    for (long long frame = 0; !g_interrupted && (settings.Frames < 0 || frame < settings.Frames); ++frame) {
+    for (long long frame = 0; !g_interrupted && (run.Frames < 0 || frame < run.Frames); ++frame) {
         if (!backend->PumpEvents()) break;
         if (auto focus = backend->TakeFocusChange()) scene.SetApplicationFocus(*focus);
         auto now = Clock::now();
         scene.Step(std::chrono::duration<float>(now - last).count());
         last = now;
         backend->Present(scene, std::chrono::duration<double>(now - start).count());
-        FeedScreenCapture(scene);
+        client->FeedScreenCapture();
         std::this_thread::sleep_until(next);
         next += kFrame;
         if (Clock::now() > next + kFrame * 10) next = Clock::now() + kFrame;  // don't race to catch up
     }
     int code = 0;
-    if (!settings.Screenshot.empty()) {
+    if (!run.Screenshot.empty()) {
         std::string error;
-        if (!engine::CaptureScreenshot(scene, settings.Screenshot, &error)) {
-            std::cerr << "quillmoor: no screenshot written to " << settings.Screenshot.string() << ": "
-                      << error << "\n";
+        if (!engine::CaptureScreenshot(scene, run.Screenshot, &error)) {
+            std::cerr << "quillmoor: no screenshot written to " << run.Screenshot.string() << ": " << error
+                      << "\n";
             code = 1;
         }
     }
+    client.reset();
     engine::audio::CloseOutputDevice();
     backend.reset();
-    services::Registry::Stop();
-    engine::SettingsStore::CloseDefault();
     return code;
 }

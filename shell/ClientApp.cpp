@@ -1,0 +1,76 @@
+#include "shell/ClientApp.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <vector>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/QmDebugger.h"
+#include "foundation/VolumeAdjustment.h"
+#include "screens/PageTransitions/PageScreens.h"
+#include "screens/SubPages/StartupSubPageTransitions.h"
+#include "services/Registry.h"
+#include "shell/ShellScene.h"
+#include "shell/overlays/CommonPopupTable.h"
+
+ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
+    _settings.Apply();
+    std::error_code ec;
+    std::filesystem::create_directories(_settings.DataFolder, ec);
+    QmDebugger::InstallHooks();
+    _settings.Services.DataFolder = _settings.DataFolder;
+    services::Registry::Start(_settings.Services);
+    engine::SettingsStore::OpenDefault(_settings.DataFolder);
+    VolumeAdjustment::RegisterSettingAsset();
+
+    _scene = std::make_unique<engine::Scene>();
+    engine::GameObject* cameraObject = _scene->CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.42f, 0.62f, 0.52f, 1};
+    // Pointer input for the interface and for presses on world colliders.
+    engine::GameObject* events = _scene->CreateObject("EventSystem");
+    events->persistent = true;
+    events->AddComponent<engine::ui::EventSystem>();
+    // The screens are resources the router and the window stack find by name; the router restarts the
+    // game from the download page on its first frame.
+    PageTransitions::RegisterPageScreens();
+    PageTransitions::SubPage::RegisterStartupSubPages();
+    RegisterCommonPopups();
+    BuildShellScene(*_scene, {});
+}
+
+ClientApp::~ClientApp() {
+    // The scene's components still talk to the services while they are destroyed.
+    _scene.reset();
+    services::Registry::Stop();
+    engine::SettingsStore::CloseDefault();
+}
+
+void ClientApp::FeedScreenCapture() {
+    auto& capture = services::Registry::Capture();
+    if (!capture.IsFrameWanted()) return;
+    try {
+        engine::sdl::OffscreenRenderer offscreen(engine::Screen::width(), engine::Screen::height());
+        offscreen.Render(*_scene);
+        const auto frame = offscreen.Capture();
+        // The capture takes the top row first; textures keep the bottom row first.
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(frame->GetRawTextureData().size());
+        for (int y = frame->height() - 1; y >= 0; --y) {
+            const auto row = frame->Row(y);
+            rgba.insert(rgba.end(), row.begin(), row.end());
+        }
+        capture.OnFrameDrawn(frame->width(), frame->height(), rgba);
+    } catch (const std::exception& e) {
+        std::cerr << "quillmoor: screen capture failed: " << e.what() << "\n";
+    }
+}
