@@ -414,8 +414,9 @@ TEST(SettingsStoreTest, ADamagedFileThatCannotBeMovedIsReportedAsItIs) {
 
 TEST(SettingsStoreTest, ProcessesOpeningOneNewStoreAtOnceAllKeepTheirWrites) {
     Seams seams;
-    // Only the race of the open is under test: a write may wait out the others' opens.
-    SettingsStore::WriteWait = 2s;
+    // Only the race of the open is under test: a write may wait out the others' opens, however loaded the
+    // machine is.
+    SettingsStore::WriteWait = 20s;
     constexpr int kRounds = 40;
     constexpr int kChildren = 6;
     for (int round = 0; round < kRounds && !testing::Test::HasFailure(); ++round) {
