@@ -64,8 +64,8 @@ const std::pair<ItemType, std::string> kItems[] = {
     {ItemType::Shoe, "Sneaker"},       {ItemType::ShoeLeft, "shoe-01"},   {ItemType::ShoeRight, "shoe-01"},
     {ItemType::PantsLeft, "jeans-01"}, {ItemType::PantsRight, "jeans-01"}};
 const std::string kFurniture[] = {"Chair", "Teleporter", "Lamp", "Ladder", "Door"};
-const std::string kTiles[] = {"Chair", "Teleporter", "Lamp",       "Ladder",
-                              "Table", "Door",       "Floor_Wood", "Wall_Brick"};
+const std::string kTiles[] = {"Chair", "Teleporter", "Lamp",       "Ladder",   "Table",
+                              "Door",  "Floor_Wood", "Wall_Brick", "Fish_Carp"};
 
 template <class T>
 bool Found(const T& value) {
@@ -193,6 +193,27 @@ std::vector<Ask> Asks() {
     return asks;
 }
 
+// The loads that run as routines on a component and hand their template to a callback.
+struct AsyncAsk {
+    Ask ask;
+    std::function<engine::RoutineHandle(engine::Component&, std::function<void(engine::Template)>)> start;
+};
+
+std::vector<AsyncAsk> AsyncAsks() {
+    return {
+        {{"fish action", "resources/fish-action", "Fish_Carp-Moving", "", nullptr},
+         [](engine::Component& host, std::function<void(engine::Template)> done) {
+             return FurnitureActionLoader::Instance().ProcessLoadFurnitureObjectTypeFish(host, "Fish_Carp",
+                                                                                         std::move(done));
+         }},
+        {{"furniture action", "resources/home-actions", "Teleporter", "", nullptr},
+         [](engine::Component& host, std::function<void(engine::Template)> done) {
+             return FurnitureActionLoader::Instance().ProcessLoadFurnitureObjectWithAction(host, "Teleporter",
+                                                                                           std::move(done));
+         }},
+    };
+}
+
 std::string Describe(const Ask& ask) {
     return ask.what + ": \"" + ask.asset + "\"" +
            (ask.atlas.empty() ? "" : " in atlas \"" + ask.atlas + "\"") + " of bundle \"" + ask.bundle + "\"";
@@ -200,7 +221,9 @@ std::string Describe(const Ask& ask) {
 
 TEST(ContentListTest, HoldsEveryNameTheLoadersAskFor) {
     const auto& list = List();
-    for (const Ask& ask : Asks()) {
+    auto asks = Asks();
+    for (const auto& async : AsyncAsks()) asks.push_back(async.ask);
+    for (const Ask& ask : asks) {
         const bool listed = ask.atlas.empty() ? list.Has(ask.bundle, ask.asset)
                                               : list.HasInAtlas(ask.bundle, ask.atlas, ask.asset);
         EXPECT_TRUE(listed) << Describe(ask) << " is missing from " << ListFile();
@@ -249,6 +272,13 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     EXPECT_EQ(Manager::TotalContentBundleLoaded(), static_cast<int>(set.files.size()));
 
     for (const Ask& ask : Asks()) EXPECT_TRUE(ask.load()) << Describe(ask) << " does not load";
+    for (const auto& async : AsyncAsks()) {
+        auto loaded = std::make_shared<bool>(false);
+        const auto handle =
+            async.start(*host, [loaded](engine::Template t) { *loaded = static_cast<bool>(t); });
+        EXPECT_TRUE(testsupport::StepUntil(scene, [&] { return !handle.IsRunning(); }));
+        EXPECT_TRUE(*loaded) << Describe(async.ask) << " does not load";
+    }
 
     // Pictures decode at their kind's size and pivot, filled in their colour inside a darker outline.
     const auto body = Manager::LoadSpriteFromContentBundle("resources/skin", "Body-Default");
