@@ -64,8 +64,8 @@ const std::pair<ItemType, std::string> kItems[] = {
     {ItemType::Shoe, "Sneaker"},       {ItemType::ShoeLeft, "shoe-01"},   {ItemType::ShoeRight, "shoe-01"},
     {ItemType::PantsLeft, "jeans-01"}, {ItemType::PantsRight, "jeans-01"}};
 const std::string kFurniture[] = {"Chair", "Teleporter", "Lamp", "Ladder", "Door"};
-const std::string kTiles[] = {"Chair", "Teleporter", "Lamp",       "Ladder",   "Table",
-                              "Door",  "Floor_Wood", "Wall_Brick", "Fish_Carp"};
+const std::string kTiles[] = {"Chair", "Teleporter", "Lamp",       "Ladder",    "Table",
+                              "Door",  "Floor_Wood", "Wall_Brick", "Fish_Carp", "Background_Sky"};
 
 template <class T>
 bool Found(const T& value) {
@@ -283,13 +283,14 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     // Pictures decode at their kind's size and pivot, filled in their colour inside a darker outline.
     const auto body = Manager::LoadSpriteFromContentBundle("resources/skin", "Body-Default");
     ASSERT_TRUE(body);
-    EXPECT_EQ(body->rect().width, 32);
-    EXPECT_EQ(body->rect().height, 48);
+    // Layers of one body part are flattened over the same 80 x 80 region, so every part sheet has that size.
+    EXPECT_EQ(body->rect().width, 80);
+    EXPECT_EQ(body->rect().height, 80);
     EXPECT_FLOAT_EQ(body->pivot().x, 0.5f);
-    EXPECT_FLOAT_EQ(body->pivot().y, 0.0f);
+    EXPECT_FLOAT_EQ(body->pivot().y, 0.5f);
     const engine::Texture2D& skin = *body->texture();
-    EXPECT_GT(skin.GetPixel(16, 4).r, skin.GetPixel(0, 4).r);  // the fill is lighter than the outline
-    EXPECT_EQ(skin.GetPixel(0, 47).a, 0);                      // round the head the picture is clear
+    EXPECT_GT(skin.GetPixel(40, 4).r, skin.GetPixel(0, 4).r);  // the fill is lighter than the outline
+    EXPECT_EQ(skin.GetPixel(0, 79).a, 0);                      // round the head the picture is clear
     const auto tile = BundleLoader::Instance().LoadTileBase("Floor_Wood");
     ASSERT_TRUE(tile && tile->sprite);
     EXPECT_EQ(tile->sprite->rect().width, 4);  // one cell of the home grid
