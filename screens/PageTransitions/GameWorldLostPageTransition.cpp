@@ -30,7 +30,9 @@ ErrorType GameWorldLostPageTransition::TakeErrorType() {
     std::optional<ErrorType> handed = std::exchange(_errorType, std::nullopt);
     if (handed) return *handed;
     auto* world = GameController::Instance();
-    return world ? world->ErrorType : ErrorType::None;
+    if (!world) return ErrorType::None;
+    // Told once: a later landing by name (after the next login) must not repeat an old failure.
+    return std::exchange(world->ErrorType, ErrorType::None);
 }
 
 void GameWorldLostPageTransition::Bind(GameWorldLostPageView& view) {

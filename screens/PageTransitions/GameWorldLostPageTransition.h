@@ -25,7 +25,7 @@ protected:
 
 private:
     // Openers that go by the page's name alone hand nothing in; the showing then tells the world
-    // controller's last join outcome, which the connection sets before it opens the page.
+    // controller's last join outcome, which the connection sets before it opens the page, and clears it.
     Networks::Factory::ErrorType TakeErrorType();
 
     std::optional<Networks::Factory::ErrorType> _errorType;

@@ -90,7 +90,10 @@ protected:
         world = GameController::Instance();
         header = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
         world->HeaderTopGroupAView = header;
-        Frames(2);  // the world controller starts and makes its look and page view model
+        // The world controller starts and makes its look and page view model; the router's first restart
+        // runs to its end, so no change of it overlaps a test's own.
+        ASSERT_TRUE(
+            StepUntil([&] { return router->CurrentPageTransition() && !router->IsTransiting().Value(); }));
         world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
             501, "Wren", true, Domain::Enums::UserPermission::Normal, true, "", "", false, 0, 0, 0, 0,
             std::make_shared<CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
@@ -211,10 +214,17 @@ TEST_F(LandingPageTest, AFailedJoinLandsOnThePageWithThePopupOfItsKind) {
         EXPECT_TRUE(StepUntil([&] { return Windows().empty(); })) << error;
     }
 
-    // Landing after login says nothing, even though the last join had failed.
-    Land();
+    // A failure is told once: landing again by name, as the login road does, says nothing more.
+    EXPECT_EQ(world->ErrorType, ErrorType::None);
+    router->DoTransition("GameWorldLostPageTransition", true);
+    ASSERT_TRUE(StepUntil([&] { return Page() != nullptr && !router->IsTransiting().Value(); }));
     Frames(5);
     EXPECT_TRUE(Windows().empty());
+    // A description handed its outcome tells that one, whatever the world controller last saw.
+    world->ErrorType = ErrorType::RoomFull;
+    router->GetTransition<GameWorldLostPageTransition>()->BindData(ErrorType::HomeLock);
+    router->DoTransition<GameWorldLostPageTransition>(true);
+    EXPECT_TRUE(StepUntil([&] { return Windows() == std::vector<std::string>{"PopupId0010"}; }));
 }
 
 TEST_F(LandingPageTest, GiftsStandAtTheirPixelsAndEachClaimAnswerTakesOnlyItsGift) {
