@@ -1,6 +1,6 @@
 #pragma once
-// A character's drawn avatar. For now it keeps its view model and hands it new looks; composing the parts
-// comes with the avatar drawing.
+// A character's drawn avatar. For now it keeps its view model, the combat flag and the combat state, and
+// hands the model new looks; composing the parts comes with the avatar drawing.
 
 #include <memory>
 #include <utility>
@@ -8,27 +8,33 @@
 
 #include "characters/AvatarViewModel.h"
 #include "engine/core/Component.h"
+#include "net/Domain/Combat/CombatModels.h"
 
 class AvatarView : public engine::Cloneable<AvatarView> {
 public:
-    void Bind(std::shared_ptr<IAvatarViewModel> viewModel, bool isCombatWeapon = false) {
-        _viewModel = std::move(viewModel);
+    // `isCombatWeapon`: the room is a combat room, so weapon and shield come from `combatDataModel`.
+    void Bind(std::shared_ptr<IAvatarViewModel> viewModel, bool isCombatWeapon = false,
+              std::shared_ptr<CombatDataModel> combatDataModel = nullptr) {
+        _avatarViewModel = std::move(viewModel);
         _isCombatWeapon = isCombatWeapon;
+        _combatDataModel = std::move(combatDataModel);
     }
 
     // Gives the view model these items and this skin and resets to them, so every part is recomposed;
     // nothing before the view is bound.
     void UpdateAvatarViewModel(const std::vector<IAvatarViewModel::ItemPtr>& items,
                                IAvatarViewModel::SkinPtr skin) {
-        if (!_viewModel) return;
-        _viewModel->SetItemAndSkinWith(&items, std::move(skin));
-        _viewModel->ResetToOriginItem();
+        if (!_avatarViewModel) return;
+        _avatarViewModel->SetItemAndSkinWith(&items, std::move(skin));
+        _avatarViewModel->ResetToOriginItem();
     }
 
-    const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _viewModel; }
+    const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _avatarViewModel; }
     bool IsCombatWeapon() const { return _isCombatWeapon; }
+    const std::shared_ptr<CombatDataModel>& CombatData() const { return _combatDataModel; }
 
 private:
-    std::shared_ptr<IAvatarViewModel> _viewModel;
+    std::shared_ptr<IAvatarViewModel> _avatarViewModel;
     bool _isCombatWeapon = false;
+    std::shared_ptr<CombatDataModel> _combatDataModel;
 };

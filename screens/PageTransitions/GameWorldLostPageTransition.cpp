@@ -1,5 +1,7 @@
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "foundation/QmDebugger.h"
 #include "shell/navigation/PopupController.h"
@@ -24,11 +26,20 @@ std::optional<int> GameWorldLostPageTransition::PopupFor(ErrorType errorType) {
     }
 }
 
+ErrorType GameWorldLostPageTransition::TakeErrorType() {
+    std::optional<ErrorType> handed = std::exchange(_errorType, std::nullopt);
+    if (handed) return *handed;
+    auto* world = GameController::Instance();
+    if (!world) return ErrorType::None;
+    // Told once: a later landing by name (after the next login) must not repeat an old failure.
+    return std::exchange(world->ErrorType, ErrorType::None);
+}
+
 void GameWorldLostPageTransition::Bind(GameWorldLostPageView& view) {
-    const ErrorType errorType = Datum<0>();
-    // Before the first world page there is no page view model; the page shows unbound, and the player is
-    // still told why the join failed.
-    if (auto* world = GameController::Instance()) BindIfSet(view, world->PageViewModel, errorType);
+    const ErrorType errorType = TakeErrorType();
+    // Before the world controller made its page view model the page follows the controller's own look.
+    auto* world = GameController::Instance();
+    view.Bind(world ? world->PageViewModel : nullptr, errorType);
 
     const std::optional<int> number = PopupFor(errorType);
     auto* popups = PopupController::Instance();

@@ -12,14 +12,23 @@
 namespace PageTransitions {
 
 class GameWorldLostPageTransition final
-    : public ScreenTransition<PageTransition, GameWorldLostPageView, ScreenLoad::Clears,
-                              Networks::Factory::ErrorType> {
+    : public ScreenTransition<PageTransition, GameWorldLostPageView, ScreenLoad::Clears> {
 public:
+    // The outcome the next showing tells; it holds for that one showing.
+    void BindData(Networks::Factory::ErrorType errorType) { _errorType = errorType; }
+
     // The common pop-up shown for an outcome; none for the outcomes that need no word.
     static std::optional<int> PopupFor(Networks::Factory::ErrorType errorType);
 
 protected:
     void Bind(GameWorldLostPageView& view) override;
+
+private:
+    // Openers that go by the page's name alone hand nothing in; the showing then tells the world
+    // controller's last join outcome, which the connection sets before it opens the page, and clears it.
+    Networks::Factory::ErrorType TakeErrorType();
+
+    std::optional<Networks::Factory::ErrorType> _errorType;
 };
 
 }  // namespace PageTransitions

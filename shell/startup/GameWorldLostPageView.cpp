@@ -1,7 +1,296 @@
 #include "shell/startup/GameWorldLostPageView.h"
 
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "characters/AvatarView.h"
+#include "characters/CharacterBubbleController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TouchScreenKeyboard.h"
+#include "foundation/QmDebugger.h"
+#include "net/QMGameEvent.h"
+#include "screens/SubPages/RewardTransitions.h"
+#include "shell/FurnitureActionLoader.h"
+#include "shell/navigation/PageRouter.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionController.h"
+#include "social/ChatManagerView.h"
+#include "world/GameController.h"
+#include "world/GameWorldHomePageViewModel.h"
+#include "world/GiftObject.h"
+
+namespace {
+
+using Networks::Factory::ErrorType;
+
+constexpr int32_t POPUP_GIFT_CLAIM_FAILED = 40;
+
+// Where the figure's feet stand on the page, in world units; the camera's slide puts it left of the
+// middle with the gifts to its right.
+constexpr engine::Vector3 StandPosition{0, -1.2f, 0};
+// The name rides above a figure about 1.5 units tall.
+constexpr float NameHeight = 1.7f;
+
+// A rectangle centred on its anchor point (x, y in 0..1 of the parent), `size` and `position` in canvas
+// units.
+engine::GameObject* Rect(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
+                         engine::Vector2 size, engine::Vector2 position) {
+    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
+    engine::RectTransform* rect = o->MakeRect();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = size;
+    rect->anchoredPosition = position;
+    return o;
+}
+
+engine::ui::Text* Caption(engine::GameObject& o, float size, engine::Color colour) {
+    auto* text = o.AddComponent<engine::ui::Text>();
+    text->SetFontSize(size);
+    text->SetColor(colour);
+    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    // Names are shown as typed, never read as markup.
+    text->SetSupportRichText(false);
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::ui::Image* Plate(engine::GameObject& o, engine::Color colour) {
+    auto* image = o.AddComponent<engine::ui::Image>();
+    image->SetColor(colour);
+    image->raycastTarget = false;
+    return image;
+}
+
+// A character's parts as the page router and the world look for them: the mirrored body node, the
+// paper-doll and the head-top display.
+engine::GameObject* Character(engine::GameObject& parent, const char* name) {
+    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
+    o->transform()->SetLocalPosition(StandPosition);
+    parent.scene()->CreateObject("Avatar", o->transform());
+    o->AddComponent<AvatarView>();
+    o->AddComponent<CharacterBubbleController>();
+    return o;
+}
+
+}  // namespace
+
+void GameWorldLostPageView::Awake() {
+    if (!ItemTransform) BuildPage();
+}
+
+void GameWorldLostPageView::BuildPage() {
+    engine::GameObject& root = *gameObject();
+    engine::Scene& scene = *root.scene();
+    engine::GameObject* stage = scene.CreateObject("Stage", root.transform());
+    ItemTransform = scene.CreateObject("Gifts", stage->transform())->transform();
+
+    // The own character is the camera's target and draws nothing here.
+    engine::GameObject* own = Character(*stage, "UserCharacter");
+    auto* user = own->AddComponent<::UserCharacterController>();
+    user->AvatarTransform = own->transform()->Find("Avatar");
+    user->CharacterBubbleController = own->GetComponent<CharacterBubbleController>();
+    UserCharacterController = user;
+
+    engine::GameObject* standing = Character(*stage, "StandingCharacter");
+    engine::GameObject* nameCanvas = scene.CreateObject("CanvasOfUsername", standing->transform());
+    auto* canvas = nameCanvas->AddComponent<engine::ui::Canvas>();
+    canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(GameController::INIT_LAYER_ORDER_OF_BUBBLE);
+    engine::RectTransform* nameRect = nameCanvas->MakeRect();
+    nameRect->sizeDelta = {320, 56};
+    // 100 canvas units to the world unit, as the sprites' pixels.
+    nameRect->SetLocalScale({0.01f, 0.01f, 1});
+    nameRect->SetLocalPosition({0, NameHeight, 0});
+    engine::GameObject* plate = Rect(*nameCanvas, "UsernamePlate", {0.5f, 0.5f}, {300, 48}, {0, 0});
+    Plate(*plate, {0.08f, 0.1f, 0.16f, 0.72f});
+    auto* npc = standing->AddComponent<Characters::NPCCharacterController>();
+    npc->AvatarTransform = standing->transform()->Find("Avatar");
+    npc->CharacterBubbleController = standing->GetComponent<CharacterBubbleController>();
+    npc->UsernameLabel = Caption(*Rect(*plate, "UsernameText", {0.5f, 0.5f}, {300, 48}, {0, 0}), 30,
+                                 Characters::NPCCharacterController::MaleNameColor);
+    NpcCharacterController = npc;
+
+    // The word on how to go on, over the lower part of the screen, clear of the header at the top.
+    engine::GameObject* overlay = scene.CreateObject("LandingCanvas", root.transform());
+    overlay->MakeRect();
+    auto* screen = overlay->AddComponent<engine::ui::Canvas>();
+    screen->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    screen->referenceResolution = {720, 1280};
+    screen->matchWidthOrHeight = 0.5f;
+    engine::GameObject* hint = Rect(*overlay, "HintPanel", {0.5f, 0}, {640, 110}, {0, 170});
+    Plate(*hint, {0.08f, 0.1f, 0.16f, 0.78f});
+    HintText = Caption(*Rect(*hint, "HintText", {0.5f, 0.5f}, {600, 90}, {0, 0}), 28, engine::Color::White());
+    HintText->SetText(HintLine);
+}
+
+std::shared_ptr<IAvatarViewModel> GameWorldLostPageView::AvatarViewModelOf(
+    const IGameWorldHomePageViewModel* viewModel) const {
+    if (const auto* page = dynamic_cast<const GameWorldHomePageViewModel*>(viewModel)) {
+        if (page->AvatarViewModel()) return page->AvatarViewModel();
+    }
+    auto* world = GameController::Instance();
+    return world ? world->AvatarViewModel : nullptr;
+}
+
 void GameWorldLostPageView::Bind(std::shared_ptr<IGameWorldHomePageViewModel> subPageViewModel,
-                                 Networks::Factory::ErrorType errorType) {
+                                 ErrorType errorType) {
     _viewModel = std::move(subPageViewModel);
     _errorType = errorType;
+    _subscriptions.Clear();
+    auto* world = GameController::Instance();
+
+    engine::ui::TouchScreenKeyboard::SetHeight(0);
+    if (world && world->ChatManagerView) world->ChatManagerView->ResetKeyboardHeight();
+    if (world) {
+        world->SetStatusOfChatView(false, true);
+        world->SetStatusOfTopView(true);
+    }
+
+    auto* router = PageRouter::Instance();
+    if (auto* regionCamera = router ? router->RegionCamera() : nullptr) {
+        if (auto* camera = regionCamera->CurrentCamera())
+            engine::tween::MoveLocalX(camera->transform(), CameraSlideLocalX, CameraSlideSeconds);
+    }
+
+    const std::shared_ptr<IAvatarViewModel> look = AvatarViewModelOf(_viewModel.get());
+    if (look) {
+        if (UserCharacterController) {
+            if (auto* avatar =
+                    UserCharacterController->gameObject()->GetComponentInChildren<AvatarView>(true))
+                avatar->Bind(look, false, nullptr);
+        }
+        UpdateCharacterMoving(*look);
+        ShowPlayerOnStandingCharacter(*look);
+
+        // The figure follows every change of the player's look while the page is up.
+        engine::Ref<GameWorldLostPageView> self = this;
+        std::weak_ptr<IAvatarViewModel> watched = look;
+        auto follow = [self, watched](const auto&) {
+            auto model = watched.lock();
+            if (self && model) self->UpdateCharacterMoving(*model);
+        };
+        _subscriptions.Add(look->AvatarItemEquipObservable().Subscribe(follow));
+        _subscriptions.Add(look->AvatarItemUnEquipObservable().Subscribe(follow));
+        _subscriptions.Add(look->AvatarSkinEquipObservable().Subscribe(follow));
+    }
+
+    _giftListener = EventCenter::Subscribe<GiftSewerReward>(
+        QMGameEvent::GAME_GET_REWARD_GIFT_ON_SERWERS,
+        [this](const GiftSewerReward& reward) { ListenerGameGiftSewerReward(reward); });
+    _usernameListener = EventCenter::Subscribe<std::pair<ErrorType, std::string>>(
+        QMGameEvent::GAME_SETTING_CHANGE_USERNAME_RESULT,
+        [this](const std::pair<ErrorType, std::string>& result) {
+            ListenerGameSettingChangeUsernameResult(result);
+        });
+
+    ShowGiftsWhenLogin();
+
+    _subscriptions.Add(_collectRewardSubject.Subscribe([this](const uint64_t& giftId) {
+        const auto found = _dictionaryGifts.find(giftId);
+        if (found != _dictionaryGifts.end() && found->second) engine::Object::Destroy(found->second.Get());
+    }));
+}
+
+void GameWorldLostPageView::UpdateCharacterMoving(const IAvatarViewModel& model) {
+    if (!NpcCharacterController || !NpcCharacterController->AvatarView) return;
+    NpcCharacterController->AvatarView->UpdateAvatarViewModel(model.AvatarItemList(), model.AvatarSkin());
+}
+
+void GameWorldLostPageView::ShowPlayerOnStandingCharacter(const IAvatarViewModel& model) {
+    if (!NpcCharacterController) return;
+    auto* world = GameController::Instance();
+    const auto profile = world ? world->CurrentUserProfile : nullptr;
+    Domain::Avatar::Avatar look;
+    look.AvatarSkin = model.AvatarSkin();
+    look.AvatarItems = model.AvatarItemList();
+    if (NpcCharacterController->CharacterBubbleController) {
+        NpcCharacterController->CharacterBubbleController->SetUsernameAndAvatar(
+            NpcCharacterController->AvatarTransform.Get(),
+            Domain::UserProfile::User{profile, std::move(look), std::nullopt, {}, {}, {}}, false);
+    }
+    // The head-top display does not draw names yet; the figure's own label does.
+    NpcCharacterController->UpdateUsername(profile ? profile->Username() : std::string());
+}
+
+void GameWorldLostPageView::ShowGiftsWhenLogin() {
+    auto* world = GameController::Instance();
+    if (!world || !ItemTransform) return;
+    for (const GiftSewers& gift : world->GiftsSerwers) {
+        const engine::Template giftTemplate =
+            FurnitureActionLoader::Instance().LoadFurnitureObject(gift.GiftPath);
+        if (!giftTemplate) continue;
+        engine::GameObject* placed = scene()->Instantiate(giftTemplate, ItemTransform.Get());
+        if (auto* giftObject = placed->GetComponentInChildren<GiftObject>(true))
+            giftObject->SetUniqueIdToGift(gift.UniqueID, gift.GiftPoistion);
+        else
+            QmDebugger::LogWarning("The gift template " + gift.GiftPath + " has no gift component");
+        _dictionaryGifts.insert_or_assign(gift.UniqueID, engine::Ref<engine::GameObject>(placed));
+    }
+}
+
+void GameWorldLostPageView::ListenerGameGiftSewerReward(const GiftSewerReward& giftSewerReward) {
+    if (auto* world = GameController::Instance()) {
+        auto& gifts = world->GiftsSerwers;
+        for (size_t i = 0; i < gifts.size(); ++i)
+            QmDebugger::Log("Position " + std::to_string(i) + " is gift " +
+                            std::to_string(gifts[i].UniqueID));
+        for (size_t i = 0; i < gifts.size(); ++i) {
+            if (gifts[i].UniqueID != giftSewerReward.UniqueID) continue;
+            QmDebugger::Log("Position Will Remove : " + std::to_string(i));
+            gifts.erase(gifts.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+
+    if (giftSewerReward.IsSuccess) {
+        OpenRewardWindow(giftSewerReward);
+        return;
+    }
+    const auto found = _dictionaryGifts.find(giftSewerReward.UniqueID);
+    if (found != _dictionaryGifts.end() && found->second) engine::Object::Destroy(found->second.Get());
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    engine::Ref<PopupController> controller = popups;
+    popups->ObservableCommonPopupSelectButton(POPUP_GIFT_CLAIM_FAILED)
+        .Subscribe(
+            [controller](CommonPopup::SelectType) {
+                if (controller) controller->CloseStartAsRoutine();
+            },
+            [](std::exception_ptr error) { QmDebugger::Log(engine::DescribeError(error)); })
+        .AddTo(this);
+}
+
+void GameWorldLostPageView::OpenRewardWindow(const GiftSewerReward& reward) {
+    auto* popups = PopupController::Instance();
+    auto* queue = TransitionController::Instance();
+    if (!popups || !queue) return;
+    std::shared_ptr<RewardGiftScreen> window;
+    if (reward.IsCoinReward())
+        window = popups->GetTransition<SubPageRewardCoinTransition>();
+    else
+        window = popups->GetTransition<SubPageRewardFurnitureOrAvatarTransition>();
+    if (!window) {
+        QmDebugger::LogError("No reward window for gift " + std::to_string(reward.UniqueID));
+        return;
+    }
+    window->BindData(_collectRewardSubject.AsObserver(), reward);
+    queue->Transition(window);
+}
+
+void GameWorldLostPageView::ListenerGameSettingChangeUsernameResult(
+    const std::pair<ErrorType, std::string>& result) {
+    if (result.first != ErrorType::None || !NpcCharacterController) return;
+    NpcCharacterController->UpdateUsername(result.second);
+}
+
+void GameWorldLostPageView::OnDestroy() {
+    _giftListener.Dispose();
+    _usernameListener.Dispose();
+    _subscriptions.Dispose();
 }
