@@ -16,10 +16,13 @@
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
+#include "screens/SubPages/RewardTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "world/GiftObject.h"
+#include "world/RegionCamera.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -35,7 +38,8 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     engine::GameObject* cameraObject = _scene->CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.42f, 0.62f, 0.52f, 1};
+    engine::Camera* mainCamera = cameraObject->AddComponent<engine::Camera>();
+    mainCamera->backgroundColor = {0.42f, 0.62f, 0.52f, 1};
     // Pointer input for the interface and for presses on world colliders.
     engine::GameObject* events = _scene->CreateObject("EventSystem");
     events->persistent = true;
@@ -44,8 +48,12 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     // game from the download page on its first frame.
     PageTransitions::RegisterPageScreens();
     PageTransitions::SubPage::RegisterStartupSubPages();
+    RegisterRewardSubPages();
     RegisterCommonPopups();
-    BuildShellScene(*_scene, {});
+    GiftObject::RegisterTemplateType();
+    const ShellObjects shell = BuildShellScene(*_scene, {});
+    // Pages that move the play camera move the one that draws.
+    if (shell.camera) shell.camera->cam = mainCamera;
 }
 
 ClientApp::~ClientApp() {
