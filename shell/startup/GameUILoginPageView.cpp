@@ -103,8 +103,8 @@ void GameUILoginPageView::BuildPage() {
 
     _buttonTapToStart =
         LabelledButton(root, "ButtonTapToStart", {440, 96}, {0, -260}, Primary, "Tap to start");
-    _buttonGoogleLogin = LabelledButton(root, "ButtonGoogleLogin", {480, 84}, {0, -160}, kGoogle,
-                                        "Sign in with Google Play Games");
+    _buttonGoogleLogin =
+        LabelledButton(root, "ButtonGoogleLogin", {480, 84}, {0, -160}, kGoogle, "Sign in with Google");
     _buttonFacebookLogin =
         LabelledButton(root, "ButtonFacebookLogin", {480, 84}, {0, -260}, kFacebook, "Sign in with Facebook");
     _buttonGuestLogin =

@@ -63,7 +63,7 @@ engine::ui::Button* LabelledButton(engine::GameObject& parent, const char* name,
     return button;
 }
 
-engine::GameObject* WindowPanel(Popup& window, Vector2 size, const std::string& heading,
+engine::GameObject* WindowPanel(Popup& window, Vector2 size, float buttonsHeight, const std::string& heading,
                                 const std::string& body) {
     engine::GameObject& root = *window.gameObject();
     window.SetPopupCanvas(ReferenceCanvas(root, 0));
@@ -71,8 +71,10 @@ engine::GameObject* WindowPanel(Popup& window, Vector2 size, const std::string& 
     panel->AddComponent<engine::ui::Image>()->SetColor(Panel);
     Label(*Child(*panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {-80, 72}, {0, -22}), 30, Heading, heading)
         ->SetFontStyle(engine::ui::FontStyle::Bold);
-    // 40 from each side, 100 below the top, 130 above the bottom for the buttons.
-    engine::GameObject* text = Child(*panel, "Body", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-80, -230}, {0, 15});
+    // 40 from each side, 100 below the top.
+    constexpr float top = 100;
+    engine::GameObject* text = Child(*panel, "Body", {0, 0}, {1, 1}, {0.5f, 0.5f},
+                                     {-80, -(top + buttonsHeight)}, {0, (buttonsHeight - top) / 2});
     Label(*text, 26, Body, body);
     return panel;
 }

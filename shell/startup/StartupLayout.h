@@ -37,9 +37,9 @@ engine::ui::Button* LabelledButton(engine::GameObject& parent, const char* name,
                                    engine::Vector2 position, engine::Color colour, const std::string& label);
 
 // The panel of a start-up window: the window's canvas on its own object, holding a centred panel with a
-// heading and a body text; the window's buttons go on the panel.
-engine::GameObject* WindowPanel(Popup& window, engine::Vector2 size, const std::string& heading,
-                                const std::string& body);
+// heading and a body text above the bottom `buttonsHeight`, where the window's buttons go.
+engine::GameObject* WindowPanel(Popup& window, engine::Vector2 size, float buttonsHeight,
+                                const std::string& heading, const std::string& body);
 
 // The start-up windows open and close at once, without animation.
 void ShowWindow(Popup& window);

@@ -22,7 +22,7 @@ void OpenInBrowser(const std::string& address) {
 
 void SubPageGDPRView::Awake() {
     using namespace StartupLayout;
-    engine::GameObject* panel = WindowPanel(*this, {620, 560}, "Before you play",
+    engine::GameObject* panel = WindowPanel(*this, {620, 560}, 250, "Before you play",
                                             "Quillmoor uses sign-in, analytics and crash reports to run the "
                                             "game. Please read our privacy policy and terms, then agree.");
     _buttonPolicy =

@@ -5,7 +5,7 @@
 
 void SubPageGuestLoginView::Awake() {
     using namespace StartupLayout;
-    engine::GameObject* panel = WindowPanel(*this, {620, 480}, "Play as a guest?",
+    engine::GameObject* panel = WindowPanel(*this, {620, 480}, 120, "Play as a guest?",
                                             "A guest account is kept on this device only. If you remove the "
                                             "game or change phones, it cannot be recovered.");
     _buttonNo = LabelledButton(*panel, "ButtonNo", {240, 76}, {-140, -170}, Secondary, "No");

@@ -6,7 +6,7 @@
 void SubPageHowToTurnOnAppTrackingView::Awake() {
     using namespace StartupLayout;
     engine::GameObject* panel =
-        WindowPanel(*this, {620, 520}, "Turning app tracking on",
+        WindowPanel(*this, {620, 520}, 120, "Turning app tracking on",
                     "Open your phone's Settings, choose Privacy, then Tracking, and allow Quillmoor to ask. "
                     "You can change this at any time.");
     _buttonYes = LabelledButton(*panel, "ButtonYes", {260, 76}, {0, -190}, Primary, "OK");

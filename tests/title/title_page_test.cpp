@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Scene.h"
-#include "foundation/ClientLinks.h"
-#include "foundation/StoredSettings.h"
-#include "net/CloudServiceHandler.h"
-#include "net/Domain/Login/Login.h"
-#include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
-#include "net/ServerAddressPolicy.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
-#include "services/Registry.h"
-#include "services/local/LocalIdentity.h"
 #include "services/recording/RecordingLinkOpener.h"
-#include "shell/navigation/TransitionLoader.h"
-#include "shell/overlays/CommonPopup.h"
-#include "shell/overlays/CommonPopupTable.h"
-#include "shell/overlays/CommonPopupTransition.h"
-#include "shell/startup/GameUILoginPageView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/FrameClock.h"
 #include "tests/support/LoopbackHttpServer.h"
-#include "tests/support/PopupStackScene.h"
 #include "tests/title/TitleFixture.h"
-#include "world/GameController.h"
 
 namespace {
 
