@@ -1,6 +1,5 @@
 #include "shell/startup/GameUILoginPageView.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "characters/AvatarView.h"
@@ -376,9 +375,9 @@ void GameUILoginPageView::AfterInternetCheck(bool reachable) {
     } else {
         _isLogin = false;
         popups->ObservableCommonPopupSelectButton(POPUP_SERVICES_NOT_READY)
-            .Subscribe([](CommonPopup::SelectType) {
+            .Subscribe([self](CommonPopup::SelectType) {
                 QmDebugger::Log("The services never became ready; quitting");
-                std::exit(EXIT_SUCCESS);
+                if (self && self->QuitApplication) self->QuitApplication();
             })
             .AddTo(this);
     }

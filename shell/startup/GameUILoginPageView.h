@@ -4,6 +4,7 @@
 // login answer replaces the page; until then the page holds a lock against double sign-ins and the
 // loading overlay levels it opened, and ends each of those levels once on every way out.
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     // Opens the update window over the page when one is due; empty until the remote settings' controller
     // provides it.
     std::function<void()> ShowPopupForUpdateApplication;
+    // Ends the application when the services never became ready. The executable ends its frame loop on
+    // SIGTERM and shuts down in order; elsewhere the signal's default ends the process.
+    std::function<void()> QuitApplication = [] { std::raise(SIGTERM); };
 
     void Bind();
     void ShowLoginButtons();
