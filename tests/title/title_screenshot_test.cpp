@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "shell/startup/SubPageGDPRView.h"
+#include "tests/support/PixelScene.h"
+#include "tests/title/TitleFixture.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+class TitleScreenshotTest : public TitleFixture {
+protected:
+    std::shared_ptr<engine::Texture2D> Draw(const char* dumpName) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+        offscreen.Render(scene);
+        auto frame = offscreen.Capture();
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+            engine::sdl::WritePngFile(*frame, std::string(dir) + "/" + dumpName);
+        return frame;
+    }
+    // The share of the widget's rectangle drawn in `colour` (each channel within 12 of 255).
+    static double ShareOf(const engine::Texture2D& frame, const engine::Component& widget,
+                          engine::Color colour) {
+        int match = 0, all = 0;
+        ForEachPixel(frame, widget, [&](engine::Color32 c) {
+            ++all;
+            match += Near(c.r, colour.r) && Near(c.g, colour.g) && Near(c.b, colour.b) ? 1 : 0;
+        });
+        return all ? static_cast<double>(match) / all : 0;
+    }
+    // Pixels of the widget's rectangle much brighter than `than` (a label over its face).
+    static int BrighterThan(const engine::Texture2D& frame, const engine::Component& widget,
+                            engine::Color than) {
+        int count = 0;
+        ForEachPixel(frame, widget, [&](engine::Color32 c) {
+            count += c.r + c.g + c.b > 255 * (than.r + than.g + than.b) + 150 ? 1 : 0;
+        });
+        return count;
+    }
+    static engine::Rect ScreenRect(const engine::Component& widget) {
+        auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+
+private:
+    static bool Near(uint8_t channel, float value) { return std::abs(channel - value * 255) <= 12; }
+    template <class F>
+    static void ForEachPixel(const engine::Texture2D& frame, const engine::Component& widget, F f) {
+        const engine::Rect r = ScreenRect(widget);
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                f(testsupport::PixelAt(frame, x, y));
+    }
+};
+
+TEST_F(TitleScreenshotTest, ReturningPlayersPageDrawsItsWidgetsWhereTheLayoutPutsThem) {
+    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    GiveConsent();
+    Utilities::StoredSettings::IsLogined.Set(1);
+    world->SetNameAndGender("Wren", false);
+    auto* page = ReadyPage();
+    auto frame = Draw("title-returning.png");
+
+    // Tap-to-start: 440 by 96, its centre 260 below the screen's, green with a white label.
+    const auto tap = ScreenRect(*page->_buttonTapToStart);
+    EXPECT_EQ(tap.x, 140);
+    EXPECT_EQ(tap.width, 440);
+    EXPECT_EQ(tap.y, 640 - 260 - 48);
+    const auto tapFace = page->_buttonTapToStart->GetComponent<engine::ui::Image>()->color();
+    EXPECT_GT(ShareOf(*frame, *page->_buttonTapToStart, tapFace), 0.6);
+    EXPECT_GT(BrighterThan(*frame, *page->_buttonTapToStart, tapFace), 300) << "its label";
+
+    // The title art at the top, its name drawn over it.
+    auto* art = page->gameObject()->transform()->Find("TitleArt");
+    ASSERT_NE(art, nullptr);
+    auto* artImage = art->gameObject()->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(ScreenRect(*artImage).y, 640 + 380 - 140);
+    EXPECT_GT(ShareOf(*frame, *artImage, artImage->color()), 0.5);
+    EXPECT_GT(BrighterThan(*frame, *artImage, artImage->color()), 1000);
+
+    // The name in the female colour, and the address field with its hint.
+    EXPECT_GT(ShareOf(*frame, *page->_txtUsername, page->_colorFemale), 0.02);
+    auto* field = page->_ipInput->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(ScreenRect(*field).y, 640 - 570 - 30);
+    EXPECT_GT(ShareOf(*frame, *field, field->color()), 0.6);
+    EXPECT_GT(ShareOf(*frame, *page->_ipInput->placeholder, page->_ipInput->placeholder->color()), 0.01);
+
+    // The sign-in face's buttons are not drawn: where the guest button would be is background.
+    EXPECT_LT(ShareOf(*frame, *page->_buttonGuestLogin,
+                      page->_buttonGuestLogin->GetComponent<engine::ui::Image>()->color()),
+              0.05);
+}
+
+TEST_F(TitleScreenshotTest, FirstStartDrawsTheConsentWindowOverTheSignInButtons) {
+    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    auto* page = MakePage();
+    Frames(10);
+    auto* consent = Window<SubPageGDPRView>();
+    ASSERT_NE(consent, nullptr);
+    auto frame = Draw("title-consent.png");
+
+    for (auto* button :
+         {consent->_buttonYes.Get(), consent->_buttonPolicy.Get(), consent->_buttonConditions.Get()}) {
+        const auto face = button->GetComponent<engine::ui::Image>()->color();
+        EXPECT_GT(ShareOf(*frame, *button, face), 0.5) << button->gameObject()->Name();
+        EXPECT_GT(BrighterThan(*frame, *button, face), 100) << button->gameObject()->Name();
+    }
+    // The sign-in face is set up under the window already.
+    const auto guest = ScreenRect(*page->_buttonGuestLogin);
+    EXPECT_LT(guest.y + guest.height, ScreenRect(*consent->_buttonYes).y);
+
+    // Agreed: the window goes and the three sign-in buttons are drawn whole, each with its label.
+    consent->_buttonYes->Click();
+    Frames(10);
+    frame = Draw("title-sign-in.png");
+    for (auto* button :
+         {page->_buttonGoogleLogin.Get(), page->_buttonFacebookLogin.Get(), page->_buttonGuestLogin.Get()}) {
+        const auto face = button->GetComponent<engine::ui::Image>()->color();
+        EXPECT_GT(ShareOf(*frame, *button, face), 0.6) << button->gameObject()->Name();
+        EXPECT_GT(BrighterThan(*frame, *button, face), 300) << button->gameObject()->Name();
+    }
+    EXPECT_EQ(ShareOf(*frame, *page->_buttonAppleSignIn,
+                      page->_buttonAppleSignIn->GetComponent<engine::ui::Image>()->color()),
+              0);
+}
+
+}  // namespace
