@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/UiRect.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/overlays/CommonPopup.h"
 
@@ -23,18 +24,7 @@ const Color kPrimary{0.22f, 0.56f, 0.36f};
 const Color kSecondary{0.36f, 0.39f, 0.46f};
 const Color kClose{0.28f, 0.31f, 0.38f};
 
-// A child rectangle: anchors, pivot, size (added to the anchors' span) and position from the anchors.
-engine::GameObject* Child(engine::GameObject& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
-                          Vector2 pivot, Vector2 sizeDelta, Vector2 position) {
-    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
-    engine::RectTransform* rect = o->MakeRect();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = sizeDelta;
-    rect->anchoredPosition = position;
-    return o;
-}
+using UiRect::Child;
 
 engine::GameObject* Filling(engine::GameObject& parent, const char* name) {
     return Child(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -24,18 +24,6 @@ engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order) {
     return canvas;
 }
 
-engine::GameObject* Child(engine::GameObject& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
-                          Vector2 pivot, Vector2 sizeDelta, Vector2 position) {
-    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
-    engine::RectTransform* rect = o->MakeRect();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = sizeDelta;
-    rect->anchoredPosition = position;
-    return o;
-}
-
 engine::GameObject* Centred(engine::GameObject& parent, const char* name, Vector2 size, Vector2 position) {
     return Child(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "shell/UiRect.h"
 #include "shell/navigation/Popup.h"
 
 namespace StartupLayout {
@@ -23,9 +24,7 @@ inline constexpr engine::Color Secondary{0.36f, 0.39f, 0.46f};
 engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order);
 
 // A child rectangle: anchors, pivot, size (added to the anchors' span) and position from the anchors.
-engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
-                          engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 sizeDelta,
-                          engine::Vector2 position);
+using UiRect::Child;
 // A child of fixed size placed by its centre relative to the parent's centre.
 engine::GameObject* Centred(engine::GameObject& parent, const char* name, engine::Vector2 size,
                             engine::Vector2 position);

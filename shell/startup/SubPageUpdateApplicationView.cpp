@@ -1,5 +1,7 @@
 #include "shell/startup/SubPageUpdateApplicationView.h"
 
+#include "shell/UiRect.h"
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -32,17 +34,9 @@ std::string UpperCased(const std::string& text) {
     return upper;
 }
 
-// A rectangle under `parent`: anchors, pivot, size (added to the anchors' span) and position.
 engine::GameObject& Box(engine::GameObject& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
                         Vector2 pivot, Vector2 size, Vector2 position) {
-    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
-    engine::RectTransform* rect = o->MakeRect();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return *o;
+    return *UiRect::Child(parent, name, anchorMin, anchorMax, pivot, size, position);
 }
 
 // One of the shared labelled buttons, centred across the panel's bottom at `height` above it.

@@ -1,0 +1,21 @@
+#include "shell/UiRect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace UiRect {
+
+engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
+                          engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 sizeDelta,
+                          engine::Vector2 position) {
+    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
+    engine::RectTransform* rect = o->MakeRect();
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    rect->pivot = pivot;
+    rect->sizeDelta = sizeDelta;
+    rect->anchoredPosition = position;
+    return o;
+}
+
+}  // namespace UiRect
