@@ -15,7 +15,14 @@
 using Record = Domain::RemoteSetting::RemoteSetting;
 
 RemoteConfigController::RemoteConfigController() = default;
-RemoteConfigController::~RemoteConfigController() = default;
+RemoteConfigController::~RemoteConfigController() {
+    _http.reset();  // joins the workers, so nothing is queued after the queue is emptied
+    _answers->Clear();
+}
+
+void RemoteConfigController::Update() {
+    _answers->Drain();
+}
 
 void RemoteConfigController::StartToFetchRemoteSetting() {
     CloudServiceHandler::Instance()->WriteCustomLog("StartToFetchRemoteSetting");
@@ -23,7 +30,7 @@ void RemoteConfigController::StartToFetchRemoteSetting() {
 }
 
 engine::Routine RemoteConfigController::CheckRemoteSetting() {
-    if (!_http) _http = std::make_unique<engine::HttpClient>();
+    if (!_http) _http = std::make_unique<engine::HttpClient>(_answers);
     // No base address configured: an empty address, which the client fails as a connection error.
     const std::string& base = ClientLinks::RemoteSettingsBase;
     engine::HttpRequest request(base.empty() ? std::string() : base + std::string(VERSION_PATH));

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/http/Http.h"
 #include "engine/routines/Routine.h"
 #include "engine/rx/Observable.h"
@@ -51,6 +52,9 @@ public:
     // The same, started from the scene's dispatcher at the next frame.
     void ShowPopupForUpdateApplicationAsRoutine();
 
+protected:
+    void Update() override;
+
 private:
     engine::Routine CheckRemoteSetting();
     // Logs a failed fetch by its kind, reports it and tells the listeners.
@@ -58,5 +62,8 @@ private:
 
     std::optional<Domain::RemoteSetting::RemoteSetting> _remoteSetting;
     engine::rx::Subject<bool> _subjectLoadSettingComplete;
+    // Answers come through a queue of this component's own, emptied when it goes: an answer still
+    // queued when the scene ends would otherwise keep its request and the queue alive in a cycle.
+    std::shared_ptr<engine::MainThreadDispatcher> _answers = std::make_shared<engine::MainThreadDispatcher>();
     std::unique_ptr<engine::HttpClient> _http;
 };
