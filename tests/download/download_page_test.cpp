@@ -182,12 +182,18 @@ TEST_F(DownloadDecisionTest, NoManifestEndsByTheUpdateStateAndTheProbe) {
     const Row rows[] = {
         {"compulsory update", "1", server.Url("/probe"), true, false},
         {"probe unreachable", "0", "http://127.0.0.1:1/", false, true},
+        {"probe silent past its time-out", "0", server.Url("/silent"), false, true},
         {"probe reachable", "0", server.Url("/probe"), false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ClientLinks::ProbePage = row.probe;
-        if (auto* cloud = CloudServiceHandler::Instance()) cloud->InternetProbeUrl = row.probe;
+        server.SetFile("/silent", "late");
+        server.SetBehaviour("/silent", Behaviour::Slow(std::chrono::milliseconds(3000)));
+        if (auto* cloud = CloudServiceHandler::Instance()) {
+            cloud->InternetProbeUrl = row.probe;
+            cloud->InternetCheckTimeout = std::chrono::milliseconds(150);
+        }
         Answer("0", "c9", "9.0.0", row.force);
         Stored::CRC.Set("kept");
         server.SetBehaviour(Path("Linux"), Behaviour::Status(500));
