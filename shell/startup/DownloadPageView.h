@@ -35,7 +35,6 @@ public:
     engine::Routine InitializeDownload(std::shared_ptr<IDownloadViewModel> viewModel);
 
     const std::shared_ptr<IDownloadViewModel>& ViewModel() const { return _viewModel; }
-    bool IsTrackingDownload() const { return _initialized; }
 
 protected:
     void Awake() override;
