@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/SocketHandler.h"
+#include "world/RemoteConfigController.h"
 
 std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
     auto asset = std::make_shared<LoadingShortTransition>();
@@ -36,6 +37,7 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     ShellObjects shell;
     shell.world = scene.CreateObject(std::string(GameController::FullName))->AddComponent<GameController>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();
+    scene.CreateObject(std::string(RemoteConfigController::FullName))->AddComponent<RemoteConfigController>();
 
     // The stack reads its filter when it wakes, so it is added once the filter exists.
     auto* stack = scene.CreateObject("PopupController");

@@ -1,6 +1,8 @@
 #pragma once
-// The operators' version answer: the newest client version, whether updating is forced, and the state of
-// the servers. Filled from JSON keys of the same names.
+// The operators' version answer: the newest client version, whether updating is forced, the state of the
+// servers, and the size and checksum of the content set. Read from the endpoint's JSON object, whose
+// "assetBundleHash" and "assetBundleCrc" members fill contentBundleHash and contentBundleCrc; the other
+// members have the fields' names.
 
 #include <string>
 
@@ -22,6 +24,13 @@ public:
     bool IsNeedUpdate() const;
     // The same comparison against any client version.
     static bool IsNewer(const std::string& remoteVersion, const std::string& clientVersion);
+    // contentBundleHash as megabytes (decimal point, blanks around it allowed). Throws
+    // std::invalid_argument when it is no number.
+    float ContentSizeMegabytes() const;
+
+    // The record in the endpoint's answer. A member left out reads as empty text; throws
+    // std::invalid_argument when the body is no JSON object or a member is not text.
+    static RemoteSetting FromJson(const std::string& body);
 
     std::string version;
     // Total size of the downloadable content in megabytes, as decimal text.

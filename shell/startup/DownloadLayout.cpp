@@ -1,0 +1,55 @@
+#include "shell/startup/DownloadLayout.h"
+
+#include "engine/core/Scene.h"
+#include "engine/graphics/Texture2D.h"
+
+namespace DownloadLayout {
+
+engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root) {
+    root.MakeRect();
+    auto* canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {720, 1280};
+    canvas->matchWidthOrHeight = 0.5f;
+    return canvas;
+}
+
+engine::GameObject* Place(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
+                          engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 sizeDelta,
+                          engine::Vector2 position) {
+    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
+    engine::RectTransform* rect = o->MakeRect();
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    rect->pivot = pivot;
+    rect->sizeDelta = sizeDelta;
+    rect->anchoredPosition = position;
+    return o;
+}
+
+engine::GameObject* FromBottom(engine::GameObject& parent, const char* name, engine::Vector2 size, float y) {
+    return Place(parent, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, size, {0, y});
+}
+
+engine::ui::Text* Label(engine::GameObject& o, float size, engine::Color colour) {
+    auto* text = o.AddComponent<engine::ui::Text>();
+    text->SetFontSize(size);
+    text->SetColor(colour);
+    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text->SetSupportRichText(false);
+    text->raycastTarget = false;
+    return text;
+}
+
+std::shared_ptr<engine::Sprite> WhiteSprite() {
+    static const std::shared_ptr<engine::Sprite> sprite = [] {
+        auto texture = engine::Texture2D::Create(4, 4, "white");
+        auto raw = texture->GetRawTextureData();
+        for (auto& byte : raw) byte = 255;
+        texture->Apply();
+        return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100);
+    }();
+    return sprite;
+}
+
+}  // namespace DownloadLayout
