@@ -94,6 +94,9 @@ protected:
         // runs to its end, so no change of it overlaps a test's own.
         ASSERT_TRUE(
             StepUntil([&] { return router->CurrentPageTransition() && !router->IsTransiting().Value(); }));
+        // The download page of that restart has no remote settings to read here and says so; the landing
+        // page is what is under test.
+        controller->CloseAllImmediately();
         world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
             501, "Wren", true, Domain::Enums::UserPermission::Normal, true, "", "", false, 0, 0, 0, 0,
             std::make_shared<CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
