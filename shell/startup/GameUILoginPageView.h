@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "net/Domain/Login/Login.h"
+#include "world/RemoteConfigController.h"
 
 class GameUILoginPageView : public engine::Component {
 public:
@@ -37,9 +38,11 @@ public:
     engine::Ref<::UserCharacterController> _userCharacterController;
     engine::Ref<engine::ui::InputField> _ipInput;
 
-    // Opens the update window over the page when one is due; empty until the remote settings' controller
-    // provides it.
-    std::function<void()> ShowPopupForUpdateApplication;
+    // Opens the update window over the page when one is due.
+    std::function<void()> ShowPopupForUpdateApplication = [] {
+        if (auto* remote = RemoteConfigController::Instance())
+            remote->ShowPopupForUpdateApplicationAsRoutine();
+    };
     // Ends the application when the services never became ready. The executable ends its frame loop on
     // SIGTERM and shuts down in order; elsewhere the signal's default ends the process.
     std::function<void()> QuitApplication = [] { std::raise(SIGTERM); };
