@@ -106,8 +106,7 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             break;
     }
     if (session.userId == 0) {
-        _log("refused " + KindName(request) + " before login");
-        Refuse(from, request, out);
+        Refuse(from, request, out, " before login");
         return out;
     }
     switch (request.payload_case()) {
@@ -542,7 +541,7 @@ void Lobby::ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy&
     out.push_back({from, std::move(response)});
 }
 
-void Lobby::Refuse(ConnectionId from, const Request& request, Out& out) {
+void Lobby::Refuse(ConnectionId from, const Request& request, Out& out, const char* why) {
     // The answer of the same name, with `success` false and `error` UNEXPECTED where it has them. A kind
     // whose answer has neither cannot be refused in the schema: an empty answer would read as a result.
     const auto* asked = Request::descriptor()->FindFieldByNumber(request.payload_case());
@@ -553,13 +552,13 @@ void Lobby::Refuse(ConnectionId from, const Request& request, Out& out) {
     const bool hasSuccess = success && success->type() == google::protobuf::FieldDescriptor::TYPE_BOOL;
     const bool hasError = error && error->enum_type() == Error_descriptor();
     if (!hasSuccess && !hasError) {
-        _log("not answered: " + KindName(request) + " (the stand-in does not serve it)");
+        _log("not answered: " + KindName(request) + why + " (no refusal form in its answer)");
         return;
     }
     Response response;
     auto* payload = response.GetReflection()->MutableMessage(&response, answerField);
     if (hasError) payload->GetReflection()->SetEnumValue(payload, error, UNEXPECTED);
-    _log("refused " + KindName(request));
+    _log("refused " + KindName(request) + why);
     out.push_back({from, std::move(response)});
 }
 

@@ -80,7 +80,7 @@ private:
     void FriendList(ConnectionId from, const Request::FriendListSetting& setting, Out& out);
     void ShopList(ConnectionId from, const Request::ShopList& list, Out& out);
     void ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
-    void Refuse(ConnectionId from, const Request& request, Out& out);
+    void Refuse(ConnectionId from, const Request& request, Out& out, const char* why = "");
 
     void LeaveRoom(ConnectionId from, Session& session, bool tellSelf, Out& out);
     void TellRoom(const LiveRoom& room, const Response& response, Out& out, ConnectionId except = 0) const;
