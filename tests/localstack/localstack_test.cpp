@@ -186,15 +186,18 @@ TEST_F(LocalStack, TwoGuestsInOneRoomSeeEachOtherMoveAndChat) {
     EXPECT_EQ(state.user_id(), aliceId);
     EXPECT_EQ(state.walking(), RIGHT);
     EXPECT_EQ(state.facing(), RIGHT);
-    EXPECT_EQ(state.position_x(), startX + 48);
-    // A direction that is no direction stands the avatar still rather than moving it.
+    EXPECT_GE(state.position_x(), startX + 48);  // a tick may have moved it on already
+    // Time moves a walker on; a direction that is no direction stands the avatar still where it got to.
     Request odd = Walk(STOP);
     odd.mutable_walk()->set_walking(static_cast<Direction>(7));
     alice->Send(odd);
-    const auto stood = bob->NextOf(Response::kAvatarStateUpdate);
+    std::optional<Response> stood;
+    while ((stood = bob->NextOf(Response::kAvatarStateUpdate)) &&
+           stood->avatar_state_update().avatar_states(0).walking() != STOP) {
+        EXPECT_GT(stood->avatar_state_update().avatar_states(0).position_x(), startX + 48);
+    }
     ASSERT_TRUE(stood);
-    EXPECT_EQ(stood->avatar_state_update().avatar_states(0).walking(), STOP);
-    EXPECT_EQ(stood->avatar_state_update().avatar_states(0).position_x(), startX + 48);
+    EXPECT_GE(stood->avatar_state_update().avatar_states(0).position_x(), startX + 48);
 
     Request chat;
     chat.mutable_chat()->set_message("hello from alice");

@@ -40,18 +40,24 @@ GameServer::~GameServer() {
 
 void GameServer::Start() {
     _acceptor = std::thread([this] { AcceptLoop(); });
+    if (TickPeriod.count() > 0) _ticker = std::thread([this] { TickLoop(); });
 }
 
 void GameServer::Stop() {
-    if (_stopping.exchange(true)) return;
+    {
+        std::lock_guard lock(_tickMutex);
+        if (_stopping.exchange(true)) return;
+    }
+    _tickWake.notify_all();
     if (_acceptor.joinable()) _acceptor.join();
-    std::vector<std::thread> threads;
+    if (_ticker.joinable()) _ticker.join();
+    std::vector<Worker> workers;
     {
         std::lock_guard lock(_mutex);
         for (auto& [id, connection] : _connections) ::shutdown(connection->fd, SHUT_RDWR);
-        threads.swap(_threads);
+        workers.swap(_workers);
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& worker : workers) worker.thread.join();
 }
 
 void GameServer::AcceptLoop() {
@@ -72,7 +78,21 @@ void GameServer::AcceptLoop() {
             break;
         }
         _connections[id] = connection;
-        _threads.emplace_back([this, id, connection] { Serve(id, connection); });
+        std::erase_if(_workers, [](Worker& worker) {
+            if (!worker.connection->finished) return false;
+            worker.thread.join();
+            return true;
+        });
+        _workers.push_back({std::thread([this, id, connection] { Serve(id, connection); }), connection});
+    }
+}
+
+void GameServer::TickLoop() {
+    std::unique_lock lock(_tickMutex);
+    while (!_tickWake.wait_for(lock, TickPeriod, [this] { return _stopping.load(); })) {
+        lock.unlock();
+        Deliver(_lobby.Tick(std::chrono::duration<double>(TickPeriod).count()));
+        lock.lock();
     }
 }
 
@@ -97,6 +117,7 @@ void GameServer::Serve(ConnectionId id, std::shared_ptr<Connection> connection) 
     std::lock_guard writing(connection->writing);
     ::close(connection->fd);
     connection->fd = -1;
+    connection->finished = true;
 }
 
 void GameServer::Deliver(const std::vector<Outgoing>& outgoing) {

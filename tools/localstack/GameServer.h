@@ -3,6 +3,8 @@
 // the lobby and writing what the lobby says to whichever connections it names.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +25,8 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     uint16_t Port() const { return _port; }
+    // How often walking players are moved on; zero moves them only when they ask.
+    std::chrono::milliseconds TickPeriod{100};
     void Start();
     // Closes the port and every connection and waits for their threads.
     void Stop();
@@ -31,9 +35,15 @@ private:
     struct Connection {
         int fd = -1;
         std::mutex writing;  // one frame at a time on the socket
+        std::atomic<bool> finished{false};
+    };
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<Connection> connection;
     };
 
     void AcceptLoop();
+    void TickLoop();
     void Serve(ConnectionId id, std::shared_ptr<Connection> connection);
     void Deliver(const std::vector<Outgoing>& outgoing);
 
@@ -43,9 +53,12 @@ private:
     uint16_t _port = 0;
     std::atomic<bool> _stopping{false};
     std::thread _acceptor;
-    std::mutex _mutex;  // guards the two members below
+    std::thread _ticker;
+    std::mutex _tickMutex;
+    std::condition_variable _tickWake;  // wakes the ticker at once on Stop
+    std::mutex _mutex;                  // guards the two members below
     std::map<ConnectionId, std::shared_ptr<Connection>> _connections;
-    std::vector<std::thread> _threads;
+    std::vector<Worker> _workers;  // finished ones are joined at the next accept
 };
 
 }  // namespace localstack

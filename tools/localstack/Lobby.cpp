@@ -80,6 +80,25 @@ std::vector<Outgoing> Lobby::Close(ConnectionId from) {
     return out;
 }
 
+std::vector<Outgoing> Lobby::Tick(double seconds) {
+    std::lock_guard lock(_mutex);
+    Out out;
+    const auto step = static_cast<int32_t>(_world.walkSpeed * std::clamp(seconds, 0.0, 1.0) + 0.5);
+    for (auto& [id, session] : _sessions) {
+        AvatarState& state = session.state;
+        if (!session.room || (state.walking() != LEFT && state.walking() != RIGHT)) continue;
+        const LiveRoom& room = _rooms.at(*session.room);
+        const int32_t x =
+            std::clamp(state.position_x() + (state.walking() == LEFT ? -step : step), room.minX, room.maxX);
+        if (x == state.position_x()) continue;
+        state.set_position_x(x);
+        Response update;
+        *update.mutable_avatar_state_update()->add_avatar_states() = state;
+        TellRoom(room, update, out);
+    }
+    return out;
+}
+
 std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
     std::lock_guard lock(_mutex);
     Out out;

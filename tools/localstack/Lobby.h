@@ -36,6 +36,8 @@ public:
     std::vector<Outgoing> Handle(ConnectionId from, const Request& request);
     // The connection is gone: the others in its room see the player leave.
     std::vector<Outgoing> Close(ConnectionId from);
+    // Time passes: walking players move on until they stop or reach the room's edge.
+    std::vector<Outgoing> Tick(double seconds);
 
     // Longest chat line relayed; longer ones are dropped.
     size_t MaxChatBytes = 512;

@@ -176,6 +176,7 @@ World World::FromJsonText(const std::string& text) {
     World world;
     world.walkStep = Get<int32_t>(root, "walkStep", world.walkStep);
     world.rowStep = Get<int32_t>(root, "rowStep", world.rowStep);
+    world.walkSpeed = Get<int32_t>(root, "walkSpeed", world.walkSpeed);
     for (const auto& node : Array(root, "furni")) {
         Furni furni = ReadFurni(node);
         const uint64_t id = furni.furni_id();

@@ -86,8 +86,9 @@ struct World {
     std::map<uint64_t, Furni> furni;
     std::vector<ShopEntry> shop;
     std::vector<FriendEntry> friends;
-    int32_t walkStep = 48;  // pixels per walk request
-    int32_t rowStep = 64;   // pixels per vertical step
+    int32_t walkStep = 48;    // pixels a walk request moves at once
+    int32_t walkSpeed = 240;  // pixels per second while walking
+    int32_t rowStep = 64;     // pixels per vertical step
 
     // Throws WorldError naming the first thing that is wrong.
     static World FromJsonText(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -28,11 +29,12 @@ struct Options {
     std::string world = QM_LOCALSTACK_WORLD;
     std::string content = QM_LOCALSTACK_CONTENT;
     std::string clientVersion = QM_CLIENT_VERSION;
+    int tickMs = 100;
 };
 
 constexpr const char* kUsage =
     "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
-    "                            [--client-version X.Y.Z]\n"
+    "                            [--client-version X.Y.Z] [--tick-ms N]\n"
     "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
     "output gives the addresses to start the client with.\n";
 
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
             options.world = argv[++i];
         } else if (arg == "--content" && hasValue) {
             options.content = argv[++i];
+        } else if (arg == "--tick-ms" && hasValue) {
+            options.tickMs = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--client-version" && hasValue) {
             options.clientVersion = argv[++i];
         } else {
@@ -142,6 +146,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    game->TickPeriod = std::chrono::milliseconds(options.tickMs);
     game->Start();
     std::thread httpThread([&] { http.listen_after_bind(); });
 
