@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -26,8 +27,9 @@ namespace localstacktest {
 
 class StackProcess {
 public:
-    // Starts the stack with `args` and waits for its address line.
-    explicit StackProcess(std::vector<std::string> args);
+    // Starts the stack with `args` and waits for its address line. With `logPath` its standard error goes
+    // to that file instead of the test's.
+    explicit StackProcess(std::vector<std::string> args, const std::string& logPath = "");
     ~StackProcess();
     StackProcess(const StackProcess&) = delete;
     StackProcess& operator=(const StackProcess&) = delete;
@@ -81,12 +83,16 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-inline StackProcess::StackProcess(std::vector<std::string> args) {
+inline StackProcess::StackProcess(std::vector<std::string> args, const std::string& logPath) {
     int out[2];
     if (::pipe(out) != 0) return;
     _pid = ::fork();
     if (_pid == 0) {
         ::dup2(out[1], STDOUT_FILENO);
+        if (!logPath.empty()) {
+            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (log >= 0) ::dup2(log, STDERR_FILENO);
+        }
         ::close(out[0]);
         ::close(out[1]);
         std::vector<char*> argv;

@@ -36,14 +36,20 @@ class LocalStack : public ::testing::Test {
 protected:
     void SetUp() override {
         content = MakeContent(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", content.string()});
+        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", content.string()},
+                                               (content / "stack.log").string());
         ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
     }
     void TearDown() override {
         if (stack) {
-            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly";
+            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly:\n" << Log();
         }
         fs::remove_all(content);
+    }
+
+    std::string Log() const {
+        std::ifstream file(content / "stack.log");
+        return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
     // A signed-in guest standing in the park.
@@ -112,6 +118,11 @@ TEST_F(LocalStack, NewGuestGetsStarterValuesTheClientReads) {
     ASSERT_TRUE(third);
     EXPECT_NE(third->login().user().user_id(), login.user().user_id());
     EXPECT_NE(third->login().home_id(), login.home_id());
+
+    // The token is the guest's secret: the log names the user, never the token.
+    const std::string log = Log();
+    EXPECT_NE(log.find("user " + std::to_string(login.user().user_id())), std::string::npos) << log;
+    EXPECT_EQ(log.find("guest:first"), std::string::npos) << log;
 }
 
 TEST_F(LocalStack, JoinAnswersWithTheRoomItsPlayersAndFurniture) {

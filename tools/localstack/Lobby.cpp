@@ -43,19 +43,7 @@ Lobby::Lobby(World world, std::string serverVersion, LogLine log)
         room.env = &env;
         room.spawn = env.spawn;
         room.minX = env.minX, room.maxX = env.maxX, room.minY = env.minY, room.maxY = env.maxY;
-        for (const auto& piece : env.furniture) {
-            RoomFurni placed;
-            placed.set_room_furni_id(piece.id);
-            placed.set_room_furni_x(piece.x);
-            placed.set_room_furni_y(piece.y);
-            placed.set_room_furni_z(piece.z);
-            placed.set_room_furni_foreground(piece.foreground);
-            placed.set_room_furni_facing(piece.facing);
-            *placed.mutable_furni() = _world.furni.at(piece.furniId);
-            placed.set_env_id(id);
-            room.furniture.push_back(std::move(placed));
-            if (piece.door) room.doors[piece.id] = *piece.door;
-        }
+        for (const auto& piece : env.furniture) Place(room, piece, piece.id);
         _rooms.emplace(room.ref, std::move(room));
     }
 }
@@ -233,20 +221,26 @@ Lobby::LiveRoom& Lobby::MakeHome(Player& player) {
     room.spawn = _world.home.spawn;
     room.minX = _world.home.minX, room.maxX = _world.home.maxX;
     room.minY = _world.home.minY, room.maxY = _world.home.maxY;
-    for (const auto& piece : _world.home.furniture) {
-        RoomFurni placed;
-        placed.set_room_furni_id(HomePieceId(player.homeId, piece.id));
-        placed.set_room_furni_x(piece.x);
-        placed.set_room_furni_y(piece.y);
-        placed.set_room_furni_z(piece.z);
-        placed.set_room_furni_foreground(piece.foreground);
-        placed.set_room_furni_facing(piece.facing);
-        *placed.mutable_furni() = _world.furni.at(piece.furniId);
-        placed.set_home_id(player.homeId);
-        if (piece.door) room.doors[placed.room_furni_id()] = *piece.door;
-        room.furniture.push_back(std::move(placed));
-    }
+    for (const auto& piece : _world.home.furniture) Place(room, piece, HomePieceId(player.homeId, piece.id));
     return _rooms.emplace(room.ref, std::move(room)).first->second;
+}
+
+void Lobby::Place(LiveRoom& room, const Placement& piece, uint64_t pieceId) const {
+    RoomFurni placed;
+    placed.set_room_furni_id(pieceId);
+    placed.set_room_furni_x(piece.x);
+    placed.set_room_furni_y(piece.y);
+    placed.set_room_furni_z(piece.z);
+    placed.set_room_furni_foreground(piece.foreground);
+    placed.set_room_furni_facing(piece.facing);
+    *placed.mutable_furni() = _world.furni.at(piece.furniId);
+    if (room.ref.type == RoomKey::HOME) {
+        placed.set_home_id(room.ref.id);
+    } else {
+        placed.set_env_id(room.ref.id);
+    }
+    room.furniture.push_back(std::move(placed));
+    if (piece.door) room.doors[pieceId] = *piece.door;
 }
 
 RoomModel Lobby::ModelOf(const LiveRoom& room) const {

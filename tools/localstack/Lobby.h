@@ -87,6 +87,8 @@ private:
     void LeaveRoom(ConnectionId from, Session& session, bool tellSelf, Out& out);
     void TellRoom(const LiveRoom& room, const Response& response, Out& out, ConnectionId except = 0) const;
     LiveRoom& MakeHome(Player& player);
+    // Stands a piece of the world file in `room` under `pieceId`.
+    void Place(LiveRoom& room, const Placement& piece, uint64_t pieceId) const;
     RoomModel ModelOf(const LiveRoom& room) const;
     std::optional<Point> PiecePosition(const LiveRoom& room, uint64_t pieceId) const;
     uint64_t HomePieceId(uint64_t homeId, uint64_t templateId) const { return homeId * 1000 + templateId; }
