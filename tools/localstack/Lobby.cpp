@@ -523,7 +523,6 @@ void Lobby::ShopList(ConnectionId from, const Request::ShopList& list, Out& out)
             shop->set_shop_id(entry.id);
             shop->set_shop_currency_type(entry.currency);
             shop->set_shop_currency_amount(entry.amount);
-            shop->mutable_shop_end_date_time();
             *shop->mutable_furni() = furni;
         }
     }
