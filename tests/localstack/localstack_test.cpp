@@ -125,6 +125,33 @@ TEST_F(LocalStack, NewGuestGetsStarterValuesTheClientReads) {
     EXPECT_EQ(log.find("guest:first"), std::string::npos) << log;
 }
 
+TEST_F(LocalStack, SigningInAgainTakesOnlyThatGuestOutOfItsRoom) {
+    auto shared = InPark("guest:p");
+    ASSERT_TRUE(shared->NextOf(Response::kRoomFurniAdd));
+    // Another guest on the same connection: the first one leaves the park.
+    Request relogin;
+    relogin.mutable_login()->set_firebase_id_token("guest:q");
+    shared->Send(relogin);
+    const auto first = shared->Next();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->payload_case(), Response::kLeaveRoom);
+    ASSERT_TRUE(shared->NextOf(Response::kLogin));
+    ASSERT_TRUE(shared->Join(RoomKey::ENV, 1));
+    // The first guest signing in elsewhere leaves the connection's present guest alone...
+    WireClient elsewhere(stack->GamePort());
+    ASSERT_TRUE(elsewhere.Login("guest:p"));
+    shared->Send(Ping(4));
+    std::optional<Response> next;
+    while ((next = shared->Next()) && next->payload_case() != Response::kPong) {
+        EXPECT_NE(next->payload_case(), Response::kLeaveRoom);
+    }
+    ASSERT_TRUE(next);
+    // ...while the present guest signing in elsewhere takes it out of the park.
+    WireClient third(stack->GamePort());
+    ASSERT_TRUE(third.Login("guest:q"));
+    EXPECT_TRUE(shared->NextOf(Response::kLeaveRoom));
+}
+
 TEST_F(LocalStack, JoinAnswersWithTheRoomItsPlayersAndFurniture) {
     WireClient client(stack->GamePort());
     ASSERT_TRUE(client.Login("guest:joiner"));

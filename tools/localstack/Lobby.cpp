@@ -18,6 +18,13 @@ Direction Sane(int value) {
     return value >= LEFT && value <= DOWN ? static_cast<Direction>(value) : STOP;
 }
 
+// A client's text for one log line: printable characters only, and not many of them.
+std::string Printable(const std::string& text) {
+    std::string shown;
+    for (char c : text.substr(0, 32)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+    return text.size() > 32 ? shown + "..." : shown;
+}
+
 std::string KindName(const Request& request) {
     const auto* field = Request::descriptor()->FindFieldByNumber(request.payload_case());
     return field ? field->name() : "empty";
@@ -185,12 +192,16 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
             old->second.userId = 0;
         }
     }
-    if (session.userId != 0 && session.userId != player.user.user_id()) LeaveRoom(from, session, true, out);
+    if (session.userId != 0 && session.userId != player.user.user_id()) {
+        LeaveRoom(from, session, true, out);
+        if (auto previous = _players.find(session.userId); previous != _players.end())
+            previous->second.online = 0;
+    }
     session.userId = player.user.user_id();
     session.state.set_user_id(session.userId);
     player.online = from;
     _log(std::string(fresh ? "new guest " : "guest ") + player.user.user_name() + " (user " +
-         std::to_string(session.userId) + ") signed in, client version " + login.version());
+         std::to_string(session.userId) + ") signed in, client version " + Printable(login.version()));
 
     answer->set_success(true);
     *answer->mutable_user() = player.user;
