@@ -1,0 +1,144 @@
+#include "tools/localstack/GameServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace localstack {
+
+GameServer::GameServer(Lobby& lobby, LogLine log, uint16_t port) : _lobby(lobby), _log(std::move(log)) {
+    _listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (_listener < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
+    const int yes = 1;
+    ::setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(_listener, 16) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::close(_listener);
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + reason);
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+}
+
+GameServer::~GameServer() {
+    Stop();
+    if (_listener >= 0) ::close(_listener);
+}
+
+void GameServer::Start() {
+    _acceptor = std::thread([this] { AcceptLoop(); });
+    if (TickPeriod.count() > 0) _ticker = std::thread([this] { TickLoop(); });
+}
+
+void GameServer::Stop() {
+    {
+        std::lock_guard lock(_tickMutex);
+        if (_stopping.exchange(true)) return;
+    }
+    _tickWake.notify_all();
+    if (_acceptor.joinable()) _acceptor.join();
+    if (_ticker.joinable()) _ticker.join();
+    std::vector<Worker> workers;
+    {
+        std::lock_guard lock(_mutex);
+        for (auto& [id, connection] : _connections) ::shutdown(connection->fd, SHUT_RDWR);
+        workers.swap(_workers);
+    }
+    for (auto& worker : workers) worker.thread.join();
+}
+
+void GameServer::AcceptLoop() {
+    while (!_stopping) {
+        // A short poll, so that Stop never waits on a blocked accept.
+        pollfd waiting{_listener, POLLIN, 0};
+        if (::poll(&waiting, 1, 100) <= 0) continue;
+        const int fd = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        const int yes = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        auto connection = std::make_shared<Connection>();
+        connection->fd = fd;
+        const ConnectionId id = _lobby.Open();
+        std::lock_guard lock(_mutex);
+        if (_stopping) {
+            ::close(fd);
+            break;
+        }
+        _connections[id] = connection;
+        std::erase_if(_workers, [](Worker& worker) {
+            if (!worker.connection->finished) return false;
+            worker.thread.join();
+            return true;
+        });
+        _workers.push_back({std::thread([this, id, connection] { Serve(id, connection); }), connection});
+    }
+}
+
+void GameServer::TickLoop() {
+    std::unique_lock lock(_tickMutex);
+    while (!_tickWake.wait_for(lock, TickPeriod, [this] { return _stopping.load(); })) {
+        lock.unlock();
+        Deliver(_lobby.Tick(std::chrono::duration<double>(TickPeriod).count()));
+        lock.lock();
+    }
+}
+
+void GameServer::Serve(ConnectionId id, std::shared_ptr<Connection> connection) {
+    _log("connection " + std::to_string(id) + " opened");
+    FrameHandler handler(_lobby, id, _log);
+    char buffer[16384];
+    while (true) {
+        const ssize_t got = ::recv(connection->fd, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        auto result = handler.Feed(std::string_view(buffer, static_cast<size_t>(got)));
+        Deliver(result.outgoing);
+        if (result.close) break;
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _connections.erase(id);
+    }
+    ::shutdown(connection->fd, SHUT_RDWR);
+    Deliver(_lobby.Close(id));
+    _log("connection " + std::to_string(id) + " closed");
+    std::lock_guard writing(connection->writing);
+    ::close(connection->fd);
+    connection->fd = -1;
+    connection->finished = true;
+}
+
+void GameServer::Deliver(const std::vector<Outgoing>& outgoing) {
+    for (const auto& message : outgoing) {
+        std::shared_ptr<Connection> target;
+        {
+            std::lock_guard lock(_mutex);
+            auto it = _connections.find(message.to);
+            if (it == _connections.end()) continue;
+            target = it->second;
+        }
+        const std::string frame = EncodeFrame(message.response.SerializeAsString());
+        std::lock_guard writing(target->writing);
+        if (target->fd < 0) continue;
+        size_t sent = 0;
+        while (sent < frame.size()) {
+            const ssize_t n = ::send(target->fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;  // the reader of that connection sees the close and cleans up
+            sent += static_cast<size_t>(n);
+        }
+    }
+}
+
+}  // namespace localstack

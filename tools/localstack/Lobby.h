@@ -1,0 +1,130 @@
+#pragma once
+// The game server stand-in's logic, apart from sockets: who is signed in, who stands in which room, and
+// what each request makes the server say and to whom. One mutex guards the whole world, so connection
+// threads may call it at once. FrameHandler turns one connection's raw bytes into requests for it.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/protocol.pb.h"
+#include "tools/localstack/Framing.h"
+#include "tools/localstack/World.h"
+
+namespace localstack {
+
+using ConnectionId = uint64_t;
+
+struct Outgoing {
+    ConnectionId to = 0;
+    Response response;
+};
+
+using LogLine = std::function<void(const std::string&)>;
+
+class Lobby {
+public:
+    Lobby(World world, std::string serverVersion, LogLine log);
+
+    ConnectionId Open();
+    std::vector<Outgoing> Handle(ConnectionId from, const Request& request);
+    // The connection is gone: the others in its room see the player leave.
+    std::vector<Outgoing> Close(ConnectionId from);
+    // Time passes: walking players move on until they stop or reach the room's edge.
+    std::vector<Outgoing> Tick(double seconds);
+
+    // Longest chat line relayed; longer ones are dropped.
+    size_t MaxChatBytes = 512;
+
+private:
+    struct RoomRef {
+        RoomKey::RoomType type = RoomKey::ENV;
+        uint64_t id = 0;
+        auto operator<=>(const RoomRef&) const = default;
+    };
+    struct Player {
+        User user;
+        uint64_t homeId = 0;
+        int32_t coin = 0, cash = 0, craftToken = 0;
+        ConnectionId online = 0;
+    };
+    struct LiveRoom {
+        RoomRef ref;
+        std::string name;
+        std::string ownerName;
+        int32_t maxUsers = 0;
+        const EnvRoom* env = nullptr;  // environments only
+        Point spawn;
+        int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+        std::vector<RoomFurni> furniture;
+        std::map<uint64_t, DoorTarget> doors;
+        std::set<ConnectionId> occupants;
+    };
+    struct Session {
+        uint64_t userId = 0;
+        std::optional<RoomRef> room;
+        AvatarState state;
+    };
+    using Out = std::vector<Outgoing>;
+
+    void Login(ConnectionId from, Session& session, const Request::Login& login, Out& out);
+    void JoinRoom(ConnectionId from, Session& session, const Request::JoinRoom& join, Out& out);
+    void Walk(Session& session, const Request::Walk& walk, Out& out);
+    void Action(ConnectionId from, Session& session, uint64_t pieceId, Out& out);
+    void Chat(Session& session, const std::string& line, Out& out);
+    void WorldSearch(const Request& request, ConnectionId from, Out& out);
+    void FriendList(ConnectionId from, const Request::FriendListSetting& setting, Out& out);
+    void ShopList(ConnectionId from, const Request::ShopList& list, Out& out);
+    void ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
+    void Refuse(ConnectionId from, const Request& request, Out& out, const char* why = "");
+
+    void LeaveRoom(ConnectionId from, Session& session, bool tellSelf, Out& out);
+    void TellRoom(const LiveRoom& room, const Response& response, Out& out, ConnectionId except = 0) const;
+    LiveRoom& MakeHome(Player& player);
+    // Stands a piece of the world file in `room` under `pieceId`.
+    void Place(LiveRoom& room, const Placement& piece, uint64_t pieceId) const;
+    RoomModel ModelOf(const LiveRoom& room) const;
+    std::optional<Point> PiecePosition(const LiveRoom& room, uint64_t pieceId) const;
+    uint64_t HomePieceId(uint64_t homeId, uint64_t templateId) const { return homeId * 1000 + templateId; }
+
+    World _world;
+    std::string _serverVersion;
+    LogLine _log;
+    std::mutex _mutex;
+    ConnectionId _nextConnection = 1;
+    uint64_t _nextUserId = 1001;
+    uint64_t _nextHomeId = 5001;
+    std::map<uint64_t, Player> _players;
+    std::map<std::string, uint64_t> _byToken;
+    std::map<ConnectionId, Session> _sessions;
+    std::map<RoomRef, LiveRoom> _rooms;
+};
+
+// One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports
+// that the connection must close and reads nothing more.
+class FrameHandler {
+public:
+    FrameHandler(Lobby& lobby, ConnectionId id, LogLine log, size_t maxFrameBytes = kMaxFrameBytes)
+        : _lobby(lobby), _id(id), _log(std::move(log)), _reader(maxFrameBytes) {}
+
+    struct Result {
+        std::vector<Outgoing> outgoing;
+        bool close = false;
+    };
+    Result Feed(std::string_view bytes);
+    ConnectionId Id() const { return _id; }
+
+private:
+    Lobby& _lobby;
+    ConnectionId _id;
+    LogLine _log;
+    FrameReader _reader;
+};
+
+}  // namespace localstack

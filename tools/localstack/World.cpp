@@ -1,0 +1,250 @@
+#include "tools/localstack/World.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace localstack {
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw WorldError(what);
+}
+
+template <class T>
+T Get(const json& node, const char* key, T fallback) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const json::exception&) {
+        Fail(std::string("\"") + key + "\" has the wrong type");
+    }
+}
+
+// Enumerations are written by their schema names ("SIT", "SEATING"), parsed by the generated parsers.
+template <class E>
+E Enum(const json& node, const char* key, E fallback, bool (*parse)(const std::string&, E*)) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (!it->is_string()) Fail(std::string("\"") + key + "\" is not a text");
+    E value{};
+    if (!parse(it->get<std::string>(), &value)) Fail("\"" + it->get<std::string>() + "\" is no " + key);
+    return value;
+}
+
+Point ReadPoint(const json& node, const char* key, Point fallback) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number_integer() || !(*it)[1].is_number_integer())
+        Fail(std::string("\"") + key + "\" is not [x, y]");
+    return {(*it)[0].get<int32_t>(), (*it)[1].get<int32_t>()};
+}
+
+const json& Array(const json& node, const char* key) {
+    static const json empty = json::array();
+    auto it = node.find(key);
+    if (it == node.end()) return empty;
+    if (!it->is_array()) Fail(std::string("\"") + key + "\" is not a list");
+    return *it;
+}
+
+Furni ReadFurni(const json& node) {
+    Furni furni;
+    furni.set_furni_id(Get<uint64_t>(node, "id", 0));
+    if (furni.furni_id() == 0) Fail("a furniture has no id");
+    furni.set_furni_name(Get<std::string>(node, "name", ""));
+    furni.set_furni_description(Get<std::string>(node, "description", ""));
+    furni.set_furni_path(Get<std::string>(node, "path", ""));
+    furni.set_furni_thumbnail_path(Get<std::string>(node, "thumbnail", furni.furni_path()));
+    furni.set_furni_action(Enum(node, "action", Furni::NONE, &Furni_FurniAction_Parse));
+    furni.set_furni_action_frame_duration(Get<int32_t>(node, "frameDuration", 0));
+    furni.set_furni_action_avatar_order(Get<int32_t>(node, "avatarOrder", 0));
+    furni.set_furni_tile_width(Get<int32_t>(node, "tileWidth", 1));
+    furni.set_furni_tile_height(Get<int32_t>(node, "tileHeight", 1));
+    auto* category = furni.mutable_category();
+    category->set_category_type(Enum(node, "category", Category::OTHERS, &Category_CategoryType_Parse));
+    category->set_category_id(static_cast<uint64_t>(category->category_type()) + 1);
+    category->set_category_name(Category_CategoryType_Name(category->category_type()));
+    for (const auto& entry : Array(node, "actions")) {
+        auto* action = furni.add_actions();
+        action->set_action_id(Get<uint64_t>(entry, "id", 0));
+        action->set_action_x(Get<int32_t>(entry, "x", 0));
+        action->set_action_y(Get<int32_t>(entry, "y", 0));
+        action->set_action_pose_y(Get<int32_t>(entry, "poseY", 0));
+        action->set_furni_id(furni.furni_id());
+    }
+    for (const auto& entry : Array(node, "states")) {
+        auto* state = furni.add_furni_states();
+        state->set_furni_state_id(Get<uint64_t>(entry, "id", 0));
+        state->set_furni_state_type(Enum(entry, "type", FurniState::OPEN, &FurniState_FurniStateType_Parse));
+        state->set_furni_id(furni.furni_id());
+    }
+    return furni;
+}
+
+Placement ReadPlacement(const json& node) {
+    Placement placed;
+    placed.id = Get<uint64_t>(node, "id", 0);
+    placed.furniId = Get<uint64_t>(node, "furni", 0);
+    placed.x = Get<int32_t>(node, "x", 0);
+    placed.y = Get<int32_t>(node, "y", 0);
+    placed.z = Get<int32_t>(node, "z", 0);
+    placed.foreground = Get<bool>(node, "foreground", false);
+    placed.facing = Enum(node, "facing", STOP, &Direction_Parse);
+    if (auto it = node.find("door"); it != node.end()) {
+        DoorTarget door;
+        door.type = Enum(*it, "type", RoomKey::ENV, &RoomKey_RoomType_Parse);
+        door.roomId = Get<uint64_t>(*it, "room", 0);
+        door.arriveAt = Get<uint64_t>(*it, "arriveAt", 0);
+        placed.door = door;
+    }
+    return placed;
+}
+
+void ReadBounds(const json& node, int32_t& minX, int32_t& maxX, int32_t& minY, int32_t& maxY) {
+    minX = Get<int32_t>(node, "minX", minX);
+    maxX = Get<int32_t>(node, "maxX", maxX);
+    minY = Get<int32_t>(node, "minY", minY);
+    maxY = Get<int32_t>(node, "maxY", maxY);
+    if (minX > maxX || minY > maxY) Fail("a room's bounds are empty");
+}
+
+Avatar ReadAvatar(const json& node) {
+    Avatar avatar;
+    avatar.set_avatar_id(Get<uint64_t>(node, "id", 0));
+    avatar.set_avatar_name(Get<std::string>(node, "name", ""));
+    avatar.set_avatar_path(Get<std::string>(node, "path", ""));
+    auto* category = avatar.mutable_category();
+    category->set_category_type(Enum(node, "category", Category::SKIN, &Category_CategoryType_Parse));
+    category->set_category_id(static_cast<uint64_t>(category->category_type()) + 1);
+    category->set_category_name(Category_CategoryType_Name(category->category_type()));
+    return avatar;
+}
+
+// Every reference names something that exists, and no placed-piece id is used twice.
+void Check(const World& world) {
+    std::set<uint64_t> placedIds;
+    std::map<uint64_t, const Placement*> doors;
+    auto checkPieces = [&](const std::vector<Placement>& pieces, const std::string& where) {
+        for (const auto& piece : pieces) {
+            if (piece.id == 0) Fail("a piece in " + where + " has no id");
+            if (!placedIds.insert(piece.id).second)
+                Fail("piece " + std::to_string(piece.id) + " is placed twice");
+            if (!world.furni.contains(piece.furniId))
+                Fail("piece " + std::to_string(piece.id) + " names unknown furniture " +
+                     std::to_string(piece.furniId));
+            if (piece.door) doors[piece.id] = &piece;
+        }
+    };
+    for (const auto& [id, room] : world.rooms) {
+        checkPieces(room.furniture, room.name);
+        for (uint64_t neighbour : {room.left, room.right})
+            if (neighbour != 0 && !world.rooms.contains(neighbour))
+                Fail(room.name + " borders unknown room " + std::to_string(neighbour));
+    }
+    checkPieces(world.home.furniture, "the home");
+    for (const auto& [id, piece] : doors) {
+        const auto& door = *piece->door;
+        if (door.type == RoomKey::ENV && !world.rooms.contains(door.roomId))
+            Fail("door " + std::to_string(id) + " leads to unknown room " + std::to_string(door.roomId));
+        if (door.type != RoomKey::ENV && door.type != RoomKey::HOME)
+            Fail("door " + std::to_string(id) + " leads to a room kind the town does not have");
+        if (door.arriveAt != 0 && !placedIds.contains(door.arriveAt))
+            Fail("door " + std::to_string(id) + " arrives at unknown piece " + std::to_string(door.arriveAt));
+    }
+    for (const auto& entry : world.shop)
+        if (!world.furni.contains(entry.furniId))
+            Fail("shop entry " + std::to_string(entry.id) + " sells unknown furniture");
+}
+
+}  // namespace
+
+World World::FromJsonText(const std::string& text) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::exception& error) {
+        Fail(std::string("not JSON: ") + error.what());
+    }
+    if (!root.is_object()) Fail("the world is not a JSON object");
+    World world;
+    world.walkStep = Get<int32_t>(root, "walkStep", world.walkStep);
+    world.rowStep = Get<int32_t>(root, "rowStep", world.rowStep);
+    world.walkSpeed = Get<int32_t>(root, "walkSpeed", world.walkSpeed);
+    for (const auto& node : Array(root, "furni")) {
+        Furni furni = ReadFurni(node);
+        const uint64_t id = furni.furni_id();
+        if (!world.furni.emplace(id, std::move(furni)).second)
+            Fail("furniture " + std::to_string(id) + " twice");
+    }
+    for (const auto& node : Array(root, "rooms")) {
+        EnvRoom room;
+        room.id = Get<uint64_t>(node, "id", 0);
+        if (room.id == 0) Fail("a room has no id");
+        room.name = Get<std::string>(node, "name", "");
+        room.maxUsers = Get<int32_t>(node, "maxUsers", room.maxUsers);
+        room.function = Enum(node, "function", RoomModel::NONE, &RoomModel_EnvFunction_Parse);
+        room.left = Get<uint64_t>(node, "left", 0);
+        room.right = Get<uint64_t>(node, "right", 0);
+        room.spawn = ReadPoint(node, "spawn", {});
+        room.spawnLeft = ReadPoint(node, "spawnLeft", room.spawn);
+        room.spawnRight = ReadPoint(node, "spawnRight", room.spawn);
+        ReadBounds(node, room.minX, room.maxX, room.minY, room.maxY);
+        for (const auto& piece : Array(node, "furniture")) room.furniture.push_back(ReadPlacement(piece));
+        const uint64_t id = room.id;
+        if (!world.rooms.emplace(id, std::move(room)).second) Fail("room " + std::to_string(id) + " twice");
+    }
+    if (world.rooms.empty()) Fail("the world has no rooms");
+    if (auto it = root.find("home"); it != root.end()) {
+        world.home.nameSuffix = Get<std::string>(*it, "nameSuffix", world.home.nameSuffix);
+        world.home.maxUsers = Get<int32_t>(*it, "maxUsers", world.home.maxUsers);
+        world.home.spawn = ReadPoint(*it, "spawn", {});
+        ReadBounds(*it, world.home.minX, world.home.maxX, world.home.minY, world.home.maxY);
+        for (const auto& piece : Array(*it, "furniture"))
+            world.home.furniture.push_back(ReadPlacement(piece));
+    }
+    if (auto it = root.find("starter"); it != root.end()) {
+        auto& starter = world.starter;
+        starter.namePrefix = Get<std::string>(*it, "namePrefix", starter.namePrefix);
+        starter.coin = Get<int32_t>(*it, "coin", 0);
+        starter.cash = Get<int32_t>(*it, "cash", 0);
+        starter.craftToken = Get<int32_t>(*it, "craftToken", 0);
+        starter.hp = Get<int32_t>(*it, "hp", starter.hp);
+        starter.tutorialDone = Get<bool>(*it, "tutorialDone", true);
+        for (const auto& node : Array(*it, "avatars")) starter.avatars.push_back(ReadAvatar(node));
+    }
+    for (const auto& node : Array(root, "shop")) {
+        ShopEntry entry;
+        entry.id = Get<uint64_t>(node, "id", 0);
+        entry.furniId = Get<uint64_t>(node, "furni", 0);
+        entry.currency = Enum(node, "currency", COIN, &CurrencyType_Parse);
+        entry.amount = Get<int32_t>(node, "amount", 0);
+        world.shop.push_back(entry);
+    }
+    for (const auto& node : Array(root, "friends")) {
+        FriendEntry entry;
+        entry.id = Get<uint64_t>(node, "id", 0);
+        entry.name = Get<std::string>(node, "name", "");
+        entry.online = Get<bool>(node, "online", false);
+        entry.gender = Enum(node, "gender", User::MALE, &User_UserGender_Parse);
+        world.friends.push_back(entry);
+    }
+    Check(world);
+    return world;
+}
+
+World World::FromFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) Fail("cannot read " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return FromJsonText(text.str());
+}
+
+}  // namespace localstack

@@ -1,0 +1,167 @@
+// quillmoor-localstack: a stand-in game server, remote settings, content store and internet probe on
+// loopback, so the client can be played with no network. Prints one line with its addresses, then logs to
+// standard error until SIGINT or SIGTERM.
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/localstack/ContentSet.h"
+#include "tools/localstack/GameServer.h"
+#include "tools/localstack/Lobby.h"
+#include "tools/localstack/World.h"
+
+namespace {
+
+struct Options {
+    uint16_t gamePort = 0;
+    uint16_t httpPort = 0;
+    std::string world = QM_LOCALSTACK_WORLD;
+    std::string content = QM_LOCALSTACK_CONTENT;
+    std::string clientVersion = QM_CLIENT_VERSION;
+    int tickMs = 100;
+};
+
+constexpr const char* kUsage =
+    "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
+    "                            [--client-version X.Y.Z] [--tick-ms N]\n"
+    "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
+    "output gives the addresses to start the client with.\n";
+
+bool ParsePort(const std::string& text, uint16_t& port) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 65535) return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+std::mutex logMutex;
+void Log(const std::string& line) {
+    std::lock_guard lock(logMutex);
+    std::cerr << "localstack: " << line << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--game-port" && hasValue && ParsePort(argv[i + 1], options.gamePort)) {
+            ++i;
+        } else if (arg == "--http-port" && hasValue && ParsePort(argv[i + 1], options.httpPort)) {
+            ++i;
+        } else if (arg == "--world" && hasValue) {
+            options.world = argv[++i];
+        } else if (arg == "--content" && hasValue) {
+            options.content = argv[++i];
+        } else if (arg == "--tick-ms" && hasValue) {
+            options.tickMs = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--client-version" && hasValue) {
+            options.clientVersion = argv[++i];
+        } else {
+            std::cerr << "quillmoor-localstack: bad option " << arg << "\n" << kUsage;
+            return 2;
+        }
+    }
+
+    // Signals are taken by sigwait below, never by a handler in whichever thread they land on.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    localstack::World world;
+    try {
+        world = localstack::World::FromFile(options.world);
+    } catch (const std::exception& error) {
+        std::cerr << "quillmoor-localstack: the world " << options.world << ": " << error.what() << "\n";
+        return 1;
+    }
+    std::string why;
+    const auto content = localstack::ContentSet::Load(options.content, why);
+    if (!content) Log("no content to serve (" + why + "): every content address answers 404");
+
+    localstack::Lobby lobby(std::move(world), options.clientVersion, Log);
+    std::unique_ptr<localstack::GameServer> game;
+    try {
+        game = std::make_unique<localstack::GameServer>(lobby, Log, options.gamePort);
+    } catch (const std::exception& error) {
+        std::cerr << "quillmoor-localstack: " << error.what() << "\n";
+        return 1;
+    }
+
+    httplib::Server http;
+    http.Get("/version", [&](const httplib::Request&, httplib::Response& res) {
+        const nlohmann::json answer = {
+            {"version", options.clientVersion},
+            {"assetBundleHash", content ? content->sizeMegabytes : std::string("0")},
+            {"forceUpdate", "0"},
+            {"assetBundleCrc", content ? content->digest : std::string()},
+            {"state", ""},
+            {"serverMsg", ""},
+        };
+        res.set_content(answer.dump(), "application/json");
+    });
+    http.Get("/probe",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    http.Get(R"(/content/(.+))", [&](const httplib::Request& req, httplib::Response& res) {
+        const auto file =
+            content ? content->files.find(req.matches[1].str()) : decltype(content->files.end()){};
+        if (!content || file == content->files.end()) {
+            res.status = 404;
+            return;
+        }
+        std::ifstream in(file->second, std::ios::binary);
+        if (!in) {
+            Log("content file missing on disk: " + file->second);
+            res.status = 404;
+            return;
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        res.set_content(bytes.str(), "application/octet-stream");
+    });
+    const int httpPort = options.httpPort == 0
+                             ? http.bind_to_any_port("127.0.0.1")
+                             : (http.bind_to_port("127.0.0.1", options.httpPort) ? options.httpPort : -1);
+    if (httpPort <= 0) {
+        std::cerr << "quillmoor-localstack: cannot listen on 127.0.0.1:" << options.httpPort << "\n";
+        return 1;
+    }
+
+    game->TickPeriod = std::chrono::milliseconds(options.tickMs);
+    game->Start();
+    std::thread httpThread([&] { http.listen_after_bind(); });
+
+    const std::string base = "http://127.0.0.1:" + std::to_string(httpPort) + "/";
+    Log("listening on loopback only (127.0.0.1); world " + options.world + ", content " + options.content +
+        ", client version " + options.clientVersion);
+    std::cout << "localstack game=127.0.0.1:" << game->Port() << " http=" << base
+              << " remote-settings=" << base << " content-store=" << base << "content/ probe=" << base
+              << "probe" << std::endl;
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    Log(std::string("stopping on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+    http.stop();
+    httpThread.join();
+    game->Stop();
+    return 0;
+}
