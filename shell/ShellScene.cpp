@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "world/RemoteConfigController.h"
 
@@ -36,6 +37,8 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
 ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     ShellObjects shell;
     shell.world = scene.CreateObject(std::string(GameController::FullName))->AddComponent<GameController>();
+    // The transport registers every answer row when it is made, so it comes before anything that sends.
+    scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();
     scene.CreateObject(std::string(RemoteConfigController::FullName))->AddComponent<RemoteConfigController>();
 

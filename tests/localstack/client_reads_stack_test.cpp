@@ -14,7 +14,7 @@
 #include "net/Factory/ShopItemsAvatarFactory.h"
 #include "net/Factory/TeleportFactory.h"
 #include "net/Factory/UserFactory.h"
-#include "tests/localstack/StackProcess.h"
+#include "tests/support/StackProcess.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/localstack/StackProcess.h"
+#include "tests/support/StackProcess.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ fs::path MakeContent(const std::string& name) {
     std::ofstream(dir / "files" / "manifest.bin", std::ios::binary) << "manifest bytes";
     std::ofstream(dir / "files" / "ui.bin", std::ios::binary) << std::string(70000, 'u');
     std::ofstream(dir / "content-set.json") << R"({"sizeMegabytes": "0.07", "digest": "set-digest-1",
-        "files": {"bundles/android/android": "manifest.bin", "bundles/android/ui common": "ui.bin"}})";
+        "files": {"/bundles/android/android": "manifest.bin", "bundles/android/ui common": "ui.bin"}})";
     return dir;
 }
 

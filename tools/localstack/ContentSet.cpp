@@ -1,6 +1,7 @@
 #include "tools/localstack/ContentSet.h"
 
 #include <filesystem>
+#include <string_view>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -34,7 +35,10 @@ std::optional<ContentSet> ContentSet::Load(const std::string& dir, std::string& 
             why = index.string() + ": the file of \"" + storePath + "\" is not a plain name under files/";
             return std::nullopt;
         }
-        set.files[storePath] = (fs::path(dir) / "files" / relative).string();
+        // Store paths are kept as the address names them after "content/": without a leading "/".
+        std::string_view key = storePath;
+        while (key.starts_with('/')) key.remove_prefix(1);
+        set.files[std::string(key)] = (fs::path(dir) / "files" / relative).string();
     }
     return set;
 }

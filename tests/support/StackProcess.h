@@ -1,6 +1,7 @@
 #pragma once
 // The real quillmoor-localstack as a child process, and a raw wire client that speaks to its game port
-// frame by frame, for the stack's own tests. Header-only: the test folder builds only its *_test.cpp.
+// frame by frame, for the stack's tests and the end-to-end tests. Header-only: a test program that uses it
+// names the executable (QM_LOCALSTACK_EXE) and the client version (QM_CLIENT_VERSION).
 
 #include <chrono>
 #include <optional>

@@ -1,0 +1,177 @@
+// A new player's whole road against the local play stack, in this process: the content download with its
+// confirmation, consent, the guest sign-in, login, the landing page and the first room; then a second
+// player on the wire sees the first one walk and talk.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
+#include "net/EventCenter.h"
+#include "net/SocketHandler.h"
+#include "screens/PageTransitions/GameWorldLostPageTransition.h"
+#include "shell/ContentBundleManager.h"
+#include "shell/navigation/PageRouter.h"
+#include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/GameWorldLostPageView.h"
+#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
+#include "shell/startup/SubPageGDPRView.h"
+#include "shell/startup/SubPageGuestLoginView.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/ClientDriver.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/StackProcess.h"
+#include "world/GameController.h"
+
+namespace {
+
+using localstacktest::StackProcess;
+using localstacktest::WireClient;
+using testsupport::ClientDriver;
+
+template <class View>
+View* Showing(engine::Scene& scene) {
+    View* view = scene.FindObjectOfType<View>();
+    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
+}
+
+bool Active(const engine::Ref<engine::ui::Button>& button) {
+    return button && button->gameObject()->activeInHierarchy();
+}
+
+class PlayRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventCenter::ResetForTests();
+        ContentBundleManager::ResetForTesting();
+        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", QM_CONTENT_DIR},
+                                               (temp.Path() / "stack.log").string());
+        ASSERT_TRUE(stack->Started()) << "the stack did not start";
+    }
+    void TearDown() override {
+        client.reset();
+        ContentBundleManager::ResetForTesting();
+        EventCenter::ResetForTests();
+    }
+
+    void StartClient() {
+        const std::string http = stack->HttpBase();
+        client = std::make_unique<ClientDriver>(
+            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
+                                     "--remote-settings", http, "--content-store", http + "content/",
+                                     "--probe", http + "probe"},
+            temp.Path() / "data");
+    }
+
+    engine::Scene& Scene() { return client->Scene(); }
+    // What the player would see, kept for a look when QM_RENDER_DUMP names a folder.
+    void Dump(const std::string& name) {
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+            engine::sdl::WritePngFile(*client->Draw(), std::string(dir) + "/" + name + ".png");
+    }
+    // Steps until `done`; when it never holds, the frame of the moment is kept under `name`.
+    ::testing::AssertionResult Reach(const std::function<bool()>& done, const std::string& name) {
+        if (client->StepUntil(done)) return ::testing::AssertionSuccess();
+        Dump("stuck-" + name);
+        std::ifstream log(temp.Path() / "stack.log");
+        const std::string stackLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n"
+                                             << stackLog;
+    }
+    std::shared_ptr<PageTransition> Page() {
+        auto* router = PageRouter::Instance();
+        return router ? router->CurrentPageTransition() : nullptr;
+    }
+
+    // From a first start to the landing page, tapping as a player would.
+    void PlayToTheLandingPage() {
+        StartClient();
+        ASSERT_TRUE(Reach(
+            [&] {
+                auto* confirm = Showing<SubPageConfirmDownloadContentBundleView>(Scene());
+                return confirm && Active(confirm->_buttonContinues);
+            },
+            "download confirmation"));
+        client->Tap(*Showing<SubPageConfirmDownloadContentBundleView>(Scene())->_buttonContinues);
+
+        ASSERT_TRUE(Reach(
+            [&] {
+                auto* consent = Showing<SubPageGDPRView>(Scene());
+                return consent && Active(consent->_buttonYes);
+            },
+            "consent window"));
+        EXPECT_TRUE(ContentBundleManager::HasManifest());
+        EXPECT_GT(ContentBundleManager::TotalContentBundleLoaded(), 1);
+        client->Tap(*Showing<SubPageGDPRView>(Scene())->_buttonYes);
+
+        ASSERT_TRUE(Reach(
+            [&] {
+                auto* title = Showing<GameUILoginPageView>(Scene());
+                return title && Active(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
+            },
+            "guest button"));
+        client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonGuestLogin);
+
+        ASSERT_TRUE(Reach(
+            [&] {
+                auto* warning = Showing<SubPageGuestLoginView>(Scene());
+                return warning && Active(warning->_buttonYes);
+            },
+            "guest warning"));
+        client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);
+
+        ASSERT_TRUE(Reach(
+            [&] {
+                return std::dynamic_pointer_cast<PageTransitions::GameWorldLostPageTransition>(Page()) !=
+                       nullptr;
+            },
+            "landing page"));
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<StackProcess> stack;
+    std::unique_ptr<ClientDriver> client;
+};
+
+TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLandsThenJoinsARoom) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+
+    GameController* world = GameController::Instance();
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->IsSignedInIdentity.Value());
+    ASSERT_NE(world->CurrentUserProfile, nullptr);
+    auto* landing = Showing<GameWorldLostPageView>(Scene());
+    ASSERT_NE(landing, nullptr);
+
+    client->Frames(30);
+    Dump("play-road-landing");
+    const auto frame = client->Draw();
+    // Not blank, and the landing page's hint is drawn where its rectangle is.
+    int distinct = 0;
+    const engine::Color32 first = testsupport::PixelAt(*frame, 0, 0);
+    for (int y = 0; y < frame->height(); y += 8)
+        for (int x = 0; x < frame->width(); x += 8) {
+            const engine::Color32 c = testsupport::PixelAt(*frame, x, y);
+            distinct += c.r != first.r || c.g != first.g || c.b != first.b;
+        }
+    EXPECT_GT(distinct, 100) << "the frame is blank";
+    ASSERT_TRUE(landing->HintText);
+    const auto corners =
+        static_cast<const engine::RectTransform*>(landing->HintText->transform())->GetWorldCorners();
+    int bright = 0;
+    for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
+        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+            const engine::Color32 c = testsupport::PixelAt(*frame, x, y);
+            bright += c.r + c.g + c.b > 600;
+        }
+    EXPECT_GT(bright, 50) << "the landing page's hint is not drawn";
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "tests/support/ClientDriver.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Screen.h"
+
+namespace testsupport {
+
+ClientDriver::ClientDriver(std::vector<std::string> args, std::filesystem::path dataFolder) {
+    args.push_back("--headless");
+    args.push_back("--data");
+    args.push_back(dataFolder.string());
+    ClientSettings settings;
+    const auto read = settings.Read(args, dataFolder);
+    if (!read.Ok) throw std::invalid_argument(read.Error);
+    engine::Screen::SetSize(Width, Height);
+    _client = std::make_unique<ClientApp>(std::move(settings));
+}
+
+ClientDriver::~ClientDriver() = default;
+
+bool ClientDriver::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        _client->Step(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void ClientDriver::Frames(int count) {
+    for (int i = 0; i < count; ++i) _client->Step(1.0f / 60);
+}
+
+void ClientDriver::Tap(const engine::Component& widget) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(widget.transform());
+    if (!rect) throw std::invalid_argument(widget.gameObject()->Name() + " is no interface rectangle");
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    _input.Press(centre);
+    _client->Step(1.0f / 60);
+    _input.ReleaseAt(centre);
+    _client->Step(1.0f / 60);
+}
+
+std::shared_ptr<engine::Texture2D> ClientDriver::Draw() {
+    engine::sdl::OffscreenRenderer offscreen(Width, Height);
+    offscreen.Render(Scene());
+    return offscreen.Capture();
+}
+
+}  // namespace testsupport
