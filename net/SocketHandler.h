@@ -1,7 +1,7 @@
 #pragma once
-// The request API's handle on the connection: it ends the connection, which a restart needs, joins rooms
-// through teleport furniture and sends the wardrobe's equip requests. Every request goes out through the
-// scene's SocketConnect.
+// The request API and the owner of the connection and the login: it connects and logs in, reacts to the
+// login answer, keeps the connection alive, joins rooms behind one pending-join guard, reacts to the room
+// pushes and greets the player once a run. Every request goes out through the scene's SocketConnect.
 
 #include <chrono>
 #include <concepts>
