@@ -143,7 +143,7 @@ std::string SocketHandler::LocalTimeText(std::chrono::system_clock::time_point n
     if (ticks < 0) ticks += 10000000;
     const long offsetMinutes = local.tm_gmtoff / 60;
     const long absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-    char text[128];  // room for any value the compiler cannot rule out
+    char text[160];  // room for every field at its widest, so nothing is ever cut
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02ld:%02ld",
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                   local.tm_sec, static_cast<long long>(ticks), offsetMinutes < 0 ? '-' : '+', absMinutes / 60,
