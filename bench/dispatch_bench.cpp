@@ -166,11 +166,19 @@ void BM_RoomMixParseOnly(benchmark::State& state) {
 }
 
 // The same bytes through the game's own rows: cut, parse, convert, and broadcast to listeners that count.
-void BM_RoomMixThroughGameRows(benchmark::State& state) {
+// `fillerObjects` scene objects stand ahead of the transport and the controller, as a world page's do in
+// the game, so that every search of the scene on the way costs what it costs there.
+void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects) {
     auto messages = MakeRoomMix(static_cast<int>(state.range(0)));
     std::string stream = Framed(messages);
     EventCenter::ResetForTests();
     engine::Scene scene;
+    constexpr int PerRoot = 20;
+    for (int made = 0; made < fillerObjects; made += PerRoot) {
+        auto* parent = scene.CreateObject("page" + std::to_string(made));
+        for (int child = 1; child < PerRoot; ++child)
+            scene.CreateObject("item" + std::to_string(child), parent->transform());
+    }
     auto* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
     // The world controller makes the chat and movement rows convert; without a chat panel or characters
     // their lines and actions go nowhere, so nothing piles up between iterations.
@@ -198,9 +206,18 @@ void BM_RoomMixThroughGameRows(benchmark::State& state) {
     EventCenter::ResetForTests();
 }
 
+void BM_RoomMixThroughGameRows(benchmark::State& state) {
+    RoomMixThroughGameRows(state, 0);
+}
+
+void BM_RoomMixThroughGameRowsInAFullScene(benchmark::State& state) {
+    RoomMixThroughGameRows(state, 400);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RoomMixParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_RoomMixThroughGameRows)->RangeMultiplier(10)->Range(10, 10000);
+BENCHMARK(BM_RoomMixThroughGameRowsInAFullScene)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_ParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_TransportDispatch)->RangeMultiplier(10)->Range(10, 10000);

@@ -62,9 +62,18 @@ void Raise(std::string_view name, const Ts&... args) {
 }
 
 // The world controller as it stands; never made on demand, since a row must not bring one into being.
+// Rows run for every message and the search walks the whole scene, so the last one found is kept while it
+// is alive, active and in the current scene; the handle reads as empty once the controller is destroyed.
 GameController* PresentController() {
+    static engine::Ref<GameController> found;
     engine::Scene* scene = engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<GameController>() : nullptr;
+    if (!scene) return nullptr;
+    GameController* controller = found.Get();
+    if (controller && controller->gameObject()->scene() == scene &&
+        controller->gameObject()->activeInHierarchy())
+        return controller;
+    found = scene->FindObjectOfType<GameController>();
+    return found.Get();
 }
 
 void Enqueue(GameController& controller, AvatarAction action, uint64_t userId,

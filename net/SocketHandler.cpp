@@ -8,19 +8,34 @@
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/CommonPopupUtil.h"
+#include "shell/overlays/LoadingFadeView.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "world/GameController.h"
 
 namespace {
 
-Request JoinRequest(::RoomKey_RoomType type, uint64_t id, uint64_t sourceFurnitureId) {
+Request JoinRequest(::RoomKey_RoomType type, uint64_t id) {
     Request request;
     auto* join = request.mutable_join_room();
     join->mutable_room_key()->set_room_type(type);
     join->mutable_room_key()->set_id(id);
-    join->set_src_room_furni_id(sourceFurnitureId);
     return request;
 }
+
+Request JoinRequestFrom(::RoomKey_RoomType type, uint64_t id, uint64_t sourceFurnitureId) {
+    Request request = JoinRequest(type, id);
+    request.mutable_join_room()->set_src_room_furni_id(sourceFurnitureId);
+    return request;
+}
+
+Request JoinRequestFacing(::RoomKey_RoomType type, uint64_t id, ::Direction direction) {
+    Request request = JoinRequest(type, id);
+    request.mutable_join_room()->set_src_direction(direction);
+    return request;
+}
+
+constexpr uint64_t TUTORIAL_ROOM_MOB_FOREST = 11;
+constexpr uint64_t TUTORIAL_ROOM_DEFAULT = 3;
 
 }  // namespace
 
@@ -72,19 +87,62 @@ void SocketHandler::ClearJoinGuard(bool showTimeout) {
     }
 }
 
-void SocketHandler::JoinRoomTypeHome(uint64_t homeId, uint64_t destFurnitureId) {
-    if (_isJoiningRoom) return;
+bool SocketHandler::BeginJoin(bool isTeleport) {
+    if (_isJoiningRoom) return false;
     _isJoiningRoom = true;
-    _isTeleport = true;
+    _isTeleport = isTeleport;
+    return true;
+}
+
+void SocketHandler::JoinRoomTypeTutorial(Domain::Enums::TutorialEnv env, ::Direction direction) {
+    if (!BeginJoin(false)) return;
     _isFocusLongLoading = false;
     LoadingShortTransition::StartLoading(true);
-    SendJoinAfter(JOIN_HOME_DELAY_SECONDS, JoinRequest(::RoomKey::HOME, homeId, destFurnitureId));
+    const uint64_t room =
+        env == Domain::Enums::TutorialEnv::FOREST_ENV_MOB ? TUTORIAL_ROOM_MOB_FOREST : TUTORIAL_ROOM_DEFAULT;
+    SendJoinAfter(JOIN_HOME_DELAY_SECONDS, JoinRequestFacing(::RoomKey::ENV_TUTORIAL, room, direction));
+}
+
+void SocketHandler::JoinRoomTypeHome(Domain::Enums::TutorialEnv env) {
+    if (_isJoiningRoom) return;
+    uint64_t id = 0;
+    auto* world = GameController::Instance();
+    if (world && env == Domain::Enums::TutorialEnv::HOME_EVN) {
+        id = world->MyHouseId;
+    } else if (world && env == Domain::Enums::TutorialEnv::GREENHOUSE_ENV && world->CurrentUserProfile) {
+        id = world->CurrentUserProfile->GreenHouseId;
+    }
+    JoinHome(id, false);
+}
+
+void SocketHandler::JoinRoomTypeHome(uint64_t id) {
+    JoinHome(id, false);
+}
+
+void SocketHandler::JoinHome(uint64_t id, bool isLongLoading) {
+    if (!BeginJoin(false)) return;
+    _isFocusLongLoading = isLongLoading;
+    LoadingShortTransition::StartLoading(true);
+    SendJoinAfter(JOIN_HOME_DELAY_SECONDS, JoinRequest(::RoomKey::HOME, id));
+}
+
+void SocketHandler::JoinRoomTypeHome(uint64_t homeId, uint64_t destFurnitureId) {
+    if (!BeginJoin(true)) return;
+    _isFocusLongLoading = false;
+    LoadingShortTransition::StartLoading(true);
+    SendJoinAfter(JOIN_HOME_DELAY_SECONDS, JoinRequestFrom(::RoomKey::HOME, homeId, destFurnitureId));
+}
+
+void SocketHandler::JoinRoomTypeEnv(uint64_t id, bool /*isSea*/, ::Direction direction) {
+    if (!BeginJoin(false)) return;
+    _isFocusLongLoading = false;
+    auto* world = GameController::Instance();
+    if (world && world->LoadingFadeViewBehaviour) world->LoadingFadeViewBehaviour->Show();
+    SendJoinAfter(JOIN_ENV_DELAY_SECONDS, JoinRequestFacing(::RoomKey::ENV, id, direction));
 }
 
 void SocketHandler::JoinRoomTypeEnv(uint64_t id, uint64_t roomFurnitureId) {
-    if (_isJoiningRoom) return;
-    _isJoiningRoom = true;
-    _isTeleport = true;
+    if (!BeginJoin(true)) return;
     if (auto* world = GameController::Instance()) {
         world->SetStatusOfChatView(false, true);
         world->SetStatusOfTopView(false);
@@ -93,7 +151,7 @@ void SocketHandler::JoinRoomTypeEnv(uint64_t id, uint64_t roomFurnitureId) {
     if (auto* router = scene ? scene->FindObjectOfType<PageRouter>() : nullptr)
         router->DestroyCurrentInstance();
     LoadingShortTransition::StartLoading(true);
-    SendJoinAfter(JOIN_ENV_DELAY_SECONDS, JoinRequest(::RoomKey::ENV, id, roomFurnitureId));
+    SendJoinAfter(JOIN_ENV_DELAY_SECONDS, JoinRequestFrom(::RoomKey::ENV, id, roomFurnitureId));
 }
 
 void SocketHandler::UserEquipBagItem(uint64_t bagId) {

@@ -1,10 +1,12 @@
 #pragma once
-// The request API's handle on the connection: it ends the connection, which a restart needs, joins rooms
-// through teleport furniture and sends the wardrobe's equip requests. Every request goes out through the
-// scene's SocketConnect.
+// The request API and the owner of the connection and the login: it connects and logs in, reacts to the
+// login answer, keeps the connection alive, joins rooms behind one pending-join guard, reacts to the room
+// pushes and greets the player once a run. Every request goes out through the scene's SocketConnect.
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,15 +17,21 @@
 #include "engine/rx/Unit.h"
 #include "foundation/HomeModeEnumConverter.h"
 #include "foundation/SceneSingleton.h"
+#include "net/Domain/Avatar/AvatarBag.h"
 #include "net/Domain/Combat/CombatModels.h"
+#include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "net/Domain/Enums/DomainEnums.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
+#include "net/Domain/Fishing/FishLog.h"
 #include "net/Domain/Home/HomeRoom.h"
 #include "net/Domain/Home/HomeSetting.h"
+#include "net/Domain/Plants/PlantLog.h"
+#include "net/Domain/UserProfile/UserProfile.h"
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/GameRows.h"
 #include "protocol/protocol.pb.h"
 
+class PopupTransition;
 class SocketConnect;
 
 namespace Domain::Login {
@@ -57,14 +65,37 @@ public:
     void ListenerGetVersion(const Response& response);
     void ListenerSendPingPong(const engine::rx::Unit&);
     void ListenerError(int32_t errorPopupId);
+    // The starter avatar sets open the avatar chooser.
+    void ListenerGetCreateAvatarSet(const std::vector<Domain::CreateAvatar::CreateAvatarSet>& list);
+
+    // The greeting windows after the first world of a run: the referral coins, the invitation, the social
+    // friends, then the news. At most once a run, and never before the basic tutorial is done.
+    void ShowPopupWhenOpenAppStates();
+    void ShowFacebookFriendTab();
+    void ShowNewsSubPage();
 
     // The phone's local time as the login sends it, e.g. 2026-12-18T16:05:09.1234567+07:00.
     static std::string LocalTimeText(std::chrono::system_clock::time_point now);
 
-    // Joins a home through the teleport furniture that leads there. Nothing while a join is pending.
+    // Every guarded join does nothing while another is pending; otherwise it puts an overlay up and asks
+    // after a short delay.
+    // A tutorial room: the mob forest is room 11, every other environment room 3.
+    void JoinRoomTypeTutorial(Domain::Enums::TutorialEnv env, ::Direction direction);
+    // The own home for HOME_EVN, the greenhouse for GREENHOUSE_ENV, home 0 otherwise.
+    void JoinRoomTypeHome(Domain::Enums::TutorialEnv env);
+    void JoinRoomTypeHome(uint64_t id);
+    // `isLongLoading` asks for the long-loading home page. Only a real bool picks this one, so an integer
+    // furniture id never turns into the flag.
+    template <std::same_as<bool> Flag>
+    void JoinRoomTypeHome(uint64_t id, Flag isLongLoading) {
+        JoinHome(id, isLongLoading);
+    }
+    // Joins a home through the teleport furniture that leads there.
     void JoinRoomTypeHome(uint64_t homeId, uint64_t destFurnitureId);
+    // The sea flag plays no part in the request.
+    void JoinRoomTypeEnv(uint64_t id, bool isSea, ::Direction direction);
     // Joins an environment through a teleport furniture: the chat panel and header go, the current page
-    // is destroyed, then the overlay comes up. Nothing while a join is pending.
+    // is destroyed, then the overlay comes up.
     void JoinRoomTypeEnv(uint64_t id, uint64_t roomFurnitureId);
 
     void UserEquipBagItem(uint64_t bagId);
@@ -175,12 +206,25 @@ public:
     double JoinRoomTimeoutSeconds = 60.0;
 
     void ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& room);
+    // The server took the player out of a room: the landing page with Kicked, unless a join is pending or
+    // the player just deleted their own home.
+    void ListenerLeaveRoomResult(const Domain::World::LeaveRoomWorld& room);
+    void ListenerUserAddRoomResult(const std::vector<Domain::UserProfile::User>& users);
+    void ListenerUserRemoveRoomResult(const std::vector<uint64_t>& userIds);
+    // A profile change of the player or of someone in the room; anyone else is ignored.
+    void ListenerForUpdateUser(const std::shared_ptr<Domain::UserProfile::UserProfile>& update);
+    void ListenerGetBagItems(const std::vector<std::shared_ptr<Domain::Avatar::AvatarBag>>& list);
+    void ListenerFishingFishLogResult(const std::shared_ptr<Domain::Fishing::FishLogResult>& result);
+    void ListenerPlantingPlantLogResult(const std::shared_ptr<Domain::Plants::PlantLogResult>& result);
+    void ListenerAllBookLogResult(const std::pair<std::shared_ptr<Domain::Fishing::FishLogResult>,
+                                                  std::shared_ptr<Domain::Plants::PlantLogResult>>& logs);
     // Refusals of joins that did not come from a teleport.
     void ShowPopupError(Networks::Factory::ErrorType errorType);
 
     // A join was asked for and its answer has not been handled yet.
     bool IsJoiningRoom() const { return _isJoiningRoom; }
     bool IsTeleport() const { return _isTeleport; }
+    bool IsFocusLongLoading() const { return _isFocusLongLoading; }
 
     bool IsShowNewsWhenOpenApp() const { return _isShowNewsWhenOpenApp; }
 
@@ -193,6 +237,15 @@ private:
     static SocketConnect* FindSocket();
     void SendMessage(const Request& request);
     void SendJoinFriendRoom();
+    // Sets the guard and the teleport flag; false when a join is pending already.
+    bool BeginJoin(bool isTeleport);
+    void JoinHome(uint64_t id, bool isLongLoading);
+    // The landing page, told why the player is there.
+    static void OpenLostPage(Networks::Factory::ErrorType errorType, bool isForce);
+    // Queues a window by its asset name; none (logged) when there is no such window.
+    static std::shared_ptr<PopupTransition> QueueSubPage(std::string_view transitionName);
+    // Runs `next` when the window first closes, while this component lives.
+    void WhenClosed(const std::shared_ptr<PopupTransition>& window, std::function<void()> next);
     // Sends the join after `delay`, unless this component goes first; starts the join's time-out.
     void SendJoinAfter(double delay, Request request);
     // Ends the pending join without an answer; `showTimeout` also ends its overlay and tells the player.
@@ -207,4 +260,5 @@ private:
     double _timeForJoinRoom = 0;
     engine::rx::CompositeDisposable _pendingJoins;
     engine::rx::SerialDisposable _joinTimeout;
+    engine::rx::CompositeDisposable _greetingWindows;
 };

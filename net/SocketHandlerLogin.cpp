@@ -1,6 +1,7 @@
 // The login road: connecting, the login request and its answer, the keep-alive ping and the small
 // account requests.
 
+#include <algorithm>
 #include <ctime>
 
 #include "foundation/CompositeFormat.h"
@@ -9,6 +10,8 @@
 #include "foundation/StoredSettings.h"
 #include "homes/WorldBannerItemListViewModel.h"
 #include "net/CloudServiceHandler.h"
+#include "net/Domain/Enums/EnumNames.h"
+#include "net/Domain/Enums/TutorialStateMethods.h"
 #include "net/Domain/Login/Login.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
@@ -25,7 +28,27 @@ namespace {
 
 constexpr int POPUP_BANNED = 4;
 constexpr int POPUP_LOCKED = 5;
-constexpr std::string_view LANDING_PAGE = "GameWorldLostPageTransition";
+constexpr std::string_view COIN_REWARD_WINDOW = "SubPageFriendListAcceptingCoinRewardTransition";
+constexpr std::string_view INVITE_WINDOW = "SubPageFriendListFacebookInviteTransition";
+constexpr std::string_view SOCIAL_FRIENDS_WINDOW = "SubPageFriendListFacebookOnlyTransition";
+constexpr std::string_view NEWS_WINDOW = "SubPageNewsWebviewTransition";
+constexpr std::string_view CHOOSE_AVATAR_WINDOW = "SubPageChooseAvatarTransition";
+
+std::string_view EnvName(Domain::Enums::TutorialEnv env) {
+    using Domain::Enums::TutorialEnv;
+    switch (env) {
+        case TutorialEnv::GREENHOUSE_ENV:
+            return "GREENHOUSE_ENV";
+        case TutorialEnv::FOREST_ENV:
+            return "FOREST_ENV";
+        case TutorialEnv::FOREST_ENV_MOB:
+            return "FOREST_ENV_MOB";
+        case TutorialEnv::HOME_EVN:
+            return "HOME_EVN";
+        default:
+            return "NONE";
+    }
+}
 
 void CloseTopPopup() {
     if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
@@ -59,23 +82,36 @@ std::vector<std::shared_ptr<WorldBannerItemListViewModel>> WorldList(const Domai
 
 }  // namespace
 
+// The thirteen listeners in their order, then the error that ends a pending join.
+#define QM_SOCKET_HANDLER_LISTENERS(X)                                \
+    X(GAME_VERSION, ListenerGetVersion)                               \
+    X(GAME_USER_LOGIN, ListenerUserLogin)                             \
+    X(GAME_GET_CREATEAVATAR_SET, ListenerGetCreateAvatarSet)          \
+    X(GAME_JOINROOM_RESULT, ListenerJoinRoomResult)                   \
+    X(GAME_LEAVEROOM_RESULT, ListenerLeaveRoomResult)                 \
+    X(GAME_USERADD_RESULT, ListenerUserAddRoomResult)                 \
+    X(GAME_USERLEAVE_RESULT, ListenerUserRemoveRoomResult)            \
+    X(GAME_FISHING_FISH_LOG_RESULT, ListenerFishingFishLogResult)     \
+    X(GAME_PLANTING_PLANT_LOG_RESULT, ListenerPlantingPlantLogResult) \
+    X(GAME_ALL_BOOK_LOG_RESULT, ListenerAllBookLogResult)             \
+    X(GAME_GET_USER_AVATAR_BAG, ListenerGetBagItems)                  \
+    X(GAME_SETTING_UPDATE_USER_RESULT, ListenerForUpdateUser)         \
+    X(GAME_SEND_PING_PONG, ListenerSendPingPong)                      \
+    X(GAME_ERROR, ListenerError)
+
 void SocketHandler::Awake() {
-    EventCenter::AddListener(QMGameEvent::GAME_VERSION, this, &SocketHandler::ListenerGetVersion);
-    EventCenter::AddListener(QMGameEvent::GAME_USER_LOGIN, this, &SocketHandler::ListenerUserLogin);
-    EventCenter::AddListener(QMGameEvent::GAME_JOINROOM_RESULT, this, &SocketHandler::ListenerJoinRoomResult);
-    EventCenter::AddListener(QMGameEvent::GAME_SEND_PING_PONG, this, &SocketHandler::ListenerSendPingPong);
-    EventCenter::AddListener(QMGameEvent::GAME_ERROR, this, &SocketHandler::ListenerError);
+#define QM_ADD(key, handler) EventCenter::AddListener(QMGameEvent::key, this, &SocketHandler::handler);
+    QM_SOCKET_HANDLER_LISTENERS(QM_ADD)
+#undef QM_ADD
 }
 
 void SocketHandler::OnDestroy() {
-    EventCenter::RemoveListener(QMGameEvent::GAME_VERSION, this, &SocketHandler::ListenerGetVersion);
-    EventCenter::RemoveListener(QMGameEvent::GAME_USER_LOGIN, this, &SocketHandler::ListenerUserLogin);
-    EventCenter::RemoveListener(QMGameEvent::GAME_JOINROOM_RESULT, this,
-                                &SocketHandler::ListenerJoinRoomResult);
-    EventCenter::RemoveListener(QMGameEvent::GAME_SEND_PING_PONG, this, &SocketHandler::ListenerSendPingPong);
-    EventCenter::RemoveListener(QMGameEvent::GAME_ERROR, this, &SocketHandler::ListenerError);
+#define QM_REMOVE(key, handler) EventCenter::RemoveListener(QMGameEvent::key, this, &SocketHandler::handler);
+    QM_SOCKET_HANDLER_LISTENERS(QM_REMOVE)
+#undef QM_REMOVE
     _pendingJoins.Dispose();
     _joinTimeout.Dispose();
+    _greetingWindows.Dispose();
 }
 
 void SocketHandler::ListenerError(int32_t) {
@@ -244,10 +280,60 @@ void SocketHandler::JoniRoomAfterLogin(const Domain::Login::Login& login) {
     SendJoinFriendRoom();
 
     if (world && world->HeaderTopGroupAView && world->HeaderTopGroupAView->IsDoneRequestTutorial()) {
-        engine::Scene* scene = engine::Scene::Current();
-        if (auto* router = scene ? scene->FindObjectOfType<PageRouter>() : nullptr)
-            router->DoTransition(LANDING_PAGE, false);
+        OpenLostPage(Networks::Factory::ErrorType::None, false);
         return;
     }
     _isShowNewsWhenOpenApp = true;
+    if (!TutorialController::DoingTutorial()) return;
+
+    auto* tutorial = TutorialController::Instance();
+    if (!tutorial) return;
+    const auto state = tutorial->StoredTutorialState;
+    tutorial->SetCurrentTutorialState(state);
+    const auto env = Domain::Enums::TutorialStateMethods::CovertToTutorialEnv(state);
+    QmDebugger::Log("Just login and doing tutorial the currentTutorialState : " +
+                    Domain::Enums::EnumName(state));
+    QmDebugger::Log("Just login and doing tutorial  will join tutorialEnv : " + std::string(EnvName(env)));
+    JoinRoomTypeHome(env);
+}
+
+void SocketHandler::ListenerGetCreateAvatarSet(const std::vector<Domain::CreateAvatar::CreateAvatarSet>&) {
+    QueueSubPage(CHOOSE_AVATAR_WINDOW);
+}
+
+void SocketHandler::ShowPopupWhenOpenAppStates() {
+    auto* world = GameController::Instance();
+    if (_isShowNewsWhenOpenApp || !world || !world->HeaderTopGroupAView ||
+        !world->HeaderTopGroupAView->IsDoneRequestTutorial())
+        return;
+    auto inviteThenFriends = [this] {
+        WhenClosed(QueueSubPage(INVITE_WINDOW), [this] { ShowFacebookFriendTab(); });
+    };
+    if (world->ReferralRewardCoinAmount >= 1) {
+        WhenClosed(QueueSubPage(COIN_REWARD_WINDOW), inviteThenFriends);
+    } else {
+        inviteThenFriends();
+    }
+    _isShowNewsWhenOpenApp = true;
+}
+
+void SocketHandler::ShowFacebookFriendTab() {
+    auto* world = GameController::Instance();
+    if (!world) return;
+    const bool linked = world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
+    const auto& friends = world->UserFacebookFriendList;
+    auto any = [&friends](auto test) { return std::any_of(friends.begin(), friends.end(), test); };
+    const bool hasPlayer =
+        any([](const auto& f) { return f && f->FriendProfile && f->FriendProfile->UserUniqueId() != 0; });
+    const bool coinsToTrade = any([](const auto& f) { return f && (f->CanRecvCoin() || f->CanSendCoin()); });
+    // Nothing to do with the friends this time: straight to the news.
+    if (linked && hasPlayer && !coinsToTrade) {
+        ShowNewsSubPage();
+        return;
+    }
+    WhenClosed(QueueSubPage(SOCIAL_FRIENDS_WINDOW), [this] { ShowNewsSubPage(); });
+}
+
+void SocketHandler::ShowNewsSubPage() {
+    QueueSubPage(NEWS_WINDOW);
 }

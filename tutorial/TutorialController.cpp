@@ -1,5 +1,7 @@
 #include "tutorial/TutorialController.h"
 
+#include "foundation/StoredSettings.h"
+#include "net/SocketHandler.h"
 #include "world/GameController.h"
 
 bool TutorialController::DoingTutorial() {
@@ -12,6 +14,19 @@ bool TutorialController::DoingQuestTutorial() {
     auto* world = GameController::Instance();
     auto* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
     return !header || !header->IsDoneQuestTutorial();
+}
+
+void TutorialController::Awake() {
+    StoredTutorialState =
+        static_cast<Domain::Enums::TutorialState>(Utilities::StoredSettings::TutorialBasicState.Get());
+}
+
+void TutorialController::SetCurrentTutorialState(Domain::Enums::TutorialState state) {
+    if (state == _currentTutorialState) return;
+    _currentTutorialState = state;
+    const bool isQuest = static_cast<int32_t>(state) > LAST_BASIC_STEP;
+    if (!isQuest) Utilities::StoredSettings::TutorialBasicState.Set(static_cast<int32_t>(state));
+    if (auto* socket = SocketHandler::Instance()) socket->UpdateTutorialStep(state, isQuest);
 }
 
 void TutorialController::StoreCurrencyBeforeDoTutorial() {

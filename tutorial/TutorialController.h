@@ -1,7 +1,7 @@
 #pragma once
-// The tutorial's driver. This keeps the current and the stored step and answers whether the basic or the
-// quest tutorial still runs; storing steps, the simulated balances, the step routines and the server
-// report come with the tutorial.
+// The tutorial's driver. This keeps the current and the stored step, stores and reports each new step, and
+// answers whether the basic or the quest tutorial still runs; the simulated balances and the step routines
+// come with the tutorial.
 
 #include <cstdint>
 #include <string_view>
@@ -12,6 +12,8 @@
 class TutorialController : public SceneSingleton<TutorialController> {
 public:
     static constexpr std::string_view FullName = "TutorialController";
+    // Steps above this belong to the quest tutorial.
+    static constexpr int32_t LAST_BASIC_STEP = 100;
 
     // The basic tutorial is not done yet (read from the header's flag; no header counts as not done).
     static bool DoingTutorial();
@@ -19,15 +21,19 @@ public:
     static bool DoingQuestTutorial();
 
     Domain::Enums::TutorialState CurrentTutorialState() const { return _currentTutorialState; }
-    void SetCurrentTutorialState(Domain::Enums::TutorialState state) { _currentTutorialState = state; }
+    // A new step is stored (basic steps only) and reported to the server; the same step again does nothing.
+    void SetCurrentTutorialState(Domain::Enums::TutorialState state);
 
     // Remembers the real coin and token balances, which the tutorial's simulated ones stand in for.
     void StoreCurrencyBeforeDoTutorial();
     int64_t StoredGoldBeforeTutorial = 0;
     int32_t StoredCraftTokenBeforeTutorial = 0;
 
-    // The stored basic step a login resumes from.
+    // The stored basic step a login resumes from; read from the stored settings when the controller wakes.
     Domain::Enums::TutorialState StoredTutorialState = Domain::Enums::TutorialState::T1_GH_RichManBegin;
+
+protected:
+    void Awake() override;
 
 private:
     Domain::Enums::TutorialState _currentTutorialState = Domain::Enums::TutorialState::T1_GH_RichManBegin;

@@ -528,6 +528,16 @@ TEST_F(GameRowsWorldTest, ChatReachesThePanelOnlyWhileTheWorldIsThere) {
     engine::Object::DestroyImmediate(world->gameObject());
     EXPECT_NO_THROW(Dispatch(r));
     EXPECT_EQ(chat->ChatLines().size(), 1u);
+
+    // The rows keep the controller they found: a later one is found in its place, a switched-off one is
+    // passed over.
+    auto* next = scene.CreateObject("World2")->AddComponent<GameController>();
+    next->ChatManagerView = chat;
+    Dispatch(r);
+    EXPECT_EQ(chat->ChatLines().size(), 2u);
+    next->gameObject()->SetActive(false);
+    Dispatch(r);
+    EXPECT_EQ(chat->ChatLines().size(), 2u);
 }
 
 TEST_F(GameRowsWorldTest, BalancesBoostersAndQuestProgressReachTheWorld) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/rx/Subject.h"
+#include "foundation/SoundPlayer.h"
 #include "foundation/StoredSettings.h"
 #include "net/CloudServiceHandler.h"
 #include "net/Domain/Login/Login.h"
@@ -19,20 +23,28 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
+#include "screens/PageTransitions/GameWorldLostPageTransition.h"
+#include "services/CrashReporter.h"
 #include "services/Registry.h"
+#include "services/local/LocalIdentity.h"
 #include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
+#include "shell/navigation/Popup.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionLoader.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
+#include "shell/startup/GameWorldLostPageView.h"
 #include "tests/foundation/TempFolder.h"
+#include "tests/services/ServiceTest.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"
+#include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/GameWorldHomePageView.h"
+#include "world/GameWorldHomePageViewModel.h"
 #include "world/HeaderTopGroupAView.h"
 
 namespace {
@@ -62,6 +74,65 @@ std::shared_ptr<Page> MakePage(std::string name, int64_t id) {
                                        }),
                       id, false, false});
     return page;
+}
+
+// The real landing page, so that what it is told shows on its view.
+std::shared_ptr<PageTransition> MakeLostPage() {
+    auto page = std::make_shared<PageTransitions::GameWorldLostPageTransition>();
+    ApplyScreenAsset(
+        *page, "GameWorldLostPageTransition",
+        {engine::Template("GameWorldLostPageTransition",
+                          [](engine::GameObject& root) { root.AddComponent<GameWorldLostPageView>(); }),
+         -1, false, false});
+    return page;
+}
+
+class Window : public Popup {
+public:
+    engine::Routine Open() override { co_return; }
+    engine::Routine Close() override { co_return; }
+};
+
+// A stand-in window registered under a sub-page name.
+class SubWindow : public CommonSubPageTransition {
+public:
+    engine::Routine LoadAsync() override {
+        _loading.SetValue(false);
+        co_return;
+    }
+    engine::Routine LoadImage() override { co_return; }
+    void BindLoadedModels() override {}
+};
+
+std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id, std::string name) {
+    return std::make_shared<Domain::UserProfile::UserProfile>(
+        id, std::move(name), true, Domain::Enums::UserPermission{}, false, "", "", false, 0, 0, 0, 0,
+        std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every place a token could leak to: engine error lines, the crash log and reports with their stacks, and
+// every file in the data folder.
+void ExpectNoTokenInAnySink(const std::vector<std::string>& errorLines,
+                            const std::filesystem::path& dataFolder, const std::vector<std::string>& tokens) {
+    std::vector<std::string> sinks = errorLines;
+    const auto& reporter = services::CrashReporter::Instance();
+    for (const auto& line : reporter.Lines()) sinks.push_back(line);
+    for (const auto& report : reporter.CaughtExceptions()) {
+        sinks.push_back(report.Message);
+        for (const auto& frame : report.Stack) sinks.push_back(frame);
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+        if (entry.is_regular_file()) sinks.push_back(Contents(entry.path()));
+    }
+    for (const auto& sink : sinks) {
+        for (const auto& token : tokens)
+            EXPECT_EQ(sink.find(token), std::string::npos) << token << " in: " << sink;
+    }
 }
 
 // "2026-12-18T16:05:09.1234567+07:00": digits where the model has 9, the sign either way.
@@ -117,8 +188,12 @@ protected:
     void SetUp() override {
         EventCenter::ResetForTests();
         RegisterCommonPopups(Folder);
-        for (const auto& page : {MakePage("GameWorldLostPageTransition", -1), MakePage("World1", 1),
-                                 MakePage("Tutorial3", 103), MakePage("GameWorldMyHomePageTransition", -3)})
+        for (const auto& page :
+             {MakeLostPage(), std::shared_ptr<PageTransition>(MakePage("World1", 1)),
+              std::shared_ptr<PageTransition>(MakePage("World4", 4)),
+              std::shared_ptr<PageTransition>(MakePage("Tutorial3", 103)),
+              std::shared_ptr<PageTransition>(MakePage("GameWorldMyHomePageTransition", -3)),
+              std::shared_ptr<PageTransition>(MakePage("GameWorldLongMyHomePageTransition", -4))})
             Register(page);
         world = GameController::Instance();
         header = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
@@ -144,6 +219,9 @@ protected:
     void TearDown() override {
         for (const auto& name : registered)
             engine::Resources::Unregister(TransitionLoader::PathOf(PageFolder, name));
+        for (const auto& name : windows)
+            engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
+        Stored::TutorialBasicState.Delete();
         for (const auto& row : CommonPopupTable())
             engine::Resources::Unregister(
                 TransitionLoader::PathOf(Folder, TransitionLoader::PopupAssetName(row.id)));
@@ -154,7 +232,7 @@ protected:
         EventCenter::ResetForTests();
     }
 
-    void Register(const std::shared_ptr<Page>& page) {
+    void Register(const std::shared_ptr<PageTransition>& page) {
         registered.push_back(page->AssetName());
         engine::Resources::Register(TransitionLoader::PathOf(PageFolder, page->AssetName()), page);
     }
@@ -192,6 +270,44 @@ protected:
         }
         return std::nullopt;
     }
+    void RegisterWindow(const std::string& name) {
+        auto window = std::make_shared<SubWindow>();
+        ApplyScreenAsset(*window, name,
+                         {engine::Template(name,
+                                           [](engine::GameObject& root) {
+                                               auto* canvas = root.AddComponent<engine::ui::Canvas>();
+                                               root.AddComponent<Window>()->SetPopupCanvas(canvas);
+                                           }),
+                          0, false, false});
+        engine::Resources::Register(TransitionLoader::PathOf(Folder, name), window);
+        windows.push_back(name);
+    }
+    std::string TopWindow() const {
+        const auto& list = controller->PopupList();
+        return list.empty() ? std::string() : list.back().PopupTransition->AssetName();
+    }
+    // Shows the world page of room 1, the page every landing-page case starts from.
+    void ShowWorldPage() {
+        router->DoTransition("World1", true);
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return CurrentPageShown() == "World1"; }));
+    }
+    // The page shown now, once its instance is made.
+    std::string CurrentPageShown() const {
+        const auto& page = router->CurrentPageTransition();
+        return page && page->PageInstance() ? page->AssetName() : std::string();
+    }
+    // What the landing page was told, once it is shown.
+    std::optional<ErrorType> LandingPageError() {
+        if (!testsupport::StepUntil(
+                scene, [&] { return CurrentPageShown() == "GameWorldLostPageTransition"; },
+                std::chrono::milliseconds(3000)))
+            return std::nullopt;
+        testsupport::StepFrames(scene, 10);  // the view is bound after its instance is made
+        return router->CurrentPageTransition()
+            ->PageInstance()
+            ->GetComponent<GameWorldLostPageView>()
+            ->BoundErrorType();
+    }
     std::string NextPageName() const {
         const auto& next = PageRouter::NextPageTransition();
         return next ? next->AssetName() : std::string();
@@ -199,6 +315,7 @@ protected:
 
     testsupport::ScriptedGameServer server;
     std::vector<std::string> registered;
+    std::vector<std::string> windows;
     GameController* world = nullptr;
     HeaderTopGroupAView* header = nullptr;
     PageRouter* router = nullptr;
@@ -286,6 +403,9 @@ TEST_F(SocketHandlerLoginTest, LoginAnswerStartsKeepAliveJoinsAndOpensTheRoomPag
 // From the title page's sign-in to a joined room, through the real wrapper over the recording services.
 TEST_F(SocketHandlerLoginTest, SignInRoadFromInternetCheckToJoinedRoom) {
     testing_support::TempFolder folder;
+    std::optional<servicetest::ErrorLines> errorLines(std::in_place);
+    services::CrashReporter::Instance().Clear();
+    services::CrashReporter::Instance().SetDataFolder(folder.Path());
     services::Configuration config;
     config.DataFolder = folder.Path();
     config.IdentityUser = "dev-player";
@@ -331,6 +451,9 @@ TEST_F(SocketHandlerLoginTest, SignInRoadFromInternetCheckToJoinedRoom) {
     engine::Object::Destroy(cloud->gameObject());
     Frames(1);
     services::Registry::Stop();
+    ExpectNoTokenInAnySink(errorLines->Lines, folder.Path(), {kIdentityToken, kPushToken, "tok-"});
+    services::CrashReporter::Instance().Clear();
+    services::CrashReporter::Instance().SetDataFolder({});
 }
 
 TEST_F(SocketHandlerLoginTest, JoinAnswerPicksThePageByRoomKind) {
@@ -396,6 +519,436 @@ TEST_F(SocketHandlerLoginTest, JoinGuardTimesOutAndClearsOnDisconnect) {
     handler->JoinRoomTypeHome(8, 12);
     testsupport::StepFrames(scene, 15, 0.03f);
     EXPECT_FALSE(handler->IsJoiningRoom());
+}
+
+// The sign-in road's other ends through the real wrapper and transport: a cancelled or failed sign-in warns
+// and never connects; no internet (a closed port, no probe, a probe that never answers) raises error 7
+// while the sign-in itself goes on to log in. Afterwards no token is in any sink.
+TEST_F(SocketHandlerLoginTest, SignInRoadWarnsOrReportsNoInternet) {
+    testing_support::TempFolder folder;
+    std::optional<servicetest::ErrorLines> errorLines(std::in_place);
+    services::CrashReporter::Instance().Clear();
+    services::CrashReporter::Instance().SetDataFolder(folder.Path());
+    services::Configuration config;
+    config.DataFolder = folder.Path();
+    config.IdentityUser = "dev-player";
+    config.IdentityToken = kIdentityToken;
+    config.PushToken = kPushToken;
+    auto recording = services::Registry::StartRecording(config);
+    testsupport::LoopbackHttpServer probe;
+    probe.SetFile("/probe", "ok", "text/plain");
+    probe.SetBehaviour("/never", testsupport::LoopbackHttpServer::Behaviour::Slow(std::chrono::seconds(5)));
+    std::string closedPort;
+    {
+        testsupport::LoopbackHttpServer gone;
+        closedPort = gone.Url("/probe");
+    }
+    std::vector<int> warnings, errors;
+    auto warningToken = EventCenter::Subscribe<int>(QMGameEvent::GAME_WARNING,
+                                                    [&](const int& id) { warnings.push_back(id); });
+    auto errorToken =
+        EventCenter::Subscribe<int>(QMGameEvent::GAME_ERROR, [&](const int& id) { errors.push_back(id); });
+    auto* cloud = CloudServiceHandler::Instance();
+    cloud->InternetCheckTimeout = std::chrono::milliseconds(200);
+    world->SocketIp = "127.0.0.1";
+    engine::rx::Subject<bool> initialised;
+    cloud->StartServices(initialised);
+    testsupport::StepFrames(scene, 10);
+
+    struct Case {
+        const char* label;
+        std::optional<services::OutcomeKind> signIn;  // none: the sign-in succeeds
+        std::string probe;
+        std::vector<int> warnings, errors;
+    };
+    const Case cases[] = {
+        {"cancelled",
+         services::OutcomeKind::Cancelled,
+         probe.Url("/probe"),
+         {CloudServiceHandler::POPUP_SIGN_IN_CANCELLED},
+         {}},
+        {"failed",
+         services::OutcomeKind::Failed,
+         probe.Url("/probe"),
+         {CloudServiceHandler::POPUP_SIGN_IN_FAILED},
+         {}},
+        {"closed probe port", std::nullopt, closedPort, {}, {CloudServiceHandler::POPUP_NO_INTERNET}},
+        {"no probe address", std::nullopt, "", {}, {CloudServiceHandler::POPUP_NO_INTERNET}},
+        {"probe never answers",
+         std::nullopt,
+         probe.Url("/never"),
+         {},
+         {CloudServiceHandler::POPUP_NO_INTERNET}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        warnings.clear();
+        errors.clear();
+        cloud->InternetProbeUrl = c.probe;
+        if (c.signIn) recording.Identity.ScriptNext(services::IdentityCall::SignIn, *c.signIn);
+        cloud->AnonymouslySignIn();
+        if (c.signIn) {
+            testsupport::StepUntil(
+                scene, [&] { return !warnings.empty(); }, std::chrono::milliseconds(2000));
+            testsupport::StepFrames(scene, 10);
+            EXPECT_FALSE(socket->IsConnected()) << "a sign-in that did not end well never connects";
+        } else {
+            if (!server.HasClient()) {
+                ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return socket->IsConnected(); }));
+                ASSERT_TRUE(server.Accept());
+            }
+            EXPECT_TRUE(Await(Request::kLogin)) << "the sign-in goes on beside the check";
+            ASSERT_TRUE(testsupport::StepUntil(
+                scene, [&] { return !errors.empty(); }, std::chrono::milliseconds(3000)));
+        }
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(errors, c.errors);
+        controller->CloseAllImmediately();
+    }
+
+    engine::Object::Destroy(cloud->gameObject());
+    Frames(1);
+    services::Registry::Stop();
+    ExpectNoTokenInAnySink(errorLines->Lines, folder.Path(), {kIdentityToken, kPushToken, "tok-"});
+    services::CrashReporter::Instance().Clear();
+    services::CrashReporter::Instance().SetDataFolder({});
+}
+
+// Each join asks for its room with the teleport field of its kind, once, after the delay.
+TEST_F(SocketHandlerLoginTest, JoinOperationsAskForTheirRoomOnce) {
+    using Env = Domain::Enums::TutorialEnv;
+    using Teleport = Request::JoinRoom::TeleportCase;
+    Connect();
+    world->MyHouseId = 77;
+    world->CurrentUserProfile->GreenHouseId = 55;
+    struct Case {
+        const char* label;
+        std::function<void(SocketHandler&)> join;
+        ::RoomKey_RoomType type;
+        uint64_t id;
+        Teleport teleport;
+        uint64_t teleportValue;  // the furniture id or the direction
+        bool isTeleport, isLongLoading;
+    };
+    const Case cases[] = {
+        {"tutorial forest", [](SocketHandler& h) { h.JoinRoomTypeTutorial(Env::FOREST_ENV, ::LEFT); },
+         ::RoomKey::ENV_TUTORIAL, 3, Teleport::kSrcDirection, ::LEFT, false, false},
+        {"tutorial mob forest",
+         [](SocketHandler& h) { h.JoinRoomTypeTutorial(Env::FOREST_ENV_MOB, ::RIGHT); },
+         ::RoomKey::ENV_TUTORIAL, 11, Teleport::kSrcDirection, ::RIGHT, false, false},
+        {"tutorial greenhouse", [](SocketHandler& h) { h.JoinRoomTypeTutorial(Env::GREENHOUSE_ENV, ::STOP); },
+         ::RoomKey::ENV_TUTORIAL, 3, Teleport::kSrcDirection, ::STOP, false, false},
+        {"own home", [](SocketHandler& h) { h.JoinRoomTypeHome(Env::HOME_EVN); }, ::RoomKey::HOME, 77,
+         Teleport::TELEPORT_NOT_SET, 0, false, false},
+        {"greenhouse", [](SocketHandler& h) { h.JoinRoomTypeHome(Env::GREENHOUSE_ENV); }, ::RoomKey::HOME, 55,
+         Teleport::TELEPORT_NOT_SET, 0, false, false},
+        {"another tutorial room", [](SocketHandler& h) { h.JoinRoomTypeHome(Env::FOREST_ENV); },
+         ::RoomKey::HOME, 0, Teleport::TELEPORT_NOT_SET, 0, false, false},
+        {"home by id", [](SocketHandler& h) { h.JoinRoomTypeHome(uint64_t{5}); }, ::RoomKey::HOME, 5,
+         Teleport::TELEPORT_NOT_SET, 0, false, false},
+        {"home, long loading", [](SocketHandler& h) { h.JoinRoomTypeHome(uint64_t{5}, true); },
+         ::RoomKey::HOME, 5, Teleport::TELEPORT_NOT_SET, 0, false, true},
+        {"home by teleport", [](SocketHandler& h) { h.JoinRoomTypeHome(uint64_t{5}, uint64_t{9}); },
+         ::RoomKey::HOME, 5, Teleport::kSrcRoomFurniId, 9, true, false},
+        {"world", [](SocketHandler& h) { h.JoinRoomTypeEnv(4, true, ::UP); }, ::RoomKey::ENV, 4,
+         Teleport::kSrcDirection, ::UP, false, false},
+        {"world by teleport", [](SocketHandler& h) { h.JoinRoomTypeEnv(4, uint64_t{21}); }, ::RoomKey::ENV, 4,
+         Teleport::kSrcRoomFurniId, 21, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.join(*handler);
+        c.join(*handler);  // dropped: the first is pending
+        EXPECT_EQ(handler->IsTeleport(), c.isTeleport);
+        EXPECT_EQ(handler->IsFocusLongLoading(), c.isLongLoading);
+        auto sent = Await(Request::kJoinRoom);
+        ASSERT_TRUE(sent);
+        const auto& join = sent->join_room();
+        EXPECT_EQ(join.room_key().room_type(), c.type);
+        EXPECT_EQ(join.room_key().id(), c.id);
+        EXPECT_EQ(join.teleport_case(), c.teleport);
+        const uint64_t teleportValue = join.has_src_room_furni_id() ? join.src_room_furni_id()
+                                       : join.has_src_direction()
+                                           ? static_cast<uint64_t>(join.src_direction())
+                                           : 0;
+        EXPECT_EQ(teleportValue, c.teleportValue);
+        EXPECT_FALSE(Await(Request::kJoinRoom, 150)) << "the second call left no trace";
+        handler->DisconnectServer();  // ends the wait; the next case connects again
+        Connect();
+    }
+}
+
+// Every join answer starts the room afresh; an accepted one also tells the neighbours and picks the music.
+TEST_F(SocketHandlerLoginTest, JoinAnswerResetsTheRoomAndPicksTheMusic) {
+    using Sound::MusicIndex;
+    auto* users = dynamic_cast<GameWorldHomePageViewModel*>(world->PageViewModel.get());
+    ASSERT_TRUE(users);
+    struct Case {
+        ::RoomKey_RoomType type;
+        uint64_t key;
+        ::RoomModel_EnvFunction function;
+        MusicIndex music;
+        bool neighbours;
+    };
+    const Case cases[] = {{::RoomKey::ENV, 1, ::RoomModel::QUEST, MusicIndex::RADEZODI_WOODS, true},
+                          {::RoomKey::ENV, 4, ::RoomModel::NONE, MusicIndex::NO_BACKGROUND_MUSIC, true},
+                          {::RoomKey::ENV, 1, ::RoomModel::FISH, MusicIndex::PUBLIC_ROOM, true},
+                          {::RoomKey::ENV_TUTORIAL, 3, ::RoomModel::QUEST, MusicIndex::RADEZODI_WOODS, true},
+                          {::RoomKey::HOME, 40, ::RoomModel::NONE, MusicIndex::HOME, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Domain::UserProfile::User stale;
+        stale.UserProfile = Profile(7, "Stale");
+        users->AddUser(std::make_shared<Domain::UserProfile::User>(stale));
+        world->OtherCharactersUserProfile[7] = stale.UserProfile;
+        world->ErrorType = ErrorType::Kicked;
+        world->ListPotModels.clear();
+        world->RoomLeftRightSetting.reset();
+        Sound::SoundPlayer::Instance()->PlayRandomBgm(
+            MusicIndex::PUBLIC_ROOM == c.music ? MusicIndex::HOME : MusicIndex::PUBLIC_ROOM);
+        Response answer = JoinAnswer(c.type, c.key);
+        auto* model = answer.mutable_join_room()->mutable_room_model();
+        model->set_env_function(c.function);
+        model->set_room_id_left(c.key + 10);
+        model->set_room_id_right(c.key + 20);
+        EventCenter::Broadcast(QMGameEvent::GAME_JOINROOM_RESULT,
+                               Networks::Factory::JoinRoomWorldFactory::ToJoinRoomWorld(answer));
+
+        EXPECT_EQ(users->Users().Count(), 0u);
+        EXPECT_TRUE(world->OtherCharactersUserProfile.empty());
+        EXPECT_EQ(world->ErrorType, ErrorType::None);
+        ASSERT_EQ(world->ListPotModels.size(), 16u);
+        for (int32_t i = 0; i < 16; ++i) EXPECT_EQ(world->ListPotModels[i]->UniqueIDOfPot, i);
+        EXPECT_EQ(Sound::SoundPlayer::Instance()->CurrentMusicIndex(), c.music);
+        ASSERT_EQ(world->RoomLeftRightSetting.has_value(), c.neighbours);
+        if (c.neighbours) {
+            EXPECT_EQ(world->RoomLeftRightSetting->RoomRightId.id(), c.key + 20);
+        }
+        testsupport::StepFrames(scene, 30);
+    }
+}
+
+// Whatever sends the player to the landing page tells it why, and only a join in progress keeps them where
+// they are.
+TEST_F(SocketHandlerLoginTest, LandingPageIsToldWhyItIsShown) {
+    const uint64_t self = 501;
+    world->CurrentUserProfile = Profile(self, "Wren");
+    auto refused = [](ErrorType error) {
+        Domain::World::JoinRoomWorld room;
+        room.RoomType = EnumRoomType::Env;
+        room.RoomKey = 1;
+        room.ErrorType = error;
+        EventCenter::Broadcast(QMGameEvent::GAME_JOINROOM_RESULT, room);
+    };
+    auto leave = [] {
+        EventCenter::Broadcast(QMGameEvent::GAME_LEAVEROOM_RESULT, Domain::World::LeaveRoomWorld{});
+    };
+    struct Case {
+        const char* label;
+        std::function<void()> act;
+        std::optional<ErrorType> told;  // none: the player stays on the world page
+    };
+    const Case cases[] = {
+        {"a refused join", [&] { refused(ErrorType::RoomFull); }, ErrorType::RoomFull},
+        {"a refused teleport",
+         [&] {
+             handler->JoinRoomTypeHome(uint64_t{8}, uint64_t{12});
+             refused(ErrorType::HomeLock);
+         },
+         ErrorType::HomeLock},
+        {"put out of the room", leave, ErrorType::Kicked},
+        {"own home deleted",
+         [&] {
+             handler->SendRemoveHomesRequest(self);
+             leave();
+         },
+         ErrorType::None},
+        {"someone else's home deleted",
+         [&] {
+             handler->SendRemoveHomesRequest(self + 1);
+             leave();
+         },
+         ErrorType::Kicked},
+        {"left during a join",
+         [&] {
+             handler->JoinRoomTypeHome(uint64_t{8});
+             leave();
+         },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ShowWorldPage();
+        world->EnvironmentFurnitureList.push_back(nullptr);
+        c.act();
+        if (c.told) {
+            EXPECT_EQ(LandingPageError(), c.told);
+        } else {
+            testsupport::StepFrames(scene, 30);
+            EXPECT_EQ(CurrentPageShown(), "World1");
+            EXPECT_TRUE(world->EnvironmentFurnitureList.empty());
+        }
+        handler->DisconnectServer();
+        controller->CloseAllImmediately();
+    }
+}
+
+TEST_F(SocketHandlerLoginTest, RoomPresenceAndProfileChanges) {
+    auto* users = dynamic_cast<GameWorldHomePageViewModel*>(world->PageViewModel.get());
+    ASSERT_TRUE(users);
+    auto user = [](uint64_t id, const char* name) {
+        Domain::UserProfile::User u;
+        u.UserProfile = Profile(id, name);
+        return u;
+    };
+    EventCenter::Broadcast(QMGameEvent::GAME_USERADD_RESULT,
+                           std::vector<Domain::UserProfile::User>{user(1, "A"), user(2, "B"), user(1, "A2")});
+    EventCenter::Broadcast(QMGameEvent::GAME_USERLEAVE_RESULT, std::vector<uint64_t>{1, 99});
+    std::vector<std::string> names;
+    for (const auto& u : users->Users()) names.push_back(u->UserProfile->Username());
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "A2"}));
+
+    const uint64_t self = world->CurrentUserProfile->UserUniqueId();
+    auto other = Profile(2, "B");
+    world->OtherCharactersUserProfile[2] = other;
+    auto update = [](uint64_t id, const char* name) {
+        auto changed = Profile(id, name);
+        changed->FacebookUid = "10001";
+        changed->IsVipUser().SetValue(true);
+        changed->UpdatePonts(4, 5, 6);
+        return changed;
+    };
+    for (uint64_t id : {self, uint64_t{2}}) {
+        SCOPED_TRACE(id);
+        EventCenter::Broadcast(QMGameEvent::GAME_SETTING_UPDATE_USER_RESULT, update(id, "Renamed"));
+        const auto& changed = id == self ? world->CurrentUserProfile : other;
+        EXPECT_EQ(changed->Username(), "Renamed");
+        EXPECT_EQ(changed->FacebookUid, "10001");
+        EXPECT_TRUE(changed->IsVipUser().Value());
+        EXPECT_EQ(changed->QuestPoint, 4);
+        EXPECT_EQ(changed->PlantingPoint, 6);
+    }
+    EXPECT_EQ(Stored::LoginUsername.Get(), "Renamed");
+    // Someone neither here nor the player.
+    EventCenter::Broadcast(QMGameEvent::GAME_SETTING_UPDATE_USER_RESULT, update(3, "Stranger"));
+    EXPECT_EQ(world->CurrentUserProfile->Username(), "Renamed");
+    EXPECT_EQ(other->Username(), "Renamed");
+}
+
+// The wardrobe's and the log books' answers keep what came and open their window.
+TEST_F(SocketHandlerLoginTest, BagAndLogBookAnswersOpenTheirWindow) {
+    auto fish = std::make_shared<Domain::Fishing::FishLogResult>(
+        std::vector<std::shared_ptr<Domain::Fishing::FishLog>>{}, 501, false, false, false);
+    auto plant = std::make_shared<Domain::Plants::PlantLogResult>(
+        std::vector<std::shared_ptr<Domain::Plants::PlantLog>>{}, 501, false, false, false);
+    struct Case {
+        std::string window;
+        std::function<void()> answer;
+        bool tutorialDone = true;
+    };
+    const Case cases[] = {
+        {"SubPageFishingBookLogsTransition",
+         [&] { EventCenter::Broadcast(QMGameEvent::GAME_FISHING_FISH_LOG_RESULT, fish); }},
+        {"SubPagePlantingBookLogsTransition",
+         [&] { EventCenter::Broadcast(QMGameEvent::GAME_PLANTING_PLANT_LOG_RESULT, plant); }},
+        {"SubPageAllBookLogsTransition",
+         [&] {
+             EventCenter::Broadcast(QMGameEvent::GAME_ALL_BOOK_LOG_RESULT, std::pair{fish, plant});
+         }},
+        {"SubPageAvatarEquipTransition",
+         [] {
+             EventCenter::Broadcast(QMGameEvent::GAME_GET_USER_AVATAR_BAG,
+                                    std::vector<std::shared_ptr<Domain::Avatar::AvatarBag>>{});
+         }},
+        {"SubPageTutorialAvatarEquipHighlightTransition",
+         [] {
+             EventCenter::Broadcast(QMGameEvent::GAME_GET_USER_AVATAR_BAG,
+                                    std::vector<std::shared_ptr<Domain::Avatar::AvatarBag>>{});
+         },
+         false},
+        {"SubPageChooseAvatarTransition",
+         [] {
+             EventCenter::Broadcast(QMGameEvent::GAME_GET_CREATEAVATAR_SET,
+                                    std::vector<Domain::CreateAvatar::CreateAvatarSet>{});
+         }},
+    };
+    for (const auto& c : cases) RegisterWindow(c.window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        header->SetCurrentTutorialLog(c.tutorialDone, true, false);
+        world->FishLogResult = nullptr;
+        world->PlantLogResult = nullptr;
+        c.answer();
+        EXPECT_TRUE(testsupport::StepUntil(
+            scene, [&] { return TopWindow() == c.window; }, std::chrono::milliseconds(2000)));
+        const bool both = c.window.find("All") != std::string::npos;
+        EXPECT_EQ(world->FishLogResult != nullptr, both || c.window.find("Fish") != std::string::npos);
+        EXPECT_EQ(world->PlantLogResult != nullptr, both || c.window.find("Plant") != std::string::npos);
+        controller->CloseAllImmediately();
+    }
+}
+
+// The greeting windows follow one another as each closes, and come once a run.
+TEST_F(SocketHandlerLoginTest, GreetingWindowsFollowEachOtherOnceARun) {
+    const std::vector<std::string> order{
+        "SubPageFriendListAcceptingCoinRewardTransition", "SubPageFriendListFacebookInviteTransition",
+        "SubPageFriendListFacebookOnlyTransition", "SubPageNewsWebviewTransition"};
+    for (const auto& name : order) RegisterWindow(name);
+    handler->ShowPopupWhenOpenAppStates();
+    testsupport::StepFrames(scene, 10);
+    EXPECT_TRUE(controller->PopupList().empty()) << "not before the basic tutorial is done";
+    EXPECT_FALSE(handler->IsShowNewsWhenOpenApp());
+
+    header->SetCurrentTutorialLog(true, true, false);
+    world->ReferralRewardCoinAmount = 5;
+    handler->ShowPopupWhenOpenAppStates();
+    for (const auto& name : order) {
+        ASSERT_TRUE(testsupport::StepUntil(
+            scene, [&] { return TopWindow() == name; }, std::chrono::milliseconds(2000)))
+            << name << " after " << TopWindow();
+        controller->CloseStartAsRoutine();
+    }
+    testsupport::StepFrames(scene, 10);
+    EXPECT_TRUE(controller->PopupList().empty());
+    handler->ShowPopupWhenOpenAppStates();
+    testsupport::StepFrames(scene, 10);
+    EXPECT_TRUE(controller->PopupList().empty()) << "once a run";
+}
+
+// A login with the basic tutorial unfinished resumes it at the stored step, in that step's room.
+TEST_F(SocketHandlerLoginTest, LoginResumesTheTutorialInItsRoom) {
+    using Domain::Enums::TutorialState;
+    struct Case {
+        TutorialState stored;
+        bool ownHome;  // else the greenhouse
+    };
+    for (const Case c : {Case{TutorialState(24), true}, Case{TutorialState(5), false}}) {
+        SCOPED_TRACE(static_cast<int>(c.stored));
+        Connect();
+        auto* tutorial = TutorialController::Instance();
+        tutorial->StoredTutorialState = c.stored;
+        tutorial->SetCurrentTutorialState(TutorialState::NONE);
+        Response answer = LoginAnswer();
+        answer.mutable_login()->set_user_tutorial_basic(false);
+        answer.mutable_login()->set_home_id(77);
+        server.Send(answer);
+        auto friendJoin = Await(Request::kJoinRoom);
+        ASSERT_TRUE(friendJoin);
+        EXPECT_EQ(friendJoin->join_room().room_key().room_type(), ::RoomKey::FRIEND);
+        auto step = Await(Request::kAnalytics);
+        ASSERT_TRUE(step) << "the resumed step is reported";
+        EXPECT_EQ(step->analytics().analytics_item_id(), static_cast<uint64_t>(c.stored));
+        auto join = Await(Request::kJoinRoom);
+        ASSERT_TRUE(join);
+        EXPECT_EQ(join->join_room().room_key().room_type(), ::RoomKey::HOME);
+        EXPECT_EQ(join->join_room().room_key().id(),
+                  c.ownHome ? 77u : world->CurrentUserProfile->GreenHouseId);
+        EXPECT_EQ(tutorial->CurrentTutorialState(), c.stored);
+        EXPECT_EQ(Stored::TutorialBasicState.Get(), static_cast<int>(c.stored));
+        EXPECT_TRUE(handler->IsShowNewsWhenOpenApp());
+        handler->DisconnectServer();
+        socket->StartToDisconnect();
+    }
 }
 
 }  // namespace

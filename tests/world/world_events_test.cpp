@@ -368,7 +368,11 @@ TEST_F(WorldEventsTest, EachStateBecomesTheActionsOfItsPoseAndMove) {
 
     bool fishing = false;
     for (const auto& c : cases) {
-        if (c.fishing != fishing) Join((fishing = c.fishing) ? ::RoomModel::FISH : ::RoomModel::NONE);
+        if (c.fishing != fishing) {
+            Join((fishing = c.fishing) ? ::RoomModel::FISH : ::RoomModel::NONE);
+            // A join empties the room; the other player arrives again as the server would announce it.
+            world->AddedOtherUser(Profile(Other), other);
+        }
         OwnQueue().clear();
         other->QueueForActionPositions.clear();
         world->UserCharacterController->LastMoveUpPosition = c.lastRow;
