@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
+#include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
 
 std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
@@ -37,6 +38,9 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
 ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     ShellObjects shell;
     shell.world = scene.CreateObject(std::string(GameController::FullName))->AddComponent<GameController>();
+    // The header is one object for the whole run; the login answer tells it how far the tutorials went.
+    shell.world->HeaderTopGroupAView =
+        scene.CreateObject("HeaderTopGroupAView")->AddComponent<HeaderTopGroupAView>();
     // The transport registers every answer row when it is made, so it comes before anything that sends.
     scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();

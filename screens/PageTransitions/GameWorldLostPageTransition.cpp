@@ -28,22 +28,25 @@ std::optional<int> GameWorldLostPageTransition::PopupFor(ErrorType errorType) {
 
 ErrorType GameWorldLostPageTransition::TakeErrorType() {
     std::optional<ErrorType> handed = std::exchange(_errorType, std::nullopt);
-    if (handed) return *handed;
     auto* world = GameController::Instance();
-    if (!world) return ErrorType::None;
-    // Told once: a later landing by name (after the next login) must not repeat an old failure.
-    return std::exchange(world->ErrorType, ErrorType::None);
+    // Told once either way: a later landing (a second bind of this showing, or one by name after the next
+    // login) must not repeat an old failure.
+    const ErrorType stored = world ? std::exchange(world->ErrorType, ErrorType::None) : ErrorType::None;
+    return handed ? *handed : stored;
 }
 
 void GameWorldLostPageTransition::Bind(GameWorldLostPageView& view) {
-    const ErrorType errorType = TakeErrorType();
+    const bool again = _boundView.Get() == &view;
+    const ErrorType errorType = again ? _boundErrorType : TakeErrorType();
+    _boundView = &view;
+    _boundErrorType = errorType;
     // Before the world controller made its page view model the page follows the controller's own look.
     auto* world = GameController::Instance();
     view.Bind(world ? world->PageViewModel : nullptr, errorType);
 
     const std::optional<int> number = PopupFor(errorType);
     auto* popups = PopupController::Instance();
-    if (!number || !popups) return;
+    if (again || !number || !popups) return;
     engine::Ref<PopupController> controller = popups;
     popups->ObservableCommonPopupSelectButton(*number)
         .Subscribe(

@@ -29,6 +29,10 @@ private:
     Networks::Factory::ErrorType TakeErrorType();
 
     std::optional<Networks::Factory::ErrorType> _errorType;
+    // The page instance last bound and what it was told: a second bind of one showing (a page change
+    // overlapping another binds again) tells the same and opens no second message.
+    engine::Ref<GameWorldLostPageView> _boundView;
+    Networks::Factory::ErrorType _boundErrorType = Networks::Factory::ErrorType::None;
 };
 
 }  // namespace PageTransitions

@@ -147,10 +147,12 @@ TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLandsThenJoinsARoom) {
     ASSERT_NE(world, nullptr);
     EXPECT_TRUE(world->IsSignedInIdentity.Value());
     ASSERT_NE(world->CurrentUserProfile, nullptr);
-    auto* landing = Showing<GameWorldLostPageView>(Scene());
-    ASSERT_NE(landing, nullptr);
-
-    client->Frames(30);
+    // The page is bound a few frames after its instance is made.
+    GameWorldLostPageView* landing = nullptr;
+    ASSERT_TRUE(Reach([&] { return (landing = Showing<GameWorldLostPageView>(Scene())) != nullptr; },
+                      "landing page view"))
+        << "page: " << (Page() ? Page()->AssetName() : "none");
+    client->Frames(10);
     Dump("play-road-landing");
     const auto frame = client->Draw();
     // Not blank, and the landing page's hint is drawn where its rectangle is.
