@@ -3,6 +3,11 @@
 # Our own code builds warning-free; generated and third-party code does not get these flags.
 function(qm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12's inliner reports impossible overlaps inside std::string when it optimises hard (GCC bug
+  # 105329); the warning stays on in every other build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+  endif()
 endfunction()
 
 # The libraries that exist so far, in link order (users first), for the executable, tests and tools.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,7 @@ protected:
     std::unique_ptr<ClientDriver> client;
 };
 
-TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLandsThenJoinsARoom) {
+TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLands) {
     PlayToTheLandingPage();
     if (HasFatalFailure()) return;
 
@@ -174,6 +175,47 @@ TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLandsThenJoinsARoom) {
             bright += c.r + c.g + c.b > 600;
         }
     EXPECT_GT(bright, 50) << "the landing page's hint is not drawn";
+}
+
+// The navigator is not built yet, so the room is asked for with the request it will send.
+TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    GameController* world = GameController::Instance();
+    ASSERT_NE(world->CurrentUserProfile, nullptr);
+    const uint64_t me = world->CurrentUserProfile->UserUniqueId();
+
+    SocketHandler::Instance()->JoinRoomTypeEnv(1, false, ::Direction::STOP);
+    ASSERT_TRUE(
+        Reach([&] { return Page() && Page()->AssetName() == "GameWorldHomePageTransition"; }, "room 1"));
+
+    WireClient other(stack->GamePort());
+    ASSERT_TRUE(other.Login("second-player"));
+    auto joined = other.Join(RoomKey::ENV, 1);
+    ASSERT_TRUE(joined && joined->join_room().success());
+    // The room's players, the first one among them.
+    bool sawFirst = false;
+    for (auto answer = other.NextOf(Response::kUserAdd); answer && !sawFirst;
+         answer = other.NextOf(Response::kUserAdd, std::chrono::milliseconds(500))) {
+        for (const auto& user : answer->user_add().users()) sawFirst = sawFirst || user.user_id() == me;
+    }
+    EXPECT_TRUE(sawFirst) << "the second player does not see the first in the room";
+
+    SocketHandler::Instance()->SendMoveRightDirection(::Direction::STOP);
+    SocketHandler::Instance()->SendChatMessage("hello from the first player");
+    // The walk comes on the stack's movement ticks, the chat line at once: read both as they come.
+    bool walked = false;
+    std::optional<Response::Chat> said;
+    for (auto answer = other.Next(); answer && !(walked && said); answer = other.Next()) {
+        if (answer->has_avatar_state_update())
+            for (const auto& state : answer->avatar_state_update().avatar_states())
+                walked = walked || state.user_id() == me;
+        if (answer->has_chat() && answer->chat().user_id() == me) said = answer->chat();
+    }
+    EXPECT_TRUE(walked) << "the second player did not see the first walk";
+    ASSERT_TRUE(said) << "the second player got no chat line";
+    EXPECT_EQ(said->message(), "hello from the first player");
+    client->Frames(5);
 }
 
 }  // namespace
