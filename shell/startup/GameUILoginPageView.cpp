@@ -78,7 +78,7 @@ void GameUILoginPageView::Awake() {
 void GameUILoginPageView::BuildPage() {
     using namespace StartupLayout;
     engine::GameObject& root = *gameObject();
-    ReferenceCanvas(root, 0);
+    ReferenceCanvas(root, 0, 1.0f);
     Child(root, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
         ->AddComponent<engine::ui::Image>()
         ->SetColor(kBackground);

@@ -9,7 +9,7 @@ namespace StartupLayout {
 
 using engine::Vector2;
 
-engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order) {
+engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order, float matchWidthOrHeight) {
     engine::RectTransform* rect = root.MakeRect();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
@@ -17,10 +17,9 @@ engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order) {
     auto* canvas = root.AddComponent<engine::ui::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(order);
-    // Halfway between width and height, so a landscape desktop window shows the upright page whole.
     canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = {720, 1280};
-    canvas->matchWidthOrHeight = 0.5f;
+    canvas->matchWidthOrHeight = matchWidthOrHeight;
     return canvas;
 }
 

@@ -20,8 +20,10 @@ inline constexpr engine::Color Body{0.94f, 0.94f, 0.96f};
 inline constexpr engine::Color Primary{0.22f, 0.56f, 0.36f};
 inline constexpr engine::Color Secondary{0.36f, 0.39f, 0.46f};
 
-// Makes `root` a rectangle holding a canvas scaled from 720 by 1280; `order` is its sorting order.
-engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order);
+// Makes `root` a rectangle holding a canvas scaled from 720 by 1280; `order` is its sorting order. A page
+// matches the screen's height (1), so on the landscape screen the upright page shows whole; a window
+// goes halfway between width and height and stays larger.
+engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order, float matchWidthOrHeight = 0.5f);
 
 // A child rectangle: anchors, pivot, size (added to the anchors' span) and position from the anchors.
 using UiRect::Child;

@@ -117,6 +117,7 @@ protected:
                 return title && Active(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
             },
             "guest button"));
+        Dump("play-road-title");
         client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonGuestLogin);
 
         ASSERT_TRUE(Reach(
