@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -67,7 +68,12 @@ protected:
             std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
                                      "--remote-settings", http, "--content-store", http + "content/",
                                      "--probe", http + "probe"},
-            temp.Path() / "data");
+            DataFolder());
+    }
+    // A run that wants the played data folder afterwards (the title page's window check) names it.
+    std::filesystem::path DataFolder() const {
+        const char* keep = std::getenv("QM_E2E_KEEP_DATA");
+        return keep && *keep ? std::filesystem::path(keep) : temp.Path() / "data";
     }
 
     engine::Scene& Scene() { return client->Scene(); }
