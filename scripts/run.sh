@@ -22,12 +22,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF -DQM_B
 targets=(quillmoor)
 if ((own_stack)); then
   targets+=(quillmoor-localstack)
-  # The placeholder content is built by its own target into $build/content/, which the stack serves.
-  if cmake --build "$build" --target help | grep -q '^quillmoor-content:'; then
-    targets+=(quillmoor-content)
-  else
-    echo "run.sh: this tree has no quillmoor-content target; the stack will serve no content" >&2
-  fi
+  # The placeholder content is drawn and packed by the content target into $build/content/, which the
+  # stack serves.
+  targets+=(content)
 fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
