@@ -6,16 +6,29 @@
 #include "engine/ui/Text.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
+#include "shell/UiRect.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
+
+namespace {
+// Loading overlays draw over every window.
+constexpr int kLoadingOrder = 30000;
+}  // namespace
 
 std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
     auto asset = std::make_shared<LoadingShortTransition>();
     asset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject& root) {
-        root.AddComponent<engine::ui::Canvas>();
+        root.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kLoadingOrder);
         root.AddComponent<LoadingShortView>();
-        auto* scene = engine::Scene::Current();
-        scene->CreateObject("BackgroundImage", root.transform())->AddComponent<engine::ui::Image>();
+        // A dim veil over the whole screen that takes the taps while the game waits, and a word on it.
+        auto* veil = UiRect::Child(root, "BackgroundImage", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        veil->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.35f});
+        auto* word = UiRect::Child(*veil, "LoadingText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        auto* text = word->AddComponent<engine::ui::Text>();
+        text->SetFontSize(28);
+        text->SetColor({1, 1, 1, 0.9f});
+        text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+        text->SetText("Loading…");
     });
     return asset;
 }
@@ -23,14 +36,22 @@ std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
 std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
     auto asset = std::make_shared<LoadingLongTransition>();
     asset->_pageTemplate = engine::Template("LoadingLong", [](engine::GameObject& root) {
-        root.AddComponent<engine::ui::Canvas>();
+        root.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kLoadingOrder);
         auto* view = root.AddComponent<LoadingLongView>();
-        auto* scene = engine::Scene::Current();
-        view->_backgroundImage =
-            scene->CreateObject("BackgroundImage", root.transform())->AddComponent<engine::ui::Image>();
-        view->_titleText =
-            scene->CreateObject("TitleText", root.transform())->AddComponent<engine::ui::Text>();
-        view->_tipsText = scene->CreateObject("TipsText", root.transform())->AddComponent<engine::ui::Text>();
+        auto* background =
+            UiRect::Child(root, "BackgroundImage", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        view->_backgroundImage = background->AddComponent<engine::ui::Image>();
+        view->_backgroundImage->SetColor({0.08f, 0.09f, 0.13f, 1});
+        auto* title =
+            UiRect::Child(*background, "TitleText", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 60}, {0, 40});
+        view->_titleText = title->AddComponent<engine::ui::Text>();
+        view->_titleText->SetFontSize(36);
+        view->_titleText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+        auto* tips = UiRect::Child(*background, "TipsText", {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.5f}, {0, 80},
+                                   {0, -40});
+        view->_tipsText = tips->AddComponent<engine::ui::Text>();
+        view->_tipsText->SetFontSize(24);
+        view->_tipsText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     });
     return asset;
 }
@@ -50,7 +71,10 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     auto* stack = scene.CreateObject("PopupController");
     auto* filter = scene.CreateObject("BlackFilter", stack->transform());
     auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
-    scene.CreateObject("Image", filter->transform())->AddComponent<engine::ui::Image>();
+    // The dimming behind the top window covers the whole screen and takes the taps outside it.
+    UiRect::Child(*filter, "Image", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+        ->AddComponent<engine::ui::Image>()
+        ->SetColor({0, 0, 0, 0.45f});
     stack->SetActive(false);
     shell.popups = stack->AddComponent<PopupController>();
     shell.popups->BlackFilter = filterCanvas;

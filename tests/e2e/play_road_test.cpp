@@ -43,10 +43,6 @@ View* Showing(engine::Scene& scene) {
     return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
 }
 
-bool Active(const engine::Ref<engine::ui::Button>& button) {
-    return button && button->gameObject()->activeInHierarchy();
-}
-
 class PlayRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,6 +73,9 @@ protected:
     }
 
     engine::Scene& Scene() { return client->Scene(); }
+    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
+        return button && client->Tappable(*button);
+    }
     // What the player would see, kept for a look when QM_RENDER_DUMP names a folder.
     void Dump(const std::string& name) {
         if (const char* dir = std::getenv("QM_RENDER_DUMP"))
@@ -102,7 +101,7 @@ protected:
         ASSERT_TRUE(Reach(
             [&] {
                 auto* confirm = Showing<SubPageConfirmDownloadContentBundleView>(Scene());
-                return confirm && Active(confirm->_buttonContinues);
+                return confirm && Tappable(confirm->_buttonContinues);
             },
             "download confirmation"));
         client->Tap(*Showing<SubPageConfirmDownloadContentBundleView>(Scene())->_buttonContinues);
@@ -110,7 +109,7 @@ protected:
         ASSERT_TRUE(Reach(
             [&] {
                 auto* consent = Showing<SubPageGDPRView>(Scene());
-                return consent && Active(consent->_buttonYes);
+                return consent && Tappable(consent->_buttonYes);
             },
             "consent window"));
         EXPECT_TRUE(ContentBundleManager::HasManifest());
@@ -120,7 +119,7 @@ protected:
         ASSERT_TRUE(Reach(
             [&] {
                 auto* title = Showing<GameUILoginPageView>(Scene());
-                return title && Active(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
+                return title && Tappable(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
             },
             "guest button"));
         Dump("play-road-title");
@@ -129,7 +128,7 @@ protected:
         ASSERT_TRUE(Reach(
             [&] {
                 auto* warning = Showing<SubPageGuestLoginView>(Scene());
-                return warning && Active(warning->_buttonYes);
+                return warning && Tappable(warning->_buttonYes);
             },
             "guest warning"));
         client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);

@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 namespace testsupport {
 
@@ -36,11 +37,28 @@ void ClientDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) _client->Step(1.0f / 60);
 }
 
-void ClientDriver::Tap(const engine::Component& widget) {
+namespace {
+
+engine::Vector2 Centre(const engine::Component& widget) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(widget.transform());
     if (!rect) throw std::invalid_argument(widget.gameObject()->Name() + " is no interface rectangle");
     const auto corners = rect->GetWorldCorners();
-    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+}  // namespace
+
+bool ClientDriver::Tappable(const engine::Component& widget) {
+    if (!widget.gameObject()->activeInHierarchy()) return false;
+    auto* events = Scene().FindObjectOfType<engine::ui::EventSystem>();
+    if (!events) return false;
+    const auto hits = events->RaycastAll(Centre(widget));
+    return !hits.empty() && hits.front().gameObject &&
+           hits.front().gameObject->transform()->IsChildOf(widget.transform());
+}
+
+void ClientDriver::Tap(const engine::Component& widget) {
+    const engine::Vector2 centre = Centre(widget);
     _input.Press(centre);
     _client->Step(1.0f / 60);
     _input.ReleaseAt(centre);

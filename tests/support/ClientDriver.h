@@ -36,6 +36,9 @@ public:
 
     // A press and a release at the centre of the widget's screen rectangle, one frame each.
     void Tap(const engine::Component& widget);
+    // True when a tap at the widget's centre would reach it: it is shown and nothing lies over it (a window
+    // or its fading filter).
+    bool Tappable(const engine::Component& widget);
 
     // The frame as it is drawn now, off-screen.
     std::shared_ptr<engine::Texture2D> Draw();
