@@ -18,4 +18,14 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::
     return o;
 }
 
+engine::ui::Canvas* UprightCanvas(engine::GameObject& root, float matchWidthOrHeight, bool overrideSorting) {
+    root.MakeRect();
+    auto* canvas = root.AddComponent<engine::ui::Canvas>();
+    if (overrideSorting) canvas->SetOverrideSorting(true);
+    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {720, 1280};
+    canvas->matchWidthOrHeight = matchWidthOrHeight;
+    return canvas;
+}
+
 }  // namespace UiRect

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
 
 namespace UiRect {
 
@@ -10,5 +11,10 @@ namespace UiRect {
 engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
                           engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 sizeDelta,
                           engine::Vector2 position);
+
+// Makes `root` a rectangle holding a canvas laid out on the 720 by 1280 upright reference. Windows match
+// halfway between width and height (0.5), pages the height (1), so the landscape screen shows them whole.
+engine::ui::Canvas* UprightCanvas(engine::GameObject& root, float matchWidthOrHeight = 0.5f,
+                                  bool overrideSorting = true);
 
 }  // namespace UiRect

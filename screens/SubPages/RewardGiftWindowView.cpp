@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/QmDebugger.h"
+#include "shell/UiRect.h"
 #include "shell/navigation/PopupController.h"
 
 namespace {
@@ -33,12 +34,7 @@ engine::ui::Text* Line(engine::GameObject& o, float size) {
 }  // namespace
 
 void RewardGiftWindowView::Build(engine::GameObject& root) {
-    root.MakeRect();
-    auto* canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {720, 1280};
-    canvas->matchWidthOrHeight = 0.5f;
+    auto* canvas = UiRect::UprightCanvas(root);
     auto* view = root.AddComponent<RewardGiftWindowView>();
     view->SetPopupCanvas(canvas);
 

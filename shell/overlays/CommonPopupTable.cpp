@@ -60,13 +60,7 @@ void BuildButton(engine::GameObject& root, Color colour) {
 }
 
 void BuildWindow(engine::GameObject& root) {
-    root.MakeRect();
-    auto* canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas->SetOverrideSorting(true);
-    // 720 by 1280 upright; halfway between width and height so a landscape screen shows it whole too.
-    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {720, 1280};
-    canvas->matchWidthOrHeight = 0.5f;
+    auto* canvas = UiRect::UprightCanvas(root);
     auto* popup = root.AddComponent<CommonPopup>();
     popup->SetPopupCanvas(canvas);
 

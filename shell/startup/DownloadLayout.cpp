@@ -2,29 +2,18 @@
 
 #include "engine/core/Scene.h"
 #include "engine/graphics/Texture2D.h"
+#include "shell/UiRect.h"
 
 namespace DownloadLayout {
 
 engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root) {
-    root.MakeRect();
-    auto* canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {720, 1280};
-    canvas->matchWidthOrHeight = 0.5f;
-    return canvas;
+    return UiRect::UprightCanvas(root, 0.5f, false);
 }
 
 engine::GameObject* Place(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
                           engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 sizeDelta,
                           engine::Vector2 position) {
-    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
-    engine::RectTransform* rect = o->MakeRect();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = sizeDelta;
-    rect->anchoredPosition = position;
-    return o;
+    return UiRect::Child(parent, name, anchorMin, anchorMax, pivot, sizeDelta, position);
 }
 
 engine::GameObject* FromBottom(engine::GameObject& parent, const char* name, engine::Vector2 size, float y) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "shell/UiRect.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/navigation/PopupController.h"
 
@@ -14,12 +15,8 @@ engine::ui::Canvas* ReferenceCanvas(engine::GameObject& root, int order, float m
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
-    auto* canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas->SetOverrideSorting(true);
+    auto* canvas = UiRect::UprightCanvas(root, matchWidthOrHeight);
     canvas->SetSortingOrder(order);
-    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {720, 1280};
-    canvas->matchWidthOrHeight = matchWidthOrHeight;
     return canvas;
 }
 

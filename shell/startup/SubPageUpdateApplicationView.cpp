@@ -63,14 +63,7 @@ void SubPageUpdateApplicationView::OnDestroy() {
 // A centred panel: the accent bar, the description, the main button and the cancel under it.
 void SubPageUpdateApplicationView::Build() {
     engine::GameObject& root = *gameObject();
-    root.MakeRect();
-    auto* canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas->SetOverrideSorting(true);
-    // Laid out for 720 by 1280 upright; halfway between width and height so a landscape screen shows it too.
-    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {720, 1280};
-    canvas->matchWidthOrHeight = 0.5f;
-    SetPopupCanvas(canvas);
+    SetPopupCanvas(UiRect::UprightCanvas(root));
 
     engine::GameObject& panel =
         Box(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 560}, {0, 0});
