@@ -143,7 +143,8 @@ inline int StackProcess::Stop() {
     if (_pid <= 0) return _exit;
     ::kill(_pid, SIGTERM);
     int status = 0;
-    for (int i = 0; i < 100; ++i) {
+    // A loaded machine running the sanitizers can take seconds to wind the stack down.
+    for (int i = 0; i < 400; ++i) {
         if (::waitpid(_pid, &status, WNOHANG) == _pid) {
             _pid = -1;
             _exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

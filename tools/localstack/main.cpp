@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
     game->TickPeriod = std::chrono::milliseconds(options.tickMs);
     game->Start();
     std::thread httpThread([&] { http.listen_after_bind(); });
+    // A stop asked for before the server listens would be lost and leave the join below waiting for ever.
+    for (int i = 0; i < 5000 && !http.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     const std::string base = "http://127.0.0.1:" + std::to_string(httpPort) + "/";
     Log("listening on loopback only (127.0.0.1); world " + options.world + ", content " + options.content +
