@@ -18,6 +18,16 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::
     return o;
 }
 
+engine::ui::Text* PlainLabel(engine::GameObject& o, float size, engine::Color colour) {
+    auto* text = o.AddComponent<engine::ui::Text>();
+    text->SetFontSize(size);
+    text->SetColor(colour);
+    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text->SetSupportRichText(false);
+    text->raycastTarget = false;
+    return text;
+}
+
 engine::ui::Canvas* UprightCanvas(engine::GameObject& root, float matchWidthOrHeight, bool overrideSorting) {
     root.MakeRect();
     auto* canvas = root.AddComponent<engine::ui::Canvas>();

@@ -21,13 +21,7 @@ engine::GameObject* FromBottom(engine::GameObject& parent, const char* name, eng
 }
 
 engine::ui::Text* Label(engine::GameObject& o, float size, engine::Color colour) {
-    auto* text = o.AddComponent<engine::ui::Text>();
-    text->SetFontSize(size);
-    text->SetColor(colour);
-    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    text->SetSupportRichText(false);
-    text->raycastTarget = false;
-    return text;
+    return UiRect::PlainLabel(o, size, colour);
 }
 
 std::shared_ptr<engine::Sprite> WhiteSprite() {

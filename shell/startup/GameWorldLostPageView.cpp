@@ -16,6 +16,7 @@
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "shell/FurnitureActionLoader.h"
+#include "shell/UiRect.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
@@ -40,24 +41,12 @@ constexpr float NameHeight = 1.7f;
 // units.
 engine::GameObject* Rect(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
                          engine::Vector2 size, engine::Vector2 position) {
-    engine::GameObject* o = parent.scene()->CreateObject(name, parent.transform());
-    engine::RectTransform* rect = o->MakeRect();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = size;
-    rect->anchoredPosition = position;
-    return o;
+    return UiRect::Child(parent, name, anchor, anchor, {0.5f, 0.5f}, size, position);
 }
 
+// Names are shown as typed, never read as markup.
 engine::ui::Text* Caption(engine::GameObject& o, float size, engine::Color colour) {
-    auto* text = o.AddComponent<engine::ui::Text>();
-    text->SetFontSize(size);
-    text->SetColor(colour);
-    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    // Names are shown as typed, never read as markup.
-    text->SetSupportRichText(false);
-    text->raycastTarget = false;
-    return text;
+    return UiRect::PlainLabel(o, size, colour);
 }
 
 engine::ui::Image* Plate(engine::GameObject& o, engine::Color colour) {
