@@ -21,6 +21,10 @@ using Clock = std::chrono::steady_clock;
 // Every value is a row; its SQLite storage class (INTEGER, REAL, TEXT) is its type.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kHasSchema =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'";
+// How long one try at the lock to make the table waits before looking again whether someone else made it.
+constexpr std::chrono::milliseconds kSchemaTry{50};
 
 bool IsBusy(int rc) {
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
@@ -64,8 +68,8 @@ int Exec(sqlite3* db, const char* sql, std::string& why) {
     return rc;
 }
 
-// The single text a one-row pragma answers.
-int PragmaText(sqlite3* db, const char* sql, std::string& answer, std::string& why) {
+// The single text a one-row statement answers.
+int SingleText(sqlite3* db, const char* sql, std::string& answer, std::string& why) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -84,6 +88,13 @@ int PragmaText(sqlite3* db, const char* sql, std::string& answer, std::string& w
     return rc;
 }
 
+// A random pause, so that two processes that collided do not collide again in step.
+void Pause() {
+    unsigned char jitter = 0;
+    sqlite3_randomness(1, &jitter);
+    sqlite3_sleep(1 + jitter % 8);
+}
+
 // SQLite answers some lock conflicts of an open at once, without its busy handler (the switch to WAL and
 // the schema while another process creates the same store): those are retried here until `deadline`.
 template <class Run>
@@ -94,10 +105,37 @@ int Patiently(sqlite3* db, Clock::time_point deadline, Run run) {
         if (!IsBusy(rc) || Clock::now() >= deadline) {
             return rc;
         }
-        // A random pause, so that two processes that collided do not collide again in step.
-        unsigned char jitter = 0;
-        sqlite3_randomness(1, &jitter);
-        sqlite3_sleep(1 + jitter % 8);
+        Pause();
+    }
+}
+
+// A store another process has set up needs no write lock to open: looking is a read, which a writer
+// committing back to back never holds up, while a try at its lock would lose nearly every race to it. So
+// only a store without its table takes the lock, briefly each time, and looks again whenever it misses.
+int MakeSchema(sqlite3* db, Clock::time_point deadline, std::string& why) {
+    for (;;) {
+        std::string count;
+        int rc = Patiently(db, deadline, [&] { return SingleText(db, kHasSchema, count, why); });
+        if (rc != SQLITE_OK || count != "0") {
+            return rc;
+        }
+        sqlite3_busy_timeout(db,
+                             Milliseconds(std::min<Clock::duration>(deadline - Clock::now(), kSchemaTry)));
+        rc = Exec(db, "BEGIN IMMEDIATE", why);
+        if (rc == SQLITE_OK) {
+            rc = Exec(db, kSchema, why);
+        }
+        if (rc == SQLITE_OK) {
+            rc = Exec(db, "COMMIT", why);
+        }
+        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+            std::string ignored;
+            Exec(db, "ROLLBACK", ignored);
+        }
+        if (!IsBusy(rc) || Clock::now() >= deadline) {
+            return rc;
+        }
+        Pause();
     }
 }
 
@@ -270,7 +308,7 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     const Clock::time_point deadline = Clock::now() + OpenWait;
 
     std::string answer;
-    rc = Patiently(_db, deadline, [&] { return PragmaText(_db, "PRAGMA quick_check", answer, why); });
+    rc = Patiently(_db, deadline, [&] { return SingleText(_db, "PRAGMA quick_check", answer, why); });
     if (rc == SQLITE_OK && answer != "ok") {
         rc = SQLITE_CORRUPT;
         // The report is one line: the check's first finding is enough to say why.
@@ -279,7 +317,7 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     }
     if (rc == SQLITE_OK && !inMemory && _writable) {
         std::string mode;
-        rc = Patiently(_db, deadline, [&] { return PragmaText(_db, "PRAGMA journal_mode=WAL", mode, why); });
+        rc = Patiently(_db, deadline, [&] { return SingleText(_db, "PRAGMA journal_mode=WAL", mode, why); });
         if (rc == SQLITE_OK && mode != "wal") {
             rc = SQLITE_ERROR;
             why = "journal mode " + mode + " instead of wal";
@@ -290,7 +328,7 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
         }
     }
     if (rc == SQLITE_OK && _writable) {
-        rc = Patiently(_db, deadline, [&] { return Exec(_db, kSchema, why); });
+        rc = MakeSchema(_db, deadline, why);
     }
     if (rc == SQLITE_OK) {
         _stmts = std::make_unique<Statements>();

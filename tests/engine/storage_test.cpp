@@ -486,3 +486,68 @@ TEST(SettingsStoreTest, AWriteHeldUpByAnotherLockReadsBackAndCommitsWithTheNextW
     EXPECT_EQ(other.Value("SoundStatus"), "0");
     EXPECT_EQ(other.Value("After"), "1");
 }
+
+TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInWhileTheFirstCommitsBackToBack) {
+    Seams seams;
+    // A second opener that starves waits all of OpenWait however long it is, while one that gets in needs a
+    // few commits' time: a long wait keeps a slow disk from passing for starvation. The writer stops once the
+    // other is in, so the other's writes wait for that, not for the open under test.
+    SettingsStore::OpenWait = 10s;
+    SettingsStore::WriteWait = 20s;
+    constexpr int kPairs = 30;
+    constexpr int kWrites = 5;
+    for (int pair = 0; pair < kPairs && !testing::Test::HasFailure(); ++pair) {
+        TempFolder dir;
+        int gate[2];
+        int opened[2];  // the second opener says here that it is in
+        int count[2];   // the writer says here how many commits it made
+        ASSERT_EQ(pipe(gate), 0);
+        ASSERT_EQ(pipe(opened), 0);
+        ASSERT_EQ(pipe(count), 0);
+        const pid_t writer = Spawn([&] {
+            char go = 0;
+            close(gate[1]);
+            (void)!read(gate[0], &go, 1);
+            fcntl(opened[0], F_SETFL, O_NONBLOCK);
+            SettingsStore store(dir.Path());
+            int n = 0;
+            // Committing from the first moment until the other one is in, or a good while after its wait.
+            const auto until = std::chrono::steady_clock::now() + SettingsStore::OpenWait + 2s;
+            char in = 0;
+            while (read(opened[0], &in, 1) != 1 && std::chrono::steady_clock::now() < until) {
+                store.SetInt("writer" + std::to_string(n), n);
+                ++n;
+            }
+            (void)!write(count[1], &n, sizeof n);
+            return store.IsPersistent() ? 0 : 1;
+        });
+        const pid_t second = Spawn([&] {
+            char go = 0;
+            close(gate[1]);
+            (void)!read(gate[0], &go, 1);
+            SettingsStore store(dir.Path());
+            const char in = 1;
+            (void)!write(opened[1], &in, 1);
+            for (int i = 0; i < kWrites; ++i) {
+                store.SetInt("second" + std::to_string(i), i);
+            }
+            return store.IsPersistent() ? 0 : 1;
+        });
+        close(gate[0]);
+        close(gate[1]);
+        EXPECT_EQ(ExitStatus(writer), 0) << "pair " << pair;
+        EXPECT_EQ(ExitStatus(second), 0) << "pair " << pair;
+        int commits = -1;
+        EXPECT_EQ(read(count[0], &commits, sizeof commits), static_cast<ssize_t>(sizeof commits));
+        for (int fd : {opened[0], opened[1], count[0], count[1]}) {
+            close(fd);
+        }
+        SettingsStore store(dir.Path());
+        for (int n = 0; n < commits; ++n) {
+            ASSERT_EQ(store.GetInt("writer" + std::to_string(n), -1), n) << "pair " << pair;
+        }
+        for (int i = 0; i < kWrites; ++i) {
+            ASSERT_EQ(store.GetInt("second" + std::to_string(i), -1), i) << "pair " << pair;
+        }
+    }
+}
