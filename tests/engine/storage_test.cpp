@@ -489,10 +489,9 @@ TEST(SettingsStoreTest, AWriteHeldUpByAnotherLockReadsBackAndCommitsWithTheNextW
 
 TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInWhileTheFirstCommitsBackToBack) {
     Seams seams;
-    // A second opener that starves waits all of OpenWait however long it is, while one that gets in needs a
-    // few commits' time: a long wait keeps a slow disk from passing for starvation. The writer stops once the
-    // other is in, so the other's writes wait for that, not for the open under test.
-    SettingsStore::OpenWait = 10s;
+    // The open keeps the game's own wait: a longer one gives a starving opener more polls, and one of them
+    // may get lucky. The writer stops once the other is in, so the other's writes wait for that, not for the
+    // open under test.
     SettingsStore::WriteWait = 20s;
     constexpr int kPairs = 30;
     constexpr int kWrites = 5;
