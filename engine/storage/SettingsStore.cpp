@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <ctime>
@@ -139,6 +140,24 @@ int MakeSchema(sqlite3* db, Clock::time_point deadline, std::string& why) {
     }
 }
 
+// A URI that opens `path` read-only without locks or side files; characters a URI gives meaning to are
+// escaped.
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || std::string_view("/._~-").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::string TimeSuffix() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -248,7 +267,19 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) {
         }
         return;
     }
+    // A store in a folder we cannot write: reading through its log needs side files (-shm, -wal) that cannot
+    // be made there. Opened immutable, SQLite reads the main file alone, which is whole once the last writer
+    // closed it.
     std::string report;
+    if ((rc & 0xff) == SQLITE_READONLY && fs::exists(file, ec)) {
+        std::string again;
+        if (TryOpen(file.string(), again, true) == SQLITE_OK) {
+            _filePath = file;
+            LogError("Stored settings " + file.string() + " are in a folder that cannot be written (" + why +
+                     "); read the file as it stands, changes are kept in memory for this run");
+            return;
+        }
+    }
     if (IsBusy(rc)) {
         report = "Stored settings " + file.string() + " are locked (" + why + "); left the file as it is";
     } else if (!IsDamage(rc)) {
@@ -289,15 +320,15 @@ SettingsStore::~SettingsStore() {
     Close();
 }
 
-int SettingsStore::TryOpen(const std::string& path, std::string& why) {
+int SettingsStore::TryOpen(const std::string& path, std::string& why, bool immutable) {
     const bool inMemory = path.empty();
     const auto fault = inMemory ? std::nullopt : Fault(FaultStage::Open);
     // A write-protected file opens read-only; the seam asks SQLite for just that.
-    const bool readOnly = fault == SQLITE_READONLY;
+    const bool readOnly = fault == SQLITE_READONLY || immutable;
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_FULLMUTEX;
-    int rc = fault && !readOnly ? *fault
-                                : sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &_db, flags, nullptr);
+                      SQLITE_OPEN_FULLMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+    const std::string name = inMemory ? ":memory:" : immutable ? ImmutableUri(path) : path;
+    int rc = fault && !readOnly ? *fault : sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = Describe(_db, rc);
         Close();
