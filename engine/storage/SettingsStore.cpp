@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <ctime>
@@ -21,6 +22,10 @@ using Clock = std::chrono::steady_clock;
 // Every value is a row; its SQLite storage class (INTEGER, REAL, TEXT) is its type.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kHasSchema =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'";
+// How long one try at the lock to make the table waits before looking again whether someone else made it.
+constexpr std::chrono::milliseconds kSchemaTry{50};
 
 bool IsBusy(int rc) {
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
@@ -64,8 +69,8 @@ int Exec(sqlite3* db, const char* sql, std::string& why) {
     return rc;
 }
 
-// The single text a one-row pragma answers.
-int PragmaText(sqlite3* db, const char* sql, std::string& answer, std::string& why) {
+// The single text a one-row statement answers.
+int SingleText(sqlite3* db, const char* sql, std::string& answer, std::string& why) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -84,6 +89,13 @@ int PragmaText(sqlite3* db, const char* sql, std::string& answer, std::string& w
     return rc;
 }
 
+// A random pause, so that two processes that collided do not collide again in step.
+void Pause() {
+    unsigned char jitter = 0;
+    sqlite3_randomness(1, &jitter);
+    sqlite3_sleep(1 + jitter % 8);
+}
+
 // SQLite answers some lock conflicts of an open at once, without its busy handler (the switch to WAL and
 // the schema while another process creates the same store): those are retried here until `deadline`.
 template <class Run>
@@ -94,11 +106,56 @@ int Patiently(sqlite3* db, Clock::time_point deadline, Run run) {
         if (!IsBusy(rc) || Clock::now() >= deadline) {
             return rc;
         }
-        // A random pause, so that two processes that collided do not collide again in step.
-        unsigned char jitter = 0;
-        sqlite3_randomness(1, &jitter);
-        sqlite3_sleep(1 + jitter % 8);
+        Pause();
     }
+}
+
+// A store another process has set up needs no write lock to open: looking is a read, which a writer
+// committing back to back never holds up, while a try at its lock would lose nearly every race to it. So
+// only a store without its table takes the lock, briefly each time, and looks again whenever it misses.
+int MakeSchema(sqlite3* db, Clock::time_point deadline, std::string& why) {
+    for (;;) {
+        std::string count;
+        int rc = Patiently(db, deadline, [&] { return SingleText(db, kHasSchema, count, why); });
+        if (rc != SQLITE_OK || count != "0") {
+            return rc;
+        }
+        sqlite3_busy_timeout(db,
+                             Milliseconds(std::min<Clock::duration>(deadline - Clock::now(), kSchemaTry)));
+        rc = Exec(db, "BEGIN IMMEDIATE", why);
+        if (rc == SQLITE_OK) {
+            rc = Exec(db, kSchema, why);
+        }
+        if (rc == SQLITE_OK) {
+            rc = Exec(db, "COMMIT", why);
+        }
+        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+            std::string ignored;
+            Exec(db, "ROLLBACK", ignored);
+        }
+        if (!IsBusy(rc) || Clock::now() >= deadline) {
+            return rc;
+        }
+        Pause();
+    }
+}
+
+// A URI that opens `path` read-only without locks or side files; characters a URI gives meaning to are
+// escaped.
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || std::string_view("/._~-").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 std::string TimeSuffix() {
@@ -210,7 +267,19 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) {
         }
         return;
     }
+    // A store in a folder we cannot write: reading through its log needs side files (-shm, -wal) that cannot
+    // be made there. Opened immutable, SQLite reads the main file alone, which is whole once the last writer
+    // closed it.
     std::string report;
+    if ((rc & 0xff) == SQLITE_READONLY && fs::exists(file, ec)) {
+        std::string again;
+        if (TryOpen(file.string(), again, true) == SQLITE_OK) {
+            _filePath = file;
+            LogError("Stored settings " + file.string() + " are in a folder that cannot be written (" + why +
+                     "); read the file as it stands, changes are kept in memory for this run");
+            return;
+        }
+    }
     if (IsBusy(rc)) {
         report = "Stored settings " + file.string() + " are locked (" + why + "); left the file as it is";
     } else if (!IsDamage(rc)) {
@@ -251,15 +320,15 @@ SettingsStore::~SettingsStore() {
     Close();
 }
 
-int SettingsStore::TryOpen(const std::string& path, std::string& why) {
+int SettingsStore::TryOpen(const std::string& path, std::string& why, bool immutable) {
     const bool inMemory = path.empty();
     const auto fault = inMemory ? std::nullopt : Fault(FaultStage::Open);
     // A write-protected file opens read-only; the seam asks SQLite for just that.
-    const bool readOnly = fault == SQLITE_READONLY;
+    const bool readOnly = fault == SQLITE_READONLY || immutable;
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_FULLMUTEX;
-    int rc = fault && !readOnly ? *fault
-                                : sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &_db, flags, nullptr);
+                      SQLITE_OPEN_FULLMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+    const std::string name = inMemory ? ":memory:" : immutable ? ImmutableUri(path) : path;
+    int rc = fault && !readOnly ? *fault : sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = Describe(_db, rc);
         Close();
@@ -270,7 +339,7 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     const Clock::time_point deadline = Clock::now() + OpenWait;
 
     std::string answer;
-    rc = Patiently(_db, deadline, [&] { return PragmaText(_db, "PRAGMA quick_check", answer, why); });
+    rc = Patiently(_db, deadline, [&] { return SingleText(_db, "PRAGMA quick_check", answer, why); });
     if (rc == SQLITE_OK && answer != "ok") {
         rc = SQLITE_CORRUPT;
         // The report is one line: the check's first finding is enough to say why.
@@ -279,7 +348,7 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
     }
     if (rc == SQLITE_OK && !inMemory && _writable) {
         std::string mode;
-        rc = Patiently(_db, deadline, [&] { return PragmaText(_db, "PRAGMA journal_mode=WAL", mode, why); });
+        rc = Patiently(_db, deadline, [&] { return SingleText(_db, "PRAGMA journal_mode=WAL", mode, why); });
         if (rc == SQLITE_OK && mode != "wal") {
             rc = SQLITE_ERROR;
             why = "journal mode " + mode + " instead of wal";
@@ -290,7 +359,7 @@ int SettingsStore::TryOpen(const std::string& path, std::string& why) {
         }
     }
     if (rc == SQLITE_OK && _writable) {
-        rc = Patiently(_db, deadline, [&] { return Exec(_db, kSchema, why); });
+        rc = MakeSchema(_db, deadline, why);
     }
     if (rc == SQLITE_OK) {
         _stmts = std::make_unique<Statements>();

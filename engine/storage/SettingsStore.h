@@ -36,7 +36,8 @@ public:
     // failing its quick check) is renamed aside (suffix ".corrupt-<time>"), or removed when it cannot be
     // renamed, and a fresh store is started. Any other failure (no descriptor left, a full disk, a lock that
     // outlasts OpenWait) leaves the file as it is and runs on memory for this run. Either way one line goes
-    // through engine::LogError. A read-only file is read but not written: changes stay in memory.
+    // through engine::LogError. A read-only file is read but not written: changes stay in memory. In a folder
+    // that cannot be written, where SQLite cannot make the log's side files, the main file alone is read.
     explicit SettingsStore(const std::filesystem::path& folder);
     // A store in memory only: nothing outlives the process.
     SettingsStore();
@@ -83,9 +84,9 @@ private:
         std::optional<Value> value;
     };
 
-    // Opens `path` (or memory for an empty path); on failure gives the SQLite code, fills `why` and leaves
-    // nothing open.
-    int TryOpen(const std::string& path, std::string& why);
+    // Opens `path` (or memory for an empty path), `immutable`: read-only, taking no locks and making no side
+    // files; on failure gives the SQLite code, fills `why` and leaves nothing open.
+    int TryOpen(const std::string& path, std::string& why, bool immutable = false);
     void Close();
     void OpenInMemory();
     // What `key` holds: a pending change first, then the file.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -485,4 +486,163 @@ TEST(SettingsStoreTest, AWriteHeldUpByAnotherLockReadsBackAndCommitsWithTheNextW
     EXPECT_EQ(other.Value("Cleared"), std::nullopt);
     EXPECT_EQ(other.Value("SoundStatus"), "0");
     EXPECT_EQ(other.Value("After"), "1");
+}
+
+TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInWhileTheFirstCommitsBackToBack) {
+    Seams seams;
+    // The open keeps the game's own wait: a longer one gives a starving opener more polls, and one of them
+    // may get lucky. The writer stops once the other is in, so the other's writes wait for that, not for the
+    // open under test.
+    SettingsStore::WriteWait = 20s;
+    constexpr int kPairs = 30;
+    constexpr int kWrites = 5;
+    for (int pair = 0; pair < kPairs && !testing::Test::HasFailure(); ++pair) {
+        TempFolder dir;
+        int gate[2];
+        int opened[2];  // the second opener says here that it is in
+        int count[2];   // the writer says here how many commits it made
+        ASSERT_EQ(pipe(gate), 0);
+        ASSERT_EQ(pipe(opened), 0);
+        ASSERT_EQ(pipe(count), 0);
+        const pid_t writer = Spawn([&] {
+            char go = 0;
+            close(gate[1]);
+            (void)!read(gate[0], &go, 1);
+            fcntl(opened[0], F_SETFL, O_NONBLOCK);
+            SettingsStore store(dir.Path());
+            int n = 0;
+            // Committing from the first moment until the other one is in, or a good while after its wait.
+            const auto until = std::chrono::steady_clock::now() + SettingsStore::OpenWait + 2s;
+            char in = 0;
+            while (read(opened[0], &in, 1) != 1 && std::chrono::steady_clock::now() < until) {
+                store.SetInt("writer" + std::to_string(n), n);
+                ++n;
+            }
+            (void)!write(count[1], &n, sizeof n);
+            return store.IsPersistent() ? 0 : 1;
+        });
+        const pid_t second = Spawn([&] {
+            char go = 0;
+            close(gate[1]);
+            (void)!read(gate[0], &go, 1);
+            SettingsStore store(dir.Path());
+            const char in = 1;
+            (void)!write(opened[1], &in, 1);
+            for (int i = 0; i < kWrites; ++i) {
+                store.SetInt("second" + std::to_string(i), i);
+            }
+            return store.IsPersistent() ? 0 : 1;
+        });
+        close(gate[0]);
+        close(gate[1]);
+        EXPECT_EQ(ExitStatus(writer), 0) << "pair " << pair;
+        EXPECT_EQ(ExitStatus(second), 0) << "pair " << pair;
+        int commits = -1;
+        EXPECT_EQ(read(count[0], &commits, sizeof commits), static_cast<ssize_t>(sizeof commits));
+        for (int fd : {opened[0], opened[1], count[0], count[1]}) {
+            close(fd);
+        }
+        SettingsStore store(dir.Path());
+        for (int n = 0; n < commits; ++n) {
+            ASSERT_EQ(store.GetInt("writer" + std::to_string(n), -1), n) << "pair " << pair;
+        }
+        for (int i = 0; i < kWrites; ++i) {
+            ASSERT_EQ(store.GetInt("second" + std::to_string(i), -1), i) << "pair " << pair;
+        }
+    }
+}
+
+namespace {
+
+// Runs `body` in a child that has given up root, as a player's process would be: root ignores file modes.
+// What `body` gives comes back as text; a child that cannot give up root says so instead.
+std::string AsUnprivileged(const std::function<std::string()>& body) {
+    int out[2];
+    if (pipe(out) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = Spawn([&] {
+        close(out[0]);
+        std::string said;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+            said = "could not give up root";
+        } else {
+            said = body();
+        }
+        (void)!write(out[1], said.data(), said.size());
+        return 0;
+    });
+    close(out[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<size_t>(got));
+    }
+    close(out[0]);
+    ExitStatus(child);
+    return said;
+}
+
+}  // namespace
+
+TEST(SettingsStoreTest, AStoreInAFolderThatCannotBeWrittenIsRead) {
+    struct Case {
+        const char* name;
+        bool killedWriter;  // the writer was killed, leaving its log and index beside the file
+        bool fileWritable;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"closed, file and folder read-only", false, false,
+         "read the file as it stands, changes are kept in memory"},
+        {"closed, only the folder read-only", false, true,
+         "read the file as it stands, changes are kept in memory"},
+        // The log and its index are there to read, so the log's changes are seen too.
+        {"killed, all read-only", true, false, "are read-only; changes are kept in memory"},
+    };
+    using fs::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const perms openable = readOnly | perms::owner_exec | perms::group_exec | perms::others_exec;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder top;
+        fs::permissions(top.Path(), openable | perms::owner_write);
+        // Characters a URI gives meaning to, in case the file has to be named by one.
+        const fs::path folder = top.Path() / "saves 100%?#";
+        if (c.killedWriter) {
+            ExitStatus(Spawn([&folder] {
+                SettingsStore store(folder);
+                store.SetInt("MusicStatus", 0);
+                store.SetString("ReferralId", "12345");
+                kill(getpid(), SIGKILL);
+                return 0;
+            }));
+        } else {
+            Fill(folder);
+        }
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::permissions(entry.path(), c.fileWritable ? perms::all : readOnly);
+        }
+        fs::permissions(folder, openable);
+        const std::string said = AsUnprivileged([&folder] {
+            ErrorLines errors;
+            SettingsStore store(folder);
+            const int music = store.GetInt("MusicStatus", 1);
+            store.SetInt("MusicStatus", 5);
+            std::string text = "persistent " + std::to_string(store.IsPersistent()) + ", music " +
+                               std::to_string(music) + ", referral " + store.GetString("ReferralId", "0") +
+                               ", kept " + std::to_string(store.GetInt("MusicStatus", 1)) + ", lines " +
+                               std::to_string(errors.Lines.size());
+            for (const std::string& line : errors.Lines) {
+                text += "\n" + line;
+            }
+            return text;
+        });
+        fs::permissions(folder, perms::owner_all);
+        const size_t end = said.find('\n');
+        EXPECT_EQ(said.substr(0, end), "persistent 0, music 0, referral 12345, kept 5, lines 1") << said;
+        EXPECT_NE(said.find(c.says, end), std::string::npos) << said;
+        // The change stayed in memory.
+        EXPECT_EQ(SettingsStore(folder).GetInt("MusicStatus", 1), 0);
+    }
 }
