@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     const ClientSettings& run = client->Settings();
     std::unique_ptr<Autoplay> autoplay = play ? std::make_unique<Autoplay>(std::move(*play)) : nullptr;
     int code = 0;
+    bool closed = false;
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -113,7 +114,10 @@ int main(int argc, char** argv) {
     // Headless or not, frames follow real time: the downloads, the connection and the stack behind them
     // run in real time, so a play file's seconds are the same seconds in both.
     for (long long frame = 0; !g_interrupted && (run.Frames < 0 || frame < run.Frames); ++frame) {
-        if (!backend->PumpEvents()) break;
+        if (!backend->PumpEvents()) {
+            closed = true;
+            break;
+        }
         if (auto focus = backend->TakeFocusChange()) scene.SetApplicationFocus(*focus);
         auto now = Clock::now();
         const float delta = std::chrono::duration<float>(now - last).count();
@@ -136,8 +140,10 @@ int main(int argc, char** argv) {
     }
     if (autoplay && code == 0 && autoplay->CurrentLine() != 0 && !g_interrupted) {
         std::cerr << "quillmoor: " << run.AutoplayFile.string() << ":" << autoplay->CurrentLine()
-                  << ": not reached; the run ended first (--frames " << run.Frames
-                  << " or the window closed)\n";
+                  << ": not reached; "
+                  << (closed ? "the window was closed"
+                             : "--frames " + std::to_string(run.Frames) + " ran out")
+                  << " first\n";
         code = Autoplay::TimedOutExitCode;
     }
     if (!run.Screenshot.empty()) {

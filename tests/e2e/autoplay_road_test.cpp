@@ -146,7 +146,7 @@ TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageInAWindow) {
         "autoplay-landing-window.png");
 }
 
-TEST(AutoplayRoadTest, AStepThatTimesOutExitsWith3AndStillWritesThePicture) {
+TEST(AutoplayRoadTest, AStepThatTimesOutOrARunCutShortExitsWith3AndStillWritesThePicture) {
     testing_support::TempFolder temp;
     const fs::path play = temp.Path() / "stuck.play";
     std::ofstream(play) << "# nothing is reachable\nwait 0.2\nuntil NoSuchObject 0.5\ntap NeitherThis\n";
@@ -159,6 +159,16 @@ TEST(AutoplayRoadTest, AStepThatTimesOutExitsWith3AndStillWritesThePicture) {
               std::string::npos)
         << log;
     EXPECT_TRUE(Picture(picture)) << "no picture of the stuck frame";
+
+    // A run that --frames ends before the play is no finished play either.
+    std::ofstream(play) << "wait 60\n";
+    args = Unreachable(temp.Path() / "data");
+    args.insert(args.end(), {"--frames", "3", "--autoplay", play.string()});
+    EXPECT_EQ(RunClient(args, temp.Path() / "client.log"), 3);
+    EXPECT_NE(
+        Slurp(temp.Path() / "client.log").find(play.string() + ":1: not reached; --frames 3 ran out first"),
+        std::string::npos)
+        << Slurp(temp.Path() / "client.log");
 }
 
 TEST(AutoplayRoadTest, AWrongPlayFileIsRefusedBeforeAnythingRuns) {
