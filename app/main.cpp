@@ -1,11 +1,12 @@
 // The client: reads its settings, opens the data folder, picks a backend (a window, or headless), runs the
-// frame loop.
+// frame loop, and plays a play file into it when one is given.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture2D.h"
+#include "shell/Autoplay.h"
 #include "shell/ClientApp.h"
 #include "shell/ClientSettings.h"
 
@@ -85,36 +87,71 @@ int main(int argc, char** argv) {
         std::cout << ClientSettings::HelpText();
         return 0;
     }
+    // A play file is read whole before anything starts, so a wrong line costs no start-up.
+    std::optional<PlayFile> play;
+    if (!settings.AutoplayFile.empty()) {
+        std::string error;
+        play = PlayFile::Load(settings.AutoplayFile, &error);
+        if (!play) {
+            std::cerr << "quillmoor: " << error << "\n";
+            return 2;
+        }
+    }
     auto backend = PickBackend(settings);
     engine::audio::OpenOutputDevice(settings.Headless);
     auto client = std::make_unique<ClientApp>(std::move(settings));
     engine::Scene& scene = client->Scene();
     const ClientSettings& run = client->Settings();
+    std::unique_ptr<Autoplay> autoplay = play ? std::make_unique<Autoplay>(std::move(*play)) : nullptr;
+    int code = 0;
+    bool closed = false;
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
     auto last = Clock::now();
     auto next = last + kFrame;
+    // Headless or not, frames follow real time: the downloads, the connection and the stack behind them
+    // run in real time, so a play file's seconds are the same seconds in both.
     for (long long frame = 0; !g_interrupted && (run.Frames < 0 || frame < run.Frames); ++frame) {
-        if (!backend->PumpEvents()) break;
+        if (!backend->PumpEvents()) {
+            closed = true;
+            break;
+        }
         if (auto focus = backend->TakeFocusChange()) scene.SetApplicationFocus(*focus);
         auto now = Clock::now();
-        scene.Step(std::chrono::duration<float>(now - last).count());
+        const float delta = std::chrono::duration<float>(now - last).count();
+        scene.Step(delta);
         last = now;
         backend->Present(scene, std::chrono::duration<double>(now - start).count());
         client->FeedScreenCapture();
+        if (autoplay) {
+            const Autoplay::Outcome outcome = autoplay->Advance(scene, delta);
+            if (outcome == Autoplay::Outcome::Finished) break;
+            if (outcome != Autoplay::Outcome::Playing) {
+                std::cerr << "quillmoor: " << autoplay->Message() << "\n";
+                code = outcome == Autoplay::Outcome::TimedOut ? Autoplay::TimedOutExitCode : 1;
+                break;
+            }
+        }
         std::this_thread::sleep_until(next);
         next += kFrame;
         if (Clock::now() > next + kFrame * 10) next = Clock::now() + kFrame;  // don't race to catch up
     }
-    int code = 0;
+    if (autoplay && code == 0 && autoplay->CurrentLine() != 0 && !g_interrupted) {
+        std::cerr << "quillmoor: " << run.AutoplayFile.string() << ":" << autoplay->CurrentLine()
+                  << ": not reached; "
+                  << (closed ? "the window was closed"
+                             : "--frames " + std::to_string(run.Frames) + " ran out")
+                  << " first\n";
+        code = Autoplay::TimedOutExitCode;
+    }
     if (!run.Screenshot.empty()) {
         std::string error;
         if (!engine::CaptureScreenshot(scene, run.Screenshot, &error)) {
             std::cerr << "quillmoor: no screenshot written to " << run.Screenshot.string() << ": " << error
                       << "\n";
-            code = 1;
+            if (code == 0) code = 1;
         }
     }
     client.reset();

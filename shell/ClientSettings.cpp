@@ -172,6 +172,16 @@ const std::vector<Row>& Rows() {
                  s.Screenshot = std::filesystem::path(std::string(v));
                  return true;
              }},
+            {"autoplay", "FILE",
+             "play the steps of a play file (tools/autoplay/), then exit; 3 when a step times out", true,
+             [](ClientSettings& s, std::string_view v, std::string& error) {
+                 if (v.empty()) {
+                     error = "autoplay takes a play file";
+                     return false;
+                 }
+                 s.AutoplayFile = std::filesystem::path(std::string(v));
+                 return true;
+             }},
             {"server", "HOST[:PORT]", "game server, an IPv6 host as [::1]:18000 (default port 18000)", false,
              SetServer},
             {"server-allow-list", "A,B,...",
@@ -328,9 +338,10 @@ void ClientSettings::Apply() const {
 std::string ClientSettings::HelpText() {
     std::ostringstream out;
     out << "Usage: quillmoor [options] [ADDRESS]\n"
-           "Every option but frames, data, headless and screenshot may also stand in DATA/quillmoor.conf as\n"
-           "a \"key = value\" line (the option's name without --, # starts a comment); the command line\n"
-           "wins. Every address is empty unless given: nothing is reached that was not named.\n";
+           "Every option but frames, data, headless, screenshot and autoplay may also stand in\n"
+           "DATA/quillmoor.conf as a \"key = value\" line (the option's name without --, # starts a\n"
+           "comment); the command line wins. Every address is empty unless given: nothing is reached that\n"
+           "was not named.\n";
     auto line = [&out](std::string_view key, std::string_view value, std::string_view help) {
         std::string head = "  --" + std::string(key) + (value.empty() ? "" : " " + std::string(value));
         out << head;

@@ -23,6 +23,7 @@ struct ClientSettings {
     long long Frames = -1;  // run until interrupted
     bool Headless = false;
     std::filesystem::path Screenshot;
+    std::filesystem::path AutoplayFile;  // a play file to play, then exit
     std::filesystem::path DataFolder;  // empty until Read fills in the default
 
     // The game server: `--server HOST[:PORT]`, an IPv6 host in brackets ([::1]:18000).

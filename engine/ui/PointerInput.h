@@ -6,9 +6,11 @@
 // most once a frame, so a press and release that arrive together still show as began, then ended.
 // Positions are screen pixels from the lower-left corner. Main thread only.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/KeyboardInput.h"
 
 namespace engine::ui {
 
@@ -54,7 +56,8 @@ public:
     static void Reset();
 };
 
-// Scripts the pointer for tests: each call queues raw events for the next frame.
+// Scripts the pointer for tests and play files: each call queues raw events for the next frame. Keys and
+// typed text go to the keyboard input, which hands them to the focused field at once, as a window does.
 class ScriptedInput {
 public:
     ScriptedInput() { Input::Reset(); }
@@ -69,6 +72,8 @@ public:
     void ReleaseAt(Vector2 at, int fingerId = 0) { Input::PushUp(fingerId, at); }
     void Cancel(int fingerId = 0) { Input::PushCancel(fingerId); }
     void Scroll(Vector2 delta, Vector2 at) { Input::PushScroll(delta, at); }
+    void Type(const std::string& utf8) { KeyboardInput::PushText(utf8); }
+    void PressKey(KeyEvent key) { KeyboardInput::PushKeyDown(key); }
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include <SDL.h>
@@ -11,13 +12,53 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// "the display :0", "the displays :0 and wayland-0", as the environment names them.
+std::string DisplayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        names += (names.empty() ? "" : " and ") + std::string(value);
+    }
+    if (names.empty()) return "the display SDL_VIDEODRIVER chose";
+    return (names.find(" and ") == std::string::npos ? "the display " : "the displays ") + names;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
                                            std::string* error) {
     auto fail = [error](const char* what) -> std::unique_ptr<SdlWindow> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video did not start");
+    // Left to itself SDL falls back to its offscreen driver when the display named has no server behind
+    // it, and the client would run in a window nobody sees. So it is offered only the drivers of the
+    // displays the environment names (unless SDL_VIDEODRIVER chooses), and a driver that shows nothing is
+    // no window.
+    std::string drivers;
+    for (const auto& [variable, driver] :
+         {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    }
+    if (drivers.empty() && !std::getenv("SDL_VIDEODRIVER")) {
+        if (error) *error = "no display is named (DISPLAY, WAYLAND_DISPLAY)";
+        return nullptr;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = DisplayNames() + " did not open: " + SDL_GetError();
+        return nullptr;
+    }
+    if (const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = "SDL's \"" + driver + "\" video driver shows nothing";
+        return nullptr;
+    }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);

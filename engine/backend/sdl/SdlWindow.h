@@ -28,8 +28,8 @@ class RenderPath;
 
 class SdlWindow : public Backend {
 public:
-    // Starts SDL's video and opens the window; nullptr with the reason in `error` when there is no display
-    // or SDL refuses.
+    // Starts SDL's video and opens the window; nullptr with the reason in `error` when no display is named,
+    // the one named does not answer (a stale DISPLAY), SDL's driver would show nothing, or SDL refuses.
     static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
                                            std::string* error);
     ~SdlWindow() override;

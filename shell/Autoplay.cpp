@@ -1,0 +1,385 @@
+#include "shell/Autoplay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+
+namespace {
+
+using engine::ui::Key;
+namespace KeyModifier = engine::ui::KeyModifier;
+
+// A drag moves over this many frames, so it passes the drag threshold as a finger would.
+constexpr int kDragFrames = 12;
+// Looking a name up walks the scene, so a waiting step looks a few times a second, not every frame.
+constexpr double kLookupSeconds = 0.1;
+
+std::string_view Trim(std::string_view text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::optional<double> Number(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Takes the last blank-separated word off `text` when it is a number.
+std::optional<double> TakeTrailingNumber(std::string_view& text) {
+    const size_t blank = text.find_last_of(" \t");
+    if (blank == std::string_view::npos) return std::nullopt;
+    auto value = Number(text.substr(blank + 1));
+    if (value) text = Trim(text.substr(0, blank));
+    return value;
+}
+
+std::optional<engine::ui::KeyEvent> ParseKey(std::string_view text) {
+    static const std::pair<std::string_view, Key> kKeys[] = {
+        {"return", Key::Return},
+        {"enter", Key::Return},
+        {"keypadenter", Key::KeypadEnter},
+        {"backspace", Key::Backspace},
+        {"delete", Key::Delete},
+        {"tab", Key::Tab},
+        {"escape", Key::Escape},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"home", Key::Home},
+        {"end", Key::End},
+        {"pageup", Key::PageUp},
+        {"pagedown", Key::PageDown},
+        {"a", Key::A},
+        {"c", Key::C},
+        {"v", Key::V},
+        {"x", Key::X},
+        {"y", Key::Y},
+        {"z", Key::Z},
+    };
+    static const std::pair<std::string_view, unsigned> kModifiers[] = {{"ctrl+", KeyModifier::kControl},
+                                                                       {"shift+", KeyModifier::kShift},
+                                                                       {"alt+", KeyModifier::kAlt},
+                                                                       {"gui+", KeyModifier::kGui}};
+    std::string name = Lower(text);
+    engine::ui::KeyEvent event;
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& [prefix, bit] : kModifiers) {
+            if (name.starts_with(prefix)) {
+                event.modifiers |= bit;
+                name.erase(0, prefix.size());
+                more = true;
+            }
+        }
+    }
+    for (const auto& [keyName, key] : kKeys) {
+        if (name == keyName) {
+            event.key = key;
+            return event;
+        }
+    }
+    return std::nullopt;
+}
+
+// One line into a step; the reason when it is none.
+std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string& why) {
+    PlayStep step;
+    step.Line = number;
+    const size_t blank = line.find_first_of(" \t");
+    const std::string_view verb = line.substr(0, blank);
+    std::string_view rest = blank == std::string_view::npos ? std::string_view{} : Trim(line.substr(blank));
+    auto fail = [&why](std::string reason) -> std::optional<PlayStep> {
+        why = std::move(reason);
+        return std::nullopt;
+    };
+    const std::string verbText(verb);
+    if (verb == "tap" || verb == "until") {
+        step.StepKind = verb == "tap" ? PlayStep::Kind::Tap : PlayStep::Kind::Until;
+        step.Seconds = PlayFile::DefaultTimeoutSeconds;
+        if (verb == "until") {
+            if (auto seconds = TakeTrailingNumber(rest)) {
+                if (*seconds <= 0) return fail("until waits a number of seconds above 0");
+                step.Seconds = *seconds;
+            }
+        }
+        if (rest.empty()) return fail(verbText + " needs the name of an object");
+        step.Text = std::string(rest);
+    } else if (verb == "type") {
+        step.StepKind = PlayStep::Kind::Type;
+        step.Seconds = PlayFile::DefaultTimeoutSeconds;
+        if (rest.empty()) return fail("type needs the text to type");
+        step.Text = std::string(rest);
+    } else if (verb == "key") {
+        step.StepKind = PlayStep::Kind::Key;
+        auto key = ParseKey(rest);
+        if (!key)
+            return fail(
+                "key \"" + std::string(rest) +
+                "\" is none of Return, Enter, KeypadEnter, Backspace, Delete, Tab, Escape, Left, Right, "
+                "Up, Down, Home, End, PageUp, PageDown, A, C, V, X, Y, Z (with ctrl+, shift+, alt+, "
+                "gui+)");
+        step.KeyPress = *key;
+    } else if (verb == "wait") {
+        step.StepKind = PlayStep::Kind::Wait;
+        auto seconds = Number(rest);
+        if (!seconds || *seconds < 0) return fail("wait takes a number of seconds (wait 1.5)");
+        step.Seconds = *seconds;
+    } else if (verb == "drag") {
+        step.StepKind = PlayStep::Kind::Drag;
+        step.Seconds = PlayFile::DefaultTimeoutSeconds;
+        auto dy = TakeTrailingNumber(rest);
+        auto dx = dy ? TakeTrailingNumber(rest) : std::nullopt;
+        if (!dx || rest.empty())
+            return fail("drag takes a name and two distances in pixels (drag List 0 300)");
+        step.Delta = {static_cast<float>(*dx), static_cast<float>(*dy)};
+        step.Text = std::string(rest);
+    } else if (verb == "screenshot") {
+        step.StepKind = PlayStep::Kind::Screenshot;
+        if (rest.empty()) return fail("screenshot needs a file name");
+        step.Text = std::string(rest);
+    } else {
+        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, screenshot)");
+    }
+    return step;
+}
+
+bool InSubtree(const engine::GameObject* object, const engine::GameObject* root) {
+    for (; object; object = object->parent()) {
+        if (object == root) return true;
+    }
+    return false;
+}
+
+bool TakesTaps(const engine::GameObject& object) {
+    for (auto* graphic : object.GetComponentsInChildren<engine::ui::Graphic>()) {
+        if (graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+// A tap at the object's centre would reach it: what the pointer meets there first is the object or lies
+// inside it; an object that takes no taps itself (a text) counts when nothing lies over it. A switched-off
+// button is not tappable.
+std::optional<engine::Vector2> TapPoint(const engine::GameObject& object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform());
+    auto* canvas = object.GetComponentInParent<engine::ui::Canvas>();
+    auto* events = engine::ui::EventSystem::current();
+    if (!rect || !canvas || !events) return std::nullopt;
+    if (auto* selectable = object.GetComponent<engine::ui::Selectable>();
+        selectable && !selectable->IsInteractable())
+        return std::nullopt;
+    const engine::Rect area =
+        engine::ui::RectTransformUtility::ScreenRect(*rect, canvas->rootCanvas()->eventCamera());
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    const engine::Vector2 centre = area.center();
+    const engine::Rect screen(0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    if (!screen.Contains(centre)) return std::nullopt;
+    const auto hits = events->RaycastAll(centre);
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (top && InSubtree(top, &object)) return centre;
+    if (TakesTaps(object)) return std::nullopt;
+    if (!top || InSubtree(&object, top)) return centre;
+    return std::nullopt;
+}
+
+// Whether the path of names (root first) ends with the parts of `name`.
+bool EndsWith(const std::vector<std::string_view>& path, const std::vector<std::string_view>& parts) {
+    if (parts.size() > path.size()) return false;
+    return std::equal(parts.rbegin(), parts.rend(), path.rbegin());
+}
+
+engine::GameObject* Search(engine::GameObject& object, std::vector<std::string_view>& path,
+                           const std::vector<std::string_view>& parts, engine::Vector2* centre) {
+    if (!object.activeInHierarchy()) return nullptr;
+    path.push_back(object.Name());
+    engine::GameObject* found = nullptr;
+    if (EndsWith(path, parts)) {
+        if (auto point = TapPoint(object)) {
+            if (centre) *centre = *point;
+            found = &object;
+        }
+    }
+    for (size_t i = 0; !found && i < object.children().size(); ++i)
+        found = Search(*object.children()[i], path, parts, centre);
+    path.pop_back();
+    return found;
+}
+
+std::string Seconds(double seconds) {
+    std::ostringstream out;
+    out << seconds << " s";
+    return out.str();
+}
+
+}  // namespace
+
+std::optional<PlayFile> PlayFile::Parse(std::string_view text, const std::string& name, std::string* error) {
+    PlayFile play;
+    play.Name = name;
+    int number = 0;
+    while (!text.empty() || number == 0) {
+        ++number;
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        line = Trim(line);
+        if (line.empty() || line.starts_with('#')) continue;
+        std::string why;
+        auto step = ParseLine(line, number, why);
+        if (!step) {
+            if (error) *error = name + ":" + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        }
+        play.Steps.push_back(std::move(*step));
+    }
+    return play;
+}
+
+std::optional<PlayFile> PlayFile::Load(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(file, ec) || !in) {
+        if (error) *error = file.string() + ": no play file can be read there";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+Autoplay::Autoplay(PlayFile play) : _play(std::move(play)) {}
+
+int Autoplay::CurrentLine() const {
+    return _index < _play.Steps.size() ? _play.Steps[_index].Line : 0;
+}
+
+engine::GameObject* Autoplay::FindTappable(const engine::Scene& scene, std::string_view name,
+                                           engine::Vector2* centre) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t slash = std::min(name.find('/', start), name.size());
+        if (slash > start) parts.push_back(name.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (parts.empty()) return nullptr;
+    std::vector<std::string_view> path;
+    for (const auto& root : scene.roots()) {
+        if (auto* found = Search(*root, path, parts, centre)) return found;
+    }
+    return nullptr;
+}
+
+engine::GameObject* Autoplay::Target(const engine::Scene& scene, const PlayStep& step) {
+    if (_sinceLookup < kLookupSeconds) return nullptr;
+    _sinceLookup = 0;
+    return FindTappable(scene, step.Text, &_pressedAt);
+}
+
+Autoplay::Outcome Autoplay::TimeOut(const PlayStep& step, const std::string& waitedFor) {
+    _message = _play.Name + ":" + std::to_string(step.Line) + ": gave up after " + Seconds(step.Seconds) +
+               " waiting for " + waitedFor;
+    return Outcome::TimedOut;
+}
+
+void Autoplay::NextStep() {
+    ++_index;
+    _stepSeconds = 0;
+    _sinceLookup = 1e9;
+    _phase = 0;
+}
+
+Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
+    _stepSeconds += deltaSeconds;
+    _sinceLookup += deltaSeconds;
+    // Steps that take no frame of their own run together; one that gives input ends this frame's turn.
+    while (_index < _play.Steps.size()) {
+        const PlayStep& step = _play.Steps[_index];
+        const std::string quoted = "\"" + step.Text + "\"";
+        switch (step.StepKind) {
+            case PlayStep::Kind::Wait:
+                if (_stepSeconds < step.Seconds) return Outcome::Playing;
+                NextStep();
+                break;
+            case PlayStep::Kind::Until:
+                if (!Target(scene, step)) {
+                    if (_stepSeconds >= step.Seconds)
+                        return TimeOut(step, quoted + " to be shown and tappable");
+                    return Outcome::Playing;
+                }
+                NextStep();
+                break;
+            case PlayStep::Kind::Tap:
+            case PlayStep::Kind::Drag: {
+                const bool drag = step.StepKind == PlayStep::Kind::Drag;
+                if (_phase == 0) {
+                    if (!Target(scene, step)) {
+                        if (_stepSeconds >= step.Seconds)
+                            return TimeOut(step, quoted + " to be shown and tappable");
+                        return Outcome::Playing;
+                    }
+                    _input.Press(_pressedAt);
+                    _phase = 1;
+                    return Outcome::Playing;
+                }
+                if (drag && _phase <= kDragFrames) {
+                    const float t = static_cast<float>(_phase) / kDragFrames;
+                    _input.MoveTo(_pressedAt + step.Delta * t);
+                    ++_phase;
+                    return Outcome::Playing;
+                }
+                _input.ReleaseAt(drag ? _pressedAt + step.Delta : _pressedAt);
+                NextStep();
+                return Outcome::Playing;
+            }
+            case PlayStep::Kind::Type:
+                if (!engine::ui::KeyboardInput::textInputActive()) {
+                    if (_stepSeconds >= step.Seconds) return TimeOut(step, "a text field to type into");
+                    return Outcome::Playing;
+                }
+                _input.Type(step.Text);
+                NextStep();
+                break;
+            case PlayStep::Kind::Key:
+                _input.PressKey(step.KeyPress);
+                NextStep();
+                break;
+            case PlayStep::Kind::Screenshot: {
+                std::string error;
+                if (!engine::CaptureScreenshot(scene, step.Text, &error)) {
+                    _message = _play.Name + ":" + std::to_string(step.Line) + ": no screenshot written to " +
+                               step.Text + ": " + error;
+                    return Outcome::Failed;
+                }
+                NextStep();
+                break;
+            }
+        }
+    }
+    return Outcome::Finished;
+}

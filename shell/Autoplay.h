@@ -1,0 +1,92 @@
+#pragma once
+// A play file: the steps a player would take, read from a text file and played into the running client
+// through the scripted pointer and the keyboard input, the paths a window's mouse and keys take, so a
+// headless run reaches any page a player can. One step a line; `#` starts a comment line:
+//   tap NAME                 the first shown, tappable object whose name, or path of names, ends with NAME
+//   type TEXT                the rest of the line, into the field that has the focus
+//   key [ctrl+|shift+|alt+|gui+]NAME   one key press (Return, Escape, Tab, Backspace, Left, A, ...)
+//   wait SECONDS             let the game run that long
+//   until NAME [SECONDS]     wait until NAME is shown and tappable (default 20 s)
+//   drag NAME DX DY          press on NAME, move by DX, DY screen pixels (y up), release
+//   screenshot FILE          write the frame as a PNG
+// tap, type and drag wait for their target as until does, with the default time. Seconds are the frame
+// clock's (the delta each frame is stepped with), which follows real time headless as in a window.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/KeyboardInput.h"
+#include "engine/ui/PointerInput.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+struct PlayStep {
+    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Screenshot };
+    Kind StepKind = Kind::Wait;
+    int Line = 0;
+    // tap, until, drag: the object's name or path; type: the text; screenshot: the file.
+    std::string Text;
+    engine::ui::KeyEvent KeyPress;
+    // wait: how long; tap, type, until, drag: how long to wait for the target.
+    double Seconds = 0;
+    engine::Vector2 Delta;
+};
+
+struct PlayFile {
+    static constexpr double DefaultTimeoutSeconds = 20;
+
+    std::string Name;  // as given, for messages
+    std::vector<PlayStep> Steps;
+
+    // The steps of `text`; none, with "NAME:LINE: why" in `error`, when a line is no step.
+    static std::optional<PlayFile> Parse(std::string_view text, const std::string& name, std::string* error);
+    static std::optional<PlayFile> Load(const std::filesystem::path& file, std::string* error);
+};
+
+class Autoplay {
+public:
+    // The exit code of a run whose step timed out.
+    static constexpr int TimedOutExitCode = 3;
+
+    enum class Outcome { Playing, Finished, TimedOut, Failed };
+
+    explicit Autoplay(PlayFile play);
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Once a frame, after the scene stepped by `deltaSeconds`: looks at the frame and queues the next input,
+    // which the scene takes at its next step.
+    Outcome Advance(engine::Scene& scene, float deltaSeconds);
+    // Why a step timed out or failed: "NAME:LINE: ...".
+    const std::string& Message() const { return _message; }
+    // The line of the step being played; 0 once finished.
+    int CurrentLine() const;
+
+    // The shown, tappable object of `scene` whose path ends with `name` ("ButtonYes", "Panel/ButtonYes"),
+    // first in depth-first order, and the screen point a tap on it goes to; nullptr when none.
+    static engine::GameObject* FindTappable(const engine::Scene& scene, std::string_view name,
+                                            engine::Vector2* centre = nullptr);
+
+private:
+    // The step's target once it can be tapped.
+    engine::GameObject* Target(const engine::Scene& scene, const PlayStep& step);
+    Outcome TimeOut(const PlayStep& step, const std::string& waitedFor);
+    void NextStep();
+
+    PlayFile _play;
+    size_t _index = 0;
+    double _stepSeconds = 0;     // since the current step began
+    double _sinceLookup = 1e9;   // since the target was last looked for
+    int _phase = 0;              // tap and drag: frames since the press
+    engine::Vector2 _pressedAt;  // tap and drag
+    engine::ui::ScriptedInput _input;
+    std::string _message;
+};

@@ -1,0 +1,192 @@
+// The executable plays the shipped play file against the local play stack, headless, from the content
+// download to the landing page, and the picture it leaves is the landing page; a step that times out and a
+// wrong play file end the run with their own codes and lines.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/graphics/Texture2D.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/StackProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs quillmoor with `args` (under `wrapper`, a virtual display, when given), its standard error into
+// `errPath`; the exit code, or -1 when it did not exit by itself within the deadline (a hang, not a slow
+// road: the play file's own waits end far sooner).
+int RunClient(const std::vector<std::string>& args, const fs::path& errPath,
+              const std::vector<std::string>& wrapper = {}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
+        std::vector<std::string> argvText = wrapper;
+        argvText.push_back(QM_QUILLMOOR_EXE);
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& arg : argvText) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::shared_ptr<engine::Texture2D> Picture(const fs::path& file) {
+    const std::string bytes = Slurp(file);
+    return engine::Texture2D::DecodePng(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
+}
+
+bool About(engine::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
+}
+
+// Every address a closed loopback port: nothing answers, nothing past the first page is reached.
+std::vector<std::string> Unreachable(const fs::path& data) {
+    const std::string closed = "127.0.0.1:9";
+    return {"--headless",
+            "--data",
+            data.string(),
+            "--server",
+            closed,
+            "--remote-settings",
+            "http://" + closed + "/",
+            "--content-store",
+            "http://" + closed + "/",
+            "--probe",
+            "http://" + closed + "/"};
+}
+
+// Plays guest-to-landing.play against a fresh stack and data folder and checks the picture it leaves.
+void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<std::string>& wrapper,
+                        const std::string& dumpName) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const fs::path picture = temp.Path() / "landing.png";
+    std::vector<std::string> args = mode;
+    args.insert(args.end(), {"--data", (temp.Path() / "data").string(), "--server",
+                             "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                             "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                             QM_AUTOPLAY_DIR "/guest-to-landing.play", "--screenshot", picture.string()});
+    const int code = RunClient(args, temp.Path() / "client.log", wrapper);
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
+        fs::copy_file(picture, fs::path(dir) / dumpName, fs::copy_options::overwrite_existing);
+    ASSERT_EQ(code, 0) << "the client's log:\n"
+                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
+                       << Slurp(temp.Path() / "stack.log");
+
+    const auto frame = Picture(picture);
+    ASSERT_TRUE(frame) << "no picture at " << picture;
+    ASSERT_EQ(frame->width(), 1136);
+    ASSERT_EQ(frame->height(), 640);
+    // The landing page's green stage behind everything (the title page is blue there).
+    EXPECT_TRUE(About(testsupport::PixelAt(*frame, 8, 8), 107, 158, 133))
+        << "not the landing page's stage at the corner";
+    // Its hint: a dark plate across the lower middle, 568 by 98 on this screen with its centre 151 above
+    // the bottom, and the line written on it in white.
+    int plate = 0, bright = 0;
+    for (int y = 110; y < 195; y += 2)
+        for (int x = 300; x < 836; x += 2) {
+            const engine::Color32 c = testsupport::PixelAt(*frame, x, y);
+            plate += About(c, 38, 54, 60);
+            bright += c.r + c.g + c.b > 600;
+        }
+    EXPECT_GT(plate, 5000) << "no hint plate";
+    EXPECT_GT(bright, 200) << "nothing written on the hint plate";
+}
+
+TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageHeadless) {
+    PlayGuestToLanding({"--headless"}, {}, "autoplay-landing.png");
+}
+
+// The same road in a window on a virtual display, where the window's own input runs beside the play's.
+TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageInAWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    // As the window smoke step runs it: SDL's software renderer, no sound card, D-Bus's buffer let go.
+    const char* source = std::getenv("QM_SOURCE_DIR");
+    ASSERT_TRUE(source) << "QM_SOURCE_DIR names the source folder";
+    const std::string lsan =
+        std::string("suppressions=") + source + "/tests/lsan-sdl.supp:print_suppressions=0";
+    PlayGuestToLanding(
+        {},
+        {"env", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+         "LSAN_OPTIONS=" + lsan, "xvfb-run", "-a", "-s", "-screen 0 1280x800x24"},
+        "autoplay-landing-window.png");
+}
+
+TEST(AutoplayRoadTest, AStepThatTimesOutOrARunCutShortExitsWith3AndStillWritesThePicture) {
+    testing_support::TempFolder temp;
+    const fs::path play = temp.Path() / "stuck.play";
+    std::ofstream(play) << "# nothing is reachable\nwait 0.2\nuntil NoSuchObject 0.5\ntap NeitherThis\n";
+    const fs::path picture = temp.Path() / "stuck.png";
+    auto args = Unreachable(temp.Path() / "data");
+    args.insert(args.end(), {"--autoplay", play.string(), "--screenshot", picture.string()});
+    EXPECT_EQ(RunClient(args, temp.Path() / "client.log"), 3);
+    const std::string log = Slurp(temp.Path() / "client.log");
+    EXPECT_NE(log.find(play.string() + ":3: gave up after 0.5 s waiting for \"NoSuchObject\""),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(Picture(picture)) << "no picture of the stuck frame";
+
+    // A run that --frames ends before the play is no finished play either.
+    std::ofstream(play) << "wait 60\n";
+    args = Unreachable(temp.Path() / "data");
+    args.insert(args.end(), {"--frames", "3", "--autoplay", play.string()});
+    EXPECT_EQ(RunClient(args, temp.Path() / "client.log"), 3);
+    EXPECT_NE(
+        Slurp(temp.Path() / "client.log").find(play.string() + ":1: not reached; --frames 3 ran out first"),
+        std::string::npos)
+        << Slurp(temp.Path() / "client.log");
+}
+
+TEST(AutoplayRoadTest, AWrongPlayFileIsRefusedBeforeAnythingRuns) {
+    testing_support::TempFolder temp;
+    const fs::path play = temp.Path() / "wrong.play";
+    std::ofstream(play) << "wait 1\nclick ButtonYes\n";
+    auto args = Unreachable(temp.Path() / "data");
+    args.insert(args.end(), {"--autoplay", play.string(), "--screenshot", (temp.Path() / "x.png").string()});
+    EXPECT_EQ(RunClient(args, temp.Path() / "client.log"), 2);
+    const std::string log = Slurp(temp.Path() / "client.log");
+    EXPECT_NE(log.find(play.string() + ":2: unknown step \"click\""), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(temp.Path() / "data")) << "the client started before the file was read";
+    EXPECT_FALSE(fs::exists(temp.Path() / "x.png"));
+
+    args = Unreachable(temp.Path() / "data");
+    args.insert(args.end(), {"--autoplay", (temp.Path() / "missing.play").string()});
+    EXPECT_EQ(RunClient(args, temp.Path() / "client.log"), 2);
+    EXPECT_NE(Slurp(temp.Path() / "client.log").find("missing.play"), std::string::npos);
+}
+
+}  // namespace

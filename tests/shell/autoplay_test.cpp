@@ -1,0 +1,244 @@
+// Play files: what a file may say (and the line a wrong one is refused at), and the steps played into an
+// interface scene through the pointer and the keyboard input: a tap only once nothing covers its target, a
+// time-out that names its line, typing into the focused field, a drag, waits on the frame clock and a
+// picture of the frame.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardInput.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "shell/Autoplay.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/UiScene.h"
+
+namespace {
+
+using engine::ui::Key;
+using Kind = PlayStep::Kind;
+
+PlayFile Parsed(const std::string& text) {
+    std::string error;
+    auto play = PlayFile::Parse(text, "test.play", &error);
+    EXPECT_TRUE(play) << error;
+    return play.value_or(PlayFile{});
+}
+
+TEST(PlayFileTest, ReadsEveryStepCommentsAndBlankLines) {
+    const PlayFile play = Parsed(
+        "# from the title page\n"
+        "\n"
+        "  until ButtonGuestLogin 45\r\n"
+        "tap Panel/ButtonYes\n"
+        "tap Text Area\n"
+        "type Guest #1\n"
+        "key ctrl+A\n"
+        "key Return\n"
+        "wait 1.5\n"
+        "until IpInput\n"
+        "drag Volume -20 300.5\n"
+        "screenshot out/title page.png\n");
+    ASSERT_EQ(play.Steps.size(), 10u);
+    const auto& s = play.Steps;
+    EXPECT_EQ(s[0].StepKind, Kind::Until);
+    EXPECT_EQ(s[0].Line, 3);
+    EXPECT_EQ(s[0].Text, "ButtonGuestLogin");
+    EXPECT_EQ(s[0].Seconds, 45);
+    EXPECT_EQ(s[1].StepKind, Kind::Tap);
+    EXPECT_EQ(s[1].Text, "Panel/ButtonYes");
+    EXPECT_EQ(s[1].Seconds, PlayFile::DefaultTimeoutSeconds);
+    EXPECT_EQ(s[2].Text, "Text Area");
+    EXPECT_EQ(s[3].StepKind, Kind::Type);
+    EXPECT_EQ(s[3].Text, "Guest #1");  // a # inside a step is text
+    EXPECT_EQ(s[4].KeyPress.key, Key::A);
+    EXPECT_EQ(s[4].KeyPress.modifiers, engine::ui::KeyModifier::kControl);
+    EXPECT_EQ(s[5].KeyPress.key, Key::Return);
+    EXPECT_EQ(s[6].StepKind, Kind::Wait);
+    EXPECT_EQ(s[6].Seconds, 1.5);
+    EXPECT_EQ(s[7].Seconds, PlayFile::DefaultTimeoutSeconds);
+    EXPECT_EQ(s[8].StepKind, Kind::Drag);
+    EXPECT_EQ(s[8].Text, "Volume");
+    EXPECT_EQ(s[8].Delta.x, -20);
+    EXPECT_EQ(s[8].Delta.y, 300.5f);
+    EXPECT_EQ(s[9].StepKind, Kind::Screenshot);
+    EXPECT_EQ(s[9].Text, "out/title page.png");
+}
+
+TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"press ButtonYes", "unknown step \"press\""},
+        {"Tap ButtonYes", "unknown step \"Tap\""},
+        {"tap", "tap needs the name of an object"},
+        {"until", "until needs the name of an object"},
+        {"until ButtonYes 0", "above 0"},
+        {"until ButtonYes -3", "above 0"},
+        {"type", "type needs the text"},
+        {"key", "key \"\" is none of"},
+        {"key F13", "key \"F13\" is none of"},
+        {"key ctrl+", "is none of"},
+        {"wait", "wait takes a number of seconds"},
+        {"wait soon", "wait takes a number of seconds"},
+        {"wait -1", "wait takes a number of seconds"},
+        {"wait 1e999", "wait takes a number of seconds"},
+        {"wait 2 s", "wait takes a number of seconds"},
+        {"drag Volume 10", "drag takes a name and two distances"},
+        {"drag 10 20", "drag takes a name and two distances"},
+        {"screenshot", "screenshot needs a file name"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(
+            PlayFile::Parse(std::string("# first\nwait 1\n") + c.line + "\nwait 1\n", "road.play", &error))
+            << c.line;
+        EXPECT_EQ(error.rfind("road.play:3: ", 0), 0u) << c.line << ": " << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.line << ": " << error;
+    }
+}
+
+TEST(PlayFileTest, AMissingFileIsRefused) {
+    testing_support::TempFolder temp;
+    std::string error;
+    EXPECT_FALSE(PlayFile::Load(temp.Path() / "none.play", &error));
+    EXPECT_NE(error.find("none.play"), std::string::npos) << error;
+    EXPECT_FALSE(PlayFile::Load(temp.Path(), &error)) << "a folder is no play file";
+}
+
+// An overlay canvas with a button, a text field and a slider, and a cover that can lie over all of them.
+struct AutoplayTest : ::testing::Test {
+    testsupport::UiScene ui{400, 300};
+    engine::ui::Canvas* canvas = nullptr;
+    engine::ui::Button* ok = nullptr;
+    engine::ui::Button* otherOk = nullptr;
+    engine::ui::InputField* field = nullptr;
+    engine::ui::Slider* slider = nullptr;
+    engine::GameObject* cover = nullptr;
+    std::vector<std::string> clicks;
+
+    void SetUp() override {
+        engine::ui::KeyboardInput::Reset();
+        canvas = ui.AddCanvas("Canvas");
+        engine::GameObject* panel = ui.AddRect(canvas->transform(), "Panel", {0, 0, 400, 300});
+        ok = ui.AddImage(panel->transform(), "ButtonOk", {20, 200, 100, 60})
+                 ->gameObject()
+                 ->AddComponent<engine::ui::Button>();
+        ok->OnClickAsObservable().Subscribe([this](const auto&) { clicks.push_back("Panel/ButtonOk"); });
+        // The same name elsewhere: "Panel/ButtonOk" names only the first.
+        otherOk = ui.AddImage(canvas->transform(), "ButtonOk", {260, 200, 100, 60})
+                      ->gameObject()
+                      ->AddComponent<engine::ui::Button>();
+        otherOk->OnClickAsObservable().Subscribe([this](const auto&) { clicks.push_back("ButtonOk"); });
+
+        engine::ui::Image* box = ui.AddImage(panel->transform(), "NameInput", {20, 120, 300, 40});
+        auto* shown = ui.AddRect(box->transform(), "Text", {0, 0, 300, 40})->AddComponent<engine::ui::Text>();
+        field = box->gameObject()->AddComponent<engine::ui::InputField>();
+        field->textComponent = shown;
+
+        engine::ui::Image* track = ui.AddImage(panel->transform(), "Volume", {100, 20, 200, 20});
+        slider = track->gameObject()->AddComponent<engine::ui::Slider>();
+        engine::GameObject* area = ui.AddRect(track->transform(), "Fill Area", {0, 0, 200, 20});
+        slider->fillRect = dynamic_cast<engine::RectTransform*>(
+            ui.AddRect(area->transform(), "Fill", {0, 0, 0, 20})->transform());
+        slider->SetRange(0, 10);
+
+        cover = ui.AddImage(canvas->transform(), "Cover", {0, 0, 400, 300})->gameObject();
+        cover->SetActive(false);
+        ui.Frame();
+    }
+
+    // Steps frames of 1/60 s until the play ends or `frames` have run.
+    Autoplay::Outcome Play(Autoplay& play, int frames = 600) {
+        Autoplay::Outcome outcome = Autoplay::Outcome::Playing;
+        for (int i = 0; i < frames && outcome == Autoplay::Outcome::Playing; ++i) {
+            ui.Frame();
+            outcome = play.Advance(ui.scene, 1.0f / 60);
+        }
+        return outcome;
+    }
+};
+
+TEST_F(AutoplayTest, ATapWaitsUntilNothingCoversItsTargetAndClicksThroughThePointer) {
+    cover->SetActive(true);
+    Autoplay play(Parsed("tap Panel/ButtonOk\ntap ButtonOk\n"));
+    EXPECT_EQ(Play(play, 60), Autoplay::Outcome::Playing);
+    EXPECT_TRUE(clicks.empty()) << "tapped through the cover";
+    EXPECT_EQ(Autoplay::FindTappable(ui.scene, "ButtonOk"), nullptr);
+
+    cover->SetActive(false);
+    EXPECT_EQ(Play(play), Autoplay::Outcome::Finished);
+    // The first shown one in the scene's order: "ButtonOk" is the panel's again.
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Panel/ButtonOk", "Panel/ButtonOk"}));
+
+    ok->gameObject()->SetActive(false);
+    Autoplay again(Parsed("tap ButtonOk\n"));
+    EXPECT_EQ(Play(again), Autoplay::Outcome::Finished);
+    EXPECT_EQ(clicks.back(), "ButtonOk");
+    // Whole names only: "Ok" is no object's name.
+    EXPECT_EQ(Autoplay::FindTappable(ui.scene, "Ok"), nullptr);
+}
+
+TEST_F(AutoplayTest, AStepThatTimesOutNamesItsLineAndWhatItWaitedFor) {
+    ok->SetInteractable(false);
+    Autoplay play(
+        Parsed("# a switched-off button is not tappable\nwait 0.1\nuntil Panel/ButtonOk 0.5\ntap Volume\n"));
+    EXPECT_EQ(Play(play), Autoplay::Outcome::TimedOut);
+    EXPECT_EQ(play.Message(),
+              "test.play:3: gave up after 0.5 s waiting for \"Panel/ButtonOk\" to be shown and tappable");
+    EXPECT_EQ(play.CurrentLine(), 3);
+
+    Autoplay typing(Parsed("until NameInput\ntype hello\n"));
+    EXPECT_EQ(Play(typing, 60 * 25), Autoplay::Outcome::TimedOut) << "no field has the focus";
+    EXPECT_EQ(typing.Message(), "test.play:2: gave up after 20 s waiting for a text field to type into");
+}
+
+TEST_F(AutoplayTest, TypesAndPressesKeysIntoTheFieldATapFocused) {
+    std::vector<std::string> ended;
+    field->OnEndEdit().Subscribe([&](const engine::ui::EndEditEvent&) { ended.push_back(field->text()); });
+    Autoplay play(Parsed("tap NameInput\ntype Guest 12\nkey Backspace\ntype 3\nkey Return\n"));
+    EXPECT_EQ(Play(play), Autoplay::Outcome::Finished);
+    EXPECT_EQ(field->text(), "Guest 13");
+    EXPECT_EQ(ended, std::vector<std::string>{"Guest 13"});
+}
+
+TEST_F(AutoplayTest, DragsFromTheCentreByTheGivenPixels) {
+    Autoplay play(Parsed("drag Volume 100 0\n"));
+    EXPECT_EQ(Play(play), Autoplay::Outcome::Finished);
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+    Autoplay back(Parsed("drag Panel/Volume -60 40\n"));
+    EXPECT_EQ(Play(back), Autoplay::Outcome::Finished);
+    EXPECT_NEAR(slider->value(), 2, 0.01);
+}
+
+TEST_F(AutoplayTest, WaitsCountTheFrameClockAndAScreenshotIsWritten) {
+    testing_support::TempFolder temp;
+    const auto picture = temp.Path() / "frame.png";
+    Autoplay play(Parsed("wait 0.5\nscreenshot " + picture.string() + "\n"));
+    // 29 frames of 1/60 s are short of half a second; the 30th is not.
+    for (int i = 0; i < 29; ++i) ASSERT_EQ(play.Advance(ui.scene, 1.0f / 60), Autoplay::Outcome::Playing);
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_EQ(play.Advance(ui.scene, 1.0f / 60 + 1e-4f), Autoplay::Outcome::Finished);
+    EXPECT_EQ(play.CurrentLine(), 0);
+    std::ifstream in(picture, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    auto texture = engine::Texture2D::DecodePng(bytes);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 400);
+    EXPECT_EQ(texture->height(), 300);
+
+    Autoplay nowhere(Parsed("screenshot " + (temp.Path() / "no/such/folder/x.png").string() + "\n"));
+    EXPECT_EQ(nowhere.Advance(ui.scene, 1.0f / 60), Autoplay::Outcome::Failed);
+    EXPECT_EQ(nowhere.Message().rfind("test.play:1: no screenshot written to ", 0), 0u) << nowhere.Message();
+}
+
+}  // namespace
