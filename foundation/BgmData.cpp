@@ -5,11 +5,53 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/DataAsset.h"
 #include "foundation/QmDebugger.h"
 #include "shell/CommonSeSoundLoader.h"
 #include "shell/MusicSoundLoader.h"
 
+template <>
+struct engine::FieldCodec<Sound::LoopSetting> : engine::DataStructCodec<Sound::LoopSetting> {};
+
+// A group's track: a reference to a track asset, the track written out in place, or null.
+template <>
+struct engine::FieldCodec<std::shared_ptr<Sound::BgmData>> {
+    static Deferred<std::shared_ptr<Sound::BgmData>> Read(const nlohmann::json& json, ReadContext& context) {
+        using Track = std::shared_ptr<Sound::BgmData>;
+        if (json.is_null()) return content_detail::Constant<Track>(nullptr);
+        if (!json.is_object()) content_detail::Expected("a track, a reference to one or null", json);
+        if (json.contains("asset")) {
+            const auto data = context.ResolveAsset(AssetKind::Data, json).As<DataAsset>();
+            Track track = data ? data->As<Sound::BgmData>() : nullptr;
+            if (!track)
+                throw ContentError("reference " + content_detail::Describe(json) + " is not a BgmData");
+            return content_detail::Constant(std::move(track));
+        }
+        const auto& fields = DataTypes::FieldsOf<Sound::BgmData>();
+        return content_detail::Constant(
+            std::make_shared<Sound::BgmData>(DataTypes::ReadStruct(*fields, json, context)));
+    }
+};
+
 namespace Sound {
+
+void RegisterBgmDataTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::DataTypes::Register<Sound::LoopSetting>("LoopSetting")
+        .Field("IntroBeginAt", &LoopSetting::IntroBeginAt)
+        .Field("LoopBeginAt", &LoopSetting::LoopBeginAt)
+        .Field("LoopEndAtFadeIn", &LoopSetting::LoopEndAtFadeIn)
+        .Field("LoopEndAt", &LoopSetting::LoopEndAt);
+    engine::DataTypes::Register<BgmData>("BgmData")
+        .Field("IsLocal", &BgmData::IsLocal)
+        .Field("IsAtmosphere", &BgmData::IsAtmosphere)
+        .Field("LocalAudioClip", &BgmData::LocalAudioClip)
+        .Field("AudioClipString", &BgmData::AudioClipString)
+        .Field("LoopSetting", &BgmData::LoopSetting);
+    engine::DataTypes::Register<BgmDataGroup>("BgmDataGroup").Field("BgmDatas", &BgmDataGroup::BgmDatas);
+}
 
 LoopSetting::LoopSetting(const BgmLoopSetting& setting)
     : IntroBeginAt(setting.IntroBeginAt()),

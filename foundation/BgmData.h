@@ -70,6 +70,12 @@ struct BgmDataGroup {
     std::vector<std::shared_ptr<BgmData>> BgmDatas;
 };
 
+// Lets the content's data assets hold tracks and groups: "BgmData" (IsLocal, IsAtmosphere, LocalAudioClip,
+// AudioClipString, LoopSetting) and "BgmDataGroup" (BgmDatas, each a reference {"asset": name} to a
+// BgmData asset of the same bundle, an inline BgmData object, or null for a missing track). Safe to call
+// more than once.
+void RegisterBgmDataTypes();
+
 struct SFXLoadData {
     CommonSoundType SoundType = CommonSoundType::None;
 

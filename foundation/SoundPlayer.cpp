@@ -15,6 +15,28 @@ constexpr float kTrackFadeOutTime = 2.0f;
 constexpr std::string_view kSeLabel = "common";
 }  // namespace
 
+std::string_view ToString(MusicIndex index) {
+    switch (index) {
+        case MusicIndex::PUBLIC_ROOM:
+            return "PUBLIC_ROOM";
+        case MusicIndex::RADEZODI_WOODS:
+            return "RADEZODI_WOODS";
+        case MusicIndex::HOME:
+            return "HOME";
+        case MusicIndex::NO_BACKGROUND_MUSIC:
+            return "NO_BACKGROUND_MUSIC";
+    }
+    return {};
+}
+
+void SoundPlayer::SetMusicGroups(std::vector<BgmDataGroup> groups) {
+    _randomBgmDataList = std::move(groups);
+    if (_currentIndex < 0 || _nowPlayingBgm) return;
+    const int index = _currentIndex;
+    _currentIndex = -1;
+    PlayRandomBgm(static_cast<MusicIndex>(index));
+}
+
 ::SoundManager* SoundPlayer::SoundManager() {
     if (!_soundManager) _soundManager = ::SoundManager::Instance();
     return _soundManager.Get();

@@ -29,6 +29,9 @@ enum class MusicIndex {
     HOME = 2,
     NO_BACKGROUND_MUSIC = 3,  // an empty group: entering it stops the music
 };
+inline constexpr int kMusicIndexCount = 4;
+// The member's name, which also names the group's asset in the content; empty outside the enumeration.
+std::string_view ToString(MusicIndex index);
 
 class SoundPlayer : public SceneSingleton<SoundPlayer> {
 public:
@@ -43,8 +46,9 @@ public:
     engine::rx::ReactiveProperty<bool> IsMusicInWaitingTime{false};
 
     // Content: the music groups by MusicIndex (a missing group counts as empty), and the effect kinds that
-    // have a clip.
-    void SetMusicGroups(std::vector<BgmDataGroup> groups) { _randomBgmDataList = std::move(groups); }
+    // have a clip. The content arrives after the start-up group was chosen, so a current group with no
+    // track sounding starts again from the new lists.
+    void SetMusicGroups(std::vector<BgmDataGroup> groups);
     void SetSoundEffects(std::vector<SFXLoadData> effects) { _sfxAudioClips = std::move(effects); }
 
     // The manager, found once and kept while it lives.

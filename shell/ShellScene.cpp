@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
+#include "shell/SoundLoaders.h"
 #include "shell/UiRect.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
@@ -66,6 +67,8 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();
     scene.CreateObject(std::string(RemoteConfigController::FullName))->AddComponent<RemoteConfigController>();
+    // The sound player gets its music and effects once the downloaded content is open.
+    scene.CreateObject(std::string(SoundContentLoader::FullName))->AddComponent<SoundContentLoader>();
 
     // The stack reads its filter when it wakes, so it is added once the filter exists.
     auto* stack = scene.CreateObject("PopupController");

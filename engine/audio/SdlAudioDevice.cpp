@@ -1,13 +1,51 @@
 #include "engine/audio/SdlAudioDevice.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace engine::audio {
+namespace {
+
+// Without a sound card the ALSA library prints its own lines about every missing card while SDL probes,
+// though the caller already says in one line that there is no sound. Its error handler is set through the
+// library itself, looked up at run time, so a system without it (or SDL without ALSA) changes nothing.
+// SDL reaches the same library instance, loaded once per process under its soname.
+class QuietAlsaWhileProbing {
+public:
+    QuietAlsaWhileProbing() {
+        _library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!_library) return;
+        void* set = dlsym(_library, "snd_lib_error_set_handler");
+        if (!set) return;
+        std::memcpy(&_setHandler, &set, sizeof set);
+        _setHandler(&Ignore);
+    }
+    ~QuietAlsaWhileProbing() {
+        // Null restores the library's default handler, for whatever it reports once the card plays.
+        if (_setHandler) _setHandler(nullptr);
+        if (_library) dlclose(_library);
+    }
+    QuietAlsaWhileProbing(const QuietAlsaWhileProbing&) = delete;
+    QuietAlsaWhileProbing& operator=(const QuietAlsaWhileProbing&) = delete;
+
+private:
+    // The library's snd_lib_error_handler_t.
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                             ...);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* _library = nullptr;
+    int (*_setHandler)(Handler) = nullptr;
+};
+
+}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
+    const QuietAlsaWhileProbing quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/graphics/Tile.h"
 #include "foundation/BgmData.h"
 #include "foundation/CommonSoundType.h"
+#include "foundation/SoundPlayer.h"
 #include "net/Domain/Enums/EnumNames.h"
 #include "net/Domain/Plants/PotModel.h"
 #include "shell/BundleLoader.h"
@@ -140,6 +142,24 @@ std::vector<Ask> Asks() {
         asks.push_back({"effect sound", "sound/sfx", std::string(Sound::ToString(type)), "",
                         [type] { return Found(Sound::SFXLoadData{type}.AudioClip()); }});
     }
+    // The music groups by their MusicIndex names: each track's clip is there; the wharf's group is empty.
+    for (int i = 0; !Sound::ToString(static_cast<Sound::MusicIndex>(i)).empty(); ++i) {
+        const auto index = static_cast<Sound::MusicIndex>(i);
+        const std::string name(Sound::ToString(index));
+        asks.push_back({"music group", "sound/bgmdata", name, "", [name, index] {
+                            const auto group = MusicSoundLoader::LoadBgmDataGroup(name);
+                            if (!group) return false;
+                            if (index == Sound::MusicIndex::NO_BACKGROUND_MUSIC)
+                                return group->BgmDatas.empty();
+                            return !group->BgmDatas.empty() &&
+                                   std::all_of(group->BgmDatas.begin(), group->BgmDatas.end(),
+                                               [](const auto& track) { return track && track->AudioClip(); });
+                        }});
+    }
+    asks.push_back({"ambience track", "sound/bgmdata", "Town_Wind", "", [] {
+                        const auto track = MusicSoundLoader::LoadBgmData("Town_Wind");
+                        return track && track->IsAtmosphere && track->AudioClip();
+                    }});
     // A common plant through every growth level, and the dead plant.
     auto plant =
         std::make_shared<PlantModel>(1, "Carrot", "Carrot", 0, google::protobuf::Timestamp(), ::COMMON);
@@ -333,6 +353,7 @@ TEST(ContentSetTest, AFaultyListIsRefusedByName) {
          "\"a\" is listed twice"},
         {"bad colour", with({}, {{"icon", {{"size", {8, 8}}, {"colour", "red"}}}}), "#rrggbb"},
         {"bad size", with({}, {{"icon", {{"size", {0, 8}}, {"colour", "#102030"}}}}), "\"size\""},
+        {"data without a type", with({{"data", {{{"names", {"a"}}}}}}), "\"type\""},
     };
     for (const auto& c : cases) {
         try {

@@ -259,6 +259,32 @@ TEST_F(SoundPlayerTest, AGroupChangeDuringTheFadeOutStartsTheNewTrackAtFullVolum
     EXPECT_FLOAT_EQ(Level(), 0.35f);
 }
 
+TEST_F(SoundPlayerTest, ListsArrivingAfterTheStartUpGroupStartItUnlessATrackSounds) {
+    // The client picks its group before the content is downloaded: the group is empty until the lists come.
+    player->PlayRandomBgm(MusicIndex::PUBLIC_ROOM);
+    Run(0.5);
+    EXPECT_EQ(player->NowPlayingBgmName(), "");
+    SeedFor({{2, 1}, {2, 0}});
+    PublicTracks({Track(Clip("town", 10), 8), Track(Clip("square", 10), 8)});
+    EXPECT_EQ(player->CurrentMusicIndex(), MusicIndex::PUBLIC_ROOM);
+    EXPECT_EQ(player->NowPlayingBgmName(), "square");
+    Run(1);
+    ASSERT_NEAR(player->BgmPlayTime(), 1.0f, 1e-4);
+
+    // New lists while a track sounds leave it going.
+    PublicTracks({Track(Clip("other", 10), 8)});
+    Run(0.5);
+    EXPECT_EQ(player->NowPlayingBgmName(), "square");
+    EXPECT_NEAR(player->BgmPlayTime(), 1.5f, 1e-4);
+
+    // Before any group is chosen, lists start nothing.
+    Restart();
+    PublicTracks({Track(Clip("town", 10), 8)});
+    Run(0.5);
+    EXPECT_FALSE(player->SoundManager()->IsPlayingBgm());
+    EXPECT_EQ(static_cast<int>(player->CurrentMusicIndex()), -1);
+}
+
 TEST(BgmDataTest, FindsItsClipWhereverItLives) {
     auto local = soundtest::SoundFixture::Clip("local", 1);
     auto music = soundtest::SoundFixture::Clip("town", 1);

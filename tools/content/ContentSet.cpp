@@ -17,7 +17,7 @@ using nlohmann::json;
 namespace {
 
 // The member groups of a bundle entry, each a list of {"names": [...], ...}.
-constexpr std::string_view kGroups[] = {"pictures", "templates", "tiles", "clips", "materials"};
+constexpr std::string_view kGroups[] = {"pictures", "templates", "tiles", "clips", "materials", "data"};
 
 struct Kind {
     PictureStyle style;
@@ -139,6 +139,10 @@ void WriteBundleSources(const std::string& bundle, const json& entry,
         WriteFile(folder / (name + ".material.json"),
                   json{{"shader", g.value("shader", std::string("Sprites/Default"))}}.dump(2));
     });
+    each("data", [&](const json& g, const std::string& name) {
+        WriteFile(folder / (name + ".data.json"),
+                  json{{"type", g.at("type")}, {"fields", g.value("fields", json::object())}}.dump(2));
+    });
     if (!sheets.empty()) WriteFile(folder / "sprites.json", sheets.dump(2));
 }
 
@@ -186,6 +190,11 @@ AssetList AssetList::Parse(const json& list) {
                 }
                 if (group == "pictures" || group == "templates" || group == "tiles") {
                     KindOf(kinds, g, Where(bundle, group));
+                }
+                if (group == "data" && (!g.contains("type") || !g["type"].is_string() ||
+                                        (g.contains("fields") && !g["fields"].is_object()))) {
+                    throw ContentSetError(Where(bundle, group) +
+                                          ": each entry has a \"type\" text and \"fields\" as an object");
                 }
                 const std::string suffix = g.value("suffix", std::string());
                 const std::string atlas = g.value("atlas", std::string());

@@ -11,10 +11,12 @@
 //        "templates": [{"kind": "furniture", "names": ["Chair"]}],
 //        "tiles":     [{"kind": "floor", "names": ["Floor_Wood"]}],
 //        "clips":     [{"seconds": 0.2, "names": ["Se_Common_0001"]}],
-//        "materials": [{"shader": "Sprites/Default", "names": ["Outline"]}]}}}
+//        "materials": [{"shader": "Sprites/Default", "names": ["Outline"]}],
+//        "data":      [{"type": "BgmData", "names": ["Town_Theme"], "fields": {"IsLocal": false}}]}}}
 // A picture is a texture asset named name + suffix holding one sprite named name, in the atlas if one is
 // given. A template is an object whose sprite renderer shows the picture "<name>-image"; a tile shows
-// "<name>-tile". Both hidden pictures are drawn in the template's or tile's kind.
+// "<name>-tile". Both hidden pictures are drawn in the template's or tile's kind. A data entry gives each of
+// its names a data asset of that registered type with those fields (the client reads them when loaded).
 //
 // The generator writes, below its output folder:
 //   files/<platform>/<bundle>   every bundle and the manifest bundle (files/<platform>/<platform>)
@@ -48,7 +50,8 @@ public:
     const std::string& platform() const { return _platform; }
     std::vector<std::string> BundleNames() const;
     bool HasBundle(std::string_view bundle) const;
-    // Any asset of that name in the bundle: a picture's texture, a template, a tile, a clip, a material.
+    // Any asset of that name in the bundle: a picture's texture, a template, a tile, a clip, a material, a
+    // data asset.
     bool Has(std::string_view bundle, std::string_view asset) const;
     // A sprite of that name in the atlas of that name in the bundle.
     bool HasInAtlas(std::string_view bundle, std::string_view atlas, std::string_view sprite) const;
