@@ -136,6 +136,9 @@ TEST_F(LinksTest, TheSystemOpenerHandsAddressesToTheOpenerAsOneArgument) {
         "handler-query", R"([ "$3" = x-scheme-handler/quillmoor ] && echo quillmoor.desktop; exit 0)");
     config.DeepLinkSchemes = {"quillmoor", "messenger"};
     services::SystemLinkOpener opener(config);
+    // The stand-in always ends; waiting for it keeps a slow start on a loaded machine from counting as a
+    // lingering opener and letting the next address be written first.
+    opener.OpenWaitSeconds = 60;
 
     struct Row {
         std::string address;
