@@ -7,6 +7,7 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
+#include "services/CrashReporter.h"
 #include "services/recording/RecordingLinkOpener.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
@@ -115,6 +116,42 @@ TEST_F(TitleFixture, FailedSignInLeavesTheButtonsWorkingAndNoLevel) {
     EXPECT_EQ(connects.size(), 1u);
     EXPECT_EQ(Levels(), 1);
     EXPECT_TRUE(page->IsLogin());
+}
+
+class TitleWithoutIdentityTest : public TitleFixture {
+protected:
+    TitleWithoutIdentityTest() { developmentIdentity = false; }
+};
+
+// Without a development identity a provider's sign-in fails, not cancels: pop-up 17, the buttons free
+// again, and the client's log says what is missing and how to give it. A guest needs none.
+TEST_F(TitleWithoutIdentityTest, AProviderSignInFailsAndSaysHowToConfigureAnIdentity) {
+    GiveConsent();
+    auto* page = ReadyPage();
+    for (auto* button : {&page->_buttonFacebookLogin, &page->_buttonGoogleLogin}) {
+        SCOPED_TRACE((*button)->gameObject()->Name());
+        services::CrashReporter::Instance().Clear();
+        (*button)->Click();
+        EXPECT_TRUE(page->IsLogin());
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown(17) == 1; }));
+        Frames(5);
+        EXPECT_EQ(Shown(16), 0);
+        EXPECT_FALSE(page->IsLogin());
+        EXPECT_EQ(Levels(), 0);
+        const auto lines = services::CrashReporter::Instance().Lines();
+        ASSERT_EQ(lines.size(), 1u) << "one line";
+        for (const char* said : {"No development identity is configured", "--identity-user",
+                                 "development-identity.json", "README"})
+            EXPECT_NE(lines[0].find(said), std::string::npos) << lines[0];
+        controller->CloseAllImmediately();
+    }
+    EXPECT_TRUE(connects.empty());
+
+    page->_buttonGuestLogin->Click();
+    Frames(5);
+    ASSERT_NE(Window<SubPageGuestLoginView>(), nullptr);
+    Window<SubPageGuestLoginView>()->_buttonYes->Click();
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return connects.size() == 1; }));
 }
 
 TEST_F(TitleFixture, GuestSignInGoesThroughItsWarning) {

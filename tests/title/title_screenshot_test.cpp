@@ -91,9 +91,25 @@ TEST_F(TitleScreenshotTest, ReturningPlayersPageDrawsItsWidgetsWhereTheLayoutPut
     // The name in the female colour, and the address field with its hint.
     EXPECT_GT(ShareOf(*frame, *page->_txtUsername, page->_colorFemale), 0.02);
     auto* field = page->_ipInput->GetComponent<engine::ui::Image>();
-    EXPECT_EQ(ScreenRect(*field).y, 640 - 570 - 30);
+    EXPECT_EQ(ScreenRect(*field).y, 640 - 545 - 30);
     EXPECT_GT(ShareOf(*frame, *field, field->color()), 0.6);
     EXPECT_GT(ShareOf(*frame, *page->_ipInput->placeholder, page->_ipInput->placeholder->color()), 0.01);
+    EXPECT_EQ(page->_txtIpRefusal->text(), "");
+    EXPECT_EQ(ShareOf(*frame, *page->_txtIpRefusal, page->_txtIpRefusal->color()), 0);
+
+    // A typed address that is not taken says why, in one line under the field.
+    ServerAddressPolicy::AnyAddress() = false;
+    page->_ipInput->SetText("203.0.113.9:18000");
+    EXPECT_EQ(world->SocketIp, "");
+    Frames(1);
+    frame = Draw("title-refused-address.png");
+    EXPECT_NE(page->_txtIpRefusal->text().find("203.0.113.9 is not on the allow list"), std::string::npos);
+    EXPECT_GT(ShareOf(*frame, *page->_txtIpRefusal, page->_txtIpRefusal->color()), 0.02);
+    EXPECT_LT(ScreenRect(*page->_txtIpRefusal).y + ScreenRect(*page->_txtIpRefusal).height,
+              ScreenRect(*field).y + 1);
+    page->_ipInput->SetText("127.0.0.1:18001");
+    EXPECT_EQ(world->SocketIp, "127.0.0.1:18001");
+    EXPECT_EQ(page->_txtIpRefusal->text(), "");
 
     // The sign-in face's buttons are not drawn: where the guest button would be is background.
     EXPECT_LT(ShareOf(*frame, *page->_buttonGuestLogin,
