@@ -65,6 +65,31 @@ TEST_F(TitleFixture, ConsentGateHoldsTheServicesUntilYes) {
     EXPECT_EQ(Levels(), 0);
 }
 
+// A consent page button that opens nothing says which page was asked for and why, in one line each.
+TEST_F(TitleFixture, ConsentPageButtonsThatOpenNothingSaySo) {
+    MakePage();
+    Frames(10);
+    auto* consent = Window<SubPageGDPRView>();
+    ASSERT_NE(consent, nullptr);
+    services::CrashReporter::Instance().Clear();
+    consent->_buttonPolicy->Click();
+    consent->_buttonConditions->Click();
+    Frames(2);
+    EXPECT_TRUE(recording->Links.Addresses().empty());
+    EXPECT_EQ(services::CrashReporter::Instance().Lines(),
+              (std::vector<std::string>{
+                  "The privacy policy page was not opened: no address is configured (--privacy-policy)",
+                  "The terms page was not opened: no address is configured (--terms)"}));
+
+    services::CrashReporter::Instance().Clear();
+    ClientLinks::TermsPage = "gopher://quillmoor.invalid/terms_and_conditions.html";
+    consent->_buttonConditions->Click();
+    Frames(2);
+    const auto lines = services::CrashReporter::Instance().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("The terms page " + ClientLinks::TermsPage + " was not opened", 0), 0u) << lines[0];
+}
+
 TEST_F(TitleFixture, ReturningPlayerGetsTheWelcomeAndTheUpdateCheck) {
     GiveConsent();
     Stored::IsLogined.Set(1);
