@@ -8,6 +8,8 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SimulatedKeyboard.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "tests/support/PixelScene.h"
 #include "tests/title/TitleFixture.h"
@@ -148,6 +150,26 @@ TEST_F(TitleScreenshotTest, FirstStartDrawsTheConsentWindowOverTheSignInButtons)
     EXPECT_EQ(ShareOf(*frame, *page->_buttonAppleSignIn,
                       page->_buttonAppleSignIn->GetComponent<engine::ui::Image>()->color()),
               0);
+}
+
+// Editing the address field as on a phone draws the simulated keyboard over the page's bottom.
+TEST_F(TitleScreenshotTest, EditingTheAddressAsOnAPhoneDrawsTheKeyboardOverThePage) {
+    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    engine::ui::TouchScreenKeyboard::SetSimulateMobileDefault(true);
+    GiveConsent();
+    auto* page = ReadyPage();
+    page->_ipInput->simulateMobile = true;
+    page->_ipInput->ActivateInputField();
+    Frames(1);
+    auto frame = Draw("title-keyboard.png");
+    auto& keyboard = engine::ui::SimulatedKeyboard::In(scene);
+    ASSERT_TRUE(keyboard.shown());
+    EXPECT_EQ(ScreenRect(*keyboard.panel()).height, engine::ui::TouchScreenKeyboard::simulatedHeight());
+    EXPECT_GT(ShareOf(*frame, *keyboard.panel(), keyboard.panel()->color()), 0.05);
+    EXPECT_LT(ShareOf(*frame, *page->_ipInput->placeholder, page->_ipInput->placeholder->color()), 0.005)
+        << "the field's hint at the bottom is under the keyboard (drawn it covers over 0.01)";
+    page->_ipInput->DeactivateInputField();
+    engine::ui::TouchScreenKeyboard::SetSimulateMobileDefault(false);
 }
 
 }  // namespace
