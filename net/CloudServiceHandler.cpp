@@ -252,7 +252,8 @@ services::Continuation<IdentityUser> CloudServiceHandler::SignInEnds(std::functi
             QmDebugger::LogWarning("Sign-in was cancelled");
             RaiseWarning(POPUP_SIGN_IN_CANCELLED);
         } else if (outcome.IsFailed()) {
-            QmDebugger::LogWarning("Sign-in failed: " + outcome.Message());
+            // At the error level: that is the one that reaches the client's log.
+            QmDebugger::LogError("Sign-in failed: " + outcome.Message());
             if (onFailed) onFailed();
             RaiseWarning(POPUP_SIGN_IN_FAILED);
         } else {
@@ -275,7 +276,7 @@ void CloudServiceHandler::GetGoogleCredential() {
     Registry::Identity().AuthenticateGameServices([self](const Outcome<Credential>& outcome) {
         if (!self) return;
         if (!outcome.IsSucceeded()) {
-            QmDebugger::LogWarning("Game services authentication refused: " + outcome.Message());
+            QmDebugger::LogError("Game services authentication refused: " + outcome.Message());
             RaiseWarning(POPUP_SIGN_IN_FAILED);
             return;
         }
@@ -297,8 +298,8 @@ void CloudServiceHandler::FacebookLoginIn() {
     social.Initialize([self](const Outcome<services::Unit>& outcome) {
         if (!self) return;
         if (!outcome.IsSucceeded()) {
-            QmDebugger::LogWarning("Social network kit did not start: " + outcome.Message());
-            RaiseWarning(POPUP_SIGN_IN_CANCELLED);
+            QmDebugger::LogError("Social network kit did not start: " + outcome.Message());
+            RaiseWarning(outcome.IsCancelled() ? POPUP_SIGN_IN_CANCELLED : POPUP_SIGN_IN_FAILED);
             return;
         }
         self->ContinueFacebookSignIn();
@@ -319,7 +320,15 @@ void CloudServiceHandler::ContinueFacebookSignIn() {
     social.LogInWithReadPermissions(kSocialReadPermissions,
                                     [self](const Outcome<services::SocialAccessToken>& outcome) {
                                         if (!self) return;
+                                        // A log-in that failed is no cancel: the player is told it failed.
+                                        if (outcome.IsFailed()) {
+                                            QmDebugger::LogError("Facebook log-in failed: " +
+                                                                 outcome.Message());
+                                            RaiseWarning(POPUP_SIGN_IN_FAILED);
+                                            return;
+                                        }
                                         if (!outcome.IsSucceeded() || !Registry::Social().IsLoggedIn()) {
+                                            QmDebugger::LogWarning("Facebook log-in was cancelled");
                                             RaiseWarning(POPUP_SIGN_IN_CANCELLED);
                                             return;
                                         }
@@ -355,7 +364,7 @@ void CloudServiceHandler::GetIdToken() {
             return;
         }
         if (outcome.IsFailed()) {
-            QmDebugger::LogWarning("Identity token request failed: " + outcome.Message());
+            QmDebugger::LogError("Identity token request failed: " + outcome.Message());
             RaiseWarning(POPUP_SIGN_IN_FAILED);
             return;
         }

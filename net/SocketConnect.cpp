@@ -14,6 +14,7 @@
 #include "net/EventCenter.h"
 #include "net/GameRows.h"
 #include "net/QMGameEvent.h"
+#include "net/ServerAddressPolicy.h"
 #include "protocol/LengthPrefix.h"
 
 std::string SocketConnect::HOST_ADDRESS;
@@ -103,7 +104,11 @@ void SocketConnect::StartToConnect(const std::string& ip) {
     try {
         // Never a lookup of an empty name: that would ask the resolver for whatever it makes of it.
         if (_currentAddress.empty()) throw std::runtime_error("no game server is configured");
-        auto client = std::make_shared<QMTCPClient>(_currentAddress, Port(), _connectTimeout);
+        // A typed HOST:PORT carries its own port; a bare host uses this connection's.
+        auto target = ServerAddressPolicy::Parse(_currentAddress);
+        if (!target) throw std::runtime_error("the server address reads as no HOST[:PORT]");
+        auto client = std::make_shared<QMTCPClient>(target->Host, target->Port ? target->Port : Port(),
+                                                    _connectTimeout);
         client->SetReceiveBufferSize(RECEIVE_BUFFER_SIZE);
         {
             std::lock_guard lock(_clientMutex);

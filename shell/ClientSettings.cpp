@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -33,57 +34,79 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-bool ParsePort(std::string_view text, uint16_t& port) {
-    if (text.empty() || text.size() > 5) return false;
-    unsigned value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<unsigned>(c - '0');
+// One line of the settings file: nothing for a blank or comment line, else the key and its value or the
+// problem that makes it no setting. A # outside double quotes starts a comment; a value in double quotes
+// keeps its # and blanks, with \" for a quote and \\ for a backslash inside.
+struct SettingLine {
+    std::string Key;
+    std::string Value;
+    std::string Problem;
+};
+
+std::optional<SettingLine> ReadSettingLine(std::string_view line) {
+    const size_t equals = line.find('=');
+    const size_t hash = line.find('#');
+    if (equals == std::string_view::npos || hash < equals) {
+        if (Trimmed(line.substr(0, hash)).empty()) return std::nullopt;  // blank, or only a comment
+        return SettingLine{{}, {}, "not a \"key = value\" line"};
     }
-    if (value == 0 || value > 65535) return false;
-    port = static_cast<uint16_t>(value);
-    return true;
+    SettingLine setting{Trimmed(line.substr(0, equals)), {}, {}};
+    std::string_view rest = line.substr(equals + 1);
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
+    if (!rest.starts_with('"')) {
+        setting.Value = Trimmed(rest.substr(0, rest.find('#')));
+        return setting;
+    }
+    size_t i = 1;
+    for (; i < rest.size() && rest[i] != '"'; ++i) {
+        if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\')) ++i;
+        setting.Value += rest[i];
+    }
+    if (i >= rest.size()) {
+        setting.Problem = "the value's opening \" has no closing one";
+        return setting;
+    }
+    const std::string after = Trimmed(rest.substr(i + 1));
+    if (!after.empty() && !after.starts_with('#'))
+        setting.Problem = "only a # comment may follow the quoted value";
+    return setting;
 }
 
-// HOST, HOST:PORT, [IPV6] or [IPV6]:PORT; a bare IPv6 address (more than one colon) is all host. Empty:
-// not configured.
+// The text with its control bytes (and the UTF-8 C1 controls) written as \xNN, so a line quoted from a
+// file cannot move the cursor, clear the screen or retitle the terminal it is printed on.
+std::string Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    auto escape = [&out](unsigned char byte) {
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            escape(byte);
+        } else if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            escape(byte);
+            escape(static_cast<unsigned char>(text[++i]));
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// HOST, HOST:PORT, [IPV6] or [IPV6]:PORT, read as the title page's field reads it. Empty: not configured.
 bool SetServer(ClientSettings& settings, std::string_view text, std::string& error) {
-    std::string_view host = text;
-    std::string_view port;
-    bool hasPort = false;
-    if (text.starts_with('[')) {
-        const size_t close = text.find(']');
-        if (close == std::string_view::npos) {
-            error = "server: an IPv6 host in brackets needs its closing ]";
-            return false;
-        }
-        host = text.substr(1, close - 1);
-        const std::string_view rest = text.substr(close + 1);
-        if (!rest.empty()) {
-            if (rest[0] != ':') {
-                error = "server: only :PORT may follow the bracketed host";
-                return false;
-            }
-            port = rest.substr(1);
-            hasPort = true;
-        }
-    } else if (const size_t colon = text.find(':');
-               colon != std::string_view::npos && text.find(':', colon + 1) == std::string_view::npos) {
-        host = text.substr(0, colon);
-        port = text.substr(colon + 1);
-        hasPort = true;
-    }
-    if (host.empty() && !text.empty()) {
-        error = "server: \"" + std::string(text) + "\" names no host";
+    std::string why;
+    auto address = ServerAddressPolicy::Parse(text, &why);
+    if (!address) {
+        error = "server: " + why;
         return false;
     }
-    uint16_t number = SocketConnect::DEFAULT_PORT;
-    if (hasPort && !ParsePort(port, number)) {
-        error = "server: \"" + std::string(port) + "\" is no port (1 to 65535)";
-        return false;
-    }
-    settings.ServerHost = std::string(host);
-    settings.ServerPort = number;
+    settings.ServerHost = std::move(address->Host);
+    settings.ServerPort = address->Port ? address->Port : SocketConnect::DEFAULT_PORT;
     return true;
 }
 
@@ -290,32 +313,41 @@ ClientSettings::ReadResult ClientSettings::Read(const std::vector<std::string>& 
 
     const std::filesystem::path file = DataFolder / FileName;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return result;
-    std::ifstream in(file);
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return result;
+    // Warnings quote the file's own text, which must not drive the terminal they are printed on.
+    auto warn = [&result](const std::string& line) { result.Warnings.push_back(Printable(line)); };
+    if (status.type() == std::filesystem::file_type::directory) {
+        warn(file.string() + ": is a folder, not a settings file; ignored");
+        return result;
+    }
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        warn(file.string() + (ec ? ": cannot be read, ignored" : ": is not a regular file, ignored"));
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
-        result.Warnings.push_back(file.string() + ": cannot be read, ignored");
+        warn(file.string() + ": cannot be read, ignored");
         return result;
     }
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = file.string() + ":" + std::to_string(number) + ": ";
-        const std::string text = Trimmed(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
-        if (text.empty() || text.starts_with('#')) continue;
-        const size_t equals = text.find('=');
-        if (equals == std::string::npos) {
-            result.Warnings.push_back(where + "not a \"key = value\" line, ignored");
+        auto setting = ReadSettingLine(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+        if (!setting) continue;
+        if (!setting->Problem.empty()) {
+            warn(where + setting->Problem + ", ignored");
             continue;
         }
-        const std::string key = Trimmed(std::string_view(text).substr(0, equals));
-        const std::string value = Trimmed(std::string_view(text).substr(equals + 1));
+        const std::string& key = setting->Key;
         const Row* row = FindRow(key);
         if (!row) {
-            result.Warnings.push_back(where + "unknown setting \"" + key + "\", ignored");
+            warn(where + "unknown setting \"" + key + "\", ignored");
         } else if (row->CommandLineOnly) {
-            result.Warnings.push_back(where + key + " is taken on the command line only, ignored");
+            warn(where + key + " is taken on the command line only, ignored");
         } else if (!given.contains(key)) {
             std::string error;
-            if (!Set(key, value, &error)) return fail(where + error);
+            if (!Set(key, setting->Value, &error)) return fail(Printable(where + error));
         }
     }
     return result;
@@ -339,9 +371,10 @@ std::string ClientSettings::HelpText() {
     std::ostringstream out;
     out << "Usage: quillmoor [options] [ADDRESS]\n"
            "Every option but frames, data, headless, screenshot and autoplay may also stand in\n"
-           "DATA/quillmoor.conf as a \"key = value\" line (the option's name without --, # starts a\n"
-           "comment); the command line wins. Every address is empty unless given: nothing is reached that\n"
-           "was not named.\n";
+           "DATA/quillmoor.conf as a \"key = value\" line (the option's name without --); the command line\n"
+           "wins. # starts a comment, also after a value; a value holding # goes in double quotes, with \\\"\n"
+           "for a quote and \\\\ for a backslash inside: terms = \"https://example.org/terms#top\".\n"
+           "Every address is empty unless given: nothing is reached that was not named.\n";
     auto line = [&out](std::string_view key, std::string_view value, std::string_view help) {
         std::string head = "  --" + std::string(key) + (value.empty() ? "" : " " + std::string(value));
         out << head;

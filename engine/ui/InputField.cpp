@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/SimulatedKeyboard.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/Utf8.h"
@@ -132,7 +133,11 @@ void InputField::Begin(BeginEditReason reason, bool selectAll) {
         area = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
     }
     KeyboardInput::BeginTextInput(area);
-    if (!readOnly) TouchScreenKeyboard::Show(simulateMobile);
+    if (!readOnly) {
+        TouchScreenKeyboard::Show(simulateMobile);
+        // The simulated keyboard is drawn too, as a phone would show its own.
+        if (simulateMobile && scene()) SimulatedKeyboard::In(*scene());
+    }
 
     if (!_caret && textComponent) {
         GameObject* o = scene()->CreateObject("Caret", textComponent->transform());

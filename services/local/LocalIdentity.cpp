@@ -15,8 +15,6 @@ namespace services {
 
 namespace {
 
-constexpr const char* kNoDevelopmentIdentity =
-    "No development identity is configured (identity-user, or development-identity.json in the data folder)";
 constexpr const char* kNoUser = "No user is signed in";
 
 std::string RandomUserId() {
@@ -39,8 +37,8 @@ bool IsUserId(std::string_view id) {
 
 }  // namespace
 
-LocalIdentity::LocalIdentity(const Configuration& config) : _folder(config.DataFolder) {
-    LoadDevelopmentIdentity(config);
+LocalIdentity::LocalIdentity(const Configuration& config)
+    : _folder(config.DataFolder), _development(ReadDevelopmentIdentity(config, true)) {
     RestoreUser();
 }
 
@@ -48,25 +46,26 @@ std::filesystem::path LocalIdentity::InData(std::string_view name) const {
     return _folder.empty() ? std::filesystem::path{} : _folder / name;
 }
 
-void LocalIdentity::LoadDevelopmentIdentity(const Configuration& config) {
-    if (!config.IdentityUser.empty()) {
-        _development = DevelopmentIdentity{config.IdentityUser, config.IdentityToken};
-        return;
-    }
-    std::filesystem::path file = InData(DevelopmentIdentityFile);
-    if (file.empty() || !std::filesystem::exists(file)) return;
+std::optional<LocalIdentity::DevelopmentIdentity> LocalIdentity::ReadDevelopmentIdentity(
+    const Configuration& config, bool report) {
+    if (!config.IdentityUser.empty()) return DevelopmentIdentity{config.IdentityUser, config.IdentityToken};
+    if (config.DataFolder.empty()) return std::nullopt;
+    const std::filesystem::path file = config.DataFolder / DevelopmentIdentityFile;
+    if (!std::filesystem::exists(file)) return std::nullopt;
     // The file holds a token: no message below quotes any of its text.
     auto text = ReadSmallFile(file);
     auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!json.is_object() || !json.contains("user") || !json["user"].is_string() || json["user"].empty() ||
         (json.contains("token") && !json["token"].is_string())) {
-        engine::LogError(
-            std::string("services: ") + std::string(DevelopmentIdentityFile) +
-            " is not an object with a text \"user\" and an optional text \"token\"; no development "
-            "identity");
-        return;
+        if (report) {
+            engine::LogError(
+                std::string("services: ") + std::string(DevelopmentIdentityFile) +
+                " is not an object with a text \"user\" and an optional text \"token\"; no development "
+                "identity");
+        }
+        return std::nullopt;
     }
-    _development = DevelopmentIdentity{json["user"].get<std::string>(), json.value("token", std::string())};
+    return DevelopmentIdentity{json["user"].get<std::string>(), json.value("token", std::string())};
 }
 
 void LocalIdentity::RestoreUser() {
@@ -160,7 +159,7 @@ std::optional<IdentityUser> LocalIdentity::CurrentUser() const {
 
 void LocalIdentity::SignInAsDevelopmentIdentity(IdentityProvider provider, Continuation<IdentityUser> done) {
     if (!_development) {
-        Deliver(done, Outcome<IdentityUser>::Failed(kNoDevelopmentIdentity));
+        Deliver(done, Outcome<IdentityUser>::Failed(std::string(NoDevelopmentIdentity)));
         return;
     }
     IdentityUser user{_development->User, false, {provider}};
@@ -262,7 +261,7 @@ void LocalIdentity::AuthenticateGameServices(Continuation<Credential> done) {
     Record("AuthenticateGameServices");
     if (_script.EndsEarly(IdentityCall::GameServices, done)) return;
     if (!_development) {
-        Deliver(done, Outcome<Credential>::Failed(kNoDevelopmentIdentity));
+        Deliver(done, Outcome<Credential>::Failed(std::string(NoDevelopmentIdentity)));
         return;
     }
     Deliver(done,

@@ -1,6 +1,7 @@
 #pragma once
 // The identity service of this machine. The provider sign-ins sign in as the configured development
-// identity (the executable's settings, else <data>/development-identity.json holding {"user", "token"});
+// identity (the executable's settings, else <data>/development-identity.json holding {"user", "token"}),
+// and fail, saying how to configure one, without it;
 // a guest sign-in makes a random user id once per data folder, keeps it there and signs in as it on later
 // runs, so clients with their own data folders are different players. The signed-in user is kept in the
 // data folder and restored at start; its token is made when asked for and never stored or logged.
@@ -28,6 +29,21 @@ public:
     static constexpr std::string_view UserFile = "identity-user.json";
     static constexpr std::string_view DevelopmentIdentityFile = "development-identity.json";
 
+    // Why a provider sign-in fails without a development identity, with how to give one; one line.
+    static constexpr std::string_view NoDevelopmentIdentity =
+        "No development identity is configured, so no provider can sign in: give one with --identity-user "
+        "(and --identity-token), or put development-identity.json ({\"user\", \"token\"}) in the data folder "
+        "(see README, Configuration)";
+
+    struct DevelopmentIdentity {
+        std::string User;
+        std::string Token;
+    };
+    // The configured development identity: the settings' user, else the data folder's file. A file that is
+    // not one is logged when `report` is set (without quoting it: it holds a token).
+    static std::optional<DevelopmentIdentity> ReadDevelopmentIdentity(const Configuration& config,
+                                                                      bool report);
+
     explicit LocalIdentity(const Configuration& config);
 
     std::string AppName() const override { return "default"; }
@@ -52,17 +68,11 @@ public:
     int TokensIssued() const;
 
 private:
-    struct DevelopmentIdentity {
-        std::string User;
-        std::string Token;
-    };
-
     void Record(std::string call);
     // Makes `user` the current one, keeps it in the data folder and raises the event when it changed.
     void SetCurrentUser(std::optional<IdentityUser> user);
     std::string GuestUserId();
     void SignInAsDevelopmentIdentity(IdentityProvider provider, Continuation<IdentityUser> done);
-    void LoadDevelopmentIdentity(const Configuration& config);
     void RestoreUser();
     std::filesystem::path InData(std::string_view name) const;
 

@@ -6,6 +6,7 @@
 #include "services/Files.h"
 #include "services/Url.h"
 #include "services/local/LocalAnalytics.h"
+#include "services/local/LocalIdentity.h"
 
 namespace services {
 
@@ -27,6 +28,11 @@ LocalSocialGraph::LocalSocialGraph(const Configuration& config)
         file = config.DataFolder / DefaultFile;
     }
     if (!file.empty()) Load(file);
+    if (!_account) {
+        // The account the sign-in buttons promise: the development identity's, with a stand-in token.
+        if (auto identity = LocalIdentity::ReadDevelopmentIdentity(config, false))
+            _account = SocialAccessToken{identity->User, "local-social:" + identity->User};
+    }
 }
 
 void LocalSocialGraph::Load(const std::filesystem::path& file) {
@@ -72,7 +78,8 @@ void LocalSocialGraph::LogInWithReadPermissions(std::vector<std::string> /*permi
                                                 Continuation<SocialAccessToken> done) {
     if (_script.EndsEarly(SocialCall::LogIn, done)) return;
     if (!_account) {
-        Deliver(done, Outcome<SocialAccessToken>::Failed("No social account is configured (social-graph)"));
+        Deliver(done, Outcome<SocialAccessToken>::Failed(std::string(LocalIdentity::NoDevelopmentIdentity) +
+                                                          "; or a social account with --social-graph"));
         return;
     }
     _loggedIn = _account;

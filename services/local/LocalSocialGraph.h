@@ -8,7 +8,9 @@
 //    "pictureAddress": "https://example.org/pictures/{id}.png",
 //    "messengerShareAddress": "messenger://share"}
 //
-// Every member may be left out: without an account nobody can log in, without friends none play. App
+// Every member may be left out: without an account the log-in is the development identity's (the same
+// as the identity service's; the log-in fails, saying how to configure one, when there is none either),
+// without friends none play. App
 // events and activations go to <data>/social-events.jsonl. Test switches script initialising, logging in
 // and the friend list. Main thread only.
 

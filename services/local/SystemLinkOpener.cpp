@@ -19,18 +19,15 @@ struct Run {
     bool Ended = false;
     std::optional<int> ExitCode;
     std::string Output;
+    std::string NotStarted;  // why the program could not be started; empty when it ran
 };
 
-// Starts the program and waits, frame by frame, until it ends or `seconds` of real time pass. Nothing when
-// it cannot be started.
-engine::Task<std::optional<Run>> RunFor(std::string program, std::vector<std::string> arguments, bool capture,
-                                        double seconds) {
+// Starts the program and waits, frame by frame, until it ends or `seconds` of real time pass.
+engine::Task<Run> RunFor(std::string program, std::vector<std::string> arguments, bool capture,
+                         double seconds) {
     std::string why;
     auto started = ChildProcess::Start(program, arguments, capture, &why);
-    if (!started) {
-        engine::LogError("services: " + why);
-        co_return std::nullopt;
-    }
+    if (!started) co_return Run{false, std::nullopt, {}, why.empty() ? "cannot start " + program : why};
     auto child = std::make_shared<ChildProcess>(std::move(*started));
     double start = engine::Time::unscaledTime();
     // Named before the await: g++ 12 destroys a lambda's copied captures twice inside one.
@@ -38,27 +35,45 @@ engine::Task<std::optional<Run>> RunFor(std::string program, std::vector<std::st
         return child->Poll() || engine::Time::unscaledTime() - start >= seconds;
     };
     co_await engine::WaitUntil(endedOrLate);
-    co_return Run{child->Poll(), child->ExitCode(), child->Output()};
+    co_return Run{child->Poll(), child->ExitCode(), child->Output(), {}};
+}
+
+// A failure says why, so whoever asked can tell the player; nobody asked, it is logged here.
+void ReportNotOpened(const Continuation<Unit>& done, const std::string& why) {
+    const std::string message = std::string(LinkOpener::NotOpened) + ": " + why;
+    if (done) {
+        Deliver(done, Outcome<Unit>::Failed(message));
+    } else {
+        engine::LogError("services: " + message);
+    }
 }
 
 // Hands the argument to the opener and tells `done` whether it was taken.
 engine::Task<> RunOpener(std::string opener, std::string argument, double seconds, Continuation<Unit> done) {
     // Built before the await: g++ 12 cannot keep a braced list alive across one.
     std::vector<std::string> arguments{std::move(argument)};
-    auto run = co_await RunFor(std::move(opener), std::move(arguments), false, seconds);
-    bool opened = run && (!run->Ended || run->ExitCode == 0);
-    Deliver(done, opened ? Outcome<Unit>::Succeeded({}) : Outcome<Unit>::Failed(LinkOpener::NotOpened));
+    auto run = co_await RunFor(opener, std::move(arguments), false, seconds);
+    if (!run.NotStarted.empty()) {
+        ReportNotOpened(done, "the opener program could not be started (" + run.NotStarted + ")");
+    } else if (run.Ended && run.ExitCode != 0) {
+        ReportNotOpened(done, "the opener " + opener + " ended with " +
+                            (run.ExitCode ? "code " + std::to_string(*run.ExitCode) : "a signal"));
+    } else {
+        Deliver(done, Outcome<Unit>::Succeeded({}));
+    }
 }
 
 engine::Task<> OpenDeepLink(std::string handlerQuery, std::string scheme, double querySeconds,
                             std::string opener, std::string address, double openSeconds,
                             Continuation<Unit> done) {
     std::vector<std::string> arguments{"query", "default", "x-scheme-handler/" + scheme};
-    auto query = co_await RunFor(std::move(handlerQuery), std::move(arguments), true, querySeconds);
-    bool handled = query && query->Ended && query->ExitCode == 0 &&
-                   query->Output.find_first_not_of(" \t\r\n") != std::string::npos;
+    auto query = co_await RunFor(handlerQuery, std::move(arguments), true, querySeconds);
+    bool handled = query.NotStarted.empty() && query.Ended && query.ExitCode == 0 &&
+                   query.Output.find_first_not_of(" \t\r\n") != std::string::npos;
     if (!handled) {
-        Deliver(done, Outcome<Unit>::Failed(LinkOpener::NotOpened));
+        ReportNotOpened(done, query.NotStarted.empty() ? "no app on this desktop handles " + scheme + ":"
+                                                 : "the handler query could not be started (" +
+                                                       query.NotStarted + ")");
         co_return;
     }
     co_await RunOpener(std::move(opener), std::move(address), openSeconds, std::move(done));
@@ -88,14 +103,15 @@ void SystemLinkOpener::Open(std::string address, Continuation<Unit> done) {
                      std::move(done))
             .Forget();
     } else {
-        Deliver(done, Outcome<Unit>::Failed(NotOpened));
+        ReportNotOpened(done,
+                        scheme.empty() ? "it is no address" : "addresses of " + scheme + ": are not opened here");
     }
 }
 
 void SystemLinkOpener::OpenFile(std::filesystem::path file, Continuation<Unit> done) {
     if (!SceneRunning(done)) return;
     if (!std::filesystem::is_regular_file(file)) {
-        Deliver(done, Outcome<Unit>::Failed(NotOpened));
+        ReportNotOpened(done, "no such file");
         return;
     }
     RunOpener(_opener, std::filesystem::absolute(file).string(), OpenWaitSeconds, std::move(done)).Forget();

@@ -3,7 +3,8 @@
 // one argument. http, https and mailto are handed to it at once; a deep link only when its scheme is one
 // the settings name and the handler query (xdg-mime query default x-scheme-handler/<scheme>) names an app
 // for it; any other address is not opened. The opener's exit code decides: 0, or still running after
-// OpenWaitSeconds, is opened. Main thread only; the programs are watched from the frame loop.
+// OpenWaitSeconds, is opened. A failure's message is "not opened: " and why, for the caller to tell; one
+// nobody waits for is logged. Main thread only; the programs are watched from the frame loop.
 
 #include <string>
 #include <vector>

@@ -39,6 +39,7 @@ const engine::Color kApple{0.10f, 0.10f, 0.12f};
 const engine::Color kField{0.94f, 0.94f, 0.96f};
 const engine::Color kFieldText{0.12f, 0.12f, 0.16f};
 const engine::Color kHint{0.50f, 0.50f, 0.56f};
+const engine::Color kRefusal{1.0f, 0.62f, 0.55f};
 
 bool IsCommonPopupShown(int id) {
     auto* popups = PopupController::Instance();
@@ -113,15 +114,17 @@ void GameUILoginPageView::BuildPage() {
     _buttonGameCenterLogin =
         LabelledButton(root, "ButtonGameCenterLogin", {480, 84}, {0, -460}, kApple, "Game Center");
 
-    engine::GameObject* field = Centred(root, "IpInput", {480, 60}, {0, -570});
+    engine::GameObject* field = Centred(root, "IpInput", {600, 60}, {0, -545});
     field->AddComponent<engine::ui::Image>()->SetColor(kField);
     engine::GameObject* area = Child(*field, "Text Area", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24, -8}, {0, 0});
-    auto* hint = Label(*Child(*area, "Placeholder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 24, kHint,
-                       "Server address (empty: built-in)");
+    auto* hint = Label(*Child(*area, "Placeholder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 20, kHint,
+                       "Server HOST[:PORT] (empty: the configured server)");
     auto* typed = Label(*Child(*area, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 26, kFieldText);
     _ipInput = field->AddComponent<engine::ui::InputField>();
     _ipInput->textComponent = typed;
     _ipInput->placeholder = hint;
+    // Why a typed address is not used, so the player does not wonder where the connection went.
+    _txtIpRefusal = Label(*Centred(root, "IpRefusal", {640, 32}, {0, -598}), 20, kRefusal);
 }
 
 void GameUILoginPageView::Bind() {
@@ -416,7 +419,9 @@ engine::Routine GameUILoginPageView::AwaitRefusedLoginAnswer(int popupId) {
 
 void GameUILoginPageView::OnIpInputValueChangeEvent(const std::string& text) {
     // A typed address carries the sign-in token to that host, so only allowed ones are taken.
-    if (auto* world = GameController::Instance()) world->SocketIp = ServerAddressPolicy::Resolve(text);
+    auto resolved = ServerAddressPolicy::Resolve(text);
+    if (_txtIpRefusal) _txtIpRefusal->SetText(resolved.Refusal);
+    if (auto* world = GameController::Instance()) world->SocketIp = std::move(resolved.Address);
 }
 
 void GameUILoginPageView::ShowLoadingIcon() {

@@ -37,6 +37,8 @@ public:
     engine::Color _colorFemale{1.0f, 0.55f, 0.72f};
     engine::Ref<::UserCharacterController> _userCharacterController;
     engine::Ref<engine::ui::InputField> _ipInput;
+    // One line under the field: why the typed address is not used; empty while it is.
+    engine::Ref<engine::ui::Text> _txtIpRefusal;
 
     // Opens the update window over the page when one is due.
     std::function<void()> ShowPopupForUpdateApplication = [] {

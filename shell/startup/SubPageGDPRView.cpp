@@ -9,13 +9,19 @@
 
 namespace {
 
-// An address nobody configured opens nothing.
-void OpenInBrowser(const std::string& address) {
+// A page button that opens nothing says which page and why in the client's log (at the error level, the
+// one written there), so the tap is not simply lost.
+void OpenInBrowser(const char* page, const char* option, const std::string& address) {
     if (address.empty()) {
-        QmDebugger::LogWarning("No address is configured for this page");
+        QmDebugger::LogError(std::string("The ") + page + " page was not opened: no address is configured (" +
+                             option + ")");
         return;
     }
-    services::Registry::Links().Open(address);
+    services::Registry::Links().Open(
+        address, [what = std::string(page), address](const services::Outcome<services::Unit>& outcome) {
+            if (outcome.IsSucceeded()) return;
+            QmDebugger::LogError("The " + what + " page " + address + " was " + outcome.Message());
+        });
 }
 
 }  // namespace
@@ -32,10 +38,12 @@ void SubPageGDPRView::Awake() {
     _buttonYes = LabelledButton(*panel, "ButtonYes", {300, 76}, {0, -210}, Primary, "I agree");
 
     _buttonPolicy->OnClickAsObservable()
-        .Subscribe([](const auto&) { OpenInBrowser(ClientLinks::PrivacyPolicyPage); })
+        .Subscribe([](const auto&) {
+            OpenInBrowser("privacy policy", "--privacy-policy", ClientLinks::PrivacyPolicyPage);
+        })
         .AddTo(this);
     _buttonConditions->OnClickAsObservable()
-        .Subscribe([](const auto&) { OpenInBrowser(ClientLinks::TermsPage); })
+        .Subscribe([](const auto&) { OpenInBrowser("terms", "--terms", ClientLinks::TermsPage); })
         .AddTo(this);
     engine::Ref<SubPageGDPRView> self(this);
     _buttonYes->OnClickAsObservable()

@@ -4,7 +4,9 @@
 // simulated phone keyboard.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/KeyboardInput.h"
+#include "engine/ui/SimulatedKeyboard.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiTextOptions.h"
@@ -290,6 +293,67 @@ TEST(InputFieldPointerTest, ATapFocusesAtTheTappedCharacterAndATapElsewhereEndsE
     EXPECT_FALSE(KeyboardInput::textInputActive());
     b.Dispose();
     e.Dispose();
+}
+
+}  // namespace
+
+namespace {
+
+// Under --simulate-mobile the keyboard is drawn while a field is edited: a plain panel of the configured
+// height across the bottom, over everything, with its keys' letters; it goes when editing ends.
+TEST_F(InputFieldTest, TheSimulatedKeyboardIsDrawnWhileAPhoneFieldIsEdited) {
+    constexpr int kWidth = 480, kHeight = 640, kKeyboard = 240;
+    testsupport::AddPixelCamera(scene, kWidth, kHeight, {0.1f, 0.3f, 0.1f, 1});
+    TouchScreenKeyboard::SetSimulateMobileDefault(true);
+    TouchScreenKeyboard::SetSimulatedHeight(kKeyboard);
+    GameObject* other = scene.CreateObject("Phone", field->transform()->parent());
+    auto* phone = other->AddComponent<InputField>();
+    auto draw = [&](const char* name) {
+        Canvas::ForceUpdateCanvases();
+        sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+        offscreen.Render(scene);
+        auto frame = offscreen.Capture();
+        if (const char* dir = std::getenv("QM_RENDER_DUMP")) sdl::WritePngFile(*frame, std::string(dir) + "/" + name);
+        return frame;
+    };
+    // Rows of the frame count from its bottom, so the keyboard's are the first kKeyboard.
+    auto panelShare = [&](const Texture2D& frame, int fromRow, int toRow) {
+        int panel = 0, dark = 0, all = 0;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Color32 c = testsupport::PixelAt(frame, x, y);
+                ++all;
+                panel += std::abs(c.r - 204) <= 6 && std::abs(c.g - 209) <= 6 && std::abs(c.b - 219) <= 6;
+                dark += c.r + c.g + c.b < 200 ? 1 : 0;
+            }
+        return std::pair{static_cast<double>(panel) / all, dark};
+    };
+
+    phone->ActivateInputField();
+    scene.Step(0.016f);
+    auto& keyboard = SimulatedKeyboard::In(scene);
+    ASSERT_TRUE(keyboard.shown());
+    EXPECT_EQ(keyboard.keyLabels().size(), 27u);
+    auto frame = draw("simulated-keyboard.png");
+    auto [above, aboveDark] = panelShare(*frame, kKeyboard + 2, kHeight);
+    EXPECT_EQ(above, 0) << "nothing of it above its height";
+    auto [gaps, letters] = panelShare(*frame, 0, kKeyboard - 2);
+    EXPECT_GT(gaps, 0.05) << "the panel shows between the keys";
+    EXPECT_GT(letters, 400) << "the keys carry their letters";
+    const Color32 key = testsupport::PixelAt(*frame, 8, kKeyboard - 12);
+    EXPECT_GT(key.r + key.g + key.b, 3 * 240) << "a key face, top left";
+
+    phone->DeactivateInputField(EndEditReason::KeyboardDone);
+    scene.Step(0.016f);
+    EXPECT_FALSE(keyboard.shown());
+    frame = draw("simulated-keyboard-gone.png");
+    EXPECT_EQ(panelShare(*frame, 0, kKeyboard - 2).first, 0);
+
+    // A desktop field draws none.
+    field->simulateMobile = false;
+    field->ActivateInputField();
+    scene.Step(0.016f);
+    EXPECT_FALSE(keyboard.shown());
 }
 
 }  // namespace

@@ -170,14 +170,37 @@ TEST_F(LinksTest, TheSystemOpenerHandsAddressesToTheOpenerAsOneArgument) {
     EXPECT_EQ(Read("opened.txt"), expected + "1\n" + (folder.Path() / "Snapshot.png").string() + "\n");
 }
 
+// Not opened, and the message says why, so the caller can tell the player.
 TEST_F(LinksTest, AnOpenerThatFailsOrIsMissingMeansNotOpened) {
+    auto messageOf = [&](services::LinkOpener& opener, const std::string& address) {
+        Answer<services::Unit> answer;
+        opener.Open(address, answer.Catch());
+        EXPECT_TRUE(testsupport::StepUntil(scene, [&] { return answer.calls > 0; }));
+        EXPECT_EQ(answer.Kind(), OutcomeKind::Failed);
+        return answer.outcome->Message();
+    };
     config.OpenerProgram = StandIn("failing-opener", "exit 4");
     services::SystemLinkOpener failing(config);
-    EXPECT_EQ(OpenAndWait(failing, "https://example.org"), OutcomeKind::Failed);
+    EXPECT_NE(messageOf(failing, "https://example.org").find("not opened: the opener " + config.OpenerProgram +
+                                                             " ended with code 4"),
+              std::string::npos);
+    EXPECT_NE(messageOf(failing, "gopher://example.org").find("gopher: are not opened here"), std::string::npos);
 
     config.OpenerProgram = (folder.Path() / "no-such-program").string();
     services::SystemLinkOpener missing(config);
-    EXPECT_EQ(OpenAndWait(missing, "https://example.org"), OutcomeKind::Failed);
+    const std::string why = messageOf(missing, "https://example.org");
+    EXPECT_NE(why.find("the opener program could not be started (cannot start " + config.OpenerProgram),
+              std::string::npos)
+        << why;
+    {
+        // Nobody waits for the answer: the reason is logged instead, once.
+        servicetest::ErrorLines errors;
+        missing.Open("https://example.org");
+        EXPECT_TRUE(testsupport::StepUntil(scene, [&] { return !errors.Lines.empty(); }));
+        testsupport::StepFrames(scene, 3);
+        ASSERT_EQ(errors.Lines.size(), 1u);
+        EXPECT_NE(errors.Lines[0].find("could not be started"), std::string::npos) << errors.Lines[0];
+    }
 
     // One that keeps running (a browser started in the foreground) counts as opened.
     config.OpenerProgram = StandIn("lingering-opener", "sleep 0.3");

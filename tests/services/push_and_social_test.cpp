@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "services/local/LocalIdentity.h"
 #include "services/local/LocalPushMessaging.h"
 #include "services/local/LocalSocialGraph.h"
 #include "tests/services/ServiceTest.h"
@@ -125,4 +126,28 @@ TEST_F(PushAndSocialTest, EverySocialOutcomeReachesItsContinuationOnTheMainThrea
     services::LocalSocialGraph nobody(services::Configuration{});
     LogIn nobodyLogIn = [&](auto done) { nobody.LogInWithReadPermissions({}, done); };
     Expect(nobodyLogIn, OutcomeKind::Failed);
+}
+
+// Without a configured account the social log-in is the development identity's, as the sign-in buttons
+// promise; without either it fails and says how to give an identity.
+TEST_F(PushAndSocialTest, WithoutAnAccountTheSocialLogInIsTheDevelopmentIdentitys) {
+    using LogIn = std::function<void(services::Continuation<services::SocialAccessToken>)>;
+    services::Configuration fromSettings = config;
+    fromSettings.IdentityUser = "dev-player";
+    services::LocalSocialGraph settingsIdentity(fromSettings);
+    LogIn logIn = [&](auto done) { settingsIdentity.LogInWithReadPermissions({}, done); };
+    EXPECT_EQ(Expect(logIn, OutcomeKind::Succeeded).Value().UserId, "dev-player");
+
+    std::ofstream(folder.Path() / services::LocalIdentity::DevelopmentIdentityFile)
+        << R"({"user": "file-player", "token": "t"})";
+    services::LocalSocialGraph fileIdentity(config);
+    logIn = [&](auto done) { fileIdentity.LogInWithReadPermissions({}, done); };
+    EXPECT_EQ(Expect(logIn, OutcomeKind::Succeeded).Value().UserId, "file-player");
+
+    std::filesystem::remove(folder.Path() / services::LocalIdentity::DevelopmentIdentityFile);
+    services::LocalSocialGraph nobody(config);
+    logIn = [&](auto done) { nobody.LogInWithReadPermissions({}, done); };
+    const std::string said = Expect(logIn, OutcomeKind::Failed).Message();
+    for (const char* part : {"No development identity is configured", "--identity-user", "--social-graph"})
+        EXPECT_NE(said.find(part), std::string::npos) << said;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <optional>
 #include <string>
@@ -173,6 +175,87 @@ TEST(ClientSettingsTest, FileLinesThatAreNoSettingWarnAndBadValuesStop) {
     EXPECT_EQ(overridden.settings.ServerHost, "ok.example");
 }
 
+// A # after a value starts a comment unless the value is quoted; a line that is no setting warns and
+// the file's other lines still count.
+TEST(ClientSettingsTest, CommentsAfterValuesAndQuotedValues) {
+    struct Case {
+        std::string line;
+        std::string terms;    // the value read, when the line is a setting
+        std::string warning;  // else in the one warning
+    };
+    const std::vector<Case> cases = {
+        {"terms = https://t/  # the operators' page", "https://t/", ""},
+        {"terms = https://t/#top", "https://t/", ""},
+        {"terms=https://t/#", "https://t/", ""},
+        {"terms = \"https://t/#top\"", "https://t/#top", ""},
+        {"terms = \"https://t/#top\"   # quoted, then a comment", "https://t/#top", ""},
+        {"terms = \" spaced \\\"quote\\\" back\\\\slash \"", " spaced \"quote\" back\\slash ", ""},
+        {"terms = \"a\\b\"", "a\\b", ""},  // a backslash before anything else is kept
+        {"terms = \"\"", "", ""},
+        {"terms = # nothing but a comment", "", ""},
+        {"   # an indented comment", "unchanged", ""},
+        {"terms # = x", "unchanged", ":1: not a \"key = value\" line"},
+        {"terms = \"https://t/#top", "unchanged", ":1: the value's opening \" has no closing one"},
+        {"terms = \"https://t/\" trailing", "unchanged", ":1: only a # comment may follow the quoted value"},
+    };
+    for (const Case& c : cases) {
+        TempFolder data;
+        WriteFile(data.Path() / ClientSettings::FileName, c.line + "\nprobe = http://p/ # still read\n");
+        ClientSettings settings;
+        settings.TermsPage = "unchanged";
+        auto result = settings.Read({}, data.Path());
+        ASSERT_TRUE(result.Ok) << c.line << ": " << result.Error;
+        EXPECT_EQ(settings.TermsPage, c.terms) << c.line;
+        EXPECT_EQ(settings.ProbePage, "http://p/") << c.line;
+        if (c.warning.empty()) {
+            EXPECT_TRUE(result.Warnings.empty()) << c.line << ": " << Joined(result.Warnings);
+        } else {
+            ASSERT_EQ(result.Warnings.size(), 1u) << c.line;
+            EXPECT_NE(result.Warnings[0].find(c.warning), std::string::npos) << result.Warnings[0];
+        }
+    }
+    const std::string help = ClientSettings::HelpText();
+    EXPECT_NE(help.find("terms = \"https://example.org/terms#top\""), std::string::npos) << help;
+}
+
+// The file's text reaches the terminal only with its control bytes escaped, and a folder or a pipe in
+// the file's place is a warning, not a silent nothing or a hang.
+TEST(ClientSettingsTest, ControlBytesAreEscapedAndAFolderOrPipeIsAWarning) {
+    TempFolder data;
+    Read controls = ReadWith(data, {},
+                             "col\x1b]0;pwned\x07our = blue\n"
+                             "server = host:9\x1b[2J\n"
+                             "c1 \xc2\x9b" "31m = x\n");
+    ASSERT_FALSE(controls.result.Ok) << "the bad port stops the start";
+    ASSERT_EQ(controls.result.Warnings.size(), 1u) << Joined(controls.result.Warnings);
+    const std::string& warning = controls.result.Warnings[0];
+    EXPECT_NE(warning.find(R"(unknown setting "col\x1b]0;pwned\x07our")"), std::string::npos) << warning;
+    EXPECT_NE(controls.result.Error.find(R"("9\x1b[2J" is no port)"), std::string::npos)
+        << controls.result.Error;
+    for (const std::string& said : {warning, controls.result.Error}) {
+        EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+    }
+    Read c1 = ReadWith(data, {}, "c1 \xc2\x9b" "31m = x\n");
+    ASSERT_EQ(c1.result.Warnings.size(), 1u);
+    EXPECT_NE(c1.result.Warnings[0].find(R"(c1 \xc2\x9b31m)"), std::string::npos) << c1.result.Warnings[0];
+
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / ClientSettings::FileName);
+    Read fromFolder = ReadWith(folder, {"--probe", "http://p/"});
+    EXPECT_TRUE(fromFolder.result.Ok) << fromFolder.result.Error;
+    ASSERT_EQ(fromFolder.result.Warnings.size(), 1u);
+    EXPECT_NE(fromFolder.result.Warnings[0].find("is a folder, not a settings file; ignored"),
+              std::string::npos)
+        << fromFolder.result.Warnings[0];
+    EXPECT_EQ(fromFolder.settings.ProbePage, "http://p/");
+
+    TempFolder piped;
+    ASSERT_EQ(mkfifo((piped.Path() / ClientSettings::FileName).c_str(), 0600), 0);
+    Read fromPipe = ReadWith(piped, {});
+    ASSERT_EQ(fromPipe.result.Warnings.size(), 1u);
+    EXPECT_NE(fromPipe.result.Warnings[0].find("is not a regular file"), std::string::npos);
+}
+
 TEST(ClientSettingsTest, CommandLineMistakesAndHelp) {
     struct Case {
         std::vector<std::string> args;
@@ -221,6 +304,57 @@ struct ClientSettingsApplyTest : ::testing::Test {
         EventCenter::ResetForTests();
     }
 };
+
+// The title page's field reads HOST[:PORT] as --server does; the host must be allowed, and a refusal
+// says why in one line.
+TEST_F(ClientSettingsApplyTest, TypedAddressesReadAsServerAndTheirHostMustBeAllowed) {
+    ServerAddressPolicy::AnyAddress() = false;
+    SocketConnect::HOST_ADDRESS = "game.example";
+    struct Case {
+        const char* typed;
+        const char* address;  // connected to; empty: the configured server
+        const char* refusal;  // in the one-line refusal
+    };
+    const Case cases[] = {
+        {"127.0.0.1:18001", "127.0.0.1:18001", ""},
+        {"  localhost  ", "localhost", ""},
+        {"[::1]:18002", "[::1]:18002", ""},
+        {"[::1]", "::1", ""},
+        {"::1", "::1", ""},
+        {"game.example:19000", "game.example:19000", ""},  // the configured server's host
+        {"", "", ""},
+        {"203.0.113.9:18000", "", "203.0.113.9 is not on the allow list"},
+        {"127.0.0.1.evil.example", "", "127.0.0.1.evil.example is not on the allow list"},
+        {"127.0.0.1:99999", "", "\"99999\" is no port"},
+        {"127.0.0.1:", "", "\"\" is no port"},
+        {"http://127.0.0.1", "", "a web address is no server"},
+        {"[::1", "", "closing ]"},
+        {"local host", "", "is no host name"},
+    };
+    for (const Case& c : cases) {
+        auto resolved = ServerAddressPolicy::Resolve(c.typed);
+        EXPECT_EQ(resolved.Address, c.address) << c.typed;
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(resolved.Refusal, "") << c.typed;
+        } else {
+            EXPECT_NE(resolved.Refusal.find(c.refusal), std::string::npos) << c.typed << ": " << resolved.Refusal;
+            EXPECT_EQ(resolved.Refusal.find('\n'), std::string::npos);
+        }
+    }
+    ServerAddressPolicy::AnyAddress() = true;
+    EXPECT_EQ(ServerAddressPolicy::Resolve("203.0.113.9:18000").Address, "203.0.113.9:18000");
+    EXPECT_NE(ServerAddressPolicy::Resolve("203.0.113.9:0").Refusal, "") << "a development build checks the form";
+
+    // The typed port reaches the transport, over its own.
+    testsupport::ScriptedGameServer server;
+    engine::Scene scene;
+    auto* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
+    SocketConnect::PORT = 9;
+    socket->StartToConnect(ServerAddressPolicy::Resolve("127.0.0.1:" + std::to_string(server.Port())).Address);
+    EXPECT_TRUE(socket->IsConnected());
+    EXPECT_TRUE(server.Accept());
+    socket->StartToDisconnect();
+}
 
 TEST_F(ClientSettingsApplyTest, ApplyWritesTheServerTheLinksAndTheAllowList) {
     TempFolder data;

@@ -37,8 +37,10 @@ protected:
         PageTransitions::SubPage::RegisterStartupSubPages(Folder);
         services::Configuration config;
         config.DataFolder = folder.Path();
-        config.IdentityUser = "dev-player";
-        config.IdentityToken = "tok-IDENTITY-title";
+        if (developmentIdentity) {
+            config.IdentityUser = "dev-player";
+            config.IdentityToken = "tok-IDENTITY-title";
+        }
         recording.emplace(services::Registry::StartRecording(config));
         world = GameController::Instance();
         cloud = CloudServiceHandler::Instance();
@@ -124,6 +126,8 @@ protected:
         return nullptr;
     }
 
+    // Off before SetUp: the provider sign-ins have no identity to sign in as.
+    bool developmentIdentity = true;
     testing_support::TempFolder folder;
     std::optional<services::RecordingServices> recording;
     GameController* world = nullptr;

@@ -7,6 +7,7 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
+#include "services/CrashReporter.h"
 #include "services/recording/RecordingLinkOpener.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
@@ -64,6 +65,31 @@ TEST_F(TitleFixture, ConsentGateHoldsTheServicesUntilYes) {
     EXPECT_EQ(Levels(), 0);
 }
 
+// A consent page button that opens nothing says which page was asked for and why, in one line each.
+TEST_F(TitleFixture, ConsentPageButtonsThatOpenNothingSaySo) {
+    MakePage();
+    Frames(10);
+    auto* consent = Window<SubPageGDPRView>();
+    ASSERT_NE(consent, nullptr);
+    services::CrashReporter::Instance().Clear();
+    consent->_buttonPolicy->Click();
+    consent->_buttonConditions->Click();
+    Frames(2);
+    EXPECT_TRUE(recording->Links.Addresses().empty());
+    EXPECT_EQ(services::CrashReporter::Instance().Lines(),
+              (std::vector<std::string>{
+                  "The privacy policy page was not opened: no address is configured (--privacy-policy)",
+                  "The terms page was not opened: no address is configured (--terms)"}));
+
+    services::CrashReporter::Instance().Clear();
+    ClientLinks::TermsPage = "gopher://quillmoor.invalid/terms_and_conditions.html";
+    consent->_buttonConditions->Click();
+    Frames(2);
+    const auto lines = services::CrashReporter::Instance().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("The terms page " + ClientLinks::TermsPage + " was not opened", 0), 0u) << lines[0];
+}
+
 TEST_F(TitleFixture, ReturningPlayerGetsTheWelcomeAndTheUpdateCheck) {
     GiveConsent();
     Stored::IsLogined.Set(1);
@@ -115,6 +141,42 @@ TEST_F(TitleFixture, FailedSignInLeavesTheButtonsWorkingAndNoLevel) {
     EXPECT_EQ(connects.size(), 1u);
     EXPECT_EQ(Levels(), 1);
     EXPECT_TRUE(page->IsLogin());
+}
+
+class TitleWithoutIdentityTest : public TitleFixture {
+protected:
+    TitleWithoutIdentityTest() { developmentIdentity = false; }
+};
+
+// Without a development identity a provider's sign-in fails, not cancels: pop-up 17, the buttons free
+// again, and the client's log says what is missing and how to give it. A guest needs none.
+TEST_F(TitleWithoutIdentityTest, AProviderSignInFailsAndSaysHowToConfigureAnIdentity) {
+    GiveConsent();
+    auto* page = ReadyPage();
+    for (auto* button : {&page->_buttonFacebookLogin, &page->_buttonGoogleLogin}) {
+        SCOPED_TRACE((*button)->gameObject()->Name());
+        services::CrashReporter::Instance().Clear();
+        (*button)->Click();
+        EXPECT_TRUE(page->IsLogin());
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown(17) == 1; }));
+        Frames(5);
+        EXPECT_EQ(Shown(16), 0);
+        EXPECT_FALSE(page->IsLogin());
+        EXPECT_EQ(Levels(), 0);
+        const auto lines = services::CrashReporter::Instance().Lines();
+        ASSERT_EQ(lines.size(), 1u) << "one line";
+        for (const char* said : {"No development identity is configured", "--identity-user",
+                                 "development-identity.json", "README"})
+            EXPECT_NE(lines[0].find(said), std::string::npos) << lines[0];
+        controller->CloseAllImmediately();
+    }
+    EXPECT_TRUE(connects.empty());
+
+    page->_buttonGuestLogin->Click();
+    Frames(5);
+    ASSERT_NE(Window<SubPageGuestLoginView>(), nullptr);
+    Window<SubPageGuestLoginView>()->_buttonYes->Click();
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return connects.size() == 1; }));
 }
 
 TEST_F(TitleFixture, GuestSignInGoesThroughItsWarning) {

@@ -8,6 +8,8 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SimulatedKeyboard.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "tests/support/PixelScene.h"
 #include "tests/title/TitleFixture.h"
@@ -91,9 +93,25 @@ TEST_F(TitleScreenshotTest, ReturningPlayersPageDrawsItsWidgetsWhereTheLayoutPut
     // The name in the female colour, and the address field with its hint.
     EXPECT_GT(ShareOf(*frame, *page->_txtUsername, page->_colorFemale), 0.02);
     auto* field = page->_ipInput->GetComponent<engine::ui::Image>();
-    EXPECT_EQ(ScreenRect(*field).y, 640 - 570 - 30);
+    EXPECT_EQ(ScreenRect(*field).y, 640 - 545 - 30);
     EXPECT_GT(ShareOf(*frame, *field, field->color()), 0.6);
     EXPECT_GT(ShareOf(*frame, *page->_ipInput->placeholder, page->_ipInput->placeholder->color()), 0.01);
+    EXPECT_EQ(page->_txtIpRefusal->text(), "");
+    EXPECT_EQ(ShareOf(*frame, *page->_txtIpRefusal, page->_txtIpRefusal->color()), 0);
+
+    // A typed address that is not taken says why, in one line under the field.
+    ServerAddressPolicy::AnyAddress() = false;
+    page->_ipInput->SetText("203.0.113.9:18000");
+    EXPECT_EQ(world->SocketIp, "");
+    Frames(1);
+    frame = Draw("title-refused-address.png");
+    EXPECT_NE(page->_txtIpRefusal->text().find("203.0.113.9 is not on the allow list"), std::string::npos);
+    EXPECT_GT(ShareOf(*frame, *page->_txtIpRefusal, page->_txtIpRefusal->color()), 0.02);
+    EXPECT_LT(ScreenRect(*page->_txtIpRefusal).y + ScreenRect(*page->_txtIpRefusal).height,
+              ScreenRect(*field).y + 1);
+    page->_ipInput->SetText("127.0.0.1:18001");
+    EXPECT_EQ(world->SocketIp, "127.0.0.1:18001");
+    EXPECT_EQ(page->_txtIpRefusal->text(), "");
 
     // The sign-in face's buttons are not drawn: where the guest button would be is background.
     EXPECT_LT(ShareOf(*frame, *page->_buttonGuestLogin,
@@ -132,6 +150,26 @@ TEST_F(TitleScreenshotTest, FirstStartDrawsTheConsentWindowOverTheSignInButtons)
     EXPECT_EQ(ShareOf(*frame, *page->_buttonAppleSignIn,
                       page->_buttonAppleSignIn->GetComponent<engine::ui::Image>()->color()),
               0);
+}
+
+// Editing the address field as on a phone draws the simulated keyboard over the page's bottom.
+TEST_F(TitleScreenshotTest, EditingTheAddressAsOnAPhoneDrawsTheKeyboardOverThePage) {
+    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    engine::ui::TouchScreenKeyboard::SetSimulateMobileDefault(true);
+    GiveConsent();
+    auto* page = ReadyPage();
+    page->_ipInput->simulateMobile = true;
+    page->_ipInput->ActivateInputField();
+    Frames(1);
+    auto frame = Draw("title-keyboard.png");
+    auto& keyboard = engine::ui::SimulatedKeyboard::In(scene);
+    ASSERT_TRUE(keyboard.shown());
+    EXPECT_EQ(ScreenRect(*keyboard.panel()).height, engine::ui::TouchScreenKeyboard::simulatedHeight());
+    EXPECT_GT(ShareOf(*frame, *keyboard.panel(), keyboard.panel()->color()), 0.05);
+    EXPECT_LT(ShareOf(*frame, *page->_ipInput->placeholder, page->_ipInput->placeholder->color()), 0.005)
+        << "the field's hint at the bottom is under the keyboard (drawn it covers over 0.01)";
+    page->_ipInput->DeactivateInputField();
+    engine::ui::TouchScreenKeyboard::SetSimulateMobileDefault(false);
 }
 
 }  // namespace
