@@ -103,7 +103,8 @@ else
     # stack serves.
     targets+=(quillmoor-localstack content)
   fi
-  cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+  # CMAKE_BUILD_PARALLEL_LEVEL, when set, says how many jobs a shared machine can give the build.
+  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]}"
 fi
 
 client_args=()

@@ -66,7 +66,8 @@ TEST(LocalStackTokens, NameWhoTheySay) {
         {"dev:alice", Kind::Development, "dev:alice", "alice", 0},
         {"dev:77", Kind::Development, "dev:77", "77", 77},
         {"dev:007", Kind::Development, "dev:007", "007", 0},
-        {"dev:99999999999999999999", Kind::Development, "dev:99999999999999999999", "99999999999999999999", 0},
+        {"dev:99999999999999999999", Kind::Development, "dev:99999999999999999999", "99999999999999999999",
+         0},
         {WebToken(R"({"user_id":"u-42","sub":"other","name":"Ada Quill"})"), Kind::Development, "dev:u-42",
          "Ada Quill", 0},
         {WebToken(R"({"sub":"123","name":"  Bo\u0007b  "})"), Kind::Development, "dev:123", "Bob", 123},
@@ -156,7 +157,8 @@ class LocalStackAccounts : public ::testing::Test {
 protected:
     std::unique_ptr<StackProcess> Start() {
         auto stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content", "--state", State().string()},
+            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content", "--state",
+                                     State().string()},
             (temp.Path() / ("stack-" + std::to_string(++runs) + ".log")).string());
         EXPECT_TRUE(stack->Started()) << stack->Line();
         return stack;
@@ -265,7 +267,8 @@ TEST_F(LocalStackAccounts, AnUnreadableFileIsMovedAsideWithOneLine) {
          [](const fs::path& file) {
              sqlite3* db = nullptr;
              ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-             EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE accounts (who TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE accounts (who TEXT)", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
              sqlite3_close(db);
          }},
     };
@@ -286,11 +289,13 @@ TEST_F(LocalStackAccounts, AnUnreadableFileIsMovedAsideWithOneLine) {
         const std::string log = Log();
         std::istringstream lines(log);
         int said = 0;
-        for (std::string line; std::getline(lines, line);) said += line.find("unreadable") != std::string::npos;
+        for (std::string line; std::getline(lines, line);)
+            said += line.find("unreadable") != std::string::npos;
         EXPECT_EQ(said, 1) << log;
         std::vector<fs::path> aside;
         for (const auto& entry : fs::directory_iterator(State()))
-            if (entry.path().filename().string().starts_with("accounts.sqlite.unreadable-")) aside.push_back(entry);
+            if (entry.path().filename().string().starts_with("accounts.sqlite.unreadable-"))
+                aside.push_back(entry);
         ASSERT_EQ(aside.size(), 1u) << log;
         EXPECT_NE(log.find(aside[0].string()), std::string::npos) << log;
         EXPECT_EQ(Contents(aside[0]), spoiled);

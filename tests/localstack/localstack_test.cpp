@@ -83,9 +83,9 @@ Request Ping(int64_t seconds) {
 
 TEST_F(LocalStack, PrintsItsLoopbackAddressesOnOneLine) {
     const std::string base = stack->HttpBase();
-    EXPECT_NE(stack->Line().find(" remote-settings=" + base + " content-store=" + base + "content/ probe=" +
-                                 base + "probe privacy-policy=" + base + "privacy_policy.html terms=" + base +
-                                 "terms_and_conditions.html\n"),
+    EXPECT_NE(stack->Line().find(" remote-settings=" + base + " content-store=" + base +
+                                 "content/ probe=" + base + "probe privacy-policy=" + base +
+                                 "privacy_policy.html terms=" + base + "terms_and_conditions.html\n"),
               std::string::npos)
         << stack->Line();
 }

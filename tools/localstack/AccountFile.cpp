@@ -143,11 +143,13 @@ AccountFile::AccountFile(const fs::path& folder, std::function<void(const std::s
     if (IsDamage(rc)) {
         bool gone = false;
         const std::string aside = MoveAside(_path, gone);
-        if (!gone) throw std::runtime_error("the accounts file " + _path.string() + " is unreadable (" + why +
-                                            ") and " + aside);
+        if (!gone)
+            throw std::runtime_error("the accounts file " + _path.string() + " is unreadable (" + why +
+                                     ") and " + aside);
         std::string again;
         rc = Open(again);
-        if (rc != SQLITE_OK) throw std::runtime_error("a fresh accounts file " + _path.string() + ": " + again);
+        if (rc != SQLITE_OK)
+            throw std::runtime_error("a fresh accounts file " + _path.string() + ": " + again);
         if (log)
             log("the accounts file " + _path.string() + " was unreadable (" + why + "); " + aside +
                 " and started with no accounts");
@@ -228,8 +230,8 @@ Account AccountFile::Add(Account account, const std::string& namePrefix) {
         account.homeId =
             std::max<uint64_t>(static_cast<uint64_t>(highest.Int(1)) + 1, MemoryAccountBook::kFirstHomeId);
         if (account.name.empty()) account.name = namePrefix + std::to_string(account.userId);
-        Statement insert(_db, std::string("INSERT INTO accounts (") + kColumns +
-                                  ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Statement insert(
+            _db, std::string("INSERT INTO accounts (") + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         insert.Bind(1, static_cast<int64_t>(account.userId))
             .Bind(2, account.identity)
             .Bind(3, account.name)
@@ -249,9 +251,10 @@ Account AccountFile::Add(Account account, const std::string& namePrefix) {
 }
 
 void AccountFile::Save(const Account& account) {
-    Statement update(_db,
-                     "UPDATE accounts SET name = ?, gender = ?, looks = ?, coin = ?, cash = ?, craft_token = ?"
-                     " WHERE user_id = ?");
+    Statement update(
+        _db,
+        "UPDATE accounts SET name = ?, gender = ?, looks = ?, coin = ?, cash = ?, craft_token = ?"
+        " WHERE user_id = ?");
     update.Bind(1, account.name)
         .Bind(2, static_cast<int64_t>(account.gender))
         .BindBlob(3, Looks(account))

@@ -190,7 +190,8 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
             fresh = true;
         }
     } catch (const std::exception& error) {
-        return refuse(std::string("refused a login: the accounts cannot be read or kept (") + error.what() + ")");
+        return refuse(std::string("refused a login: the accounts cannot be read or kept (") + error.what() +
+                      ")");
     }
     Player& player = Take(*account);
     // The same player signing in again elsewhere is taken out of the old connection's room.
