@@ -4,78 +4,208 @@
 # client exits, Ctrl-C included. Arguments pass through to quillmoor. Given any of --server,
 # --remote-settings, --content-store or --probe, the client runs against those addresses and no stack is
 # started.
+#
+# The options are checked before anything is built or started, against the client's own table of options
+# in the sources; relative FILE and DIR values are taken from the folder run.sh was called from.
+# QM_RUN_PREBUILT=DIR plays with the executables of a build folder that is already built (the tests use
+# their own build), building nothing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+caller=$PWD
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cd "$repo"
 
-bash scripts/deps.sh
+# The client's options as "key VALUE" lines (VALUE empty for a switch), read from where the client
+# declares them: its own table and the outside services' table.
+client_options() {
+  sed -nE 's/^[[:space:]]*\{"([a-z][a-z0-9-]*)", "([^"]*)",.*/\1 \2/p' shell/ClientSettings.cpp
+  sed -nE 's/^[[:space:]]*\{\{"([a-z][a-z0-9-]*)",.*/\1 VALUE/p' services/Configuration.cpp
+}
 
-build=build/release
+usage() {
+  cat <<'EOF'
+Usage: bash scripts/run.sh [client options] [ADDRESS]
+Builds the client, the local play stack and its content, starts the stack on free loopback ports and
+plays the client against it. Once the stack is up it prints its addresses and the command that starts
+another player against the same stack. The stack keeps its players in build/release/localstack-state and
+logs to a file of each run's own under build/release/logs/.
+Given --server, --remote-settings, --content-store or --probe, no stack is started and the client plays
+against the addresses given.
+Relative FILE and DIR values are taken from the folder run.sh is called from.
+Client options (what each does: quillmoor --help, or the README's Configuration):
+EOF
+  while read -r key value; do
+    printf '  --%s%s\n' "$key" "${value:+ $value}"
+  done < <(client_options)
+  echo "  --help, -h       this text"
+}
+
+declare -A takes=()
+while read -r key value; do takes[$key]=$value; done < <(client_options)
+
+refuse() {
+  echo "run.sh: $1 (see bash scripts/run.sh --help)" >&2
+  exit 2
+}
+
+# Checks every argument and makes relative FILE and DIR values absolute, into `args`.
+args=()
 own_stack=1
-for arg in "$@"; do
+data_dir=""
+headless_given=0
+i=1
+while ((i <= $#)); do
+  arg=${!i}
+  ((i++)) || true
   case "$arg" in
-    --server|--server=*|--remote-settings|--remote-settings=*|--content-store|--content-store=*|--probe|--probe=*)
-      own_stack=0 ;;
+    --help|-h) usage; exit 0 ;;
+    --*) ;;
+    -*) refuse "unknown option $arg" ;;
+    *) args+=("$arg"); continue ;;  # an address the app is opened with; the client checks it
   esac
+  key=${arg#--}
+  value=""
+  has_value=0
+  if [[ $key == *=* ]]; then
+    value=${key#*=}
+    key=${key%%=*}
+    has_value=1
+  fi
+  [[ $key =~ ^[a-z][a-z0-9-]*$ && -v takes[$key] ]] || refuse "unknown option --$key"
+  meta=${takes[$key]}
+  if [[ -n $meta ]] && ((!has_value)); then
+    ((i <= $#)) || refuse "--$key takes $meta"
+    value=${!i}
+    ((i++)) || true
+    has_value=1
+  fi
+  case "$meta" in
+    N) [[ $value =~ ^[0-9]+$ ]] || refuse "--$key takes a whole number of 0 or more, not '$value'" ;;
+    PX) [[ $value =~ ^[1-9][0-9]*$ ]] || refuse "--$key takes a number of pixels, not '$value'" ;;
+    FILE|DIR) [[ -z $value || $value == /* ]] || value="$caller/$value" ;;
+  esac
+  case "$key" in
+    server|remote-settings|content-store|probe) own_stack=0 ;;
+    data) data_dir=$value ;;
+    headless) headless_given=1 ;;
+  esac
+  if ((has_value)); then args+=("--$key=$value"); else args+=("--$key"); fi
 done
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF -DQM_BENCH=OFF >/dev/null
-targets=(quillmoor)
-if ((own_stack)); then
-  targets+=(quillmoor-localstack)
-  # The placeholder content is drawn and packed by the content target into $build/content/, which the
-  # stack serves.
-  targets+=(content)
+if [[ -n ${QM_RUN_PREBUILT:-} ]]; then
+  build=$(cd "$QM_RUN_PREBUILT" && pwd)
+else
+  build=$repo/build/release
+  bash scripts/deps.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF -DQM_BENCH=OFF >/dev/null
+  targets=(quillmoor)
+  if ((own_stack)); then
+    # The placeholder content is drawn and packed by the content target into $build/content/, which the
+    # stack serves.
+    targets+=(quillmoor-localstack content)
+  fi
+  # CMAKE_BUILD_PARALLEL_LEVEL, when set, says how many jobs a shared machine can give the build.
+  cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]}"
 fi
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 client_args=()
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if ((!headless_given)) && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display; running headless"
   client_args+=(--headless)
 fi
 
 if ((!own_stack)); then
-  exec "$build/quillmoor" "${client_args[@]}" "$@"
+  exec "$build/quillmoor" "${client_args[@]}" "${args[@]}"
 fi
 
 work=$(mktemp -d)
 stack_pid=""
+watcher_pid=""
+client_pid=""
 stop_stack() {
+  # The watcher stays quiet about an end that run.sh asked for.
+  : >"$work/stopping"
+  [ -n "$stack_pid" ] || stack_pid=$(cat "$work/stack.pid" 2>/dev/null || true)
   if [ -n "$stack_pid" ] && kill -0 "$stack_pid" 2>/dev/null; then
     kill -TERM "$stack_pid" 2>/dev/null || true
-    wait "$stack_pid" 2>/dev/null || true
   fi
+  if [ -n "$watcher_pid" ]; then wait "$watcher_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
+# A signal ends the client first (Ctrl-C reaches it anyway; a TERM sent to run.sh alone must be passed on).
+on_signal() {
+  if [ -n "$client_pid" ]; then
+    kill -"$1" "$client_pid" 2>/dev/null || true
+    wait "$client_pid" 2>/dev/null || true
+  fi
+  exit "$2"
+}
 trap stop_stack EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'on_signal INT 130' INT
+trap 'on_signal TERM 143' TERM
 
-log="$build/localstack.log"
-"$build/tools/localstack/quillmoor-localstack" >"$work/line" 2>"$log" &
-stack_pid=$!
+# Each run logs to a file of its own, so two runs at once keep both logs; the newest twenty are kept.
+mkdir -p "$build/logs"
+log="$build/logs/localstack-$(date +%Y%m%d-%H%M%S)-$$.log"
+{ ls -1t "$build"/logs/localstack-*.log 2>/dev/null || true; } | tail -n +21 | xargs -r rm -f --
+state="$build/localstack-state"
 
-# The stack's first line: "localstack game=HOST:PORT http=URL remote-settings=URL content-store=URL probe=URL".
+# The watcher: the stack's parent, which says so in one line when the stack ends before run.sh stops it.
+# Its own standard error goes to fd 3, so that the shell's own report of a killed job stays unsaid.
+(
+  exec 3>&2 2>/dev/null
+  "$build/tools/localstack/quillmoor-localstack" --state "$state" >"$work/line" 2>"$log" &
+  echo $! >"$work/stack.pid"
+  status=0
+  wait $! || status=$?
+  if [ ! -e "$work/stopping" ] && [ -e "$work/started" ]; then
+    how="exit status $status"
+    ((status <= 128)) || how="killed by signal $((status - 128))"
+    echo "run.sh: the local stack ended early ($how); the client has no server now; its log: $log" >&3
+  fi
+) &
+watcher_pid=$!
+
+# The stack's first line: "localstack game=HOST:PORT http=URL remote-settings=URL content-store=URL
+# probe=URL privacy-policy=URL terms=URL", whole once it ends in a newline.
 line=""
 for _ in $(seq 100); do
-  line=$(head -n 1 "$work/line" 2>/dev/null || true)
-  [[ "$line" == *$'probe='* ]] && break
-  if ! kill -0 "$stack_pid" 2>/dev/null; then
-    echo "run.sh: the local stack did not start; see $log" >&2
+  [ -z "$stack_pid" ] && [ -s "$work/stack.pid" ] && stack_pid=$(cat "$work/stack.pid")
+  if [ -s "$work/line" ] && [ "$(wc -l <"$work/line")" -ge 1 ]; then
+    line=$(head -n 1 "$work/line")
+    break
+  fi
+  if ! kill -0 "$watcher_pid" 2>/dev/null; then
+    echo "run.sh: the local stack did not start; its log: $log" >&2
     cat "$log" >&2
     exit 1
   fi
   sleep 0.1
 done
+stack_pid=$(cat "$work/stack.pid")
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$line"; }
 server=$(field game)
-if [ -z "$server" ]; then
-  echo "run.sh: no address line from the local stack; see $log" >&2
+if [ -z "$server" ] || [ -z "$(field terms)" ]; then
+  echo "run.sh: no address line from the local stack; its log: $log" >&2
   exit 1
 fi
-echo "run.sh: local stack at $server and $(field http) (log: $log)"
+: >"$work/started"
+stack_options=(--server "$server" --remote-settings "$(field remote-settings)"
+  --content-store "$(field content-store)" --probe "$(field probe)"
+  --privacy-policy "$(field privacy-policy)" --terms "$(field terms)")
+
+# Another player needs a data folder of its own; the first free of players/2, players/3, ...
+players="$build/players"
+n=2
+while [ -n "$data_dir" ] && [ "$(realpath -m "$data_dir")" = "$(realpath -m "$players/$n")" ]; do n=$((n + 1)); done
+join=(bash "$repo/scripts/run.sh" "${stack_options[@]}" --data "$players/$n")
+
+echo "run.sh: local stack at $server (game), content store $(field content-store), probe $(field probe)"
+echo "run.sh: the stack (pid $stack_pid) keeps its players in $state; its log: $log"
+echo "run.sh: another player on this stack (a --data folder of its own for each): $(printf '%q ' "${join[@]}")"
 
 status=0
-"$build/quillmoor" --server "$server" --remote-settings "$(field remote-settings)" \
-  --content-store "$(field content-store)" --probe "$(field probe)" "${client_args[@]}" "$@" || status=$?
+"$build/quillmoor" "${stack_options[@]}" "${client_args[@]}" "${args[@]}" <&0 &
+client_pid=$!
+wait "$client_pid" || status=$?
+client_pid=""
 exit "$status"

@@ -84,7 +84,8 @@ Request Ping(int64_t seconds) {
 TEST_F(LocalStack, PrintsItsLoopbackAddressesOnOneLine) {
     const std::string base = stack->HttpBase();
     EXPECT_NE(stack->Line().find(" remote-settings=" + base + " content-store=" + base +
-                                 "content/ probe=" + base + "probe\n"),
+                                 "content/ probe=" + base + "probe privacy-policy=" + base +
+                                 "privacy_policy.html terms=" + base + "terms_and_conditions.html\n"),
               std::string::npos)
         << stack->Line();
 }
@@ -428,6 +429,14 @@ TEST_F(LocalStack, ServesVersionContentAndProbeOverHttp) {
     const auto probe = http.Get("/probe");
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->status, 200);
+    // The consent window's two pages.
+    for (const char* page : {"/privacy_policy.html", "/terms_and_conditions.html"}) {
+        const auto answer = http.Get(page);
+        ASSERT_TRUE(answer) << page;
+        EXPECT_EQ(answer->status, 200) << page;
+        EXPECT_TRUE(answer->get_header_value("Content-Type").starts_with("text/html")) << page;
+        EXPECT_NE(answer->body.find("</html>"), std::string::npos) << page;
+    }
 
     // Store paths are asked for with each segment percent-encoded, as the client's file store builds them.
     const auto manifest = http.Get("/content/bundles/android/android");

@@ -40,8 +40,11 @@ Response RefusedJoin(Error error) {
 
 }  // namespace
 
-Lobby::Lobby(World world, std::string serverVersion, LogLine log)
-    : _world(std::move(world)), _serverVersion(std::move(serverVersion)), _log(std::move(log)) {
+Lobby::Lobby(World world, std::string serverVersion, LogLine log, AccountBook* accounts)
+    : _world(std::move(world)),
+      _serverVersion(std::move(serverVersion)),
+      _log(std::move(log)),
+      _accounts(accounts ? accounts : &_memory) {
     for (const auto& [id, env] : _world.rooms) {
         LiveRoom room;
         room.ref = {RoomKey::ENV, id};
@@ -159,33 +162,39 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
 void Lobby::Login(ConnectionId from, Session& session, const Request::Login& login, Out& out) {
     Response response;
     auto* answer = response.mutable_login();
-    // The token names the guest; it is a secret of the client's and never reaches the log.
-    if (login.firebase_id_token().empty()) {
-        _log("refused a login without an identity token");
+    auto refuse = [&](const std::string& why) {
+        _log(why);
         answer->set_success(false);
         answer->set_error(UNEXPECTED);
         out.push_back({from, std::move(response)});
-        return;
-    }
-    auto known = _byToken.find(login.firebase_id_token());
+    };
+    // The token names the player; it is a secret of the client's and never reaches the log.
+    const auto signIn = ReadToken(login.firebase_id_token());
+    if (!signIn) return refuse("refused a login without an identity token");
+    std::optional<Account> account;
     bool fresh = false;
-    if (known == _byToken.end()) {
-        const uint64_t userId = _nextUserId++;
-        Player player;
-        player.user.set_user_id(userId);
-        player.user.set_user_name(_world.starter.namePrefix + std::to_string(userId));
-        player.user.mutable_user_combat()->set_hp(_world.starter.hp);
-        for (const auto& avatar : _world.starter.avatars) *player.user.add_avatars() = avatar;
-        player.coin = _world.starter.coin;
-        player.cash = _world.starter.cash;
-        player.craftToken = _world.starter.craftToken;
-        known = _byToken.emplace(login.firebase_id_token(), userId).first;
-        auto& stored = _players.emplace(userId, std::move(player)).first->second;
-        MakeHome(stored);
-        fresh = true;
+    try {
+        account = _accounts->Find(signIn->identity);
+        if (!account) {
+            Account wished;
+            wished.identity = signIn->identity;
+            wished.userId = signIn->wishedUserId;
+            wished.name = signIn->name;
+            wished.looks = _world.starter.avatars;
+            wished.coin = _world.starter.coin;
+            wished.cash = _world.starter.cash;
+            wished.craftToken = _world.starter.craftToken;
+            const std::string prefix =
+                signIn->kind == SignIn::Kind::Guest ? _world.starter.namePrefix : std::string("Player");
+            account = _accounts->Add(std::move(wished), prefix);
+            fresh = true;
+        }
+    } catch (const std::exception& error) {
+        return refuse(std::string("refused a login: the accounts cannot be read or kept (") + error.what() +
+                      ")");
     }
-    Player& player = _players.at(known->second);
-    // The same guest signing in again elsewhere takes the player out of the old connection's room.
+    Player& player = Take(*account);
+    // The same player signing in again elsewhere is taken out of the old connection's room.
     if (player.online != 0 && player.online != from) {
         if (auto old = _sessions.find(player.online); old != _sessions.end()) {
             LeaveRoom(player.online, old->second, true, out);
@@ -200,20 +209,27 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     session.userId = player.user.user_id();
     session.state.set_user_id(session.userId);
     player.online = from;
-    _log(std::string(fresh ? "new guest " : "guest ") + player.user.user_name() + " (user " +
-         std::to_string(session.userId) + ") signed in, client version " + Printable(login.version()));
+    const char* kind = signIn->kind == SignIn::Kind::Guest         ? "guest "
+                       : signIn->kind == SignIn::Kind::Development ? "development identity "
+                                                                   : "player ";
+    _log(std::string(fresh ? "new " : "") + kind + player.user.user_name() + " (user " +
+         std::to_string(session.userId) + ") signed in, client version " + Printable(login.version()) +
+         (signIn->kind == SignIn::Kind::Unnamed && fresh
+              ? "; its token names no user (neither dev:USER nor a web token with user_id or sub)"
+              : ""));
 
+    const Account& kept = player.account;
     answer->set_success(true);
     *answer->mutable_user() = player.user;
     answer->set_user_avatar_created(true);
     answer->set_user_name_allow_change(true);
-    answer->set_user_coin(player.coin);
-    answer->set_user_cash(player.cash);
-    answer->set_user_craft_token(player.craftToken);
+    answer->set_user_coin(kept.coin);
+    answer->set_user_cash(kept.cash);
+    answer->set_user_craft_token(kept.craftToken);
     answer->set_user_tutorial_basic(_world.starter.tutorialDone);
     answer->set_user_tutorial_quest(_world.starter.tutorialDone);
     answer->set_user_tutorial_fish(_world.starter.tutorialDone);
-    answer->set_home_id(player.homeId);
+    answer->set_home_id(kept.homeId);
     answer->set_referral_count_max(10);
     answer->mutable_server_timestamp()->set_seconds(NowSeconds());
     // No featured home: the dates are there, at zero, because the client reads them.
@@ -222,17 +238,31 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     out.push_back({from, std::move(response)});
 }
 
-Lobby::LiveRoom& Lobby::MakeHome(Player& player) {
-    player.homeId = _nextHomeId++;
+Lobby::Player& Lobby::Take(const Account& account) {
+    Player& player = _players[account.userId];
+    player.account = account;
+    player.user.set_user_id(account.userId);
+    player.user.set_user_name(account.name);
+    player.user.set_user_gender(account.gender);
+    player.user.mutable_user_combat()->set_hp(_world.starter.hp);
+    player.user.clear_avatars();
+    for (const auto& piece : account.looks.empty() ? _world.starter.avatars : account.looks)
+        *player.user.add_avatars() = piece;
+    if (!_rooms.contains({RoomKey::HOME, account.homeId})) MakeHome(player);
+    return player;
+}
+
+Lobby::LiveRoom& Lobby::MakeHome(const Player& player) {
     LiveRoom room;
-    room.ref = {RoomKey::HOME, player.homeId};
+    room.ref = {RoomKey::HOME, player.account.homeId};
     room.name = player.user.user_name() + _world.home.nameSuffix;
     room.ownerName = player.user.user_name();
     room.maxUsers = _world.home.maxUsers;
     room.spawn = _world.home.spawn;
     room.minX = _world.home.minX, room.maxX = _world.home.maxX;
     room.minY = _world.home.minY, room.maxY = _world.home.maxY;
-    for (const auto& piece : _world.home.furniture) Place(room, piece, HomePieceId(player.homeId, piece.id));
+    for (const auto& piece : _world.home.furniture)
+        Place(room, piece, HomePieceId(player.account.homeId, piece.id));
     return _rooms.emplace(room.ref, std::move(room)).first->second;
 }
 
@@ -448,7 +478,7 @@ void Lobby::Action(ConnectionId from, Session& session, uint64_t pieceId, Out& o
             auto* teleport = response.mutable_teleport();
             teleport->mutable_dest_room_key()->set_room_type(door->second.type);
             teleport->mutable_dest_room_key()->set_id(door->second.type == RoomKey::HOME
-                                                          ? _players.at(session.userId).homeId
+                                                          ? _players.at(session.userId).account.homeId
                                                           : door->second.roomId);
             teleport->set_src_room_furni_id(pieceId);
             out.push_back({from, std::move(response)});
@@ -495,7 +525,7 @@ void Lobby::WorldSearch(const Request& request, ConnectionId from, Out& out) {
         if (ref.type != search->room_type()) continue;
         if (homes && request.home_search().mode() == Request::HomeSearch::USER) {
             auto owner = _players.find(request.home_search().user_id());
-            if (owner == _players.end() || owner->second.homeId != ref.id) continue;
+            if (owner == _players.end() || owner->second.account.homeId != ref.id) continue;
         }
         *search->add_room_models() = ModelOf(room);
     }
@@ -550,14 +580,24 @@ void Lobby::ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy&
     if (entry == _world.shop.end()) {
         answer->set_error(UNEXPECTED);
     } else {
-        int32_t& purse = entry->currency == CASH ? player.cash : player.coin;
+        int32_t& purse = entry->currency == CASH ? player.account.cash : player.account.coin;
         const int64_t price = int64_t{entry->amount} * quantity;
         answer->set_shop_currency_type(entry->currency);
         if (price > purse) {
             answer->set_error(entry->currency == CASH ? INSUFFICIENT_CASH : INSUFFICIENT_COIN);
         } else {
+            const int32_t before = purse;
             purse -= static_cast<int32_t>(price);
-            answer->set_success(true);
+            try {
+                _accounts->Save(player.account);
+                answer->set_success(true);
+            } catch (const std::exception& error) {
+                // A purchase the book did not keep would come back after a restart: it did not happen.
+                purse = before;
+                _log("refused a purchase of user " + std::to_string(session.userId) +
+                     ": the accounts cannot be kept (" + error.what() + ")");
+                answer->set_error(UNEXPECTED);
+            }
         }
         answer->set_currency_post_balance(purse);
     }

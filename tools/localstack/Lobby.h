@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "protocol/protocol.pb.h"
+#include "tools/localstack/Accounts.h"
 #include "tools/localstack/Framing.h"
 #include "tools/localstack/World.h"
 
@@ -30,7 +31,8 @@ using LogLine = std::function<void(const std::string&)>;
 
 class Lobby {
 public:
-    Lobby(World world, std::string serverVersion, LogLine log);
+    // Without `accounts` the players are kept in memory for this run only; the lobby does not own them.
+    Lobby(World world, std::string serverVersion, LogLine log, AccountBook* accounts = nullptr);
 
     ConnectionId Open();
     std::vector<Outgoing> Handle(ConnectionId from, const Request& request);
@@ -49,9 +51,8 @@ private:
         auto operator<=>(const RoomRef&) const = default;
     };
     struct Player {
-        User user;
-        uint64_t homeId = 0;
-        int32_t coin = 0, cash = 0, craftToken = 0;
+        Account account;  // as kept in the book
+        User user;        // the record the wire shows, made from the account
         ConnectionId online = 0;
     };
     struct LiveRoom {
@@ -86,7 +87,9 @@ private:
 
     void LeaveRoom(ConnectionId from, Session& session, bool tellSelf, Out& out);
     void TellRoom(const LiveRoom& room, const Response& response, Out& out, ConnectionId except = 0) const;
-    LiveRoom& MakeHome(Player& player);
+    // The player of `account`, made or refreshed from what the book holds.
+    Player& Take(const Account& account);
+    LiveRoom& MakeHome(const Player& player);
     // Stands a piece of the world file in `room` under `pieceId`.
     void Place(LiveRoom& room, const Placement& piece, uint64_t pieceId) const;
     RoomModel ModelOf(const LiveRoom& room) const;
@@ -97,11 +100,10 @@ private:
     std::string _serverVersion;
     LogLine _log;
     std::mutex _mutex;
+    MemoryAccountBook _memory;
+    AccountBook* _accounts;
     ConnectionId _nextConnection = 1;
-    uint64_t _nextUserId = 1001;
-    uint64_t _nextHomeId = 5001;
     std::map<uint64_t, Player> _players;
-    std::map<std::string, uint64_t> _byToken;
     std::map<ConnectionId, Session> _sessions;
     std::map<RoomRef, LiveRoom> _rooms;
 };

@@ -1,6 +1,6 @@
-// quillmoor-localstack: a stand-in game server, remote settings, content store and internet probe on
-// loopback, so the client can be played with no network. Prints one line with its addresses, then logs to
-// standard error until SIGINT or SIGTERM.
+// quillmoor-localstack: a stand-in game server, remote settings, content store, internet probe and the
+// consent window's two pages on loopback, so the client can be played with no network. Prints one line
+// with its addresses, then logs to standard error until SIGINT or SIGTERM.
 
 #include <httplib.h>
 
@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/localstack/AccountFile.h"
 #include "tools/localstack/ContentSet.h"
 #include "tools/localstack/GameServer.h"
 #include "tools/localstack/Lobby.h"
@@ -30,14 +31,29 @@ struct Options {
     std::string world = QM_LOCALSTACK_WORLD;
     std::string content = QM_LOCALSTACK_CONTENT;
     std::string clientVersion = QM_CLIENT_VERSION;
+    std::string state;
     int tickMs = 100;
 };
 
 constexpr const char* kUsage =
     "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
-    "                            [--client-version X.Y.Z] [--tick-ms N]\n"
+    "                            [--state DIR] [--client-version X.Y.Z] [--tick-ms N]\n"
     "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
-    "output gives the addresses to start the client with.\n";
+    "output gives the addresses to start the client with. With --state the accounts are kept in\n"
+    "DIR/accounts.sqlite and a returning player is the same player; without it they last one run.\n"
+    "Login tokens: \"guest:ID\" is a guest; \"dev:USER\" or a web token naming user_id (or sub) and name\n"
+    "is that development identity; any other token is a player of its own.\n";
+
+// The consent window's pages: the stand-in's own, saying what it keeps.
+constexpr const char* kPrivacyPolicy =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Privacy policy (local play stack)</title>"
+    "</head><body><h1>Privacy policy</h1><p>This is the local play stack on your own machine. It keeps each "
+    "player's id, name, look and balances in its state folder, and nothing leaves this machine.</p>"
+    "</body></html>\n";
+constexpr const char* kTerms =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Terms and conditions (local play stack)"
+    "</title></head><body><h1>Terms and conditions</h1><p>The local play stack is for trying the game on "
+    "your own machine. Its world, its coins and its players are stand-ins.</p></body></html>\n";
 
 bool ParsePort(const std::string& text, uint16_t& port) {
     char* end = nullptr;
@@ -71,6 +87,8 @@ int main(int argc, char** argv) {
             options.world = argv[++i];
         } else if (arg == "--content" && hasValue) {
             options.content = argv[++i];
+        } else if (arg == "--state" && hasValue && *argv[i + 1] != '\0') {
+            options.state = argv[++i];
         } else if (arg == "--tick-ms" && hasValue) {
             options.tickMs = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--client-version" && hasValue) {
@@ -99,7 +117,16 @@ int main(int argc, char** argv) {
     const auto content = localstack::ContentSet::Load(options.content, why);
     if (!content) Log("no content to serve (" + why + "): every content address answers 404");
 
-    localstack::Lobby lobby(std::move(world), options.clientVersion, Log);
+    std::unique_ptr<localstack::AccountFile> accounts;
+    if (!options.state.empty()) {
+        try {
+            accounts = std::make_unique<localstack::AccountFile>(options.state, Log);
+        } catch (const std::exception& error) {
+            std::cerr << "quillmoor-localstack: " << error.what() << "\n";
+            return 1;
+        }
+    }
+    localstack::Lobby lobby(std::move(world), options.clientVersion, Log, accounts.get());
     std::unique_ptr<localstack::GameServer> game;
     try {
         game = std::make_unique<localstack::GameServer>(lobby, Log, options.gamePort);
@@ -122,6 +149,12 @@ int main(int argc, char** argv) {
     });
     http.Get("/probe",
              [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    http.Get("/privacy_policy.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kPrivacyPolicy, "text/html; charset=utf-8");
+    });
+    http.Get("/terms_and_conditions.html", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kTerms, "text/html; charset=utf-8");
+    });
     http.Get(R"(/content/(.+))", [&](const httplib::Request& req, httplib::Response& res) {
         const auto file =
             content ? content->files.find(req.matches[1].str()) : decltype(content->files.end()){};
@@ -156,10 +189,12 @@ int main(int argc, char** argv) {
 
     const std::string base = "http://127.0.0.1:" + std::to_string(httpPort) + "/";
     Log("listening on loopback only (127.0.0.1); world " + options.world + ", content " + options.content +
+        ", accounts " + (accounts ? accounts->Path().string() : std::string("in memory, for this run")) +
         ", client version " + options.clientVersion);
     std::cout << "localstack game=127.0.0.1:" << game->Port() << " http=" << base
               << " remote-settings=" << base << " content-store=" << base << "content/ probe=" << base
-              << "probe" << std::endl;
+              << "probe privacy-policy=" << base << "privacy_policy.html terms=" << base
+              << "terms_and_conditions.html" << std::endl;
 
     int signal = 0;
     sigwait(&stopSignals, &signal);

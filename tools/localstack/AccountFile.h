@@ -1,0 +1,44 @@
+#pragma once
+// The accounts kept in a small SQLite file in the stack's state folder, so a returning player is the same
+// player after a restart. Every call reads or writes the file itself, so two stacks on one folder share
+// their players. A file that is no readable accounts file is moved aside, with one line, and a fresh one
+// started.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tools/localstack/Accounts.h"
+
+struct sqlite3;
+
+namespace localstack {
+
+class AccountFile : public AccountBook {
+public:
+    static constexpr const char* FileName = "accounts.sqlite";
+
+    // Opens or makes <folder>/accounts.sqlite, making the folder; `log` hears what became of an
+    // unreadable file. Throws std::runtime_error when no accounts file can be opened there.
+    AccountFile(const std::filesystem::path& folder, std::function<void(const std::string&)> log);
+    ~AccountFile() override;
+    AccountFile(const AccountFile&) = delete;
+    AccountFile& operator=(const AccountFile&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    std::optional<Account> Find(const std::string& identity) override;
+    Account Add(Account account, const std::string& namePrefix) override;
+    void Save(const Account& account) override;
+
+private:
+    // SQLITE_OK, or the code of what went wrong with `why` said.
+    int Open(std::string& why);
+    void Close();
+
+    std::filesystem::path _path;
+    sqlite3* _db = nullptr;
+};
+
+}  // namespace localstack
