@@ -9,6 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventTrigger.h"
+#include "shell/UiRect.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 
@@ -16,6 +18,7 @@ namespace testsupport {
 
 struct PopupStackScene {
     static constexpr std::string_view Folder = "Test/Popups";
+    static constexpr int FadeFrames = 2;
 
     engine::Scene scene;
     std::shared_ptr<LoadingShortTransition> shortAsset = std::make_shared<LoadingShortTransition>();
@@ -24,16 +27,22 @@ struct PopupStackScene {
     PopupStackScene() {
         shortAsset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject&) {});
         LoadingShortTransition::Use(shortAsset);
-        auto* filter = scene.CreateObject("BlackFilter");
+        // Built as the shell builds it: the controller wakes once, with its filter and its settings in place.
+        auto* stack = scene.CreateObject("PopupController");
+        auto* filter = scene.CreateObject("BlackFilter", stack->transform());
         auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
-        scene.CreateObject("Image", filter->transform())->AddComponent<engine::ui::Image>();
-        controller = scene.CreateObject("PopupController")->AddComponent<PopupController>();
+        // The dimming covers the screen and takes the taps outside the top window.
+        auto* image = UiRect::Child(*filter, "Image", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        image->AddComponent<engine::ui::Image>();
+        image->AddComponent<engine::ui::PointerEventTrigger>();
+        stack->SetActive(false);
+        controller = stack->AddComponent<PopupController>();
         controller->BlackFilter = filterCanvas;
-        controller->_filterAnimationFrames = 2;
+        controller->_filterAnimationFrames = FadeFrames;
         controller->_subPageResourcePath = std::string(Folder);
         controller->_commonPopupResourcePath = std::string(Folder);
-        controller->Initialize();
-        Frames(3);  // the first fade-out hides the filter
+        stack->SetActive(true);
+        Frames(FadeFrames + 1);  // the first fade-out hides the filter
     }
     ~PopupStackScene() { LoadingShortTransition::Use(nullptr); }
     PopupStackScene(const PopupStackScene&) = delete;
