@@ -243,7 +243,7 @@ TEST_F(ScreenCatalogueTest, TheLandingPageAsksThePopupOfItsErrorAndAnyAnswerClos
                     popup->_closeButton->Click();
                     break;
                 case Reply::FilterTap:
-                    controller->OnFilterTapped();
+                    TapFilter();
                     break;
                 case Reply::Nothing:
                     break;

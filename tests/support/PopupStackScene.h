@@ -8,8 +8,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventTrigger.h"
+#include "engine/ui/PointerInput.h"
 #include "shell/UiRect.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -51,6 +53,26 @@ struct PopupStackScene {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.Step(0.02f);
     }
+
+    // A tap through the pointer, as a finger gives it: a press, then a release a frame later. The event
+    // system is made at the first tap, so scenes that never tap run without one.
+    void TapAt(engine::Vector2 at) {
+        if (!events) events = scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+        input.Press(at);
+        Frames(1);
+        input.ReleaseAt(at);
+        Frames(1);
+    }
+    // At the centre of the widget's rectangle on the screen.
+    void TapOn(const engine::Component& widget) {
+        const auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
+        TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    }
+    // In the screen's corner, which the dimming covers and no window reaches.
+    void TapFilter() { TapAt({2, 2}); }
+
+    engine::ui::ScriptedInput input;
+    engine::ui::EventSystem* events = nullptr;
 };
 
 }  // namespace testsupport
