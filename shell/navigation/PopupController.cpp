@@ -30,14 +30,15 @@ void PopupController::OnDestroy() {
 
 void PopupController::WireFilterTaps() {
     _filterTaps.Set(engine::rx::Disposable());
-    auto* trigger = BlackFilter
-                        ? BlackFilter->gameObject()->GetComponentInChildren<engine::ui::PointerEventTrigger>(true)
-                        : nullptr;
+    auto* trigger =
+        BlackFilter ? BlackFilter->gameObject()->GetComponentInChildren<engine::ui::PointerEventTrigger>(true)
+                    : nullptr;
     if (!trigger) return;
     engine::Ref<PopupController> self = this;
-    _filterTaps.Set(trigger->OnPointerClickAsObservable().Subscribe([self](const engine::ui::PointerEventData&) {
-        if (self) self->OnFilterTapped();
-    }));
+    _filterTaps.Set(
+        trigger->OnPointerClickAsObservable().Subscribe([self](const engine::ui::PointerEventData&) {
+            if (self) self->OnFilterTapped();
+        }));
 }
 
 void PopupController::Initialize() {
