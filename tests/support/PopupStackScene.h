@@ -64,9 +64,10 @@ struct PopupStackScene {
         Frames(1);
     }
     // At the centre of the widget's rectangle on the screen.
-    void TapOn(const engine::Component& widget) {
+    void TapOn(const engine::Component& widget) { TapAt(Centre(widget)); }
+    static engine::Vector2 Centre(const engine::Component& widget) {
         const auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
-        TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
     // In the screen's corner, which the dimming covers and no window reaches.
     void TapFilter() { TapAt({2, 2}); }
