@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/Text.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
@@ -74,10 +75,11 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     auto* stack = scene.CreateObject("PopupController");
     auto* filter = scene.CreateObject("BlackFilter", stack->transform());
     auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
-    // The dimming behind the top window covers the whole screen and takes the taps outside it.
-    UiRect::Child(*filter, "Image", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-        ->AddComponent<engine::ui::Image>()
-        ->SetColor({0, 0, 0, 0.45f});
+    // The dimming behind the top window covers the whole screen and takes the taps outside it; the stack
+    // hears them through the trigger and answers "close" for the top window.
+    auto* filterImage = UiRect::Child(*filter, "Image", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    filterImage->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.45f});
+    filterImage->AddComponent<engine::ui::PointerEventTrigger>();
     stack->SetActive(false);
     shell.popups = stack->AddComponent<PopupController>();
     shell.popups->BlackFilter = filterCanvas;

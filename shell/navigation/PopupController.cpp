@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventTrigger.h"
 #include "foundation/EnumeratorExtention.h"
 #include "foundation/QmDebugger.h"
 #include "shell/navigation/TransitionController.h"
@@ -23,7 +24,21 @@ void PopupController::Awake() {
 }
 
 void PopupController::OnDestroy() {
+    _filterTaps.Dispose();
     if (_instance.Get() == this) _instance = nullptr;
+}
+
+void PopupController::WireFilterTaps() {
+    _filterTaps.Set(engine::rx::Disposable());
+    auto* trigger =
+        BlackFilter ? BlackFilter->gameObject()->GetComponentInChildren<engine::ui::PointerEventTrigger>(true)
+                    : nullptr;
+    if (!trigger) return;
+    engine::Ref<PopupController> self = this;
+    _filterTaps.Set(
+        trigger->OnPointerClickAsObservable().Subscribe([self](const engine::ui::PointerEventData&) {
+            if (self) self->OnFilterTapped();
+        }));
 }
 
 void PopupController::Initialize() {
@@ -40,6 +55,7 @@ void PopupController::Initialize() {
         _defaultFilterColor = _filterMaterial->GetColor(FILTER_COLOR_SHADER_PROPERTY_NAME);
         _defaultFilterSize = _filterMaterial->GetFloat("_Size");
     }
+    WireFilterTaps();
     _previousSize = 0;
     OnStackSizeChanged(0);
 }
@@ -369,7 +385,12 @@ engine::Routine PopupController::FilterFadeOut() {
         SetFilterLook(alpha, size);
         co_await engine::NextFrame();
     }
-    if (BlackFilter) BlackFilter->gameObject()->SetActive(false);
+    if (BlackFilter && _popupList.empty()) BlackFilter->gameObject()->SetActive(false);
+}
+
+void PopupController::StartFilterFade(engine::Routine fade) {
+    if (_filterFade) StopRoutine(_filterFade);
+    _filterFade = StartRoutine(std::move(fade));
 }
 
 void PopupController::OnStackSizeChanged(int n) {
@@ -387,8 +408,8 @@ void PopupController::OnStackSizeChanged(int n) {
         BlackFilter->SetSortingOrder(n * 5);
         BlackFilter->SetSortingLayerName("Overlay");
     }
-    if (n == 1 && _previousSize <= 0) StartRoutine(FilterFadeIn());
-    if (n == 0) StartRoutine(FilterFadeOut());
+    if (n == 1 && _previousSize <= 0) StartFilterFade(FilterFadeIn());
+    if (n == 0) StartFilterFade(FilterFadeOut());
     _previousSize = n;
     _filterTapTop = CurrentPopupTransition();
     for (int index = 0; index + 1 < n; ++index) {

@@ -93,7 +93,8 @@ public:
     engine::Routine FilterFadeIn();
     engine::Routine FilterFadeOut();
 
-    // The filter's tap trigger calls this; the top window's description goes out when its entry allows it.
+    // A tap on the filter (its PointerEventTrigger, found in the filter when the controller initialises);
+    // the top window's description goes out when its entry allows it.
     void OnFilterTapped();
     engine::rx::Observable<std::shared_ptr<PopupTransition>> OnClickBackFilterTransition() const {
         return _onClickBackFilterSubject.AsObservable();
@@ -115,6 +116,10 @@ private:
     void RemoveEntry(const std::shared_ptr<PopupTransition>& transition);
     void OnStackSizeChanged(int n);
     void SetFilterLook(float alpha, float size);
+    // One fade at a time: a new one stops the running one, so a fade-out never hides the filter under a
+    // window that opened while it ran.
+    void StartFilterFade(engine::Routine fade);
+    void WireFilterTaps();
 
     static inline engine::Ref<PopupController> _instance;
 
@@ -127,4 +132,6 @@ private:
     std::shared_ptr<PopupTransition> _filterTapTop;  // the top entry when the stack last changed size
     engine::rx::Subject<std::shared_ptr<PopupTransition>> _onClickBackFilterSubject;
     engine::RoutineHandle _closeallRoutine;
+    engine::RoutineHandle _filterFade;
+    engine::rx::SerialDisposable _filterTaps;  // the filter's tap trigger, while the controller lives
 };

@@ -15,11 +15,14 @@
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
+#include "shell/overlays/LoadingLongTransition.h"
+#include "shell/overlays/LoadingShortTransition.h"
 #include "shell/startup/GameUILoginPageView.h"
 #include "shell/startup/GameWorldLostPageView.h"
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
@@ -95,6 +98,25 @@ protected:
         return router ? router->CurrentPageTransition() : nullptr;
     }
 
+    // The landing page's hint is laid out in its rectangle, and neither a loading overlay nor anything
+    // outside the page (a window, the dimming) lies over its centre.
+    bool HintShownClear(const GameWorldLostPageView& landing) {
+        const engine::ui::Text* hint = landing.HintText.Get();
+        if (!hint || !hint->gameObject()->activeInHierarchy() || hint->text().empty()) return false;
+        if (hint->layout().lines().empty()) return false;
+        if (LoadingShortTransition::IsLoading() || LoadingLongTransition::LoadingPage()) return false;
+        if (auto* shortOverlay = LoadingShortTransition::Current();
+            shortOverlay && shortOverlay->IsLoadingNow())
+            return false;
+        const auto corners = static_cast<const engine::RectTransform*>(hint->transform())->GetWorldCorners();
+        if (corners[2].x <= corners[0].x || corners[2].y <= corners[0].y) return false;
+        auto* events = Scene().FindObjectOfType<engine::ui::EventSystem>();
+        if (!events) return false;
+        const auto hits =
+            events->RaycastAll({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        return hits.empty() || hits.front().gameObject->transform()->IsChildOf(landing.transform());
+    }
+
     // From a first start to the landing page, tapping as a player would.
     void PlayToTheLandingPage() {
         StartClient();
@@ -159,7 +181,9 @@ TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLands) {
     ASSERT_TRUE(Reach([&] { return (landing = Showing<GameWorldLostPageView>(Scene())) != nullptr; },
                       "landing page view"))
         << "page: " << (Page() ? Page()->AssetName() : "none");
-    client->Frames(10);
+    // The login's loading veil goes when the answer has been handled, which on a loaded machine may take
+    // many frames: wait for the hint itself to be laid out with nothing over it.
+    ASSERT_TRUE(Reach([&] { return HintShownClear(*landing); }, "landing hint laid out and uncovered"));
     Dump("play-road-landing");
     const auto frame = client->Draw();
     // Not blank, and the landing page's hint is drawn where its rectangle is.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -7,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "foundation/StoredSettings.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
 #include "screens/ScreenTransition.h"
+#include "screens/SubPages/StartupSubPageTransitions.h"
 #include "shell/BundleLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
@@ -83,7 +86,16 @@ protected:
         BundleLoader::SetInstance(&tiles);
         RegisterPageScreens(Pages);
     }
-    void TearDown() override { BundleLoader::SetInstance(nullptr); }
+    void TearDown() override {
+        BundleLoader::SetInstance(nullptr);
+        for (const char* name : {"SubPageConfirmDownloadContentBundleTransition", "SubPageGDPRTransition",
+                                 "SubPageGuestLoginTransition", "SubPageUpdateApplicationTransition",
+                                 "SubPageHowToTurnOnAppTrackingTransition"})
+            engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
+        namespace Stored = Utilities::StoredSettings;
+        Stored::ResultGdpr.Delete();
+        Stored::ResultGdprSdk.Delete();
+    }
     // Loads, instantiates under the router object and binds, as a page change does.
     template <class Page>
     std::shared_ptr<Page> Show() {
@@ -243,7 +255,7 @@ TEST_F(ScreenCatalogueTest, TheLandingPageAsksThePopupOfItsErrorAndAnyAnswerClos
                     popup->_closeButton->Click();
                     break;
                 case Reply::FilterTap:
-                    controller->OnFilterTapped();
+                    TapFilter();
                     break;
                 case Reply::Nothing:
                     break;
@@ -253,6 +265,87 @@ TEST_F(ScreenCatalogueTest, TheLandingPageAsksThePopupOfItsErrorAndAnyAnswerClos
         }
         lost->DestroyPageInstance();
         Frames(1);
+    }
+}
+
+TEST_F(ScreenCatalogueTest, TheFiveStartUpWindowsOpenBoundAndCloseFromTheirOwnButtons) {
+    using namespace PageTransitions::SubPage;
+    RegisterStartupSubPages(Folder);
+    std::vector<std::string> heard;
+    controller->GetTransition<SubPageGDPRTransition>()->BindData(
+        engine::rx::Observer<bool>([&](bool yes) { heard.push_back(yes ? "consent" : "refusal"); }));
+    controller->GetTransition<SubPageGuestLoginTransition>()->BindData(
+        engine::rx::Observer<engine::rx::Unit>([&](engine::rx::Unit) { heard.push_back("guest"); }));
+    controller->GetTransition<SubPageUpdateApplicationTransition>()->BindData(
+        Domain::RemoteSetting::RemoteSetting("99.0.0", "0", "", "", "", ""));
+
+    struct Case {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        // What the bound window shows, and the button that answers it.
+        std::function<void(engine::GameObject&)> bound;
+        std::function<engine::ui::Button*(engine::GameObject&)> answer;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {controller->GetTransition<SubPageConfirmDownloadContentBundleTransition>(),
+         [](engine::GameObject& w) {
+             EXPECT_FALSE(w.GetComponent<SubPageConfirmDownloadContentBundleView>()
+                              ->_textSizeDownload->text()
+                              .empty());
+         },
+         [](engine::GameObject& w) {
+             return w.GetComponent<SubPageConfirmDownloadContentBundleView>()->_buttonContinues.Get();
+         },
+         {}},
+        {controller->GetTransition<SubPageGDPRTransition>(),
+         [](engine::GameObject&) {},
+         [](engine::GameObject& w) { return w.GetComponent<SubPageGDPRView>()->_buttonYes.Get(); },
+         {"consent"}},
+        {controller->GetTransition<SubPageGuestLoginTransition>(),
+         [](engine::GameObject&) {},
+         [](engine::GameObject& w) { return w.GetComponent<SubPageGuestLoginView>()->_buttonYes.Get(); },
+         {"consent", "guest"}},
+        {controller->GetTransition<SubPageUpdateApplicationTransition>(),
+         [](engine::GameObject& w) {
+             const auto* view = w.GetComponent<SubPageUpdateApplicationView>();
+             EXPECT_EQ(view->BoundRemoteSetting().version, "99.0.0");
+             EXPECT_EQ(view->_textDescription->text(), SubPageUpdateApplicationView::UPDATE_VERSION_TEXT);
+             EXPECT_TRUE(view->_buttonCancel->gameObject()->activeInHierarchy())
+                 << "the update is not forced";
+         },
+         [](engine::GameObject& w) {
+             return w.GetComponent<SubPageUpdateApplicationView>()->_buttonCancel.Get();
+         },
+         {"consent", "guest"}},
+        {controller->GetTransition<SubPageHowToTurnOnAppTrackingTransition>(),
+         [](engine::GameObject&) {},
+         [](engine::GameObject& w) {
+             return w.GetComponent<SubPageHowToTurnOnAppTrackingView>()->_buttonYes.Get();
+         },
+         {"consent", "guest"}},
+    };
+    auto* queue = TransitionController::Instance();
+    for (const auto& c : cases) {
+        ASSERT_NE(c.screen, nullptr);
+        SCOPED_TRACE(c.screen->AssetName());
+        queue->Transition(c.screen);
+        Frames(3);
+        ASSERT_EQ(Windows(), std::vector<std::string>{c.screen->AssetName()});
+        engine::GameObject* window = c.screen->PageInstance();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->activeInHierarchy());
+        // Each opens over a short loading level that it gives back once shown.
+        EXPECT_TRUE(c.screen->IsShortVersionLoading());
+        EXPECT_FALSE(c.screen->IsLoading());
+        EXPECT_EQ(shortAsset->LoadingCount(), 0);
+        c.bound(*window);
+
+        auto* button = c.answer(*window);
+        ASSERT_NE(button, nullptr);
+        TapOn(*button);
+        Frames(3);
+        EXPECT_TRUE(Windows().empty());
+        EXPECT_EQ(heard, c.heard);
     }
 }
 

@@ -235,15 +235,18 @@ TEST_F(CommonPopupTest, ATapOnTheFilterAnswersCloseOnceForTheWindowOnTop) {
     Register(Record(7));
     auto six = Ask(6);
     auto seven = Ask(7);
-    controller->OnFilterTapped();
-    controller->OnFilterTapped();
+    // The taps go through the pointer: one on the window's own panel lands on the window, not the filter.
+    TapOn(*View(7)->transform()->Find("Panel"));
+    EXPECT_TRUE(seven->answers.empty());
+    TapFilter();
+    TapFilter();
     EXPECT_EQ(seven->answers, (std::vector{Answer::Close}));
     EXPECT_TRUE(seven->completed);
     EXPECT_TRUE(six->answers.empty()) << "the filter lies under 7, not under 6";
 
     controller->CloseStartAsRoutine();
     Frames(3);
-    controller->OnFilterTapped();
+    TapFilter();
     EXPECT_EQ(six->answers, (std::vector{Answer::Close}));
 }
 
@@ -263,7 +266,7 @@ TEST_F(CommonPopupTest, AWindowDroppedUnansweredEndsItsQuestionWithoutAValue) {
 
         // Whatever is on top later, a tap there reaches nobody through the old question.
         auto seven = Ask(7);
-        controller->OnFilterTapped();
+        TapFilter();
         EXPECT_TRUE(asked->answers.empty());
         EXPECT_EQ(seven->answers, (std::vector{Answer::Close}));
         controller->CloseAllImmediately();

@@ -206,8 +206,9 @@ protected:
 
 TEST_F(PageRouterTest, TheSamePageIsKeptUnlessForcedAndQueuedPagesAreNotForced) {
     Change(shop, false);
-    engine::GameObject* first = shop->PageInstance();
-    ASSERT_NE(first, nullptr);
+    // Held as a Ref: a destroyed page's address may be handed straight to its successor.
+    engine::Ref<engine::GameObject> first = shop->PageInstance();
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->transform()->parent(), router->transform());
 
     router->StartRoutine(router->Transition(shop, false));
@@ -215,14 +216,16 @@ TEST_F(PageRouterTest, TheSamePageIsKeptUnlessForcedAndQueuedPagesAreNotForced) 
     EXPECT_FALSE(LoadingShortTransition::IsLoading());
     queue->Transition(shop);
     Frames(5);
-    EXPECT_EQ(shop->PageInstance(), first);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(shop->PageInstance(), first.Get());
     EXPECT_EQ(shop->binds, 1);
 
     router->StartRoutine(router->Transition(shop, true));
     EXPECT_TRUE(router->IsTransiting().Value());
     EXPECT_EQ(shortAsset->LoadingCount(), 1);
     Frames(10);
-    EXPECT_NE(shop->PageInstance(), first);
+    EXPECT_FALSE(first) << "the forced change makes the page anew";
+    EXPECT_NE(shop->PageInstance(), nullptr);
     EXPECT_EQ(shop->binds, 2);
     EXPECT_EQ(router->CurrentPageTransition(), shop);
 

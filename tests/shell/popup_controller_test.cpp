@@ -100,6 +100,34 @@ TEST_F(PopupControllerTest, SortingOrdersFollowTheStackAndTheFilterFades) {
     EXPECT_EQ(controller->CurrentPopupTransition(), nullptr);
 }
 
+TEST_F(PopupControllerTest, AWindowOpenedWhileTheFilterFadesOutEndsDimmed) {
+    constexpr int fade = 4;
+    controller->_filterAnimationFrames = fade;
+    auto* filter = controller->BlackFilter->gameObject();
+    const auto& material = *filter->GetComponentInChildren<engine::ui::Image>(true)->material();
+    auto a = Screen<1>();
+    auto b = Screen<2>();
+    // From the frame the last window goes to the frame after the filter is hidden.
+    for (int at = 0; at <= fade; ++at) {
+        SCOPED_TRACE(testing::Message() << "opened " << at << " frames into the fade-out");
+        Open(a);
+        Frames(fade);
+        controller->CloseImmediately();
+        Frames(at);
+        controller->StartRoutine(controller->Open(b));
+        for (int frame = 0; frame < 2 * fade; ++frame) {
+            Frames(1);
+            ASSERT_EQ(controller->CurrentPopupTransition(), b);
+            EXPECT_TRUE(filter->activeSelf()) << "frame " << frame << " after the opening";
+        }
+        EXPECT_FLOAT_EQ(material.GetColor(PopupController::FILTER_COLOR_SHADER_PROPERTY_NAME).a, 1)
+            << "the fade-in ran to its end";
+        controller->CloseImmediately();
+        Frames(fade + 1);
+        EXPECT_FALSE(filter->activeSelf());
+    }
+}
+
 TEST_F(PopupControllerTest, ASecondCopyIsRefusedAndLeavesNothingBehind) {
     auto a = Screen<1>(true);
     Open(a);
