@@ -16,10 +16,7 @@ enum class Overlay { Nothing, Short, Long };
 // The page's template: one object named after the page, holding its view.
 template <class Page, class View>
 void Register(std::string_view folder, int64_t pageId, Overlay overlay) {
-    std::string name = PopupTransition::SimpleTypeName<Page>();
-    if (name.ends_with("Transition")) name.resize(name.size() - std::string_view("Transition").size());
-    engine::Template page(name, [](engine::GameObject& root) { root.AddComponent<View>(); });
-    RegisterScreen<Page>(folder, {page, pageId, overlay == Overlay::Long, overlay == Overlay::Short});
+    RegisterViewScreen<Page, View>(folder, {{}, pageId, overlay == Overlay::Long, overlay == Overlay::Short});
 }
 
 template <class Page>

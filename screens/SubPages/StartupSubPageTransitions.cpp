@@ -12,10 +12,7 @@ namespace {
 // Each window's template holds its view; the views build their own widgets.
 template <class Screen, class View>
 void Register(std::string_view folder) {
-    std::string name = PopupTransition::SimpleTypeName<Screen>();
-    if (name.ends_with("Transition")) name.resize(name.size() - std::string_view("Transition").size());
-    engine::Template window(name, [](engine::GameObject& root) { root.AddComponent<View>(); });
-    RegisterScreen<Screen>(folder, {window, 0, false, true});
+    RegisterViewScreen<Screen, View>(folder, {{}, 0, false, true});
 }
 
 }  // namespace

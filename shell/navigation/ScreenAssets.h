@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "shell/navigation/PopupTransition.h"
 #include "shell/navigation/TransitionLoader.h"
 #include "shell/overlays/CommonPopupTransition.h"
@@ -46,6 +48,24 @@ std::shared_ptr<T> RegisterScreen(std::string_view folder, const ScreenAsset& as
     ApplyScreenAsset(*description, name, asset);
     engine::Resources::Register(TransitionLoader::PathOf(folder, name), description);
     return description;
+}
+
+// The name of Screen's template: its simple class name without the "Transition" ending.
+template <class Screen>
+std::string ScreenTemplateName() {
+    std::string name = PopupTransition::SimpleTypeName<Screen>();
+    constexpr std::string_view ending = "Transition";
+    if (name.ends_with(ending)) name.resize(name.size() - ending.size());
+    return name;
+}
+
+// Registers Screen under its class name with a template that only adds View to the root: the view builds
+// its own widgets. `asset` gives the rest of the asset's data.
+template <class Screen, class View>
+std::shared_ptr<Screen> RegisterViewScreen(std::string_view folder, ScreenAsset asset) {
+    asset.pageTemplate =
+        engine::Template(ScreenTemplateName<Screen>(), [](engine::GameObject& root) { root.AddComponent<View>(); });
+    return RegisterScreen<Screen>(folder, asset);
 }
 
 // Registers the numbered pop-up of `config.Id` under folder + "/PopupId" + the padded number.

@@ -40,7 +40,6 @@ protected:
 
 private:
     void Build();
-    static void OpenLink(const std::string& address, std::string_view what);
 
     Domain::RemoteSetting::RemoteSetting _remoteSetting;
     engine::rx::CompositeDisposable _clicks;

@@ -11,6 +11,7 @@
 #include "engine/ui/SimulatedKeyboard.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "shell/startup/SubPageGDPRView.h"
+#include "shell/startup/SubPageGuestLoginView.h"
 #include "tests/support/PixelScene.h"
 #include "tests/title/TitleFixture.h"
 
@@ -170,6 +171,35 @@ TEST_F(TitleScreenshotTest, EditingTheAddressAsOnAPhoneDrawsTheKeyboardOverThePa
         << "the field's hint at the bottom is under the keyboard (drawn it covers over 0.01)";
     page->_ipInput->DeactivateInputField();
     engine::ui::TouchScreenKeyboard::SetSimulateMobileDefault(false);
+}
+
+TEST_F(TitleScreenshotTest, GuestWarningDrawsItsTextAndButtonsInsideThePanel) {
+    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    auto* page = MakePage();
+    Frames(10);
+    Window<SubPageGDPRView>()->_buttonYes->Click();
+    Frames(10);
+    page->_buttonGuestLogin->Click();
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Window<SubPageGuestLoginView>() != nullptr; }));
+    Frames(10);
+    auto* warning = Window<SubPageGuestLoginView>();
+    auto frame = Draw("title-guest-warning.png");
+
+    engine::GameObject* panelObject = warning->_buttonYes->gameObject();
+    while (panelObject && panelObject->Name() != "Panel") panelObject = panelObject->parent();
+    ASSERT_NE(panelObject, nullptr);
+    const auto panel = ScreenRect(*panelObject->GetComponent<engine::ui::Image>());
+    const auto yes = ScreenRect(*warning->_buttonYes), no = ScreenRect(*warning->_buttonNo);
+    EXPECT_FALSE(yes.Overlaps(no));
+    EXPECT_LT(no.xMax(), yes.x) << "No on the left, Yes on the right";
+    for (auto* button : {warning->_buttonYes.Get(), warning->_buttonNo.Get(), warning->_buttonClose.Get()}) {
+        const auto r = ScreenRect(*button);
+        EXPECT_TRUE(r.x >= panel.x && r.xMax() <= panel.xMax() && r.y >= panel.y && r.yMax() <= panel.yMax())
+            << button->gameObject()->Name();
+        const auto face = button->GetComponent<engine::ui::Image>()->color();
+        EXPECT_GT(ShareOf(*frame, *button, face), 0.5) << button->gameObject()->Name();
+        EXPECT_GT(BrighterThan(*frame, *button, face), 20) << button->gameObject()->Name() << ": its label";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "shell/ui/Kit.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "shell/navigation/ButtonController.h"
+#include "shell/navigation/Popup.h"
+
+namespace Kit {
+
+using engine::ui::TextAnchor;
+
+engine::ui::Canvas* Canvas(engine::GameObject& root, const Reference& reference, float match, int sortingOrder,
+                           bool overrideSorting) {
+    ui::Wrap(root).Anchor(ui::Fill);
+    auto* canvas = root.GetComponent<engine::ui::Canvas>();
+    if (!canvas) canvas = root.AddComponent<engine::ui::Canvas>();
+    if (overrideSorting) canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortingOrder);
+    canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = reference.resolution;
+    canvas->matchWidthOrHeight = match;
+    return canvas;
+}
+
+ui::Box Page(engine::GameObject& root, const Reference& reference) {
+    Canvas(root, reference, 1);
+    return ui::Wrap(root);
+}
+
+WindowNode WindowNode::Title(std::string_view text) const {
+    TitleText().Value(std::string(text));
+    return *this;
+}
+
+WindowNode WindowNode::Text(std::string_view text) const {
+    BodyText().Value(std::string(text));
+    return *this;
+}
+
+namespace {
+engine::GameObject* ChildNamed(engine::GameObject& parent, std::string_view name) {
+    for (const auto& child : parent.children())
+        if (child->Name() == name) return child.get();
+    return nullptr;
+}
+}  // namespace
+
+ui::TextNode WindowNode::TitleText() const {
+    if (auto* o = ChildNamed(*_body.gameObject(), "Title"))
+        return ui::TextNode(*o, o->GetComponent<engine::ui::Text>());
+    // Kept clear of the close button's corner.
+    auto title = ui::Text(_body, "Title").Size(Theme::TitleSize).Bold().Colour(Theme::Heading);
+    title.Prefer(-1, Theme::TitleHeight);
+    // The title comes first, whatever was built before it.
+    title.gameObject()->transform()->SetSiblingIndex(0);
+    return title;
+}
+
+ui::TextNode WindowNode::BodyText() const {
+    if (auto* o = ChildNamed(*_body.gameObject(), "Body"))
+        return ui::TextNode(*o, o->GetComponent<engine::ui::Text>());
+    return ui::Text(_body, "Body").Size(Theme::BodySize).Colour(Theme::Body).Flexible(1, 1);
+}
+
+WindowNode Window(Popup& window, float width, float height) {
+    engine::GameObject& root = *window.gameObject();
+    window.SetPopupCanvas(Canvas(root, Reference::Upright));
+    auto panel = ui::Panel(root, "Panel").Size(width, height).Fill(Theme::Panel);
+    auto body = ui::Column(panel, "Content").Anchor(ui::Fill).Pad(Theme::Padding).Spacing(Theme::Gap);
+    body->childForceExpandWidth = true;
+    return WindowNode(*panel.gameObject(), body);
+}
+
+namespace {
+
+ui::ButtonNode Labelled(ui::Node parent, std::string name, engine::Color face) {
+    auto button = ui::Button(parent, std::move(name)).Size(Theme::ButtonSize.x, Theme::ButtonSize.y).Face(face);
+    button.gameObject()->AddComponent<ButtonController>()->SetSoundType(Sound::CommonSoundType::Se_Common_0001);
+    button.LabelText().Size(Theme::ButtonTextSize).Bold().Colour(Theme::Label);
+    return button;
+}
+
+}  // namespace
+
+ui::ButtonNode Primary(ui::Node parent, std::string name) { return Labelled(parent, std::move(name), Theme::Primary); }
+
+ui::ButtonNode Secondary(ui::Node parent, std::string name) {
+    return Labelled(parent, std::move(name), Theme::Secondary);
+}
+
+ui::ButtonNode Brand(ui::Node parent, std::string name, engine::Color colour) {
+    return Labelled(parent, std::move(name), colour);
+}
+
+ui::ButtonNode Close(ui::Node panel, std::string name) {
+    return Labelled(panel, std::move(name), Theme::Secondary)
+        .Anchor(ui::TopRight)
+        .Size(Theme::CloseSide, Theme::CloseSide)
+        .At(-10, -10)
+        .IgnoreLayout()
+        .Label("\u00D7");
+}
+
+ui::InputNode TextField(ui::Node parent, std::string name) {
+    return ui::Input(parent, std::move(name))
+        .Size(480, 72)
+        .Fill(Theme::Field)
+        .FontSize(Theme::BodySize)
+        .TextColour(Theme::Body);
+}
+
+ui::RowNode ButtonRow(ui::Node parent, std::string name) {
+    return ui::Row(parent, std::move(name)).Spacing(Theme::ButtonGap).Height(Theme::ButtonSize.y);
+}
+
+ui::TextNode CoinLabel(ui::Node parent, std::string name) {
+    auto row = ui::Row(parent, name).Spacing(8).FitContent(true);
+    ui::Picture(row, "Coin").Size(32, 32).Colour(Theme::Coin).Decor();
+    return ui::Text(row, "Amount").Size(Theme::BodySize).Colour(Theme::Coin).Align(TextAnchor::MiddleLeft);
+}
+
+ui::RowNode ListCell(ui::Node parent, std::string name) {
+    return ui::Row(parent, std::move(name)).Fill(Theme::Field).Pad(16, 8, 16, 8).Spacing(12).Align(
+        TextAnchor::MiddleLeft);
+}
+
+std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels) {
+    auto row = ui::Row(parent, std::move(name)).Spacing(4).Expand(true, false);
+    auto* group = row.gameObject()->AddComponent<engine::ui::ToggleGroup>();
+    std::vector<ui::ToggleNode> tabs;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        auto tab = ui::Toggle(row, "Tab" + std::to_string(i)).Size(160, 64).Fill(Theme::Secondary).Label(labels[i]);
+        tab.gameObject()->AddComponent<ButtonController>()->SetSoundType(Sound::CommonSoundType::Se_Common_0001);
+        tab->SetGroup(group);
+        tab.On(i == 0);
+        tabs.push_back(tab);
+    }
+    return tabs;
+}
+
+}  // namespace Kit

@@ -1,0 +1,113 @@
+#pragma once
+// The game's looks in one place: the theme (colours, font sizes, spacings, button faces) and the small
+// builders every screen shares, on top of the chainable nodes of engine/ui/Build.h. A window reads like this:
+//
+//     class SubPageRenameView : public InstantWindow {
+//         void Build() override {
+//             auto window = Kit::Window(*this, 560, 320).Title(T.title);
+//             _nameInput = Kit::TextField(window.Body(), "NameInput").MaxLength(12);
+//             auto buttons = Kit::ButtonRow(window.Body());
+//             Kit::Secondary(buttons, "ButtonNo").Label(T.no).OnClick(this, [] { Windows::CloseTop(); });
+//             _buttonYes = Kit::Primary(buttons, "ButtonYes").Label(T.ok).OnClick(this, &SubPageRenameView::OnOk);
+//             Kit::Close(window);
+//         }
+//     };
+//
+// Names given to children are the names other code looks up (the client driver taps "ButtonYes"); texts
+// come from the subsystem's text table, never literals in the build code.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Canvas.h"
+
+class Popup;
+
+namespace Kit {
+
+namespace ui = engine::ui::build;
+
+struct Theme {
+    static constexpr engine::Color Panel{0.13f, 0.16f, 0.22f};
+    static constexpr engine::Color Heading{1.0f, 0.86f, 0.52f};
+    static constexpr engine::Color Body{0.94f, 0.94f, 0.96f};
+    static constexpr engine::Color Muted{0.7f, 0.72f, 0.78f};
+    static constexpr engine::Color Primary{0.22f, 0.56f, 0.36f};
+    static constexpr engine::Color Secondary{0.36f, 0.39f, 0.46f};
+    static constexpr engine::Color Accent{1.0f, 0.86f, 0.52f};
+    static constexpr engine::Color Field{0.2f, 0.23f, 0.3f};
+    static constexpr engine::Color Coin{1.0f, 0.8f, 0.25f};
+    static constexpr engine::Color Label = engine::Color::White();
+
+    static constexpr float TitleSize = 30;
+    static constexpr float BodySize = 26;
+    static constexpr float ButtonTextSize = 28;
+    static constexpr float SmallSize = 22;
+
+    static constexpr float Padding = 40;  // a window's edge to its content
+    static constexpr float Gap = 20;      // between the parts of a window
+    static constexpr float ButtonGap = 40;
+    static constexpr engine::Vector2 ButtonSize{240, 76};
+    static constexpr float CloseSide = 60;
+    static constexpr float TitleHeight = 56;
+};
+
+// The layouts the game is drawn for: a phone held upright, and the landscape world screen.
+struct Reference {
+    engine::Vector2 resolution;
+    static const Reference Upright;    // 720 x 1280
+    static const Reference Landscape;  // 1136 x 640
+};
+inline const Reference Reference::Upright{{720, 1280}};
+inline const Reference Reference::Landscape{{1136, 640}};
+
+// Makes `root` a full-screen rectangle holding a canvas scaled from the reference. `match` goes from the
+// width (0) to the height (1): pages match the height so the upright page shows whole on a landscape
+// screen; windows go halfway and stay larger.
+engine::ui::Canvas* Canvas(engine::GameObject& root, const Reference& reference, float match = 0.5f,
+                           int sortingOrder = 0, bool overrideSorting = true);
+
+// A page's root: its canvas (matching the height) and the root as a node to build in.
+ui::Box Page(engine::GameObject& root, const Reference& reference = Reference::Upright);
+
+// A window: a centred panel on the window's own canvas, with a column inside for its parts.
+class WindowNode : public ui::NodeOf<WindowNode> {
+public:
+    WindowNode(engine::GameObject& panel, ui::ColumnNode body) : NodeOf(panel), _body(body) {}
+    // The heading at the top ("Title").
+    WindowNode Title(std::string_view text) const;
+    // The body text under it ("Body"), taking the room the other parts leave.
+    WindowNode Text(std::string_view text) const;
+    ui::TextNode TitleText() const;
+    ui::TextNode BodyText() const;
+    // The column the window's parts go in, top-down.
+    ui::ColumnNode Body() const { return _body; }
+
+private:
+    ui::ColumnNode _body;
+};
+WindowNode Window(Popup& window, float width, float height);
+
+// The button kinds, each with its click sound; 240 x 76 until sized.
+ui::ButtonNode Primary(ui::Node parent, std::string name);
+ui::ButtonNode Secondary(ui::Node parent, std::string name);
+ui::ButtonNode Brand(ui::Node parent, std::string name, engine::Color colour);
+// The × in a panel's top-right corner.
+ui::ButtonNode Close(ui::Node panel, std::string name = "ButtonClose");
+
+// A single-line text field on the field colour.
+ui::InputNode TextField(ui::Node parent, std::string name);
+// Buttons side by side, centred, a button's height.
+ui::RowNode ButtonRow(ui::Node parent, std::string name = "Buttons");
+// A coin mark and the amount after it; the node is the amount's text.
+ui::TextNode CoinLabel(ui::Node parent, std::string name);
+// The frame of a list row: a face across the row, padded, its parts in a row.
+ui::RowNode ListCell(ui::Node parent, std::string name);
+// Tabs side by side, one toggle each, exactly one on; the toggles are named "Tab" + the index.
+std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels);
+
+}  // namespace Kit
