@@ -1,6 +1,10 @@
 #include "foundation/DelayAnimation.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/routines/Routine.h"
+#include "foundation/QmDebugger.h"
 
 namespace {
 
@@ -12,10 +16,18 @@ engine::Routine SwitchOnAfter(engine::Ref<engine::GameObject> object, float seco
 }  // namespace
 
 void DelayAnimation::Start() {
-    for (size_t i = 0; i < _objectForDelay.size(); ++i) {
+    // The two lists come from content: a template that pairs them badly is said once and played as far
+    // as they pair.
+    const size_t paired = std::min(_objectForDelay.size(), _timeDelayTIme.size());
+    if (_objectForDelay.size() != _timeDelayTIme.size()) {
+        QmDebugger::LogError("DelayAnimation on " + gameObject()->Name() + ": " +
+                             std::to_string(_objectForDelay.size()) + " objects but " +
+                             std::to_string(_timeDelayTIme.size()) + " delays; only the first " +
+                             std::to_string(paired) + " are played");
+    }
+    for (size_t i = 0; i < paired; ++i) {
         const engine::Ref<engine::GameObject>& object = _objectForDelay[i];
-        const float delay = _timeDelayTIme.at(i);
         if (object) object->SetActive(false);
-        StartRoutine(SwitchOnAfter(object, delay));
+        StartRoutine(SwitchOnAfter(object, _timeDelayTIme[i]));
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Switches child objects on one after another: when the component starts, every object of
 // _objectForDelay goes off at once and comes back on after its own number of seconds of _timeDelayTIme
-// (the two lists pair up by position; a missing delay is an error of the template).
+// (the two lists pair up by position; when a template gives lists of different lengths, only the pairs
+// are played and the template is named in the log).
 
 #include <vector>
 

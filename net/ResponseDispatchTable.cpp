@@ -46,5 +46,6 @@ void ResponseDispatchTable::NoteUnhandled(const Response& response) {
     }
     // Kind numbers are the sender's to choose; past a bound, stop remembering them.
     if (_unhandled.size() >= MAX_REMEMBERED_UNHANDLED || !_unhandled.insert(kind).second) return;
-    QmDebugger::LogWarning("Response kind " + std::to_string(kind) + " has no handling; dropped");
+    // The error level is the one that reaches the client's log; a warning would be written nowhere.
+    QmDebugger::LogError("Response kind " + std::to_string(kind) + " has no handling; dropped");
 }

@@ -119,10 +119,12 @@ void SocketConnect::StartToConnect(const std::string& ip) {
             std::lock_guard lock(dataBuffLock);
             _isConnected = true;
         }
+        _connectFailed = false;
         _reader = std::thread(&SocketConnect::ReaderLoop, this, client, id);
     } catch (const std::exception& e) {
         QmDebugger::LogWarning(std::string("StartToConnect Exception : ") + e.what());
         _isConnected = false;
+        _connectFailed = true;
     }
     QmDebugger::Log(std::string("StartToConnect after RunClient _isConnected : ") + TrueFalse(_isConnected));
 }

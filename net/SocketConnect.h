@@ -36,6 +36,8 @@ public:
     ~SocketConnect() override;
 
     bool IsConnected() const { return _isConnected; }
+    // The latest connect never got a connection: its failure is no lost connection.
+    bool ConnectFailed() const { return _connectFailed; }
     const std::string& CurrentAddress() const { return _currentAddress; }
 
     // Connect to `ip` (HOST_ADDRESS when empty) on Port(), waiting at most the connect time-out; does
@@ -102,6 +104,7 @@ private:
     mutable std::mutex _clientMutex;  // guards the pointer only; never held across I/O
     std::shared_ptr<QMTCPClient> _tcpClient;
     std::atomic<bool> _isConnected{false};
+    std::atomic<bool> _connectFailed{false};
     std::atomic<ConnectionId> _connectionId{1};  // 1 until the first attempt: sends before it fail too
     std::atomic<ConnectionId> _reportedId{0};    // the newest connection whose failure was raised
     std::string _currentAddress;

@@ -1,5 +1,7 @@
 #include "net/SocketHandler.h"
 
+#include <utility>
+
 #include "engine/core/Scene.h"
 #include "engine/rx/Timers.h"
 #include "foundation/QmDebugger.h"
@@ -45,8 +47,9 @@ SocketConnect* SocketHandler::FindSocket() {
 }
 
 void SocketHandler::DisconnectServer() {
-    // No answer can come on a closed connection.
-    ClearJoinGuard(false);
+    // No answer can come on a closed connection, and a join still in its delay must not go out on the
+    // next one.
+    CancelPendingJoin();
     if (auto* socket = FindSocket(); socket && socket->IsConnected()) socket->StartToDisconnect();
 }
 
@@ -74,11 +77,27 @@ void SocketHandler::SendJoinAfter(double delay, Request request) {
     }));
 }
 
+void SocketHandler::CancelPendingJoin() {
+    _pendingJoins.Clear();
+    ClearJoinGuard(false);
+}
+
+void SocketHandler::EndJoinCover() {
+    const JoinCover cover = std::exchange(_joinCover, JoinCover::None);
+    if (cover == JoinCover::Short) {
+        LoadingShortTransition::EndLoading();
+    } else if (cover == JoinCover::Fade) {
+        auto* world = GameController::Instance();
+        if (world && world->LoadingFadeViewBehaviour) world->LoadingFadeViewBehaviour->Hide();
+    }
+}
+
 void SocketHandler::ClearJoinGuard(bool showTimeout) {
     _joinTimeout.Set(engine::rx::Disposable());
     if (!_isJoiningRoom) return;
     _isJoiningRoom = false;
-    LoadingShortTransition::EndLoading();
+    // Only what this join put up: a street-to-street walk's fade is not a spinner level.
+    EndJoinCover();
     if (showTimeout) {
         QmDebugger::LogWarning("No answer to the room join; giving up");
         CommonPopupUtil::Open(JOIN_TIMED_OUT_POPUP_ID, this, [](CommonPopup::SelectType) {
@@ -87,15 +106,16 @@ void SocketHandler::ClearJoinGuard(bool showTimeout) {
     }
 }
 
-bool SocketHandler::BeginJoin(bool isTeleport) {
+bool SocketHandler::BeginJoin(bool isTeleport, JoinCover cover) {
     if (_isJoiningRoom) return false;
     _isJoiningRoom = true;
     _isTeleport = isTeleport;
+    _joinCover = cover;
     return true;
 }
 
 void SocketHandler::JoinRoomTypeTutorial(Domain::Enums::TutorialEnv env, ::Direction direction) {
-    if (!BeginJoin(false)) return;
+    if (!BeginJoin(false, JoinCover::Short)) return;
     _isFocusLongLoading = false;
     LoadingShortTransition::StartLoading(true);
     const uint64_t room =
@@ -120,21 +140,21 @@ void SocketHandler::JoinRoomTypeHome(uint64_t id) {
 }
 
 void SocketHandler::JoinHome(uint64_t id, bool isLongLoading) {
-    if (!BeginJoin(false)) return;
+    if (!BeginJoin(false, JoinCover::Short)) return;
     _isFocusLongLoading = isLongLoading;
     LoadingShortTransition::StartLoading(true);
     SendJoinAfter(JOIN_HOME_DELAY_SECONDS, JoinRequest(::RoomKey::HOME, id));
 }
 
 void SocketHandler::JoinRoomTypeHome(uint64_t homeId, uint64_t destFurnitureId) {
-    if (!BeginJoin(true)) return;
+    if (!BeginJoin(true, JoinCover::Short)) return;
     _isFocusLongLoading = false;
     LoadingShortTransition::StartLoading(true);
     SendJoinAfter(JOIN_HOME_DELAY_SECONDS, JoinRequestFrom(::RoomKey::HOME, homeId, destFurnitureId));
 }
 
 void SocketHandler::JoinRoomTypeEnv(uint64_t id, bool /*isSea*/, ::Direction direction) {
-    if (!BeginJoin(false)) return;
+    if (!BeginJoin(false, JoinCover::Fade)) return;
     _isFocusLongLoading = false;
     auto* world = GameController::Instance();
     if (world && world->LoadingFadeViewBehaviour) world->LoadingFadeViewBehaviour->Show();
@@ -142,7 +162,7 @@ void SocketHandler::JoinRoomTypeEnv(uint64_t id, bool /*isSea*/, ::Direction dir
 }
 
 void SocketHandler::JoinRoomTypeEnv(uint64_t id, uint64_t roomFurnitureId) {
-    if (!BeginJoin(true)) return;
+    if (!BeginJoin(true, JoinCover::Short)) return;
     if (auto* world = GameController::Instance()) {
         world->SetStatusOfChatView(false, true);
         world->SetStatusOfTopView(false);

@@ -62,7 +62,8 @@ public:
     void JoniRoomAfterLogin(const Domain::Login::Login& login);
 
     void ListenerUserLogin(const Domain::Login::Login& login);
-    void ListenerGetVersion(const Response& response);
+    // The row hands on the whole answer as the generic message, as it does for every listener of it.
+    void ListenerGetVersion(const google::protobuf::Message& response);
     void ListenerSendPingPong(const engine::rx::Unit&);
     void ListenerError(int32_t errorPopupId);
     // The starter avatar sets open the avatar chooser.
@@ -237,8 +238,10 @@ private:
     static SocketConnect* FindSocket();
     void SendMessage(const Request& request);
     void SendJoinFriendRoom();
-    // Sets the guard and the teleport flag; false when a join is pending already.
-    bool BeginJoin(bool isTeleport);
+    // What a join put up while it waits; its end, however it comes, takes down that and nothing else.
+    enum class JoinCover { None, Short, Fade };
+    // Sets the guard, the teleport flag and the join's cover; false when a join is pending already.
+    bool BeginJoin(bool isTeleport, JoinCover cover);
     void JoinHome(uint64_t id, bool isLongLoading);
     // The landing page, told why the player is there.
     static void OpenLostPage(Networks::Factory::ErrorType errorType, bool isForce);
@@ -250,10 +253,14 @@ private:
     void SendJoinAfter(double delay, Request request);
     // Ends the pending join without an answer; `showTimeout` also ends its overlay and tells the player.
     void ClearJoinGuard(bool showTimeout);
+    // Drops a join still waiting for its delay, then ends the guard as above.
+    void CancelPendingJoin();
+    void EndJoinCover();
 
     bool _isJoiningRoom = false;
     bool _isTeleport = false;
     bool _isFocusLongLoading = false;
+    JoinCover _joinCover = JoinCover::None;
     bool _isShowNewsWhenOpenApp = false;
     std::shared_ptr<Domain::Login::Login> _login;
     uint64_t _homeDeleteOwnerId = 0;

@@ -115,8 +115,9 @@ void SocketHandler::OnDestroy() {
 }
 
 void SocketHandler::ListenerError(int32_t) {
-    // A lost connection or a restart: the pending join's answer will never come.
-    ClearJoinGuard(false);
+    // A lost connection or a restart: the pending join's answer will never come, and one still in its
+    // delay would only raise the error again on the fresh download page.
+    CancelPendingJoin();
 }
 
 void SocketHandler::ConnectServer(const std::string& address) {
@@ -203,8 +204,10 @@ void SocketHandler::ListenerSendPingPong(const engine::rx::Unit&) {
     RequestPing();
 }
 
-void SocketHandler::ListenerGetVersion(const Response& response) {
-    QmDebugger::LogWarning("Server Version : " + response.version().version());
+void SocketHandler::ListenerGetVersion(const google::protobuf::Message& response) {
+    const auto* answer = dynamic_cast<const Response*>(&response);
+    if (!answer) return;
+    QmDebugger::LogWarning("Server Version : " + answer->version().version());
 }
 
 void SocketHandler::ListenerUserLogin(const Domain::Login::Login& login) {
@@ -213,6 +216,14 @@ void SocketHandler::ListenerUserLogin(const Domain::Login::Login& login) {
     if (login.IsBan || login.IsLock) {
         CommonPopupUtil::Open(login.IsBan ? POPUP_BANNED : POPUP_LOCKED, this,
                               [](CommonPopup::SelectType) { CloseTopPopup(); });
+        return;
+    }
+    if (login.IsRefused) {
+        // Any other refusal is a failed sign-in: the player is not in, so nothing of the answer is kept,
+        // the connection goes, and the sign-in failure's warning frees the title page's buttons.
+        QmDebugger::LogError("The server refused the login; the sign-in failed");
+        DisconnectServer();
+        EventCenter::Broadcast(QMGameEvent::GAME_WARNING, int32_t{CloudServiceHandler::POPUP_SIGN_IN_FAILED});
         return;
     }
     if (auto* socket = FindSocket()) socket->RunThreadToCheckConnect();

@@ -130,6 +130,7 @@ void SocketHandler::WhenClosed(const std::shared_ptr<PopupTransition>& window, s
 
 void SocketHandler::ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& room) {
     _isJoiningRoom = false;
+    _joinCover = JoinCover::None;  // the answer takes every overlay down itself
     _joinTimeout.Set(engine::rx::Disposable());
     auto* world = GameController::Instance();
     if (world) ResetRoomState(*world);

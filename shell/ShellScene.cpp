@@ -21,7 +21,7 @@ std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
     auto asset = std::make_shared<LoadingShortTransition>();
     asset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject& root) {
         root.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kLoadingOrder);
-        root.AddComponent<LoadingShortView>();
+        auto* view = root.AddComponent<LoadingShortView>();
         // A dim veil over the whole screen that takes the taps while the game waits, and a word on it.
         auto* veil = UiRect::Child(root, "BackgroundImage", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         veil->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.35f});
@@ -31,6 +31,7 @@ std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
         text->SetColor({1, 1, 1, 0.9f});
         text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
         text->SetText("Loading…");
+        view->_loadingGroupAPartsNode = word;
     });
     return asset;
 }

@@ -14,10 +14,13 @@
 #include "foundation/StoredSettings.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
+#include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "shell/SpriteCache.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/overlays/CommonPopupFormatter.h"
+#include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "social/ChatManagerView.h"
@@ -53,6 +56,27 @@ void AdvanceTutorial(TutorialState from, TutorialState to) {
     auto* tutorial = TutorialController::Instance();
     if (tutorial && tutorial->CurrentTutorialState() == from) tutorial->SetCurrentTutorialState(to);
 }
+
+// The connection pop-up says what went wrong: a server that never answered the connect is no lost
+// connection. Asked when the window is made, so a later opening (the loading watchdog's) reads the
+// transport as it is then.
+class ConnectionFailureFormatter : public CommonPopupFormatterBase {
+public:
+    static constexpr const char* ConnectFailedTitle = "Couldn't connect";
+    static constexpr const char* ConnectFailedBody = "Couldn't reach the game server. The game will restart.";
+
+    explicit ConnectionFailureFormatter(engine::Ref<SocketConnect> socket) : _socket(std::move(socket)) {}
+    std::string GetTitleText(const PopupConfigs& config) const override {
+        return ConnectFailed() ? ConnectFailedTitle : config.TitleText;
+    }
+    std::string GetBodyText(const PopupConfigs& config) const override {
+        return ConnectFailed() ? ConnectFailedBody : config.BodyText;
+    }
+
+private:
+    bool ConnectFailed() const { return _socket && _socket->ConnectFailed() && !_socket->IsConnected(); }
+    engine::Ref<SocketConnect> _socket;
+};
 
 bool IsLandOrBackground(const GameController::FurniturePtr& item) {
     using Domain::Enums::FurnitureItemType;
@@ -333,6 +357,13 @@ void GameController::ListenerError(int32_t errorPopupId) {
         return;
     }
     _isShowingPopupError = true;
+    if (errorPopupId == SocketConnect::GAME_ERROR_CONNECTION) {
+        if (auto transition = popups->GetCommonPopupTransition(errorPopupId)) {
+            engine::Scene* current = scene();
+            transition->SetFormatter(std::make_shared<ConnectionFailureFormatter>(
+                current ? current->FindObjectOfType<SocketConnect>() : nullptr));
+        }
+    }
     engine::Ref<GameController> self(this);
     // A window dropped unanswered, or one that cannot open, must not leave the flag up: the next error
     // (a lost connection) would then never be shown.

@@ -90,6 +90,7 @@ void GameController::ListenerForPotUpdate(std::vector<std::shared_ptr<::PotModel
     for (auto& pot : pots) {
         if (pot) StorePot(pot->UniqueIDOfPot, pot, QMGameEvent::POTS_UPDATE_RESPONSE);
     }
+    QmDebugger::Log("ListenerForPotUpdate: " + std::to_string(ListPotModels.size()));
     StartRoutine(RefreshPotsOfWorldPage());
 }
 

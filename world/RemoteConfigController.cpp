@@ -50,10 +50,10 @@ engine::Routine RemoteConfigController::CheckRemoteSetting() {
     std::optional<Record> record;
     try {
         record = Record::FromJson(result.body);
-        // Everything that can fail later is tried now, so an unusable answer changes nothing and the
-        // listeners hear false instead of waiting for a value that never comes.
+        // A size that is no number would fail after the record is half applied, so it is tried now: an
+        // unusable answer changes nothing and the listeners hear false instead of waiting for a value
+        // that never comes. A version that cannot be compared only means no update is asked for.
         (void)record->ContentSizeMegabytes();
-        if (!record->IsServer()) (void)record->IsNeedUpdate();
     } catch (const std::exception& e) {
         QmDebugger::LogError(std::string("exFromParseJsonResult : ") + e.what());
         QmDebugger::LogError("Data Parse Exception : " + result.body);
@@ -93,8 +93,9 @@ void RemoteConfigController::RemoteSettingsUpdated(const Record& remoteSetting) 
     try {
         world->NeedShowUpdatePopup = remoteSetting.IsNeedUpdate();
     } catch (const std::exception& e) {
-        QmDebugger::LogError(std::string("exFromParseJsonResult : ") + e.what());
-        QmDebugger::LogError("Data Parse Exception : " + remoteSetting.version);
+        // The player goes on without the update page; one line says why it was not asked for.
+        QmDebugger::LogError(std::string("exFromParseJsonResult : ") + e.what() + " (version \"" +
+                             remoteSetting.version + "\" cannot be compared; no update asked for)");
     }
 }
 

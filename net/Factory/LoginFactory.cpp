@@ -22,6 +22,7 @@ Login LoginFactory::ToLogin(const Response& response) {
     const ErrorType outcome = ErrorFactory::ConvertToErrorType(answer.error());
     if (outcome != ErrorType::None && !answer.success()) {
         Login refused;
+        refused.IsRefused = true;
         refused.IsBan = outcome == ErrorType::Banned;
         refused.IsLock = outcome == ErrorType::AlreadyLoggedIn;
         refused.CreatedAvatar = answer.user_avatar_created();

@@ -101,15 +101,70 @@ void LoadingShortTransition::ResetLoadingSetting() {
     DisplayLog("[loading] ResetLoadingSetting");
 }
 
+namespace {
+
+// The shown images named as the overlay's background, wherever they sit in it.
+template <class Apply>
+void ForEachBackground(engine::GameObject* pageInstance, Apply apply) {
+    if (!pageInstance) return;
+    for (auto* image : pageInstance->GetComponentsInChildren<engine::ui::Image>()) {
+        if (image->gameObject()->Name() == "BackgroundImage" && image->gameObject()->activeInHierarchy())
+            apply(*image);
+    }
+}
+
+void SetAlpha(engine::ui::Image& image, float alpha) {
+    auto tint = image.color();
+    tint.a = alpha;
+    image.SetColor(tint);
+}
+
+}  // namespace
+
+void LoadingShortView::DoBackgroundTranslucent(engine::GameObject* pageInstance) {
+    ForEachBackground(pageInstance, [this](engine::ui::Image& image) { SetTransparency(image); });
+}
+
+void LoadingShortView::DoBackgroundBlack(engine::GameObject* pageInstance) {
+    ForEachBackground(pageInstance, [](engine::ui::Image& image) { SetOpaque(image); });
+}
+
+void LoadingShortView::SetTransparency(engine::ui::Image& image) const {
+    SetAlpha(image, _alpha);
+}
+
+void LoadingShortView::SetOpaque(engine::ui::Image& image) {
+    SetAlpha(image, 1.0f);
+}
+
+void LoadingShortView::Hide() {
+    if (_loadingGroupAPartsNode) _loadingGroupAPartsNode->SetActive(false);
+    _alpha = 0;
+    DoBackgroundTranslucent(gameObject());
+}
+
 void LoadingShortTransition::SetBackgroundColor(LoadingBackgroundColor color) {
     if (!_pageInstance) return;
     auto* view = _pageInstance->GetComponent<LoadingShortView>();
-    const float alpha = color == LoadingBackgroundColor::Black ? 1.0f : (view ? view->_alpha : 0.3f);
-    for (auto* image : _pageInstance->GetComponentsInChildren<engine::ui::Image>()) {
-        if (image->gameObject()->Name() != "BackgroundImage") continue;
-        auto tint = image->color();
-        tint.a = alpha;
-        image->SetColor(tint);
+    if (!view) {
+        // A template without the view still gets its background tinted, at the view's default alpha.
+        const float alpha = color == LoadingBackgroundColor::Black ? 1.0f : LoadingShortView::DefaultAlpha;
+        ForEachBackground(_pageInstance.Get(), [alpha](engine::ui::Image& image) { SetAlpha(image, alpha); });
+        return;
+    }
+    if (color == LoadingBackgroundColor::Black) {
+        view->DoBackgroundBlack(_pageInstance.Get());
+    } else {
+        view->DoBackgroundTranslucent(_pageInstance.Get());
+    }
+}
+
+void LoadingShortTransition::Hide() {
+    if (!_pageInstance) return;
+    if (auto* view = _pageInstance->GetComponent<LoadingShortView>()) {
+        view->Hide();
+    } else {
+        ForEachBackground(_pageInstance.Get(), [](engine::ui::Image& image) { SetAlpha(image, 0); });
     }
 }
 

@@ -28,10 +28,24 @@ protected:
     engine::Ref<engine::GameObject> _pageInstance;
 };
 
-// On the short overlay's template: the alpha of its translucent background.
+namespace engine::ui {
+class Image;
+}
+
+// On the short overlay's template: the alpha of its translucent background and the spinner group.
 class LoadingShortView : public engine::Cloneable<LoadingShortView> {
 public:
-    float _alpha = 0.3f;
+    static constexpr float DefaultAlpha = 0.3f;
+    float _alpha = DefaultAlpha;
+    engine::Ref<engine::GameObject> _loadingGroupAPartsNode;
+
+    // Every shown "BackgroundImage" of the overlay takes this view's alpha, or full cover.
+    void DoBackgroundTranslucent(engine::GameObject* pageInstance);
+    void DoBackgroundBlack(engine::GameObject* pageInstance);
+    void SetTransparency(engine::ui::Image& image) const;
+    static void SetOpaque(engine::ui::Image& image);
+    // The overlay stays (and keeps taking taps) but shows nothing: no spinner, a clear background.
+    void Hide();
 };
 
 class LoadingShortTransition : public LoadingTransition {
@@ -57,6 +71,8 @@ public:
     void SetDestroyableState(bool isDestroyable);
     void ResetLoadingSetting();
     void SetBackgroundColor(LoadingBackgroundColor color);
+    // When the overlay is up: its spinner goes and its background turns fully transparent.
+    void Hide();
     int LoadingCount() const { return _loadingCount; }
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "foundation/QmDebugger.h"
 #include "net/QMGameEvent.h"
+#include "net/SocketHandler.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "shell/FurnitureActionLoader.h"
 #include "shell/UiRect.h"
@@ -140,6 +141,8 @@ void GameWorldLostPageView::Bind(std::shared_ptr<IGameWorldHomePageViewModel> su
         world->SetStatusOfChatView(false, true);
         world->SetStatusOfTopView(true);
     }
+    // The greeting windows of a run; the handler itself sees to showing them at most once.
+    if (auto* socket = SocketHandler::Instance()) socket->ShowPopupWhenOpenAppStates();
 
     auto* router = PageRouter::Instance();
     if (auto* regionCamera = router ? router->RegionCamera() : nullptr) {
@@ -195,9 +198,12 @@ void GameWorldLostPageView::ShowPlayerOnStandingCharacter(const IAvatarViewModel
     if (!NpcCharacterController) return;
     auto* world = GameController::Instance();
     const auto profile = world ? world->CurrentUserProfile : nullptr;
+    // The head-top display shows the player as the world controller holds them, whatever look the page
+    // was handed.
+    const IAvatarViewModel& held = world && world->AvatarViewModel ? *world->AvatarViewModel : model;
     Domain::Avatar::Avatar look;
-    look.AvatarSkin = model.AvatarSkin();
-    look.AvatarItems = model.AvatarItemList();
+    look.AvatarSkin = held.AvatarSkin();
+    look.AvatarItems = held.AvatarItemList();
     if (NpcCharacterController->CharacterBubbleController) {
         NpcCharacterController->CharacterBubbleController->SetUsernameAndAvatar(
             NpcCharacterController->AvatarTransform.Get(),

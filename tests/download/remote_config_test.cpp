@@ -125,12 +125,6 @@ TEST_F(RemoteConfigTest, FailedOrUnusableAnswersEmitFalseAndKeepTheLastRecord) {
          "exFromParseJsonResult : "},
         {"size no number", [this] { server.SetFile(kEndpoint, Answer("2.1.9", "12,5MB", "new")); },
          "exFromParseJsonResult : "},
-        {"version part no number",
-         [this] {
-             world->GameVersion = "2.1.9";  // the first parts agree, so the second is read
-             server.SetFile(kEndpoint, Answer("2.x.0", "7", "new"));
-         },
-         "exFromParseJsonResult : "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +146,35 @@ TEST_F(RemoteConfigTest, FailedOrUnusableAnswersEmitFalseAndKeepTheLastRecord) {
         remote->MaxAnswerBytes = 1 << 20;
         server.ClearBehaviours();
         server.SetFile(kEndpoint, Answer("2.1.9", "5", "abc", "", "1"));
+    }
+}
+
+// A version that cannot be compared is no reason to hold the player back: the answer is applied, no update
+// is asked for, and one line says why.
+TEST_F(RemoteConfigTest, AVersionThatCannotBeComparedAsksForNoUpdate) {
+    struct Case {
+        const char *remoteVersion, *clientVersion;
+    };
+    // The first parts agree, so the one that is no number is read; a missing part counts the same.
+    const Case cases[] = {{"2.x.0", "2.1.9"}, {"2.1", "2.1.9"}, {"2.1.9", "2.1.beta"}};
+    testsupport::StepFrames(scene, 1);  // the world controller starts and takes the app's own version
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.remoteVersion) + " against " + c.clientVersion);
+        services::CrashReporter::Instance().Clear();
+        world->GameVersion = c.clientVersion;
+        world->NeedShowUpdatePopup = true;
+        server.SetFile(kEndpoint, Answer(c.remoteVersion, "7", "new"));
+        EXPECT_TRUE(Fetch());
+        EXPECT_FALSE(world->NeedShowUpdatePopup);
+        EXPECT_EQ(remote->ReturnContentBundleCRC(), "new");
+        EXPECT_FLOAT_EQ(world->ServerContentBundleSize, 7);
+        std::vector<std::string> errors;
+        for (const auto& line : services::CrashReporter::Instance().Lines()) {
+            if (line != "StartToFetchRemoteSetting") errors.push_back(line);
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with("exFromParseJsonResult : ")) << errors[0];
+        EXPECT_NE(errors[0].find(std::string("\"") + c.remoteVersion + "\""), std::string::npos) << errors[0];
     }
 }
 

@@ -2,6 +2,7 @@
 // on scenes stepped by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/routines/Routine.h"
 #include "foundation/DelayAnimation.h"
+#include "services/CrashReporter.h"
 #include "foundation/ParticleSystemEffectBehaviour.h"
 #include "foundation/RepeatActionFilter.h"
 #include "foundation/WaitForAnimation.h"
@@ -120,6 +122,37 @@ TEST(DelayAnimationTest, ObjectsGoOffAtStartAndComeOnAfterTheirDelays) {
     EXPECT_FALSE(second->activeSelf());
     scene.Step(0.25f);
     EXPECT_TRUE(second->activeSelf());
+}
+
+// The lists come from content: pairing them badly plays the pairs and names the object in the log.
+TEST(DelayAnimationTest, ListsOfDifferentLengthsPlayThePairsAndSaySo) {
+    for (bool moreObjects : {true, false}) {
+        SCOPED_TRACE(moreObjects);
+        services::CrashReporter::Instance().Clear();
+        Scene scene;
+        GameObject* panel = scene.CreateObject("RewardPanel");
+        GameObject* first = scene.CreateObject("First", panel->transform());
+        GameObject* second = scene.CreateObject("Second", panel->transform());
+        auto* delay = panel->AddComponent<DelayAnimation>();
+        delay->_objectForDelay = {first};
+        delay->_timeDelayTIme = {0.25f};
+        if (moreObjects) {
+            delay->_objectForDelay.push_back(second);
+        } else {
+            delay->_timeDelayTIme.push_back(0.5f);
+        }
+        ASSERT_NO_THROW(scene.Step(0.0f));
+        EXPECT_FALSE(first->activeSelf());
+        EXPECT_TRUE(second->activeSelf()) << "an object without a delay is left alone";
+        scene.Step(0.25f);
+        EXPECT_TRUE(first->activeSelf());
+        const auto lines = services::CrashReporter::Instance().Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) {
+                                    return l.starts_with("DelayAnimation on RewardPanel:");
+                                }),
+                  1);
+    }
 }
 
 TEST(ParticleEffectTest, PlaysAndGoesBackToThePoolAfterItsTime) {

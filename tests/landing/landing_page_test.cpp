@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/AvatarViewModel.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/assets/ContentBundle.h"
 #include "engine/assets/Resources.h"
@@ -336,6 +337,28 @@ TEST_F(LandingPageTest, TheStandingFigureFollowsTheLookAndAnAcceptedNameChange) 
     EventCenter::Broadcast(QMGameEvent::GAME_SETTING_CHANGE_USERNAME_RESULT, Result{ErrorType::None, "Ash"});
     Claim(false, 13);
     EXPECT_EQ(GiftsLeft(), (std::vector<uint64_t>{11, 12, 13, 14}));
+}
+
+// The name plate shows the player as the world controller holds them, whatever look the page is handed;
+// binding also runs the greeting of the run.
+TEST_F(LandingPageTest, TheNamePlateShowsTheWorldsLookAndBindingGreetsOnce) {
+    header->SetCurrentTutorialLog(true, true, false);
+    auto* socket = SocketHandler::Instance();
+    ASSERT_FALSE(socket->IsShowNewsWhenOpenApp());
+    GameWorldLostPageView* page = Land();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(socket->IsShowNewsWhenOpenApp()) << "the greeting ran when the page was bound";
+
+    auto other = std::make_shared<AvatarViewModel>(
+        std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>>{Item(9, Domain::Enums::ItemType::Cloth, "Cloth-0009")},
+        nullptr);
+    page->Bind(std::make_shared<GameWorldHomePageViewModel>(other), ErrorType::None);
+    const auto& user = page->NpcCharacterController->CharacterBubbleController->User();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->UserProfile, world->CurrentUserProfile);
+    ASSERT_EQ(user->Avatar.AvatarItems.size(), 1u);
+    EXPECT_EQ(user->Avatar.AvatarItems[0]->ResourceName(), "Hat-0007");
+    EXPECT_EQ(user->Avatar.AvatarSkin, world->AvatarViewModel->AvatarSkin());
 }
 
 TEST_F(LandingPageTest, TheCameraSlidesAsideWhileTheHeaderShowsOnTheFrameClock) {

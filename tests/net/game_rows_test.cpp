@@ -4,6 +4,7 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -40,6 +41,7 @@
 #include "net/GameRows.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
+#include "services/CrashReporter.h"
 #include "social/ChatManagerView.h"
 #include "world/GameController.h"
 
@@ -441,15 +443,28 @@ TEST_F(GameRowsTest, OnlyTheSameJoinOrDropAsTheMessageJustBeforeIsSkipped) {
 }
 
 TEST_F(GameRowsTest, AKindWithoutARowIsLoggedOnceAndDropped) {
+    services::CrashReporter::Instance().Clear();
+    auto linesNaming = [](const std::string& kind) {
+        const auto lines = services::CrashReporter::Instance().Lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line == "Response kind " + kind + " has no handling; dropped";
+        });
+    };
     std::string unknown = "\xA8\x06\x01";  // field 101, a varint
-    Response r;
+    std::string other = "\xB0\x06\x01";    // field 102
+    Response r, s;
     ASSERT_TRUE(r.ParseFromString(unknown));
+    ASSERT_TRUE(s.ParseFromString(other));
     socket->Table().Dispatch(r, unknown);
     socket->Table().Dispatch(r, unknown);
-    EXPECT_EQ(socket->Table().UnhandledKinds(), 1u);
+    socket->Table().Dispatch(s, other);
+    EXPECT_EQ(socket->Table().UnhandledKinds(), 2u);
     Response empty;
     socket->Table().Dispatch(empty, "");
-    EXPECT_EQ(socket->Table().UnhandledKinds(), 1u);
+    EXPECT_EQ(socket->Table().UnhandledKinds(), 2u);
+    EXPECT_EQ(linesNaming("101"), 1);
+    EXPECT_EQ(linesNaming("102"), 1);
+    EXPECT_EQ(linesNaming("0"), 0);
 }
 
 // The rows that call the world controller and its chat panel directly.

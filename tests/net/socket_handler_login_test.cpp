@@ -32,8 +32,11 @@
 #include "shell/navigation/Popup.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionLoader.h"
+#include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
+#include "shell/overlays/LoadingFadeView.h"
+#include "shell/overlays/LoadingShortTransition.h"
 #include "shell/startup/GameWorldLostPageView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/services/ServiceTest.h"
@@ -373,6 +376,131 @@ TEST_F(SocketHandlerLoginTest, BannedAndLockedLoginsShowTheirPopUpAndNothingElse
         EXPECT_TRUE(KindsFor(200).empty()) << "a refused login sends nothing, not even a ping";
         EXPECT_EQ(world->GoldValue.Value(), 0);
         controller->CloseAllImmediately();
+        socket->StartToDisconnect();
+    }
+}
+
+// Any other refusal is a failed sign-in: nothing of the answer is kept, no keep-alive, the connection goes
+// and the sign-in failure's pop-up tells the player (its warning also frees the title page's buttons).
+TEST_F(SocketHandlerLoginTest, ARefusalThatIsNoBanFailsTheSignIn) {
+    std::vector<int> warnings;
+    auto warningToken =
+        EventCenter::Subscribe<int>(QMGameEvent::GAME_WARNING, [&](const int& id) { warnings.push_back(id); });
+    for (::Error error : {::UNEXPECTED, ::NAME_TAKEN}) {
+        SCOPED_TRACE(::Error_Name(error));
+        warnings.clear();
+        Connect();
+        header->SetCurrentTutorialLog(true, true, false);
+        const std::string nextPage = NextPageName();
+        server.Send(LoginAnswer(error));
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown(17) == 1; }));
+        EXPECT_EQ(warnings, std::vector<int>{CloudServiceHandler::POPUP_SIGN_IN_FAILED});
+        EXPECT_FALSE(socket->IsConnected());
+        EXPECT_TRUE(server.ClientClosed());
+        EXPECT_EQ(world->GoldValue.Value(), 0);
+        EXPECT_EQ(world->ServerTimeDifference, 0);
+        EXPECT_TRUE(world->ListWorldViewModels.empty());
+        EXPECT_FALSE(Stored::IsLogined.Has());
+        EXPECT_FALSE(Stored::LoginUsername.Has());
+        EXPECT_EQ(NextPageName(), nextPage) << "no landing page";
+        EXPECT_EQ(Shown(4) + Shown(5), 0);
+        controller->CloseAllImmediately();
+    }
+}
+
+// The connection pop-up tells a server that never answered the connect from a connection that was lost.
+TEST_F(SocketHandlerLoginTest, AConnectThatNeverSucceededIsNoLostConnection) {
+    auto shownTitle = [&]() -> std::string {
+        for (const auto& entry : controller->PopupList()) {
+            auto* common = dynamic_cast<CommonPopupTransition*>(entry.PopupTransition.get());
+            if (!common || common->ID() != SocketConnect::GAME_ERROR_CONNECTION) continue;
+            auto* view = common->GetPopupInstance<CommonPopup>();
+            if (view && view->_title) return view->_title->text();
+        }
+        return {};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::string title;
+    } cases[] = {
+        {"refused connect",
+         [&] {
+             socket->SetPort(1);  // nothing listens there
+             socket->StartToConnect("127.0.0.1");
+             ASSERT_FALSE(socket->IsConnected());
+             handler->Login(kIdentityToken, "0.9.4");
+         },
+         "Couldn't connect"},
+        {"lost connection",
+         [&] {
+             socket->SetPort(server.Port());
+             Connect();
+             server.CloseClient();
+         },
+         "Connection lost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fail();
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !shownTitle().empty(); }));
+        EXPECT_EQ(shownTitle(), c.title);
+        controller->CloseAllImmediately();
+        Frames(5);
+    }
+}
+
+// A join that times out ends what it put up: a walk's fade, a home join's spinner level.
+TEST_F(SocketHandlerLoginTest, ATimedOutWalkEndsItsFadeAndNoSpinnerLevel) {
+    Connect();
+    auto* fade = scene.CreateObject("Fade")->AddComponent<LoadingFadeView>();
+    fade->disableDelay = 0;
+    world->LoadingFadeViewBehaviour = fade;
+    const int levels = LoadingShortTransition::Current()->LoadingCount();
+    handler->JoinRoomTimeoutSeconds = 1.0;
+    handler->JoinRoomTypeEnv(2, false, ::RIGHT);
+    EXPECT_TRUE(fade->gameObject()->activeSelf());
+    EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels) << "a walk opens no spinner level";
+    for (int i = 0; i < 20; ++i) scene.Step(0.1f);
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !fade->gameObject()->activeSelf(); }));
+    EXPECT_FALSE(handler->IsJoiningRoom());
+    EXPECT_EQ(Shown(SocketHandler::JOIN_TIMED_OUT_POPUP_ID), 1);
+    controller->CloseAllImmediately();
+    Frames(5);
+
+    // A home join's spinner level is its own to end.
+    handler->JoinRoomTypeHome(uint64_t{8});
+    EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels + 1);
+    for (int i = 0; i < 20; ++i) scene.Step(0.1f);
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !handler->IsJoiningRoom(); }));
+    EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels);
+}
+
+// A join still in its delay never goes out once the connection is ended or has failed.
+TEST_F(SocketHandlerLoginTest, AJoinInItsDelayIsDroppedByADisconnectOrAnError) {
+    const std::function<void()> ends[] = {
+        [this] { handler->DisconnectServer(); },
+        [this] {
+            EventCenter::Broadcast(QMGameEvent::GAME_ERROR, int32_t{SocketConnect::GAME_ERROR_CONNECTION});
+            socket->StartToDisconnect();
+        },
+    };
+    for (const auto& end : ends) {
+        Connect();
+        handler->JoinRoomTypeHome(uint64_t{8});
+        handler->JoinRoomTypeTutorial(Domain::Enums::TutorialEnv::FOREST_ENV, ::STOP);  // refused: pending
+        end();
+        controller->CloseAllImmediately();
+        EXPECT_FALSE(handler->IsJoiningRoom());
+        // A fresh connection of the next sign-in: nothing of the old join reaches it.
+        Connect();
+        std::vector<int> errors;
+        auto errorToken = EventCenter::Subscribe<int>(QMGameEvent::GAME_ERROR,
+                                                      [&](const int& id) { errors.push_back(id); });
+        for (int i = 0; i < 10; ++i) scene.Step(0.1f);
+        const auto kinds = KindsFor(200);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Request::kJoinRoom), 0);
+        EXPECT_TRUE(errors.empty());
         socket->StartToDisconnect();
     }
 }

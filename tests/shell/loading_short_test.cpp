@@ -72,6 +72,45 @@ TEST_F(ShortOverlayTest, LevelsNestHoldAndNeverGoBelowZero) {
     }
 }
 
+// The background operations: translucent takes the view's alpha, black covers, and Hide leaves the
+// overlay up with nothing showing, its spinner off; a background switched off is never tinted.
+TEST_F(ShortOverlayTest, BackgroundsTakeTheirAlphaAndHideShowsNothing) {
+    asset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject& root) {
+        auto* view = root.AddComponent<LoadingShortView>();
+        view->_alpha = 0.4f;
+        auto* background = engine::Scene::Current()->CreateObject("BackgroundImage", root.transform());
+        background->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 1});
+        auto* spinner = engine::Scene::Current()->CreateObject("Spinner", background->transform());
+        view->_loadingGroupAPartsNode = spinner;
+        auto* off = engine::Scene::Current()->CreateObject("Off", root.transform());
+        auto* hidden = engine::Scene::Current()->CreateObject("BackgroundImage", off->transform());
+        hidden->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 1});
+        off->SetActive(false);
+    });
+    auto* overlay = LoadingShortTransition::StartLoading(true);
+    ASSERT_TRUE(overlay);
+    auto* view = overlay->GetComponent<LoadingShortView>();
+    auto alphaOf = [overlay](size_t which) {
+        return overlay->GetComponentsInChildren<engine::ui::Image>(true)[which]->color().a;
+    };
+    EXPECT_FLOAT_EQ(alphaOf(0), 0.4f);
+    LoadingShortTransition::SetBackgroundBlack();
+    EXPECT_FLOAT_EQ(alphaOf(0), 1.0f);
+    EXPECT_FLOAT_EQ(alphaOf(1), 1.0f);
+    asset->SetBackgroundColor(LoadingShortTransition::LoadingBackgroundColor::Translucent);
+    EXPECT_FLOAT_EQ(alphaOf(0), 0.4f);
+
+    asset->Hide();
+    EXPECT_TRUE(LoadingShortTransition::IsLoading());
+    EXPECT_FLOAT_EQ(view->_alpha, 0.0f);
+    EXPECT_FLOAT_EQ(alphaOf(0), 0.0f);
+    EXPECT_FALSE(view->_loadingGroupAPartsNode->activeSelf());
+    EXPECT_FLOAT_EQ(alphaOf(1), 1.0f) << "a switched-off background keeps its colour";
+    LoadingShortTransition::EndLoading();
+    EXPECT_FALSE(LoadingShortTransition::IsLoading());
+    asset->Hide();  // nothing up: nothing to hide
+}
+
 TEST_F(ShortOverlayTest, WatchdogHooksFollowOpeningsAndTheRealEnd) {
     LoadingShortTransition::StartLoading(true);
     LoadingShortTransition::StartLoading(true);

@@ -28,8 +28,10 @@ struct FeatureSystem {
     std::optional<google::protobuf::Timestamp> EndDate;
 };
 
-// A refused login carries only IsBan, IsLock and CreatedAvatar; everything else is empty or 0.
+// A refused login carries only IsRefused, IsBan, IsLock and CreatedAvatar; everything else is empty or 0.
 struct Login {
+    // The server did not let the player in, for whatever reason; a ban or a lock says more.
+    bool IsRefused = false;
     std::shared_ptr<Domain::UserProfile::UserProfile> CurrentUserProfile;
     bool IsBan = false;
     Domain::Enums::UserPermission UserPermission = Domain::Enums::UserPermission::Normal;
