@@ -23,10 +23,17 @@ namespace {
 constexpr int kMaxSteps = 12;
 constexpr int kFrameCounts[] = {1, 3, 12, 24};
 
+// In memory where it can be, so that a busy disk's flush of the stored settings is not taken for a hang.
+std::filesystem::path FolderBase() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
+
 // One data folder for the whole run, emptied before every input so that each starts as a first start.
 struct DataFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("client_fuzz." + std::to_string(::getpid()));
+    std::filesystem::path path = FolderBase() / ("client_fuzz." + std::to_string(::getpid()));
     ~DataFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
