@@ -6,7 +6,8 @@
 //
 // Input, through fuzz::InputChoices: where the client stands (0 the landing page, 1 the park), then up to
 // kMaxSteps steps of: a message (ResponseBuilder.h), how many frames follow it, how many taps follow those,
-// and for each tap the index of the button among those a tap would reach and the frames after it.
+// and for each tap the index of the button among those a tap would reach and the frames after it; then
+// whether the player asks for something (PlayerRequests.h), and if so what and the frames after it.
 #include <unistd.h>
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "fuzz/ClientSession.h"
+#include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
 
 namespace {
@@ -67,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         session.Deliver(built.response, Frames(choices));
         for (uint32_t taps = choices.Pick(4, 0); taps > 0; --taps) {
             session.TapButton(choices.Pick(256, 0));
+            session.Frames(Frames(choices));
+        }
+        if (choices.Pick(2, 0) == 1) {
+            fuzz::SendPlayerRequest(choices);
             session.Frames(Frames(choices));
         }
     }

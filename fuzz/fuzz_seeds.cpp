@@ -30,7 +30,7 @@ constexpr uint8_t kCutInHalf[] = {1, 128};
 
 // client_fuzz's input for `kinds` (indices into the payload oneof) on `page` (0 the landing page, 1 the
 // park): the same choices in the same order as the target makes them, with three frames after each message
-// and no taps.
+// and neither taps nor requests of the player's.
 std::vector<uint8_t> ClientSteps(uint32_t page, const std::vector<int>& kinds) {
     fuzz::RecordedChoices recorded;
     recorded.Pick(2, page);
@@ -38,6 +38,7 @@ std::vector<uint8_t> ClientSteps(uint32_t page, const std::vector<int>& kinds) {
         fuzz::BuildResponse(recorded, kind);
         recorded.Pick(4, 1);  // frames after the message
         recorded.Pick(4, 0);  // taps
+        recorded.Pick(2, 0);  // no request of the player's
     }
     return recorded.Recorded();
 }
