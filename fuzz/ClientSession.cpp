@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/core/Transform.h"
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"

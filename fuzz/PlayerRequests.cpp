@@ -32,7 +32,8 @@ struct Arguments {
     // A value of a wire enum, taken from the schema so that only named values are sent.
     template <class Enum>
     Enum Wire(const google::protobuf::EnumDescriptor* type) {
-        return static_cast<Enum>(type->value(static_cast<int>(choices.Pick(type->value_count(), 0)))->number());
+        return static_cast<Enum>(
+            type->value(static_cast<int>(choices.Pick(type->value_count(), 0)))->number());
     }
     ::Direction Facing() { return Wire<::Direction>(::Direction_descriptor()); }
     engine::Vector3Int Tile() { return {Count() % 512, Count() % 512, 0}; }
@@ -80,8 +81,10 @@ const std::vector<Sender>& Senders() {
         [](SocketHandler& h, Arguments& a) { h.SendCreateHomeRequest(a.Id(), a.Flag(), a.Text()); },
         [](SocketHandler& h, Arguments& a) {
             std::vector<HomeCategoryEnum> categories;
-            for (uint32_t n = a.choices.Pick(4, 1); n > 0; --n) categories.push_back(a.Named<HomeCategoryEnum>(8));
-            h.SendGetListHomesByConditionRequest(a.Text(), a.Id(), a.Named<Utils::HomeModeEnum>(5), categories);
+            for (uint32_t n = a.choices.Pick(4, 1); n > 0; --n)
+                categories.push_back(a.Named<HomeCategoryEnum>(8));
+            h.SendGetListHomesByConditionRequest(a.Text(), a.Id(), a.Named<Utils::HomeModeEnum>(5),
+                                                 categories);
         },
         [](SocketHandler& h, Arguments&) { h.SendEnvSearch(); },
         [](SocketHandler& h, Arguments& a) {
@@ -143,8 +146,9 @@ const std::vector<Sender>& Senders() {
         },
         [](SocketHandler& h, Arguments& a) { h.UpdateTutorialStep(a.Named<TutorialState>(117), a.Flag()); },
         [](SocketHandler& h, Arguments& a) {
-            h.CreateAvatarBySetId(static_cast<int64_t>(a.Id()), a.Text(), a.Id(),
-                                  a.Wire<::Request_ReferralLink_Source>(::Request_ReferralLink_Source_descriptor()));
+            h.CreateAvatarBySetId(
+                static_cast<int64_t>(a.Id()), a.Text(), a.Id(),
+                a.Wire<::Request_ReferralLink_Source>(::Request_ReferralLink_Source_descriptor()));
         },
         // The joins, which put up an overlay and wait for their answer.
         [](SocketHandler& h, Arguments& a) { h.JoinRoomTypeEnv(a.Id() % 32, a.Flag(), a.Facing()); },

@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<int> roomTraffic;
-    for (const char* kind : {"login", "join_room", "user_add", "avatar_state_update", "chat", "room_furni_add",
-                             "env_mob_add", "room_furni_state", "user_remove", "leave_room"})
+    for (const char* kind :
+         {"login", "join_room", "user_add", "avatar_state_update", "chat", "room_furni_add", "env_mob_add",
+          "room_furni_state", "user_remove", "leave_room"})
         roomTraffic.push_back(KindIndex(kind));
     for (uint32_t page : {0u, 1u}) {
         const std::string name = page == 0 ? "room_traffic_from_landing" : "room_traffic_in_park";
