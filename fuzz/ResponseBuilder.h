@@ -33,6 +33,8 @@ public:
     uint32_t Pick(uint32_t n, uint32_t usual) override;
     uint64_t Bits(uint64_t usual) override;
     std::string Bytes(size_t max, std::string_view usual) override;
+    // Every byte of the input has been read.
+    bool Exhausted() const { return _at >= _input.size(); }
 
 private:
     uint8_t Next() { return _at < _input.size() ? _input[_at++] : 0; }

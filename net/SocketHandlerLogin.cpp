@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "foundation/CompositeFormat.h"
 #include "foundation/QmDebugger.h"
@@ -240,7 +241,13 @@ void SocketHandler::ListenerUserLogin(const Domain::Login::Login& login) {
     world->UserFcmOn = login.UserFcmOn;
 
     const int64_t now = Utilities::RuntimeUtils::UnixTimeNow() / 1000;
-    world->ServerTimeDifference = login.ServerTime - now;
+    // The server's clock is untrusted: a difference beyond the 64-bit range saturates rather than overflowing
+    // (the shared clock holds it within two centuries when it is read).
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(login.ServerTime, now, &difference))
+        difference =
+            login.ServerTime < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    world->ServerTimeDifference = difference;
     QmDebugger::Log("Server Diff ServerTime : " + std::to_string(login.ServerTime));
     QmDebugger::Log("Server Diff UnixTimeNow : " + std::to_string(now));
     QmDebugger::Log("Server Diff ServerTimeDifference : " + std::to_string(world->ServerTimeDifference));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -229,14 +228,34 @@ void ListView::Sync() {
     }
 }
 
+namespace {
+
+// The first row in [0, count) for which `holds` is false, or count; `holds` is true for a leading run of rows
+// and false after it. A plain binary search, as clang 14 with libstdc++ 12 cannot hand a views::iota to
+// ranges::partition_point.
+template <class Predicate>
+int FirstRowFailing(int count, Predicate holds) {
+    int low = 0, high = count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+}  // namespace
+
 void ListView::RefreshVisible() {
     const int count = numberOfCells();
     const float top = scrollPosition(), bottom = top + viewportHeight();
     int first = 0, last = -1;
     if (count > 0 && bottom > top) {
-        auto rows = std::views::iota(0, count);
-        first = *std::ranges::partition_point(rows, [&](int i) { return _tops[i] + _sizes[i] <= top; });
-        last = *std::ranges::partition_point(rows, [&](int i) { return _tops[i] < bottom; }) - 1;
+        first = FirstRowFailing(count, [&](int i) { return _tops[i] + _sizes[i] <= top; });
+        last = FirstRowFailing(count, [&](int i) { return _tops[i] < bottom; }) - 1;
     }
 
     std::vector<Ref<ListCellView>> kept;

@@ -34,8 +34,10 @@ public:
             for (const auto& entry : *cache) {
                 if (!accepts(*entry)) continue;
                 if (auto typed = std::dynamic_pointer_cast<T>(entry)) return typed;
+                // Bound first: clang warns of a typeid whose operand is an expression with effects.
+                const PageTransition& found = *entry;
                 throw engine::ResourceTypeError("cached " + std::string(path) + " is a " +
-                                                PopupTransition::SimpleName(typeid(*entry)) + ", not a " +
+                                                PopupTransition::SimpleName(typeid(found)) + ", not a " +
                                                 PopupTransition::SimpleTypeName<T>());
             }
         }

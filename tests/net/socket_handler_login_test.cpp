@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -526,6 +527,19 @@ TEST_F(SocketHandlerLoginTest, LoginAnswerStartsKeepAliveJoinsAndOpensTheRoomPag
 
     server.Send(JoinAnswer(::RoomKey::ENV, 1));
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return NextPageName() == "World1"; }));
+}
+
+// A server clock at the bottom of its range: the offset saturates instead of overflowing, and the shared
+// clock stays in range.
+TEST_F(SocketHandlerLoginTest, AServerClockAtTheEndOfItsRangeSaturatesTheOffset) {
+    Connect();
+    header->SetCurrentTutorialLog(true, true, false);
+    Response answer = LoginAnswer();
+    answer.mutable_login()->mutable_server_timestamp()->set_seconds(std::numeric_limits<int64_t>::min());
+    server.Send(answer);
+    ASSERT_TRUE(testsupport::StepUntil(
+        scene, [&] { return world->ServerTimeDifference == std::numeric_limits<int64_t>::min(); }));
+    EXPECT_LT(world->CurentDateTime(), std::chrono::system_clock::now());
 }
 
 // From the title page's sign-in to a joined room, through the real wrapper over the recording services.

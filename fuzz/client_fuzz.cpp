@@ -1,0 +1,80 @@
+// The whole client, signed in, facing a hostile server: well-formed messages of every kind with extreme
+// values (built as converter_fuzz builds them) go in through the transport and are handled by the real rows
+// and every listener behind them, a few frames each, with taps on the buttons they bring up in between.
+// Whatever a message makes the client do (queue a window, start a routine, send a request, change the page)
+// runs. A failure the dispatch loop catches is the game's own handling; anything else is a finding.
+//
+// Input, through fuzz::InputChoices: where the client stands (0 the landing page, 1 the park), then up to
+// kMaxSteps steps of: a message (ResponseBuilder.h), how many frames follow it, how many taps follow those,
+// and for each tap the index of the button among those a tap would reach and the frames after it; then
+// whether the player asks for something (PlayerRequests.h), and if so what and the frames after it.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "fuzz/ClientSession.h"
+#include "fuzz/PlayerRequests.h"
+#include "fuzz/ResponseBuilder.h"
+
+namespace {
+
+constexpr int kMaxSteps = 12;
+constexpr int kFrameCounts[] = {1, 3, 12, 24};
+
+// In memory where it can be, so that a busy disk's flush of the stored settings is not taken for a hang.
+std::filesystem::path FolderBase() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
+
+// One data folder for the whole run, emptied before every input so that each starts as a first start.
+struct DataFolder {
+    std::filesystem::path path = FolderBase() / ("client_fuzz." + std::to_string(::getpid()));
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+DataFolder& Folder() {
+    static DataFolder folder;
+    return folder;
+}
+
+fuzz::DiscardingPeer& Peer() {
+    static fuzz::DiscardingPeer peer;
+    return peer;
+}
+
+int Frames(fuzz::Choices& choices) {
+    return kFrameCounts[choices.Pick(std::size(kFrameCounts), 1)];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::InputChoices choices({data, size});
+    const auto page = choices.Pick(2, 0) == 0 ? fuzz::StartPage::Landing : fuzz::StartPage::World;
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder().path, ignored);
+    fuzz::ClientSession session(Peer(), Folder().path, page);
+    for (int step = 0; step < kMaxSteps && !choices.Exhausted(); ++step) {
+        const fuzz::BuiltResponse built = fuzz::BuildResponse(choices);
+        session.Deliver(built.response, Frames(choices));
+        for (uint32_t taps = choices.Pick(4, 0); taps > 0; --taps) {
+            session.TapButton(choices.Pick(256, 0));
+            session.Frames(Frames(choices));
+        }
+        if (choices.Pick(2, 0) == 1) {
+            fuzz::SendPlayerRequest(choices);
+            session.Frames(Frames(choices));
+        }
+    }
+    return 0;
+}
