@@ -245,19 +245,22 @@ TEST_F(CloudServiceHandlerTest, IdentityTokenIsFetchedFreshAndLogsIn) {
 TEST_F(CloudServiceHandlerTest, StartTellsTheTitlePageAndTheStateHandlerFollowsTheUser) {
     std::vector<bool> told;
     auto subscription = initialised.Subscribe([&](bool value) { told.push_back(value); });
-    Start();
+    // Each step waits for what it checks: a loaded machine can take longer than one settling pause.
+    handler->StartServices(initialised);
+    testsupport::StepUntil(scene, [&] { return !told.empty(); });
     EXPECT_EQ(told, std::vector<bool>{true});
     EXPECT_TRUE(handler->ServicesInitialized());
     EXPECT_FALSE(world->IsSignedInIdentity.Value());
 
     handler->AnonymouslySignIn();
-    Settle();
+    testsupport::StepUntil(scene, [&] { return world->IsSignedInIdentity.Value(); });
     EXPECT_TRUE(world->IsSignedInIdentity.Value());
     EXPECT_FALSE(world->IsLinkGoogle.Value());
 
     // Linking turns the guest into a full user, a change of state whose reload reads the new record.
     handler->LinkGooglePlayAccount();
-    Settle();
+    testsupport::StepUntil(scene, [&] { return userRecords > 0 && world->IsLinkGoogle.Value(); });
+    Settle();  // room for a second record, which would be one too many
     EXPECT_EQ(userRecords, 1) << "the server is told after a link";
     EXPECT_TRUE(world->IsLinkGoogle.Value());
     EXPECT_FALSE(world->IsLinkGameCenter.Value());
@@ -265,7 +268,7 @@ TEST_F(CloudServiceHandlerTest, StartTellsTheTitlePageAndTheStateHandlerFollowsT
     EXPECT_TRUE(handler->User()->HasProvider(services::IdentityProvider::GooglePlayGames));
 
     Registry::Identity().SignOut();
-    Settle();
+    testsupport::StepUntil(scene, [&] { return !world->IsSignedInIdentity.Value(); });
     EXPECT_FALSE(world->IsSignedInIdentity.Value());
     subscription.Dispose();
 }
