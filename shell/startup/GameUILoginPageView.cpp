@@ -4,8 +4,6 @@
 
 #include "characters/AvatarView.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Image.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
 #include "net/CloudServiceHandler.h"
@@ -16,7 +14,6 @@
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/navigation/PopupController.h"
-#include "shell/navigation/TransitionController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
