@@ -4,8 +4,6 @@
 
 #include "characters/AvatarView.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Image.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
 #include "net/CloudServiceHandler.h"
@@ -16,10 +14,11 @@
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/navigation/PopupController.h"
-#include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/StartupLayout.h"
+#include "shell/startup/StartupTexts.h"
+#include "shell/ui/Kit.h"
 #include "world/GameController.h"
 
 namespace {
@@ -29,17 +28,6 @@ constexpr int POPUP_SERVICES_NOT_READY = 35;
 constexpr int POPUP_NOTICE = 1;
 constexpr int POPUP_BANNED = 4;
 constexpr int POPUP_LOCKED = 5;
-
-const engine::Color kBackground{0.09f, 0.11f, 0.18f};
-const engine::Color kTitleArt{0.20f, 0.36f, 0.48f};
-const engine::Color kTitleText{1.0f, 0.86f, 0.52f};
-const engine::Color kGoogle{0.26f, 0.45f, 0.80f};
-const engine::Color kFacebook{0.23f, 0.35f, 0.60f};
-const engine::Color kApple{0.10f, 0.10f, 0.12f};
-const engine::Color kField{0.94f, 0.94f, 0.96f};
-const engine::Color kFieldText{0.12f, 0.12f, 0.16f};
-const engine::Color kHint{0.50f, 0.50f, 0.56f};
-const engine::Color kRefusal{1.0f, 0.62f, 0.55f};
 
 bool IsCommonPopupShown(int id) {
     auto* popups = PopupController::Instance();
@@ -55,19 +43,6 @@ void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 
-template <class Screen, class... Data>
-void QueueWindow(Data... data) {
-    auto* popups = PopupController::Instance();
-    if (!popups) {
-        QmDebugger::LogError("No window stack to open " + PopupTransition::SimpleTypeName<Screen>());
-        return;
-    }
-    auto transition = popups->GetTransition<Screen>();
-    if (!transition) return;
-    transition->BindData(std::move(data)...);
-    TransitionController::Instance()->Transition(transition);
-}
-
 }  // namespace
 
 void GameUILoginPageView::Awake() {
@@ -77,54 +52,40 @@ void GameUILoginPageView::Awake() {
 // The tree reads top-down like the page: title art, the player's avatar and welcome, the start and sign-in
 // buttons, then the server-address field at the bottom.
 void GameUILoginPageView::BuildPage() {
-    using namespace StartupLayout;
-    engine::GameObject& root = *gameObject();
-    ReferenceCanvas(root, 0, 1.0f);
-    Child(root, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-        ->AddComponent<engine::ui::Image>()
-        ->SetColor(kBackground);
+    namespace ui = engine::ui::build;
+    using Kit::Theme;
+    const auto& T = StartupTexts.title;
+    auto page = Kit::Page(*gameObject());
+    ui::Panel(page, "Background").Anchor(ui::Fill).Fill(Theme::Backdrop);
+    auto art = ui::Panel(page, "TitleArt").Size(600, 280).At(0, 380).Fill(Theme::TitleArt);
+    ui::Text(art, "TitleText").Anchor(ui::Fill).Value(T.name).Size(72).Bold().Colour(Theme::Heading);
 
-    engine::GameObject* art = Centred(root, "TitleArt", {600, 280}, {0, 380});
-    art->AddComponent<engine::ui::Image>()->SetColor(kTitleArt);
-    Label(*Child(*art, "TitleText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 72, kTitleText,
-          "Quillmoor")
-        ->SetFontStyle(engine::ui::FontStyle::Bold);
+    auto character = ui::Panel(page, "UserCharacter").Size(180, 240).At(0, 70);
+    character.gameObject()->AddComponent<AvatarView>();
+    _userCharacterController = character.gameObject()->AddComponent<::UserCharacterController>();
+    _userCharacterController->AvatarTransform = character.rectTransform();
 
-    engine::GameObject* character = Centred(root, "UserCharacter", {180, 240}, {0, 70});
-    character->AddComponent<AvatarView>();
-    _userCharacterController = character->AddComponent<::UserCharacterController>();
-    _userCharacterController->AvatarTransform = character->transform();
+    auto welcome = ui::Column(page, "WelcomeGroup").Size(600, 110).At(0, -110).Spacing(14);
+    _txtWelcomeGroup = welcome.gameObject();
+    ui::Text(welcome, "WelcomeText").Size(600, 44).Value(T.welcome).Size(28).Colour(Theme::Body);
+    _txtUsername = ui::Text(welcome, "TxtUsername").Size(600, 52).Size(38).Bold().Colour(_colorMale);
 
-    engine::GameObject* welcome = Centred(root, "WelcomeGroup", {600, 110}, {0, -110});
-    _txtWelcomeGroup = welcome;
-    Label(*Centred(*welcome, "WelcomeText", {600, 44}, {0, 28}), 28, StartupLayout::Body, "Welcome back,");
-    _txtUsername = Label(*Centred(*welcome, "TxtUsername", {600, 52}, {0, -24}), 38, _colorMale);
-    _txtUsername->SetFontStyle(engine::ui::FontStyle::Bold);
-
-    _buttonTapToStart =
-        LabelledButton(root, "ButtonTapToStart", {440, 96}, {0, -260}, Primary, "Tap to start");
-    _buttonGoogleLogin =
-        LabelledButton(root, "ButtonGoogleLogin", {480, 84}, {0, -160}, kGoogle, "Sign in with Google");
+    // Shares the Facebook button's spot: the two faces never show together.
+    _buttonTapToStart = Kit::Primary(page, "ButtonTapToStart").Size(440, 96).At(0, -260).Label(T.tapToStart);
+    // The sign-in buttons shown stack down from under the welcome's spot; hidden ones take no room.
+    auto signIn = ui::Column(page, "SignIn").Pivot({0.5f, 1}).At(0, -118).Width(480).Spacing(16).FitContent();
+    _buttonGoogleLogin = Kit::Brand(signIn, "ButtonGoogleLogin", Theme::Google).Size(480, 84).Label(T.google);
     _buttonFacebookLogin =
-        LabelledButton(root, "ButtonFacebookLogin", {480, 84}, {0, -260}, kFacebook, "Sign in with Facebook");
-    _buttonGuestLogin =
-        LabelledButton(root, "ButtonGuestLogin", {480, 84}, {0, -360}, Secondary, "Play as guest");
-    _buttonAppleSignIn =
-        LabelledButton(root, "ButtonAppleSignIn", {480, 84}, {0, -460}, kApple, "Sign in with Apple");
+        Kit::Brand(signIn, "ButtonFacebookLogin", Theme::Facebook).Size(480, 84).Label(T.facebook);
+    _buttonGuestLogin = Kit::Secondary(signIn, "ButtonGuestLogin").Size(480, 84).Label(T.guest);
+    _buttonAppleSignIn = Kit::Brand(signIn, "ButtonAppleSignIn", Theme::Apple).Size(480, 84).Label(T.apple);
     _buttonGameCenterLogin =
-        LabelledButton(root, "ButtonGameCenterLogin", {480, 84}, {0, -460}, kApple, "Game Center");
+        Kit::Brand(signIn, "ButtonGameCenterLogin", Theme::Apple).Size(480, 84).Label(T.gameCenter);
 
-    engine::GameObject* field = Centred(root, "IpInput", {600, 60}, {0, -545});
-    field->AddComponent<engine::ui::Image>()->SetColor(kField);
-    engine::GameObject* area = Child(*field, "Text Area", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24, -8}, {0, 0});
-    auto* hint = Label(*Child(*area, "Placeholder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 20, kHint,
-                       "Server HOST[:PORT] (empty: the configured server)");
-    auto* typed = Label(*Child(*area, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 26, kFieldText);
-    _ipInput = field->AddComponent<engine::ui::InputField>();
-    _ipInput->textComponent = typed;
-    _ipInput->placeholder = hint;
+    _ipInput =
+        Kit::TextField(page, "IpInput").Size(600, 60).At(0, -545).FontSize(20).Placeholder(T.addressHint);
     // Why a typed address is not used, so the player does not wonder where the connection went.
-    _txtIpRefusal = Label(*Centred(root, "IpRefusal", {640, 32}, {0, -598}), 20, kRefusal);
+    _txtIpRefusal = ui::Text(page, "IpRefusal").Size(640, 32).At(0, -598).Size(20).Colour(Theme::Refusal);
 }
 
 void GameUILoginPageView::Bind() {
@@ -132,12 +93,8 @@ void GameUILoginPageView::Bind() {
     auto* world = GameController::Instance();
     const bool consentGiven = Stored::ResultGdprSdk.Get() != 0;
 
-    engine::Ref<GameUILoginPageView> self(this);
-    _observerForServicesResult
-        .Subscribe([self](bool result) {
-            if (self) self->OnServicesResult(result);
-        })
-        .AddTo(this);
+    engine::ui::build::BindWhileAlive(_observerForServicesResult.AsObservable(), this,
+                                      [this](bool result) { OnServicesResult(result); });
 
     if (consentGiven) {
         ShowUpdatePopupIfNeeded();
@@ -145,14 +102,10 @@ void GameUILoginPageView::Bind() {
         _servicesLevelOpen = true;
         StartServices();
     } else {
-        QueueWindow<PageTransitions::SubPage::SubPageGDPRTransition>(
+        Windows::Open<PageTransitions::SubPage::SubPageGDPRTransition>(
             engine::rx::Observer<bool>(_observerForResult.AsObserver()));
     }
-    _observerForResult
-        .Subscribe([self](bool) {
-            if (self) self->StartServices();
-        })
-        .AddTo(this);
+    engine::ui::build::BindWhileAlive(_observerForResult.AsObservable(), this, [this] { StartServices(); });
 
     if (!_listening) {
         EventCenter::AddListener(QMGameEvent::GAME_GET_CREATEAVATAR_SET, this,
@@ -173,11 +126,9 @@ void GameUILoginPageView::Bind() {
 
     if (_ipInput) {
         OnIpInputValueChangeEvent(_ipInput->text());
-        _ipInput->OnValueChanged()
-            .Subscribe([self](const std::string& text) {
-                if (self) self->OnIpInputValueChangeEvent(text);
-            })
-            .AddTo(this);
+        engine::ui::build::BindWhileAlive(_ipInput->OnValueChanged(), this, [this](const std::string& text) {
+            OnIpInputValueChangeEvent(text);
+        });
     }
 
     ReportAppActivation();
@@ -186,11 +137,8 @@ void GameUILoginPageView::Bind() {
     Subscribe(_buttonGuestLogin, &GameUILoginPageView::OnGuestLogin);
     Subscribe(_buttonFacebookLogin, &GameUILoginPageView::OnFacebookLogin);
     Subscribe(_buttonAppleSignIn, &GameUILoginPageView::OnAppleSignIn);
-    _subjectForGuestLogin
-        .Subscribe([self](const engine::rx::Unit&) {
-            if (self) self->OnGuestLoginConfirmed();
-        })
-        .AddTo(this);
+    engine::ui::build::BindWhileAlive(_subjectForGuestLogin.AsObservable(), this,
+                                      [this] { OnGuestLoginConfirmed(); });
 
     if (_txtWelcomeGroup) _txtWelcomeGroup->SetActive(false);
     if (_txtUsername) _txtUsername->SetText("");
@@ -213,13 +161,9 @@ void GameUILoginPageView::Bind() {
 
 void GameUILoginPageView::Subscribe(const engine::Ref<engine::ui::Button>& button,
                                     void (GameUILoginPageView::*handler)()) {
-    if (!button) return;
-    engine::Ref<GameUILoginPageView> self(this);
-    button->OnClickAsObservable()
-        .Subscribe([self, handler](const auto&) {
-            if (auto* page = self.Get()) (page->*handler)();
-        })
-        .AddTo(this);
+    if (button)
+        engine::ui::build::BindWhileAlive(button->OnClickAsObservable(), this,
+                                          [this, handler] { (this->*handler)(); });
 }
 
 void GameUILoginPageView::ShowLoginButtons() {
@@ -306,7 +250,7 @@ void GameUILoginPageView::OnAppleSignIn() {
 void GameUILoginPageView::OnGuestLogin() {
     auto* cloud = CloudServiceHandler::Instance();
     if (!cloud || !cloud->ServicesInitialized()) return;
-    QueueWindow<PageTransitions::SubPage::SubPageGuestLoginTransition>(
+    Windows::Open<PageTransitions::SubPage::SubPageGuestLoginTransition>(
         engine::rx::Observer<engine::rx::Unit>(_subjectForGuestLogin.AsObserver()));
 }
 
@@ -365,20 +309,17 @@ void GameUILoginPageView::AfterInternetCheck(bool reachable) {
     StartRoutine(HideLoadingIcon());
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    engine::Ref<GameUILoginPageView> self(this);
     if (cloud && cloud->ServicesInitialized()) {
-        popups->ObservableCommonPopupSelectButton(POPUP_NOT_SIGNED_IN)
-            .Subscribe([self](CommonPopup::SelectType) {
-                if (!self) return;
-                self->ShowLoginButtons();
-                self->_isLogin = false;
-                StartupLayout::CloseTopWindow();
-            })
-            .AddTo(this);
+        engine::ui::build::BindWhileAlive(popups->ObservableCommonPopupSelectButton(POPUP_NOT_SIGNED_IN),
+                                          this, [this] {
+                                              ShowLoginButtons();
+                                              _isLogin = false;
+                                              Windows::CloseTop();
+                                          });
     } else {
         _isLogin = false;
         popups->ObservableCommonPopupSelectButton(POPUP_SERVICES_NOT_READY)
-            .Subscribe([self](CommonPopup::SelectType) {
+            .Subscribe([self = engine::Ref<GameUILoginPageView>(this)](CommonPopup::SelectType) {
                 QmDebugger::Log("The services never became ready; quitting");
                 if (self && self->QuitApplication) self->QuitApplication();
             })
@@ -432,7 +373,7 @@ void GameUILoginPageView::ShowPopupWarning() {
     auto* popups = PopupController::Instance();
     if (!popups) return;
     popups->ObservableCommonPopupSelectButton(POPUP_NOTICE)
-        .Subscribe([](CommonPopup::SelectType) { StartupLayout::CloseTopWindow(); })
+        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); })
         .AddTo(this);
 }
 

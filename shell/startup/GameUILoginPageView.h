@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "net/Domain/Login/Login.h"
+#include "shell/ui/Kit.h"
 #include "world/RemoteConfigController.h"
 
 class GameUILoginPageView : public engine::Component {
@@ -33,8 +34,8 @@ public:
     engine::Ref<engine::ui::Button> _buttonTapToStart;
     engine::Ref<engine::ui::Text> _txtUsername;
     engine::Ref<engine::GameObject> _txtWelcomeGroup;
-    engine::Color _colorMale{0.45f, 0.72f, 1.0f};
-    engine::Color _colorFemale{1.0f, 0.55f, 0.72f};
+    engine::Color _colorMale = Kit::Theme::Male;
+    engine::Color _colorFemale = Kit::Theme::Female;
     engine::Ref<::UserCharacterController> _userCharacterController;
     engine::Ref<engine::ui::InputField> _ipInput;
     // One line under the field: why the typed address is not used; empty while it is.

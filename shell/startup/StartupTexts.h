@@ -18,9 +18,42 @@ struct UpdateWindowTexts {
     const char* cancel = "CANCEL";
 };
 
+struct TitlePageTexts {
+    const char* name = "Quillmoor";
+    const char* welcome = "Welcome back,";
+    const char* tapToStart = "Tap to start";
+    const char* google = "Sign in with Google";
+    const char* facebook = "Sign in with Facebook";
+    const char* guest = "Play as guest";
+    const char* apple = "Sign in with Apple";
+    const char* gameCenter = "Game Center";
+    const char* addressHint = "Server HOST[:PORT] (empty: the configured server)";
+};
+
+struct ConsentTexts {
+    const char* title = "Before you play";
+    const char* body =
+        "Quillmoor uses sign-in, analytics and crash reports to run the game. Please read our privacy policy "
+        "and terms, then agree.";
+    const char* policy = "Privacy policy";
+    const char* terms = "Terms";
+    const char* yes = "I agree";
+};
+
+struct AppTrackingHelpTexts {
+    const char* title = "Turning app tracking on";
+    const char* body =
+        "Open your phone's Settings, choose Privacy, then Tracking, and allow Quillmoor to ask. You can change "
+        "this at any time.";
+    const char* ok = "OK";
+};
+
 struct StartupTextTable {
     GuestLoginTexts guestLogin;
     UpdateWindowTexts update;
+    TitlePageTexts title;
+    ConsentTexts consent;
+    AppTrackingHelpTexts appTrackingHelp;
 };
 
 inline constexpr StartupTextTable StartupTexts{};

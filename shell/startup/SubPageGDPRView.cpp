@@ -1,67 +1,27 @@
 #include "shell/startup/SubPageGDPRView.h"
 
-#include "engine/core/GameObject.h"
 #include "foundation/ClientLinks.h"
-#include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
-#include "services/Registry.h"
-#include "shell/startup/StartupLayout.h"
+#include "shell/navigation/Links.h"
+#include "shell/navigation/Windows.h"
+#include "shell/startup/StartupTexts.h"
+#include "shell/ui/Kit.h"
 
-namespace {
-
-// A page button that opens nothing says which page and why in the client's log (at the error level, the
-// one written there), so the tap is not simply lost.
-void OpenInBrowser(const char* page, const char* option, const std::string& address) {
-    if (address.empty()) {
-        QmDebugger::LogError(std::string("The ") + page + " page was not opened: no address is configured (" +
-                             option + ")");
-        return;
-    }
-    services::Registry::Links().Open(
-        address, [what = std::string(page), address](const services::Outcome<services::Unit>& outcome) {
-            if (outcome.IsSucceeded()) return;
-            QmDebugger::LogError("The " + what + " page " + address + " was " + outcome.Message());
-        });
-}
-
-}  // namespace
-
-void SubPageGDPRView::Awake() {
-    using namespace StartupLayout;
-    engine::GameObject* panel = WindowPanel(*this, {620, 560}, 250, "Before you play",
-                                            "Quillmoor uses sign-in, analytics and crash reports to run the "
-                                            "game. Please read our privacy policy and terms, then agree.");
-    _buttonPolicy =
-        LabelledButton(*panel, "ButtonPolicy", {260, 64}, {-140, -110}, Secondary, "Privacy policy");
+// The text, the two pages side by side, and the agreement under them.
+void SubPageGDPRView::Build() {
+    const auto& T = StartupTexts.consent;
+    auto window = Kit::Window(*this, 620, 560).Title(T.title).Text(T.body);
+    auto pages = Kit::ButtonRow(window.Body(), "Pages").Height(64);
+    _buttonPolicy = Kit::Secondary(pages, "ButtonPolicy").Size(260, 64).Label(T.policy).OnClick(this, [] {
+        Links::OpenConfigured(ClientLinks::PrivacyPolicyPage, "privacy policy page", "--privacy-policy");
+    });
     _buttonConditions =
-        LabelledButton(*panel, "ButtonConditions", {260, 64}, {140, -110}, Secondary, "Terms");
-    _buttonYes = LabelledButton(*panel, "ButtonYes", {300, 76}, {0, -210}, Primary, "I agree");
-
-    _buttonPolicy->OnClickAsObservable()
-        .Subscribe([](const auto&) {
-            OpenInBrowser("privacy policy", "--privacy-policy", ClientLinks::PrivacyPolicyPage);
-        })
-        .AddTo(this);
-    _buttonConditions->OnClickAsObservable()
-        .Subscribe([](const auto&) { OpenInBrowser("terms", "--terms", ClientLinks::TermsPage); })
-        .AddTo(this);
-    engine::Ref<SubPageGDPRView> self(this);
-    _buttonYes->OnClickAsObservable()
-        .Subscribe([self](const auto&) {
-            if (self) self->OnYes();
-        })
-        .AddTo(this);
-    gameObject()->SetActive(false);
-}
-
-engine::Routine SubPageGDPRView::Open() {
-    StartupLayout::ShowWindow(*this);
-    co_return;
-}
-
-engine::Routine SubPageGDPRView::Close() {
-    StartupLayout::HideWindow(*this);
-    co_return;
+        Kit::Secondary(pages, "ButtonConditions").Size(260, 64).Label(T.terms).OnClick(this, [] {
+            Links::OpenConfigured(ClientLinks::TermsPage, "terms page", "--terms");
+        });
+    auto buttons = Kit::ButtonRow(window.Body());
+    _buttonYes =
+        Kit::Primary(buttons, "ButtonYes").Size(300, 76).Label(T.yes).OnClick(this, &SubPageGDPRView::OnYes);
 }
 
 void SubPageGDPRView::Bind(engine::rx::Observer<bool> observerForResult) {
@@ -74,5 +34,5 @@ void SubPageGDPRView::OnYes() {
     Stored::ResultGdpr.Set(1);
     Stored::ResultGdprSdk.Set(1);
     _observerForResult.OnNext(true);
-    StartupLayout::CloseTopWindow();
+    Windows::CloseTop();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -106,11 +107,14 @@ ui::ButtonNode Close(ui::Node panel, std::string name) {
 }
 
 ui::InputNode TextField(ui::Node parent, std::string name) {
-    return ui::Input(parent, std::move(name))
+    auto field = ui::Input(parent, std::move(name))
         .Size(480, 72)
         .Fill(Theme::Field)
         .FontSize(Theme::BodySize)
         .TextColour(Theme::Body);
+    // The hint is paler than what is typed, so an empty field does not look filled in.
+    if (auto* hint = field->placeholder.Get()) hint->SetColor(Theme::Muted);
+    return field;
 }
 
 ui::RowNode ButtonRow(ui::Node parent, std::string name) {

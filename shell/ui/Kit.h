@@ -42,6 +42,15 @@ struct Theme {
     static constexpr engine::Color Field{0.2f, 0.23f, 0.3f};
     static constexpr engine::Color Coin{1.0f, 0.8f, 0.25f};
     static constexpr engine::Color Label = engine::Color::White();
+    static constexpr engine::Color Backdrop{0.09f, 0.11f, 0.18f};  // behind a whole page
+    static constexpr engine::Color TitleArt{0.20f, 0.36f, 0.48f};
+    static constexpr engine::Color Refusal{1.0f, 0.62f, 0.55f};  // a line saying why something was not taken
+    // The sign-in providers' own colours, and a player's name by gender.
+    static constexpr engine::Color Google{0.26f, 0.45f, 0.80f};
+    static constexpr engine::Color Facebook{0.23f, 0.35f, 0.60f};
+    static constexpr engine::Color Apple{0.10f, 0.10f, 0.12f};
+    static constexpr engine::Color Male{0.45f, 0.72f, 1.0f};
+    static constexpr engine::Color Female{1.0f, 0.55f, 0.72f};
 
     static constexpr float TitleSize = 30;
     static constexpr float BodySize = 26;

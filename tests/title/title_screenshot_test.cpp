@@ -10,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SimulatedKeyboard.h"
 #include "engine/ui/TouchScreenKeyboard.h"
+#include "shell/navigation/Windows.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
+#include "shell/startup/SubPageHowToTurnOnAppTrackingView.h"
 #include "tests/support/PixelScene.h"
 #include "tests/title/TitleFixture.h"
 
@@ -49,6 +51,36 @@ protected:
             count += c.r + c.g + c.b > 255 * (than.r + than.g + than.b) + 150 ? 1 : 0;
         });
         return count;
+    }
+    // The window's body text has room for all its lines, and it and the buttons lie inside the panel
+    // without overlapping one another; each button is drawn with its label.
+    void ExpectLaidOutInsideThePanel(const engine::Texture2D& frame, const engine::ui::Button& anyButton,
+                                     const std::vector<const engine::ui::Button*>& buttons) {
+        engine::GameObject* panelObject = anyButton.gameObject();
+        while (panelObject && panelObject->Name() != "Panel") panelObject = panelObject->parent();
+        ASSERT_NE(panelObject, nullptr);
+        const auto panel = ScreenRect(*panelObject->GetComponent<engine::ui::Image>());
+        const auto inside = [&](const engine::Rect& r) {
+            return r.x >= panel.x && r.xMax() <= panel.xMax() && r.y >= panel.y && r.yMax() <= panel.yMax();
+        };
+        auto* body = panelObject->transform()->Find("Content/Body");
+        ASSERT_NE(body, nullptr);
+        auto* text = body->gameObject()->GetComponent<engine::ui::Text>();
+        const auto bodyRect = ScreenRect(*text);
+        EXPECT_TRUE(inside(bodyRect));
+        EXPECT_LE(text->preferredHeight(), bodyRect.height) << "the body's last lines are cut off";
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const auto r = ScreenRect(*buttons[i]);
+            const std::string name = buttons[i]->gameObject()->Name();
+            EXPECT_TRUE(inside(r)) << name;
+            EXPECT_FALSE(r.Overlaps(bodyRect)) << name;
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(r.Overlaps(ScreenRect(*buttons[j])))
+                    << name << " and " << buttons[j]->gameObject()->Name();
+            const auto face = buttons[i]->GetComponent<engine::ui::Image>()->color();
+            EXPECT_GT(ShareOf(frame, *buttons[i], face), 0.5) << name;
+            EXPECT_GT(BrighterThan(frame, *buttons[i], face), 100) << name << ": its label";
+        }
     }
     static engine::Rect ScreenRect(const engine::Component& widget) {
         auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
@@ -148,6 +180,10 @@ TEST_F(TitleScreenshotTest, FirstStartDrawsTheConsentWindowOverTheSignInButtons)
         EXPECT_GT(ShareOf(*frame, *button, face), 0.6) << button->gameObject()->Name();
         EXPECT_GT(BrighterThan(*frame, *button, face), 300) << button->gameObject()->Name();
     }
+    // Stacked from the top, 100 apart; the hidden Apple and Game Center buttons take no room.
+    EXPECT_EQ(ScreenRect(*page->_buttonGoogleLogin).y, 640 - 160 - 42);
+    EXPECT_EQ(ScreenRect(*page->_buttonFacebookLogin).y, 640 - 260 - 42);
+    EXPECT_EQ(ScreenRect(*page->_buttonGuestLogin).y, 640 - 360 - 42);
     EXPECT_EQ(ShareOf(*frame, *page->_buttonAppleSignIn,
                       page->_buttonAppleSignIn->GetComponent<engine::ui::Image>()->color()),
               0);
@@ -171,6 +207,29 @@ TEST_F(TitleScreenshotTest, EditingTheAddressAsOnAPhoneDrawsTheKeyboardOverThePa
         << "the field's hint at the bottom is under the keyboard (drawn it covers over 0.01)";
     page->_ipInput->DeactivateInputField();
     engine::ui::TouchScreenKeyboard::SetSimulateMobileDefault(false);
+}
+
+TEST_F(TitleScreenshotTest, ConsentAndHelpWindowsKeepTheirTextAndButtonsInsideThePanel) {
+    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    MakePage();
+    Frames(10);
+    auto* consent = Window<SubPageGDPRView>();
+    ASSERT_NE(consent, nullptr);
+    ExpectLaidOutInsideThePanel(
+        *Draw("title-consent.png"), *consent->_buttonYes,
+        {consent->_buttonPolicy.Get(), consent->_buttonConditions.Get(), consent->_buttonYes.Get()});
+    EXPECT_LT(ScreenRect(*consent->_buttonYes).y, ScreenRect(*consent->_buttonPolicy).y)
+        << "the agreement under the two pages";
+    consent->_buttonYes->Click();
+    Frames(10);
+
+    ASSERT_NE(Windows::Open<PageTransitions::SubPage::SubPageHowToTurnOnAppTrackingTransition>(), nullptr);
+    ASSERT_TRUE(testsupport::StepUntil(
+        scene, [&] { return Window<SubPageHowToTurnOnAppTrackingView>() != nullptr; }));
+    Frames(10);
+    auto* help = Window<SubPageHowToTurnOnAppTrackingView>();
+    ExpectLaidOutInsideThePanel(*Draw("title-app-tracking-help.png"), *help->_buttonYes,
+                                {help->_buttonYes.Get()});
 }
 
 TEST_F(TitleScreenshotTest, GuestWarningDrawsItsTextAndButtonsInsideThePanel) {
