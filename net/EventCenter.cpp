@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "foundation/QmDebugger.h"
@@ -21,15 +22,60 @@ std::string Demangle(const char* mangled) {
 }  // namespace detail
 
 namespace {
-struct Entry {
-    std::type_index type = typeid(void);
-    std::string typeName;
-    std::vector<std::shared_ptr<detail::EventHandler>> handlers;
+using detail::EventEntry;
+
+struct Registry {
+    std::vector<std::unique_ptr<EventEntry>> entries;
+    std::map<std::string, size_t, std::less<>> byName;  // the slow path, once per name and call site
+    // A broadcast names its event by a constant, whose text stays where it is: its address finds the entry
+    // without comparing it against the table. The entry's own name confirms the hit, as a passing string
+    // can come to lie where another did.
+    struct Slot {
+        const char* data = nullptr;
+        size_t size = 0;
+        EventEntry* entry = nullptr;
+    };
+    std::array<Slot, 512> cache{};
+    uint64_t clock = 0;
 };
 
-std::map<std::string, Entry, std::less<>>& Table() {
-    static std::map<std::string, Entry, std::less<>> table;
-    return table;
+Registry& Reg() {
+    static Registry registry;
+    return registry;
+}
+
+EventEntry* FindEntry(std::string_view name) {
+    Registry& reg = Reg();
+    const auto address = reinterpret_cast<uintptr_t>(name.data());
+    Registry::Slot& slot = reg.cache[((address >> 3) ^ (address >> 12) ^ name.size()) % reg.cache.size()];
+    if (slot.data == name.data() && slot.size == name.size() && slot.entry->name == name) return slot.entry;
+    auto it = reg.byName.find(name);
+    if (it == reg.byName.end()) return nullptr;
+    slot = {name.data(), name.size(), reg.entries[it->second].get()};
+    return slot.entry;
+}
+
+EventEntry& MakeEntry(std::string_view name) {
+    if (EventEntry* entry = FindEntry(name)) return *entry;
+    Registry& reg = Reg();
+    auto entry = std::make_unique<EventEntry>();
+    entry->name = std::string(name);
+    reg.byName.emplace(entry->name, reg.entries.size());
+    reg.entries.push_back(std::move(entry));
+    return *reg.entries.back();
+}
+
+// Takes a handler off its name: at once, or marked until the broadcasts under way have ended.
+void TakeOff(EventEntry& entry, size_t index) {
+    auto& handler = *entry.handlers[index];
+    if (handler.removedAt != 0) return;
+    --entry.live;
+    if (entry.depth == 0) {
+        entry.handlers.erase(entry.handlers.begin() + static_cast<std::ptrdiff_t>(index));
+        return;
+    }
+    handler.removedAt = ++Reg().clock;
+    entry.marked = true;
 }
 
 std::string Format(std::string text, std::initializer_list<std::string_view> args) {
@@ -50,12 +96,19 @@ void EventCenter::Subscription::Dispose() {
     _handler.reset();
 }
 
+EventCenter::BroadcastScope::BroadcastScope(detail::EventEntry& e) : entry(e), start(++Reg().clock) {
+    ++entry.depth;
+}
+
+EventCenter::BroadcastScope::~BroadcastScope() {
+    if (--entry.depth > 0 || !entry.marked) return;
+    std::erase_if(entry.handlers, [](const auto& h) { return h->removedAt != 0; });
+    entry.marked = false;
+}
+
 void EventCenter::Add(std::string_view name, std::shared_ptr<detail::EventHandler> handler, const SignatureInfo& sig) {
-    auto& table = Table();
-    auto it = table.find(name);
-    if (it == table.end()) it = table.emplace(std::string(name), Entry{}).first;
-    Entry& entry = it->second;
-    if (!entry.handlers.empty() && entry.type != sig.type) {
+    EventEntry& entry = MakeEntry(name);
+    if (entry.live > 0 && entry.type != sig.type) {
         throw ListenerException(Format(
             "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type "
             "{1} and listener being added has type {2}",
@@ -64,56 +117,62 @@ void EventCenter::Add(std::string_view name, std::shared_ptr<detail::EventHandle
     entry.type = sig.type;
     entry.typeName = sig.name;
     entry.handlers.push_back(std::move(handler));
+    ++entry.live;
 }
 
 void EventCenter::Remove(std::string_view name, const detail::EventHandler& handler, const SignatureInfo& sig) {
-    auto& table = Table();
-    auto it = table.find(name);
-    if (it == table.end()) return;
-    Entry& entry = it->second;
-    if (entry.handlers.empty()) {
-        throw ListenerException(Format(
-            "Attempting to remove listener with for event type \"{0}\" but current listener is null.", {name}));
-    }
+    EventEntry* found = FindEntry(name);
+    if (!found || found->live == 0) return;  // a name without handlers has no entry
+    EventEntry& entry = *found;
     if (entry.type != sig.type) {
         throw ListenerException(Format(
             "Attempting to remove listener with inconsistent signature for event type {0}. Current listeners have "
             "type {1} and listener being removed has type {2}",
             {name, entry.typeName, sig.name}));
     }
-    auto last = std::find_if(entry.handlers.rbegin(), entry.handlers.rend(),
-                             [&](const auto& h) { return h->Same(handler); });
-    if (last != entry.handlers.rend()) entry.handlers.erase(std::next(last).base());
-    if (entry.handlers.empty()) table.erase(it);
+    for (size_t i = entry.handlers.size(); i-- > 0;) {
+        const auto& h = *entry.handlers[i];
+        if (h.removedAt == 0 && h.Same(handler)) {
+            TakeOff(entry, i);
+            return;
+        }
+    }
 }
 
 void EventCenter::RemoveExact(const std::string& name, const detail::EventHandler* handler) {
-    auto& table = Table();
-    auto it = table.find(name);
-    if (it == table.end()) return;
-    std::erase_if(it->second.handlers, [handler](const auto& h) { return h.get() == handler; });
-    if (it->second.handlers.empty()) table.erase(it);
+    EventEntry* entry = FindEntry(name);
+    if (!entry) return;
+    for (size_t i = 0; i < entry->handlers.size(); ++i) {
+        if (entry->handlers[i].get() == handler) {
+            TakeOff(*entry, i);
+            return;
+        }
+    }
 }
 
-std::vector<std::shared_ptr<detail::EventHandler>> EventCenter::Prepare(std::string_view name,
-                                                                        const SignatureInfo& sig) {
-    auto& table = Table();
-    auto it = table.find(name);
-    if (it == table.end()) {
+detail::EventEntry* EventCenter::Prepare(std::string_view name, const SignatureInfo& sig) {
+    EventEntry* entry = FindEntry(name);
+    if (!entry || entry->live == 0) {
         QmDebugger::LogWarning("Broadcasting message \"" + std::string(name) +
                                "\" but no listener found. Try marking the message with Messenger.MarkAsPermanent.");
-        return {};
+        return nullptr;
     }
-    if (it->second.handlers.empty() || it->second.type != sig.type) {
+    if (entry->type != sig.type) {
         throw BroadcastException(Format(
             "Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.", {name}));
     }
-    return it->second.handlers;  // a copy: changes during the broadcast don't change who is called
+    return entry;
 }
 
 size_t EventCenter::ListenerCount(std::string_view name) {
-    auto it = Table().find(name);
-    return it == Table().end() ? 0 : it->second.handlers.size();
+    EventEntry* entry = FindEntry(name);
+    return entry ? entry->live : 0;
 }
 
-void EventCenter::ResetForTests() { Table().clear(); }
+void EventCenter::ResetForTests() {
+    // Entries stay, so the places found earlier stay good; their handlers go.
+    for (auto& entry : Reg().entries) {
+        for (auto& h : entry->handlers) h->cancelled = true;
+        for (size_t i = entry->handlers.size(); i-- > 0;) TakeOff(*entry, i);
+    }
+}

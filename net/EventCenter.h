@@ -67,6 +67,9 @@ struct EventHandler {
     std::type_index targetType = typeid(void);
     std::string method;      // the member function pointer's bytes; empty for token handlers
     bool cancelled = false;  // its token went: never called again, not even by a broadcast under way
+    // When it was taken off its name (on the bus's clock; 0 while registered). A broadcast that began
+    // before still calls it, as the list it began with held it; later ones do not.
+    uint64_t removedAt = 0;
     bool Same(const EventHandler& other) const {
         return !method.empty() && target == other.target && targetType == other.targetType &&
                method == other.method;
@@ -76,6 +79,19 @@ struct EventHandler {
 template <class... Ts>
 struct TypedEventHandler : EventHandler {
     std::function<void(const Ts&...)> call;
+};
+
+// One event name's handlers. Entries live as long as the process and keep their place, so a name is
+// looked up once and then found by its place; removals during a broadcast only mark the handler, and the
+// list is compacted when the last broadcast of the name ends, so a broadcast walks the list itself.
+struct EventEntry {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::string typeName;
+    std::vector<std::shared_ptr<EventHandler>> handlers;
+    size_t live = 0;     // handlers not taken off
+    int depth = 0;       // broadcasts of this name under way
+    bool marked = false;  // some handler was taken off during a broadcast
 };
 }  // namespace detail
 
@@ -138,10 +154,15 @@ public:
     // CallBack<Int32>, Broadcast(name, int64_t{6}) is CallBack<Int64>.
     template <class... Ts>
     static void Broadcast(std::string_view name, const Ts&... args) {
-        auto handlers = Prepare(name, Signature<std::decay_t<Ts>...>());
-        for (auto& h : handlers) {
-            if (h->cancelled) continue;
-            static_cast<detail::TypedEventHandler<std::decay_t<Ts>...>&>(*h).call(args...);
+        detail::EventEntry* entry = Prepare(name, Signature<std::decay_t<Ts>...>());
+        if (!entry) return;
+        BroadcastScope scope(*entry);
+        // Handlers added meanwhile sit past the end taken here; the list never shrinks while scoped.
+        const size_t count = entry->handlers.size();
+        for (size_t i = 0; i < count; ++i) {
+            detail::EventHandler& h = *entry->handlers[i];
+            if (h.cancelled || (h.removedAt != 0 && h.removedAt < scope.start)) continue;
+            static_cast<detail::TypedEventHandler<std::decay_t<Ts>...>&>(h).call(args...);
         }
     }
 
@@ -150,6 +171,16 @@ public:
     static void ResetForTests();
 
 private:
+    // Marks a broadcast under way, so removals leave the list in place; compacts it after the last.
+    struct BroadcastScope {
+        explicit BroadcastScope(detail::EventEntry& entry);
+        ~BroadcastScope();
+        BroadcastScope(const BroadcastScope&) = delete;
+        BroadcastScope& operator=(const BroadcastScope&) = delete;
+        detail::EventEntry& entry;
+        uint64_t start;
+    };
+
     struct SignatureInfo {
         std::type_index type;
         std::string name;
@@ -183,7 +214,6 @@ private:
                     const SignatureInfo& sig);
     static void Remove(std::string_view name, const detail::EventHandler& handler, const SignatureInfo& sig);
     static void RemoveExact(const std::string& name, const detail::EventHandler* handler);
-    // The handlers to call, after the checks; empty when nobody listens.
-    static std::vector<std::shared_ptr<detail::EventHandler>> Prepare(std::string_view name,
-                                                                      const SignatureInfo& sig);
+    // The entry to call, after the checks; null when nobody listens.
+    static detail::EventEntry* Prepare(std::string_view name, const SignatureInfo& sig);
 };

@@ -15,17 +15,17 @@ const ResponseDispatchTable::Row* ResponseDispatchTable::Find(Response::PayloadC
 }
 
 bool ResponseDispatchTable::SameAsLast(const Response& response, std::string_view encoded) const {
-    if (!_last) return false;
-    if (*_last == encoded) return true;
+    if (!_hasLast) return false;
+    if (_last == encoded) return true;
     // Equal messages can arrive as different bytes (field order); compare them as messages then.
     Response last;
-    return last.ParseFromString(*_last) && protocol::SameMessage(last, response);
+    return last.ParseFromString(_last) && protocol::SameMessage(last, response);
 }
 
 void ResponseDispatchTable::Dispatch(const Response& response, std::string_view encoded) {
     auto kind = response.payload_case();
-    bool duplicate =
-        (kind == Response::kJoinRoom || kind == Response::kMobDrop) && SameAsLast(response, encoded);
+    const bool compares = ComparesWithLast(kind);
+    const bool duplicate = compares && SameAsLast(response, encoded);
     if (!duplicate) {
         if (const Row* row = Find(kind); row && row->handler) {
             row->handler(response);
@@ -33,7 +33,12 @@ void ResponseDispatchTable::Dispatch(const Response& response, std::string_view 
             NoteUnhandled(response);
         }
     }
-    _last.emplace(encoded);
+    if (compares) {
+        _last.assign(encoded);
+        _hasLast = true;
+    } else {
+        _hasLast = false;
+    }
 }
 
 void ResponseDispatchTable::NoteUnhandled(const Response& response) {

@@ -4,7 +4,6 @@
 // A join_room or mob_drop answer that is the same message as the one handled just before it is skipped.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +26,11 @@ public:
     void Register(Response::PayloadCase kind, std::string_view name, Handler handler);
     const Row* Find(Response::PayloadCase kind) const;
 
+    // The kinds skipped when they repeat the message handled just before them; only these need the bytes.
+    static constexpr bool ComparesWithLast(Response::PayloadCase kind) {
+        return kind == Response::kJoinRoom || kind == Response::kMobDrop;
+    }
+
     // Applies the duplicate rule, then the row; `encoded` is the message as it arrived. A handler's failure
     // reaches the caller, and then the message does not count as handled for the duplicate rule.
     void Dispatch(const Response& response, std::string_view encoded);
@@ -35,7 +39,7 @@ public:
     size_t UnhandledKinds() const { return _unhandled.size(); }
 
     // Forgets the message handled last (a new connection starts afresh).
-    void ForgetLast() { _last.reset(); }
+    void ForgetLast() { _hasLast = false; }
 
 private:
     bool SameAsLast(const Response& response, std::string_view encoded) const;
@@ -44,6 +48,9 @@ private:
 
     std::unordered_map<int, Row> _rows;
     std::unordered_set<int> _unhandled;
-    // The message handled last, as it arrived; kept as bytes so the common case costs one copy.
-    std::optional<std::string> _last;
+    // The message handled last, as it arrived, when it was of a kind that compares with its successor: a
+    // message of any other kind can never equal a join or a drop, so for those only the fact is kept.
+    // The string keeps its capacity, so the kept bytes cost no allocation once the room is settled.
+    std::string _last;
+    bool _hasLast = false;
 };

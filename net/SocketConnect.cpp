@@ -1,6 +1,7 @@
 #include "net/SocketConnect.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,7 @@ std::string SocketConnect::HOST_ADDRESS;
 uint16_t SocketConnect::PORT = DEFAULT_PORT;
 
 namespace {
-std::string FirstBytes(const std::string& body) {
+std::string FirstBytes(std::string_view body) {
     std::string hex;
     char cell[4];
     for (size_t i = 0; i < body.size() && i < 16; ++i) {
@@ -33,7 +34,7 @@ std::string FirstBytes(const std::string& body) {
 }
 
 // The field number of the first tag, which names the payload kind of a Response that failed to parse.
-int FirstTagNumber(const std::string& body) {
+int FirstTagNumber(std::string_view body) {
     uint64_t tag = 0;
     for (size_t i = 0, shift = 0; i < body.size() && i < 10 && shift < 64; ++i, shift += 7) {
         tag |= static_cast<uint64_t>(static_cast<unsigned char>(body[i]) & 0x7F) << shift;
@@ -297,10 +298,10 @@ void SocketConnect::RaiseConnectionError(ConnectionId id) {
     });
 }
 
-void SocketConnect::Drop(std::string_view why, const std::string& body) {
+void SocketConnect::Drop(std::string_view why, size_t length, std::string_view head) {
     ++_droppedMessages;
     QmDebugger::LogWarning("Show exception handler socket : " + std::string(why) + " (length " +
-                           std::to_string(body.size()) + ", first bytes " + FirstBytes(body) + ")");
+                           std::to_string(length) + ", first bytes " + FirstBytes(head) + ")");
 }
 
 void SocketConnect::OnFramingError(std::string_view why) {
@@ -321,50 +322,63 @@ void SocketConnect::DispatchPending() {
     if (PendingSize() == 0) return;
     if (++_nFlag > 9) return;
     for (;;) {
-        enum class Cut { Nothing, Message, FramingError } cut = Cut::Nothing;
-        std::string body;  // the message, or what was wrong with the framing
+        enum class Cut { Nothing, Message, Unparsable, FramingError } cut = Cut::Nothing;
+        std::string error;  // what was wrong with the framing
+        Response response;
+        // Enough of the message to name it in the log if its handling fails, taken while it lies in the buffer.
+        size_t length = 0;
+        std::array<char, 16> head{};
+        size_t headSize = 0;
+        // The bytes, only for the kinds that compare with the message before them.
+        std::string encoded;
         {
             std::lock_guard lock(dataBuffLock);
             auto view = _dataBuff.View();
             protocol::LengthPrefix prefix = protocol::ReadLengthPrefix(view);
             if (prefix.status == protocol::PrefixStatus::Malformed) {
                 cut = Cut::FramingError;
-                body = "malformed length prefix";
+                error = "malformed length prefix";
             } else if (prefix.status == protocol::PrefixStatus::Complete &&
                        (prefix.length > _maxFrameLength ||
                         prefix.prefixBytes + prefix.length > _maxPendingBytes)) {
                 // A frame larger than the pending cap could never be completed.
                 cut = Cut::FramingError;
-                body = "frame of " + std::to_string(prefix.length) + " bytes is over the limit";
+                error = "frame of " + std::to_string(prefix.length) + " bytes is over the limit";
             } else if (prefix.status == protocol::PrefixStatus::Complete &&
                        prefix.prefixBytes + prefix.length <= view.size()) {
-                body.assign(reinterpret_cast<const char*>(view.data() + prefix.prefixBytes), prefix.length);
+                // Parsed where it lies: a copy of every body would cost as much as the parse. The parse is
+                // short and bounded by the frame limit; the handling runs outside the lock.
+                const std::string_view body(reinterpret_cast<const char*>(view.data() + prefix.prefixBytes),
+                                            prefix.length);
+                length = body.size();
+                headSize = std::min(body.size(), head.size());
+                std::memcpy(head.data(), body.data(), headSize);
+                if (!response.ParseFromArray(body.data(), static_cast<int>(body.size()))) {
+                    cut = Cut::Unparsable;
+                    error = "Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")";
+                } else {
+                    cut = Cut::Message;
+                    if (ResponseDispatchTable::ComparesWithLast(response.payload_case())) encoded.assign(body);
+                }
                 _dataBuff.Consume(prefix.prefixBytes + prefix.length);
                 if (_dataBuff.Empty()) _nFlag = 0;
-                cut = Cut::Message;
             }
         }
         if (cut == Cut::FramingError) {
-            OnFramingError(body);
+            OnFramingError(error);
             return;
         }
-        if (cut == Cut::Message) {
-            _spaceFreed.notify_all();
-            // Parsed and handled outside the lock, so a slow listener never holds up the reader.
-            Response response;
-            if (!response.ParseFromString(body)) {
-                Drop("Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")",
-                     body);
-            } else {
-                try {
-                    _table.Dispatch(response, body);
-                } catch (const std::exception& e) {
-                    const auto* row = _table.Find(response.payload_case());
-                    Drop(std::string(row ? row->name : "response") + " (kind " +
-                             std::to_string(static_cast<int>(response.payload_case())) +
-                             ") failed: " + e.what(),
-                         body);
-                }
+        if (cut != Cut::Nothing) _spaceFreed.notify_all();
+        if (cut == Cut::Unparsable) {
+            Drop(error, length, std::string_view(head.data(), headSize));
+        } else if (cut == Cut::Message) {
+            try {
+                _table.Dispatch(response, encoded);
+            } catch (const std::exception& e) {
+                const auto* row = _table.Find(response.payload_case());
+                Drop(std::string(row ? row->name : "response") + " (kind " +
+                         std::to_string(static_cast<int>(response.payload_case())) + ") failed: " + e.what(),
+                     length, std::string_view(head.data(), headSize));
             }
         }
         if (PendingSize() == 0) return;

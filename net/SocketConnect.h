@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Component.h"
@@ -97,7 +98,7 @@ private:
     // it are one failure. At once on the main thread; posted from any other thread and dropped when a newer
     // connection has been opened meanwhile.
     void RaiseConnectionError(ConnectionId id);
-    void Drop(std::string_view why, const std::string& body);
+    void Drop(std::string_view why, size_t length, std::string_view head);
     void OnFramingError(std::string_view why);
 
     std::shared_ptr<engine::MainThreadDispatcher> _dispatcher;

@@ -482,8 +482,11 @@ engine::Routine ContentBundleManager::LoadAllContentBundlesDownloaded(std::strin
             if (hash) {
                 const auto request =
                     Cache().Request(Http(), record.urlForAssetBundle, record.assetBundleName, *hash);
-                engine::Wait fetched = request->UntilDone();  // named: see the lookup's wait
-                co_await std::move(fetched);
+                // A bundle the cache answered at once is ready now: waiting for it would cost a frame each.
+                if (!request->isDone()) {
+                    engine::Wait fetched = request->UntilDone();  // named: see the lookup's wait
+                    co_await std::move(fetched);
+                }
                 if (request->error().empty() && request->bundle()) {
                     m_LoadedContentBundles.insert_or_assign(record.assetBundleName,
                                                             LoadedContentBundle{request->bundle(), {}});

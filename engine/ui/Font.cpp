@@ -32,14 +32,21 @@ std::uint64_t GlyphKey(char32_t c, int pixelSize, bool bold) {
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, std::string* error) {
     if (!StartTtf(error)) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (!in || size < 0) {
         if (error) *error = "cannot read " + file.string();
         return nullptr;
     }
     std::shared_ptr<Font> font(new Font());
     font->_file = file;
-    font->_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One sized read: a font is megabytes, and a stream iterator takes it a byte at a time.
+    font->_bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(font->_bytes.data()), size)) {
+        if (error) *error = "cannot read " + file.string();
+        return nullptr;
+    }
     TTF_Font* probe = font->Face(kProbeSize, false);
     if (!probe) {
         if (error) *error = file.string() + " is not a font: " + TTF_GetError();

@@ -140,4 +140,47 @@ TEST_F(EventCenterTest, TokensAndDestroyedTargetsAreNeverCalled) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(EventCenterTest, ChangesDuringABroadcastWaitForTheNextOne) {
+    // A handler that adds one and takes a later member handler off: this broadcast calls whom it began
+    // with, a broadcast nested inside it and the next one call the list as changed.
+    EventCenter::Subscription added;
+    int addedCalls = 0, nested = 0;
+    auto first = EventCenter::Subscribe<int64_t>(Ping, [&](const int64_t& v) {
+        if (v != 1) return;
+        added = EventCenter::Subscribe<int64_t>(Ping, [&](const int64_t&) { ++addedCalls; });
+        EventCenter::RemoveListener(Ping, b, &Listener::OnInt);
+        ++nested;
+        EventCenter::Broadcast(Ping, int64_t{2});
+    });
+    EventCenter::AddListener(Ping, b, &Listener::OnInt);
+    EventCenter::Broadcast(Ping, int64_t{1});
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(addedCalls, 1);  // by the nested broadcast only
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:1"}));
+    EXPECT_EQ(EventCenter::ListenerCount(Ping), 2u);
+
+    g_calls.clear();
+    EventCenter::Broadcast(Ping, int64_t{3});
+    EXPECT_EQ(addedCalls, 2);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(EventCenterTest, ANameMadeAtRunTimeFindsItsOwnHandlers) {
+    // Names that come and go in the same storage must never be taken for one another.
+    int pings = 0, pongs = 0;
+    auto ping = EventCenter::Subscribe<>(std::string("dyn-ping"), [&] { ++pings; });
+    auto pong = EventCenter::Subscribe<>(std::string("dyn-pong"), [&] { ++pongs; });
+    for (int i = 0; i < 4; ++i) {
+        std::string name = i % 2 ? "dyn-pong" : "dyn-ping";
+        EventCenter::Broadcast(name);
+        name.back() = 'x';
+        EventCenter::Broadcast(name);  // "dyn-pinx": nobody listens
+    }
+    EXPECT_EQ(pings, 2);
+    EXPECT_EQ(pongs, 2);
+    ping.Dispose();
+    EXPECT_EQ(EventCenter::ListenerCount("dyn-ping"), 0u);
+    EXPECT_NO_THROW(EventCenter::Broadcast(std::string("dyn-ping"), int64_t{1}));  // no handlers, no type
+}
+
 }  // namespace

@@ -124,6 +124,14 @@ TEST_F(ContentBundleManagerTest, DownloadsABatchWithADependencyAndAVariantThenRe
     EXPECT_EQ(server.RequestCount(Path("ui/icons")), 1);
     EXPECT_EQ(store->Lookups().size(), 4u);
     EXPECT_EQ(Manager::ListCacheUrl.ToJson(), urls);
+    {
+        // The cache answers at once, so a reopening of cached bundles needs not one frame.
+        Manager::ResetForTesting();
+        engine::rx::Subject<float> subject;
+        auto handle = host->StartRoutine(Manager::LoadAllContentBundlesDownloaded(urls, subject));
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(Manager::TotalContentBundleLoaded(), 3);
+    }
 
     // Open bundles are passed over yet counted; an empty index goes straight to 1.
     EXPECT_EQ(Reopen(urls).values, (std::vector<float>{1.0f / 3, 2.0f / 3, 1.0f, 1.0f}));
