@@ -18,9 +18,18 @@ struct UpdateWindowTexts {
     const char* cancel = "CANCEL";
 };
 
+struct RewardGiftTexts {
+    const char* title = "You found a gift!";
+    const char* collect = "Collect";
+    // After the amount of a coin reward that names no title of its own.
+    const char* coins = " coins";
+    const char* cash = " cash";
+};
+
 struct StartupTextTable {
     GuestLoginTexts guestLogin;
     UpdateWindowTexts update;
+    RewardGiftTexts rewardGift;
 };
 
 inline constexpr StartupTextTable StartupTexts{};

@@ -42,6 +42,11 @@ struct Theme {
     static constexpr engine::Color Field{0.2f, 0.23f, 0.3f};
     static constexpr engine::Color Coin{1.0f, 0.8f, 0.25f};
     static constexpr engine::Color Label = engine::Color::White();
+    // Behind the top window; the loading overlays' veil, word and full-screen backdrop.
+    static constexpr engine::Color Dimming{0, 0, 0, 0.45f};
+    static constexpr engine::Color LoadingVeil{0, 0, 0, 0.35f};
+    static constexpr engine::Color LoadingWord{1, 1, 1, 0.9f};
+    static constexpr engine::Color LoadingBackdrop{0.08f, 0.09f, 0.13f, 1};
 
     static constexpr float TitleSize = 30;
     static constexpr float BodySize = 26;
@@ -98,6 +103,14 @@ ui::ButtonNode Secondary(ui::Node parent, std::string name);
 ui::ButtonNode Brand(ui::Node parent, std::string name, engine::Color colour);
 // The × in a panel's top-right corner.
 ui::ButtonNode Close(ui::Node panel, std::string name = "ButtonClose");
+
+// A template's root made a labelled button of the given face that fills whatever holds it, with its click
+// sound: for the button templates other code instantiates into its holders.
+ui::ButtonNode FillingButton(engine::GameObject& root, engine::Color face);
+
+// The dimming over the whole screen behind the top window: it takes the taps outside the window and tells
+// them through its PointerEventTrigger.
+ui::PictureNode Dimming(ui::Node parent, std::string name);
 
 // A single-line text field on the field colour.
 ui::InputNode TextField(ui::Node parent, std::string name);

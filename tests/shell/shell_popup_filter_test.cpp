@@ -85,16 +85,18 @@ TEST_F(ShellPopupFilterTest, AFingerOnTheDimmingAnswersCloseAndOneOnTheWindowDoe
 }
 
 // The dimming lies over the whole screen under the window, on a phone held upright and on a landscape
-// screen; the window's texts and buttons stay inside its panel. QM_RENDER_DUMP=<folder> keeps the pictures.
+// screen; the window's texts stay inside its panel, uncut. QM_RENDER_DUMP=<folder> keeps the pictures.
 TEST_F(ShellPopupFilterTest, TheDimmingCoversTheScreenAndTheWindowKeepsItsPartsInside) {
     struct Screen {
-        int width, height;
+        int width, height, popup;
         const char* file;
     };
-    for (const Screen& screen : {Screen{720, 1280, "shell-popup-30.png"}, Screen{1136, 640, "shell-popup-30-wide.png"}}) {
+    // A confirmation upright, a one-button message on the landscape screen.
+    for (const Screen& screen :
+         {Screen{720, 1280, 30, "shell-popup-30.png"}, Screen{1136, 640, 6, "shell-popup-6-wide.png"}}) {
         SCOPED_TRACE(screen.file);
         auto* camera = testsupport::AddPixelCamera(scene, screen.width, screen.height, {0.9f, 0.9f, 0.9f, 1});
-        shell.popups->ObservableCommonPopupSelectButton(30).Subscribe([](CommonPopup::SelectType) {});
+        shell.popups->ObservableCommonPopupSelectButton(screen.popup).Subscribe([](CommonPopup::SelectType) {});
         ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return shell.popups->PopupList().size() == 1; }));
         Frames(12);  // the filter's fade ends
         engine::ui::Canvas::ForceUpdateCanvases();
