@@ -46,12 +46,15 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
                                .At(0, 40)
                                .Size(36)
                                .Colour(Theme::Body);
+        // Room for the longest tip the page takes (six lines), hanging from the middle.
         view->_tipsText = ui::Text(background, "TipsText")
                               .AnchorMin({0.1f, 0.5f})
                               .AnchorMax({0.9f, 0.5f})
-                              .SizeDelta({0, 80})
-                              .At(0, -40)
+                              .Pivot({0.5f, 1})
+                              .SizeDelta({0, 200})
+                              .At(0, 0)
                               .Size(24)
+                              .Align(engine::ui::TextAnchor::UpperCenter)
                               .Colour(Theme::Body);
     });
     return asset;
