@@ -36,7 +36,8 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
     asset->_pageTemplate = engine::Template("LoadingLong", [](engine::GameObject& root) {
         Kit::Canvas(root, Kit::Reference::Upright, 0.5f, kLoadingOrder);
         auto* view = root.AddComponent<LoadingLongView>();
-        auto background = ui::Picture(root, "BackgroundImage").Anchor(ui::Fill).Colour(Theme::LoadingBackdrop);
+        auto background =
+            ui::Picture(root, "BackgroundImage").Anchor(ui::Fill).Colour(Theme::LoadingBackdrop);
         view->_backgroundImage = background;
         // The title just above the middle across the screen, the tip under it with a margin each side.
         view->_titleText = ui::Text(background, "TitleText")

@@ -26,7 +26,8 @@ void BuildWindow(engine::GameObject& root) {
         ui::Panel(buttons, "ButtonHolder2").Size(280, Theme::ButtonSize.y).gameObject(),
     };
     auto close = Kit::Close(window, "CloseButton");
-    close.gameObject()->GetComponent<ButtonController>()->SetSoundType(Sound::CommonSoundType::Se_Common_0002);
+    close.gameObject()->GetComponent<ButtonController>()->SetSoundType(
+        Sound::CommonSoundType::Se_Common_0002);
     popup->_closeButton = close;
 }
 
@@ -117,11 +118,10 @@ const engine::Template& CommonPopupWindowTemplate() {
 }
 
 const engine::Template& CommonPopupButtonTemplate(bool primary) {
-    static const engine::Template go("PrimaryButton",
-                                     [](engine::GameObject& root) { Kit::FillingButton(root, Theme::Primary); });
-    static const engine::Template back("SecondaryButton", [](engine::GameObject& root) {
-        Kit::FillingButton(root, Theme::Secondary);
-    });
+    static const engine::Template go(
+        "PrimaryButton", [](engine::GameObject& root) { Kit::FillingButton(root, Theme::Primary); });
+    static const engine::Template back(
+        "SecondaryButton", [](engine::GameObject& root) { Kit::FillingButton(root, Theme::Secondary); });
     return primary ? go : back;
 }
 

@@ -11,7 +11,8 @@ void RewardGiftWindowView::Build() {
     // Item names come from the server: plain text, shown as written.
     _rewardText = Kit::ui::Text(window.Body(), "RewardText").Size(28).Colour(Kit::Theme::Body).Flexible(1, 1);
     auto buttons = Kit::ButtonRow(window.Body());
-    _collectButton = Kit::Primary(buttons, "CollectButton").Label(T.collect).OnClick(this, [] { Windows::CloseTop(); });
+    _collectButton =
+        Kit::Primary(buttons, "CollectButton").Label(T.collect).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 std::string RewardGiftWindowView::RewardLine(const GiftSewerReward& reward) {

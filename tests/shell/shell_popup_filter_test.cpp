@@ -96,7 +96,8 @@ TEST_F(ShellPopupFilterTest, TheDimmingCoversTheScreenAndTheWindowKeepsItsPartsI
          {Screen{720, 1280, 30, "shell-popup-30.png"}, Screen{1136, 640, 6, "shell-popup-6-wide.png"}}) {
         SCOPED_TRACE(screen.file);
         auto* camera = testsupport::AddPixelCamera(scene, screen.width, screen.height, {0.9f, 0.9f, 0.9f, 1});
-        shell.popups->ObservableCommonPopupSelectButton(screen.popup).Subscribe([](CommonPopup::SelectType) {});
+        shell.popups->ObservableCommonPopupSelectButton(screen.popup)
+            .Subscribe([](CommonPopup::SelectType) {});
         ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return shell.popups->PopupList().size() == 1; }));
         Frames(12);  // the filter's fade ends
         engine::ui::Canvas::ForceUpdateCanvases();
@@ -125,7 +126,8 @@ TEST_F(ShellPopupFilterTest, TheDimmingCoversTheScreenAndTheWindowKeepsItsPartsI
             EXPECT_LE(c[2].x, box[2].x + 0.5f) << name;
             EXPECT_GE(c[0].y, box[0].y - 0.5f) << name;
             EXPECT_LE(c[2].y, box[2].y + 0.5f) << name;
-            EXPECT_EQ(text->layout().visibleLineCount(), static_cast<int>(text->layout().lines().size())) << name;
+            const auto& layout = text->layout();
+            EXPECT_EQ(layout.visibleLineCount(), static_cast<int>(layout.lines().size())) << name;
         }
         shell.popups->CloseAllImmediately();
         Frames(12);
