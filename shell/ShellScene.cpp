@@ -2,17 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PointerEventTrigger.h"
-#include "engine/ui/Text.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "shell/SoundLoaders.h"
-#include "shell/UiRect.h"
+#include "shell/overlays/LoadingTexts.h"
+#include "shell/ui/Kit.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
 
 namespace {
+using Kit::Theme;
+namespace ui = engine::ui::build;
+
 // Loading overlays draw over every window.
 constexpr int kLoadingOrder = 30000;
 }  // namespace
@@ -20,18 +21,12 @@ constexpr int kLoadingOrder = 30000;
 std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
     auto asset = std::make_shared<LoadingShortTransition>();
     asset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject& root) {
-        root.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kLoadingOrder);
+        Kit::Canvas(root, Kit::Reference::Upright, 0.5f, kLoadingOrder);
         auto* view = root.AddComponent<LoadingShortView>();
         // A dim veil over the whole screen that takes the taps while the game waits, and a word on it.
-        auto* veil = UiRect::Child(root, "BackgroundImage", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        veil->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.35f});
-        auto* word = UiRect::Child(*veil, "LoadingText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        auto* text = word->AddComponent<engine::ui::Text>();
-        text->SetFontSize(28);
-        text->SetColor({1, 1, 1, 0.9f});
-        text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-        text->SetText("Loading…");
-        view->_loadingGroupAPartsNode = word;
+        auto veil = ui::Picture(root, "BackgroundImage").Anchor(ui::Fill).Colour(Theme::LoadingVeil);
+        auto word = ui::Text(veil, "LoadingText").Anchor(ui::Fill).Value(LoadingTexts.loading).Size(28);
+        view->_loadingGroupAPartsNode = word.Colour(Theme::LoadingWord).gameObject();
     });
     return asset;
 }
@@ -39,22 +34,29 @@ std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
 std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
     auto asset = std::make_shared<LoadingLongTransition>();
     asset->_pageTemplate = engine::Template("LoadingLong", [](engine::GameObject& root) {
-        root.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kLoadingOrder);
+        Kit::Canvas(root, Kit::Reference::Upright, 0.5f, kLoadingOrder);
         auto* view = root.AddComponent<LoadingLongView>();
-        auto* background =
-            UiRect::Child(root, "BackgroundImage", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        view->_backgroundImage = background->AddComponent<engine::ui::Image>();
-        view->_backgroundImage->SetColor({0.08f, 0.09f, 0.13f, 1});
-        auto* title =
-            UiRect::Child(*background, "TitleText", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 60}, {0, 40});
-        view->_titleText = title->AddComponent<engine::ui::Text>();
-        view->_titleText->SetFontSize(36);
-        view->_titleText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-        auto* tips = UiRect::Child(*background, "TipsText", {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.5f}, {0, 80},
-                                   {0, -40});
-        view->_tipsText = tips->AddComponent<engine::ui::Text>();
-        view->_tipsText->SetFontSize(24);
-        view->_tipsText->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+        auto background =
+            ui::Picture(root, "BackgroundImage").Anchor(ui::Fill).Colour(Theme::LoadingBackdrop);
+        view->_backgroundImage = background;
+        // The title just above the middle across the screen, the tip under it with a margin each side.
+        view->_titleText = ui::Text(background, "TitleText")
+                               .AnchorMin({0, 0.5f})
+                               .AnchorMax({1, 0.5f})
+                               .SizeDelta({0, 60})
+                               .At(0, 40)
+                               .Size(36)
+                               .Colour(Theme::Body);
+        // Room for the longest tip the page takes (six lines), hanging from the middle.
+        view->_tipsText = ui::Text(background, "TipsText")
+                              .AnchorMin({0.1f, 0.5f})
+                              .AnchorMax({0.9f, 0.5f})
+                              .Pivot({0.5f, 1})
+                              .SizeDelta({0, 200})
+                              .At(0, 0)
+                              .Size(24)
+                              .Align(engine::ui::TextAnchor::UpperCenter)
+                              .Colour(Theme::Body);
     });
     return asset;
 }
@@ -75,12 +77,9 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     // The stack reads its filter when it wakes, so it is added once the filter exists.
     auto* stack = scene.CreateObject("PopupController");
     auto* filter = scene.CreateObject("BlackFilter", stack->transform());
-    auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
-    // The dimming behind the top window covers the whole screen and takes the taps outside it; the stack
-    // hears them through the trigger and answers "close" for the top window.
-    auto* filterImage = UiRect::Child(*filter, "Image", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    filterImage->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0.45f});
-    filterImage->AddComponent<engine::ui::PointerEventTrigger>();
+    auto* filterCanvas = Kit::Canvas(*filter, Kit::Reference::Upright);
+    // The stack hears the taps on the dimming through its trigger and answers "close" for the top window.
+    Kit::Dimming(*filter, "Image");
     stack->SetActive(false);
     shell.popups = stack->AddComponent<PopupController>();
     shell.popups->BlackFilter = filterCanvas;

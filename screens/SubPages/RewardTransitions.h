@@ -8,7 +8,7 @@
 #include "engine/rx/Observer.h"
 #include "net/Domain/Gift/GiftSewers.h"
 #include "screens/ScreenTransition.h"
-#include "screens/SubPages/RewardGiftWindowView.h"
+#include "shell/startup/RewardGiftWindowView.h"
 #include "shell/navigation/ScreenAssets.h"
 
 using RewardGiftScreen = ScreenTransition<CommonSubPageTransition, RewardGiftWindowView, ScreenLoad::Clears,

@@ -1,5 +1,6 @@
 #include "shell/overlays/CommonPopup.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
@@ -32,6 +33,13 @@ void CommonPopup::BindConfig(const PopupConfigs& config, const ICommonPopupForma
     ClearNodes();
     CreateNodeTemplate(config);
     _buttonNodeSequence = CreateButtonNodes(config.Button1, config.Button2, formatter, soundSettings);
+    // A holder this record leaves empty takes no room in the window's row of buttons.
+    for (size_t i = 0; i < _buttonHolders.size(); ++i) {
+        if (!_buttonHolders[i]) continue;
+        const bool used = std::any_of(_buttonNodeSequence.begin(), _buttonNodeSequence.end(),
+                                      [i](const auto& node) { return static_cast<size_t>(node.first) == i; });
+        _buttonHolders[i]->SetActive(used);
+    }
     if (_title) _title->SetText(formatter.GetTitleText(config));
     const std::string body = bodyText.empty() ? formatter.GetBodyText(config) : bodyText;
     if (_content) _content->SetText(body);

@@ -2,87 +2,33 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "shell/UiRect.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/overlays/CommonPopup.h"
+#include "shell/ui/Kit.h"
 
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-using engine::ui::TextAnchor;
-
-const Color kPanel{0.13f, 0.16f, 0.22f};
-const Color kTitle{1.0f, 0.86f, 0.52f};
-const Color kBody{0.94f, 0.94f, 0.96f};
-const Color kPrimary{0.22f, 0.56f, 0.36f};
-const Color kSecondary{0.36f, 0.39f, 0.46f};
-const Color kClose{0.28f, 0.31f, 0.38f};
-
-using UiRect::Child;
-
-engine::GameObject* Filling(engine::GameObject& parent, const char* name) {
-    return Child(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
-
-engine::ui::Text* Label(engine::GameObject& o, float size, Color colour, bool bold) {
-    auto* text = o.AddComponent<engine::ui::Text>();
-    text->SetFontSize(size);
-    text->SetColor(colour);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    if (bold) text->SetFontStyle(engine::ui::FontStyle::Bold);
-    // Bodies carry players' names; a name is shown as typed, never read as markup.
-    text->SetSupportRichText(false);
-    text->raycastTarget = false;
-    return text;
-}
-
-engine::ui::Button* ButtonFace(engine::GameObject& o, Color colour, Sound::CommonSoundType sound) {
-    o.AddComponent<engine::ui::Image>()->SetColor(colour);
-    auto* button = o.AddComponent<engine::ui::Button>();
-    o.AddComponent<ButtonController>()->_soundType = sound;
-    return button;
-}
-
-void BuildButton(engine::GameObject& root, Color colour) {
-    engine::RectTransform* rect = root.MakeRect();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    rect->anchoredPosition = {0, 0};
-    ButtonFace(root, colour, Sound::CommonSoundType::Se_Common_0001);
-    Label(*Filling(root, "Label"), 28, Color::White(), true);
-}
+using Kit::Theme;
+namespace ui = engine::ui::build;
 
 void BuildWindow(engine::GameObject& root) {
-    auto* canvas = UiRect::UprightCanvas(root);
     auto* popup = root.AddComponent<CommonPopup>();
-    popup->SetPopupCanvas(canvas);
-
-    engine::GameObject* panel =
-        Child(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 440}, {0, 0});
-    panel->AddComponent<engine::ui::Image>()->SetColor(kPanel);
-
-    engine::GameObject* title = Child(*panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {-136, 72}, {0, -22});
-    popup->_title = Label(*title, 30, kTitle, true);
-    // 40 from each side, 110 below the top, 126 above the bottom.
-    engine::GameObject* body = Child(*panel, "Body", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-80, -236}, {0, 8});
-    popup->_content = Label(*body, 26, kBody, false);
-
+    auto window = Kit::Window(*popup, 600, 440);
+    popup->_title = window.TitleText();
+    // Bodies carry players' names: plain text, never read as markup.
+    popup->_content = window.BodyText();
+    // Indexed by answer: the two of a confirmation side by side, the one of a message alone; the window
+    // hides the holders it leaves empty, so what it shows stays centred.
+    auto buttons = Kit::ButtonRow(window.Body());
     popup->_buttonHolders = {
-        Child(*panel, "ButtonHolder0", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {240, 76}, {-140, 34}),
-        Child(*panel, "ButtonHolder1", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {240, 76}, {140, 34}),
-        Child(*panel, "ButtonHolder2", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {280, 76}, {0, 34}),
+        ui::Panel(buttons, "ButtonHolder0").Size(Theme::ButtonSize.x, Theme::ButtonSize.y).gameObject(),
+        ui::Panel(buttons, "ButtonHolder1").Size(Theme::ButtonSize.x, Theme::ButtonSize.y).gameObject(),
+        ui::Panel(buttons, "ButtonHolder2").Size(280, Theme::ButtonSize.y).gameObject(),
     };
-
-    engine::GameObject* close = Child(*panel, "CloseButton", {1, 1}, {1, 1}, {1, 1}, {60, 60}, {-14, -14});
-    popup->_closeButton = ButtonFace(*close, kClose, Sound::CommonSoundType::Se_Common_0002);
-    Label(*Filling(*close, "Label"), 36, Color::White(), true)->SetText("\u00D7");
+    auto close = Kit::Close(window, "CloseButton");
+    close.gameObject()->GetComponent<ButtonController>()->SetSoundType(
+        Sound::CommonSoundType::Se_Common_0002);
+    popup->_closeButton = close;
 }
 
 }  // namespace
@@ -172,10 +118,10 @@ const engine::Template& CommonPopupWindowTemplate() {
 }
 
 const engine::Template& CommonPopupButtonTemplate(bool primary) {
-    static const engine::Template go("PrimaryButton",
-                                     [](engine::GameObject& root) { BuildButton(root, kPrimary); });
-    static const engine::Template back("SecondaryButton",
-                                       [](engine::GameObject& root) { BuildButton(root, kSecondary); });
+    static const engine::Template go(
+        "PrimaryButton", [](engine::GameObject& root) { Kit::FillingButton(root, Theme::Primary); });
+    static const engine::Template back(
+        "SecondaryButton", [](engine::GameObject& root) { Kit::FillingButton(root, Theme::Secondary); });
     return primary ? go : back;
 }
 

@@ -48,12 +48,21 @@ struct AppTrackingHelpTexts {
     const char* ok = "OK";
 };
 
+struct RewardGiftTexts {
+    const char* title = "You found a gift!";
+    const char* collect = "Collect";
+    // After the amount of a coin reward that names no title of its own.
+    const char* coins = " coins";
+    const char* cash = " cash";
+};
+
 struct StartupTextTable {
     GuestLoginTexts guestLogin;
     UpdateWindowTexts update;
     TitlePageTexts title;
     ConsentTexts consent;
     AppTrackingHelpTexts appTrackingHelp;
+    RewardGiftTexts rewardGift;
 };
 
 inline constexpr StartupTextTable StartupTexts{};

@@ -4,6 +4,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -78,11 +79,15 @@ WindowNode Window(Popup& window, float width, float height) {
 
 namespace {
 
-ui::ButtonNode Labelled(ui::Node parent, std::string name, engine::Color face) {
-    auto button = ui::Button(parent, std::move(name)).Size(Theme::ButtonSize.x, Theme::ButtonSize.y).Face(face);
+ui::ButtonNode Styled(ui::ButtonNode button, engine::Color face) {
+    button.Face(face);
     button.gameObject()->AddComponent<ButtonController>()->SetSoundType(Sound::CommonSoundType::Se_Common_0001);
     button.LabelText().Size(Theme::ButtonTextSize).Bold().Colour(Theme::Label);
     return button;
+}
+
+ui::ButtonNode Labelled(ui::Node parent, std::string name, engine::Color face) {
+    return Styled(ui::Button(parent, std::move(name)).Size(Theme::ButtonSize.x, Theme::ButtonSize.y), face);
 }
 
 }  // namespace
@@ -104,6 +109,20 @@ ui::ButtonNode Close(ui::Node panel, std::string name) {
         .At(-10, -10)
         .IgnoreLayout()
         .Label("\u00D7");
+}
+
+ui::ButtonNode FillingButton(engine::GameObject& root, engine::Color face) {
+    ui::Wrap(root).Anchor(ui::Fill);
+    auto* image = root.AddComponent<engine::ui::Image>();
+    auto* button = root.AddComponent<engine::ui::Button>();
+    button->targetGraphic = image;
+    return Styled(ui::ButtonNode(root, button), face);
+}
+
+ui::PictureNode Dimming(ui::Node parent, std::string name) {
+    auto dimming = ui::Picture(parent, std::move(name)).Anchor(ui::Fill).Colour(Theme::Dimming);
+    dimming.gameObject()->AddComponent<engine::ui::PointerEventTrigger>();
+    return dimming;
 }
 
 ui::InputNode TextField(ui::Node parent, std::string name) {

@@ -51,6 +51,11 @@ struct Theme {
     static constexpr engine::Color Apple{0.10f, 0.10f, 0.12f};
     static constexpr engine::Color Male{0.45f, 0.72f, 1.0f};
     static constexpr engine::Color Female{1.0f, 0.55f, 0.72f};
+    // Behind the top window; the loading overlays' veil, word and full-screen backdrop.
+    static constexpr engine::Color Dimming{0, 0, 0, 0.45f};
+    static constexpr engine::Color LoadingVeil{0, 0, 0, 0.35f};
+    static constexpr engine::Color LoadingWord{1, 1, 1, 0.9f};
+    static constexpr engine::Color LoadingBackdrop{0.08f, 0.09f, 0.13f, 1};
 
     static constexpr float TitleSize = 30;
     static constexpr float BodySize = 26;
@@ -107,6 +112,14 @@ ui::ButtonNode Secondary(ui::Node parent, std::string name);
 ui::ButtonNode Brand(ui::Node parent, std::string name, engine::Color colour);
 // The × in a panel's top-right corner.
 ui::ButtonNode Close(ui::Node panel, std::string name = "ButtonClose");
+
+// A template's root made a labelled button of the given face that fills whatever holds it, with its click
+// sound: for the button templates other code instantiates into its holders.
+ui::ButtonNode FillingButton(engine::GameObject& root, engine::Color face);
+
+// The dimming over the whole screen behind the top window: it takes the taps outside the window and tells
+// them through its PointerEventTrigger.
+ui::PictureNode Dimming(ui::Node parent, std::string name);
 
 // A single-line text field on the field colour.
 ui::InputNode TextField(ui::Node parent, std::string name);

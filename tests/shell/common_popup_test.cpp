@@ -418,6 +418,10 @@ TEST_F(CommonPopupTest, EveryNumberOfTheTableOpensWithItsTextsAndButtons) {
         std::vector<std::string> expected = {std::string(row.button1)};
         if (!row.button2.empty()) expected.emplace_back(row.button2);
         EXPECT_EQ(labels, expected) << row.id;
+        // Only the holders with a button take room in the row, so the buttons stay centred.
+        size_t shown = 0;
+        for (const auto& holder : popup->_buttonHolders) shown += holder->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, expected.size()) << row.id;
         popup->ButtonNodes().front().second->Click();
         EXPECT_EQ(asked->answers.size(), 1u) << row.id;
         controller->CloseStartAsRoutine();

@@ -2,9 +2,15 @@
 // "close", a finger on the pop-up itself does not.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerInput.h"
 #include "net/EventCenter.h"
@@ -13,6 +19,8 @@
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/SceneDirector.h"
+#include "tests/support/FrameClock.h"
+#include "tests/support/PixelScene.h"
 
 namespace {
 
@@ -74,6 +82,58 @@ TEST_F(ShellPopupFilterTest, AFingerOnTheDimmingAnswersCloseAndOneOnTheWindowDoe
     TapAt({2, 2});
     EXPECT_EQ(answers, std::vector{CommonPopup::SelectType::Close});
     EXPECT_TRUE(completed);
+}
+
+// The dimming lies over the whole screen under the window, on a phone held upright and on a landscape
+// screen; the window's texts stay inside its panel, uncut. QM_RENDER_DUMP=<folder> keeps the pictures.
+TEST_F(ShellPopupFilterTest, TheDimmingCoversTheScreenAndTheWindowKeepsItsPartsInside) {
+    struct Screen {
+        int width, height, popup;
+        const char* file;
+    };
+    // A confirmation upright, a one-button message on the landscape screen.
+    for (const Screen& screen :
+         {Screen{720, 1280, 30, "shell-popup-30.png"}, Screen{1136, 640, 6, "shell-popup-6-wide.png"}}) {
+        SCOPED_TRACE(screen.file);
+        auto* camera = testsupport::AddPixelCamera(scene, screen.width, screen.height, {0.9f, 0.9f, 0.9f, 1});
+        shell.popups->ObservableCommonPopupSelectButton(screen.popup)
+            .Subscribe([](CommonPopup::SelectType) {});
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return shell.popups->PopupList().size() == 1; }));
+        Frames(12);  // the filter's fade ends
+        engine::ui::Canvas::ForceUpdateCanvases();
+        engine::sdl::OffscreenRenderer offscreen(screen.width, screen.height);
+        offscreen.Render(scene);
+        auto frame = offscreen.Capture();
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+            engine::sdl::WritePngFile(*frame, std::string(dir) + "/" + screen.file);
+
+        for (auto [x, y] : {std::pair{2, 2}, std::pair{screen.width - 3, 2}, std::pair{2, screen.height - 3},
+                            std::pair{screen.width - 3, screen.height - 3}}) {
+            EXPECT_LT(testsupport::PixelAt(*frame, x, y).r, 190) << x << "," << y;
+        }
+        auto* view = shell.popups->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
+        ASSERT_NE(view, nullptr);
+        const auto box =
+            static_cast<const engine::RectTransform*>(view->transform()->Find("Panel"))->GetWorldCorners();
+        EXPECT_GE(box[0].x, 0);
+        EXPECT_LE(box[2].x, screen.width);
+        EXPECT_GE(box[0].y, 0);
+        EXPECT_LE(box[2].y, screen.height);
+        for (auto* text : view->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+            const auto c = static_cast<const engine::RectTransform*>(text->transform())->GetWorldCorners();
+            const std::string name = text->gameObject()->Name() + " " + std::string(text->text());
+            EXPECT_GE(c[0].x, box[0].x - 0.5f) << name;
+            EXPECT_LE(c[2].x, box[2].x + 0.5f) << name;
+            EXPECT_GE(c[0].y, box[0].y - 0.5f) << name;
+            EXPECT_LE(c[2].y, box[2].y + 0.5f) << name;
+            const auto& layout = text->layout();
+            EXPECT_EQ(layout.visibleLineCount(), static_cast<int>(layout.lines().size())) << name;
+        }
+        shell.popups->CloseAllImmediately();
+        Frames(12);
+        engine::Object::Destroy(camera->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -12,24 +12,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/Domain/Gift/GiftSewers.h"
-#include "shell/navigation/Popup.h"
+#include "shell/navigation/InstantWindow.h"
 
-class RewardGiftWindowView : public Popup {
+class RewardGiftWindowView : public InstantWindow {
 public:
     engine::Ref<engine::ui::Text> _rewardText;
     engine::Ref<engine::ui::Button> _collectButton;
 
     void Bind(engine::rx::Observer<uint64_t> collectSubject, GiftSewerReward giftReward);
-    engine::Routine Open() override;
     engine::Routine Close() override;
 
     // The line the window shows for a reward.
     static std::string RewardLine(const GiftSewerReward& reward);
-    // The window's template: a canvas with a centred panel holding the line and the button.
-    static void Build(engine::GameObject& root);
 
 protected:
-    void Awake() override;
+    void Build() override;
 
 private:
     engine::rx::Observer<uint64_t> _collectSubject;
