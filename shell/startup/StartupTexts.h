@@ -18,9 +18,22 @@ struct UpdateWindowTexts {
     const char* cancel = "CANCEL";
 };
 
+struct DownloadTexts {
+    const char* loading = "ローディング";
+    const char* sizeFormat =
+        "A total of {0}MB additional resources will need to be downloaded for the game to proceed";
+    const char* continues = "Continue";
+};
+
+struct LandingTexts {
+    const char* hint = "Pick a world from the navigator to start playing.";
+};
+
 struct StartupTextTable {
     GuestLoginTexts guestLogin;
     UpdateWindowTexts update;
+    DownloadTexts download;
+    LandingTexts landing;
 };
 
 inline constexpr StartupTextTable StartupTexts{};
