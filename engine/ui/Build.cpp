@@ -44,7 +44,9 @@ PresetRow RowOf(Preset preset) {
 
 GameObject* NewChild(const Node& parent, std::string name) {
     GameObject* o = parent.gameObject()->scene()->CreateObject(std::move(name), parent.gameObject()->transform());
-    o->MakeRect();
+    // A new rectangle keeps its old local position, which under a parent pivoted off its centre is not
+    // where its anchors say: it starts on them.
+    o->MakeRect()->anchoredPosition = {0, 0};
     return o;
 }
 

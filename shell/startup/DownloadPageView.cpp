@@ -15,51 +15,30 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/DownloadLayout.h"
+#include "shell/ui/Kit.h"
 #include "world/GameController.h"
 #include "world/RemoteConfigController.h"
-
-namespace {
-
-using engine::Color;
-using namespace DownloadLayout;
-
-const Color kBackground{0.10f, 0.17f, 0.21f};
-const Color kGaugeFrame{0.04f, 0.07f, 0.09f};
-const Color kGauge{0.42f, 0.78f, 0.50f};
-const Color kText{0.94f, 0.94f, 0.96f};
-
-}  // namespace
 
 void DownloadPageView::Awake() {
     BuildView();
 }
 
-// Background over the whole screen; the gauge low in the middle with the percentage above it and the
-// status line below.
+// The ground over the whole screen; low in the middle, top-down: the percentage, the gauge, the status line
+// and the count.
 void DownloadPageView::BuildView() {
+    namespace ui = Kit::ui;
+    using Kit::Theme;
     if (_canvas) return;
     engine::GameObject& root = *gameObject();
-    _canvas = ReferenceCanvas(root);
-    Place(root, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-        ->AddComponent<engine::ui::Image>()
-        ->SetColor(kBackground);
+    _canvas = Kit::Canvas(root, Kit::Reference::Upright, 0.5f, 0, false);
+    ui::Panel(root, "Background").Anchor(ui::Fill).Fill(Theme::PageBackground);
 
-    engine::GameObject* frame = FromBottom(root, "GaugeFrame", {560, 36}, 240);
-    frame->AddComponent<engine::ui::Image>()->SetColor(kGaugeFrame);
-    auto* gauge = Place(*frame, "DownloadProgressGauge", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {0, 0})
-                      ->AddComponent<engine::ui::Image>();
-    gauge->SetSprite(WhiteSprite());
-    gauge->SetColor(kGauge);
-    gauge->SetType(engine::ui::ImageType::Filled);
-    gauge->fillMethod = engine::ui::FillMethod::Horizontal;
-    gauge->fillOrigin = engine::ui::FillOrigin::Left;
-    gauge->SetFillAmount(0);
-    _downloadProgressGauge = gauge;
-
-    _downloadProgressText = Label(*FromBottom(root, "DownloadProgressText", {560, 44}, 288), 28, kText);
-    _statusText = Label(*FromBottom(root, "StatusText", {560, 52}, 176), 32, kText);
-    _countText = Label(*FromBottom(root, "CountText", {560, 40}, 128), 24, kText);
+    auto column = ui::Column(root, "Progress").Anchor(ui::Bottom).Size(560, 208).At(0, 124).Spacing(12);
+    _downloadProgressText = ui::Text(column, "DownloadProgressText").Size(560, 44).Size(28).Colour(Theme::Body);
+    auto frame = ui::Panel(column, "GaugeFrame").Size(560, 36).Fill(Theme::GaugeTrack);
+    _downloadProgressGauge = Kit::GaugeBar(frame, "DownloadProgressGauge");
+    _statusText = ui::Text(column, "StatusText").Size(560, 52).Size(32).Colour(Theme::Body);
+    _countText = ui::Text(column, "CountText").Size(560, 40).Size(Theme::SmallSize).Colour(Theme::Body);
 }
 
 void DownloadPageView::Start() {

@@ -16,10 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/startup/IDownloadViewModel.h"
+#include "shell/startup/StartupTexts.h"
 
 class DownloadPageView : public engine::Component {
 public:
-    static constexpr std::string_view LOADING_JAPAN_TEXT = "ローディング";
+    static constexpr std::string_view LOADING_JAPAN_TEXT = StartupTexts.download.loading;
     static constexpr int POPUP_NO_INTERNET = 7;
 
     // Template fields; the page builds them itself when its template gave none.

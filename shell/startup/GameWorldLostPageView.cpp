@@ -9,18 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "foundation/QmDebugger.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "shell/FurnitureActionLoader.h"
-#include "shell/UiRect.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/startup/StartupTexts.h"
+#include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
 #include "world/GameController.h"
 #include "world/GameWorldHomePageViewModel.h"
@@ -37,25 +36,6 @@ constexpr int32_t POPUP_GIFT_CLAIM_FAILED = 40;
 constexpr engine::Vector3 StandPosition{0, -1.2f, 0};
 // The name rides above a figure about 1.5 units tall.
 constexpr float NameHeight = 1.7f;
-
-// A rectangle centred on its anchor point (x, y in 0..1 of the parent), `size` and `position` in canvas
-// units.
-engine::GameObject* Rect(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
-                         engine::Vector2 size, engine::Vector2 position) {
-    return UiRect::Child(parent, name, anchor, anchor, {0.5f, 0.5f}, size, position);
-}
-
-// Names are shown as typed, never read as markup.
-engine::ui::Text* Caption(engine::GameObject& o, float size, engine::Color colour) {
-    return UiRect::PlainLabel(o, size, colour);
-}
-
-engine::ui::Image* Plate(engine::GameObject& o, engine::Color colour) {
-    auto* image = o.AddComponent<engine::ui::Image>();
-    image->SetColor(colour);
-    image->raycastTarget = false;
-    return image;
-}
 
 // A character's parts as the page router and the world look for them: the mirrored body node, the
 // paper-doll and the head-top display.
@@ -75,6 +55,8 @@ void GameWorldLostPageView::Awake() {
 }
 
 void GameWorldLostPageView::BuildPage() {
+    namespace ui = Kit::ui;
+    using Kit::Theme;
     engine::GameObject& root = *gameObject();
     engine::Scene& scene = *root.scene();
     engine::GameObject* stage = scene.CreateObject("Stage", root.transform());
@@ -88,35 +70,25 @@ void GameWorldLostPageView::BuildPage() {
     UserCharacterController = user;
 
     engine::GameObject* standing = Character(*stage, "StandingCharacter");
-    engine::GameObject* nameCanvas = scene.CreateObject("CanvasOfUsername", standing->transform());
-    auto* canvas = nameCanvas->AddComponent<engine::ui::Canvas>();
-    canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
-    canvas->SetSortingOrder(GameController::INIT_LAYER_ORDER_OF_BUBBLE);
-    engine::RectTransform* nameRect = nameCanvas->MakeRect();
-    nameRect->sizeDelta = {320, 56};
-    // 100 canvas units to the world unit, as the sprites' pixels.
-    nameRect->SetLocalScale({0.01f, 0.01f, 1});
-    nameRect->SetLocalPosition({0, NameHeight, 0});
-    engine::GameObject* plate = Rect(*nameCanvas, "UsernamePlate", {0.5f, 0.5f}, {300, 48}, {0, 0});
-    Plate(*plate, {0.08f, 0.1f, 0.16f, 0.72f});
     auto* npc = standing->AddComponent<Characters::NPCCharacterController>();
     npc->AvatarTransform = standing->transform()->Find("Avatar");
     npc->CharacterBubbleController = standing->GetComponent<CharacterBubbleController>();
-    npc->UsernameLabel = Caption(*Rect(*plate, "UsernameText", {0.5f, 0.5f}, {300, 48}, {0, 0}), 30,
-                                 Characters::NPCCharacterController::MaleNameColor);
     NpcCharacterController = npc;
+    // The name on a plate riding over the figure; shown as typed, never read as markup.
+    engine::GameObject* nameCanvas = scene.CreateObject("CanvasOfUsername", standing->transform());
+    Kit::WorldCanvas(*nameCanvas, 320, 56, GameController::INIT_LAYER_ORDER_OF_BUBBLE);
+    nameCanvas->transform()->SetLocalPosition({0, NameHeight, 0});
+    auto plate = ui::Picture(*nameCanvas, "UsernamePlate").Size(300, 48).Colour(Theme::Veil).Decor();
+    npc->UsernameLabel = ui::Text(plate, "UsernameText").Anchor(ui::Fill).Size(30).Colour(
+        Characters::NPCCharacterController::MaleNameColor);
 
     // The word on how to go on, over the lower part of the screen, clear of the header at the top.
     engine::GameObject* overlay = scene.CreateObject("LandingCanvas", root.transform());
-    overlay->MakeRect();
-    auto* screen = overlay->AddComponent<engine::ui::Canvas>();
-    screen->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    screen->referenceResolution = {720, 1280};
-    screen->matchWidthOrHeight = 0.5f;
-    engine::GameObject* hint = Rect(*overlay, "HintPanel", {0.5f, 0}, {640, 110}, {0, 170});
-    Plate(*hint, {0.08f, 0.1f, 0.16f, 0.78f});
-    HintText = Caption(*Rect(*hint, "HintText", {0.5f, 0.5f}, {600, 90}, {0, 0}), 28, engine::Color::White());
-    HintText->SetText(HintLine);
+    Kit::Canvas(*overlay, Kit::Reference::Upright, 0.5f, 0, false);
+    auto hint = ui::Picture(*overlay, "HintPanel").Anchor(ui::Bottom).Size(640, 110).At(0, 115).Colour(
+        Theme::Veil).Decor();
+    HintText = ui::Text(hint, "HintText").Size(600, 90).Size(28).Colour(Theme::Label).Value(
+        StartupTexts.landing.hint);
 }
 
 std::shared_ptr<IAvatarViewModel> GameWorldLostPageView::AvatarViewModelOf(

@@ -29,7 +29,6 @@ public:
     // Where the page's camera goes, and how fast.
     static constexpr float CameraSlideLocalX = 1.45f;
     static constexpr float CameraSlideSeconds = 0.2f;
-    static constexpr const char* HintLine = "Pick a world from the navigator to start playing.";
 
     // The page's parts; built with the page when no template set them.
     engine::Ref<Characters::NPCCharacterController> NpcCharacterController;

@@ -56,6 +56,17 @@ struct RewardGiftTexts {
     const char* cash = " cash";
 };
 
+struct DownloadTexts {
+    const char* loading = "ローディング";
+    const char* sizeFormat =
+        "A total of {0}MB additional resources will need to be downloaded for the game to proceed";
+    const char* continues = "Continue";
+};
+
+struct LandingTexts {
+    const char* hint = "Pick a world from the navigator to start playing.";
+};
+
 struct StartupTextTable {
     GuestLoginTexts guestLogin;
     UpdateWindowTexts update;
@@ -63,6 +74,8 @@ struct StartupTextTable {
     ConsentTexts consent;
     AppTrackingHelpTexts appTrackingHelp;
     RewardGiftTexts rewardGift;
+    DownloadTexts download;
+    LandingTexts landing;
 };
 
 inline constexpr StartupTextTable StartupTexts{};

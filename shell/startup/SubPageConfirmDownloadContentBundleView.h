@@ -5,34 +5,23 @@
 #include <string>
 #include <string_view>
 
-#include "engine/routines/Routine.h"
-#include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/navigation/Popup.h"
+#include "shell/navigation/InstantWindow.h"
+#include "shell/startup/StartupTexts.h"
 
-class SubPageConfirmDownloadContentBundleView : public Popup {
+class SubPageConfirmDownloadContentBundleView : public InstantWindow {
 public:
-    static constexpr std::string_view TEXT_SIZE_FORMAT =
-        "A total of {0}MB additional resources will need to be downloaded for the game to proceed";
+    static constexpr std::string_view TEXT_SIZE_FORMAT = StartupTexts.download.sizeFormat;
 
-    // Template fields; the window builds them itself when its template gave none.
     engine::Ref<engine::ui::Button> _buttonContinues;
     engine::Ref<engine::ui::Text> _textSizeDownload;
 
     void Bind();
-    engine::Routine Open() override;
-    engine::Routine Close() override;
 
     // The sentence for a size in megabytes, in its shortest form (12.35, 3).
     static std::string SizeSentence(double megabytes);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    void BuildView();
-
-    engine::rx::SerialDisposable _continueClicks;
+    void Build() override;
 };

@@ -1,6 +1,8 @@
 #include "shell/ui/Kit.h"
 
 #include "engine/core/Scene.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -25,6 +27,16 @@ engine::ui::Canvas* Canvas(engine::GameObject& root, const Reference& reference,
     canvas->scaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = reference.resolution;
     canvas->matchWidthOrHeight = match;
+    return canvas;
+}
+
+engine::ui::Canvas* WorldCanvas(engine::GameObject& root, float width, float height, int sortingOrder) {
+    // In the world before it is sized: a screen canvas would size and scale its rectangle to the screen.
+    auto* canvas = root.GetComponent<engine::ui::Canvas>();
+    if (!canvas) canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(sortingOrder);
+    ui::Wrap(root).Size(width, height).rectTransform()->SetLocalScale({0.01f, 0.01f, 1});
     return canvas;
 }
 
@@ -123,6 +135,30 @@ ui::PictureNode Dimming(ui::Node parent, std::string name) {
     auto dimming = ui::Picture(parent, std::move(name)).Anchor(ui::Fill).Colour(Theme::Dimming);
     dimming.gameObject()->AddComponent<engine::ui::PointerEventTrigger>();
     return dimming;
+}
+
+namespace {
+// A filled image needs a sprite to cut; a plain white one takes the colour as it is.
+std::shared_ptr<engine::Sprite> WhiteSprite() {
+    static const std::shared_ptr<engine::Sprite> sprite = [] {
+        auto texture = engine::Texture2D::Create(4, 4, "white");
+        auto raw = texture->GetRawTextureData();
+        for (auto& byte : raw) byte = 255;
+        texture->Apply();
+        return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100);
+    }();
+    return sprite;
+}
+}  // namespace
+
+ui::PictureNode GaugeBar(ui::Node track, std::string name) {
+    auto bar = ui::Picture(track, std::move(name)).Anchor(ui::Fill).Inset(4).Sprite(WhiteSprite()).Colour(
+        Theme::Gauge).Decor();
+    bar->SetType(engine::ui::ImageType::Filled);
+    bar->fillMethod = engine::ui::FillMethod::Horizontal;
+    bar->fillOrigin = engine::ui::FillOrigin::Left;
+    bar->SetFillAmount(0);
+    return bar;
 }
 
 ui::InputNode TextField(ui::Node parent, std::string name) {

@@ -56,6 +56,12 @@ struct Theme {
     static constexpr engine::Color LoadingVeil{0, 0, 0, 0.35f};
     static constexpr engine::Color LoadingWord{1, 1, 1, 0.9f};
     static constexpr engine::Color LoadingBackdrop{0.08f, 0.09f, 0.13f, 1};
+    // The start-up pages: the download page's ground and its gauge, and the see-through plate under words
+    // laid over the world.
+    static constexpr engine::Color PageBackground{0.10f, 0.17f, 0.21f};
+    static constexpr engine::Color GaugeTrack{0.04f, 0.07f, 0.09f};
+    static constexpr engine::Color Gauge{0.42f, 0.78f, 0.50f};
+    static constexpr engine::Color Veil{0.08f, 0.1f, 0.16f, 0.78f};
 
     static constexpr float TitleSize = 30;
     static constexpr float BodySize = 26;
@@ -84,6 +90,10 @@ inline const Reference Reference::Landscape{{1136, 640}};
 // screen; windows go halfway and stay larger.
 engine::ui::Canvas* Canvas(engine::GameObject& root, const Reference& reference, float match = 0.5f,
                            int sortingOrder = 0, bool overrideSorting = true);
+
+// A canvas standing in the world at `root`, `width` by `height` canvas units, 100 of them to the world unit
+// (as the sprites' pixels), drawn in `sortingOrder`.
+engine::ui::Canvas* WorldCanvas(engine::GameObject& root, float width, float height, int sortingOrder);
 
 // A page's root: its canvas (matching the height) and the root as a node to build in.
 ui::Box Page(engine::GameObject& root, const Reference& reference = Reference::Upright);
@@ -120,6 +130,9 @@ ui::ButtonNode FillingButton(engine::GameObject& root, engine::Color face);
 // The dimming over the whole screen behind the top window: it takes the taps outside the window and tells
 // them through its PointerEventTrigger.
 ui::PictureNode Dimming(ui::Node parent, std::string name);
+// A progress bar filling `track` (a few units in from its edges), on the gauge colour, filled from the left;
+// its fill amount starts at 0.
+ui::PictureNode GaugeBar(ui::Node track, std::string name);
 
 // A single-line text field on the field colour.
 ui::InputNode TextField(ui::Node parent, std::string name);

@@ -124,6 +124,8 @@ TEST(DownloadPageScreenshotTest, TheConfirmationSentenceWrapsInsideItsPanelAbove
     engine::Scene scene;
     testsupport::AddPixelCamera(scene, kWidth, kHeight);
     auto* window = scene.CreateObject("Confirm")->AddComponent<SubPageConfirmDownloadContentBundleView>();
+    // Shown as the window stack opens it.
+    window->gameObject()->SetActive(true);
     window->_textSizeDownload->SetText(SubPageConfirmDownloadContentBundleView::SizeSentence(10.12));
     engine::ui::Canvas::ForceUpdateCanvases();
     engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);

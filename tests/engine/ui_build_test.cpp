@@ -62,6 +62,9 @@ TEST(BuildTest, PresetsPlaceARectangleInItsParent) {
     // Inset takes the edges in from a stretched rectangle.
     auto inset = ui::Panel(*canvas->gameObject(), "Inset").Anchor(ui::Fill).Inset(10, 20, 30, 40);
     EXPECT_EQ(ScreenRectOf(inset), (Rect{10, 40, 360, 240}));
+    // A child made under a parent pivoted at its bottom starts on its own anchors, in the parent's middle.
+    auto plate = ui::Panel(*canvas->gameObject(), "Plate").Anchor(ui::Bottom).Size(200, 100).At(0, 20);
+    EXPECT_EQ(ScreenRectOf(ui::Panel(plate, "Inner").Size(40, 20)), (Rect{180, 60, 40, 20}));
 }
 
 TEST(BuildTest, ColumnsAndRowsPlaceShownChildrenInOrderAndFitThem) {
