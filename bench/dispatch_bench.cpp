@@ -195,9 +195,11 @@ void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects) {
     for (auto _ : state) {
         socket->ReceiveBytes(reinterpret_cast<const uint8_t*>(stream.data()), stream.size());
         while (socket->PendingSize() > 0) socket->DispatchPending();
-        // The frame lets the movement routines run out; it is the world's cost, not the dispatch's.
+        // The frame lets the movement routines run out; it is the world's cost, not the dispatch's. Time
+        // must pass in it: a routine waiting for the page wakes only after its wait, and the next join
+        // answer ends it then, so none are left over to pile up across iterations.
         state.PauseTiming();
-        scene.Step(0);
+        scene.Step(0.05f);
         state.ResumeTiming();
     }
     if (socket->DroppedMessages() != 0) state.SkipWithError("a message of the mix was dropped");

@@ -41,9 +41,10 @@ constexpr uint64_t TUTORIAL_ROOM_DEFAULT = 3;
 
 }  // namespace
 
+// Kept: every request sent asks for it.
 SocketConnect* SocketHandler::FindSocket() {
-    engine::Scene* scene = engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<SocketConnect>() : nullptr;
+    static engine::FoundRef<SocketConnect> socket;
+    return socket.Get();
 }
 
 void SocketHandler::DisconnectServer() {

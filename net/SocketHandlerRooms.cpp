@@ -34,9 +34,10 @@ constexpr std::string_view LOST_PAGE = "GameWorldLostPageTransition";
 constexpr int POPUP_ROOM_NOT_FOUND = 29;
 constexpr int64_t TUTORIAL_PAGE_OFFSET = 100;
 
+// Kept: every room answer asks for it.
 PageRouter* Router() {
-    engine::Scene* scene = engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<PageRouter>() : nullptr;
+    static engine::FoundRef<PageRouter> router;
+    return router.Get();
 }
 
 void CloseTopPopup() {

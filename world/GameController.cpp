@@ -38,10 +38,11 @@ constexpr float CHAT_SHOWN_Y = -240.0f;
 constexpr float CHAT_HIDDEN_Y = -800.0f;
 constexpr float CHAT_SLIDE_SECONDS = 0.1f;
 
-// Looked up, never made: a router made here would restart the game on its first frame.
+// Looked up, never made: a router made here would restart the game on its first frame. Kept, since it is
+// asked for every movement and furniture message.
 PageRouter* FindRouter() {
-    engine::Scene* scene = engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<PageRouter>() : nullptr;
+    static engine::FoundRef<PageRouter> router;
+    return router.Get();
 }
 
 engine::GameObject* CurrentPageInstance() {
@@ -332,8 +333,21 @@ void GameController::TryToGetGameWorldHomePageView() {
 }
 
 GameWorldHomePageView* GameController::TakeGameWorldHomePageView() {
-    auto* instance = CurrentPageInstance();
-    _gameWorldHomePageView = instance ? instance->GetComponentInChildren<GameWorldHomePageView>() : nullptr;
+    engine::GameObject* instance = CurrentPageInstance();
+    if (!instance) {
+        _gameWorldHomePageView = nullptr;
+        _gameWorldHomePageViewPage = nullptr;
+        return nullptr;
+    }
+    const uint64_t version = instance->scene()->findableVersion();
+    if (_gameWorldHomePageViewPage.Get() == instance) {
+        GameWorldHomePageView* kept = _gameWorldHomePageView.Get();
+        if (kept && kept->gameObject()->activeInHierarchy()) return kept;
+        if (!kept && _gameWorldHomePageViewVersion == version) return nullptr;
+    }
+    _gameWorldHomePageView = instance->GetComponentInChildren<GameWorldHomePageView>();
+    _gameWorldHomePageViewPage = instance;
+    _gameWorldHomePageViewVersion = version;
     return _gameWorldHomePageView.Get();
 }
 

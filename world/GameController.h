@@ -304,13 +304,17 @@ private:
     // Adds (or removes) the listeners of the room, error and furniture events.
     void AddRoomListeners();
     void RemoveRoomListeners();
-    // The current page's world page, looked up afresh and cached; none without a page instance.
+    // The current page's world page; none without a page instance. Runs for every furniture and movement
+    // message, so what it found is kept while it is active under the same page, and a page without one is
+    // searched again only once something there may have appeared.
     GameWorldHomePageView* TakeGameWorldHomePageView();
     bool HasCurrentPageInstance() const;
     engine::Routine ClearClickToSprite(float resetTime);
 
     std::optional<Domain::Login::Login> _loginData;
     engine::Ref<GameWorldHomePageView> _gameWorldHomePageView;
+    engine::Ref<engine::GameObject> _gameWorldHomePageViewPage;  // the page instance it was looked for in
+    uint64_t _gameWorldHomePageViewVersion = 0;                   // the scene's findable version then
     engine::rx::Subject<bool> _subjectForOpenFriendList;
     engine::rx::Subject<bool> _subjectEditModeChange;
     bool _isEditMode = false;

@@ -9,9 +9,11 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+Component::Component(const Component& other)
+    : Object(other), _enabled(other._enabled), _registry(other._registry) {}
 
 Component::~Component() {
+    Unlist();
     auto routines = std::move(_routines);
     for (auto& state : routines) {
         state->owner = nullptr;
@@ -62,13 +64,32 @@ void Component::RunAwake() {
 void Component::RunEnable() {
     _enabledCalled = true;
     if (!_started && scene()) scene()->_pendingStarts.emplace_back(this);
+    if (_registry >= 0 && !_listedIn && scene()) {
+        _listedIn = scene();
+        auto& list = _listedIn->Registry(_registry);
+        _listedAt = list.size();
+        list.push_back(this);
+    }
     Guarded(this, "OnEnable", [this] { OnEnable(); });
 }
 
 void Component::RunDisable() {
     _enabledCalled = false;
+    Unlist();
     StopAllRoutines();
     Guarded(this, "OnDisable", [this] { OnDisable(); });
+}
+
+void Component::Unlist() {
+    if (!_listedIn) return;
+    // Swap out: every list the drawing path walks is sorted by a total key there, so order here is free.
+    auto& list = _listedIn->Registry(_registry);
+    if (_listedAt < list.size() && list[_listedAt] == this) {
+        list[_listedAt] = list.back();
+        list[_listedAt]->_listedAt = _listedAt;
+        list.pop_back();
+    }
+    _listedIn = nullptr;
 }
 
 void Component::RunDestroy() {

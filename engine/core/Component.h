@@ -2,6 +2,7 @@
 // Base of everything attached to a scene object. Each hook says when the frame loop calls it;
 // a component overrides only the hooks it needs.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     T* GetComponent() const;
 
 protected:
+    // Puts this component on its scene's list `registry` (Scene::RegistryOf<Base>()) for as long as it is
+    // active and enabled, so the frame loop walks that list instead of searching the scene. One list each;
+    // called from the constructor of the kind that is listed.
+    void ListIn(int registry) { _registry = registry; }
+
     // Once, when the object is first active in the hierarchy (or at once when added to an active object).
     virtual void Awake() {}
     // Each time the component becomes enabled and active, right after Awake the first time.
@@ -78,6 +84,7 @@ private:
     void RunDisable();
     void RunDestroy();
     void ForgetRoutine(RoutineState* state);
+    void Unlist();
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -85,6 +92,9 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     bool _destroyed = false;
+    int _registry = -1;             // the scene list it joins while active and enabled; -1: none
+    Scene* _listedIn = nullptr;     // the scene whose list holds it now
+    std::size_t _listedAt = 0;      // its place there
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 

@@ -42,11 +42,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->_gameObject = this;
     _components.push_back(std::move(component));
     if (!activeInHierarchy()) return;
+    _scene->MarkFindable();
     raw->RunAwake();
     if (raw->_enabled && !raw->_enabledCalled && !raw->_destroyed) raw->RunEnable();
 }
 
 void GameObject::Activate() {
+    _scene->MarkFindable();
     Ref<GameObject> self(this);
     // Hooks may add components or children; indices keep the walk valid.
     for (size_t i = 0; i < _components.size() && self && activeInHierarchy(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,10 @@
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1);
+}
 constexpr double kFixedStepSlack = 1e-7;  // time and fixed time add the same floats; this only absorbs rounding
 
 void CopyPlacement(const Transform& from, GameObject& to) {
@@ -52,7 +57,12 @@ Template Template::CopyOf(const GameObject& original) {
 
 Scene* Scene::Current() { return g_current; }
 
-Scene::Scene() : _previous(g_current) {
+int Scene::NextRegistryId() {
+    static std::atomic<int> next{0};
+    return next.fetch_add(1);
+}
+
+Scene::Scene() : _serial(NextSerial()), _previous(g_current) {
     g_current = this;
     MarkMainThread();
 }
@@ -123,6 +133,7 @@ GameObject* Scene::Instantiate(const Template& templ, Vector3 worldPosition, Tra
 }
 
 GameObject* Scene::Find(std::string_view name) const {
+    ++_searches;
     std::vector<GameObject*> stack;
     for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {

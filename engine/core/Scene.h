@@ -5,7 +5,14 @@
 // pass followed by the routines waiting for a fixed step), pending Starts, Update, routines waiting on
 // time, frames or predicates, LateUpdate, the drawing hooks, routines waiting for the end of the frame,
 // then the destroys that came due.
+//
+// The rule for whoever writes a per-frame or per-message path: hold references, never search. The
+// Find* calls below walk the whole scene and are for code that runs once (start-up, a page change); a
+// path that runs every frame or for every server message keeps a Ref to what it found (FoundRef does it)
+// and the engine keeps lists of what it draws (RegistryOf, Listed). searchCount() counts every
+// whole-scene walk, in every build, so a test can pin a steady frame at none.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,8 +71,10 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return _roots; }
 
     // The first component of type T on an active object, depth first through the roots; nullptr when none.
+    // Walks the whole scene: never on a per-frame or per-message path (see FoundRef).
     template <class T>
     T* FindObjectOfType() const {
+        ++_searches;
         for (auto& root : _roots) {
             if (auto* t = root->GetComponentInChildren<T>(false)) return t;
         }
@@ -73,6 +82,7 @@ public:
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
+        ++_searches;
         std::vector<T*> found;
         for (auto& root : _roots) {
             auto part = root->GetComponentsInChildren<T>(false);
@@ -80,8 +90,36 @@ public:
         }
         return found;
     }
-    // The first active object with this name.
+    // The first active object with this name. Walks the whole scene too.
     GameObject* Find(std::string_view name) const;
+
+    // How many whole-scene walks (the Find* calls) this scene has made; cheap, kept in every build.
+    std::uint64_t searchCount() const { return _searches; }
+    // Changes whenever a component may have become findable (attached to an active object, or its
+    // object became active), so a search that found nothing need not run again until it moves.
+    std::uint64_t findableVersion() const { return _findable; }
+    // Unique among the scenes of the process, unlike the address, which a new scene may reuse.
+    std::uint64_t serial() const { return _serial; }
+
+    // The list of components of kind T (a base that calls ListIn(RegistryOf<T>())) that are active and
+    // enabled now, in no particular order.
+    template <class T>
+    static int RegistryOf() {
+        static const int id = NextRegistryId();
+        return id;
+    }
+    template <class T, class Fn>
+    void ForEachListed(Fn fn) const {
+        const int id = RegistryOf<T>();
+        if (id >= static_cast<int>(_registries.size())) return;
+        for (Component* c : _registries[static_cast<size_t>(id)]) fn(static_cast<T*>(c));
+    }
+    template <class T>
+    std::vector<T*> Listed() const {
+        std::vector<T*> out;
+        ForEachListed<T>([&out](T* t) { out.push_back(t); });
+        return out;
+    }
 
     // True while the scene is being destroyed; nothing new should be made in it then.
     bool IsTearingDown() const { return _tearingDown; }
@@ -127,6 +165,13 @@ private:
         std::function<void()> hook;
     };
 
+    static int NextRegistryId();
+    std::vector<Component*>& Registry(int id) {
+        if (id >= static_cast<int>(_registries.size())) _registries.resize(static_cast<size_t>(id) + 1);
+        return _registries[static_cast<size_t>(id)];
+    }
+    void MarkFindable() { ++_findable; }
+
     void RunPendingStarts();
     template <class Hook>
     void ForEachActive(Hook hook);
@@ -141,6 +186,11 @@ private:
 
     TimeState _time;
     double _fixedAccumulator = 0;
+    // Before the roots, so it outlives the components that leave it as they die.
+    std::vector<std::vector<Component*>> _registries;
+    mutable std::uint64_t _searches = 0;
+    std::uint64_t _findable = 0;
+    std::uint64_t _serial;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<PendingDestroy> _destroys;
@@ -151,6 +201,34 @@ private:
     std::shared_ptr<MainThreadDispatcher> _dispatcher = std::make_shared<MainThreadDispatcher>();
     Scene* _previous = nullptr;
     bool _tearingDown = false;
+};
+
+// What a search of the current scene found, kept: found again only when it is gone, no longer active in
+// the hierarchy, or in another scene, and a miss is searched again only once something may have become
+// findable. The pattern for controllers and rows that run per frame or per message.
+template <class T>
+class FoundRef {
+public:
+    T* Get() {
+        Scene* scene = Scene::Current();
+        if (!scene) return nullptr;
+        if (T* t = _found.Get(); t && t->gameObject() && t->gameObject()->scene() == scene &&
+                                 t->gameObject()->activeInHierarchy())
+            return t;
+        if (_missed && _serial == scene->serial() && _version == scene->findableVersion()) return nullptr;
+        T* t = scene->template FindObjectOfType<T>();
+        _found = t;
+        _missed = t == nullptr;
+        _serial = scene->serial();
+        _version = scene->findableVersion();
+        return t;
+    }
+
+private:
+    Ref<T> _found;
+    bool _missed = false;
+    std::uint64_t _serial = 0;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace engine

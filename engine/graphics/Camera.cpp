@@ -23,7 +23,7 @@ std::optional<Vector3> Ray::HitZ0() const {
     return hit;
 }
 
-Camera::Camera() : _sequence(g_nextCamera.fetch_add(1)) {}
+Camera::Camera() : _sequence(g_nextCamera.fetch_add(1)) { ListIn(Scene::RegistryOf<Camera>()); }
 Camera::Camera(const Camera& other) : Cloneable<Camera>(other), _sequence(g_nextCamera.fetch_add(1)) {}
 
 Vector2Int Camera::targetSize() const {
@@ -104,9 +104,9 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 
 std::vector<Camera*> Camera::AllCameras(const Scene& scene) {
     std::vector<Camera*> cameras;
-    for (Camera* c : scene.FindObjectsOfType<Camera>()) {
+    scene.ForEachListed<Camera>([&cameras](Camera* c) {
         if (c->isActiveAndEnabled()) cameras.push_back(c);
-    }
+    });
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->_sequence < b->_sequence;

@@ -27,7 +27,8 @@ struct Keyed {
 
 std::vector<DrawItem> SortedRenderers(const Scene& scene) {
     std::vector<Keyed> keyed;
-    for (Renderer* r : scene.FindObjectsOfType<Renderer>()) {
+    // The scene's list, not a search: this runs every frame.
+    for (Renderer* r : scene.Listed<Renderer>()) {
         if (!r->isActiveAndEnabled()) continue;
         Keyed k{{r, 0, 0}, {}};
         k.key.push_back({r->sortingLayerID(), r->sortingOrder(), r->creationSequence()});

@@ -1,11 +1,14 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 
 namespace engine {
+
+Renderer::Renderer() { ListIn(Scene::RegistryOf<Renderer>()); }
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),

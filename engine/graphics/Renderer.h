@@ -43,7 +43,8 @@ using DrawList = std::vector<DrawQuad>;
 // Its place in the drawing order (layer, order, creation) comes from SortingPlace.
 class Renderer : public Component, public SortingPlace {
 public:
-    Renderer() = default;
+    // Listed in its scene while active and enabled (Scene::ForEachListed<Renderer>), for the drawing path.
+    Renderer();
     // A copy sorts after every renderer made before it, as a new one does.
     Renderer(const Renderer& other);
 

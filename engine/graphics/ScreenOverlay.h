@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SortingLayers.h"
 
@@ -13,6 +14,9 @@ namespace engine {
 
 class ScreenOverlay : public Component, public SortingPlace {
 public:
+    // Listed in its scene while active and enabled (Scene::ForEachListed<ScreenOverlay>), for the drawing
+    // path and the canvases' own per-frame walks.
+    ScreenOverlay() { ListIn(Scene::RegistryOf<ScreenOverlay>()); }
     // Appends what this overlay draws now, for a screen of the given size. Called only while it is active
     // and enabled.
     virtual void EmitScreenQuads(DrawList& list, Vector2Int screenSize) const = 0;

@@ -3,12 +3,15 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/SortingLayers.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 
 namespace engine {
+
+SpriteMask::SpriteMask() { ListIn(engine::Scene::RegistryOf<SpriteMask>()); }
 
 void SpriteMask::SetFrontSortingLayerName(std::string_view name) {
     frontSortingLayerID = SortingLayers::IdOf(name);

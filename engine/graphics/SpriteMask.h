@@ -17,6 +17,9 @@ class Sprite;
 
 class SpriteMask : public Cloneable<SpriteMask> {
 public:
+    // Listed in its scene while active and enabled, for the drawing path.
+    SpriteMask();
+
     const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
 

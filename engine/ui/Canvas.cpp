@@ -150,8 +150,10 @@ void Canvas::ForceUpdateCanvases() {
     Scene* scene = Scene::Current();
     if (scene) {
         Vector2Int size{Screen::width(), Screen::height()};
-        for (Canvas* c : scene->FindObjectsOfType<Canvas>()) {
-            if (c->enabled() && c->isRootCanvas()) c->FitToScreen(size);
+        // The scene's overlay list, not a search: this runs every frame.
+        for (ScreenOverlay* o : scene->Listed<ScreenOverlay>()) {
+            auto* c = dynamic_cast<Canvas*>(o);
+            if (c && c->enabled() && c->isRootCanvas()) c->FitToScreen(size);
         }
     }
     LayoutGroup::CheckAllForChanges();
@@ -160,9 +162,10 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::SortedForRaycast(const Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && (c->_overrideSorting || c->isRootCanvas())) canvases.push_back(c);
-    }
+    scene.ForEachListed<ScreenOverlay>([&canvases](ScreenOverlay* o) {
+        auto* c = dynamic_cast<Canvas*>(o);
+        if (c && c->enabled() && (c->_overrideSorting || c->isRootCanvas())) canvases.push_back(c);
+    });
     auto key = [](const Canvas* c) {
         return std::tuple(c->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortingLayerID(),
                           c->sortingOrder(), c->creationSequence());

@@ -112,19 +112,20 @@ RenderPath::~RenderPath() {
 void RenderPath::DrawFrame(const Scene& scene, double now) {
     _now = now;
     const std::vector<DrawItem> items = SortedRenderers(scene);
+    // Lists the scene keeps, never a search of it: this runs every frame.
     std::vector<SpriteMask*> masks;
-    for (SpriteMask* m : scene.FindObjectsOfType<SpriteMask>()) {
+    scene.ForEachListed<SpriteMask>([&masks](SpriteMask* m) {
         if (m->isActiveAndEnabled()) masks.push_back(m);
-    }
+    });
     auto cameras = Camera::AllCameras(scene);
     // Render-to-texture cameras first, so screen cameras show this frame's pictures.
     std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture; });
     for (const Camera* camera : cameras) DrawCamera(*camera, items, masks);
 
     std::vector<ScreenOverlay*> overlays;
-    for (ScreenOverlay* o : scene.FindObjectsOfType<ScreenOverlay>()) {
+    scene.ForEachListed<ScreenOverlay>([&overlays](ScreenOverlay* o) {
         if (o->isActiveAndEnabled()) overlays.push_back(o);
-    }
+    });
     std::sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
         return std::tuple(a->sortingLayerID(), a->sortingOrder(), a->creationSequence()) <
                std::tuple(b->sortingLayerID(), b->sortingOrder(), b->creationSequence());
