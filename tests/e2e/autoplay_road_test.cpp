@@ -34,9 +34,10 @@ std::string Slurp(const fs::path& file) {
 // `errPath`; the exit code, or -1 when it did not exit by itself within the deadline (a hang, not a slow
 // road: the play file's own waits end far sooner).
 int RunClient(const std::vector<std::string>& args, const fs::path& errPath,
-              const std::vector<std::string>& wrapper = {}) {
+              const std::vector<std::string>& wrapper = {}, const fs::path& workingFolder = {}) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) ::_exit(126);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (err >= 0) ::dup2(err, STDERR_FILENO);
         std::vector<std::string> argvText = wrapper;
@@ -125,6 +126,36 @@ void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<
         }
     EXPECT_GT(plate, 5000) << "no hint plate";
     EXPECT_GT(bright, 200) << "nothing written on the hint plate";
+}
+
+// The start-up windows' play file photographs each window on the road; every picture is a whole frame
+// with something drawn on it.
+TEST(AutoplayRoadTest, TheStartUpWindowsArePhotographedOnTheRoad) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient(
+        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/startup-windows.play"},
+        temp.Path() / "client.log", {}, temp.Path());
+    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
+    for (const char* name : {"startup-confirm-download.png", "startup-consent.png", "startup-title.png",
+                             "startup-guest-warning.png", "startup-landing.png"}) {
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
+            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
+        const auto frame = Picture(temp.Path() / name);
+        ASSERT_TRUE(frame) << "no picture " << name;
+        EXPECT_EQ(frame->width(), 1136) << name;
+        // A window or page drawn over its ground: the corner's colour is not the only one.
+        const engine::Color32 corner = testsupport::PixelAt(*frame, 4, 4);
+        int other = 0;
+        for (int y = 0; y < frame->height(); y += 8)
+            for (int x = 0; x < frame->width(); x += 8)
+                other += !About(testsupport::PixelAt(*frame, x, y), corner.r, corner.g, corner.b);
+        EXPECT_GT(other, 500) << name << " shows nothing but its ground";
+    }
 }
 
 TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageHeadless) {
