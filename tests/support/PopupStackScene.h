@@ -9,12 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/PointerInput.h"
-#include "shell/UiRect.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "shell/ui/Kit.h"
 
 namespace testsupport {
 
@@ -34,9 +32,7 @@ struct PopupStackScene {
         auto* filter = scene.CreateObject("BlackFilter", stack->transform());
         auto* filterCanvas = filter->AddComponent<engine::ui::Canvas>();
         // The dimming covers the screen and takes the taps outside the top window.
-        auto* image = UiRect::Child(*filter, "Image", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        image->AddComponent<engine::ui::Image>();
-        image->AddComponent<engine::ui::PointerEventTrigger>();
+        Kit::Dimming(*filter, "Image");
         stack->SetActive(false);
         controller = stack->AddComponent<PopupController>();
         controller->BlackFilter = filterCanvas;

@@ -1,10 +1,9 @@
 // The app-tracking help window: nothing opens it by name; a button whose template names it does.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "shell/UiRect.h"
+#include "engine/ui/Build.h"
 #include "shell/navigation/ButtonController.h"
+#include "shell/ui/Kit.h"
 #include "tests/title/TitleFixture.h"
 
 namespace {
@@ -20,11 +19,9 @@ TEST_F(AppTrackingHelpTest, AButtonNamingTheHelpOpensItDimmedAndItsOkClosesIt) {
     // A page's button as a template sets it: it names the help window as its target. It sits left of where
     // the window's panel will be.
     auto* page = scene.CreateObject("HelpButtonPage");
-    UiRect::UprightCanvas(*page, 1);
-    auto* face =
-        UiRect::Child(*page, "HelpButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {-900, 400});
-    face->AddComponent<engine::ui::Image>();
-    face->AddComponent<engine::ui::Button>();
+    Kit::Page(*page);
+    namespace ui = engine::ui::build;
+    engine::GameObject* face = ui::Button(*page, "HelpButton").Anchor(ui::Centre).Size(200, 80).At(-900, 400);
     face->AddComponent<ButtonController>()->_transition = help;
     Frames(1);
 
