@@ -39,11 +39,6 @@ engine::ui::Button* ButtonIn(engine::ui::build::ColumnNode column, const char* n
 
 }  // namespace
 
-void SubPageUpdateApplicationView::Awake() {
-    Build();
-    gameObject()->SetActive(false);
-}
-
 void SubPageUpdateApplicationView::OnDestroy() {
     _clicks.Dispose();
 }
@@ -94,14 +89,4 @@ void SubPageUpdateApplicationView::Bind(Domain::RemoteSetting::RemoteSetting rem
         }
     }
     engine::ui::Canvas::ForceUpdateCanvases();
-}
-
-engine::Routine SubPageUpdateApplicationView::Open() {
-    gameObject()->SetActive(true);
-    co_return;
-}
-
-engine::Routine SubPageUpdateApplicationView::Close() {
-    if (auto* self = gameObject(); self && self->IsAlive()) self->SetActive(false);
-    co_return;
 }

@@ -7,20 +7,19 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/Domain/RemoteSetting/RemoteSetting.h"
-#include "shell/navigation/Popup.h"
+#include "shell/navigation/InstantWindow.h"
+#include "shell/startup/StartupTexts.h"
 
-class SubPageUpdateApplicationView : public Popup {
+class SubPageUpdateApplicationView : public InstantWindow {
 public:
-    static constexpr const char* UPDATE_VERSION_TEXT =
-        "NEW VERSION FOUND. UPDATE NOW TO GET THE LATEST UPDATE!";
-    static constexpr const char* UPDATE_BUTTON_TEXT = "UPDATE";
-    static constexpr const char* SERVER_BUTTON_TEXT = "Open Discord";
-    static constexpr const char* CANCEL_BUTTON_TEXT = "CANCEL";
+    static constexpr const char* UPDATE_VERSION_TEXT = StartupTexts.update.newVersion;
+    static constexpr const char* UPDATE_BUTTON_TEXT = StartupTexts.update.update;
+    static constexpr const char* SERVER_BUTTON_TEXT = StartupTexts.update.server;
+    static constexpr const char* CANCEL_BUTTON_TEXT = StartupTexts.update.cancel;
 
     engine::Ref<engine::ui::Button> _buttonUpdate;
     engine::Ref<engine::ui::Button> _buttonCancel;
@@ -28,18 +27,14 @@ public:
     engine::Ref<engine::ui::Text> _textOnButtonUpdate;
 
     void Bind(Domain::RemoteSetting::RemoteSetting remoteSetting);
-    engine::Routine Open() override;
-    engine::Routine Close() override;
 
     const Domain::RemoteSetting::RemoteSetting& BoundRemoteSetting() const { return _remoteSetting; }
 
 protected:
-    // Builds the window and hides it until the pop-up stack shows it.
-    void Awake() override;
+    void Build() override;
     void OnDestroy() override;
 
 private:
-    void Build();
 
     Domain::RemoteSetting::RemoteSetting _remoteSetting;
     engine::rx::CompositeDisposable _clicks;
