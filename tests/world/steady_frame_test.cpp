@@ -23,6 +23,7 @@
 #include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "tests/world/RoomPageFixture.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/SceneDirector.h"
 #include "world/GameController.h"
@@ -33,13 +34,6 @@ namespace {
 constexpr std::string_view Folder = "Test/SteadyFramePages";
 constexpr uint64_t Own = 7;
 constexpr uint64_t Other = 8;
-
-class Page : public PageTransition {
-public:
-    engine::Routine LoadAsync() override { co_return; }
-    engine::Routine LoadImage() override { co_return; }
-    void BindLoadedModels() override {}
-};
 
 // Walks back and forth, as the characters and monsters of a room do.
 class Drifter : public engine::Component {
@@ -112,17 +106,7 @@ protected:
     void SetUp() override {
         EventCenter::ResetForTests();
         SceneDirector::NoNeedRestartGame = true;
-        auto page = std::make_shared<Page>();
-        ApplyScreenAsset(*page, "RoomPage",
-                         {engine::Template("Room",
-                                           [](engine::GameObject& root) {
-                                               root.AddComponent<GameWorldHomePageView>();
-                                               engine::Scene::Current()
-                                                   ->CreateObject("Avatar", root.transform())
-                                                   ->AddComponent<UserCharacterController>();
-                                           }),
-                          1, false, false});
-        engine::Resources::Register(TransitionLoader::PathOf(Folder, "RoomPage"), page);
+        auto page = worldtest::RegisterRoomPage(Folder);
         RegisterCommonPopups();
         auto shell = BuildShellScene(scene, {nullptr, {}, std::string(Folder)});
         world = shell.world;

@@ -19,6 +19,7 @@
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "tests/world/RoomPageFixture.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -42,13 +43,6 @@ using Ladder = GameController::LadderType;
 constexpr std::string_view Folder = "Test/WorldEventPages";
 constexpr uint64_t Own = 7;
 constexpr uint64_t Other = 8;
-
-class Page : public PageTransition {
-public:
-    engine::Routine LoadAsync() override { co_return; }
-    engine::Routine LoadImage() override { co_return; }
-    void BindLoadedModels() override {}
-};
 
 std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id, int64_t deadTimeMs = 0) {
     return std::make_shared<Domain::UserProfile::UserProfile>(
@@ -96,17 +90,7 @@ protected:
     void SetUp() override {
         EventCenter::ResetForTests();
         SceneDirector::NoNeedRestartGame = true;
-        auto page = std::make_shared<Page>();
-        ApplyScreenAsset(*page, "RoomPage",
-                         {engine::Template("Room",
-                                           [](engine::GameObject& root) {
-                                               root.AddComponent<GameWorldHomePageView>();
-                                               engine::Scene::Current()
-                                                   ->CreateObject("Avatar", root.transform())
-                                                   ->AddComponent<UserCharacterController>();
-                                           }),
-                          1, false, false});
-        engine::Resources::Register(TransitionLoader::PathOf(Folder, "RoomPage"), page);
+        auto page = worldtest::RegisterRoomPage(Folder);
         roomPage = page;
 
         RegisterCommonPopups();
