@@ -56,7 +56,7 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     EXPECT_EQ(park.RoomKey, 1u);
     EXPECT_EQ(park.ErrorType, ErrorType::None);
     EXPECT_EQ(UserFactory::ToUserAdd(*client.NextOf(Response::kUserAdd)).size(), 1u);
-    EXPECT_EQ(FurnitureFactory::ToEnvironmentFurniture(*client.NextOf(Response::kRoomFurniAdd)).size(), 4u);
+    EXPECT_EQ(FurnitureFactory::ToEnvironmentFurniture(*client.NextOf(Response::kRoomFurniAdd)).size(), 5u);
 
     const auto lamp =
         ask([](Request& r) { r.mutable_action()->set_room_furni_id(1002); }, Response::kRoomFurniState);
