@@ -320,6 +320,7 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
     ASSERT_TRUE(early);
     EXPECT_FALSE(early->join_room().success());
     ASSERT_TRUE(client.Login("guest:refused"));
+    ASSERT_TRUE(client.NextOf(Response::kIdleCoinStart));  // pushed right after the login answer
 
     struct Case {
         const char* name;
