@@ -1009,8 +1009,8 @@ void Lobby::SpawnMob(LiveRoom& room, size_t spawn) {
     room.mobs.push_back(std::move(mob));
 }
 
-Lobby::Player* Lobby::NearestTo(const LiveRoom& room, const EnvMob& mob, int32_t distance) {
-    Player* nearest = nullptr;
+Lobby::Near Lobby::NearestTo(const LiveRoom& room, const EnvMob& mob, int32_t distance) {
+    Near nearest;
     int64_t best = int64_t{distance} * distance;
     for (ConnectionId occupant : room.occupants) {
         const Session& session = _sessions.at(occupant);
@@ -1022,7 +1022,7 @@ Lobby::Player* Lobby::NearestTo(const LiveRoom& room, const EnvMob& mob, int32_t
         const int64_t squared = dx * dx + dy * dy;
         if (squared <= best) {
             best = squared;
-            nearest = &player;
+            nearest = {&player, &session};
         }
     }
     return nearest;
@@ -1108,7 +1108,7 @@ void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {
         if (!room.mobs.empty() && !room.occupants.empty()) {
             Response update;
             for (auto& mob : room.mobs) {
-                const Player* target = NearestTo(room, mob.wire, combat.aggroDistance);
+                const Player* target = NearestTo(room, mob.wire, combat.aggroDistance).player;
                 mob.wire.set_aggro_user_id(target ? static_cast<int64_t>(target->user.user_id()) : 0);
                 *update.mutable_env_mob_update()->add_env_mobs() = mob.wire;
             }
@@ -1118,7 +1118,8 @@ void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {
 
     for (size_t i = 0; i < room.mobs.size();) {
         LiveMob& mob = room.mobs[i];
-        Player* near = NearestTo(room, mob.wire, combat.reachDistance);
+        const Near found = NearestTo(room, mob.wire, combat.reachDistance);
+        Player* near = found.player;
         if (!near) {
             // The clocks start again when somebody comes near.
             mob.playerHitIn = combat.playerHitSeconds;
@@ -1164,8 +1165,8 @@ void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {
                 reported->set_env_mob_id(mob.wire.env_mob_id());
                 reported->set_mob_attack_x(mob.wire.env_mob_x());
                 reported->set_mob_attack_y(mob.wire.env_mob_y());
-                const Session& target = _sessions.at(near->online);
-                reported->set_mob_attack_facing(target.state.position_x() < mob.wire.env_mob_x() ? LEFT : RIGHT);
+                reported->set_mob_attack_facing(found.session->state.position_x() < mob.wire.env_mob_x() ? LEFT
+                                                                                                        : RIGHT);
                 pushed->set_hp(std::max(0, near->user.user_combat().hp() - combat.mobHitDamage));
                 TellRoom(room, attack, out);
                 Hurt(room, *near, combat.mobHitDamage, out);

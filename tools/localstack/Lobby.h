@@ -140,7 +140,11 @@ private:
     void CombatUpdate(const LiveRoom& room, const Player& player, Out& out) const;
     void JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const;
     // The nearest player standing alive within `distance` room pixels of the monster, or none.
-    Player* NearestTo(const LiveRoom& room, const EnvMob& mob, int32_t distance);
+    struct Near {
+        Player* player = nullptr;
+        const Session* session = nullptr;
+    };
+    Near NearestTo(const LiveRoom& room, const EnvMob& mob, int32_t distance);
     QuestLog QuestOf(const Player& player) const;
     bool NameTaken(const std::string& name, uint64_t except) const;
     void LeaveRoom(ConnectionId from, Session& session, bool tellSelf, Out& out);

@@ -173,10 +173,15 @@ Combat ReadCombat(const json& node) {
     combat.respawnSeconds = Seconds(node, "respawnSeconds", combat.respawnSeconds);
     auto drops = node.find("drops");
     if (drops == node.end()) return combat;
-    if (auto it = drops->find("loot"); it != drops->end()) combat.drops.loot = ReadLoot(*it);
-    if (auto it = drops->find("coinLoot"); it != drops->end()) combat.drops.coin = ReadLoot(*it);
-    if (IsCoinLoot(combat.drops.loot.loot_id())) Fail("the quest loot of a fallen monster has a coin id");
-    if (!IsCoinLoot(combat.drops.coin.loot_id())) Fail("the coin loot of a fallen monster is no coin (0, 315 or 316)");
+    if (auto it = drops->find("loot"); it != drops->end()) {
+        combat.drops.loot = ReadLoot(*it);
+        if (IsCoinLoot(combat.drops.loot.loot_id())) Fail("the quest loot of a fallen monster has a coin id");
+    }
+    if (auto it = drops->find("coinLoot"); it != drops->end()) {
+        combat.drops.coin = ReadLoot(*it);
+        if (!IsCoinLoot(combat.drops.coin.loot_id()))
+            Fail("the coin loot of a fallen monster is no coin (0, 315 or 316)");
+    }
     if (auto it = drops->find("treasure"); it != drops->end()) {
         auto& treasure = combat.drops.treasure;
         treasure.set_treasure_id(Get<uint64_t>(*it, "id", 0));

@@ -1,6 +1,7 @@
-// quillmoor-localstack: a stand-in game server, remote settings, content store, internet probe and the
-// consent window's two pages on loopback, so the client can be played with no network. Prints one line
-// with its addresses, then logs to standard error until SIGINT or SIGTERM.
+// quillmoor-localstack: a stand-in game server, remote settings, content store, internet probe, the
+// consent window's two pages, the news page and the social link's picture on loopback, so the client can be
+// played with no network. Prints one line with its addresses, then logs to standard error until SIGINT or
+// SIGTERM.
 
 #include <httplib.h>
 
