@@ -135,20 +135,22 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     EXPECT_EQ(model.FishCast->fish_cast_state(), FishCast::NEW);
     const auto gifts = GiftFactory::ToGiftSewersListFromLoginResponse(login->login());
     ASSERT_EQ(gifts.size(), 2u);
-    const auto claimed = GiftFactory::ToGiftSewerReward(
-        ask([&](Request& r) { r.mutable_gift_claim()->set_gift_id(gifts[0].UniqueID); }, Response::kGiftClaim));
+    const auto claimed = GiftFactory::ToGiftSewerReward(ask(
+        [&](Request& r) { r.mutable_gift_claim()->set_gift_id(gifts[0].UniqueID); }, Response::kGiftClaim));
     EXPECT_TRUE(claimed.IsSuccess);
     EXPECT_TRUE(claimed.IsCoinReward());
     EXPECT_EQ(claimed.CoinReward, 50);
 
-    const auto quest = QuestJobFactory::ToQuestLogModel(ask(
-        [](Request& r) { r.mutable_quest_log_state_change()->set_quest_log_state(QuestLog::ONGOING); },
-        Response::kQuestLogUpdate));
+    const auto quest = QuestJobFactory::ToQuestLogModel(
+        ask([](Request& r) { r.mutable_quest_log_state_change()->set_quest_log_state(QuestLog::ONGOING); },
+            Response::kQuestLogUpdate));
     ASSERT_TRUE(quest.QuestLog);
     EXPECT_EQ(quest.QuestLog->quest_log_state(), QuestLog::ONGOING);
-    EXPECT_TRUE(FishingFactory::ToFishLogsResult(ask([](Request& r) { r.mutable_log_book(); }, Response::kLogBook)));
     EXPECT_TRUE(
-        CraftingFactory::ToCraftLogs(ask([](Request& r) { r.mutable_craft_log(); }, Response::kCraftLog)).empty());
+        FishingFactory::ToFishLogsResult(ask([](Request& r) { r.mutable_log_book(); }, Response::kLogBook)));
+    EXPECT_TRUE(
+        CraftingFactory::ToCraftLogs(ask([](Request& r) { r.mutable_craft_log(); }, Response::kCraftLog))
+            .empty());
     EXPECT_TRUE(AvatarBagFactory::ToListAvatarBag(
                     ask([](Request& r) { r.mutable_bag_list()->set_asset_type(AVATAR); }, Response::kBagList))
                     .empty());

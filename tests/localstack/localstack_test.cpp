@@ -178,7 +178,8 @@ TEST_F(LocalStack, JoinAnswersWithTheRoomItsPlayersAndFurniture) {
         EXPECT_TRUE(piece.furni().has_category());
         kinds.insert(piece.furni().furni_action());
     }
-    EXPECT_EQ(kinds, (std::set<int>{Furni::SIT, Furni::TELEPORT, Furni::STATE, Furni::CLIMB, Furni::GREENHOUSE}));
+    EXPECT_EQ(kinds,
+              (std::set<int>{Furni::SIT, Furni::TELEPORT, Furni::STATE, Furni::CLIMB, Furni::GREENHOUSE}));
 
     // The friend room after login is answered with the player's own key; walking off the left edge lands
     // on the neighbour's right side.

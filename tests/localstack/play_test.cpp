@@ -170,7 +170,8 @@ TEST_F(LocalPlay, LoginOffersAQuestACastGiftsAndFreeCoinsEveryCycle) {
     const auto update = client->NextOf(Response::kQuestLogUpdate);
     ASSERT_TRUE(update);
     EXPECT_EQ(update->quest_log_update().quest_log().quest_log_state(), QuestLog::ONGOING);
-    EXPECT_EQ(update->quest_log_update().quest_log().quest().quest_id(), answer.quest_log().quest().quest_id());
+    EXPECT_EQ(update->quest_log_update().quest_log().quest().quest_id(),
+              answer.quest_log().quest().quest_id());
     change.mutable_quest_log_state_change()->set_quest_log_state(static_cast<QuestLog::QuestLogState>(9));
     client->Send(change);
     EXPECT_FALSE(Holds(UntilPong(*client, 2), Response::kQuestLogUpdate));
@@ -199,12 +200,12 @@ TEST_F(LocalPlay, NameChangeRefusesTakenAndInvalidNamesAndAllowsOneChange) {
         Error error;
     };
     const Case refused[] = {
-        {"Mira", NAME_TAKEN},       // a friend of the world file
-        {"mIRA", NAME_TAKEN},       // in any case
-        {otherName, NAME_TAKEN},    // another guest
-        {"a<b", NAME_INVALID},      // markup
+        {"Mira", NAME_TAKEN},     // a friend of the world file
+        {"mIRA", NAME_TAKEN},     // in any case
+        {otherName, NAME_TAKEN},  // another guest
+        {"a<b", NAME_INVALID},    // markup
         {"Rowan>", NAME_INVALID},
-        {"ab", NAME_INVALID},       // too short
+        {"ab", NAME_INVALID},  // too short
         {std::string(21, 'x'), NAME_INVALID},
         {"Rowan \xF0\x9F\x8C\xB1 Ashgrove Lee", NAME_INVALID},  // 20 characters, 21 units
     };
@@ -358,7 +359,8 @@ TEST_F(LocalPlay, ForestMonstersFightFallDropLootAndComeBack) {
                 updated = true;
                 ASSERT_EQ(next->env_mob_update().env_mobs_size(), 2);
                 for (const auto& mob : next->env_mob_update().env_mobs())
-                    EXPECT_EQ(mob.aggro_user_id(), mob.env_mob_id() == near.env_mob_id() ? int64_t(userId) : 0);
+                    EXPECT_EQ(mob.aggro_user_id(),
+                              mob.env_mob_id() == near.env_mob_id() ? int64_t(userId) : 0);
                 break;
             case Response::kUserAttack:
                 EXPECT_EQ(next->user_attack().user_id(), userId);
@@ -461,7 +463,8 @@ TEST_F(LocalPlay, AReportedMonsterAttackIsAnsweredToTheRoomAndStopsThePushedOnes
     std::optional<Response> next;
     while ((next = client->Next()) && !next->has_env_mob_remove()) {
         if (next->has_mob_attack()) {
-            EXPECT_NE(next->mob_attack().request_mob_attack().env_mob_id(), mobId) << "pushed after the report";
+            EXPECT_NE(next->mob_attack().request_mob_attack().env_mob_id(), mobId)
+                << "pushed after the report";
         }
     }
     ASSERT_TRUE(next);

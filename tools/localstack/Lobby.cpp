@@ -52,7 +52,11 @@ std::optional<size_t> Utf16Units(const std::string& text) {
     size_t units = 0;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<uint8_t>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         if (length == 0 || i + length > text.size()) return std::nullopt;
         for (size_t k = 1; k < length; ++k)
             if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return std::nullopt;
@@ -853,7 +857,8 @@ void Lobby::UserNameChange(ConnectionId from, Session& session, const std::strin
     }
     if (error != NONE) {
         answer->set_error(error);
-        _log("refused a new name for user " + std::to_string(session.userId) + " (" + Error_Name(error) + ")");
+        _log("refused a new name for user " + std::to_string(session.userId) + " (" + Error_Name(error) +
+             ")");
         out.push_back({from, std::move(response)});
         return;
     }
@@ -969,7 +974,8 @@ void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
     out.push_back({from, std::move(setting)});
     if (!home.craftLevels.empty()) {
         Response levels;
-        for (const auto& level : home.craftLevels) *levels.mutable_craft_level_plant()->add_craft_levels() = level;
+        for (const auto& level : home.craftLevels)
+            *levels.mutable_craft_level_plant()->add_craft_levels() = level;
         out.push_back({from, std::move(levels)});
     }
     if (!home.pots.empty()) {
@@ -1165,8 +1171,8 @@ void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {
                 reported->set_env_mob_id(mob.wire.env_mob_id());
                 reported->set_mob_attack_x(mob.wire.env_mob_x());
                 reported->set_mob_attack_y(mob.wire.env_mob_y());
-                reported->set_mob_attack_facing(found.session->state.position_x() < mob.wire.env_mob_x() ? LEFT
-                                                                                                        : RIGHT);
+                reported->set_mob_attack_facing(
+                    found.session->state.position_x() < mob.wire.env_mob_x() ? LEFT : RIGHT);
                 pushed->set_hp(std::max(0, near->user.user_combat().hp() - combat.mobHitDamage));
                 TellRoom(room, attack, out);
                 Hurt(room, *near, combat.mobHitDamage, out);

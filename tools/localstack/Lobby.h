@@ -69,10 +69,10 @@ private:
     // growing upwards.
     struct LiveMob {
         EnvMob wire;
-        size_t spawn = 0;            // its entry in the room's monsters
-        bool reported = false;       // a client sends mob_attack for it: the stand-in's own attacks stop
-        double playerHitIn = 0;      // user_attack while a player stands in reach
-        double mobHitIn = 0;         // the pushed mob_attack, likewise
+        size_t spawn = 0;        // its entry in the room's monsters
+        bool reported = false;   // a client sends mob_attack for it: the stand-in's own attacks stop
+        double playerHitIn = 0;  // user_attack while a player stands in reach
+        double mobHitIn = 0;     // the pushed mob_attack, likewise
     };
     struct Respawn {
         size_t spawn = 0;

@@ -204,7 +204,8 @@ CraftLevel ReadCraftLevel(const json& node) {
     level.set_craft_level_token_amount(Get<int32_t>(node, "tokenAmount", 0));
     level.set_level_max(Get<int32_t>(node, "levelMax", level.craft_level()));
     auto craftNode = node.find("craft");
-    if (craftNode == node.end()) Fail("crafting level " + std::to_string(level.craft_level_id()) + " has no craft");
+    if (craftNode == node.end())
+        Fail("crafting level " + std::to_string(level.craft_level_id()) + " has no craft");
     auto* craft = level.mutable_craft();
     craft->set_craft_id(Get<uint64_t>(*craftNode, "id", 0));
     craft->set_craft_name(Get<std::string>(*craftNode, "name", ""));
@@ -380,15 +381,16 @@ World World::FromJsonText(const std::string& text) {
         ReadBounds(*it, world.home.minX, world.home.maxX, world.home.minY, world.home.maxY);
         for (const auto& piece : Array(*it, "furniture"))
             world.home.furniture.push_back(ReadPlacement(piece));
-        world.home.houseType =
-            Enum(*it, "houseType", CreateHome::NONE, &CreateHome_CreateHomeFunction_Parse);
-        for (const auto& node : Array(*it, "craftLevels")) world.home.craftLevels.push_back(ReadCraftLevel(node));
+        world.home.houseType = Enum(*it, "houseType", CreateHome::NONE, &CreateHome_CreateHomeFunction_Parse);
+        for (const auto& node : Array(*it, "craftLevels"))
+            world.home.craftLevels.push_back(ReadCraftLevel(node));
         for (const auto& node : Array(*it, "pots")) world.home.pots.push_back(ReadPot(node));
     }
     for (const auto& node : Array(root, "mobs")) {
         MobKind mob = ReadMob(node);
         const uint64_t id = mob.id;
-        if (!world.mobs.emplace(id, std::move(mob)).second) Fail("monster kind " + std::to_string(id) + " twice");
+        if (!world.mobs.emplace(id, std::move(mob)).second)
+            Fail("monster kind " + std::to_string(id) + " twice");
     }
     if (auto it = root.find("combat"); it != root.end()) world.combat = ReadCombat(*it);
     if (auto it = root.find("idleCoin"); it != root.end()) {

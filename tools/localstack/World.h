@@ -68,15 +68,15 @@ struct Drops {
 // The fight the stand-in plays while the monsters' own attack loop is not there. Distances in room
 // pixels, times in seconds.
 struct Combat {
-    double updateSeconds = 5;      // env_mob_update
-    int32_t aggroDistance = 100;   // the nearest player within it is the aggro target
-    int32_t reachDistance = 50;    // a player this close fights the monster
+    double updateSeconds = 5;       // env_mob_update
+    int32_t aggroDistance = 100;    // the nearest player within it is the aggro target
+    int32_t reachDistance = 50;     // a player this close fights the monster
     double playerHitSeconds = 1.5;  // user_attack while in reach
     int32_t playerHitDamage = 2;
-    double mobHitSeconds = 2;      // mob_attack pushed while no client reports the monster's attacks
+    double mobHitSeconds = 2;  // mob_attack pushed while no client reports the monster's attacks
     int32_t mobHitDamage = 5;
-    double reviveSeconds = 10;     // a fallen player is alive and full again after it
-    double respawnSeconds = 10;    // a new monster after one falls
+    double reviveSeconds = 10;   // a fallen player is alive and full again after it
+    double respawnSeconds = 10;  // a new monster after one falls
     Drops drops;
 };
 
@@ -156,9 +156,9 @@ struct World {
     IdleCoin idleCoin;
     QuestOffer quest;
     int32_t linkBonusCoins = 500;  // the first social link of a player in a run
-    int32_t walkStep = 48;    // pixels a walk request moves at once
-    int32_t walkSpeed = 240;  // pixels per second while walking
-    int32_t rowStep = 64;     // pixels per vertical step
+    int32_t walkStep = 48;         // pixels a walk request moves at once
+    int32_t walkSpeed = 240;       // pixels per second while walking
+    int32_t rowStep = 64;          // pixels per vertical step
 
     // Throws WorldError naming the first thing that is wrong.
     static World FromJsonText(const std::string& text);
