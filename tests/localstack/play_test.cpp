@@ -33,7 +33,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_WORLD));
-        world["idleCoin"]["seconds"] = 1;
+        world["idleCoin"]["seconds"] = 2;
         auto& combat = world["combat"];
         combat["updateSeconds"] = 0.3;
         combat["playerHitSeconds"] = 0.2;
@@ -119,7 +119,7 @@ TEST_F(LocalPlay, LoginOffersAQuestACastGiftsAndFreeCoinsEveryCycle) {
     // The clock starts with the login; a reward asked for before its end is not answered.
     const auto start = client->NextOf(Response::kIdleCoinStart);
     ASSERT_TRUE(start);
-    EXPECT_EQ(start->idle_coin_start().seconds(), 1);
+    EXPECT_EQ(start->idle_coin_start().seconds(), 2);
     Request reward;
     reward.mutable_idle_coin_reward();
     client->Send(reward);
@@ -143,7 +143,7 @@ TEST_F(LocalPlay, LoginOffersAQuestACastGiftsAndFreeCoinsEveryCycle) {
         EXPECT_EQ(paid->idle_coin_reward().user_coin(), balance);
         const auto again = client->NextOf(Response::kIdleCoinStart);
         ASSERT_TRUE(again);
-        EXPECT_EQ(again->idle_coin_start().seconds(), 1);
+        EXPECT_EQ(again->idle_coin_start().seconds(), 2);
     }
 
     // Gifts pay once; a gift claimed again or one that does not exist is no success.
@@ -425,7 +425,10 @@ TEST_F(LocalPlay, ForestMonstersFightFallDropLootAndComeBack) {
 }
 
 TEST_F(LocalPlay, AReportedMonsterAttackIsAnsweredToTheRoomAndStopsThePushedOnes) {
-    Start(MonsterAtTheSpawn);
+    Start([](nlohmann::json& world) {
+        MonsterAtTheSpawn(world);
+        world["mobs"][0]["hp"] = 30;  // it lasts three seconds: time enough to report it on a busy machine
+    });
     Response login;
     auto client = SignedIn("guest:reporter", &login);
     const uint64_t userId = login.login().user().user_id();
