@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "net/Factory/AvatarBagFactory.h"
 #include "net/Factory/AvatarStateFactory.h"
 #include "net/Factory/ChatFactory.h"
 #include "net/Factory/ConversionError.h"
+#include "net/Factory/CraftingFactory.h"
+#include "net/Factory/FishingFactory.h"
 #include "net/Factory/FriendFactory.h"
 #include "net/Factory/FurnitureFactory.h"
+#include "net/Factory/GiftFactory.h"
 #include "net/Factory/HomeFactory.h"
 #include "net/Factory/JoinRoomWorldFactory.h"
 #include "net/Factory/LoginFactory.h"
+#include "net/Factory/MonsterFactory.h"
+#include "net/Factory/PlantingFactory.h"
+#include "net/Factory/QuestJobFactory.h"
 #include "net/Factory/ShopItemsAvatarFactory.h"
 #include "net/Factory/TeleportFactory.h"
 #include "net/Factory/UserFactory.h"
@@ -56,7 +63,7 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     EXPECT_EQ(park.RoomKey, 1u);
     EXPECT_EQ(park.ErrorType, ErrorType::None);
     EXPECT_EQ(UserFactory::ToUserAdd(*client.NextOf(Response::kUserAdd)).size(), 1u);
-    EXPECT_EQ(FurnitureFactory::ToEnvironmentFurniture(*client.NextOf(Response::kRoomFurniAdd)).size(), 4u);
+    EXPECT_EQ(FurnitureFactory::ToEnvironmentFurniture(*client.NextOf(Response::kRoomFurniAdd)).size(), 5u);
 
     const auto lamp =
         ask([](Request& r) { r.mutable_action()->set_room_furni_id(1002); }, Response::kRoomFurniState);
@@ -101,6 +108,84 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     const auto home = JoinRoomWorldFactory::ToJoinRoomWorld(*client.NextOf(Response::kJoinRoom));
     EXPECT_EQ(home.RoomType, EnumRoomType::Home);
     ASSERT_TRUE(home.HomeRoom);
+    EXPECT_EQ(stack.Stop(), 0);
+}
+
+// The header's, the account pages' and the world page's answers, read as the client reads them.
+TEST(LocalStackForTheClient, PlayAnswersConvert) {
+    StackProcess stack({"--content", "/nonexistent/quillmoor-content"});
+    ASSERT_TRUE(stack.Started());
+    WireClient client(stack.GamePort());
+    auto ask = [&](auto fill, Response::PayloadCase kind) {
+        Request request;
+        fill(request);
+        client.Send(request);
+        auto answer = client.NextOf(kind);
+        EXPECT_TRUE(answer) << Response::descriptor()->FindFieldByNumber(kind)->name();
+        return answer.value_or(Response());
+    };
+
+    const auto login = client.Login("guest:player");
+    ASSERT_TRUE(login);
+    const auto model = LoginFactory::ToLogin(*login);
+    EXPECT_TRUE(model.UserNameAllowChange);
+    EXPECT_EQ(model.GoldValue, 1500);
+    ASSERT_TRUE(model.QuestLog);
+    ASSERT_TRUE(model.FishCast);
+    EXPECT_EQ(model.FishCast->fish_cast_state(), FishCast::NEW);
+    const auto gifts = GiftFactory::ToGiftSewersListFromLoginResponse(login->login());
+    ASSERT_EQ(gifts.size(), 2u);
+    const auto claimed = GiftFactory::ToGiftSewerReward(ask(
+        [&](Request& r) { r.mutable_gift_claim()->set_gift_id(gifts[0].UniqueID); }, Response::kGiftClaim));
+    EXPECT_TRUE(claimed.IsSuccess);
+    EXPECT_TRUE(claimed.IsCoinReward());
+    EXPECT_EQ(claimed.CoinReward, 50);
+
+    const auto quest = QuestJobFactory::ToQuestLogModel(
+        ask([](Request& r) { r.mutable_quest_log_state_change()->set_quest_log_state(QuestLog::ONGOING); },
+            Response::kQuestLogUpdate));
+    ASSERT_TRUE(quest.QuestLog);
+    EXPECT_EQ(quest.QuestLog->quest_log_state(), QuestLog::ONGOING);
+    EXPECT_TRUE(
+        FishingFactory::ToFishLogsResult(ask([](Request& r) { r.mutable_log_book(); }, Response::kLogBook)));
+    EXPECT_TRUE(
+        CraftingFactory::ToCraftLogs(ask([](Request& r) { r.mutable_craft_log(); }, Response::kCraftLog))
+            .empty());
+    EXPECT_TRUE(AvatarBagFactory::ToListAvatarBag(
+                    ask([](Request& r) { r.mutable_bag_list()->set_asset_type(AVATAR); }, Response::kBagList))
+                    .empty());
+
+    // The forest's monsters, and a reported attack answered with the player's hit points.
+    ASSERT_TRUE(client.Join(RoomKey::ENV, 3));
+    const auto monsters = MonsterFactory::ToListMonsterState(*client.NextOf(Response::kEnvMobAdd), false);
+    ASSERT_EQ(monsters.size(), 2u);
+    EXPECT_EQ(monsters[0]->Monster.MobResourceString, "Slime");
+    EXPECT_FLOAT_EQ(monsters[0]->Position.y, -9.6f);
+    const auto attack = QuestJobFactory::ToMobAttackModel(ask(
+        [&](Request& r) {
+            r.mutable_mob_attack()->set_env_mob_id(monsters[0]->UniqueId);
+            r.mutable_mob_attack()->set_mob_attack_x(-1);
+            r.mutable_mob_attack()->set_mob_attack_y(-1);
+        },
+        Response::kMobAttack));
+    EXPECT_EQ(attack.AttackToUserHP, 95);
+    const auto combat = QuestJobFactory::ToUserCombatUpModel(*client.NextOf(Response::kUserCombatUpdate));
+    ASSERT_TRUE(combat.CombatData);
+    EXPECT_EQ(combat.CombatData->CurrentHp, 95);
+
+    // The own home: a greenhouse with its crafting levels and two planted pots.
+    ASSERT_TRUE(client.Join(RoomKey::HOME, login->login().home_id()));
+    const auto setting = HomeFactory::ToHomeSetting(*client.NextOf(Response::kHomeSetting));
+    EXPECT_EQ(setting.ErrorType(), ErrorType::None);
+    EXPECT_EQ(setting.HouseType(), EnumHouseType::Plants);
+    const auto levels = CraftingFactory::ToCraftRooms(*client.NextOf(Response::kCraftLevelPlant));
+    ASSERT_EQ(levels.size(), 3u);
+    for (const auto& level : levels) ASSERT_TRUE(level && level->CraftingData());
+    const auto pots = client.NextOf(Response::kPotAdd);
+    ASSERT_TRUE(pots);
+    const auto potModels = PlantingFactory::ToListPotAdd(pots->pot_add().pots());
+    ASSERT_EQ(potModels.size(), 2u);
+    for (const auto& pot : potModels) ASSERT_TRUE(pot);
     EXPECT_EQ(stack.Stop(), 0);
 }
 

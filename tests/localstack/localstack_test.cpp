@@ -178,7 +178,8 @@ TEST_F(LocalStack, JoinAnswersWithTheRoomItsPlayersAndFurniture) {
         EXPECT_TRUE(piece.furni().has_category());
         kinds.insert(piece.furni().furni_action());
     }
-    EXPECT_EQ(kinds, (std::set<int>{Furni::SIT, Furni::TELEPORT, Furni::STATE, Furni::CLIMB}));
+    EXPECT_EQ(kinds,
+              (std::set<int>{Furni::SIT, Furni::TELEPORT, Furni::STATE, Furni::CLIMB, Furni::GREENHOUSE}));
 
     // The friend room after login is answered with the player's own key; walking off the left edge lands
     // on the neighbour's right side.
@@ -320,6 +321,7 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
     ASSERT_TRUE(early);
     EXPECT_FALSE(early->join_room().success());
     ASSERT_TRUE(client.Login("guest:refused"));
+    ASSERT_TRUE(client.NextOf(Response::kIdleCoinStart));  // pushed right after the login answer
 
     struct Case {
         const char* name;
@@ -337,8 +339,8 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
         "unknown kind", [](Request& r) { r.mutable_create_home_buy()->set_create_home_id(1); },
         Response::kCreateHomeBuy, UNEXPECTED);
     add(
-        "another unknown kind", [](Request& r) { r.mutable_user_name_change()->set_user_name("x"); },
-        Response::kUserNameChange, UNEXPECTED);
+        "another unknown kind", [](Request& r) { r.mutable_create_avatar()->set_user_name("x"); },
+        Response::kCreateAvatar, UNEXPECTED);
     add(
         "error-only answer", [](Request& r) { r.mutable_fish_bait_buy()->set_bait_id(1); },
         Response::kFishBaitBuy, UNEXPECTED);

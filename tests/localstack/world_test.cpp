@@ -23,6 +23,24 @@ TEST(LocalStackWorld, ShippedWorldHasWhatTheClientRoadNeeds) {
     EXPECT_FALSE(world.friends.empty());
     ASSERT_FALSE(world.starter.avatars.empty());
     EXPECT_EQ(world.starter.avatars.front().category().category_type(), Category::SKIN);
+
+    EXPECT_EQ(world.idleCoin.seconds, 60);
+    EXPECT_EQ(world.idleCoin.coins, 100);
+    EXPECT_NE(world.quest.log.quest().quest_id(), 0u);
+    EXPECT_EQ(world.gifts.size(), 2u);
+    EXPECT_EQ(world.rooms.at(3).monsters.size(), 2u);
+    EXPECT_EQ(world.combat.drops.coin.loot_id(), 315u);
+    EXPECT_EQ(world.combat.drops.treasure.treasure_type(), Treasure::FERTILIZER);
+    // The home is a greenhouse whose pot rack gives six pots, two of them planted.
+    EXPECT_EQ(world.home.houseType, CreateHome::PLANT);
+    ASSERT_EQ(world.home.craftLevels.size(), 3u);
+    EXPECT_EQ(world.home.craftLevels[0].craft().craft_effect_type(), Craft::PLANT_POT);
+    EXPECT_EQ(world.home.craftLevels[0].craft_level_effect(), 6.0);
+    EXPECT_EQ(world.home.pots.size(), 2u);
+    bool greenhouseDoor = false;
+    for (const auto& [id, furni] : world.furni)
+        greenhouseDoor |= furni.furni_action() == Furni::GREENHOUSE && !furni.furni_states().empty();
+    EXPECT_TRUE(greenhouseDoor);
 }
 
 TEST(LocalStackWorld, RefusesBrokenWorlds) {
@@ -50,6 +68,37 @@ TEST(LocalStackWorld, RefusesBrokenWorlds) {
         {"unknown action name", R"({"furni": [{"id": 7, "action": "DANCE"}], "rooms": [{"id": 1}]})",
          "DANCE"},
         {"wrong type", R"({"rooms": [{"id": "one"}]})", "wrong type"},
+        {"unknown monster kind", R"({"rooms": [{"id": 1, "monsters": [{"mob": 4}]}]})",
+         "unknown monster kind"},
+        {"monster kind twice", R"({"rooms": [{"id": 1}], "mobs": [{"id": 4}, {"id": 4}]})", "twice"},
+        {"monster without hit points", R"({"rooms": [{"id": 1}], "mobs": [{"id": 4, "hp": 0}]})",
+         "no hit points"},
+        {"gift twice",
+         R"({"rooms": [{"id": 1}], "gifts": [{"id": 2, "path": "Gift"}, {"id": 2, "path": "Gift"}]})",
+         "gift 2 twice"},
+        {"gift without template", R"({"rooms": [{"id": 1}], "gifts": [{"id": 2}]})", "no template path"},
+        {"pot past the sixteenth", R"({"rooms": [{"id": 1}], "home": {"pots": [{"index": 16}]}})", "0 to 15"},
+        {"pot twice", R"({"rooms": [{"id": 1}], "home": {"pots": [{"index": 3}, {"index": 3}]}})",
+         "pot 3 twice"},
+        {"crafting level twice", R"({"rooms": [{"id": 1}], "home": {"craftLevels":
+            [{"id": 5, "craft": {"id": 1}}, {"id": 5, "craft": {"id": 2}}]}})",
+         "crafting level 5 twice"},
+        {"crafting level without craft", R"({"rooms": [{"id": 1}], "home": {"craftLevels": [{"id": 5}]}})",
+         "has no craft"},
+        {"unknown craft effect", R"({"rooms": [{"id": 1}], "home": {"craftLevels":
+            [{"id": 5, "craft": {"effect": "PLANT_MAGIC"}}]}})",
+         "PLANT_MAGIC"},
+        {"coin loot that is no coin",
+         R"({"rooms": [{"id": 1}], "combat": {"drops": {"coinLoot": {"id": 4}}}})", "no coin"},
+        {"quest loot with a coin id", R"({"rooms": [{"id": 1}], "combat": {"drops":
+            {"loot": {"id": 315}, "coinLoot": {"id": 315}}}})",
+         "coin id"},
+        {"clock that never ticks", R"({"rooms": [{"id": 1}], "combat": {"updateSeconds": 0}})", "positive"},
+        {"free coins at once", R"({"rooms": [{"id": 1}], "idleCoin": {"seconds": 0}})", "positive"},
+        {"quest in an unknown room", R"({"rooms": [{"id": 1}], "quest": {"id": 1, "room": 7}})",
+         "unknown room 7"},
+        {"quest of an unknown monster", R"({"rooms": [{"id": 1}], "quest": {"id": 1, "room": 1, "mob": 9}})",
+         "unknown monster kind 9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,6 +30,42 @@ std::string KindName(const Request& request) {
     return field ? field->name() : "empty";
 }
 
+int64_t NowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A greenhouse door stands open this long before it closes by itself.
+constexpr double kGreenhouseDoorSeconds = 1.0;
+
+// Names are compared as the players would read them: letters of either case are the same.
+std::string Folded(const std::string& text) {
+    std::string folded = text;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+// The length the client counts, in 16-bit units; none for text that is not UTF-8.
+std::optional<size_t> Utf16Units(const std::string& text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<uint8_t>(text[i]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size()) return std::nullopt;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return std::nullopt;
+        units += length == 4 ? 2 : 1;
+        i += length;
+    }
+    return units;
+}
+
 Response RefusedJoin(Error error) {
     Response response;
     auto* join = response.mutable_join_room();
@@ -54,8 +90,15 @@ Lobby::Lobby(World world, std::string serverVersion, LogLine log, AccountBook* a
         room.spawn = env.spawn;
         room.minX = env.minX, room.maxX = env.maxX, room.minY = env.minY, room.maxY = env.maxY;
         for (const auto& piece : env.furniture) Place(room, piece, piece.id);
+        for (size_t i = 0; i < env.monsters.size(); ++i) SpawnMob(room, i);
+        room.mobUpdateIn = _world.combat.updateSeconds;
         _rooms.emplace(room.ref, std::move(room));
     }
+}
+
+void Lobby::SetHttpBase(std::string base) {
+    std::lock_guard lock(_mutex);
+    _httpBase = std::move(base);
 }
 
 ConnectionId Lobby::Open() {
@@ -94,6 +137,10 @@ std::vector<Outgoing> Lobby::Tick(double seconds) {
         *update.mutable_avatar_state_update()->add_avatar_states() = state;
         TellRoom(room, update, out);
     }
+    const double elapsed = std::max(0.0, seconds);
+    TickIdleCoins(elapsed, out);
+    for (auto& [ref, room] : _rooms) TickRoom(room, elapsed, out);
+    TickFallen(elapsed, out);
     return out;
 }
 
@@ -151,6 +198,32 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             break;
         case Request::kShopBuy:
             ShopBuy(from, session, request.shop_buy(), out);
+            break;
+        case Request::kIdleCoinReward:
+            IdleCoinReward(from, session, out);
+            break;
+        case Request::kQuestLogStateChange:
+            QuestLogStateChange(from, session, request.quest_log_state_change().quest_log_state(), out);
+            break;
+        case Request::kFavorite:
+            Favorite(from, session, out);
+            break;
+        case Request::kUserNameChange:
+            UserNameChange(from, session, request.user_name_change().user_name(), out);
+            break;
+        case Request::kFirebaseUserRecord:
+            FirebaseUserRecord(from, session, out);
+            break;
+        case Request::kGiftClaim:
+            GiftClaim(from, session, request.gift_claim().gift_id(), out);
+            break;
+        case Request::kMobAttack:
+            MobAttack(session, request.mob_attack(), out);
+            break;
+        case Request::kLogBook:
+        case Request::kCraftLog:
+        case Request::kBagList:
+            EmptyList(from, request, out);
             break;
         default:
             Refuse(from, request, out);
@@ -222,7 +295,6 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     answer->set_success(true);
     *answer->mutable_user() = player.user;
     answer->set_user_avatar_created(true);
-    answer->set_user_name_allow_change(true);
     answer->set_user_coin(kept.coin);
     answer->set_user_cash(kept.cash);
     answer->set_user_craft_token(kept.craftToken);
@@ -235,7 +307,20 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     // No featured home: the dates are there, at zero, because the client reads them.
     answer->mutable_system()->mutable_featured_home_start_date();
     answer->mutable_system()->mutable_featured_home_end_date();
+    answer->set_user_name_allow_change(!player.nameChanged);
+    if (_world.quest.log.quest().quest_id() != 0) *answer->mutable_quest_log() = QuestOf(player);
+    *answer->mutable_fish_cast() = _world.quest.cast;
+    answer->mutable_fish_cast()->mutable_fish_cast_date_time()->set_seconds(NowSeconds());
+    for (const auto& gift : _world.gifts) {
+        if (player.claimedGifts.contains(gift.id)) continue;
+        auto* lying = answer->add_gifts();
+        lying->set_gift_id(gift.id);
+        lying->set_gift_path(gift.path);
+        lying->set_gift_x(gift.x);
+        lying->set_gift_y(gift.y);
+    }
     out.push_back({from, std::move(response)});
+    StartIdleCoin(from, session, out);
 }
 
 Lobby::Player& Lobby::Take(const Account& account) {
@@ -245,6 +330,8 @@ Lobby::Player& Lobby::Take(const Account& account) {
     player.user.set_user_name(account.name);
     player.user.set_user_gender(account.gender);
     player.user.mutable_user_combat()->set_hp(_world.starter.hp);
+    player.user.mutable_user_combat()->set_dead_timestamp(0);
+    player.reviveIn = 0;
     player.user.clear_avatars();
     for (const auto& piece : account.looks.empty() ? _world.starter.avatars : account.looks)
         *player.user.add_avatars() = piece;
@@ -257,6 +344,7 @@ Lobby::LiveRoom& Lobby::MakeHome(const Player& player) {
     room.ref = {RoomKey::HOME, player.account.homeId};
     room.name = player.user.user_name() + _world.home.nameSuffix;
     room.ownerName = player.user.user_name();
+    room.ownerId = player.user.user_id();
     room.maxUsers = _world.home.maxUsers;
     room.spawn = _world.home.spawn;
     room.minX = _world.home.minX, room.maxX = _world.home.maxX;
@@ -302,6 +390,8 @@ RoomModel Lobby::ModelOf(const LiveRoom& room) const {
     } else {
         model.set_user_name(room.ownerName);
         model.set_home_category(Home::PERSONAL);
+        if (auto fans = _favorites.find(room.ref.id); fans != _favorites.end())
+            model.set_favorite_count(static_cast<int32_t>(fans->second.size()));
     }
     return model;
 }
@@ -406,10 +496,16 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
         *present.mutable_user_add()->add_avatar_states() = other.state;
     }
     out.push_back({from, std::move(present)});
+    if (room.ref.type == RoomKey::HOME) JoinHome(from, room, out);
     if (!room.furniture.empty()) {
         Response pieces;
         for (const auto& piece : room.furniture) *pieces.mutable_room_furni_add()->add_room_furnis() = piece;
         out.push_back({from, std::move(pieces)});
+    }
+    if (!room.mobs.empty()) {
+        Response mobs;
+        for (const auto& mob : room.mobs) *mobs.mutable_env_mob_add()->add_env_mobs() = mob.wire;
+        out.push_back({from, std::move(mobs)});
     }
     Response arrived;
     *arrived.mutable_user_add()->add_users() = _players.at(session.userId).user;
@@ -482,6 +578,22 @@ void Lobby::Action(ConnectionId from, Session& session, uint64_t pieceId, Out& o
                                                           : door->second.roomId);
             teleport->set_src_room_furni_id(pieceId);
             out.push_back({from, std::move(response)});
+            return;
+        }
+        case Furni::GREENHOUSE: {
+            // The door opens for a moment and closes by itself; a use while it stands open keeps it open.
+            if (furni.furni_states().empty()) return;
+            auto open = std::find_if(room.closing.begin(), room.closing.end(),
+                                     [&](const Closing& c) { return c.pieceId == pieceId; });
+            if (open != room.closing.end()) {
+                open->in = kGreenhouseDoorSeconds;
+                return;
+            }
+            piece->set_furni_state_id(furni.furni_states(0).furni_state_id());
+            room.closing.push_back({pieceId, kGreenhouseDoorSeconds});
+            Response response;
+            *response.mutable_room_furni_state()->mutable_room_furni() = *piece;
+            TellRoom(room, response, out);
             return;
         }
         case Furni::STATE: {
@@ -623,6 +735,465 @@ void Lobby::Refuse(ConnectionId from, const Request& request, Out& out, const ch
     if (hasError) payload->GetReflection()->SetEnumValue(payload, error, UNEXPECTED);
     _log("refused " + KindName(request) + why);
     out.push_back({from, std::move(response)});
+}
+
+void Lobby::StartIdleCoin(ConnectionId to, Session& session, Out& out) const {
+    session.idleCoinIn = _world.idleCoin.seconds;
+    session.idleCoinReady = false;
+    Response start;
+    start.mutable_idle_coin_start()->set_seconds(_world.idleCoin.seconds);
+    out.push_back({to, std::move(start)});
+}
+
+void Lobby::TickIdleCoins(double seconds, Out& out) {
+    for (auto& [id, session] : _sessions) {
+        if (session.userId == 0 || session.idleCoinReady) continue;
+        session.idleCoinIn -= seconds;
+        if (session.idleCoinIn > 0) continue;
+        session.idleCoinReady = true;
+        Response end;
+        end.mutable_idle_coin_end();
+        out.push_back({id, std::move(end)});
+    }
+}
+
+void Lobby::IdleCoinReward(ConnectionId from, Session& session, Out& out) {
+    // The answer has no refusal form: a reward asked for too early is not answered.
+    if (!session.idleCoinReady) {
+        _log("user " + std::to_string(session.userId) + " asked for the free coins before they were earned");
+        return;
+    }
+    Player& player = _players.at(session.userId);
+    player.account.coin += _world.idleCoin.coins;
+    try {
+        _accounts->Save(player.account);
+    } catch (const std::exception& error) {
+        player.account.coin -= _world.idleCoin.coins;
+        _log("kept back the free coins of user " + std::to_string(session.userId) +
+             ": the accounts cannot be kept (" + error.what() + ")");
+        return;
+    }
+    Response response;
+    auto* reward = response.mutable_idle_coin_reward();
+    reward->set_idle_coin_sec(_world.idleCoin.seconds);
+    reward->set_idle_coin_per_interval(_world.idleCoin.coins);
+    reward->set_cumulative_minutes(_world.idleCoin.seconds / 60);
+    reward->set_user_coin(player.account.coin);
+    out.push_back({from, std::move(response)});
+    StartIdleCoin(from, session, out);
+}
+
+QuestLog Lobby::QuestOf(const Player& player) const {
+    QuestLog log = _world.quest.log;
+    log.set_quest_log_state(player.questState);
+    return log;
+}
+
+void Lobby::QuestLogStateChange(ConnectionId from, Session& session, int state, Out& out) {
+    Player& player = _players.at(session.userId);
+    if (_world.quest.log.quest().quest_id() == 0 || !QuestLog::QuestLogState_IsValid(state)) {
+        _log("user " + std::to_string(session.userId) + " asked to move its quest to state " +
+             std::to_string(state) + ", which it cannot take");
+        return;
+    }
+    player.questState = static_cast<QuestLog::QuestLogState>(state);
+    Response response;
+    *response.mutable_quest_log_update()->mutable_quest_log() = QuestOf(player);
+    out.push_back({from, std::move(response)});
+}
+
+void Lobby::Favorite(ConnectionId from, Session& session, Out& out) {
+    // Only a home of somebody else can be favoured; the answer has no refusal form.
+    if (!session.room || session.room->type != RoomKey::HOME ||
+        _rooms.at(*session.room).ownerId == session.userId) {
+        _log("user " + std::to_string(session.userId) + " favoured a room that is no other player's home");
+        return;
+    }
+    auto& fans = _favorites[session.room->id];
+    const bool on = !fans.erase(session.userId);
+    if (on) fans.insert(session.userId);
+    Response response;
+    response.mutable_favorite()->set_on(on);
+    response.mutable_favorite()->set_count(static_cast<int32_t>(fans.size()));
+    out.push_back({from, std::move(response)});
+}
+
+bool Lobby::NameTaken(const std::string& name, uint64_t except) const {
+    const std::string wanted = Folded(name);
+    for (const auto& [id, player] : _players)
+        if (id != except && Folded(player.user.user_name()) == wanted) return true;
+    for (const auto& entry : _world.friends)
+        if (entry.id != except && Folded(entry.name) == wanted) return true;
+    return false;
+}
+
+void Lobby::UserNameChange(ConnectionId from, Session& session, const std::string& name, Out& out) {
+    Player& player = _players.at(session.userId);
+    Response response;
+    auto* answer = response.mutable_user_name_change();
+    const auto units = Utf16Units(name);
+    const bool printable = std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<uint8_t>(c) < 0x20 || c == 0x7F || c == '<' || c == '>';
+    });
+    Error error = NONE;
+    if (player.nameChanged) {
+        error = CHANGE_USER_NAME;
+    } else if (!units || *units < 3 || *units > 20 || !printable) {
+        error = NAME_INVALID;
+    } else if (NameTaken(name, session.userId)) {
+        error = NAME_TAKEN;
+    }
+    if (error == NONE) {
+        const std::string before = player.account.name;
+        player.account.name = name;
+        try {
+            _accounts->Save(player.account);
+        } catch (const std::exception& failure) {
+            player.account.name = before;
+            _log("refused a new name for user " + std::to_string(session.userId) +
+                 ": the accounts cannot be kept (" + failure.what() + ")");
+            error = UNEXPECTED;
+        }
+    }
+    if (error != NONE) {
+        answer->set_error(error);
+        _log("refused a new name for user " + std::to_string(session.userId) + " (" + Error_Name(error) +
+             ")");
+        out.push_back({from, std::move(response)});
+        return;
+    }
+    player.nameChanged = true;
+    player.user.set_user_name(name);
+    if (auto home = _rooms.find({RoomKey::HOME, player.account.homeId}); home != _rooms.end()) {
+        home->second.ownerName = name;
+        home->second.name = name + _world.home.nameSuffix;
+    }
+    answer->set_success(true);
+    answer->set_user_name(name);
+    out.push_back({from, std::move(response)});
+    _log("user " + std::to_string(session.userId) + " is now called " + Printable(name));
+    if (session.room) {
+        Response update;
+        *update.mutable_user_update()->mutable_user() = player.user;
+        TellRoom(_rooms.at(*session.room), update, out);
+    }
+}
+
+void Lobby::FirebaseUserRecord(ConnectionId from, Session& session, Out& out) {
+    Player& player = _players.at(session.userId);
+    Response response;
+    auto* record = response.mutable_firebase_user_record();
+    if (!player.linked) {
+        // The first link of the run is the social one and pays its bonus; later ones are the game
+        // services' and pay nothing.
+        player.account.coin += _world.linkBonusCoins;
+        try {
+            _accounts->Save(player.account);
+        } catch (const std::exception& error) {
+            player.account.coin -= _world.linkBonusCoins;
+            _log("kept back the link bonus of user " + std::to_string(session.userId) +
+                 ": the accounts cannot be kept (" + error.what() + ")");
+            record->set_user_coin(0);
+            out.push_back({from, std::move(response)});
+            return;
+        }
+        player.linked = true;
+        player.user.set_user_facebook_uid("local-" + std::to_string(session.userId));
+        player.user.set_facebook_picture_url(_httpBase + "picture.png");
+        record->set_user_coin(player.account.coin);
+        record->set_user_facebook_uid(player.user.user_facebook_uid());
+        record->set_facebook_picture_url(player.user.facebook_picture_url());
+    }
+    out.push_back({from, std::move(response)});
+}
+
+void Lobby::GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out& out) {
+    Player& player = _players.at(session.userId);
+    Response response;
+    auto* claim = response.mutable_gift_claim();
+    claim->set_gift_id(giftId);
+    auto gift = std::find_if(_world.gifts.begin(), _world.gifts.end(),
+                             [&](const GiftEntry& g) { return g.id == giftId; });
+    if (gift == _world.gifts.end() || player.claimedGifts.contains(giftId)) {
+        _log("user " + std::to_string(session.userId) + " claimed gift " + std::to_string(giftId) +
+             (gift == _world.gifts.end() ? ", which does not exist" : " again"));
+        claim->set_user_coin(player.account.coin);
+        out.push_back({from, std::move(response)});
+        return;
+    }
+    player.account.coin += gift->coins;
+    try {
+        _accounts->Save(player.account);
+    } catch (const std::exception& error) {
+        player.account.coin -= gift->coins;
+        _log("refused gift " + std::to_string(giftId) + " to user " + std::to_string(session.userId) +
+             ": the accounts cannot be kept (" + error.what() + ")");
+        claim->set_user_coin(player.account.coin);
+        out.push_back({from, std::move(response)});
+        return;
+    }
+    player.claimedGifts.insert(giftId);
+    claim->set_success(true);
+    claim->set_user_coin(player.account.coin);
+    claim->set_gift_coin_title(std::to_string(gift->coins) + " Coins");
+    claim->set_gift_coin(gift->coins);
+    out.push_back({from, std::move(response)});
+}
+
+void Lobby::EmptyList(ConnectionId from, const Request& request, Out& out) {
+    Response response;
+    if (request.has_log_book()) {
+        response.mutable_log_book()->set_user_id(_sessions.at(from).userId);
+    } else if (request.has_craft_log()) {
+        response.mutable_craft_log();
+    } else {
+        response.mutable_bag_list()->set_asset_type(request.bag_list().asset_type());
+    }
+    out.push_back({from, std::move(response)});
+}
+
+void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
+    auto owner = _players.find(room.ownerId);
+    if (owner == _players.end()) return;
+    const HomeTemplate& home = _world.home;
+    Response setting;
+    auto* answer = setting.mutable_home_setting();
+    answer->set_success(true);
+    auto* model = answer->mutable_home();
+    model->set_home_id(room.ref.id);
+    model->set_home_name(room.name);
+    model->set_home_category(Home::PERSONAL);
+    model->set_home_spawn_x(room.spawn.x);
+    model->set_home_spawn_y(room.spawn.y);
+    *model->mutable_user() = owner->second.user;
+    model->set_max_x(room.maxX);
+    model->set_min_y(room.minY);
+    model->set_max_y(room.maxY);
+    model->set_max_user_size(room.maxUsers);
+    model->set_create_home_function(home.houseType);
+    out.push_back({from, std::move(setting)});
+    if (!home.craftLevels.empty()) {
+        Response levels;
+        for (const auto& level : home.craftLevels)
+            *levels.mutable_craft_level_plant()->add_craft_levels() = level;
+        out.push_back({from, std::move(levels)});
+    }
+    if (!home.pots.empty()) {
+        Response pots;
+        for (const auto& pot : home.pots) {
+            Pot* added = pots.mutable_pot_add()->add_pots();
+            *added = pot;
+            if (added->has_plant())
+                added->mutable_plant()->mutable_plant_end_date_time()->set_seconds(
+                    NowSeconds() + int64_t{pot.pot_minute_left()} * 60);
+        }
+        out.push_back({from, std::move(pots)});
+    }
+}
+
+void Lobby::SpawnMob(LiveRoom& room, size_t spawn) {
+    const MobSpawn& where = room.env->monsters.at(spawn);
+    const MobKind& kind = _world.mobs.at(where.mobId);
+    LiveMob mob;
+    mob.spawn = spawn;
+    mob.wire.set_env_mob_id(_nextMobId++);
+    mob.wire.set_env_id(room.ref.id);
+    mob.wire.set_env_mob_x(where.x);
+    mob.wire.set_env_mob_y(-where.y);
+    mob.wire.set_env_mob_facing(where.facing);
+    mob.wire.set_hp(kind.hp);
+    auto* wireKind = mob.wire.mutable_mob();
+    wireKind->set_mob_id(kind.id);
+    wireKind->set_mob_name(kind.name);
+    wireKind->set_mob_path(kind.path);
+    wireKind->set_mob_hp(kind.hp);
+    wireKind->set_mob_attack_interval(kind.attackInterval);
+    wireKind->set_mob_attack_radius(kind.attackRadius);
+    wireKind->set_mob_aggro_radius(kind.aggroRadius);
+    mob.playerHitIn = _world.combat.playerHitSeconds;
+    mob.mobHitIn = _world.combat.mobHitSeconds;
+    room.mobs.push_back(std::move(mob));
+}
+
+Lobby::Near Lobby::NearestTo(const LiveRoom& room, const EnvMob& mob, int32_t distance) {
+    Near nearest;
+    int64_t best = int64_t{distance} * distance;
+    for (ConnectionId occupant : room.occupants) {
+        const Session& session = _sessions.at(occupant);
+        Player& player = _players.at(session.userId);
+        if (player.reviveIn > 0) continue;
+        // Avatars stand in pixels growing downwards, monsters in units growing upwards.
+        const int64_t dx = int64_t{session.state.position_x()} - mob.env_mob_x();
+        const int64_t dy = -int64_t{session.state.position_y()} - mob.env_mob_y();
+        const int64_t squared = dx * dx + dy * dy;
+        if (squared <= best) {
+            best = squared;
+            nearest = {&player, &session};
+        }
+    }
+    return nearest;
+}
+
+void Lobby::CombatUpdate(const LiveRoom& room, const Player& player, Out& out) const {
+    Response update;
+    update.mutable_user_combat_update()->set_user_id(player.user.user_id());
+    *update.mutable_user_combat_update()->mutable_user_combat() = player.user.user_combat();
+    TellRoom(room, update, out);
+}
+
+void Lobby::Hurt(LiveRoom& room, Player& player, int32_t damage, Out& out) {
+    auto* combat = player.user.mutable_user_combat();
+    combat->set_hp(std::max(0, combat->hp() - std::max(0, damage)));
+    if (combat->hp() == 0) {
+        combat->set_dead_timestamp(NowMilliseconds());
+        player.reviveIn = _world.combat.reviveSeconds;
+    }
+    CombatUpdate(room, player, out);
+}
+
+void Lobby::MobAttack(Session& session, const Request::MobAttack& attack, Out& out) {
+    if (!session.room) return;
+    LiveRoom& room = _rooms.at(*session.room);
+    auto mob = std::find_if(room.mobs.begin(), room.mobs.end(),
+                            [&](const LiveMob& m) { return m.wire.env_mob_id() == attack.env_mob_id(); });
+    if (mob == room.mobs.end()) {
+        _log("user " + std::to_string(session.userId) + " reported an attack of monster " +
+             std::to_string(attack.env_mob_id()) + ", which is not in " + room.name);
+        return;
+    }
+    // The client plays this monster's attacks now: the stand-in stops pushing its own.
+    mob->reported = true;
+    Player& player = _players.at(session.userId);
+    if (player.reviveIn > 0) return;  // a fallen player takes no more hits
+    const int32_t hp = std::max(0, player.user.user_combat().hp() - _world.combat.mobHitDamage);
+    Response response;
+    response.mutable_mob_attack()->set_user_id(session.userId);
+    *response.mutable_mob_attack()->mutable_request_mob_attack() = attack;
+    response.mutable_mob_attack()->set_hp(hp);
+    TellRoom(room, response, out);
+    Hurt(room, player, _world.combat.mobHitDamage, out);
+}
+
+void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {
+    for (auto it = room.closing.begin(); it != room.closing.end();) {
+        it->in -= seconds;
+        if (it->in > 0) {
+            ++it;
+            continue;
+        }
+        const uint64_t pieceId = it->pieceId;
+        it = room.closing.erase(it);
+        auto piece = std::find_if(room.furniture.begin(), room.furniture.end(),
+                                  [&](const RoomFurni& f) { return f.room_furni_id() == pieceId; });
+        if (piece == room.furniture.end()) continue;
+        piece->set_furni_state_id(0);
+        Response response;
+        *response.mutable_room_furni_state()->mutable_room_furni() = *piece;
+        TellRoom(room, response, out);
+    }
+    if (!room.env) return;
+    const Combat& combat = _world.combat;
+
+    for (auto it = room.respawns.begin(); it != room.respawns.end();) {
+        it->in -= seconds;
+        if (it->in > 0) {
+            ++it;
+            continue;
+        }
+        const size_t spawn = it->spawn;
+        it = room.respawns.erase(it);
+        SpawnMob(room, spawn);
+        Response added;
+        *added.mutable_env_mob_add()->add_env_mobs() = room.mobs.back().wire;
+        TellRoom(room, added, out);
+    }
+
+    room.mobUpdateIn -= seconds;
+    if (room.mobUpdateIn <= 0) {
+        room.mobUpdateIn = std::max(room.mobUpdateIn + combat.updateSeconds, 0.0);
+        if (!room.mobs.empty() && !room.occupants.empty()) {
+            Response update;
+            for (auto& mob : room.mobs) {
+                const Player* target = NearestTo(room, mob.wire, combat.aggroDistance).player;
+                mob.wire.set_aggro_user_id(target ? static_cast<int64_t>(target->user.user_id()) : 0);
+                *update.mutable_env_mob_update()->add_env_mobs() = mob.wire;
+            }
+            TellRoom(room, update, out);
+        }
+    }
+
+    for (size_t i = 0; i < room.mobs.size();) {
+        LiveMob& mob = room.mobs[i];
+        const Near found = NearestTo(room, mob.wire, combat.reachDistance);
+        Player* near = found.player;
+        if (!near) {
+            // The clocks start again when somebody comes near.
+            mob.playerHitIn = combat.playerHitSeconds;
+            mob.mobHitIn = combat.mobHitSeconds;
+            ++i;
+            continue;
+        }
+        const uint64_t userId = near->user.user_id();
+        mob.playerHitIn -= seconds;
+        if (mob.playerHitIn <= 0) {
+            mob.playerHitIn += combat.playerHitSeconds;
+            mob.wire.set_hp(std::max(0, mob.wire.hp() - std::max(0, combat.playerHitDamage)));
+            Response hit;
+            hit.mutable_user_attack()->set_user_id(userId);
+            hit.mutable_user_attack()->set_env_mob_id(mob.wire.env_mob_id());
+            hit.mutable_user_attack()->set_hp(mob.wire.hp());
+            TellRoom(room, hit, out);
+            if (mob.wire.hp() == 0) {
+                Response removed;
+                removed.mutable_env_mob_remove()->set_env_mob_id(mob.wire.env_mob_id());
+                removed.mutable_env_mob_remove()->set_reason(Response::EnvMobRemove::KILL);
+                TellRoom(room, removed, out);
+                Response drop;
+                auto* dropped = drop.mutable_mob_drop();
+                dropped->set_env_mob_id(mob.wire.env_mob_id());
+                *dropped->add_loots() = combat.drops.loot;
+                *dropped->add_loots() = combat.drops.coin;
+                *dropped->mutable_treasure() = combat.drops.treasure;
+                TellRoom(room, drop, out);
+                room.respawns.push_back({mob.spawn, combat.respawnSeconds});
+                room.mobs.erase(room.mobs.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+        }
+        if (!mob.reported) {
+            mob.mobHitIn -= seconds;
+            if (mob.mobHitIn <= 0) {
+                mob.mobHitIn += combat.mobHitSeconds;
+                Response attack;
+                auto* pushed = attack.mutable_mob_attack();
+                pushed->set_user_id(userId);
+                auto* reported = pushed->mutable_request_mob_attack();
+                reported->set_env_mob_id(mob.wire.env_mob_id());
+                reported->set_mob_attack_x(mob.wire.env_mob_x());
+                reported->set_mob_attack_y(mob.wire.env_mob_y());
+                reported->set_mob_attack_facing(
+                    found.session->state.position_x() < mob.wire.env_mob_x() ? LEFT : RIGHT);
+                pushed->set_hp(std::max(0, near->user.user_combat().hp() - combat.mobHitDamage));
+                TellRoom(room, attack, out);
+                Hurt(room, *near, combat.mobHitDamage, out);
+            }
+        }
+        ++i;
+    }
+}
+
+void Lobby::TickFallen(double seconds, Out& out) {
+    for (auto& [id, player] : _players) {
+        if (player.reviveIn <= 0) continue;
+        player.reviveIn -= seconds;
+        if (player.reviveIn > 0) continue;
+        player.reviveIn = 0;
+        player.user.mutable_user_combat()->set_hp(_world.starter.hp);
+        player.user.mutable_user_combat()->set_dead_timestamp(0);
+        auto session = _sessions.find(player.online);
+        if (player.online == 0 || session == _sessions.end() || !session->second.room) continue;
+        CombatUpdate(_rooms.at(*session->second.room), player, out);
+    }
 }
 
 FrameHandler::Result FrameHandler::Feed(std::string_view bytes) {

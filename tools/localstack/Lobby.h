@@ -38,8 +38,12 @@ public:
     std::vector<Outgoing> Handle(ConnectionId from, const Request& request);
     // The connection is gone: the others in its room see the player leave.
     std::vector<Outgoing> Close(ConnectionId from);
-    // Time passes: walking players move on until they stop or reach the room's edge.
+    // Time passes: walking players move on until they stop or reach the room's edge; the free coins, the
+    // doors that close by themselves, the monsters and the fallen players run their clocks.
     std::vector<Outgoing> Tick(double seconds);
+
+    // Where the HTTP side serves, "http://127.0.0.1:PORT/": the social link's picture lies there.
+    void SetHttpBase(std::string base);
 
     // Longest chat line relayed; longer ones are dropped.
     size_t MaxChatBytes = 512;
@@ -54,6 +58,29 @@ private:
         Account account;  // as kept in the book
         User user;        // the record the wire shows, made from the account
         ConnectionId online = 0;
+        // Kept for this run only: a restart of the stack offers all of them again.
+        bool nameChanged = false;
+        bool linked = false;
+        QuestLog::QuestLogState questState = QuestLog::NEW;
+        std::set<uint64_t> claimedGifts;
+        double reviveIn = 0;  // > 0 while fallen
+    };
+    // A monster standing in a room. Its position is in the wire's units: x as the room's pixels, y
+    // growing upwards.
+    struct LiveMob {
+        EnvMob wire;
+        size_t spawn = 0;        // its entry in the room's monsters
+        bool reported = false;   // a client sends mob_attack for it: the stand-in's own attacks stop
+        double playerHitIn = 0;  // user_attack while a player stands in reach
+        double mobHitIn = 0;     // the pushed mob_attack, likewise
+    };
+    struct Respawn {
+        size_t spawn = 0;
+        double in = 0;
+    };
+    struct Closing {
+        uint64_t pieceId = 0;
+        double in = 0;
     };
     struct LiveRoom {
         RoomRef ref;
@@ -66,11 +93,20 @@ private:
         std::vector<RoomFurni> furniture;
         std::map<uint64_t, DoorTarget> doors;
         std::set<ConnectionId> occupants;
+        uint64_t ownerId = 0;  // homes only
+        std::vector<LiveMob> mobs;
+        std::vector<Respawn> respawns;
+        std::vector<Closing> closing;  // greenhouse doors standing open
+        double mobUpdateIn = 0;
     };
     struct Session {
         uint64_t userId = 0;
         std::optional<RoomRef> room;
         AvatarState state;
+        // The free-coin clock: counting down from idle_coin_start, then ready from idle_coin_end until
+        // the reward is taken.
+        double idleCoinIn = 0;
+        bool idleCoinReady = false;
     };
     using Out = std::vector<Outgoing>;
 
@@ -84,7 +120,33 @@ private:
     void ShopList(ConnectionId from, const Request::ShopList& list, Out& out);
     void ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
     void Refuse(ConnectionId from, const Request& request, Out& out, const char* why = "");
+    void IdleCoinReward(ConnectionId from, Session& session, Out& out);
+    void QuestLogStateChange(ConnectionId from, Session& session, int state, Out& out);
+    void Favorite(ConnectionId from, Session& session, Out& out);
+    void UserNameChange(ConnectionId from, Session& session, const std::string& name, Out& out);
+    void FirebaseUserRecord(ConnectionId from, Session& session, Out& out);
+    void GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out& out);
+    void MobAttack(Session& session, const Request::MobAttack& attack, Out& out);
+    // The minimal answers of the windows that come later: empty lists.
+    void EmptyList(ConnectionId from, const Request& request, Out& out);
 
+    void StartIdleCoin(ConnectionId to, Session& session, Out& out) const;
+    void TickIdleCoins(double seconds, Out& out);
+    void TickRoom(LiveRoom& room, double seconds, Out& out);
+    void TickFallen(double seconds, Out& out);
+    void SpawnMob(LiveRoom& room, size_t spawn);
+    // A player's hit points changed: the room hears it, and at 0 the player falls for a while.
+    void Hurt(LiveRoom& room, Player& player, int32_t damage, Out& out);
+    void CombatUpdate(const LiveRoom& room, const Player& player, Out& out) const;
+    void JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const;
+    // The nearest player standing alive within `distance` room pixels of the monster, or none.
+    struct Near {
+        Player* player = nullptr;
+        const Session* session = nullptr;
+    };
+    Near NearestTo(const LiveRoom& room, const EnvMob& mob, int32_t distance);
+    QuestLog QuestOf(const Player& player) const;
+    bool NameTaken(const std::string& name, uint64_t except) const;
     void LeaveRoom(ConnectionId from, Session& session, bool tellSelf, Out& out);
     void TellRoom(const LiveRoom& room, const Response& response, Out& out, ConnectionId except = 0) const;
     // The player of `account`, made or refreshed from what the book holds.
@@ -106,6 +168,9 @@ private:
     std::map<uint64_t, Player> _players;
     std::map<ConnectionId, Session> _sessions;
     std::map<RoomRef, LiveRoom> _rooms;
+    std::map<uint64_t, std::set<uint64_t>> _favorites;  // home id to the players who favour it
+    uint64_t _nextMobId = 1;
+    std::string _httpBase;
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports

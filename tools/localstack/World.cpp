@@ -127,6 +127,142 @@ Avatar ReadAvatar(const json& node) {
     return avatar;
 }
 
+Loot ReadLoot(const json& node) {
+    Loot loot;
+    loot.set_loot_id(Get<uint64_t>(node, "id", 0));
+    loot.set_loot_name(Get<std::string>(node, "name", ""));
+    loot.set_loot_path(Get<std::string>(node, "path", ""));
+    loot.set_quest_loot_count(Get<int32_t>(node, "count", 0));
+    return loot;
+}
+
+bool IsCoinLoot(uint64_t id) {
+    return id == 0 || id == 315 || id == 316;
+}
+
+MobKind ReadMob(const json& node) {
+    MobKind mob;
+    mob.id = Get<uint64_t>(node, "id", 0);
+    if (mob.id == 0) Fail("a monster kind has no id");
+    mob.name = Get<std::string>(node, "name", "");
+    mob.path = Get<std::string>(node, "path", mob.name);
+    mob.hp = Get<int32_t>(node, "hp", mob.hp);
+    mob.attackInterval = Get<int32_t>(node, "attackInterval", mob.attackInterval);
+    mob.attackRadius = Get<int32_t>(node, "attackRadius", mob.attackRadius);
+    mob.aggroRadius = Get<int32_t>(node, "aggroRadius", mob.aggroRadius);
+    if (mob.hp <= 0) Fail("monster kind " + std::to_string(mob.id) + " has no hit points");
+    return mob;
+}
+
+double Seconds(const json& node, const char* key, double fallback) {
+    const double value = Get<double>(node, key, fallback);
+    if (!(value > 0)) Fail(std::string("\"") + key + "\" is not a positive number of seconds");
+    return value;
+}
+
+Combat ReadCombat(const json& node) {
+    Combat combat;
+    combat.updateSeconds = Seconds(node, "updateSeconds", combat.updateSeconds);
+    combat.aggroDistance = Get<int32_t>(node, "aggroDistance", combat.aggroDistance);
+    combat.reachDistance = Get<int32_t>(node, "reachDistance", combat.reachDistance);
+    combat.playerHitSeconds = Seconds(node, "playerHitSeconds", combat.playerHitSeconds);
+    combat.playerHitDamage = Get<int32_t>(node, "playerHitDamage", combat.playerHitDamage);
+    combat.mobHitSeconds = Seconds(node, "mobHitSeconds", combat.mobHitSeconds);
+    combat.mobHitDamage = Get<int32_t>(node, "mobHitDamage", combat.mobHitDamage);
+    combat.reviveSeconds = Seconds(node, "reviveSeconds", combat.reviveSeconds);
+    combat.respawnSeconds = Seconds(node, "respawnSeconds", combat.respawnSeconds);
+    auto drops = node.find("drops");
+    if (drops == node.end()) return combat;
+    if (auto it = drops->find("loot"); it != drops->end()) {
+        combat.drops.loot = ReadLoot(*it);
+        if (IsCoinLoot(combat.drops.loot.loot_id())) Fail("the quest loot of a fallen monster has a coin id");
+    }
+    if (auto it = drops->find("coinLoot"); it != drops->end()) {
+        combat.drops.coin = ReadLoot(*it);
+        if (!IsCoinLoot(combat.drops.coin.loot_id()))
+            Fail("the coin loot of a fallen monster is no coin (0, 315 or 316)");
+    }
+    if (auto it = drops->find("treasure"); it != drops->end()) {
+        auto& treasure = combat.drops.treasure;
+        treasure.set_treasure_id(Get<uint64_t>(*it, "id", 0));
+        treasure.set_treasure_path(Get<std::string>(*it, "path", ""));
+        treasure.set_treasure_type(Enum(*it, "type", Treasure::FERTILIZER, &Treasure_TreasureType_Parse));
+        if (IsCoinLoot(treasure.treasure_id())) Fail("the treasure of a fallen monster has a coin id");
+    }
+    return combat;
+}
+
+CraftLevel ReadCraftLevel(const json& node) {
+    CraftLevel level;
+    level.set_craft_level_id(Get<uint64_t>(node, "id", 0));
+    if (level.craft_level_id() == 0) Fail("a crafting level has no id");
+    level.set_craft_level(Get<int32_t>(node, "level", 1));
+    level.set_craft_level_furni_path(Get<std::string>(node, "furniPath", ""));
+    level.set_craft_level_thumbnail_path(Get<std::string>(node, "thumbnail", level.craft_level_furni_path()));
+    level.set_craft_level_effect(Get<double>(node, "effect", 0));
+    level.set_craft_level_effect2(Get<double>(node, "effect2", 0));
+    level.set_craft_level_token_amount(Get<int32_t>(node, "tokenAmount", 0));
+    level.set_level_max(Get<int32_t>(node, "levelMax", level.craft_level()));
+    auto craftNode = node.find("craft");
+    if (craftNode == node.end())
+        Fail("crafting level " + std::to_string(level.craft_level_id()) + " has no craft");
+    auto* craft = level.mutable_craft();
+    craft->set_craft_id(Get<uint64_t>(*craftNode, "id", 0));
+    craft->set_craft_name(Get<std::string>(*craftNode, "name", ""));
+    craft->set_craft_description(Get<std::string>(*craftNode, "description", ""));
+    craft->set_craft_effect_type(Enum(*craftNode, "effect", Craft::PLANT_POT, &Craft_CraftEffectType_Parse));
+    craft->set_craft_category(Enum(*craftNode, "category", Craft::PLANT, &Craft_CraftCategory_Parse));
+    return level;
+}
+
+Pot ReadPot(const json& node) {
+    Pot pot;
+    pot.set_pot_index(Get<int32_t>(node, "index", -1));
+    pot.set_pot_state(Enum(node, "state", Pot::GROW, &Pot_PotState_Parse));
+    pot.set_pot_minute_left(Get<int32_t>(node, "minuteLeft", 0));
+    pot.set_pot_water(Get<int32_t>(node, "water", 0));
+    pot.set_pot_pest(Get<int32_t>(node, "pest", 0));
+    pot.set_grow_level(Get<int32_t>(node, "growLevel", 1));
+    pot.set_grow_coin_reward(Get<int32_t>(node, "coinReward", 0));
+    if (auto it = node.find("plant"); it != node.end()) {
+        auto* plant = pot.mutable_plant();
+        plant->set_plant_id(Get<uint64_t>(*it, "id", 0));
+        plant->set_plant_name(Get<std::string>(*it, "name", ""));
+        plant->set_plant_path(Get<std::string>(*it, "path", ""));
+        plant->set_plant_category(Enum(*it, "category", COMMON, &RarityCategory_Parse));
+        plant->mutable_plant_end_date_time();
+    }
+    return pot;
+}
+
+QuestOffer ReadQuest(const json& root) {
+    QuestOffer offer;
+    if (auto it = root.find("quest"); it != root.end()) {
+        auto& log = offer.log;
+        log.set_quest_log_id(Get<uint64_t>(*it, "logId", 1));
+        log.set_quest_log_state(QuestLog::NEW);
+        log.set_quest_npc_first(Get<bool>(*it, "npcFirst", true));
+        log.set_coin(Get<int32_t>(*it, "coin", 0));
+        auto* quest = log.mutable_quest();
+        quest->set_quest_id(Get<uint64_t>(*it, "id", 0));
+        if (quest->quest_id() == 0) Fail("the quest has no id");
+        quest->set_env_id(Get<uint64_t>(*it, "room", 0));
+        if (auto npc = it->find("npc"); npc != it->end()) {
+            quest->mutable_npc()->set_npc_id(Get<uint64_t>(*npc, "id", 0));
+            quest->mutable_npc()->set_npc_name(Get<std::string>(*npc, "name", ""));
+            quest->mutable_npc()->set_env_id(quest->env_id());
+        }
+        for (const auto& node : Array(*it, "loots")) *quest->add_loots() = ReadLoot(node);
+        quest->mutable_mob()->set_mob_id(Get<uint64_t>(*it, "mob", 0));
+    }
+    if (auto it = root.find("fishCast"); it != root.end()) {
+        offer.cast.set_fish_cast_id(Get<uint64_t>(*it, "id", 1));
+        offer.cast.set_fish_cast_count(Get<int32_t>(*it, "count", 0));
+    }
+    offer.cast.set_fish_cast_state(FishCast::NEW);
+    return offer;
+}
+
 // Every reference names something that exists, and no placed-piece id is used twice.
 void Check(const World& world) {
     std::set<uint64_t> placedIds;
@@ -149,6 +285,35 @@ void Check(const World& world) {
                 Fail(room.name + " borders unknown room " + std::to_string(neighbour));
     }
     checkPieces(world.home.furniture, "the home");
+    for (const auto& [id, room] : world.rooms)
+        for (const auto& spawn : room.monsters)
+            if (!world.mobs.contains(spawn.mobId))
+                Fail(room.name + " holds unknown monster kind " + std::to_string(spawn.mobId));
+    std::set<uint64_t> ids;
+    for (const auto& gift : world.gifts) {
+        if (gift.id == 0) Fail("a gift has no id");
+        if (!ids.insert(gift.id).second) Fail("gift " + std::to_string(gift.id) + " twice");
+        if (gift.path.empty()) Fail("gift " + std::to_string(gift.id) + " has no template path");
+    }
+    ids.clear();
+    for (const auto& level : world.home.craftLevels)
+        if (!ids.insert(level.craft_level_id()).second)
+            Fail("crafting level " + std::to_string(level.craft_level_id()) + " twice");
+    std::set<int32_t> potIndexes;
+    for (const auto& pot : world.home.pots) {
+        // The greenhouse has sixteen pots, numbered from 0.
+        if (pot.pot_index() < 0 || pot.pot_index() > 15)
+            Fail("pot index " + std::to_string(pot.pot_index()) + " is not 0 to 15");
+        if (!potIndexes.insert(pot.pot_index()).second)
+            Fail("pot " + std::to_string(pot.pot_index()) + " twice");
+    }
+    const auto& quest = world.quest.log.quest();
+    if (quest.quest_id() != 0) {
+        if (!world.rooms.contains(quest.env_id()))
+            Fail("the quest is in unknown room " + std::to_string(quest.env_id()));
+        if (quest.mob().mob_id() != 0 && !world.mobs.contains(quest.mob().mob_id()))
+            Fail("the quest names unknown monster kind " + std::to_string(quest.mob().mob_id()));
+    }
     for (const auto& [id, piece] : doors) {
         const auto& door = *piece->door;
         if (door.type == RoomKey::ENV && !world.rooms.contains(door.roomId))
@@ -197,6 +362,14 @@ World World::FromJsonText(const std::string& text) {
         room.spawnRight = ReadPoint(node, "spawnRight", room.spawn);
         ReadBounds(node, room.minX, room.maxX, room.minY, room.maxY);
         for (const auto& piece : Array(node, "furniture")) room.furniture.push_back(ReadPlacement(piece));
+        for (const auto& entry : Array(node, "monsters")) {
+            MobSpawn spawn;
+            spawn.mobId = Get<uint64_t>(entry, "mob", 0);
+            spawn.x = Get<int32_t>(entry, "x", 0);
+            spawn.y = Get<int32_t>(entry, "y", 0);
+            spawn.facing = Enum(entry, "facing", LEFT, &Direction_Parse);
+            room.monsters.push_back(spawn);
+        }
         const uint64_t id = room.id;
         if (!world.rooms.emplace(id, std::move(room)).second) Fail("room " + std::to_string(id) + " twice");
     }
@@ -208,6 +381,33 @@ World World::FromJsonText(const std::string& text) {
         ReadBounds(*it, world.home.minX, world.home.maxX, world.home.minY, world.home.maxY);
         for (const auto& piece : Array(*it, "furniture"))
             world.home.furniture.push_back(ReadPlacement(piece));
+        world.home.houseType = Enum(*it, "houseType", CreateHome::NONE, &CreateHome_CreateHomeFunction_Parse);
+        for (const auto& node : Array(*it, "craftLevels"))
+            world.home.craftLevels.push_back(ReadCraftLevel(node));
+        for (const auto& node : Array(*it, "pots")) world.home.pots.push_back(ReadPot(node));
+    }
+    for (const auto& node : Array(root, "mobs")) {
+        MobKind mob = ReadMob(node);
+        const uint64_t id = mob.id;
+        if (!world.mobs.emplace(id, std::move(mob)).second)
+            Fail("monster kind " + std::to_string(id) + " twice");
+    }
+    if (auto it = root.find("combat"); it != root.end()) world.combat = ReadCombat(*it);
+    if (auto it = root.find("idleCoin"); it != root.end()) {
+        world.idleCoin.seconds = Get<int32_t>(*it, "seconds", world.idleCoin.seconds);
+        world.idleCoin.coins = Get<int32_t>(*it, "coins", world.idleCoin.coins);
+        if (world.idleCoin.seconds <= 0) Fail("\"idleCoin\" needs a positive number of seconds");
+    }
+    world.linkBonusCoins = Get<int32_t>(root, "linkBonusCoins", world.linkBonusCoins);
+    world.quest = ReadQuest(root);
+    for (const auto& node : Array(root, "gifts")) {
+        GiftEntry gift;
+        gift.id = Get<uint64_t>(node, "id", 0);
+        gift.path = Get<std::string>(node, "path", "");
+        gift.x = Get<int32_t>(node, "x", 0);
+        gift.y = Get<int32_t>(node, "y", 0);
+        gift.coins = Get<int32_t>(node, "coins", gift.coins);
+        world.gifts.push_back(gift);
     }
     if (auto it = root.find("starter"); it != root.end()) {
         auto& starter = world.starter;

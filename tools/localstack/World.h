@@ -39,6 +39,47 @@ struct Placement {
     std::optional<DoorTarget> door;
 };
 
+// A kind of monster, as the wire's Mob names it; radii in room pixels, the interval in milliseconds.
+struct MobKind {
+    uint64_t id = 0;
+    std::string name;
+    std::string path;  // the monster template's resource name
+    int32_t hp = 10;
+    int32_t attackInterval = 2000;
+    int32_t attackRadius = 32;
+    int32_t aggroRadius = 100;
+};
+
+// Where a monster of a room stands when it appears, in the room's pixels (y growing downwards, as the
+// furniture's).
+struct MobSpawn {
+    uint64_t mobId = 0;
+    int32_t x = 0, y = 0;
+    Direction facing = LEFT;
+};
+
+// What a fallen monster leaves: one quest loot, one coin loot and a treasure.
+struct Drops {
+    Loot loot;
+    Loot coin;
+    Treasure treasure;
+};
+
+// The fight the stand-in plays while the monsters' own attack loop is not there. Distances in room
+// pixels, times in seconds.
+struct Combat {
+    double updateSeconds = 5;       // env_mob_update
+    int32_t aggroDistance = 100;    // the nearest player within it is the aggro target
+    int32_t reachDistance = 50;     // a player this close fights the monster
+    double playerHitSeconds = 1.5;  // user_attack while in reach
+    int32_t playerHitDamage = 2;
+    double mobHitSeconds = 2;  // mob_attack pushed while no client reports the monster's attacks
+    int32_t mobHitDamage = 5;
+    double reviveSeconds = 10;   // a fallen player is alive and full again after it
+    double respawnSeconds = 10;  // a new monster after one falls
+    Drops drops;
+};
+
 struct EnvRoom {
     uint64_t id = 0;
     std::string name;
@@ -48,6 +89,7 @@ struct EnvRoom {
     Point spawn, spawnLeft, spawnRight;
     int32_t minX = 0, maxX = 1440, minY = 0, maxY = 1280;
     std::vector<Placement> furniture;
+    std::vector<MobSpawn> monsters;
 };
 
 struct HomeTemplate {
@@ -56,6 +98,28 @@ struct HomeTemplate {
     Point spawn;
     int32_t minX = 0, maxX = 1440, minY = 0, maxY = 1280;
     std::vector<Placement> furniture;
+    CreateHome::CreateHomeFunction houseType = CreateHome::NONE;
+    std::vector<CraftLevel> craftLevels;  // the greenhouse's crafting furniture
+    std::vector<Pot> pots;
+};
+
+// A gift lying on the landing page, at the server's pixels.
+struct GiftEntry {
+    uint64_t id = 0;
+    std::string path;
+    int32_t x = 0, y = 0;
+    int32_t coins = 50;
+};
+
+struct IdleCoin {
+    int32_t seconds = 60;  // from idle_coin_start to idle_coin_end
+    int32_t coins = 100;
+};
+
+// What a new run offers every player: one quest to take and a fishing cast.
+struct QuestOffer {
+    QuestLog log;
+    FishCast cast;
 };
 
 struct ShopEntry {
@@ -86,9 +150,15 @@ struct World {
     std::map<uint64_t, Furni> furni;
     std::vector<ShopEntry> shop;
     std::vector<FriendEntry> friends;
-    int32_t walkStep = 48;    // pixels a walk request moves at once
-    int32_t walkSpeed = 240;  // pixels per second while walking
-    int32_t rowStep = 64;     // pixels per vertical step
+    std::vector<GiftEntry> gifts;
+    std::map<uint64_t, MobKind> mobs;
+    Combat combat;
+    IdleCoin idleCoin;
+    QuestOffer quest;
+    int32_t linkBonusCoins = 500;  // the first social link of a player in a run
+    int32_t walkStep = 48;         // pixels a walk request moves at once
+    int32_t walkSpeed = 240;       // pixels per second while walking
+    int32_t rowStep = 64;          // pixels per vertical step
 
     // Throws WorldError naming the first thing that is wrong.
     static World FromJsonText(const std::string& text);

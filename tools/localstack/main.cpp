@@ -1,6 +1,7 @@
-// quillmoor-localstack: a stand-in game server, remote settings, content store, internet probe and the
-// consent window's two pages on loopback, so the client can be played with no network. Prints one line
-// with its addresses, then logs to standard error until SIGINT or SIGTERM.
+// quillmoor-localstack: a stand-in game server, remote settings, content store, internet probe, the
+// consent window's two pages, the news page and the social link's picture on loopback, so the client can be
+// played with no network. Prints one line with its addresses, then logs to standard error until SIGINT or
+// SIGTERM.
 
 #include <httplib.h>
 
@@ -54,6 +55,21 @@ constexpr const char* kTerms =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Terms and conditions (local play stack)"
     "</title></head><body><h1>Terms and conditions</h1><p>The local play stack is for trying the game on "
     "your own machine. Its world, its coins and its players are stand-ins.</p></body></html>\n";
+
+// The news window's page, as the settings page opens it.
+constexpr const char* kNews =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>News (local play stack)</title></head>"
+    "<body><h1>News</h1><p>Welcome to the local town. Free coins come every minute you stay, the woods "
+    "east of the park have monsters to fight, and your own home is a greenhouse.</p></body></html>\n";
+
+// The picture a social link gives the profile: an 8 x 8 green square.
+constexpr unsigned char kPicture[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x02, 0x00, 0x00, 0x00, 0x4b,
+    0x6d, 0x29, 0xdc, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf0,
+    0x59, 0x1f, 0x80, 0x15, 0x31, 0x0c, 0x2d, 0x09, 0x00, 0x54, 0xa8, 0x52, 0xc1, 0xff, 0xc7,
+    0x12, 0x0f, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+};
 
 bool ParsePort(const std::string& text, uint16_t& port) {
     char* end = nullptr;
@@ -155,6 +171,12 @@ int main(int argc, char** argv) {
     http.Get("/terms_and_conditions.html", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(kTerms, "text/html; charset=utf-8");
     });
+    http.Get("/news", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kNews, "text/html; charset=utf-8");
+    });
+    http.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(reinterpret_cast<const char*>(kPicture), sizeof kPicture, "image/png");
+    });
     http.Get(R"(/content/(.+))", [&](const httplib::Request& req, httplib::Response& res) {
         const auto file =
             content ? content->files.find(req.matches[1].str()) : decltype(content->files.end()){};
@@ -180,6 +202,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::string base = "http://127.0.0.1:" + std::to_string(httpPort) + "/";
+    lobby.SetHttpBase(base);
     game->TickPeriod = std::chrono::milliseconds(options.tickMs);
     game->Start();
     std::thread httpThread([&] { http.listen_after_bind(); });
@@ -187,7 +211,6 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5000 && !http.is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    const std::string base = "http://127.0.0.1:" + std::to_string(httpPort) + "/";
     Log("listening on loopback only (127.0.0.1); world " + options.world + ", content " + options.content +
         ", accounts " + (accounts ? accounts->Path().string() : std::string("in memory, for this run")) +
         ", client version " + options.clientVersion);
