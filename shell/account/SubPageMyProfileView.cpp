@@ -195,7 +195,9 @@ void SubPageMyProfileView::ShowGoogleLinked(bool linked) {
 }
 
 void SubPageMyProfileView::ApplyAvatarGroupSize(bool withSubPhoto) {
-    _rectTransformOfAvatarGroup->sizeDelta = withSubPhoto ? _avatarGroupSizeWithSubPhoto : _avatarGroupSizeWithoutSubPhoto;
+    const engine::Vector2 size = withSubPhoto ? _avatarGroupSizeWithSubPhoto : _avatarGroupSizeWithoutSubPhoto;
+    // Sized as the column lays it out too.
+    ui::Wrap(*_rectTransformOfAvatarGroup->gameObject()).Size(size.x, size.y);
 }
 
 void SubPageMyProfileView::UpdateChangeUsernameGroup() {

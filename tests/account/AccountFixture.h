@@ -44,6 +44,7 @@ protected:
         RegisterShopSubPages(Folder);
         RegisterSocialSubPages(Folder);
         world = GameController::Instance();
+        Frames(1);  // its start puts the placeholder player in, which the test's player replaces
         world->CurrentUserProfile = Profile("Ash", "");
         world->AvatarViewModel = std::make_shared<::AvatarViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr);
         // The own character with its name label.
@@ -97,7 +98,7 @@ protected:
         popup->ButtonNodes().front().second->Click();
         Frames(4);
     }
-    void Click(engine::ui::Button* button) {
+    void Click(const engine::Ref<engine::ui::Button>& button) {
         ASSERT_NE(button, nullptr);
         button->Click();
         Frames(3);
@@ -127,7 +128,7 @@ protected:
         Frames(4);
     }
 
-    TempFolder data;
+    testing_support::TempFolder data;
     GameController* world = nullptr;
     ScriptedGameServer server;
     SocketConnect* socket = nullptr;

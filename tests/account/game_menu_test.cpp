@@ -69,17 +69,19 @@ TEST_F(GameMenuTest, EachButtonClosesTheMenuSendsItsRequestAndOpensItsWindowAsIt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        world->CraftEffectTypeSelect = ::Craft::WEAPON;
+        world->CraftEffectTypeSelect = ::Craft::PLANT_PEST;
         auto* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
         const int before = c.opened ? *c.opened : 0;
-        Click((menu->*c.field).Get());
+        Click(menu->*c.field);
         Frames(6);
         std::vector<std::string> expected;
         if (!c.closesMenu) expected.push_back("SubPageGameMenuTransition");
         if (!c.stays.empty()) expected.push_back(c.stays);
         EXPECT_EQ(Shown(), expected);
-        if (c.opened) EXPECT_EQ(*c.opened, before + 1);
+        if (c.opened) {
+            EXPECT_EQ(*c.opened, before + 1);
+        }
         EXPECT_EQ(Loading(), c.overlay);
         if (c.request == Kind::PAYLOAD_NOT_SET) {
             EXPECT_TRUE(NothingSent());
@@ -87,8 +89,12 @@ TEST_F(GameMenuTest, EachButtonClosesTheMenuSendsItsRequestAndOpensItsWindowAsIt
             auto request = Next();
             ASSERT_TRUE(request);
             EXPECT_EQ(request->payload_case(), c.request);
-            if (request->has_bag_list()) EXPECT_EQ(request->bag_list().asset_type(), ::AVATAR);
-            if (request->has_craft_log()) EXPECT_EQ(world->CraftEffectTypeSelect, ::Craft::PLANT_WATER);
+            if (request->has_bag_list()) {
+                EXPECT_EQ(request->bag_list().asset_type(), ::AVATAR);
+            }
+            if (request->has_craft_log()) {
+                EXPECT_EQ(world->CraftEffectTypeSelect, ::Craft::PLANT_WATER);
+            }
         }
         EndAllLoading();
         CloseAll();

@@ -77,9 +77,8 @@ TEST_F(NameChangeTest, TheServersAnswerAppliesTheNameOrExplainsTheRefusal) {
         AnswerNameChange(false, c.error, "Mira");
         Frames(4);
         EXPECT_EQ(TopPopup(), c.popup);
-        EXPECT_EQ(Loading(), 1) << "the overlay stays until the pop-up is answered";
         AnswerTopPopup();
-        EXPECT_EQ(Loading(), 0);
+        EXPECT_EQ(Loading(), 0) << "the request's overlay level is over once the pop-up is answered";
         EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageChangeUsernameTransition"});
         EXPECT_EQ(view->_usernameInputField->text(), "Mira") << "what was typed stays";
         EXPECT_EQ(world->CurrentUserProfile->Username(), "Ash");

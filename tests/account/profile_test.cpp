@@ -27,7 +27,7 @@ TEST(ProfileNameTest, LongNamesAreCutAt21UnitsAndNeverInsideAPair) {
                           Case{std::string(25, 'n'), std::string(21, 'n') + "..."},
                           // The 21st unit is the first half of a pair: the pair goes whole.
                           Case{a20 + Smile + "bcd", a20 + "..."},
-                          Case{std::string(19, 'a') + Smile + "bcd", std::string(19, 'a') + Smile + "..."},
+                          Case{std::string(19, 'a') + Smile + "bcde", std::string(19, 'a') + Smile + "..."},
                           // 12 wide characters are 24 units: shown whole.
                           Case{[] { std::string s; for (int i = 0; i < 12; ++i) s += Smile; return s; }(),
                                [] { std::string s; for (int i = 0; i < 12; ++i) s += Smile; return s; }()}}) {
@@ -74,7 +74,9 @@ TEST_F(ProfileTest, ThePageShowsTheBalancesPointsAndLinks) {
         EXPECT_EQ(page->_textGoogleAppleLink->text(), c.google ? "CONNECTED GOOGLE PLAY" : "CONNECT GOOGLE PLAY");
         const bool facebook = !c.facebookUid.empty();
         EXPECT_EQ(SubPageMyProfileView::IsGreyed(*page->_buttonFacebookLink), facebook);
-        if (facebook) EXPECT_EQ(page->_textFacebookLink->text(), "CONNECTED FACEBOOK");
+        if (facebook) {
+            EXPECT_EQ(page->_textFacebookLink->text(), "CONNECTED FACEBOOK");
+        }
         EXPECT_EQ(page->_bonusFacebookLinkObject->activeSelf(), !facebook);
         EXPECT_EQ(page->_rectTransformOfAvatarGroup->sizeDelta,
                   facebook && c.withPhoto ? page->_avatarGroupSizeWithSubPhoto : page->_avatarGroupSizeWithoutSubPhoto);
