@@ -103,7 +103,8 @@ void SubPageMyProfileView::Build() {
     auto facebook = Kit::Brand(links, "ButtonFacebookLink", Theme::Facebook).Size(330, 80).Label(T.connectFacebook)
                         .OnClick(this, &V::OnFacebookLink);
     _buttonFacebookLink = facebook;
-    _textFacebookLink = facebook.LabelText();
+    // The label keeps clear of the icon on its left.
+    _textFacebookLink = facebook.LabelText().Inset(80, 4, 12, 4).Size(Theme::SmallSize);
     _iconGFacebookLink =
         ui::Picture(facebook, "IconFacebookLink").Anchor(ui::Left).Size(40, 40).At(30, 0).Colour(Theme::Label).Decor().gameObject();
     auto bonus = ui::Panel(facebook, "BonusFacebookLink").Anchor(ui::TopRight).Size(90, 34).At(10, 14).Fill(Theme::Coin);
@@ -113,7 +114,7 @@ void SubPageMyProfileView::Build() {
     auto google = Kit::Brand(links, "ButtonGoogleAppleLink", Theme::Google).Size(360, 80).Label(T.connectGoogle)
                       .OnClick(this, &V::OnGoogleAppleLink);
     _buttonGoogleAppleLink = google;
-    _textGoogleAppleLink = google.LabelText();
+    _textGoogleAppleLink = google.LabelText().Inset(80, 4, 12, 4).Size(Theme::SmallSize);
     _iconGoogleAppleLink =
         ui::Picture(google, "IconGoogleLink").Anchor(ui::Left).Size(40, 40).At(30, 0).Colour(Theme::Label).Decor().gameObject();
     _iconGameCenterLink = ui::Picture(google, "IconGameCenterLink").Anchor(ui::Left).Size(40, 40).At(30, 0).Colour(
