@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 
 class UserCharacterController : public engine::Cloneable<UserCharacterController>,
                                 public CharacterActionQueueState {
@@ -18,4 +19,9 @@ public:
     // Active only while a window that shows the own avatar is open.
     engine::Ref<engine::GameObject> CameraRenderObject;
     engine::Ref<::CharacterBubbleController> CharacterBubbleController;
+    // The name over the character, until the head-top display draws it.
+    engine::Ref<engine::ui::Text> UsernameLabel;
+
+    // The label shows the signed-in player's name in the colour of their gender.
+    void UpdateUsername();
 };

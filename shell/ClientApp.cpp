@@ -16,7 +16,11 @@
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
+#include "screens/SubPages/AccountSubPageTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/SettingSubPageTransitions.h"
+#include "screens/SubPages/ShopSubPageTransitions.h"
+#include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
@@ -48,6 +52,10 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     // game from the download page on its first frame.
     PageTransitions::RegisterPageScreens();
     PageTransitions::SubPage::RegisterStartupSubPages();
+    PageTransitions::SubPage::RegisterAccountSubPages();
+    PageTransitions::SubPage::RegisterSettingSubPages();
+    RegisterShopSubPages();
+    RegisterSocialSubPages();
     RegisterRewardSubPages();
     RegisterCommonPopups();
     GiftObject::RegisterTemplateType();

@@ -67,6 +67,13 @@ struct LandingTexts {
     const char* hint = "Pick a world from the navigator to start playing.";
 };
 
+struct ChangeUsernameTexts {
+    const char* title = "Change your name";
+    const char* body = "Your new name, 3 to 20 characters.";
+    const char* hint = "New name";
+    const char* ok = "OK";
+};
+
 struct StartupTextTable {
     GuestLoginTexts guestLogin;
     UpdateWindowTexts update;
@@ -76,6 +83,7 @@ struct StartupTextTable {
     RewardGiftTexts rewardGift;
     DownloadTexts download;
     LandingTexts landing;
+    ChangeUsernameTexts changeUsername;
 };
 
 inline constexpr StartupTextTable StartupTexts{};

@@ -45,6 +45,10 @@ struct Theme {
     static constexpr engine::Color Backdrop{0.09f, 0.11f, 0.18f};  // behind a whole page
     static constexpr engine::Color TitleArt{0.20f, 0.36f, 0.48f};
     static constexpr engine::Color Refusal{1.0f, 0.62f, 0.55f};  // a line saying why something was not taken
+    // A note asking for something first (red, outlined orange), and the dark outline of a plain note.
+    static constexpr engine::Color Warning{0.93f, 0.27f, 0.25f};
+    static constexpr engine::Color WarningOutline{1.0f, 0.6f, 0.2f};
+    static constexpr engine::Color Outline{0, 0, 0, 0.8f};
     // The sign-in providers' own colours, and a player's name by gender.
     static constexpr engine::Color Google{0.26f, 0.45f, 0.80f};
     static constexpr engine::Color Facebook{0.23f, 0.35f, 0.60f};

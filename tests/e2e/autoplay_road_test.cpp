@@ -128,6 +128,40 @@ void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<
     EXPECT_GT(bright, 200) << "nothing written on the hint plate";
 }
 
+// Runs a play file that photographs windows on its road; every picture is a whole frame with something
+// drawn on it.
+void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
+                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                                std::string(QM_AUTOPLAY_DIR "/") + playFile},
+                               temp.Path() / "client.log", {}, temp.Path());
+    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
+    for (const char* name : pictures) {
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
+            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
+        const auto frame = Picture(temp.Path() / name);
+        ASSERT_TRUE(frame) << "no picture " << name;
+        EXPECT_EQ(frame->width(), 1136) << name;
+        const engine::Color32 corner = testsupport::PixelAt(*frame, 4, 4);
+        int other = 0;
+        for (int y = 0; y < frame->height(); y += 8)
+            for (int x = 0; x < frame->width(); x += 8)
+                other += !About(testsupport::PixelAt(*frame, x, y), corner.r, corner.g, corner.b);
+        EXPECT_GT(other, 500) << name << " shows nothing but its ground";
+    }
+}
+
+// The account windows, reached from the title page through the guest sign-in and the landing page.
+TEST(AutoplayRoadTest, TheAccountWindowsArePhotographedOnTheRoad) {
+    PlayAndCheckPictures("account-pages.play",
+                         {"account-game-menu.png", "account-profile.png", "account-name-change.png"});
+}
+
 // The start-up windows' play file photographs each window on the road; every picture is a whole frame
 // with something drawn on it.
 TEST(AutoplayRoadTest, TheStartUpWindowsArePhotographedOnTheRoad) {

@@ -14,6 +14,8 @@
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
 #include "screens/ScreenTransition.h"
+#include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/SettingSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "shell/BundleLoader.h"
 #include "shell/navigation/PopupController.h"
@@ -88,9 +90,11 @@ protected:
     }
     void TearDown() override {
         BundleLoader::SetInstance(nullptr);
-        for (const char* name : {"SubPageConfirmDownloadContentBundleTransition", "SubPageGDPRTransition",
-                                 "SubPageGuestLoginTransition", "SubPageUpdateApplicationTransition",
-                                 "SubPageHowToTurnOnAppTrackingTransition"})
+        for (const char* name :
+             {"SubPageConfirmDownloadContentBundleTransition", "SubPageGDPRTransition", "SubPageGuestLoginTransition",
+              "SubPageUpdateApplicationTransition", "SubPageHowToTurnOnAppTrackingTransition",
+              "SubPageNewsWebviewTransition", "SubPageGameMenuTransition", "SubPageMyProfileTransition",
+              "SubPageChangeUsernameTransition", "SubPageSettingTransition"})
             engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
         namespace Stored = Utilities::StoredSettings;
         Stored::ResultGdpr.Delete();
@@ -429,6 +433,105 @@ TEST_F(ScreenCatalogueTest, AWindowReopenedWithoutDataBindsTheOldOnesAndUnsetDat
     Frames(2);
     EXPECT_TRUE(Windows().empty());
     EXPECT_FALSE(queue->IsOpeningPopups());
+}
+
+TEST_F(ScreenCatalogueTest, TheTenStartUpAndAccountScreensLoadAndBindByTheirRows) {
+    using namespace PageTransitions::SubPage;
+    RegisterStartupSubPages(Folder);
+    RegisterAccountSubPages(Folder);
+    RegisterSettingSubPages(Folder);
+    auto* world = GameController::Instance();
+    world->AvatarViewModel = std::make_shared<::AvatarViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr);
+    controller->GetTransition<SubPageUpdateApplicationTransition>()->BindData(
+        Domain::RemoteSetting::RemoteSetting("99.0.0", "0", "", "", "", ""));
+
+    // What a showing bound, as something to compare between two showings; empty where nothing is kept.
+    using Bound = std::function<const void*(engine::GameObject&)>;
+    struct Case {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        bool clears;
+        Bound bound;  // none: the screen's window comes later and nothing is bound yet
+        bool freshEachShowing = false;
+    };
+    auto viewModelOf = []<class View>(View*) -> Bound {
+        return [](engine::GameObject& w) -> const void* {
+            auto* view = w.GetComponent<View>();
+            EXPECT_NE(view, nullptr);
+            if (!view) return nullptr;
+            EXPECT_NE(dynamic_cast<const SubPageChangeUsernameViewModel*>(view->ViewModel().get()), nullptr);
+            return view->ViewModel().get();
+        };
+    };
+    auto viewOnly = []<class View>(View*) -> Bound {
+        return [](engine::GameObject& w) -> const void* {
+            EXPECT_NE(w.GetComponent<View>(), nullptr);
+            return nullptr;
+        };
+    };
+    const Case cases[] = {
+        {controller->GetTransition<SubPageConfirmDownloadContentBundleTransition>(), true,
+         [](engine::GameObject& w) -> const void* {
+             EXPECT_FALSE(
+                 w.GetComponent<SubPageConfirmDownloadContentBundleView>()->_textSizeDownload->text().empty());
+             return nullptr;
+         }},
+        {controller->GetTransition<SubPageGDPRTransition>(), true, viewOnly(static_cast<SubPageGDPRView*>(nullptr))},
+        {controller->GetTransition<SubPageGuestLoginTransition>(), false,
+         viewOnly(static_cast<SubPageGuestLoginView*>(nullptr))},
+        {controller->GetTransition<SubPageUpdateApplicationTransition>(), true,
+         [](engine::GameObject& w) -> const void* {
+             EXPECT_EQ(w.GetComponent<SubPageUpdateApplicationView>()->BoundRemoteSetting().version, "99.0.0");
+             return nullptr;
+         }},
+        {controller->GetTransition<SubPageNewsWebviewTransition>(), true, {}},
+        {controller->GetTransition<SubPageHowToTurnOnAppTrackingTransition>(), true,
+         viewOnly(static_cast<SubPageHowToTurnOnAppTrackingView*>(nullptr))},
+        {controller->GetTransition<SubPageGameMenuTransition>(), false,
+         [world](engine::GameObject& w) -> const void* {
+             // The world controller's own look, not a copy.
+             EXPECT_EQ(w.GetComponent<SubPageGameMenuView>()->BoundAvatarViewModel(), world->AvatarViewModel);
+             return nullptr;
+         }},
+        {controller->GetTransition<SubPageMyProfileTransition>(), true,
+         viewModelOf(static_cast<SubPageMyProfileView*>(nullptr)), true},
+        {controller->GetTransition<SubPageChangeUsernameTransition>(), true,
+         viewModelOf(static_cast<SubPageChangeUsernameView*>(nullptr)), true},
+        {controller->GetTransition<SubPageSettingTransition>(), true, {}},
+    };
+    ASSERT_EQ(std::size(cases), 10u);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.screen, nullptr);
+        SCOPED_TRACE(c.screen->AssetName());
+        const void* first = nullptr;
+        for (int showing = 0; showing < 2; ++showing) {
+            c.screen->BeginLoading();
+            controller->StartRoutine(c.screen->LoadAsync());
+            EXPECT_EQ(c.screen->IsLoading(), !c.clears);
+            c.screen->InstantiatePage(router->transform());
+            c.screen->BindLoadedModels();
+            const void* bound = c.bound ? c.bound(*c.screen->PageInstance()) : nullptr;
+            if (showing == 0) first = bound;
+            else if (c.freshEachShowing) EXPECT_NE(bound, first) << "each showing gets its own view model";
+            c.screen->DestroyPageInstance();
+            Frames(1);
+        }
+    }
+}
+
+TEST_F(ScreenCatalogueTest, TheConsentWindowOpenedAgainWithoutDataReportsToTheFirstObserver) {
+    using namespace PageTransitions::SubPage;
+    RegisterStartupSubPages(Folder);
+    int heard = 0;
+    auto consent = controller->GetTransition<SubPageGDPRTransition>();
+    consent->BindData(engine::rx::Observer<bool>([&](bool) { ++heard; }));
+    for (int opening = 1; opening <= 2; ++opening) {
+        TransitionController::Instance()->Transition(consent);
+        Frames(3);
+        ASSERT_EQ(Windows(), std::vector<std::string>{"SubPageGDPRTransition"});
+        TapOn(*consent->PageInstance()->GetComponent<SubPageGDPRView>()->_buttonYes);
+        Frames(3);
+        EXPECT_EQ(heard, opening);
+    }
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST(PlayFileTest, ReadsEveryStepCommentsAndBlankLines) {
         "wait 1.5\n"
         "until IpInput\n"
         "drag Volume -20 300.5\n"
-        "screenshot out/title page.png\n");
-    ASSERT_EQ(play.Steps.size(), 10u);
+        "screenshot out/title page.png\n"
+        "open SubPageGameMenuTransition\n");
+    ASSERT_EQ(play.Steps.size(), 11u);
     const auto& s = play.Steps;
     EXPECT_EQ(s[0].StepKind, Kind::Until);
     EXPECT_EQ(s[0].Line, 3);
@@ -70,6 +71,8 @@ TEST(PlayFileTest, ReadsEveryStepCommentsAndBlankLines) {
     EXPECT_EQ(s[8].Delta.y, 300.5f);
     EXPECT_EQ(s[9].StepKind, Kind::Screenshot);
     EXPECT_EQ(s[9].Text, "out/title page.png");
+    EXPECT_EQ(s[10].StepKind, Kind::Open);
+    EXPECT_EQ(s[10].Text, "SubPageGameMenuTransition");
 }
 
 TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
@@ -95,6 +98,7 @@ TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
         {"drag Volume 10", "drag takes a name and two distances"},
         {"drag 10 20", "drag takes a name and two distances"},
         {"screenshot", "screenshot needs a file name"},
+        {"open", "open needs the name of a window's screen"},
     };
     for (const auto& c : cases) {
         std::string error;

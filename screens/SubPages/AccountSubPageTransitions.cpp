@@ -1,0 +1,18 @@
+#include "screens/SubPages/AccountSubPageTransitions.h"
+
+#include "world/GameController.h"
+
+namespace PageTransitions::SubPage {
+
+void SubPageGameMenuTransition::Bind(SubPageGameMenuView& view) {
+    BindIfSet(view, std::static_pointer_cast<IAvatarViewModel>(GameController::Instance()->AvatarViewModel));
+}
+
+void RegisterAccountSubPages(std::string_view folder) {
+    // Each template holds its view; the views build their own widgets.
+    RegisterViewScreen<SubPageGameMenuTransition, SubPageGameMenuView>(folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageMyProfileTransition, SubPageMyProfileView>(folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageChangeUsernameTransition, SubPageChangeUsernameView>(folder, {{}, 0, false, true});
+}
+
+}  // namespace PageTransitions::SubPage

@@ -1,0 +1,20 @@
+#pragma once
+// The friends list, handed the observer its clicks report to, and the social-link bonus window. Their
+// windows come with the friend lists; until then a stand-in window opens and closes at once.
+
+#include <string_view>
+
+#include "engine/rx/Observer.h"
+#include "screens/ScreenTransition.h"
+#include "shell/navigation/ScreenAssets.h"
+
+class SubPageFriendListTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, engine::rx::Observer<bool>> {
+public:
+    using ScreenTransition::Datum;
+};
+
+class SubPageBonusFacebookLinkTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+
+void RegisterSocialSubPages(std::string_view folder = ScreenFolders::SubPages);
