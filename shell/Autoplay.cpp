@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "shell/navigation/Windows.h"
 
 namespace {
 
@@ -157,12 +158,16 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
             return fail("drag takes a name and two distances in pixels (drag List 0 300)");
         step.Delta = {static_cast<float>(*dx), static_cast<float>(*dy)};
         step.Text = std::string(rest);
+    } else if (verb == "open") {
+        step.StepKind = PlayStep::Kind::Open;
+        if (rest.empty()) return fail("open needs the name of a window (open SubPageSettingTransition)");
+        step.Text = std::string(rest);
     } else if (verb == "screenshot") {
         step.StepKind = PlayStep::Kind::Screenshot;
         if (rest.empty()) return fail("screenshot needs a file name");
         step.Text = std::string(rest);
     } else {
-        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, screenshot)");
+        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, screenshot, open)");
     }
     return step;
 }
@@ -367,6 +372,14 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 break;
             case PlayStep::Kind::Key:
                 _input.PressKey(step.KeyPress);
+                NextStep();
+                break;
+            case PlayStep::Kind::Open:
+                if (!Windows::OpenByName(step.Text)) {
+                    _message = _play.Name + ":" + std::to_string(step.Line) + ": no window " + quoted +
+                               " can be opened";
+                    return Outcome::Failed;
+                }
                 NextStep();
                 break;
             case PlayStep::Kind::Screenshot: {

@@ -9,6 +9,8 @@
 //   until NAME [SECONDS]     wait until NAME is shown and tappable (default 20 s)
 //   drag NAME DX DY          press on NAME, move by DX, DY screen pixels (y up), release
 //   screenshot FILE          write the frame as a PNG
+//   open NAME                queue the registered window NAME (its screen description's class name), as
+//                            a window the game opens by name; for windows whose opener is not built yet
 // tap, type and drag wait for their target as until does, with the default time. Seconds are the frame
 // clock's (the delta each frame is stepped with), which follows real time headless as in a window.
 
@@ -29,10 +31,10 @@ class Scene;
 }  // namespace engine
 
 struct PlayStep {
-    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Screenshot };
+    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Screenshot, Open };
     Kind StepKind = Kind::Wait;
     int Line = 0;
-    // tap, until, drag: the object's name or path; type: the text; screenshot: the file.
+    // tap, until, drag: the object's name or path; type: the text; screenshot: the file; open: the window.
     std::string Text;
     engine::ui::KeyEvent KeyPress;
     // wait: how long; tap, type, until, drag: how long to wait for the target.

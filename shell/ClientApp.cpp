@@ -17,12 +17,18 @@
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/SettingSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "world/GiftObject.h"
 #include "world/RegionCamera.h"
+#include "world/hud/CoinEffectUIView.h"
+#include "world/hud/CoinEffectView.h"
+#include "world/hud/CricleRevealEffectView.h"
+#include "world/hud/DetroyAfterView.h"
+#include "world/hud/SpinningLoadingView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -49,8 +55,14 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     PageTransitions::RegisterPageScreens();
     PageTransitions::SubPage::RegisterStartupSubPages();
     RegisterRewardSubPages();
+    PageTransitions::SubPage::RegisterSettingSubPages();
     RegisterCommonPopups();
     GiftObject::RegisterTemplateType();
+    CoinEffectView::RegisterTemplateType();
+    CoinEffectUIView::RegisterTemplateType();
+    CricleRevealEffectView::RegisterTemplateType();
+    SpinningLoadingView::RegisterTemplateType();
+    DetroyAfterView::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

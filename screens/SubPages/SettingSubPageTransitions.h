@@ -1,0 +1,31 @@
+#pragma once
+// The settings page and the news page.
+
+#include <memory>
+
+#include "screens/ScreenTransition.h"
+#include "shell/account/SubPageNewsWebviewView.h"
+#include "shell/account/SubPageSettingView.h"
+#include "shell/account/SubPageSettingViewModel.h"
+#include "shell/navigation/ScreenAssets.h"
+
+namespace PageTransitions::SubPage {
+
+// Opened by the sign-in road's greetings, by its asset name.
+class SubPageNewsWebviewTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageNewsWebviewView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageNewsWebviewView& view) override { view.Bind(); }
+};
+
+// Each opening binds a view model of its own.
+class SubPageSettingTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageSettingView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageSettingView& view) override { view.Bind(std::make_shared<SubPageSettingViewModel>()); }
+};
+
+// Registers the two with their window templates.
+void RegisterSettingSubPages(std::string_view folder = ScreenFolders::SubPages);
+
+}  // namespace PageTransitions::SubPage
