@@ -14,7 +14,7 @@
 void SubPageNewsWebviewView::Build() {
     namespace ui = engine::ui::build;
     const auto& T = SettingTexts.news;
-    auto window = Kit::Window(*this, 900, 560).Title(T.title);
+    auto window = Kit::Window(*this, 860, 520).Title(T.title);
     Kit::Canvas(*gameObject(), Kit::Reference::Landscape);
     auto area = ui::Panel(window.Body(), "NewsWebView").Flexible(1, 1);
     ui::Text(area, "Note")

@@ -19,6 +19,7 @@ namespace {
 namespace ui = engine::ui::build;
 using Utilities::RuntimeUtils;
 
+constexpr float SwitchCellWidth = 170;
 constexpr float SwitchWidth = 96;
 constexpr float SwitchHeight = 52;
 constexpr float LinkWidth = 210;
@@ -28,8 +29,13 @@ constexpr float LinkHeight = 60;
 // kit's.
 ui::ColumnNode SwitchCell(ui::Node parent, std::string name, const char* label) {
     auto cell = ui::Column(parent, std::move(name)).Spacing(10).Align(engine::ui::TextAnchor::UpperCenter);
-    cell.Size(150, 100);
-    ui::Text(cell, "Label").Value(label).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Prefer(150, 30);
+    cell.Size(SwitchCellWidth, 100);
+    ui::Text(cell, "Label")
+        .Value(label)
+        .Size(Kit::Theme::SmallSize)
+        .Colour(Kit::Theme::Body)
+        .Wrap(false)
+        .Prefer(SwitchCellWidth, 30);
     return cell;
 }
 
@@ -52,13 +58,12 @@ ui::ButtonNode Link(ui::Node row, std::string name, const char* label) {
 // foot.
 void SubPageSettingView::Build() {
     const auto& T = SettingTexts.settings;
-    auto window = Kit::Window(*this, 760, 540).Title(T.title);
+    auto window = Kit::Window(*this, 820, 470).Title(T.title);
     // Laid out on the world's landscape screen, where the page opens.
     Kit::Canvas(*gameObject(), Kit::Reference::Landscape);
     auto body = window.Body();
 
-    auto switches =
-        ui::Row(body, "Switches").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter);
+    auto switches = ui::Row(body, "Switches").Spacing(16).Align(engine::ui::TextAnchor::MiddleCenter);
     switches.Height(100);
     _toggleNotifications =
         Switch(SwitchCell(switches, "Notifications", T.notifications), "ToggleNotifications")
