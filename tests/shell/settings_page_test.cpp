@@ -20,6 +20,7 @@
 #include "foundation/SoundPlayer.h"
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
+#include "net/SocketHandler.h"
 #include "screens/SubPages/SettingSubPageTransitions.h"
 #include "services/Registry.h"
 #include "services/recording/RecordingLinkOpener.h"
@@ -148,6 +149,12 @@ TEST_F(SettingsPageTest, OpeningSendsThePushSettingOnceAndReplaysTheSwitchesSile
     EXPECT_FALSE(RuntimeUtils::GetMusicStatus());
     EXPECT_TRUE(RuntimeUtils::GetSoundStatus());
 
+    // The load step clears the loading flag itself.
+    auto screen = controller->GetTransition<SubPageSettingTransition>();
+    screen->BeginLoading();
+    controller->StartRoutine(screen->LoadAsync());
+    EXPECT_FALSE(screen->IsLoading());
+
     // Each opening binds a view model of its own.
     auto first = view->ViewModel();
     ASSERT_NE(first, nullptr);
@@ -254,9 +261,10 @@ TEST_F(SettingsPageTest, TheNewsPageLoadsItsAddressAndItsCloseDestroysTheWebView
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return controller->PopupList().empty(); }));
     EXPECT_FALSE(webView);
 
-    // The sign-in road opens it by its name; without an address it opens the window and nothing else.
+    // The sign-in road's greetings end with it, by its name; without an address it opens the window and
+    // nothing else.
     ClientLinks::NewsPage.clear();
-    ASSERT_NE(Windows::OpenByName("SubPageNewsWebviewTransition"), nullptr);
+    SocketHandler::Instance()->ShowNewsSubPage();
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown<SubPageNewsWebviewView>() != nullptr; }));
     Frames(3);
     EXPECT_EQ(links->Addresses().size(), 1u);
