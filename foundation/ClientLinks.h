@@ -15,4 +15,13 @@ struct ClientLinks {
     // The application's store page and the game's group page, which the update page opens.
     static std::string StorePage;
     static std::string GroupPage;
+    // The settings page's links: the community group page (FAQ), the conversation with the game's social
+    // page (help centre), and the game's official page, by the social app's deep link and by its web
+    // address, which opens when the app does not take over.
+    static std::string FaqPage;
+    static std::string HelpCentrePage;
+    static std::string OfficialPageLink;
+    static std::string OfficialPage;
+    // The operators' news page, shown after the greetings at sign-in.
+    static std::string NewsPage;
 };

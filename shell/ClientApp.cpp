@@ -27,6 +27,11 @@
 #include "shell/overlays/CommonPopupTable.h"
 #include "world/GiftObject.h"
 #include "world/RegionCamera.h"
+#include "world/hud/CoinEffectUIView.h"
+#include "world/hud/CoinEffectView.h"
+#include "world/hud/CricleRevealEffectView.h"
+#include "world/hud/DetroyAfterView.h"
+#include "world/hud/SpinningLoadingView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -59,6 +64,11 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterRewardSubPages();
     RegisterCommonPopups();
     GiftObject::RegisterTemplateType();
+    CoinEffectView::RegisterTemplateType();
+    CoinEffectUIView::RegisterTemplateType();
+    CricleRevealEffectView::RegisterTemplateType();
+    SpinningLoadingView::RegisterTemplateType();
+    DetroyAfterView::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

@@ -223,6 +223,19 @@ const std::vector<Row>& Rows() {
              Text(&ClientSettings::StorePage)},
             {"group-page", "URL", "the game's group page, which the server-message window opens", false,
              Text(&ClientSettings::GroupPage)},
+            {"faq-page", "URL", "the community group page, the settings page's FAQ", false,
+             Text(&ClientSettings::FaqPage)},
+            {"help-centre", "URL",
+             "the conversation with the game's social page, the settings page's help centre", false,
+             Text(&ClientSettings::HelpCentrePage)},
+            {"official-page-link", "URL",
+             "the social app's deep link to the game's official page, which the settings page tries first",
+             false, Text(&ClientSettings::OfficialPageLink)},
+            {"official-page", "URL",
+             "the official page's web address, opened when the social app does not take over within 1 s",
+             false, Text(&ClientSettings::OfficialPage)},
+            {"news-page", "URL", "the news page shown after sign-in (default: news under --remote-settings)",
+             false, Text(&ClientSettings::NewsPage)},
             {"support-address", "ADDRESS", "mail address of the support mail (default: none, no mail)", false,
              Text(&ClientSettings::SupportAddress)},
             {"ui-font", "NAME|FILE", "", false, UiText("ui-font")},
@@ -362,9 +375,20 @@ void ClientSettings::Apply() const {
     ClientLinks::TermsPage = TermsPage;
     ClientLinks::StorePage = StorePage;
     ClientLinks::GroupPage = GroupPage;
+    ClientLinks::FaqPage = FaqPage;
+    ClientLinks::HelpCentrePage = HelpCentrePage;
+    ClientLinks::OfficialPageLink = OfficialPageLink;
+    ClientLinks::OfficialPage = OfficialPage;
+    ClientLinks::NewsPage = NewsAddress();
     if (ServerAllowList) ServerAddressPolicy::AllowList() = *ServerAllowList;
     Utils::OpenHyperlinks::SetSupportAddress(SupportAddress);
     engine::ui::ApplyUiTextOptions(Ui);
+}
+
+std::string ClientSettings::NewsAddress() const {
+    if (!NewsPage.empty() || RemoteSettings.empty()) return NewsPage;
+    // The operators' host serves the news beside the remote settings.
+    return RemoteSettings + (RemoteSettings.ends_with('/') ? "news" : "/news");
 }
 
 std::string ClientSettings::HelpText() {

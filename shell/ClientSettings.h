@@ -35,6 +35,12 @@ struct ClientSettings {
     std::string TermsPage;
     std::string StorePage;
     std::string GroupPage;
+    std::string FaqPage;
+    std::string HelpCentrePage;
+    std::string OfficialPageLink;
+    std::string OfficialPage;
+    // Empty: `news` under the remote settings' base address (nothing when that is empty too).
+    std::string NewsPage;
     // The addresses a player may type on the title page; none given: the built-in list.
     std::optional<std::vector<std::string>> ServerAllowList;
     std::string SupportAddress;
@@ -59,6 +65,9 @@ struct ClientSettings {
     // links, the address allow-list, the support address and the interface text. The services are started
     // with `Services` by the caller.
     void Apply() const;
+
+    // The news page this configuration opens: NewsPage, else `news` under RemoteSettings.
+    std::string NewsAddress() const;
 
     // The --help text, every option with what it is for.
     static std::string HelpText();

@@ -1,12 +1,11 @@
 #include "screens/SubPages/SettingSubPageTransitions.h"
 
-#include "screens/SubPages/PendingWindow.h"
-
 namespace PageTransitions::SubPage {
 
 void RegisterSettingSubPages(std::string_view folder) {
-    RegisterPendingScreen<SubPageNewsWebviewTransition>(folder);
-    RegisterPendingScreen<SubPageSettingTransition>(folder);
+    // Each window's template holds its view; the views build their own widgets.
+    RegisterViewScreen<SubPageNewsWebviewTransition, SubPageNewsWebviewView>(folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageSettingTransition, SubPageSettingView>(folder, {{}, 0, false, true});
 }
 
 }  // namespace PageTransitions::SubPage

@@ -1,19 +1,31 @@
 #pragma once
-// The settings page and the news window. Their windows come with the settings pages; until then a stand-in
-// window opens and closes at once.
+// The settings page and the news page.
 
-#include <string_view>
+#include <memory>
 
 #include "screens/ScreenTransition.h"
+#include "shell/account/SubPageNewsWebviewView.h"
+#include "shell/account/SubPageSettingView.h"
+#include "shell/account/SubPageSettingViewModel.h"
 #include "shell/navigation/ScreenAssets.h"
 
 namespace PageTransitions::SubPage {
 
+// Opened by the sign-in road's greetings, by its asset name.
 class SubPageNewsWebviewTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageNewsWebviewView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageNewsWebviewView& view) override { view.Bind(); }
+};
 
-class SubPageSettingTransition final : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+// Each opening binds a view model of its own.
+class SubPageSettingTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageSettingView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageSettingView& view) override { view.Bind(std::make_shared<SubPageSettingViewModel>()); }
+};
 
+// Registers the two with their window templates.
 void RegisterSettingSubPages(std::string_view folder = ScreenFolders::SubPages);
 
 }  // namespace PageTransitions::SubPage

@@ -192,6 +192,34 @@ TEST(AutoplayRoadTest, TheStartUpWindowsArePhotographedOnTheRoad) {
     }
 }
 
+// The settings and news play file photographs both windows; the music switch shows on in the first
+// picture and off in the one taken after its tap.
+TEST(AutoplayRoadTest, TheSettingsAndNewsWindowsArePhotographed) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient(
+        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/settings-and-news.play"},
+        temp.Path() / "client.log", {}, temp.Path());
+    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
+    std::vector<std::shared_ptr<engine::Texture2D>> frames;
+    for (const char* name : {"settings-page.png", "settings-page-music-off.png", "news-page.png"}) {
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
+            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
+        frames.push_back(Picture(temp.Path() / name));
+        ASSERT_TRUE(frames.back()) << "no picture " << name;
+        EXPECT_EQ(frames.back()->width(), 1136) << name;
+    }
+    // The music switch, 475 across and 373 up: the kit's primary green while on, the field's grey when off.
+    EXPECT_TRUE(About(testsupport::PixelAt(*frames[0], 475, 373), 56, 143, 92));
+    EXPECT_FALSE(About(testsupport::PixelAt(*frames[1], 475, 373), 56, 143, 92));
+    // The news window's panel stands where the settings window's switch was.
+    EXPECT_TRUE(About(testsupport::PixelAt(*frames[2], 475, 373), 33, 41, 56));
+}
+
 TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageHeadless) {
     PlayGuestToLanding({"--headless"}, {}, "autoplay-landing.png");
 }

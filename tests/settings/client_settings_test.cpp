@@ -285,7 +285,8 @@ TEST(ClientSettingsTest, CommandLineMistakesAndHelp) {
     const std::string text = ClientSettings::HelpText();
     for (const char* option : {"--server HOST[:PORT]", "--remote-settings URL", "--content-store",
                                "--probe URL", "--privacy-policy", "--terms", "--store-page", "--group-page",
-                               "--server-allow-list", "--data DIR", "--ui-font", "quillmoor.conf"})
+                               "--server-allow-list", "--data DIR", "--ui-font", "quillmoor.conf", "--faq-page",
+                               "--help-centre", "--official-page-link", "--official-page", "--news-page"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
@@ -376,6 +377,39 @@ TEST_F(ClientSettingsApplyTest, ApplyWritesTheServerTheLinksAndTheAllowList) {
     EXPECT_TRUE(ServerAddressPolicy::IsAllowed("10.1.1.1"));
     EXPECT_TRUE(ServerAddressPolicy::IsAllowed("::1"));  // the configured server itself
     EXPECT_FALSE(ServerAddressPolicy::IsAllowed("127.0.0.1"));
+}
+
+// The settings page's links come from the command line or the file like the others; the news page is
+// `news` beside the remote settings unless it is given.
+TEST_F(ClientSettingsApplyTest, TheSettingsPagesLinksAndTheNewsPageAreOptions) {
+    TempFolder data;
+    Read read = ReadWith(data, {"--faq-page", "https://faq/", "--official-page-link", "fb://page/9"},
+                         "help-centre = https://help/\nofficial-page = \"https://official/#top\"\n");
+    ASSERT_TRUE(read.result.Ok) << read.result.Error;
+    ASSERT_TRUE(read.result.Warnings.empty()) << Joined(read.result.Warnings);
+    read.settings.Apply();
+    EXPECT_EQ(ClientLinks::FaqPage, "https://faq/");
+    EXPECT_EQ(ClientLinks::HelpCentrePage, "https://help/");
+    EXPECT_EQ(ClientLinks::OfficialPageLink, "fb://page/9");
+    EXPECT_EQ(ClientLinks::OfficialPage, "https://official/#top");
+    EXPECT_EQ(ClientLinks::NewsPage, "");
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* news;
+    };
+    const Case cases[] = {
+        {{"--remote-settings", "http://api/"}, "http://api/news"},
+        {{"--remote-settings", "http://api"}, "http://api/news"},
+        {{"--remote-settings", "http://api/", "--news-page", "https://news/today"}, "https://news/today"},
+        {{"--news-page", "https://news/today"}, "https://news/today"},
+    };
+    for (const Case& c : cases) {
+        Read one = ReadWith(data, c.args, "");
+        ASSERT_TRUE(one.result.Ok) << one.result.Error;
+        one.settings.Apply();
+        EXPECT_EQ(ClientLinks::NewsPage, c.news) << c.args.back();
+    }
 }
 
 // On the real transport: the configured server (host and port) is where a connect without an address goes,

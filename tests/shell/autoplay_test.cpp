@@ -11,13 +11,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/KeyboardInput.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/ScreenTransition.h"
 #include "shell/Autoplay.h"
+#include "shell/navigation/InstantWindow.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/ui/Kit.h"
 #include "tests/foundation/TempFolder.h"
+#include "tests/support/PopupStackScene.h"
 #include "tests/support/UiScene.h"
 
 namespace {
@@ -243,6 +250,39 @@ TEST_F(AutoplayTest, WaitsCountTheFrameClockAndAScreenshotIsWritten) {
     Autoplay nowhere(Parsed("screenshot " + (temp.Path() / "no/such/folder/x.png").string() + "\n"));
     EXPECT_EQ(nowhere.Advance(ui.scene, 1.0f / 60), Autoplay::Outcome::Failed);
     EXPECT_EQ(nowhere.Message().rfind("test.play:1: no screenshot written to ", 0), 0u) << nowhere.Message();
+}
+
+class NoticeView : public InstantWindow {
+public:
+    void Bind() {}
+
+protected:
+    void Build() override { Kit::Window(*this, 300, 200).Title("Notice"); }
+};
+class SubPageNoticeTransition final
+    : public ScreenTransition<CommonSubPageTransition, NoticeView, ScreenLoad::Clears> {};
+
+// A window the play cannot reach by taps yet is opened by its registered name; a name nobody registered
+// ends the play with its line.
+TEST(AutoplayOpenTest, OpenQueuesARegisteredWindowByNameAndFailsOnAnUnknownOne) {
+    testsupport::PopupStackScene stack;
+    engine::Screen::SetSize(1136, 640);
+    stack.scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    RegisterViewScreen<SubPageNoticeTransition, NoticeView>(stack.Folder, {{}, 0, false, false});
+    Autoplay play(Parsed("open SubPageNoticeTransition\nuntil SubPageNotice/Panel/Content/Title 2\n"));
+    Autoplay::Outcome outcome = Autoplay::Outcome::Playing;
+    for (int i = 0; i < 200 && outcome == Autoplay::Outcome::Playing; ++i) {
+        outcome = play.Advance(stack.scene, 0.02f);
+        stack.scene.Step(0.02f);
+    }
+    EXPECT_EQ(outcome, Autoplay::Outcome::Finished) << play.Message();
+    ASSERT_EQ(stack.controller->PopupList().size(), 1u);
+    EXPECT_EQ(stack.controller->PopupList().back().PopupTransition->AssetName(), "SubPageNoticeTransition");
+
+    Autoplay unknown(Parsed("wait 0\nopen SubPageNobodyTransition\n"));
+    EXPECT_EQ(unknown.Advance(stack.scene, 0.02f), Autoplay::Outcome::Failed);
+    EXPECT_EQ(unknown.Message(), "test.play:2: no window \"SubPageNobodyTransition\" is registered");
+    engine::Resources::Unregister(TransitionLoader::PathOf(stack.Folder, "SubPageNoticeTransition"));
 }
 
 }  // namespace
