@@ -125,19 +125,18 @@ void BM_TransportDispatch(benchmark::State& state) {
 constexpr uint64_t kOwn = 7, kOther = 42;
 
 // What a busy room sends once the player is in it: movement of the own avatar and of another player most
-// of all, chat, furniture and monster updates.
+// of all, chat, furniture and monster updates. Every ten messages hold the whole mix, so that each number of
+// pending frames measures the same traffic.
 std::vector<std::string> MakeRoomMix(int count) {
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i) {
         Response r;
-        switch (i % 20) {
+        switch (i % 10) {
             case 1:
-            case 2:
-            case 3:
+            case 5:
                 Chat(r, i);
                 break;
-            case 4:
-            case 5: {
+            case 3: {
                 auto* furni = r.mutable_room_furni_move()->mutable_room_furni();
                 furni->set_room_furni_id(500 + i);
                 furni->set_room_furni_x(32 * i);
@@ -147,7 +146,6 @@ std::vector<std::string> MakeRoomMix(int count) {
                 furni->mutable_furni()->mutable_category()->set_category_id(3);
                 break;
             }
-            case 6:
             case 7: {
                 for (int m = 0; m < 3; ++m) {
                     auto* mob = r.mutable_env_mob_update()->add_env_mobs();

@@ -2,8 +2,8 @@
 // bundle already in the data folder's cache. The benchmark makes that folder itself: it draws the
 // placeholder content, serves it and the remote settings on loopback, and runs one first start through the
 // whole download. Frames follow real time as in the executable's loop (sleeping to the next 1/60 s), so the
-// figure is what a player waits; "frames" counts them and "busy_ms" is the part not spent asleep, beside the
-// floor of constructing and destroying the client alone.
+// figure is what a player waits; "frames" counts them and "busy_ms" is the part not spent asleep. Beside it,
+// the floor: the client constructed and one frame stepped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -54,10 +54,9 @@ struct Fixture {
         const content::ContentSet set = content::Generate(list, temp.Path() / "site");
         server.ServeFolder(temp.Path() / "site");
         server.SetFile("/api/version",
+                       // No size to confirm: a returning player has stored the size the server gives, so
+                       // the start asks nothing either way.
                        nlohmann::json{{"version", std::string(GameController::ApplicationVersion)},
-                                      // No size to confirm: a returning player has
-                                      // stored the size the server gives, so it asks
-                                      // nothing either.
                                       {"assetBundleHash", "0"},
                                       {"forceUpdate", "0"},
                                       {"assetBundleCrc", set.digest},
@@ -74,7 +73,15 @@ struct Fixture {
         if (Utilities::StoredSettings::CRC.Get() != set.digest)
             throw std::runtime_error("the first start stored no content checksum");
         Stop(client);
-        bundles = static_cast<int>(set.files.size());
+        for (const auto& [storePath, file] : set.files) archives.push_back("/files/" + file);
+        if (ArchiveRequests() == 0) throw std::runtime_error("the first start fetched no archive");
+    }
+
+    // Requests for the archives themselves; a start that reopens from the cache makes none.
+    int ArchiveRequests() const {
+        int requests = 0;
+        for (const auto& path : archives) requests += server.RequestCount(path);
+        return requests;
     }
 
     std::unique_ptr<ClientApp> Make() const {
@@ -114,7 +121,7 @@ struct Fixture {
 
     testing_support::TempFolder temp;
     testsupport::LoopbackHttpServer server;
-    int bundles = 0;
+    std::vector<std::string> archives;
 };
 
 Fixture& Shared() {
@@ -125,6 +132,7 @@ Fixture& Shared() {
 void BM_StartToTitleWithCachedBundles(benchmark::State& state) {
     auto& fixture = Shared();
     double busy = 0, frames = 0;
+    const int requestsBefore = fixture.ArchiveRequests();
     for (auto _ : state) {
         auto client = fixture.Make();
         const auto start = Fixture::Run(*client, std::chrono::seconds(20));
@@ -141,7 +149,8 @@ void BM_StartToTitleWithCachedBundles(benchmark::State& state) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["frames"] = frames / n;
     state.counters["busy_ms"] = busy * 1000 / n;
-    state.counters["bundles"] = fixture.bundles;
+    state.counters["bundles"] = static_cast<double>(fixture.archives.size());
+    if (fixture.ArchiveRequests() != requestsBefore) state.SkipWithError("a start downloaded a bundle again");
 }
 BENCHMARK(BM_StartToTitleWithCachedBundles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
