@@ -2,8 +2,9 @@
 // bundle already in the data folder's cache. The benchmark makes that folder itself: it draws the
 // placeholder content, serves it and the remote settings on loopback, and runs one first start through the
 // whole download. Frames follow real time as in the executable's loop (sleeping to the next 1/60 s), so the
-// figure is what a player waits; "frames" counts them and "busy_ms" is the part not spent asleep. Beside it,
-// the floor: the client constructed and one frame stepped.
+// figure is what a player waits; "frames" counts them, "busy_ms" is the part not spent asleep and "x_frames"
+// compares the start with the time its frames take at 60 a second. Beside it, the client constructed and
+// one frame stepped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -133,9 +134,12 @@ void BM_StartToTitleWithCachedBundles(benchmark::State& state) {
     auto& fixture = Shared();
     double busy = 0, frames = 0;
     const int requestsBefore = fixture.ArchiveRequests();
+    double wall = 0;
     for (auto _ : state) {
+        const auto begin = Clock::now();
         auto client = fixture.Make();
         const auto start = Fixture::Run(*client, std::chrono::seconds(20));
+        wall += std::chrono::duration<double>(Clock::now() - begin).count();
         state.PauseTiming();
         if (!start) {
             state.SkipWithError("the title page was never built");
@@ -149,6 +153,9 @@ void BM_StartToTitleWithCachedBundles(benchmark::State& state) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["frames"] = frames / n;
     state.counters["busy_ms"] = busy * 1000 / n;
+    // Against the floor of the frames themselves: a start cannot beat its frames at 60 a second.
+    state.counters["x_frames"] =
+        frames > 0 ? wall / (frames * std::chrono::duration<double>(kFrame).count()) : 0;
     state.counters["bundles"] = static_cast<double>(fixture.archives.size());
     if (fixture.ArchiveRequests() != requestsBefore) state.SkipWithError("a start downloaded a bundle again");
 }
