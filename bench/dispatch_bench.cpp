@@ -1,5 +1,7 @@
 // Cost of taking server messages off the received bytes: append + cut + parse + dispatch through the
-// transport, against parsing the same messages alone. The counter "per_msg_ns" compares across sizes.
+// transport, against parsing the same messages alone; and a room's traffic through the game's own rows in a
+// shown room page, empty and among 400 objects, with its parse ratio "x_parse" taken in the same run. The
+// counter "per_msg_ns" compares across numbers of pending frames (10 to 10,000).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
