@@ -1,18 +1,34 @@
 // Cost of taking server messages off the received bytes: append + cut + parse + dispatch through the
-// transport, against parsing the same messages alone. The counter "per_msg_ns" compares across sizes.
+// transport, against parsing the same messages alone; and a room's traffic through the game's own rows in a
+// shown room page, empty and among 400 objects, with its parse ratio "x_parse" taken in the same run. The
+// counter "per_msg_ns" compares across numbers of pending frames (10 to 10,000).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "characters/OtherCharacterController.h"
+#include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture2D.h"
 #include "net/EventCenter.h"
 #include "net/Factory/FurnitureFactory.h"
-#include "net/Factory/JoinRoomWorldFactory.h"
 #include "net/Factory/MonsterFactory.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
+#include "shell/ShellScene.h"
+#include "shell/navigation/PageRouter.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/overlays/CommonPopupTable.h"
+#include "shell/startup/SceneDirector.h"
+#include "tests/world/RoomPageFixture.h"
 #include "world/GameController.h"
 
 namespace {
@@ -108,28 +124,21 @@ void BM_TransportDispatch(benchmark::State& state) {
     SetPerMessage(state, static_cast<int>(messages.size()));
 }
 
-// What a busy room sends: movement most of all, chat, furniture and monster updates, now and then a join
-// answer.
+constexpr uint64_t kOwn = 7, kOther = 42;
+
+// What a busy room sends once the player is in it: movement of the own avatar and of another player most
+// of all, chat, furniture and monster updates. Every ten messages hold the whole mix, so that each number of
+// pending frames measures the same traffic.
 std::vector<std::string> MakeRoomMix(int count) {
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i) {
         Response r;
-        switch (i % 20) {
-            case 0: {
-                auto* join = r.mutable_join_room();
-                join->set_success(true);
-                join->mutable_room_key()->set_id(3);
-                join->mutable_room_model()->mutable_room_key()->set_id(3);
-                join->mutable_room_model()->set_room_name("wharf");
-                break;
-            }
+        switch (i % 10) {
             case 1:
-            case 2:
-            case 3:
+            case 5:
                 Chat(r, i);
                 break;
-            case 4:
-            case 5: {
+            case 3: {
                 auto* furni = r.mutable_room_furni_move()->mutable_room_furni();
                 furni->set_room_furni_id(500 + i);
                 furni->set_room_furni_x(32 * i);
@@ -139,7 +148,6 @@ std::vector<std::string> MakeRoomMix(int count) {
                 furni->mutable_furni()->mutable_category()->set_category_id(3);
                 break;
             }
-            case 6:
             case 7: {
                 for (int m = 0; m < 3; ++m) {
                     auto* mob = r.mutable_env_mob_update()->add_env_mobs();
@@ -152,9 +160,14 @@ std::vector<std::string> MakeRoomMix(int count) {
                 }
                 break;
             }
-            default:
-                Movement(r, i);
+            default: {
+                auto* state = r.mutable_avatar_state_update()->add_avatar_states();
+                state->set_user_id(i % 2 ? kOther : kOwn);
+                state->set_position_x(100 + i);
+                state->set_position_y(200 - i);
+                state->set_walking(RIGHT);
                 break;
+            }
         }
         out.push_back(r.SerializeAsString());
     }
@@ -165,61 +178,130 @@ void BM_RoomMixParseOnly(benchmark::State& state) {
     ParseEach(state, MakeRoomMix(static_cast<int>(state.range(0))));
 }
 
-// The same bytes through the game's own rows: cut, parse, convert, and broadcast to listeners that count.
-// `fillerObjects` scene objects stand ahead of the transport and the controller, as a world page's do in
-// the game, so that every search of the scene on the way costs what it costs there.
-void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects) {
-    auto messages = MakeRoomMix(static_cast<int>(state.range(0)));
-    std::string stream = Framed(messages);
-    EventCenter::ResetForTests();
-    engine::Scene scene;
-    constexpr int PerRoot = 20;
-    for (int made = 0; made < fillerObjects; made += PerRoot) {
-        auto* parent = scene.CreateObject("page" + std::to_string(made));
-        for (int child = 1; child < PerRoot; ++child)
-            scene.CreateObject("item" + std::to_string(child), parent->transform());
+std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id) {
+    return std::make_shared<Domain::UserProfile::UserProfile>(
+        id, "P" + std::to_string(id), true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0,
+        0, 0, std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+}
+
+constexpr std::string_view kPages = "Bench/DispatchPages";
+
+// The game's own scene with a room page shown: the router, the world controller, the transport and the
+// socket handler, the window stack, the own avatar on the page and another player in the room.
+struct RoomScene {
+    explicit RoomScene(int fillerObjects) {
+        EventCenter::ResetForTests();
+        SceneDirector::NoNeedRestartGame = true;
+        page = worldtest::RegisterRoomPage(kPages);
+        RegisterCommonPopups();
+        const ShellObjects shell = BuildShellScene(scene, {nullptr, {}, std::string(kPages)});
+        world = shell.world;
+        scene.Step(0.05f);
+        world->CurrentUserProfile = Profile(kOwn);
+        other = scene.CreateObject("Other")->AddComponent<OtherCharacterController>();
+        world->AddedOtherUser(Profile(kOther), other);
+        auto shown = shell.router->StartRoutine(shell.router->Transition(page, true));
+        for (int i = 0; i < 200 && shown.IsRunning(); ++i) scene.Step(0.05f);
+        if (shown.IsRunning()) throw std::runtime_error("the room page did not open");
+        // The room's furniture, monsters and players, a quarter of them drawn.
+        auto texture = engine::Texture2D::Create(16, 16, "thing");
+        auto sprite = engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, "thing");
+        constexpr int PerRoot = 20;
+        for (int made = 0; made < fillerObjects; made += PerRoot) {
+            auto* parent = scene.CreateObject("group" + std::to_string(made));
+            for (int child = 1; child < PerRoot; ++child) {
+                auto* o = scene.CreateObject("item" + std::to_string(child), parent->transform());
+                if (child % 4 != 0) continue;
+                auto* r = o->AddComponent<engine::SpriteRenderer>();
+                r->SetSprite(sprite);
+                r->SetSortingOrder(child);
+            }
+        }
+        socket = scene.FindObjectOfType<SocketConnect>();
+        own = world->UserCharacterController.Get();
+        if (!socket || !own || !shell.router->CurrentPageTransition() ||
+            !shell.router->CurrentPageTransition()->PageInstance())
+            throw std::runtime_error("the room scene lacks its transport, avatar or page");
+        scene.Step(0.05f);
     }
-    auto* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
-    // The world controller makes the chat and movement rows convert; without a chat panel or characters
-    // their lines and actions go nowhere, so nothing piles up between iterations.
-    scene.CreateObject("world")->AddComponent<GameController>();
+    ~RoomScene() {
+        SceneDirector::NoNeedRestartGame = false;
+        engine::Resources::Unregister(TransitionLoader::PathOf(kPages, "RoomPage"));
+        for (const auto& row : CommonPopupTable())
+            engine::Resources::Unregister(TransitionLoader::PathOf(ScreenFolders::CommonPopups,
+                                                                   TransitionLoader::PopupAssetName(row.id)));
+        EventCenter::ResetForTests();
+    }
+
+    engine::Scene scene;
+    std::shared_ptr<worldtest::RoomPage> page;
+    GameController* world = nullptr;
+    SocketConnect* socket = nullptr;
+    OtherCharacterController* other = nullptr;
+    UserCharacterController* own = nullptr;
+};
+
+// The same bytes through the game's own rows in a room page's scene: cut, parse, convert, broadcast and
+// hand the movement to the characters. Each iteration also parses the same bytes alone, timed apart, so
+// "x_parse" compares the two within one run; "searches" counts whole-scene searches per iteration.
+void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects) {
+    const auto messages = MakeRoomMix(static_cast<int>(state.range(0)));
+    const std::string stream = Framed(messages);
+    RoomScene room(fillerObjects);
     int64_t heard = 0;
     using E = QMGameEvent;
     using namespace Networks::Factory;
-    auto joins = EventCenter::Subscribe<Domain::World::JoinRoomWorld>(E::GAME_JOINROOM_RESULT,
-                                                                      [&](const auto&) { ++heard; });
     auto furniture = EventCenter::Subscribe<FurnitureFactory::EnvironmentFurniturePtr>(
         E::GAME_ENVIRONMENT_FURNITURE_UPDATE_RESULT, [&](const auto&) { ++heard; });
     auto monsters = EventCenter::Subscribe<std::vector<std::shared_ptr<Domain::NPCMonster::MonsterState>>>(
         E::GAME_ENVIRONMENT_MONSTER_UPDATE_RESULT, [&](const auto&) { ++heard; });
+    using Clock = std::chrono::steady_clock;
+    double parseSeconds = 0, dispatchSeconds = 0;
+    const uint64_t searchesBefore = room.scene.searchCount();
     for (auto _ : state) {
-        socket->ReceiveBytes(reinterpret_cast<const uint8_t*>(stream.data()), stream.size());
-        while (socket->PendingSize() > 0) socket->DispatchPending();
-        // The frame lets the movement routines run out; it is the world's cost, not the dispatch's. Time
-        // must pass in it: a routine waiting for the page wakes only after its wait, and the next join
-        // answer ends it then, so none are left over to pile up across iterations.
-        state.PauseTiming();
-        scene.Step(0.05f);
-        state.ResumeTiming();
+        const auto parseBegin = Clock::now();
+        for (const auto& body : messages) {
+            Response r;
+            benchmark::DoNotOptimize(r.ParseFromString(body));
+        }
+        const auto begin = Clock::now();
+        room.socket->ReceiveBytes(reinterpret_cast<const uint8_t*>(stream.data()), stream.size());
+        while (room.socket->PendingSize() > 0) room.socket->DispatchPending();
+        const auto end = Clock::now();
+        const double seconds = std::chrono::duration<double>(end - begin).count();
+        state.SetIterationTime(seconds);
+        dispatchSeconds += seconds;
+        parseSeconds += std::chrono::duration<double>(begin - parseBegin).count();
+        // The characters' walking is the world's cost, not the dispatch's: what the mix queued is dropped
+        // and a frame passes, so nothing piles up across iterations.
+        room.own->QueueForActionPositions.clear();
+        room.other->QueueForActionPositions.clear();
+        room.scene.Step(0.05f);
     }
-    if (socket->DroppedMessages() != 0) state.SkipWithError("a message of the mix was dropped");
+    if (room.socket->DroppedMessages() != 0) state.SkipWithError("a message of the mix was dropped");
     benchmark::DoNotOptimize(heard);
-    SetPerMessage(state, static_cast<int>(messages.size()));
-    EventCenter::ResetForTests();
+    const double perIteration = static_cast<double>(state.iterations());
+    const double handled = perIteration * static_cast<double>(messages.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(messages.size()));
+    state.counters["per_msg_ns"] = dispatchSeconds * 1e9 / handled;
+    state.counters["x_parse"] = parseSeconds > 0 ? dispatchSeconds / parseSeconds : 0;
+    state.counters["parse_ns"] = parseSeconds * 1e9 / handled;
+    state.counters["searches"] =
+        static_cast<double>(room.scene.searchCount() - searchesBefore) / perIteration;
 }
 
 void BM_RoomMixThroughGameRows(benchmark::State& state) {
     RoomMixThroughGameRows(state, 0);
 }
 
-void BM_RoomMixThroughGameRowsInAFullScene(benchmark::State& state) {
+void BM_RoomMixThroughGameRowsIn400Objects(benchmark::State& state) {
     RoomMixThroughGameRows(state, 400);
 }
 
 }  // namespace
 
 BENCHMARK(BM_RoomMixParseOnly)->RangeMultiplier(10)->Range(10, 10000);
-BENCHMARK(BM_RoomMixThroughGameRows)->RangeMultiplier(10)->Range(10, 10000);
-BENCHMARK(BM_RoomMixThroughGameRowsInAFullScene)->RangeMultiplier(10)->Range(10, 10000);
+BENCHMARK(BM_RoomMixThroughGameRows)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
+BENCHMARK(BM_RoomMixThroughGameRowsIn400Objects)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
 BENCHMARK(BM_ParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_TransportDispatch)->RangeMultiplier(10)->Range(10, 10000);

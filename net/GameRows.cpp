@@ -254,7 +254,9 @@ void RegisterGameRows(ResponseDispatchTable& table, SocketConnect& socket) {
     add(Response::kAvatarStateUpdate, [&socket](R r) {
         GameController* controller = PresentController();
         if (!controller) return;
-        socket.StartRoutine(controller->ListenerUserMovement(AvatarStateFactory::ToAvatarState(r)));
+        auto states = AvatarStateFactory::ToAvatarState(r);
+        if (controller->TryUserMovementNow(states)) return;
+        socket.StartRoutine(controller->ListenerUserMovement(std::move(states)));
     });
     add(Response::kTeleport,
         [](R r) { Raise(E::GAME_FURNITURE_TELEPORT_RESULT, TeleportFactory::ToTeleportPort(r)); });

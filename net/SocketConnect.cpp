@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <google/protobuf/arena.h>
 #include <stdexcept>
 #include <vector>
 
@@ -321,10 +323,16 @@ void SocketConnect::DispatchPending() {
     if (_nFlag >= SKIP_COUNT) _nFlag = 0;
     if (PendingSize() == 0) return;
     if (++_nFlag > 9) return;
+    // The messages' parts are carved from a block on the stack and dropped with it at once: a heap allocation
+    // and a free for every part would cost a good share of the parse. A message that needed more than the
+    // block gives the rest back before the next one.
+    alignas(std::max_align_t) std::array<char, 4096> firstBlock;
+    google::protobuf::Arena arena(firstBlock.data(), firstBlock.size());
     for (;;) {
+        if (arena.SpaceAllocated() > firstBlock.size()) arena.Reset();
         enum class Cut { Nothing, Message, Unparsable, FramingError } cut = Cut::Nothing;
         std::string error;  // what was wrong with the framing
-        Response response;
+        Response& response = *google::protobuf::Arena::CreateMessage<Response>(&arena);
         // Enough of the message to name it in the log if its handling fails, taken while it lies in the buffer.
         size_t length = 0;
         std::array<char, 16> head{};

@@ -349,6 +349,10 @@ public:
 
     // Turns each state into the actions of its character; run by the connection, so a join does not stop it.
     engine::Routine ListenerUserMovement(std::vector<Domain::Avatar::AvatarState> avatarStates);
+    // The same at once, when it would not wait: the page is shown and, for a state of the own player, the
+    // own avatar is there. False, having done nothing, otherwise. Most movement arrives so, and a routine
+    // for each message would cost more than the message's other handling.
+    bool TryUserMovementNow(const std::vector<Domain::Avatar::AvatarState>& avatarStates);
     // Appends to the queue of that user's character; dropped when the room shows none.
     void EnqueueToAvatarAction(Characters::CharacterActionEntry characterAction, uint64_t userId);
     void AddedOtherUser(std::shared_ptr<Domain::UserProfile::UserProfile> userProfile,

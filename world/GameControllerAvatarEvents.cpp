@@ -32,6 +32,28 @@ const Domain::Environment::EnvironmentAction* FirstAction(
 
 }  // namespace
 
+bool GameController::TryUserMovementNow(const std::vector<Domain::Avatar::AvatarState>& avatarStates) {
+    if (!HasCurrentPageInstance()) return false;
+    const auto isOwn = [this](const Domain::Avatar::AvatarState& state) {
+        return CurrentUserProfile && state.UserUniqueId == CurrentUserProfile->UserUniqueId();
+    };
+    if (!UserCharacterController) {
+        for (const auto& state : avatarStates)
+            if (isOwn(state)) return false;
+    }
+    for (const auto& state : avatarStates) {
+        const bool own = isOwn(state);
+        CharacterActionQueueState* owner = nullptr;
+        if (own) {
+            owner = UserCharacterController.Get();
+        } else {
+            owner = GetOtherCharacterById(state.UserUniqueId);
+        }
+        if (owner) EnqueueState(state, own, *owner);
+    }
+    return true;
+}
+
 engine::Routine GameController::ListenerUserMovement(std::vector<Domain::Avatar::AvatarState> avatarStates) {
     // The routine runs on the connection's component and may outlive this one.
     const engine::Ref<GameController> self(this);

@@ -179,6 +179,24 @@ TEST_F(SocketConnectTest, AtMostNineMessagesAFrame) {
     EXPECT_EQ(handled.size(), 12u);
 }
 
+// Messages are parsed into a small block that is reused: large ones among small ones, in one frame, must
+// each arrive whole and in order.
+TEST_F(SocketConnectTest, LargeAndSmallMessagesInOneFrameArriveWholeAndInOrder) {
+    Connect();
+    std::vector<Response> mixed;
+    for (size_t size : {3, 20000, 5, 6000, 4090, 1, 70000, 2})
+        mixed.push_back(Version(std::string(size, static_cast<char>('a' + mixed.size()))));
+    size_t bytes = 0;
+    for (const auto& r : mixed) bytes += FrameSize(r);
+    server.Send(mixed);
+    WaitPending(bytes);
+    scene.Step(0.01f);
+    std::vector<std::string> expected;
+    for (const auto& r : mixed) expected.push_back("version:" + r.version().version());
+    EXPECT_EQ(handled, expected);
+    EXPECT_EQ(socket->DroppedMessages(), 0);
+}
+
 TEST_F(SocketConnectTest, AMessageSplitAcrossReadsWaitsForItsRest) {
     Connect();
     Response big = Version(std::string(200, 'b'));  // a two-byte prefix

@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
+#include "net/SocketConnect.h"
+#include "protocol/LengthPrefix.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
@@ -396,6 +398,40 @@ TEST_F(WorldEventsTest, UpdatesWaitForThePageAndAStateOfAnEarlierRoomIsDropped) 
                    {AvatarAction::Idle, {1.5f, -2.0f}, {0, 0}},
                    {AvatarAction::Idle, {1.5f, -2.0f}, {0, 0}}},
                   "after the page");
+}
+
+// The connection's row: in a shown room the states reach the characters within the dispatch itself; before
+// the page they wait for it as the routine does, and keep their order.
+TEST_F(WorldEventsTest, MovementThroughTheConnectionReachesAShownRoomAtOnce) {
+    auto* socket = scene.FindObjectOfType<SocketConnect>();
+    ASSERT_NE(socket, nullptr);
+    auto send = [&](std::vector<uint64_t> users, int x) {
+        Response r;
+        for (uint64_t user : users) {
+            auto* state = r.mutable_avatar_state_update()->add_avatar_states();
+            state->set_user_id(user);
+            state->set_position_x(x);
+            state->set_position_y(-200);
+        }
+        const std::string body = r.SerializeAsString();
+        std::vector<uint8_t> frame;
+        protocol::AppendLengthPrefix(static_cast<uint32_t>(body.size()), frame);
+        frame.insert(frame.end(), body.begin(), body.end());
+        socket->ReceiveBytes(frame.data(), frame.size());
+        socket->DispatchPending();
+    };
+    send({Own, Other}, 100);
+    EXPECT_TRUE(other->QueueForActionPositions.empty());
+    ShowRoom();
+    Frames(2);
+    ASSERT_EQ(OwnQueue().size(), 1u);
+    ASSERT_EQ(other->QueueForActionPositions.size(), 1u);
+
+    send({Other, Own, 99}, 300);  // a player the room does not show is passed over
+    ASSERT_EQ(OwnQueue().size(), 2u);
+    ASSERT_EQ(other->QueueForActionPositions.size(), 2u);
+    EXPECT_FLOAT_EQ(OwnQueue()[0]->CharacterPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(OwnQueue()[1]->CharacterPosition().x, 3.0f);
 }
 
 TEST_F(WorldEventsTest, DirectActionsReachTheirCharacterOrAreDropped) {
