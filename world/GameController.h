@@ -353,6 +353,10 @@ public:
     // own avatar is there. False, having done nothing, otherwise. Most movement arrives so, and a routine
     // for each message would cost more than the message's other handling.
     bool TryUserMovementNow(const std::vector<Domain::Avatar::AvatarState>& avatarStates);
+    // Movement messages that had to wait take turns in arrival order, so a later one never overtakes an
+    // earlier one still waiting for the page or the own avatar.
+    uint64_t MovementTicketNext = 0;
+    uint64_t MovementTicketServing = 0;
     // Appends to the queue of that user's character; dropped when the room shows none.
     void EnqueueToAvatarAction(Characters::CharacterActionEntry characterAction, uint64_t userId);
     void AddedOtherUser(std::shared_ptr<Domain::UserProfile::UserProfile> userProfile,

@@ -33,7 +33,7 @@ const Domain::Environment::EnvironmentAction* FirstAction(
 }  // namespace
 
 bool GameController::TryUserMovementNow(const std::vector<Domain::Avatar::AvatarState>& avatarStates) {
-    if (!HasCurrentPageInstance()) return false;
+    if (!HasCurrentPageInstance() || MovementTicketServing != MovementTicketNext) return false;
     const auto isOwn = [this](const Domain::Avatar::AvatarState& state) {
         return CurrentUserProfile && state.UserUniqueId == CurrentUserProfile->UserUniqueId();
     };
@@ -59,8 +59,17 @@ engine::Routine GameController::ListenerUserMovement(std::vector<Domain::Avatar:
     const engine::Ref<GameController> self(this);
     const uint64_t generation = JoinGeneration();
     const auto stale = [&] { return !self || self->JoinGeneration() != generation; };
+    // The turn passes on however the routine ends: done, stale, or stopped with its host.
+    struct Turn {
+        engine::Ref<GameController> owner;
+        ~Turn() {
+            if (owner) ++owner->MovementTicketServing;
+        }
+    };
+    const uint64_t ticket = MovementTicketNext++;
+    const Turn turn{self};
 
-    while (!HasCurrentPageInstance()) {
+    while (!HasCurrentPageInstance() || MovementTicketServing != ticket) {
         co_await engine::Seconds(0.04);
         if (stale()) co_return;
     }

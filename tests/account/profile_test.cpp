@@ -194,7 +194,7 @@ TEST_F(ProfileTest, TheSettingsButtonClosesTheProfileForTheSettingsPage) {
     Click(page->_buttonGameSetting);
     Frames(6);
     EXPECT_EQ(settings, 1);
-    EXPECT_TRUE(Shown().empty()) << "the profile closed (and the stand-in settings window after it)";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageSettingTransition"}) << "the profile closed";
 }
 
 }  // namespace

@@ -510,8 +510,11 @@ TEST_F(ScreenCatalogueTest, TheTenStartUpAndAccountScreensLoadAndBindByTheirRows
             c.screen->InstantiatePage(router->transform());
             c.screen->BindLoadedModels();
             const void* bound = c.bound ? c.bound(*c.screen->PageInstance()) : nullptr;
-            if (showing == 0) first = bound;
-            else if (c.freshEachShowing) EXPECT_NE(bound, first) << "each showing gets its own view model";
+            if (showing == 0) {
+                first = bound;
+            } else if (c.freshEachShowing) {
+                EXPECT_NE(bound, first) << "each showing gets its own view model";
+            }
             c.screen->DestroyPageInstance();
             Frames(1);
         }

@@ -434,6 +434,36 @@ TEST_F(WorldEventsTest, MovementThroughTheConnectionReachesAShownRoomAtOnce) {
     EXPECT_FLOAT_EQ(OwnQueue()[1]->CharacterPosition().x, 3.0f);
 }
 
+// A message that arrives while an older one still waits for its next look at the page queues behind it.
+TEST_F(WorldEventsTest, MovementArrivingBehindAWaitingOneKeepsItsOrder) {
+    auto* socket = scene.FindObjectOfType<SocketConnect>();
+    ASSERT_NE(socket, nullptr);
+    auto send = [&](int x) {
+        Response r;
+        auto* state = r.mutable_avatar_state_update()->add_avatar_states();
+        state->set_user_id(Own);
+        state->set_position_x(x);
+        state->set_position_y(-200);
+        const std::string body = r.SerializeAsString();
+        std::vector<uint8_t> frame;
+        protocol::AppendLengthPrefix(static_cast<uint32_t>(body.size()), frame);
+        frame.insert(frame.end(), body.begin(), body.end());
+        socket->ReceiveBytes(frame.data(), frame.size());
+        socket->DispatchPending();
+    };
+    send(100);  // waits: no page yet
+    ShowRoom();
+    send(300);  // the older one has not looked again yet
+    send(500);
+    for (int i = 0; i < 20 && OwnQueue().size() < 3; ++i) Frames(1);
+    ASSERT_EQ(OwnQueue().size(), 3u);
+    EXPECT_FLOAT_EQ(OwnQueue()[0]->CharacterPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(OwnQueue()[1]->CharacterPosition().x, 3.0f);
+    EXPECT_FLOAT_EQ(OwnQueue()[2]->CharacterPosition().x, 5.0f);
+    send(700);  // nothing waits any more: straight through
+    ASSERT_EQ(OwnQueue().size(), 4u);
+}
+
 TEST_F(WorldEventsTest, DirectActionsReachTheirCharacterOrAreDropped) {
     const auto hit = std::make_shared<const Characters::CharacterAction>(
         engine::Vector2{0, 0}, engine::Vector2{0, 0}, AvatarDirection::Stop, AvatarAction::SpecAttackHit);
