@@ -59,7 +59,8 @@ double SecondsPer(Frame frame, int runs = 20, int rounds = 5) {
     for (int r = 0; r < rounds; ++r) {
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < runs; ++i) frame();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs);
+        best = std::min(best,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs);
     }
     return best;
 }
@@ -102,11 +103,11 @@ public:
             std::vector<std::uint8_t> topDown(static_cast<size_t>(t->width()) * t->height() * 4);
             for (int y = 0; y < t->height(); ++y) {
                 auto row = t->Row(y);
-                std::memcpy(topDown.data() + static_cast<size_t>(t->height() - 1 - y) * t->width() * 4, row.data(),
-                            row.size());
+                std::memcpy(topDown.data() + static_cast<size_t>(t->height() - 1 - y) * t->width() * 4,
+                            row.data(), row.size());
             }
-            SDL_Texture* tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                                 t->width(), t->height());
+            SDL_Texture* tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                 SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
             SDL_UpdateTexture(tex, nullptr, topDown.data(), t->width() * 4);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             _textures.push_back(tex);
@@ -156,8 +157,8 @@ void Sprites2000(benchmark::State& state, bool moving) {
     const auto layout = Layout();
     int i = 0;
     for (const Placed& p : layout) {
-        auto* r = testsupport::AddSprite(scene, textures[static_cast<size_t>(p.texture)], p.x, p.y, kLayers[i % 4],
-                                         i % 7);
+        auto* r = testsupport::AddSprite(scene, textures[static_cast<size_t>(p.texture)], p.x, p.y,
+                                         kLayers[i % 4], i % 7);
         if (moving) r->gameObject()->AddComponent<Wobble>();
         ++i;
     }
@@ -177,10 +178,14 @@ void Sprites2000(benchmark::State& state, bool moving) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
-void BM_UpdateAndDraw2000StillSprites(benchmark::State& state) { Sprites2000(state, false); }
+void BM_UpdateAndDraw2000StillSprites(benchmark::State& state) {
+    Sprites2000(state, false);
+}
 BENCHMARK(BM_UpdateAndDraw2000StillSprites)->Unit(benchmark::kMillisecond);
 
-void BM_UpdateAndDraw2000MovingSprites(benchmark::State& state) { Sprites2000(state, true); }
+void BM_UpdateAndDraw2000MovingSprites(benchmark::State& state) {
+    Sprites2000(state, true);
+}
 BENCHMARK(BM_UpdateAndDraw2000MovingSprites)->Unit(benchmark::kMillisecond);
 
 // The floor by itself, for its absolute figure.
@@ -287,10 +292,14 @@ void Labels200(benchmark::State& state, int depth) {
     state.SetItemsProcessed(state.iterations() * kLabels);
 }
 
-void BM_Draw200LabelsFlat(benchmark::State& state) { Labels200(state, 0); }
+void BM_Draw200LabelsFlat(benchmark::State& state) {
+    Labels200(state, 0);
+}
 BENCHMARK(BM_Draw200LabelsFlat)->Unit(benchmark::kMillisecond);
 
-void BM_Draw200LabelsUnderSixPanels(benchmark::State& state) { Labels200(state, 6); }
+void BM_Draw200LabelsUnderSixPanels(benchmark::State& state) {
+    Labels200(state, 6);
+}
 BENCHMARK(BM_Draw200LabelsUnderSixPanels)->Unit(benchmark::kMillisecond);
 
 void BM_Draw200CachedLineTextures(benchmark::State& state) {
