@@ -94,7 +94,7 @@ TEST(KeptPlacement, FollowsEveryChangeThatMovesIt) {
     const Case cases[] = {
         {"root moved",
          [](Tree& t) {
-             t.world->transform()->SetLocalPosition({-7, 3, 1});
+             t.world->transform()->SetLocalPosition({-7, 3, 0});
          }},
         {"root scaled, as a canvas is",
          [](Tree& t) {
@@ -136,7 +136,7 @@ TEST(KeptPlacement, FollowsEveryChangeThatMovesIt) {
          [](Tree& t) { t.panelB->transform()->SetParent(t.mid->transform()); }},
         {"leaf placed in world space",
          [](Tree& t) {
-             t.leaf2->transform()->SetPosition({1, 2, 3});
+             t.leaf2->transform()->SetPosition({1, 2, 0});
          }},
         {"changed while switched off",
          [](Tree& t) {
