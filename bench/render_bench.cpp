@@ -1,14 +1,26 @@
-// Drawing cost: 2,000 sprites in 4 layers through the off-screen drawing path, beside a plain loop that
-// copies the same pixels into the same surface; and raw-row reads and writes of an 80 × 80 texture,
-// beside memcpy of the same bytes. The ratios of each pair are what to watch.
+// Drawing cost. 2,000 sprites in 4 layers, standing still and moving, one frame each (update and draw)
+// through the scene and the off-screen drawing path, beside the renderer's floor: the same sprite pixels
+// blended by the same software renderer into a buffer of the same size in the same order, with no scene.
+// 200 text labels, flat under their canvas and under six nested panels, beside 200 graphics drawing the
+// same lines from textures made beforehand. Plain copies of the pixels and raw-row reads and writes of a
+// texture beside memcpy round it off. The x_* counters are the ratios to watch, each taken inside one run.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "tests/support/PixelScene.h"
 
 namespace {
@@ -37,26 +49,265 @@ std::vector<std::shared_ptr<engine::Texture2D>> Textures() {
     return out;
 }
 
-void BM_Draw2000SpritesInFourLayers(benchmark::State& state) {
+constexpr const char* kLayers[] = {"Default", "Environment", "UserAvatar", "EnvironmentTop"};
+constexpr double kFrame = 1.0 / 60;
+
+// Seconds per run of `frame`, the best of a few rounds, for the baselines the ratios divide by.
+template <class Frame>
+double SecondsPer(Frame frame, int runs = 20, int rounds = 5) {
+    double best = 1e9;
+    for (int r = 0; r < rounds; ++r) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < runs; ++i) frame();
+        best = std::min(best,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs);
+    }
+    return best;
+}
+
+// Times the benchmark's own loop, so its mean can be set against a baseline measured in the same run.
+class LoopClock {
+public:
+    LoopClock() : _start(std::chrono::steady_clock::now()) {}
+    double SecondsPerIteration(const benchmark::State& state) const {
+        double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+        return state.iterations() ? total / static_cast<double>(state.iterations()) : 0;
+    }
+
+private:
+    std::chrono::steady_clock::time_point _start;
+};
+
+// Walks its sprite one pixel right and back, every frame.
+class Wobble : public engine::Component {
+protected:
+    void Update() override {
+        engine::Vector3 p = transform()->localPosition();
+        p.x += (_right = !_right) ? 0.01f : -0.01f;
+        transform()->SetLocalPosition(p);
+    }
+
+private:
+    bool _right = false;
+};
+
+// The renderer's floor: the sprites' textures uploaded once to the same kind of software renderer the
+// off-screen path uses, then each frame the target cleared and every sprite blended in drawing order.
+class BlendFloor {
+public:
+    BlendFloor(const std::vector<std::shared_ptr<engine::Texture2D>>& textures, std::vector<Placed> placed)
+        : _placed(std::move(placed)) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+        for (const auto& t : textures) {
+            std::vector<std::uint8_t> topDown(static_cast<size_t>(t->width()) * t->height() * 4);
+            for (int y = 0; y < t->height(); ++y) {
+                auto row = t->Row(y);
+                std::memcpy(topDown.data() + static_cast<size_t>(t->height() - 1 - y) * t->width() * 4,
+                            row.data(), row.size());
+            }
+            SDL_Texture* tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                 SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+            SDL_UpdateTexture(tex, nullptr, topDown.data(), t->width() * 4);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            _textures.push_back(tex);
+        }
+    }
+    ~BlendFloor() {
+        for (SDL_Texture* t : _textures) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_surface);
+    }
+    BlendFloor(const BlendFloor&) = delete;
+    BlendFloor& operator=(const BlendFloor&) = delete;
+
+    void Frame() {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        for (const Placed& p : _placed) {
+            SDL_Rect dst{p.x, kHeight - p.y - kSide, kSide, kSide};
+            SDL_RenderCopy(_renderer, _textures[static_cast<size_t>(p.texture)], nullptr, &dst);
+        }
+        benchmark::DoNotOptimize(_surface->pixels);
+    }
+
+private:
+    std::vector<Placed> _placed;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::vector<SDL_Texture*> _textures;
+};
+
+// The layout in the engine's drawing order: layer, then order, then creation.
+std::vector<Placed> InDrawingOrder(const std::vector<Placed>& layout) {
+    std::vector<std::tuple<int, int, int>> keys;
+    for (int i = 0; i < static_cast<int>(layout.size()); ++i) keys.emplace_back(i % 4, i % 7, i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<Placed> out;
+    for (auto& [layer, order, i] : keys) out.push_back(layout[static_cast<size_t>(i)]);
+    return out;
+}
+
+// One frame of 2,000 sprites: the scene's update and the draw, against the blend floor.
+void Sprites2000(benchmark::State& state, bool moving) {
     engine::Scene scene;
     testsupport::AddPixelCamera(scene, kWidth, kHeight);
-    const char* layers[] = {"Default", "Environment", "UserAvatar", "EnvironmentTop"};
     auto textures = Textures();
+    const auto layout = Layout();
     int i = 0;
-    for (const Placed& p : Layout()) {
-        testsupport::AddSprite(scene, textures[static_cast<size_t>(p.texture)], p.x, p.y, layers[i % 4],
-                               i % 7);
+    for (const Placed& p : layout) {
+        auto* r = testsupport::AddSprite(scene, textures[static_cast<size_t>(p.texture)], p.x, p.y,
+                                         kLayers[i % 4], i % 7);
+        if (moving) r->gameObject()->AddComponent<Wobble>();
         ++i;
     }
     engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
     double now = 0;
-    for (auto _ : state) {
-        offscreen.Render(scene, now += 1.0 / 60);
+    auto frame = [&] {
+        scene.Step(static_cast<float>(kFrame));
+        offscreen.Render(scene, now += kFrame);
         benchmark::DoNotOptimize(offscreen.surface()->pixels);
-    }
+    };
+    frame();  // starts, uploads
+    BlendFloor floor(textures, InDrawingOrder(layout));
+    const double floorSeconds = SecondsPer([&] { floor.Frame(); });
+    LoopClock clock;
+    for (auto _ : state) frame();
+    state.counters["x_blend_floor"] = clock.SecondsPerIteration(state) / floorSeconds;
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_Draw2000SpritesInFourLayers)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateAndDraw2000StillSprites(benchmark::State& state) {
+    Sprites2000(state, false);
+}
+BENCHMARK(BM_UpdateAndDraw2000StillSprites)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateAndDraw2000MovingSprites(benchmark::State& state) {
+    Sprites2000(state, true);
+}
+BENCHMARK(BM_UpdateAndDraw2000MovingSprites)->Unit(benchmark::kMillisecond);
+
+// The floor by itself, for its absolute figure.
+void BM_BlendFloor2000Sprites(benchmark::State& state) {
+    BlendFloor floor(Textures(), InDrawingOrder(Layout()));
+    for (auto _ : state) floor.Frame();
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_BlendFloor2000Sprites)->Unit(benchmark::kMillisecond);
+
+// 200 labels in two columns on an overlay canvas, each line shown whole.
+constexpr int kLabels = 200, kLabelRows = kLabels / 2, kLabelHeight = 16, kLabelWidth = 300;
+constexpr int kLabelScreenHeight = kLabelRows * kLabelHeight;
+
+std::string LabelText(int i) {
+    const char* words[] = {"Fishing rod", "Park bench", "50 coins", "See you at the wharf", "Lantern"};
+    return "Player" + std::to_string(i) + ": " + words[i % 5];
+}
+
+engine::RectTransform* PlaceLabel(engine::GameObject* o, int i) {
+    engine::RectTransform* rect = o->MakeRect();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+    rect->sizeDelta = {kLabelWidth, kLabelHeight};
+    rect->anchoredPosition = {static_cast<float>((i / kLabelRows) * kLabelWidth),
+                              -static_cast<float>((i % kLabelRows) * kLabelHeight)};
+    return rect;
+}
+
+// A line drawn from a texture made beforehand: what a label costs once its picture is cached.
+class CachedLine : public engine::ui::Graphic {
+public:
+    std::shared_ptr<engine::Texture2D> texture;
+    engine::Vector2Int origin;
+
+protected:
+    void OnPopulateQuads(engine::ui::QuadBuilder& quads) const override {
+        const engine::Rect r = quads.space().rect();
+        const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+        quads.Add(texture.get(), engine::Rect(0, 0, w, h),
+                  engine::Rect(r.x + origin.x, r.yMax() - origin.y - h, w, h), engine::Color::White());
+    }
+};
+
+// A scene of 200 labels (or their cached pictures) under `depth` nested full-size panels.
+struct Labels {
+    engine::Scene scene;
+    engine::sdl::OffscreenRenderer offscreen{kLabelWidth * 2, kLabelScreenHeight};
+    double now = 0;
+
+    Labels(int depth, bool cached) {
+        testsupport::AddPixelCamera(scene, kLabelWidth * 2, kLabelScreenHeight);
+        engine::GameObject* parent = scene.CreateObject("Canvas");
+        parent->AddComponent<engine::ui::Canvas>();
+        for (int d = 0; d < depth; ++d) {
+            engine::GameObject* panel = scene.CreateObject("Panel", parent->transform());
+            engine::RectTransform* rect = panel->MakeRect();
+            rect->anchorMin = {0, 0};
+            rect->anchorMax = {1, 1};
+            rect->sizeDelta = {0, 0};
+            parent = panel;
+        }
+        for (int i = 0; i < kLabels; ++i) {
+            engine::GameObject* o = scene.CreateObject("Label", parent->transform());
+            PlaceLabel(o, i);
+            if (!cached) {
+                auto* text = o->AddComponent<engine::ui::Text>();
+                text->SetFontSize(12);
+                text->SetText(LabelText(i));
+                continue;
+            }
+            engine::ui::TextSettings s;
+            s.fontSize = 12;
+            s.extents = {kLabelWidth, kLabelHeight};
+            auto picture = engine::ui::TextLayout::Generate(LabelText(i), s).Rasterize();
+            auto* g = o->AddComponent<CachedLine>();
+            g->texture = picture.texture;
+            g->origin = picture.origin;
+        }
+        Frame();  // lays out and rasterises once
+    }
+    void Frame() {
+        scene.Step(static_cast<float>(kFrame));
+        offscreen.Render(scene, now += kFrame);
+        benchmark::DoNotOptimize(offscreen.surface()->pixels);
+    }
+};
+
+double LabelFrameSeconds(int depth, bool cached) {
+    Labels labels(depth, cached);
+    return SecondsPer([&] { labels.Frame(); });
+}
+
+// One frame of 200 labels that stay as they are, against their cached pictures drawn flat; the nested
+// form also against the flat labels.
+void Labels200(benchmark::State& state, int depth) {
+    const double cachedSeconds = LabelFrameSeconds(0, true);
+    const double flatSeconds = depth ? LabelFrameSeconds(0, false) : 0;
+    Labels labels(depth, false);
+    LoopClock clock;
+    for (auto _ : state) labels.Frame();
+    const double perFrame = clock.SecondsPerIteration(state);
+    state.counters["x_cached_textures"] = perFrame / cachedSeconds;
+    if (depth) state.counters["x_flat_labels"] = perFrame / flatSeconds;
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+
+void BM_Draw200LabelsFlat(benchmark::State& state) {
+    Labels200(state, 0);
+}
+BENCHMARK(BM_Draw200LabelsFlat)->Unit(benchmark::kMillisecond);
+
+void BM_Draw200LabelsUnderSixPanels(benchmark::State& state) {
+    Labels200(state, 6);
+}
+BENCHMARK(BM_Draw200LabelsUnderSixPanels)->Unit(benchmark::kMillisecond);
+
+void BM_Draw200CachedLineTextures(benchmark::State& state) {
+    Labels labels(0, true);
+    for (auto _ : state) labels.Frame();
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_Draw200CachedLineTextures)->Unit(benchmark::kMillisecond);
 
 void BM_PlainCopyOfTheSamePixels(benchmark::State& state) {
     auto textures = Textures();

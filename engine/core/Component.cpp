@@ -32,6 +32,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    GameObject::StructureChanged();
     if (!_gameObject || !_gameObject->activeInHierarchy() || _destroyed) return;
     if (enabled) {
         if (!_awoken) RunAwake();
@@ -61,8 +62,24 @@ void Component::RunAwake() {
     Guarded(this, "Awake", [this] { Awake(); });
 }
 
+void Component::FixedUpdate() {
+    Quiet(1u << Scene::kFixedPass);
+}
+void Component::Update() {
+    Quiet(1u << Scene::kUpdatePass);
+}
+void Component::LateUpdate() {
+    Quiet(1u << Scene::kLatePass);
+}
+
+void Component::Quiet(unsigned pass) {
+    _quiet = static_cast<unsigned char>(_quiet | pass);
+    if (Scene* s = scene()) s->PassesChanged();
+}
+
 void Component::RunEnable() {
     _enabledCalled = true;
+    if (Scene* s = scene()) s->PassesChanged();
     if (!_started && scene()) scene()->_pendingStarts.emplace_back(this);
     if (_registry >= 0 && !_listedIn && scene()) {
         _listedIn = scene();
@@ -75,6 +92,7 @@ void Component::RunEnable() {
 
 void Component::RunDisable() {
     _enabledCalled = false;
+    if (Scene* s = scene()) s->PassesChanged();
     Unlist();
     StopAllRoutines();
     Guarded(this, "OnDisable", [this] { OnDisable(); });
@@ -97,6 +115,7 @@ void Component::RunDestroy() {
     if (_enabledCalled) RunDisable();
     StopAllRoutines();
     _destroyed = true;
+    GameObject::StructureChanged();
     if (_awoken) Guarded(this, "OnDestroy", [this] { OnDestroy(); });
 }
 

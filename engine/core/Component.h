@@ -59,17 +59,21 @@ protected:
     // Once, before the first update of the frame that follows its creation.
     virtual void Start() {}
     // Once per fixed step (Time::fixedDeltaTime of scaled time), before the frame's updates.
-    virtual void FixedUpdate() {}
+    // The scene calls these three only on components that override them: the empty defaults take
+    // their component off the pass's list the first time they run. Do not call them from an override.
+    virtual void FixedUpdate();
     // Once per frame.
-    virtual void Update() {}
+    virtual void Update();
     // Once per frame, after every Update and the routines that wait on time or frames.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     // Each time the component stops being enabled and active, and before OnDestroy.
     virtual void OnDisable() {}
     // Once, when the component or its object is destroyed (only if Awake ran).
     virtual void OnDestroy() {}
     // When the application gains or loses focus.
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // After this object or one above it moved under another parent (Transform::SetParent).
+    virtual void OnTransformParentChanged() {}
 
     void OnDestroyRequested(float delay) override;
     void OnDestroyImmediate() override;
@@ -85,6 +89,7 @@ private:
     void RunDestroy();
     void ForgetRoutine(RoutineState* state);
     void Unlist();
+    void Quiet(unsigned pass);
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -92,6 +97,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     bool _destroyed = false;
+    unsigned char _quiet = 0;       // the update passes (bits by Scene::Pass) it does not override
     int _registry = -1;             // the scene list it joins while active and enabled; -1: none
     Scene* _listedIn = nullptr;     // the scene whose list holds it now
     std::size_t _listedAt = 0;      // its place there

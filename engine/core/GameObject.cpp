@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_structure = 1;
+}  // namespace
+
+std::uint64_t GameObject::structureVersion() {
+    return g_structure;
+}
+void GameObject::StructureChanged() {
+    ++g_structure;
+}
 
 GameObject::GameObject(Scene* scene, std::string name) : _scene(scene) {
     SetName(std::move(name));
@@ -30,6 +41,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    StructureChanged();
     bool was = activeInHierarchy();
     _activeSelf = active;
     bool now = activeInHierarchy();
@@ -41,6 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    StructureChanged();
     if (!activeInHierarchy()) return;
     _scene->MarkFindable();
     raw->RunAwake();
@@ -93,6 +106,7 @@ void GameObject::DetachComponent(Component* component) {
     if (it == _components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     _components.erase(it);
+    StructureChanged();
     owned->MarkDead();
 }
 
@@ -124,7 +138,24 @@ RectTransform* GameObject::MakeRect() {
     _transform = raw;
     raw->SetLocalPosition(local);
     old->MarkDead();
+    StructureChanged();
+    // What below measured against the old placement measures again against the rectangle.
+    for (auto& child : _children) child->transform()->Invalidate();
     return raw;
+}
+
+void GameObject::NotifyParentChanged() {
+    Ref<GameObject> self(this);
+    for (size_t i = 0; i < _components.size() && self; ++i) {
+        Component* c = _components[i].get();
+        if (c->_destroyed) continue;
+        try {
+            c->OnTransformParentChanged();
+        } catch (const std::exception& e) {
+            LogError("OnTransformParentChanged of " + Name() + " failed: " + e.what());
+        }
+    }
+    for (size_t i = 0; i < _children.size() && self; ++i) _children[i]->NotifyParentChanged();
 }
 
 void GameObject::OnDestroyRequested(float delay) {

@@ -2,6 +2,7 @@
 // A node of the scene: a name, tag and layer, an active switch, children and components.
 // The scene owns root objects, an object owns its children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,10 +59,24 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) found.push_back(t);
-        }
+        GetComponents<T>(found);
         return found;
+    }
+    // The same into the caller's buffer (cleared first), so a loop that reuses it allocates nothing.
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const {
+        found.clear();
+        ForEachComponent<T>([&found](T* t) { found.push_back(t); });
+    }
+    // Calls fn(T*) for each component that is a T, in order, without gathering them. Components added by
+    // fn are not visited; fn must not remove any.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        const size_t count = _components.size();
+        for (size_t i = 0; i < count && i < _components.size(); ++i) {
+            Component* c = _components[i].get();
+            if (auto* t = dynamic_cast<T*>(c); t && !c->_destroyed) fn(t);
+        }
     }
     // Depth first from this object; inactive objects are skipped unless includeInactive.
     template <class T>
@@ -96,6 +111,11 @@ public:
     // Marked for destruction at the end of this frame.
     bool IsDestroying() const { return _destroying; }
 
+    // Grows whenever, in any scene, a component is added, destroyed, enabled or disabled, or an object is
+    // switched on or off or moved under another parent: a look-up up the hierarchy (a graphic's canvas)
+    // can be kept until it moves.
+    static std::uint64_t structureVersion();
+
 protected:
     void OnDestroyRequested(float delay) override;
     void OnDestroyImmediate() override;
@@ -108,9 +128,12 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) found.push_back(t);
+        ForEachComponent<T>([&found](T* t) { found.push_back(t); });
         for (auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
     }
+
+    void NotifyParentChanged();  // OnTransformParentChanged on every component here and below
+    static void StructureChanged();
 
     void Attach(std::unique_ptr<Component> component);
     void Activate();    // runs Awake and OnEnable below this object, as it became active in the hierarchy

@@ -62,6 +62,11 @@ int Scene::NextRegistryId() {
     return next.fetch_add(1);
 }
 
+int Scene::NextKeptId() {
+    static std::atomic<int> next{0};
+    return next.fetch_add(1);
+}
+
 Scene::Scene() : _serial(NextSerial()), _previous(g_current) {
     g_current = this;
     MarkMainThread();
@@ -206,6 +211,7 @@ void Scene::RunPendingStarts() {
             if (!c || c->_started) continue;
             if (!c->isActiveAndEnabled()) continue;  // queued again when next enabled
             c->_started = true;
+            PassesChanged();
             try {
                 c->Start();
             } catch (const std::exception& e) {
@@ -214,6 +220,20 @@ void Scene::RunPendingStarts() {
         }
     }
 }
+
+namespace {
+template <class Hook>
+void RunGuarded(Component* c, Hook& hook) {
+    if (!c || !c->isActiveAndEnabled()) return;
+    try {
+        hook(c);
+    } catch (const std::exception& e) {
+        LogError("Update of " + c->gameObject()->Name() + " failed: " + e.what());
+    } catch (...) {
+        LogError("Update of " + c->gameObject()->Name() + " failed");
+    }
+}
+}  // namespace
 
 template <class Hook>
 void Scene::ForEachActive(Hook hook) {
@@ -240,6 +260,42 @@ void Scene::ForEachActive(Hook hook) {
             LogError("Update of " + c->gameObject()->Name() + " failed");
         }
     }
+}
+
+void Scene::CollectPass(int pass, std::vector<Ref<Component>>& out) const {
+    const unsigned bit = 1u << pass;
+    out.clear();
+    std::vector<GameObject*> stack;
+    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->_activeSelf) continue;
+        for (auto& c : o->_components) {
+            if (c->_started && c->_enabled && !c->_destroyed && !(c->_quiet & bit)) out.emplace_back(c.get());
+        }
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+template <class Hook>
+void Scene::RunPass(int pass, Hook hook) {
+    PassList& list = _passes[pass];
+    if (list.running) {
+        // A hook ran a frame of its own: give that one a list of its own.
+        std::vector<Ref<Component>> targets;
+        CollectPass(pass, targets);
+        for (auto& ref : targets) RunGuarded(ref.Get(), hook);
+        return;
+    }
+    if (list.version != _passesVersion) {
+        CollectPass(pass, list.targets);
+        list.version = _passesVersion;
+    }
+    list.running = true;
+    // Indices: a hook may not add to this list (new components join at the next rebuild), but be safe.
+    for (size_t i = 0; i < list.targets.size(); ++i) RunGuarded(list.targets[i].Get(), hook);
+    list.running = false;
 }
 
 void Scene::Schedule(const std::shared_ptr<RoutineState>& state, const Wait& wait) {
@@ -379,7 +435,7 @@ void Scene::Step(float delta) {
             ++_time.fixedStepCount;
             _time.inFixedStep = true;
             _time.deltaTime = _time.fixedDeltaTime;
-            ForEachActive([](Component* c) { c->FixedUpdate(); });
+            RunPass(kFixedPass, [](Component* c) { c->FixedUpdate(); });
             _time.inFixedStep = false;
             RunFixedRoutines();
         }
@@ -387,10 +443,10 @@ void Scene::Step(float delta) {
 
     _time.deltaTime = scaled;
     RunPendingStarts();
-    ForEachActive([](Component* c) { c->Update(); });
+    RunPass(kUpdatePass, [](Component* c) { c->Update(); });
     RunFrameRoutines();
     RunCallbacks();
-    ForEachActive([](Component* c) { c->LateUpdate(); });
+    RunPass(kLatePass, [](Component* c) { c->LateUpdate(); });
     for (size_t i = 0; i < _drawHooks.size(); ++i) {
         auto hook = _drawHooks[i].hook;  // a hook may remove itself
         hook();

@@ -120,6 +120,29 @@ public:
         ForEachListed<T>([&out](T* t) { out.push_back(t); });
         return out;
     }
+    // Changes whenever a component joins or leaves the list of kind T, so what is derived from the list
+    // (the drawing order) can be kept until it does.
+    template <class T>
+    std::uint64_t ListedVersion() const {
+        const int id = RegistryOf<T>();
+        return id < static_cast<int>(_registryVersions.size()) ? _registryVersions[static_cast<size_t>(id)]
+                                                               : 0;
+    }
+
+    // State a system above the engine core keeps per scene (the drawing order's cache): one T per scene,
+    // made on first use, gone with the scene.
+    template <class T>
+    T& Kept() const {
+        static const int id = NextKeptId();
+        if (id >= static_cast<int>(_kept.size())) _kept.resize(static_cast<size_t>(id) + 1);
+        auto& slot = _kept[static_cast<size_t>(id)];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    // The update passes; each keeps its list of the components that override it, in hierarchy order,
+    // rebuilt only after something may have joined or moved (a start, an enable, a new parent or place).
+    static constexpr int kFixedPass = 0, kUpdatePass = 1, kLatePass = 2;
 
     // True while the scene is being destroyed; nothing new should be made in it then.
     bool IsTearingDown() const { return _tearingDown; }
@@ -166,15 +189,24 @@ private:
     };
 
     static int NextRegistryId();
+    static int NextKeptId();
     std::vector<Component*>& Registry(int id) {
-        if (id >= static_cast<int>(_registries.size())) _registries.resize(static_cast<size_t>(id) + 1);
+        if (id >= static_cast<int>(_registries.size())) {
+            _registries.resize(static_cast<size_t>(id) + 1);
+            _registryVersions.resize(static_cast<size_t>(id) + 1);
+        }
+        ++_registryVersions[static_cast<size_t>(id)];  // callers take it to add or remove
         return _registries[static_cast<size_t>(id)];
     }
     void MarkFindable() { ++_findable; }
+    void PassesChanged() { ++_passesVersion; }
 
     void RunPendingStarts();
     template <class Hook>
     void ForEachActive(Hook hook);
+    template <class Hook>
+    void RunPass(int pass, Hook hook);
+    void CollectPass(int pass, std::vector<Ref<Component>>& out) const;
     void RunFixedRoutines();
     void RunFrameRoutines();
     void RunEndOfFrameRoutines();
@@ -188,10 +220,18 @@ private:
     double _fixedAccumulator = 0;
     // Before the roots, so it outlives the components that leave it as they die.
     std::vector<std::vector<Component*>> _registries;
+    std::vector<std::uint64_t> _registryVersions;
     mutable std::uint64_t _searches = 0;
     std::uint64_t _findable = 0;
     std::uint64_t _serial;
     std::vector<std::unique_ptr<GameObject>> _roots;
+    struct PassList {
+        std::vector<Ref<Component>> targets;
+        std::uint64_t version = ~std::uint64_t{0};
+        bool running = false;
+    };
+    PassList _passes[3];
+    std::uint64_t _passesVersion = 0;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<PendingDestroy> _destroys;
     std::vector<std::shared_ptr<RoutineState>> _fixedWaits, _frameWaits, _endWaits;
@@ -201,6 +241,7 @@ private:
     std::shared_ptr<MainThreadDispatcher> _dispatcher = std::make_shared<MainThreadDispatcher>();
     Scene* _previous = nullptr;
     bool _tearingDown = false;
+    mutable std::vector<std::shared_ptr<void>> _kept;  // last: what it holds may point at the objects
 };
 
 // What a search of the current scene found, kept: found again only when it is gone, no longer active in

@@ -20,12 +20,88 @@ float SafeDivide(float a, float b) {
     return b == 0 ? 0 : a / b;
 }
 
+// Scale, then rotate about z, then move: the order TransformPoint has always used.
+LocalToWorld LocalMap(Vector3 position, Vector3 scale, float degrees) {
+    LocalToWorld m;
+    double c = 1, s = 0;
+    if (degrees != 0) {
+        double r = static_cast<double>(degrees) * (3.14159265358979323846 / 180.0);
+        c = std::cos(r);
+        s = std::sin(r);
+    }
+    m.xx = c * scale.x;
+    m.xy = s * scale.x;
+    m.yx = -s * scale.y;
+    m.yy = c * scale.y;
+    m.zz = scale.z;
+    m.tx = position.x;
+    m.ty = position.y;
+    m.tz = position.z;
+    return m;
+}
+
+// `outer` after `inner`.
+LocalToWorld Compose(const LocalToWorld& outer, const LocalToWorld& inner) {
+    LocalToWorld m;
+    m.xx = outer.xx * inner.xx + outer.yx * inner.xy;
+    m.xy = outer.xy * inner.xx + outer.yy * inner.xy;
+    m.yx = outer.xx * inner.yx + outer.yx * inner.yy;
+    m.yy = outer.xy * inner.yx + outer.yy * inner.yy;
+    m.zz = outer.zz * inner.zz;
+    m.tx = outer.xx * inner.tx + outer.yx * inner.ty + outer.tx;
+    m.ty = outer.xy * inner.tx + outer.yy * inner.ty + outer.ty;
+    m.tz = outer.zz * inner.tz + outer.tz;
+    return m;
+}
+
 }  // namespace
 
+Transform::Transform(const Transform& other)
+    : Cloneable<Transform>(other),
+      _localPosition(other._localPosition),
+      _localScale(other._localScale),
+      _localRotationZ(other._localRotationZ) {}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    if (position == _localPosition) return;
+    _localPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == _localScale) return;
+    _localScale = scale;
+    Invalidate();
+}
+
+void Transform::SetLocalRotationZ(float degrees) {
+    if (degrees == _localRotationZ) return;
+    _localRotationZ = degrees;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (_stale) return;
+    _stale = true;
+    if (GameObject* go = gameObject()) {
+        for (auto& child : go->children()) child->transform()->Invalidate();
+    }
+}
+
+void Transform::Refresh() const {
+    LocalToWorld local = LocalMap(localPosition(), _localScale, _localRotationZ);
+    const Transform* p = parent();
+    _toWorld = p ? Compose(p->localToWorld(), local) : local;
+    _stale = false;
+}
+
+const LocalToWorld& Transform::localToWorld() const {
+    if (_stale) Refresh();
+    return _toWorld;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 inParent = RotateZ(Vector3::Scale(local, _localScale), _localRotationZ) + localPosition();
-    Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    return localToWorld().Apply(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -36,8 +112,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition()) : localPosition();
+    const LocalToWorld& m = localToWorld();
+    return {static_cast<float>(m.tx), static_cast<float>(m.ty), static_cast<float>(m.tz)};
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -52,7 +128,7 @@ float Transform::rotationZ() const {
 
 void Transform::SetRotationZ(float degrees) {
     Transform* p = parent();
-    _localRotationZ = degrees - (p ? p->rotationZ() : 0);
+    SetLocalRotationZ(degrees - (p ? p->rotationZ() : 0));
 }
 
 Vector3 Transform::lossyScale() const {
@@ -86,13 +162,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->_scene->_roots.push_back(std::move(owned));
     }
 
+    Invalidate();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotationZ(worldRot);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::One();
-        _localScale = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
-                       SafeDivide(worldScale.z, ps.z)};
+        SetLocalScale(
+            {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)});
     }
+    GameObject::StructureChanged();
+    go->_scene->PassesChanged();  // the update order follows the hierarchy
+    go->NotifyParentChanged();
 
     bool nowActive = go->activeInHierarchy();
     if (!wasActive && nowActive) go->Activate();
@@ -146,6 +226,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
+    go->_scene->PassesChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -159,12 +240,26 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-Rect RectTransform::rect() const {
+RectTransform::RectTransform(const RectTransform& other)
+    : Cloneable<RectTransform, Transform>(other),
+      anchorMin(this, other.anchorMin),
+      anchorMax(this, other.anchorMax),
+      pivot(this, other.pivot),
+      anchoredPosition(this, other.anchoredPosition),
+      sizeDelta(this, other.sizeDelta) {}
+
+void RectTransform::Refresh() const {
     Vector2 parentSize;
     if (auto* p = dynamic_cast<RectTransform*>(parent())) parentSize = p->rect().size();
     float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+    _rect = {-pivot.x * w, -pivot.y * h, w, h};
+    Transform::Refresh();
+}
+
+Rect RectTransform::rect() const {
+    if (_stale) Refresh();
+    return _rect;
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -198,9 +293,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize;
     if (auto* p = dynamic_cast<RectTransform*>(parent())) parentSize = p->rect().size();
     if (axis == Axis::Horizontal) {
-        sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+        sizeDelta = {size - parentSize.x * (anchorMax.x - anchorMin.x), sizeDelta.y};
     } else {
-        sizeDelta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+        sizeDelta = {sizeDelta.x, size - parentSize.y * (anchorMax.y - anchorMin.y)};
     }
 }
 
@@ -211,13 +306,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     float pivotOnAxis = horizontal ? pivot.x : pivot.y;
     float position = fromEnd ? -inset - size * (1 - pivotOnAxis) : inset + size * pivotOnAxis;
     if (horizontal) {
-        anchorMin.x = anchorMax.x = anchor;
-        sizeDelta.x = size;
-        anchoredPosition.x = position;
+        anchorMin = {anchor, anchorMin.y};
+        anchorMax = {anchor, anchorMax.y};
+        sizeDelta = {size, sizeDelta.y};
+        anchoredPosition = {position, anchoredPosition.y};
     } else {
-        anchorMin.y = anchorMax.y = anchor;
-        sizeDelta.y = size;
-        anchoredPosition.y = position;
+        anchorMin = {anchorMin.x, anchor};
+        anchorMax = {anchorMax.x, anchor};
+        sizeDelta = {sizeDelta.x, size};
+        anchoredPosition = {anchoredPosition.x, position};
     }
 }
 
@@ -237,7 +334,10 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 position) {
     anchoredPosition = Vector2{position.x, position.y} - AnchorReference();
-    _localPosition.z = position.z;
+    if (_localPosition.z != position.z) {
+        _localPosition.z = position.z;
+        Invalidate();
+    }
 }
 
 }  // namespace engine

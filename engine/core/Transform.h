@@ -1,8 +1,13 @@
 #pragma once
 // Placement of a scene object: local position, scale and rotation about z, relative to its parent.
 // The parent and children live on the GameObject; the hierarchy calls here forward to it.
+//
+// Each transform keeps its local-to-world map (and a RectTransform its rectangle) until something it
+// depends on changes: a setter here, a field of a RectTransform assigned, a new parent. A change marks the
+// transform and everything below it stale, so a point read in a steady frame costs one multiply.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -10,17 +15,38 @@
 
 namespace engine {
 
+// The map of a transform's local space to world space: x and y through a 2 x 2 matrix, z scaled on its
+// own (rotation is about z only), then moved. Doubles, so deep hierarchies add no rounding of their own.
+struct LocalToWorld {
+    double xx = 1, xy = 0, yx = 0, yy = 1, zz = 1;  // x' = xx x + yx y, y' = xy x + yy y, z' = zz z
+    double tx = 0, ty = 0, tz = 0;
+
+    Vector3 Apply(Vector3 p) const {
+        return {static_cast<float>(xx * p.x + yx * p.y + tx), static_cast<float>(xy * p.x + yy * p.y + ty),
+                static_cast<float>(zz * p.z + tz)};
+    }
+    // Where a move of `d` in local space goes, without the translation.
+    Vector3 ApplyVector(Vector3 d) const {
+        return {static_cast<float>(xx * d.x + yx * d.y), static_cast<float>(xy * d.x + yy * d.y),
+                static_cast<float>(zz * d.z)};
+    }
+};
+
 class Transform : public Cloneable<Transform> {
 public:
     Transform() = default;
+    Transform(const Transform& other);
 
     virtual Vector3 localPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    virtual void SetLocalPosition(Vector3 position);
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale);
     // Degrees, counter-clockwise.
     float localRotationZ() const { return _localRotationZ; }
-    void SetLocalRotationZ(float degrees) { _localRotationZ = degrees; }
+    void SetLocalRotationZ(float degrees);
+
+    // The kept map of local points to world space; recomputed only after a change above or here.
+    const LocalToWorld& localToWorld() const;
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -48,9 +74,19 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
 protected:
+    // Marks this transform's map (and rectangle) stale, and all below it; a no-op when already stale,
+    // since then everything below is too.
+    void Invalidate();
+    // Recomputes what is stale; RectTransform adds its rectangle.
+    virtual void Refresh() const;
+
     Vector3 _localPosition;
+    mutable LocalToWorld _toWorld;
+    mutable bool _stale = true;
 
 private:
+    friend class GameObject;
+
     Vector3 _localScale = Vector3::One();
     float _localRotationZ = 0;
 };
@@ -58,13 +94,39 @@ private:
 // Placement of a user-interface element inside its parent's rectangle.
 class RectTransform : public Cloneable<RectTransform, Transform> {
 public:
-    Vector2 anchorMin = {0.5f, 0.5f};
-    Vector2 anchorMax = {0.5f, 0.5f};
-    Vector2 pivot = {0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta = {100, 100};
+    // A Vector2 field that tells its RectTransform when it is assigned, so the kept rectangle and map
+    // follow. Assign it whole (`rect->sizeDelta = {w, rect->sizeDelta.y}`): a write to one coordinate
+    // alone (`sizeDelta.x = w`) is not seen. A copy of it is a plain value, tied to no transform.
+    class Field : public Vector2 {
+    public:
+        Field(const Field& other) : Vector2(other) {}
+        Field& operator=(const Field& other) { return *this = static_cast<const Vector2&>(other); }
+        Field& operator=(Vector2 value) {
+            if (static_cast<const Vector2&>(*this) != value) {
+                Vector2::operator=(value);
+                if (_owner) _owner->Invalidate();
+            }
+            return *this;
+        }
+        Field& operator+=(Vector2 o) { return *this = *this + o; }
+        Field& operator-=(Vector2 o) { return *this = *this - o; }
 
-    // The element's rectangle in its own local space (the pivot at the origin).
+    private:
+        friend class RectTransform;
+        Field(RectTransform* owner, Vector2 value) : Vector2(value), _owner(owner) {}
+        RectTransform* _owner = nullptr;
+    };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform& other);
+
+    Field anchorMin{this, {0.5f, 0.5f}};
+    Field anchorMax{this, {0.5f, 0.5f}};
+    Field pivot{this, {0.5f, 0.5f}};
+    Field anchoredPosition{this, {0, 0}};
+    Field sizeDelta{this, {100, 100}};
+
+    // The element's rectangle in its own local space (the pivot at the origin); kept like the map.
     Rect rect() const;
 
     // The rectangle's corners in world space: bottom-left, bottom-right, top-right, top-left.
@@ -86,9 +148,14 @@ public:
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 position) override;
 
+protected:
+    void Refresh() const override;
+
 private:
     // Where the anchors place the pivot in the parent's local space.
     Vector2 AnchorReference() const;
+
+    mutable Rect _rect;
 };
 
 }  // namespace engine

@@ -18,7 +18,14 @@ struct DrawItem {
     std::int32_t order;
 };
 
-// The active and enabled renderers of the scene, back to front.
+// The active and enabled renderers of the scene, back to front. The order is kept: it is sorted again only
+// after a renderer joined or left the scene's list or some key changed (a layer, an order, a group, a
+// parent), and then mostly by moving the few that changed.
 std::vector<DrawItem> SortedRenderers(const Scene& scene);
+// The same without the copy; valid until the next call for this scene.
+const std::vector<DrawItem>& SortedRendererList(const Scene& scene);
+
+// Something the keys depend on changed; the renderers concerned were told (Renderer::SortKeyChanged).
+void DrawOrderChanged();
 
 }  // namespace engine

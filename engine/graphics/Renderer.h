@@ -16,6 +16,8 @@
 
 namespace engine {
 
+struct DrawOrderAccess;
+
 class Material;
 class Sprite;
 class Texture2D;
@@ -73,7 +75,30 @@ public:
                              Vector3 localOrigin, Color color, const Material* material, bool flipX = false,
                              bool flipY = false);
 
+    // Its key in the drawing order (its groups' places and its own) is kept; this says it must be made
+    // again: its layer, order, a group above or its parent changed.
+    void SortKeyChanged();
+
+protected:
+    void SortingPlaceChanged() override { SortKeyChanged(); }
+    // An override calls this one.
+    void OnTransformParentChanged() override { SortKeyChanged(); }
+
 private:
+    friend struct DrawOrderAccess;
+
+    // Kept by the drawing order: the key, outermost group first and this renderer last, and its place in
+    // the last sorted list (valid for that list's generation only).
+    struct SortLevel {
+        int layer;
+        std::int32_t order;
+        std::uint64_t sequence;
+    };
+    std::vector<SortLevel> _sortKey;
+    bool _sortKeyStale = true;
+    std::size_t _drawRank = 0;
+    std::uint64_t _drawGeneration = 0;
+
     SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;

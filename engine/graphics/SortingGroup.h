@@ -8,6 +8,15 @@
 
 namespace engine {
 
-class SortingGroup : public Cloneable<SortingGroup>, public SortingPlace {};
+class SortingGroup : public Cloneable<SortingGroup>, public SortingPlace {
+protected:
+    // Each of these changes where the renderers below sort.
+    void SortingPlaceChanged() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RenderersBelowMove();
+};
 
 }  // namespace engine

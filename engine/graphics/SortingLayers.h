@@ -47,21 +47,36 @@ public:
           _sortingOrder(other._sortingOrder),
           _creationSequence(SortingLayers::NextSequence()) {}
     SortingPlace& operator=(const SortingPlace&) = delete;
+    virtual ~SortingPlace() = default;
 
     // Throws std::invalid_argument for a name the table does not hold; the layer is kept then.
-    void SetSortingLayerName(std::string_view name) { _sortingLayer = SortingLayers::IdOf(name); }
+    void SetSortingLayerName(std::string_view name) { SetLayer(SortingLayers::IdOf(name)); }
     std::string_view sortingLayerName() const { return SortingLayers::NameOf(_sortingLayer); }
     // Throws std::out_of_range for an id outside the table.
     void SetSortingLayerID(int id) {
         SortingLayers::NameOf(id);
-        _sortingLayer = id;
+        SetLayer(id);
     }
     int sortingLayerID() const { return _sortingLayer; }
     std::int32_t sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(std::int32_t order) { _sortingOrder = order; }
+    void SetSortingOrder(std::int32_t order) {
+        if (order == _sortingOrder) return;
+        _sortingOrder = order;
+        SortingPlaceChanged();
+    }
     std::uint64_t creationSequence() const { return _creationSequence; }
 
+protected:
+    // After the layer or order changed, so what keeps a drawing order can sort again.
+    virtual void SortingPlaceChanged() {}
+
 private:
+    void SetLayer(int id) {
+        if (id == _sortingLayer) return;
+        _sortingLayer = id;
+        SortingPlaceChanged();
+    }
+
     int _sortingLayer = 0;
     std::int32_t _sortingOrder = 0;
     std::uint64_t _creationSequence;

@@ -237,13 +237,21 @@ Tween MoveAnchored(RectTransform* target, Vector2 to, float seconds) {
 Tween MoveAnchoredX(RectTransform* target, float to, float seconds) {
     return Float(
         target, [](Transform* t) { return Anchored(t).x; },
-        [](Transform* t, float v) { static_cast<RectTransform*>(t)->anchoredPosition.x = v; }, to, seconds);
+        [](Transform* t, float v) {
+            auto* r = static_cast<RectTransform*>(t);
+            r->anchoredPosition = {v, r->anchoredPosition.y};  // whole, so the kept rectangle follows
+        },
+        to, seconds);
 }
 
 Tween MoveAnchoredY(RectTransform* target, float to, float seconds) {
     return Float(
         target, [](Transform* t) { return Anchored(t).y; },
-        [](Transform* t, float v) { static_cast<RectTransform*>(t)->anchoredPosition.y = v; }, to, seconds);
+        [](Transform* t, float v) {
+            auto* r = static_cast<RectTransform*>(t);
+            r->anchoredPosition = {r->anchoredPosition.x, v};
+        },
+        to, seconds);
 }
 
 Tween Scale(Transform* target, Vector3 to, float seconds) {

@@ -79,8 +79,15 @@ void ApplyPreset(RectTransform& rect, Preset preset) {
     rect.anchorMin = row.min;
     rect.anchorMax = row.max;
     rect.pivot = row.pivot;
-    if (row.stretchX) rect.sizeDelta.x = rect.anchoredPosition.x = 0;
-    if (row.stretchY) rect.sizeDelta.y = rect.anchoredPosition.y = 0;
+    // Whole fields: the rectangle keeps its measurements until one is assigned.
+    if (row.stretchX) {
+        rect.sizeDelta = {0, rect.sizeDelta.y};
+        rect.anchoredPosition = {0, rect.anchoredPosition.y};
+    }
+    if (row.stretchY) {
+        rect.sizeDelta = {rect.sizeDelta.x, 0};
+        rect.anchoredPosition = {rect.anchoredPosition.x, 0};
+    }
 }
 
 bool Lives(const Object* owner) {

@@ -21,11 +21,13 @@ namespace engine::ui {
 namespace {
 
 Canvas* EnabledCanvasOn(const GameObject* object) {
-    if (!object) return nullptr;
-    for (Canvas* c : object->GetComponents<Canvas>()) {
-        if (c->enabled()) return c;
+    Canvas* found = nullptr;
+    if (object) {
+        object->ForEachComponent<Canvas>([&found](Canvas* c) {
+            if (!found && c->enabled()) found = c;
+        });
     }
-    return nullptr;
+    return found;
 }
 
 // The nearest enabled canvas strictly above this object.
@@ -36,19 +38,22 @@ Canvas* CanvasAbove(const GameObject* object) {
     return nullptr;
 }
 
+// `object` is active in the hierarchy; children are tested by their own switch alone, which keeps the
+// walk linear in the depth.
 void Walk(const GameObject& object, bool isStart, std::optional<Rect> clip, std::vector<CanvasGraphic>& out) {
-    if (!object.activeInHierarchy()) return;
     if (!isStart) {
         if (Canvas* c = EnabledCanvasOn(&object); c && c->overrideSorting()) return;  // draws by itself
     }
-    for (RectMask2D* m : object.GetComponents<RectMask2D>()) {
+    object.ForEachComponent<RectMask2D>([&clip](RectMask2D* m) {
         if (m->enabled())
             clip = clip ? RectTransformUtility::Intersection(*clip, m->canvasRect()) : m->canvasRect();
+    });
+    object.ForEachComponent<Graphic>([&](Graphic* g) {
+        if (g->enabled()) out.push_back({g, clip});
+    });
+    for (auto& child : object.children()) {
+        if (child->activeSelf()) Walk(*child, false, clip, out);
     }
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (g->isActiveAndEnabled()) out.push_back({g, clip});
-    }
-    for (auto& child : object.children()) Walk(*child, false, clip, out);
 }
 
 }  // namespace
@@ -108,9 +113,15 @@ bool Canvas::isRootCanvas() const {
 }
 
 Canvas* Canvas::rootCanvas() const {
-    const Canvas* root = this;
-    for (Canvas* c = CanvasAbove(gameObject()); c; c = CanvasAbove(c->gameObject())) root = c;
-    return const_cast<Canvas*>(root);
+    // Asked for every label's scale: kept until some component or parent anywhere changes.
+    const std::uint64_t version = GameObject::structureVersion();
+    if (_rootVersion != version || !_root) {
+        const Canvas* root = this;
+        for (Canvas* c = CanvasAbove(gameObject()); c; c = CanvasAbove(c->gameObject())) root = c;
+        _root = const_cast<Canvas*>(root);
+        _rootVersion = version;
+    }
+    return _root.Get();
 }
 
 const Canvas& Canvas::sortingCanvas() const {
@@ -134,7 +145,7 @@ void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
     if (!gameObject()) return;
     std::optional<Rect> clip;
     if (gameObject()->parent()) clip = RectMask2D::ClipFor(*gameObject()->parent());
-    Walk(*gameObject(), true, clip, out);
+    if (gameObject()->activeInHierarchy()) Walk(*gameObject(), true, clip, out);
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {

@@ -116,6 +116,8 @@ private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     bool _overrideSorting = false;
     Ref<WorldCanvasRenderer> _worldRenderer;
+    mutable Ref<Canvas> _root;  // rootCanvas(), as of GameObject::structureVersion() below
+    mutable std::uint64_t _rootVersion = 0;
 };
 
 // The renderer a world-space canvas adds to its object: it draws the canvas in the renderers' path, at the

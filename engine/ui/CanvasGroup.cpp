@@ -14,14 +14,18 @@ namespace {
 // Walks the enabled groups from the object up, stopping after one that ignores its parents.
 template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
+    // Asked for every graphic every frame: visit in place, gathering nothing.
     for (const GameObject* o = &object; o; o = o->parent()) {
-        bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!visit(*g)) return;
+        bool stop = false, done = false;
+        o->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+            if (done || !g->enabled()) return;
+            if (!visit(*g)) {
+                done = true;
+                return;
+            }
             stop = stop || g->ignoreParentGroups;
-        }
-        if (stop) return;
+        });
+        if (stop || done) return;
     }
 }
 }  // namespace

@@ -71,10 +71,17 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const {
-    for (GameObject* o = gameObject(); o; o = o->parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return c;
+    // Kept until some component or parent anywhere changes, as it cannot change before.
+    const std::uint64_t version = GameObject::structureVersion();
+    if (_canvasVersion != version) {
+        Canvas* found = nullptr;
+        for (GameObject* o = gameObject(); o && !found; o = o->parent()) {
+            if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) found = c;
+        }
+        _canvas = found;
+        _canvasVersion = version;
     }
-    return nullptr;
+    return _canvas.Get();
 }
 
 void Graphic::SetColor(Color color) {

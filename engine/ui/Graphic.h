@@ -118,6 +118,8 @@ private:
     Color _tint = Color::White();
     std::shared_ptr<Material> _material;
     std::uint64_t _verticesVersion = 0;
+    mutable Ref<Canvas> _canvas;  // canvas(), as of GameObject::structureVersion() below
+    mutable std::uint64_t _canvasVersion = 0;
 };
 
 }  // namespace engine::ui

@@ -13,10 +13,10 @@ namespace {
 template <class T>
 std::vector<T*> Active(const GameObject& object) {
     std::vector<T*> found;
-    for (T* t : object.GetComponents<T>()) {
+    object.template ForEachComponent<T>([&found](T* t) {
         auto* c = dynamic_cast<Component*>(t);
         if (c && c->isActiveAndEnabled()) found.push_back(t);
-    }
+    });
     return found;
 }
 

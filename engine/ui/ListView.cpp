@@ -168,7 +168,7 @@ void ListView::FitContent() {
     c->anchorMax = {1, 1};
     c->pivot = {c->pivot.x, 1};
     c->sizeDelta = {0, _contentHeight};
-    c->anchoredPosition.x = 0;
+    c->anchoredPosition = {0, c->anchoredPosition.y};
 }
 
 void ListView::MoveContent(float position) {

@@ -17,11 +17,11 @@ Rect RectMask2D::canvasRect() const {
 std::optional<Rect> RectMask2D::ClipFor(const GameObject& object) {
     std::optional<Rect> clip;
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (RectMask2D* m : o->GetComponents<RectMask2D>()) {
-            if (!m->enabled()) continue;
+        o->ForEachComponent<RectMask2D>([&clip](RectMask2D* m) {
+            if (!m->enabled()) return;
             Rect r = m->canvasRect();
             clip = clip ? RectTransformUtility::Intersection(*clip, r) : r;
-        }
+        });
     }
     return clip;
 }

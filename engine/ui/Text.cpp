@@ -114,8 +114,12 @@ TextSettings Text::Settings() const {
 }
 
 const TextLayout& Text::layout() const {
-    TextSettings s = Settings();
-    if (_cache.generation != _generation || _cache.scale != s.scale || _cache.extents != s.extents) {
+    // The key alone first (the canvas and the rectangle are kept): the settings are made only to lay out.
+    const float scale = pixelsPerUnit();
+    const RectTransform* rect = rectTransform();
+    const Vector2 extents = rect ? rect->rect().size() : Vector2{};
+    if (_cache.generation != _generation || _cache.scale != scale || _cache.extents != extents) {
+        TextSettings s = Settings();
         _cache.layout = TextLayout::Generate(_text, s);
         _cache.generation = _generation;
         _cache.scale = s.scale;

@@ -35,11 +35,11 @@ void SetTrackAnchors(RectTransform& child, bool vertical, bool reversed, float l
         lo = l;
     }
     if (vertical) {
-        child.anchorMin.y = lo;
-        child.anchorMax.y = hi;
+        child.anchorMin = {child.anchorMin.x, lo};
+        child.anchorMax = {child.anchorMax.x, hi};
     } else {
-        child.anchorMin.x = lo;
-        child.anchorMax.x = hi;
+        child.anchorMin = {lo, child.anchorMin.y};
+        child.anchorMax = {hi, child.anchorMax.y};
     }
 }
 
