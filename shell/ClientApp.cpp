@@ -16,12 +16,14 @@
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
+#include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "world/GiftObject.h"
+#include "world/HeaderTopGroupAView.h"
 #include "world/RegionCamera.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
@@ -49,11 +51,18 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     PageTransitions::RegisterPageScreens();
     PageTransitions::SubPage::RegisterStartupSubPages();
     RegisterRewardSubPages();
+    RegisterHeaderSubPages();
     RegisterCommonPopups();
     GiftObject::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;
+    // The header's zoom sets the drawing camera's size; the environment layer follows it in depth.
+    if (shell.world && shell.world->HeaderTopGroupAView) {
+        auto* header = shell.world->HeaderTopGroupAView.Get();
+        header->_cameraPixelPerfect = cameraObject->AddComponent<engine::PixelPerfectCamera>();
+        header->_cameraEnvironment = _scene->CreateObject("EnvironmentCamera", cameraObject->transform());
+    }
 }
 
 ClientApp::~ClientApp() {
