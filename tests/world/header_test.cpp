@@ -21,6 +21,7 @@
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/ShellScene.h"
+#include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupTable.h"
@@ -29,6 +30,7 @@
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/ScriptedGameServer.h"
+#include "tests/world/RoomPageFixture.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
@@ -87,9 +89,11 @@ protected:
         cameraObject->AddComponent<engine::Camera>();
         camera = cameraObject->AddComponent<engine::PixelPerfectCamera>();
         environment = scene.CreateObject("EnvironmentCamera", cameraObject->transform());
-        auto shell = BuildShellScene(scene, {});
+        roomPage = worldtest::RegisterRoomPage(PageFolder);
+        auto shell = BuildShellScene(scene, {nullptr, {}, std::string(PageFolder)});
         world = shell.world;
         popups = shell.popups;
+        router = shell.router;
         header = world->HeaderTopGroupAView.Get();
         header->_cameraPixelPerfect = camera;
         header->_cameraEnvironment = environment;
@@ -99,6 +103,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
+        engine::Resources::Unregister(TransitionLoader::PathOf(PageFolder, "RoomPage"));
         SceneDirector::NoNeedRestartGame = false;
         EventCenter::ResetForTests();
         engine::SettingsStore::CloseDefault();
@@ -127,10 +132,13 @@ protected:
         button->Click();
     }
 
+    static constexpr std::string_view PageFolder = "Test/HeaderPages";
     testing_support::TempFolder folder;
     engine::Scene scene;
+    std::shared_ptr<worldtest::RoomPage> roomPage;
     GameController* world = nullptr;
     PopupController* popups = nullptr;
+    PageRouter* router = nullptr;
     HeaderTopGroupAView* header = nullptr;
     engine::PixelPerfectCamera* camera = nullptr;
     engine::GameObject* environment = nullptr;
@@ -166,6 +174,25 @@ TEST_F(HeaderTest, TheLeftColumnSlidesButtonsInOnceAndClosesTheGapOfAHiddenOne) 
     Frames(14);
     EXPECT_EQ(Place(header->_buttonClickFreeCoin), slots[1]);
     EXPECT_EQ(Column(), (std::vector<std::string>{"ButtonQuest", "ButtonClickFreeCoin"}));
+}
+
+TEST_F(HeaderTest, APageChangeBindsTheHeaderAndBlocksTheNavigatorForASecond) {
+    DoneTutorials();
+    world->GoldValue.SetValue(1500);
+    auto change = router->StartRoutine(router->Transition(roomPage, true));
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return router->IsBlockingNavigator(); }));
+    ASSERT_TRUE(header->GoldView()) << "the gold tab is made on the first value";
+    EXPECT_EQ(header->GoldView()->_currencyText->text(), "1.5K");
+    Click(header->_buttonNavigator);
+    Frames(10);
+    EXPECT_FALSE(IsOpen<SubPageNavigatorSelectTransition>());
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !change.IsRunning(); }));
+    Click(header->_buttonNavigator);
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<SubPageNavigatorSelectTransition>(); }));
+    Windows::CloseTop();
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !IsOpen<SubPageNavigatorSelectTransition>(); }));
+    Click(header->_buttonMenu);
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<SubPageGameMenuTransition>(); }));
 }
 
 TEST_F(HeaderTest, FourZoomTapsStepTheRatioAndComeBackToTheStoredDefault) {
