@@ -69,9 +69,13 @@ engine::Template TabTemplate(std::string name, engine::Color icon, bool withFill
                                                    CurrencyViewFillAndClickView::GOLD_TAB_PLAY});
             }
         }
-        auto row = ui::Row(tab, "Amount").Anchor(ui::Fill).Pad(10, 4, 10, 4).Spacing(8).Align(
-            engine::ui::TextAnchor::MiddleLeft);
-        view->_currencyIconTransform = ui::Picture(row, "Icon").Size(32, 32).Colour(icon).Decor().gameObject();
+        auto row = ui::Row(tab, "Amount")
+                       .Anchor(ui::Fill)
+                       .Pad(10, 4, 10, 4)
+                       .Spacing(8)
+                       .Align(engine::ui::TextAnchor::MiddleLeft);
+        view->_currencyIconTransform =
+            ui::Picture(row, "Icon").Size(32, 32).Colour(icon).Decor().gameObject();
         view->_currencyText = ui::Text(row, "CurrencyText")
                                   .Size(Theme::BodySize)
                                   .Colour(Theme::Body)
@@ -103,8 +107,8 @@ void BuildHeader(HeaderTopGroupAView& header) {
     auto quest = slide("ButtonQuest", T.quest);
     header._buttonQuest = quest;
     header._buttonQuestAnimator = AddStates(*quest.gameObject(), {HeaderTopGroupAView::QUEST_ANIMATION_NEW,
-                                                                 HeaderTopGroupAView::QUEST_ANIMATION_NORMAL,
-                                                                 HeaderTopGroupAView::QUEST_ANIMATION_PLAY});
+                                                                  HeaderTopGroupAView::QUEST_ANIMATION_NORMAL,
+                                                                  HeaderTopGroupAView::QUEST_ANIMATION_PLAY});
     auto fishing = slide("ButtonFishing", T.fishing);
     header._buttonFishing = fishing;
     header._buttonFishingAnimator =
@@ -112,11 +116,13 @@ void BuildHeader(HeaderTopGroupAView& header) {
                   {HeaderTopGroupAView::QUEST_ANIMATION_NEW, HeaderTopGroupAView::QUEST_ANIMATION_NORMAL});
     header._buttonClickFreeCoin = slide("ButtonClickFreeCoin", T.freeCoin);
     // Never in the column: shown only where a later step of the game puts them.
-    header._buttonTutorial = HeaderButton(top, "ButtonTutorial", T.tutorial).Anchor(ui::TopLeft).At(128, -12).Shown(false);
+    header._buttonTutorial =
+        HeaderButton(top, "ButtonTutorial", T.tutorial).Anchor(ui::TopLeft).At(128, -12).Shown(false);
     header._buttonFreeReward =
         HeaderButton(top, "ButtonFreeReward", T.freeReward).Anchor(ui::TopLeft).At(240, -12).Shown(false);
 
-    auto tabs = ui::Row(top, "Balances").Anchor(ui::TopRight).Pivot({1, 1}).At(-16, -12).Spacing(12).FitContent(true);
+    auto tabs =
+        ui::Row(top, "Balances").Anchor(ui::TopRight).Pivot({1, 1}).At(-16, -12).Spacing(12).FitContent(true);
     auto goldHolder = ui::Panel(tabs, "GoldTab").Size(190, 48);
     auto* gold = goldHolder.gameObject()->AddComponent<NodeFactory>();
     gold->_template = TabTemplate<CurrencyViewFillAndClickView>("GoldTabView", Theme::Coin, true);
@@ -126,7 +132,12 @@ void BuildHeader(HeaderTopGroupAView& header) {
     cash->_template = TabTemplate<CurrencyView>("CashTabView", Theme::Primary, false);
     header._cashTabNodeFactory = cash;
 
-    auto buttons = ui::Row(top, "RoomButtons").Anchor(ui::TopRight).Pivot({1, 1}).At(-16, -80).Spacing(10).FitContent(true);
+    auto buttons = ui::Row(top, "RoomButtons")
+                       .Anchor(ui::TopRight)
+                       .Pivot({1, 1})
+                       .At(-16, -80)
+                       .Spacing(10)
+                       .FitContent(true);
     auto favourite = HeaderButton(buttons, "ButtonFavourite", T.favourite).Shown(false);
     header._buttonFavourite = favourite;
     header._imageButtonFavourite = favourite.component()->GetComponent<engine::ui::Image>();

@@ -47,8 +47,12 @@ HeaderTopGroupAView::HeaderTopGroupAView() {
 
 HeaderTopGroupAView::~HeaderTopGroupAView() = default;
 
-CurrencyViewFillAndClickView* HeaderTopGroupAView::GoldView() const { return _goldView.Get(); }
-CurrencyView* HeaderTopGroupAView::CashView() const { return _cashView.Get(); }
+CurrencyViewFillAndClickView* HeaderTopGroupAView::GoldView() const {
+    return _goldView.Get();
+}
+CurrencyView* HeaderTopGroupAView::CashView() const {
+    return _cashView.Get();
+}
 
 void HeaderTopGroupAView::Start() {
     // The screen's shape, whichever way the phone is held: long side over short side.
@@ -59,11 +63,13 @@ void HeaderTopGroupAView::Start() {
 
     using E = QMGameEvent;
     _listeners.push_back(EventCenter::Subscribe<QuestLogModel>(
-        E::GAME_QUEST_UPDATE_LOG_RESULT,
-        [this](const QuestLogModel& model) { ListenerQuestLogUpdate(std::make_shared<QuestLogModel>(model)); }));
+        E::GAME_QUEST_UPDATE_LOG_RESULT, [this](const QuestLogModel& model) {
+            ListenerQuestLogUpdate(std::make_shared<QuestLogModel>(model));
+        }));
     _listeners.push_back(EventCenter::Subscribe<Domain::Tutorial::TutorialCompleteModel>(
-        E::GAME_TUTORIAL_UPDATE_LOG_RESULT,
-        [this](const Domain::Tutorial::TutorialCompleteModel& model) { ListenerTutorialStateUpdate(model); }));
+        E::GAME_TUTORIAL_UPDATE_LOG_RESULT, [this](const Domain::Tutorial::TutorialCompleteModel& model) {
+            ListenerTutorialStateUpdate(model);
+        }));
     _listeners.push_back(EventCenter::Subscribe<int32_t>(
         E::GAME_IDLE_COIN_START, [this](const int32_t& seconds) { ListenerIdleCoinStart(seconds); }));
     _listeners.push_back(EventCenter::Subscribe<engine::rx::Unit>(
@@ -75,7 +81,8 @@ void HeaderTopGroupAView::Start() {
         E::GAME_HOME_FAVOURITE_RESULT,
         [this](const std::pair<int32_t, bool>& result) { ListenerHomeFavouriteResult(result); }));
     _listeners.push_back(EventCenter::Subscribe<::FishCast>(
-        E::GAME_FISHING_FISH_CAST_UPDATE, [this](const ::FishCast& cast) { ListenerFishCastLogUpdate(cast); }));
+        E::GAME_FISHING_FISH_CAST_UPDATE,
+        [this](const ::FishCast& cast) { ListenerFishCastLogUpdate(cast); }));
     _listeners.push_back(EventCenter::Subscribe<FishingBuyBaitResult>(
         E::GAME_FISHING_BUY_BAIT_RESULT,
         [this](const FishingBuyBaitResult& result) { ListenerFishingBuyBaitResult(result); }));
@@ -83,10 +90,10 @@ void HeaderTopGroupAView::Start() {
 
 void HeaderTopGroupAView::OnDestroy() {
     _listeners.clear();
-    for (auto* slot : {&_goldSubscription, &_cashSubscription, &_zoomSubscription, &_navigatorSubscription,
-                       &_tutorialSubscription, &_questSubscription, &_fishingSubscription, &_menuSubscription,
-                       &_houseEditSubscription, &_favouriteSubscription, &_freeCoinSubscription,
-                       &_closeGirlSubscription})
+    for (auto* slot :
+         {&_goldSubscription, &_cashSubscription, &_zoomSubscription, &_navigatorSubscription,
+          &_tutorialSubscription, &_questSubscription, &_fishingSubscription, &_menuSubscription,
+          &_houseEditSubscription, &_favouriteSubscription, &_freeCoinSubscription, &_closeGirlSubscription})
         slot->Dispose();
 }
 
@@ -110,9 +117,8 @@ void HeaderTopGroupAView::Bind() {
     if (_screenRatio == 0) _defaultZoomValue = ScreenDefaultZoom();
     // The default zoom's ratio, rounded half to even as the zoom search compares against it.
     ApplyZoom(_defaultZoomValue);
-    _defaultRatio = _cameraPixelPerfect
-                        ? static_cast<int>(std::nearbyint(_cameraPixelPerfect->pixelRatio()))
-                        : 0;
+    _defaultRatio =
+        _cameraPixelPerfect ? static_cast<int>(std::nearbyint(_cameraPixelPerfect->pixelRatio())) : 0;
     _cameraZoomIndex = Stored::ZoomIndexes.Get();
     _cameraZoomValue = Stored::ZoomValues.GetOr(_defaultZoomValue);
     ApplyZoom(_cameraZoomValue);
@@ -150,7 +156,9 @@ void HeaderTopGroupAView::Bind() {
 
 // ---- Buttons
 
-void HeaderTopGroupAView::OnClickMenu() { Windows::Open<SubPageGameMenuTransition>(); }
+void HeaderTopGroupAView::OnClickMenu() {
+    Windows::Open<SubPageGameMenuTransition>();
+}
 
 void HeaderTopGroupAView::OnClickNavigator() {
     auto* router = PageRouter::Instance();
@@ -427,7 +435,9 @@ void HeaderTopGroupAView::ResetViews() {
     _isRequestingReward = false;
 }
 
-void HeaderTopGroupAView::HideButtonTutorial() { HideLeftMenuButton(_buttonTutorial.Get()); }
+void HeaderTopGroupAView::HideButtonTutorial() {
+    HideLeftMenuButton(_buttonTutorial.Get());
+}
 
 void HeaderTopGroupAView::HideButtonQuest() {
     if (_buttonQuest) _buttonQuest->SetInteractable(false);
@@ -496,10 +506,13 @@ void HeaderTopGroupAView::ListenerTutorialStateUpdate(const Domain::Tutorial::Tu
                     socket->QuestLogStateChange(::QuestLog::ONGOING);
             }));
         }
-        TutorialController::LogCompleteTutorialEvent("QuestTutorial", "T0_14_FOREST_ShowRichManCompleteQuest");
-    } else if (step < static_cast<int32_t>(TutorialState::T0_2_FOREST_TapNPCIcon) && model.UserTutorialBasic) {
+        TutorialController::LogCompleteTutorialEvent("QuestTutorial",
+                                                     "T0_14_FOREST_ShowRichManCompleteQuest");
+    } else if (step < static_cast<int32_t>(TutorialState::T0_2_FOREST_TapNPCIcon) &&
+               model.UserTutorialBasic) {
         if (tutorial) tutorial->SetCurrentTutorialState(TutorialState::T30_HOME_CompleteRewardTutorial);
-        Windows::Open<SubPageTutorialDetailRewardTransition>(model.CoinAmount, static_cast<int64_t>(model.UserCoin));
+        Windows::Open<SubPageTutorialDetailRewardTransition>(model.CoinAmount,
+                                                             static_cast<int64_t>(model.UserCoin));
     }
     SetCurrentTutorialLog(model.UserTutorialBasic, model.UserTutorialQuest, false);
 }
@@ -551,7 +564,8 @@ void HeaderTopGroupAView::SetShown(engine::ui::Button* button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 
-void HeaderTopGroupAView::SetSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite) {
+void HeaderTopGroupAView::SetSprite(engine::ui::Button* button,
+                                    const std::shared_ptr<engine::Sprite>& sprite) {
     if (!button || !sprite) return;
     if (auto* image = button->GetComponent<engine::ui::Image>()) image->SetSprite(sprite);
 }

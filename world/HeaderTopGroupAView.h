@@ -174,11 +174,8 @@ private:
     // The current home's settings; none outside a home or before they arrived.
     bool IsOwnHomeSetting(bool& isOwn) const;
 
-    const std::array<engine::Vector3, 5> _positionButtons{{{-25, -29, 0},
-                                                           {-25, -74, 0},
-                                                           {-25, -119, 0},
-                                                           {-25, -164, 0},
-                                                           {-25, -204, 0}}};
+    const std::array<engine::Vector3, 5> _positionButtons{
+        {{-25, -29, 0}, {-25, -74, 0}, {-25, -119, 0}, {-25, -164, 0}, {-25, -204, 0}}};
     const engine::Vector3 _hideButtonPosition{-25, -1000, 0};
     const std::array<int, 4> _cameraZoomRatioSteps{{0, 1, 2, -1}};
     const float _ratioForSmallScreenDevice = 2.0f;

@@ -191,7 +191,8 @@ TEST(AutoplayRoadTest, TheGuestsHeaderShowsTheStartersBalances) {
          http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/guest-header.play"},
         temp.Path() / "client.log", {}, temp.Path());
     if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
-        fs::copy_file(picture, fs::path(dir) / "autoplay-guest-header.png", fs::copy_options::overwrite_existing);
+        fs::copy_file(picture, fs::path(dir) / "autoplay-guest-header.png",
+                      fs::copy_options::overwrite_existing);
     ASSERT_EQ(code, 0) << "the client's log:\n"
                        << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
                        << Slurp(temp.Path() / "stack.log");

@@ -54,9 +54,9 @@ TEST_F(CurrencyViewTest, AmountsShowInTheShortAndTheDetailedForm) {
         int64_t amount;
         const char* shortForm;
     };
-    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1K"}, Case{1234, "1.23K"},
-                          Case{1500, "1.5K"}, Case{2345678, "2.35M"}, Case{1000000000, "1B"},
-                          Case{-250, "-250"}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{999, "999"}, Case{1000, "1K"}, Case{1234, "1.23K"}, Case{1500, "1.5K"},
+          Case{2345678, "2.35M"}, Case{1000000000, "1B"}, Case{-250, "-250"}}) {
         view->SetCurrency(c.amount);
         EXPECT_EQ(view->_currencyText->text(), c.shortForm) << c.amount;
     }

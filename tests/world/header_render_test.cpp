@@ -104,6 +104,12 @@ TEST(HeaderRenderTest, TheBalanceTabsShowTheirTextsWhereTheyBelong) {
             .Colour(Kit::Theme::Body)
             .Align(engine::ui::TextAnchor::MiddleLeft);
     }
+    // The flying coins aim at the gold tab in screen pixels.
+    const Box gold = ScreenBox(*static_cast<engine::RectTransform*>(header->GoldView()->transform()));
+    const engine::Vector3 aim = header->GetGoldTabWorldPosition();
+    EXPECT_TRUE(aim.x > gold.x0 && aim.x < gold.x1 && aim.y > gold.y0 && aim.y < gold.y1)
+        << aim.x << ", " << aim.y;
+
     const auto expected = Draw(reference);
     for (const Tab& tab : tabs) {
         const Box box = ScreenBox(*tab.text->rectTransform());

@@ -70,9 +70,9 @@ std::shared_ptr<QuestLogModel> Quest(uint64_t id, ::QuestLog_QuestLogState state
 }
 
 Domain::Home::HomeSettingResponse Home(uint64_t owner, EnumHouseType type) {
-    return Domain::Home::HomeSettingResponse(40, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 8, 4,
-                                             -4, 0, Profile(owner), false, {}, engine::Color::Clear(), false,
-                                             false, type);
+    return Domain::Home::HomeSettingResponse(40, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 8,
+                                             4, -4, 0, Profile(owner), false, {}, engine::Color::Clear(),
+                                             false, false, type);
 }
 
 // The shell scene as the client builds it, with a drawing camera for the zoom and a stored-settings file.
@@ -113,7 +113,9 @@ protected:
         for (int i = 0; i < n; ++i) scene.Step(delta);
     }
     void DoneTutorials() { header->SetCurrentTutorialLog(true, true, true); }
-    bool Shown(const engine::Ref<engine::ui::Button>& button) const { return button->gameObject()->activeSelf(); }
+    bool Shown(const engine::Ref<engine::ui::Button>& button) const {
+        return button->gameObject()->activeSelf();
+    }
     engine::Vector3 Place(const engine::Ref<engine::ui::Button>& button) const {
         return button->transform()->localPosition();
     }
@@ -274,15 +276,15 @@ TEST_F(HeaderTest, TheQuestAndFishingButtonsFollowTheirRecords) {
         {"new", Quest(1, ::QuestLog::NEW), true, HeaderTopGroupAView::QUEST_ANIMATION_NEW},
         {"ongoing", Quest(1, ::QuestLog::ONGOING), true, HeaderTopGroupAView::QUEST_ANIMATION_NORMAL},
         {"reward", Quest(1, ::QuestLog::REWARD), true, HeaderTopGroupAView::QUEST_ANIMATION_PLAY},
-        {"end leaves it as it was", Quest(1, ::QuestLog::END), true, HeaderTopGroupAView::QUEST_ANIMATION_PLAY},
+        {"end leaves it as it was", Quest(1, ::QuestLog::END), true,
+         HeaderTopGroupAView::QUEST_ANIMATION_PLAY},
         {"id 0", Quest(0, ::QuestLog::NEW), false, HeaderTopGroupAView::QUEST_ANIMATION_NORMAL},
         {"a log without a quest", Quest(3, ::QuestLog::NEW, false), false,
          HeaderTopGroupAView::QUEST_ANIMATION_NORMAL},
         {"no log", nullptr, false, HeaderTopGroupAView::QUEST_ANIMATION_NORMAL},
     };
     for (const auto& c : quests) {
-        EventCenter::Broadcast(QMGameEvent::GAME_QUEST_UPDATE_LOG_RESULT,
-                               c.log ? *c.log : QuestLogModel{});
+        EventCenter::Broadcast(QMGameEvent::GAME_QUEST_UPDATE_LOG_RESULT, c.log ? *c.log : QuestLogModel{});
         EXPECT_EQ(Shown(header->_buttonQuest), c.shown) << c.what;
         EXPECT_EQ(header->_buttonQuestAnimator->GetCurrentStateName(), c.state) << c.what;
     }
@@ -340,14 +342,16 @@ TEST_F(HeaderTest, TheStoredTutorialStepOrTheTestStepBecomesTheResumePoint) {
     EXPECT_EQ(TutorialController::Instance()->StoredTutorialState, static_cast<TutorialState>(12));
     header->_tutorialBeginStepTest = TutorialState::T20_GH_RichManCompleteFillPots;
     header->SetCurrentTutorialLog(false, false, false);
-    EXPECT_EQ(TutorialController::Instance()->StoredTutorialState, TutorialState::T20_GH_RichManCompleteFillPots);
+    EXPECT_EQ(TutorialController::Instance()->StoredTutorialState,
+              TutorialState::T20_GH_RichManCompleteFillPots);
 }
 
 TEST_F(HeaderTest, TheFavouriteAnswerShowsTheCountOrHidesTheButton) {
     LoadingShortTransition::StartLoading(true);
     world->HomeSettingResponse = Home(Own + 1, EnumHouseType::Plants);
     for (auto [count, text] : {std::pair{99, "99"}, std::pair{100, "99+"}, std::pair{0, "0"}}) {
-        EventCenter::Broadcast(QMGameEvent::GAME_HOME_FAVOURITE_RESULT, std::pair<int32_t, bool>{count, true});
+        EventCenter::Broadcast(QMGameEvent::GAME_HOME_FAVOURITE_RESULT,
+                               std::pair<int32_t, bool>{count, true});
         EXPECT_TRUE(Shown(header->_buttonFavourite));
         EXPECT_EQ(header->_textFavouriteCount->text(), text);
     }
@@ -493,14 +497,16 @@ TEST_F(HeaderRequestTest, ABasicTutorialCompletionMovesToTheRewardStepAndOpensTh
     done.CoinAmount = 500;
     done.UserCoin = 2000;
     EventCenter::Broadcast(QMGameEvent::GAME_TUTORIAL_UPDATE_LOG_RESULT, done);
-    EXPECT_EQ(TutorialController::Instance()->CurrentTutorialState(), TutorialState::T30_HOME_CompleteRewardTutorial);
+    EXPECT_EQ(TutorialController::Instance()->CurrentTutorialState(),
+              TutorialState::T30_HOME_CompleteRewardTutorial);
     EXPECT_TRUE(header->IsDoneRequestTutorial());
     EXPECT_FALSE(header->IsDoneQuestTutorial());
     auto step = Next(Request::kAnalytics);
     if (step && step->analytics().analytics_item_id() == 30u) step = Next(Request::kAnalytics);
     ASSERT_TRUE(step) << "the new step is reported";
     EXPECT_EQ(step->analytics().analytics_item_id(), 31u);
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<SubPageTutorialDetailRewardTransition>(); }));
+    ASSERT_TRUE(
+        testsupport::StepUntil(scene, [&] { return IsOpen<SubPageTutorialDetailRewardTransition>(); }));
     auto reward = popups->GetTransition<SubPageTutorialDetailRewardTransition>();
     EXPECT_EQ(reward->Datum<0>(), 500);
     EXPECT_EQ(reward->Datum<1>(), 2000);

@@ -29,8 +29,9 @@ void CurrencyView::Pulse() {
 // ---- The gold tab
 
 void CurrencyViewFillAndClickView::Start() {
-    _listeners.push_back(EventCenter::Subscribe<int32_t>(
-        QMGameEvent::GAME_IDLE_COIN_START, [this](const int32_t& seconds) { ListenerIdleCoinStart(seconds); }));
+    _listeners.push_back(
+        EventCenter::Subscribe<int32_t>(QMGameEvent::GAME_IDLE_COIN_START,
+                                        [this](const int32_t& seconds) { ListenerIdleCoinStart(seconds); }));
     _listeners.push_back(EventCenter::Subscribe<engine::rx::Unit>(
         QMGameEvent::GAME_IDLE_COIN_END, [this](const engine::rx::Unit&) { ListenerIdleCoinEnd(); }));
     _listeners.push_back(EventCenter::Subscribe<Domain::IdleCoin::IdleCoinReward>(
@@ -45,18 +46,18 @@ void CurrencyViewFillAndClickView::SetPercentAndRun(float totalTimeFill) {
     SetFill(0);
     engine::Ref<CurrencyViewFillAndClickView> self(this);
     // The tween captures its own length, so an older countdown still running keeps counting its own time.
-    _tweenerForCountdown = tw::To(0.0f, 1.0f, totalTimeFill,
-                                  [self, totalTimeFill](float v) {
-                                      if (!self) return;
-                                      self->SetFill(v);
-                                      self->SetTimer(StringExtension::ToDateTimeB(totalTimeFill + 1 -
-                                                                                  totalTimeFill * v));
-                                  })
-                               .SetEase(tw::Ease::Linear)
-                               .SetLink(this)
-                               .OnComplete([self] {
-                                   if (self) self->SetTimer("");
-                               });
+    _tweenerForCountdown =
+        tw::To(0.0f, 1.0f, totalTimeFill,
+               [self, totalTimeFill](float v) {
+                   if (!self) return;
+                   self->SetFill(v);
+                   self->SetTimer(StringExtension::ToDateTimeB(totalTimeFill + 1 - totalTimeFill * v));
+               })
+            .SetEase(tw::Ease::Linear)
+            .SetLink(this)
+            .OnComplete([self] {
+                if (self) self->SetTimer("");
+            });
     // The remaining time shows at once, not a frame later.
     UpdatePercentImageTween(0);
 }
