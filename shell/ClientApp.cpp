@@ -17,6 +17,7 @@
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "screens/SubPages/SettingSubPageTransitions.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
@@ -26,6 +27,7 @@
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "world/GiftObject.h"
+#include "world/HeaderTopGroupAView.h"
 #include "world/RegionCamera.h"
 #include "world/hud/CoinEffectUIView.h"
 #include "world/hud/CoinEffectView.h"
@@ -62,6 +64,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterShopSubPages();
     RegisterSocialSubPages();
     RegisterRewardSubPages();
+    RegisterHeaderSubPages();
     RegisterCommonPopups();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
@@ -72,6 +75,12 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;
+    // The header's zoom sets the drawing camera's size; the environment layer follows it in depth.
+    if (shell.world && shell.world->HeaderTopGroupAView) {
+        auto* header = shell.world->HeaderTopGroupAView.Get();
+        header->_cameraPixelPerfect = cameraObject->AddComponent<engine::PixelPerfectCamera>();
+        header->_cameraEnvironment = _scene->CreateObject("EnvironmentCamera", cameraObject->transform());
+    }
 }
 
 ClientApp::~ClientApp() {

@@ -1,7 +1,16 @@
 #include "shell/ShellScene.h"
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/AnimatorController.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/NodeFactory.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "shell/SoundLoaders.h"
@@ -9,6 +18,8 @@
 #include "shell/ui/Kit.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
+#include "world/hud/CurrencyView.h"
+#include "world/hud/HeaderTexts.h"
 
 namespace {
 using Kit::Theme;
@@ -16,6 +27,130 @@ namespace ui = engine::ui::build;
 
 // Loading overlays draw over every window.
 constexpr int kLoadingOrder = 30000;
+
+// An animator that knows these states only, so the header's and the tab's looks can be told apart.
+std::shared_ptr<const engine::AnimatorController> States(std::initializer_list<std::string_view> names) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorLayer layer;
+    layer.name = "Base Layer";
+    for (std::string_view name : names) {
+        engine::AnimatorState state;
+        state.name = std::string(name);
+        state.nameHash = engine::AnimatorController::StringToHash(name);
+        state.fullPathHash = engine::AnimatorController::StringToHash(layer.name + "." + state.name);
+        layer.states.push_back(std::move(state));
+    }
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+engine::Animator* AddStates(engine::GameObject& object, std::initializer_list<std::string_view> names) {
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetController(States(names));
+    return animator;
+}
+
+// A balance tab: a face, an icon and the amount; the gold tab also has its fill and countdown under it.
+template <class View>
+engine::Template TabTemplate(std::string name, engine::Color icon, bool withFill) {
+    return engine::Template(std::move(name), [icon, withFill](engine::GameObject& root) {
+        auto tab = ui::Wrap(root).Anchor(ui::Fill).Fill(Theme::Panel);
+        auto* view = root.AddComponent<View>();
+        if constexpr (std::is_same_v<View, CurrencyViewFillAndClickView>) {
+            if (withFill) {
+                view->_fillImageGold = Kit::GaugeBar(tab, "FillGold");
+                view->_currencyTimer = ui::Text(tab, "TimerText")
+                                           .Anchor(ui::BottomStretch)
+                                           .Height(20)
+                                           .At(0, -12)
+                                           .Size(Theme::SmallSize)
+                                           .Colour(Theme::Body);
+                view->_animator = AddStates(root, {CurrencyViewFillAndClickView::GOLD_TAB_IDLE,
+                                                   CurrencyViewFillAndClickView::GOLD_TAB_PLAY});
+            }
+        }
+        auto row = ui::Row(tab, "Amount")
+                       .Anchor(ui::Fill)
+                       .Pad(10, 4, 10, 4)
+                       .Spacing(8)
+                       .Align(engine::ui::TextAnchor::MiddleLeft);
+        view->_currencyIconTransform =
+            ui::Picture(row, "Icon").Size(32, 32).Colour(icon).Decor().gameObject();
+        view->_currencyText = ui::Text(row, "CurrencyText")
+                                  .Size(Theme::BodySize)
+                                  .Colour(Theme::Body)
+                                  .Align(engine::ui::TextAnchor::MiddleLeft)
+                                  .Prefer(120, 40);
+    });
+}
+
+ui::ButtonNode HeaderButton(ui::Node parent, std::string name, const char* label) {
+    return Kit::Secondary(parent, std::move(name)).Label(label).Size(96, 44);
+}
+
+// The header's widgets on its landscape canvas: menu top left with the left column under it, the two
+// balance tabs and the room buttons top right. The column's buttons wait out of sight until they slide in.
+void BuildHeader(HeaderTopGroupAView& header) {
+    const auto& T = HeaderTexts.buttons;
+    engine::GameObject& root = *header.gameObject();
+    Kit::Canvas(root, Kit::Reference::Landscape);
+    auto top = ui::Wrap(root).Anchor(ui::Fill);
+
+    header._buttonMenu = HeaderButton(top, "ButtonMenu", T.menu).Anchor(ui::TopLeft).At(16, -12);
+
+    auto column = ui::Panel(top, "LeftMenu").Anchor(ui::TopLeft).Size(0, 0).At(72, -70);
+    auto slide = [&](std::string name, const char* label) {
+        auto button = HeaderButton(column, std::move(name), label).Size(90, 40).Shown(false);
+        button.rectTransform()->SetLocalPosition(header.HideButtonPosition());
+        return button;
+    };
+    auto quest = slide("ButtonQuest", T.quest);
+    header._buttonQuest = quest;
+    header._buttonQuestAnimator = AddStates(*quest.gameObject(), {HeaderTopGroupAView::QUEST_ANIMATION_NEW,
+                                                                  HeaderTopGroupAView::QUEST_ANIMATION_NORMAL,
+                                                                  HeaderTopGroupAView::QUEST_ANIMATION_PLAY});
+    auto fishing = slide("ButtonFishing", T.fishing);
+    header._buttonFishing = fishing;
+    header._buttonFishingAnimator =
+        AddStates(*fishing.gameObject(),
+                  {HeaderTopGroupAView::QUEST_ANIMATION_NEW, HeaderTopGroupAView::QUEST_ANIMATION_NORMAL});
+    header._buttonClickFreeCoin = slide("ButtonClickFreeCoin", T.freeCoin);
+    // Never in the column: shown only where a later step of the game puts them.
+    header._buttonTutorial =
+        HeaderButton(top, "ButtonTutorial", T.tutorial).Anchor(ui::TopLeft).At(128, -12).Shown(false);
+    header._buttonFreeReward =
+        HeaderButton(top, "ButtonFreeReward", T.freeReward).Anchor(ui::TopLeft).At(240, -12).Shown(false);
+
+    auto tabs =
+        ui::Row(top, "Balances").Anchor(ui::TopRight).Pivot({1, 1}).At(-16, -12).Spacing(12).FitContent(true);
+    auto goldHolder = ui::Panel(tabs, "GoldTab").Size(190, 48);
+    auto* gold = goldHolder.gameObject()->AddComponent<NodeFactory>();
+    gold->_template = TabTemplate<CurrencyViewFillAndClickView>("GoldTabView", Theme::Coin, true);
+    header._goldTabNodeFactory = gold;
+    auto cashHolder = ui::Panel(tabs, "CashTab").Size(150, 48);
+    auto* cash = cashHolder.gameObject()->AddComponent<NodeFactory>();
+    cash->_template = TabTemplate<CurrencyView>("CashTabView", Theme::Primary, false);
+    header._cashTabNodeFactory = cash;
+
+    auto buttons = ui::Row(top, "RoomButtons")
+                       .Anchor(ui::TopRight)
+                       .Pivot({1, 1})
+                       .At(-16, -80)
+                       .Spacing(10)
+                       .FitContent(true);
+    auto favourite = HeaderButton(buttons, "ButtonFavourite", T.favourite).Shown(false);
+    header._buttonFavourite = favourite;
+    header._imageButtonFavourite = favourite.component()->GetComponent<engine::ui::Image>();
+    header._textFavouriteCount = ui::Text(favourite, "FavouriteCount")
+                                     .Anchor(ui::BottomStretch)
+                                     .Height(18)
+                                     .At(0, -10)
+                                     .Size(Theme::SmallSize)
+                                     .Colour(Theme::Heading);
+    header._buttonHouseEdit = HeaderButton(buttons, "ButtonHouseEdit", T.houseEdit).Shown(false);
+    header._buttonZoomView = HeaderButton(buttons, "ButtonZoomView", T.zoom);
+    header._buttonNavigator = HeaderButton(buttons, "ButtonNavigator", T.navigator);
+}
 }  // namespace
 
 std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
@@ -65,8 +200,12 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     ShellObjects shell;
     shell.world = scene.CreateObject(std::string(GameController::FullName))->AddComponent<GameController>();
     // The header is one object for the whole run; the login answer tells it how far the tutorials went.
-    shell.world->HeaderTopGroupAView =
-        scene.CreateObject("HeaderTopGroupAView")->AddComponent<HeaderTopGroupAView>();
+    // It wakes when the content download has finished; its widgets are made here, once.
+    auto* headerObject = scene.CreateObject("HeaderTopGroupAView");
+    headerObject->SetActive(false);
+    auto* header = headerObject->AddComponent<HeaderTopGroupAView>();
+    BuildHeader(*header);
+    shell.world->HeaderTopGroupAView = header;
     // The transport registers every answer row when it is made, so it comes before anything that sends.
     scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();

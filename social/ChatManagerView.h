@@ -10,12 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "engine/ui/Button.h"
 #include "net/Domain/Chat/ChatMessages.h"
 
 class ChatManagerView : public engine::Component {
 public:
     // The dot on the friend button: some friend has an unread message or asks to be a friend.
     engine::Ref<engine::GameObject> NotificationForPm;
+    // The private-message and snapshot buttons, which the header shows and hides with its own controls.
+    engine::Ref<engine::ui::Button> ButtonPrivateMessage;
+    engine::Ref<engine::ui::Button> ButtonSnapshot;
     // Locked until the content is ready.
     engine::rx::ReactiveProperty<bool> isSpammingLock{true};
 

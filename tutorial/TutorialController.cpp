@@ -2,6 +2,7 @@
 
 #include "foundation/StoredSettings.h"
 #include "net/SocketHandler.h"
+#include "services/Registry.h"
 #include "world/GameController.h"
 
 bool TutorialController::DoingTutorial() {
@@ -34,4 +35,9 @@ void TutorialController::StoreCurrencyBeforeDoTutorial() {
         StoredGoldBeforeTutorial = world->GoldValue.Value();
         StoredCraftTokenBeforeTutorial = world->CraftingTokenValue.Value();
     }
+}
+
+void TutorialController::LogCompleteTutorialEvent(const std::string& contentData, const std::string& contentId) {
+    services::Registry::Social().LogAppEvent("fb_mobile_tutorial_completion", 1.0f,
+                                             {{"fb_content_type", contentData}, {"fb_content_id", contentId}});
 }

@@ -4,6 +4,7 @@
 // come with the tutorial.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "foundation/SceneSingleton.h"
@@ -23,6 +24,9 @@ public:
     Domain::Enums::TutorialState CurrentTutorialState() const { return _currentTutorialState; }
     // A new step is stored (basic steps only) and reported to the server; the same step again does nothing.
     void SetCurrentTutorialState(Domain::Enums::TutorialState state);
+
+    // The social network's record of a finished tutorial part.
+    static void LogCompleteTutorialEvent(const std::string& contentData, const std::string& contentId);
 
     // Remembers the real coin and token balances, which the tutorial's simulated ones stand in for.
     void StoreCurrencyBeforeDoTutorial();

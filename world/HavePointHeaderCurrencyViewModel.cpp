@@ -8,7 +8,7 @@ HavePointHeaderCurrencyViewModel::HavePointHeaderCurrencyViewModel(engine::GameO
     auto gold = goldCount;
     auto cash = cashCount;
     auto token = tokenCount;
+    world->CraftingTokenValue.Subscribe([token](int32_t v) { token.SetValue(v); }).AddTo(_follow);
     world->GoldValue.Subscribe([gold](int64_t v) { gold.SetValue(v); }).AddTo(_follow);
     world->CashValue.Subscribe([cash](int32_t v) { cash.SetValue(v); }).AddTo(_follow);
-    world->CraftingTokenValue.Subscribe([token](int32_t v) { token.SetValue(v); }).AddTo(_follow);
 }

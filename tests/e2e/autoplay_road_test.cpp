@@ -239,6 +239,46 @@ TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageInAWindow) {
         "autoplay-landing-window.png");
 }
 
+// A new guest's header: the play file signs in as a guest and photographs the header over the first page,
+// where the coin tab shows the starter's coins ("1.5K") beside its coin mark and the cash tab its cash.
+TEST(AutoplayRoadTest, TheGuestsHeaderShowsTheStartersBalances) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const fs::path picture = temp.Path() / "guest-header.png";
+    const int code = RunClient(
+        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/guest-header.play"},
+        temp.Path() / "client.log", {}, temp.Path());
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
+        fs::copy_file(picture, fs::path(dir) / "autoplay-guest-header.png",
+                      fs::copy_options::overwrite_existing);
+    ASSERT_EQ(code, 0) << "the client's log:\n"
+                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
+                       << Slurp(temp.Path() / "stack.log");
+    const auto frame = Picture(picture);
+    ASSERT_TRUE(frame) << "no picture at " << picture;
+    ASSERT_EQ(frame->width(), 1136);
+    ASSERT_EQ(frame->height(), 640);
+    // The coin tab along the top right: its coin mark, then the amount in light ink on the tab's face; the
+    // cash tab right of it the same with its own mark.
+    EXPECT_TRUE(About(testsupport::PixelAt(*frame, 794, 604), 255, 204, 64)) << "no coin mark";
+    EXPECT_TRUE(About(testsupport::PixelAt(*frame, 993, 604), 56, 143, 92)) << "no cash mark";
+    auto ink = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 590; y < 620; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = testsupport::PixelAt(*frame, x, y);
+                n += c.r + c.g + c.b > 600;
+            }
+        return n;
+    };
+    EXPECT_GT(ink(815, 900), 150) << "no amount on the coin tab";
+    EXPECT_GT(ink(1010, 1060), 80) << "no amount on the cash tab";
+}
+
 TEST(AutoplayRoadTest, AStepThatTimesOutOrARunCutShortExitsWith3AndStillWritesThePicture) {
     testing_support::TempFolder temp;
     const fs::path play = temp.Path() / "stuck.play";

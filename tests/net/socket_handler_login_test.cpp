@@ -1068,8 +1068,9 @@ TEST_F(SocketHandlerLoginTest, LoginResumesTheTutorialInItsRoom) {
         SCOPED_TRACE(static_cast<int>(c.stored));
         Connect();
         auto* tutorial = TutorialController::Instance();
-        tutorial->StoredTutorialState = c.stored;
         tutorial->SetCurrentTutorialState(TutorialState::NONE);
+        // The login's tutorial flags make the header read the resume step from the stored settings.
+        Stored::TutorialBasicState.Set(static_cast<int>(c.stored));
         Response answer = LoginAnswer();
         answer.mutable_login()->set_user_tutorial_basic(false);
         answer.mutable_login()->set_home_id(77);

@@ -1,0 +1,60 @@
+#pragma once
+// The windows the header opens whose views come later: each keeps the data its opener hands in, and until
+// its view lands shows a stand-in window with its title and a close button, so a queued one opens and its
+// close is seen.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "net/Domain/IdleCoin/IdleCoinReward.h"
+#include "screens/ScreenTransition.h"
+#include "shell/navigation/InstantWindow.h"
+#include "shell/navigation/ScreenAssets.h"
+
+// The stand-in: a titled panel with one button that closes it.
+class StandInWindow : public InstantWindow {
+public:
+    explicit StandInWindow(std::string title = {}) : _title(std::move(title)) {}
+
+protected:
+    void Build() override;
+
+private:
+    std::string _title;
+};
+
+class SubPageNavigatorSelectTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageFishingHelpTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+// Both show the header's current quest log.
+class SubPageQuestHelpTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageQuestDetailTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+
+// isTutorial: the girl speaks her tutorial lines.
+using RedHoodedGirlScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, bool>;
+class SubPageRedHoodedGirlTransition final : public RedHoodedGirlScreen {
+public:
+    using RedHoodedGirlScreen::Datum;
+};
+
+// The reward coins and the player's coins.
+using TutorialRewardScreen =
+    ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, int32_t, int64_t>;
+class SubPageTutorialDetailRewardTransition final : public TutorialRewardScreen {
+public:
+    using TutorialRewardScreen::Datum;
+};
+
+using IdleCoinRewardScreen =
+    ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, Domain::IdleCoin::IdleCoinReward>;
+class SubPageIdleCoinRewardTransition final : public IdleCoinRewardScreen {
+public:
+    using IdleCoinRewardScreen::Datum;
+};
+
+// Registers the seven with their stand-in windows.
+void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);
