@@ -194,7 +194,7 @@ TEST_F(HeaderTest, APageChangeBindsTheHeaderAndBlocksTheNavigatorForASecond) {
     Windows::CloseTop();
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !IsOpen<SubPageNavigatorSelectTransition>(); }));
     Click(header->_buttonMenu);
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<SubPageGameMenuTransition>(); }));
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<PageTransitions::SubPage::SubPageGameMenuTransition>(); }));
 }
 
 TEST_F(HeaderTest, FourZoomTapsStepTheRatioAndComeBackToTheStoredDefault) {
