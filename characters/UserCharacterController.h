@@ -4,12 +4,15 @@
 // action queue the world runtime fills; playing the queue and the animations come with the character
 // controllers.
 
+#include "characters/AvatarView.h"
 #include "characters/CharacterActionQueueState.h"
 #include "characters/CharacterBubbleController.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
+#include "net/Domain/UserProfile/UserProfile.h"
 
 class UserCharacterController : public engine::Cloneable<UserCharacterController>,
                                 public CharacterActionQueueState {
@@ -18,4 +21,17 @@ public:
     // Active only while a window that shows the own avatar is open.
     engine::Ref<engine::GameObject> CameraRenderObject;
     engine::Ref<::CharacterBubbleController> CharacterBubbleController;
+    engine::Ref<::AvatarView> AvatarView;
+
+    // Stands at the user's avatar state position facing its direction; on the ocean it rides a boat.
+    void SetPositionSpawn(const Domain::UserProfile::User& user, bool isOcean);
+    // Walks the object from x `begin` to x `end` (world units) at 0.03 units per 0.04 s.
+    engine::Routine ProcessWalkingActionByPosition(float begin, float end);
+
+    Domain::Enums::AvatarDirection FacingDirection() const { return _facing; }
+    bool IsBoating() const { return _isBoating; }
+
+private:
+    Domain::Enums::AvatarDirection _facing = Domain::Enums::AvatarDirection::Right;
+    bool _isBoating = false;
 };

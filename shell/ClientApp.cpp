@@ -16,13 +16,17 @@
 #include "foundation/QmDebugger.h"
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
+#include "screens/SubPages/PlantingPotTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "characters/NPCMonsterController.h"
 #include "world/GiftObject.h"
 #include "world/RegionCamera.h"
+#include "world/effects/LootObjectView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -49,8 +53,12 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     PageTransitions::RegisterPageScreens();
     PageTransitions::SubPage::RegisterStartupSubPages();
     RegisterRewardSubPages();
+    RegisterPlantingPotSubPages();
     RegisterCommonPopups();
     GiftObject::RegisterTemplateType();
+    GameWorldHomePageView::RegisterTemplateType();
+    LootObjectView::RegisterTemplateType();
+    NPCMonsterController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "net/Domain/Combat/CombatModels.h"
+#include "net/Factory/EnumRoomType.h"
 #include "protocol/protocol.pb.h"
 
 class HeaderTopGroupAView : public engine::Component {
@@ -39,6 +40,19 @@ public:
     const std::optional<::FishCast>& CurrentFishCast() const { return _fishCast; }
     // Hides the house-edit and favourite buttons.
     virtual void SetMenuToDefault() {}
+    // The room's own buttons and the furniture-home zoom; kept until the header's view draws them.
+    virtual void JoinEnv(Networks::Factory::EnumRoomType roomType, bool isOwn, bool isHomeInFurniture) {
+        LastJoin = Join{roomType, isOwn, isHomeInFurniture};
+    }
+    // Shows or hides the header's controls.
+    virtual void UpdateUIHeader(bool isShow) { IsControlsShown = isShow; }
+    struct Join {
+        Networks::Factory::EnumRoomType RoomType;
+        bool IsOwn;
+        bool IsHomeInFurniture;
+    };
+    std::optional<Join> LastJoin;
+    bool IsControlsShown = true;
 
 private:
     bool _isDoneRequestTutorial = false;
