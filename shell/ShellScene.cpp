@@ -8,6 +8,7 @@
 #include "shell/overlays/LoadingTexts.h"
 #include "shell/ui/Kit.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/effects/EffectCameraController.h"
 #include "world/RemoteConfigController.h"
 
 namespace {
@@ -67,6 +68,9 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     // The header is one object for the whole run; the login answer tells it how far the tutorials went.
     shell.world->HeaderTopGroupAView =
         scene.CreateObject("HeaderTopGroupAView")->AddComponent<HeaderTopGroupAView>();
+    // The camera's weather layers, which each world page sets for its room.
+    shell.world->EffectCameraController =
+        scene.CreateObject("EffectCameraController")->AddComponent<EffectCameraController>();
     // The transport registers every answer row when it is made, so it comes before anything that sends.
     scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();

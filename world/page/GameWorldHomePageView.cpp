@@ -253,12 +253,11 @@ engine::Routine GameWorldHomePageView::SetMonsterAggroState(Domain::NPCMonster::
     auto* world = World();
     if (!world || !world->OtherCharactersController.contains(targetId)) co_return;
     QmDebugger::Log("SetMonsterAggroState : set to other");
+    // Another player's character may still be on its way: up to 50 looks, 0.1 s apart.
     for (int polls = 0; polls < 50; ++polls) {
         world = World();
-        auto entry = world ? world->OtherCharactersController.find(targetId)
-                           : decltype(world->OtherCharactersController)::iterator{};
-        if (!world || entry == world->OtherCharactersController.end()) co_return;
-        if (entry->second) break;
+        if (!world || !world->OtherCharactersController.contains(targetId)) co_return;
+        if (world->OtherCharactersController.at(targetId)) break;
         co_await engine::Seconds(0.1);
     }
     world = World();
@@ -449,8 +448,9 @@ void GameWorldHomePageView::ListenerFirework(uint64_t environmentFirework) {
     });
     if (found == list.end()) return;
     const FurniturePtr furniture = *found;
-    list.erase(found);
     RemoveFurnitureToRoom(furniture);
+    // Used once: the world controller forgets it too.
+    if (auto again = std::find(list.begin(), list.end(), furniture); again != list.end()) list.erase(again);
 }
 
 namespace {
