@@ -17,6 +17,7 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "shell/ShellScene.h"
+#include "shell/navigation/PageRouter.h"
 #include "shell/startup/SceneDirector.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
@@ -95,6 +96,7 @@ protected:
         SceneDirector::NoNeedRestartGame = true;
         auto shell = BuildShellScene(scene, {nullptr, {}, "Test/WorldPagePages"});
         world = shell.world;
+        router = shell.router;
         header = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
         world->HeaderTopGroupAView = header;
         header->SetCurrentTutorialLog(true, true, true);
@@ -176,6 +178,7 @@ protected:
 
     engine::Scene scene;
     GameController* world = nullptr;
+    PageRouter* router = nullptr;
     HeaderTopGroupAView* header = nullptr;
     EffectCameraController* effects = nullptr;
     TutorialController* tutorial = nullptr;
