@@ -29,6 +29,18 @@ public:
         _avatarViewModel->ResetToOriginItem();
     }
 
+    // A weapon or shield level other than the shown one keeps the new data and rebuilds the look.
+    void UpdateWeaponAndShield(std::shared_ptr<CombatDataModel> combatDataModel) {
+        if (!combatDataModel) return;
+        const bool changed = !_combatDataModel ||
+                             _combatDataModel->WeaponLevelData != combatDataModel->WeaponLevelData ||
+                             _combatDataModel->ShieldLevelData != combatDataModel->ShieldLevelData;
+        if (!changed) return;
+        _combatDataModel = std::move(combatDataModel);
+        ++_weaponRebuilds;
+    }
+    int WeaponRebuilds() const { return _weaponRebuilds; }
+
     const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _avatarViewModel; }
     bool IsCombatWeapon() const { return _isCombatWeapon; }
     const std::shared_ptr<CombatDataModel>& CombatData() const { return _combatDataModel; }
@@ -37,4 +49,5 @@ private:
     std::shared_ptr<IAvatarViewModel> _avatarViewModel;
     bool _isCombatWeapon = false;
     std::shared_ptr<CombatDataModel> _combatDataModel;
+    int _weaponRebuilds = 0;
 };

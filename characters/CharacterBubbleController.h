@@ -2,7 +2,11 @@
 // The head-top view of a character: its name, chat bubble, life bar and badge. For now it keeps what it
 // was last given; the drawing comes with the character views.
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -23,7 +27,17 @@ public:
     const std::optional<Domain::UserProfile::User>& User() const { return _user; }
     bool IsDead() const { return _isDead; }
 
+    // An icon over the character that rises and fades.
+    void ShowStatusIcon(std::string iconName) { _statusIcons.push_back(std::move(iconName)); }
+    // The life bar and number over the character.
+    void ShowPlayerHP(int32_t currentHp, int32_t totalHp) { _shownHp.emplace_back(currentHp, totalHp); }
+
+    const std::vector<std::string>& StatusIconsShown() const { return _statusIcons; }
+    const std::vector<std::pair<int32_t, int32_t>>& HpShown() const { return _shownHp; }
+
 private:
+    std::vector<std::string> _statusIcons;
+    std::vector<std::pair<int32_t, int32_t>> _shownHp;
     engine::Ref<engine::Transform> _avatarTransform;
     std::optional<Domain::UserProfile::User> _user;
     bool _isDead = false;

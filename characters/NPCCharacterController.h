@@ -28,6 +28,10 @@ public:
     // The label shows the name in the colour of the signed-in player's gender.
     void UpdateUsername(const std::string& newUsername);
 
+    // The guide's quest icon for the current tutorial step.
+    void ShowQuestIconForTutorial() { ++_questIconShows; }
+    int QuestIconShows() const { return _questIconShows; }
+
     const std::shared_ptr<::AvatarViewModel>& OwnAvatarViewModel() const { return _avatarViewModel; }
 
     static constexpr engine::Color MaleNameColor{0.55f, 0.82f, 1.0f, 1.0f};
@@ -40,6 +44,7 @@ protected:
 
 private:
     std::shared_ptr<::AvatarViewModel> _avatarViewModel;
+    int _questIconShows = 0;
 };
 
 }  // namespace Characters

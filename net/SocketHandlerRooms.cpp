@@ -22,7 +22,7 @@
 #include "social/ChatManagerView.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageViewModel.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/WorldObject.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/PlantingPotTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "screens/SubPages/SettingSubPageTransitions.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
@@ -26,6 +27,7 @@
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "characters/NPCMonsterController.h"
 #include "world/GiftObject.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RegionCamera.h"
@@ -34,6 +36,8 @@
 #include "world/hud/CricleRevealEffectView.h"
 #include "world/hud/DetroyAfterView.h"
 #include "world/hud/SpinningLoadingView.h"
+#include "world/effects/LootObjectView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -72,6 +76,10 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     CricleRevealEffectView::RegisterTemplateType();
     SpinningLoadingView::RegisterTemplateType();
     DetroyAfterView::RegisterTemplateType();
+    RegisterPlantingPotSubPages();
+    GameWorldHomePageView::RegisterTemplateType();
+    LootObjectView::RegisterTemplateType();
+    NPCMonsterController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

@@ -17,6 +17,7 @@
 #include "shell/overlays/LoadingTexts.h"
 #include "shell/ui/Kit.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/effects/EffectCameraController.h"
 #include "world/RemoteConfigController.h"
 #include "world/hud/CurrencyView.h"
 #include "world/hud/HeaderTexts.h"
@@ -206,6 +207,9 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     auto* header = headerObject->AddComponent<HeaderTopGroupAView>();
     BuildHeader(*header);
     shell.world->HeaderTopGroupAView = header;
+    // The camera's weather layers, which each world page sets for its room.
+    shell.world->EffectCameraController =
+        scene.CreateObject("EffectCameraController")->AddComponent<EffectCameraController>();
     // The transport registers every answer row when it is made, so it comes before anything that sends.
     scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();

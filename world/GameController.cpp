@@ -25,8 +25,8 @@
 #include "shell/overlays/LoadingToastTransition.h"
 #include "social/ChatManagerView.h"
 #include "tutorial/TutorialController.h"
-#include "world/GameWorldHomePageView.h"
-#include "world/GameWorldHomePageViewModel.h"
+#include "world/page/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"
 
 namespace {

@@ -47,7 +47,7 @@
 #include "protocol/protocol.pb.h"
 #include "shop/ShopFurnitureTabType.h"
 #include "world/HeaderTopGroupAView.h"
-#include "world/IGameWorldHomePageViewModel.h"
+#include "world/page/IGameWorldHomePageViewModel.h"
 
 // The avatar, friend, pot and crafting events.
 #include <functional>
@@ -57,6 +57,7 @@
 #include "net/Domain/Avatar/AvatarState.h"
 
 class ChatManagerView;
+class EffectCameraController;
 class GameWorldHomePageView;
 class HavePointHeaderCurrencyViewModel;
 class LoadingFadeView;
@@ -116,6 +117,10 @@ public:
     std::shared_ptr<IGameWorldHomePageViewModel> PageViewModel;
     // The header bar, wired in the scene; empty where no header is shown.
     engine::Ref<::HeaderTopGroupAView> HeaderTopGroupAView;
+    // The full-screen camera layers, wired in the scene.
+    engine::Ref<::EffectCameraController> EffectCameraController;
+    // Pooled effects; entry 0 is the burst of a boss's drop.
+    std::vector<engine::Template> ParticleSystemObjectTemplates;
     // The world chat panel, wired in the scene; empty where no chat is shown.
     engine::Ref<::ChatManagerView> ChatManagerView;
     // The fade overlay, wired in the scene.

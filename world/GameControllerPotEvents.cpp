@@ -13,7 +13,7 @@
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 

@@ -112,9 +112,9 @@ public:
     // Binds the tabs and the buttons and restores the stored zoom; on every world page change.
     virtual void Bind();
     // The per-room buttons and, inside furniture, the forced zoom; from the world page's first furnishing.
-    void JoinEnv(Networks::Factory::EnumRoomType roomType, bool isOwn, bool isHomeInFurniture);
+    virtual void JoinEnv(Networks::Factory::EnumRoomType roomType, bool isOwn, bool isHomeInFurniture);
     // Shows (or hides) the controls; showing also redraws the fishing and quest buttons.
-    void UpdateUIHeader(bool isShow);
+    virtual void UpdateUIHeader(bool isShow);
     // Keeps the tutorial flags (the fish flag is not kept), takes the stored step as the tutorial's resume
     // point and shows or hides the controls by the basic flag.
     void SetCurrentTutorialLog(bool isDoneBasicTutorial, bool isDoneQuestTutorial, bool isDoneFishTutorial);

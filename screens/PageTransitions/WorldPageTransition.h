@@ -6,7 +6,7 @@
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/PageTransition.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace PageTransitions {
 

@@ -22,7 +22,7 @@
 #include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageViewModel.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/GiftObject.h"
 
 namespace {

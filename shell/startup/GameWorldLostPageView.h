@@ -22,7 +22,7 @@
 #include "net/Domain/Gift/GiftSewers.h"
 #include "net/EventCenter.h"
 #include "net/Factory/ErrorType.h"
-#include "world/IGameWorldHomePageViewModel.h"
+#include "world/page/IGameWorldHomePageViewModel.h"
 
 class GameWorldLostPageView : public engine::Component {
 public:

@@ -36,7 +36,7 @@
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageViewModel.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/GiftObject.h"
 #include "world/HeaderTopGroupAView.h"
 

@@ -47,8 +47,8 @@
 #include "tests/support/ScriptedGameServer.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageView.h"
-#include "world/GameWorldHomePageViewModel.h"
+#include "world/page/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/HeaderTopGroupAView.h"
 
 namespace {

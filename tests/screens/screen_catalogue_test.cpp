@@ -24,6 +24,7 @@
 #include "shell/overlays/CommonPopupTable.h"
 #include "tests/support/PopupStackScene.h"
 #include "world/GameController.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ using Networks::Factory::ErrorType;
 
 constexpr std::string_view Pages = "Test/CataloguePages";
 
-class PageViewModel : public IGameWorldHomePageViewModel {};
+class PageViewModel : public GameWorldHomePageViewModel {
+public:
+    PageViewModel() : GameWorldHomePageViewModel(nullptr) {}
+};
 
 // A tile loader that only counts how often its queue was emptied.
 class CountingBundleLoader : public BundleLoader {

@@ -32,7 +32,7 @@
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 

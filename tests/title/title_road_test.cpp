@@ -17,7 +17,7 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "tests/title/TitleFixture.h"
-#include "world/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageView.h"
 #include "world/HeaderTopGroupAView.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/SceneDirector.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 

@@ -27,7 +27,8 @@
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"
-#include "world/GameWorldHomePageView.h"
+#include "tests/world/RoomPageFixture.h"
+#include "world/page/GameWorldHomePageView.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::shared_ptr<Page> MakePage(std::string name, int64_t id, RoomEnum kind) {
     ApplyScreenAsset(*page, name,
                      {engine::Template(name,
                                        [kind](engine::GameObject& root) {
-                                           root.AddComponent<GameWorldHomePageView>()->RoomEnumOfPage = kind;
+                                           root.AddComponent<worldtest::RecordingPageView>()->RoomEnumOfPage = kind;
                                        }),
                       id, false, false});
     return page;
@@ -116,12 +117,12 @@ protected:
     }
 
     // Runs a page change on the router to its end; returns the new page's world page.
-    GameWorldHomePageView* ShowPage(RoomEnum kind) {
+    worldtest::RecordingPageView* ShowPage(RoomEnum kind) {
         auto handle = router->StartRoutine(router->Transition(MakePage("World", 1, kind), true));
         for (int i = 0; i < 400 && handle.IsRunning(); ++i) Frames(1);
         EXPECT_FALSE(handle.IsRunning());
         auto* instance = router->CurrentPageTransition()->PageInstance();
-        return instance ? instance->GetComponent<GameWorldHomePageView>() : nullptr;
+        return instance ? instance->GetComponent<worldtest::RecordingPageView>() : nullptr;
     }
     int Shown(int id) const {
         int shown = 0;
@@ -244,7 +245,7 @@ TEST_F(WorldControllerTest, EditModeHidesTheBarsAndOpensTheEditorOnlyInAHome) {
     };
     for (const auto& c :
          {Case{RoomEnum::Environment, {}, -240, 1}, Case{RoomEnum::MyHouse, {0, -1}, -800, 0}}) {
-        GameWorldHomePageView* page = ShowPage(c.kind);
+        worldtest::RecordingPageView* page = ShowPage(c.kind);
         ASSERT_NE(page, nullptr);
         world->SetStatusOfChatView(true, true);
         header->transform()->SetLocalScale(engine::Vector3::One());
@@ -311,7 +312,7 @@ TEST_F(WorldControllerTest, AWarningClosesEveryWindowAndItsAnswerOnlyClosesIt) {
 }
 
 TEST_F(WorldControllerTest, TheFirstFurnitureBatchIsLeftToThePageAndLaterOnesArePlaced) {
-    GameWorldHomePageView* page = ShowPage(RoomEnum::MyHouse);
+    worldtest::RecordingPageView* page = ShowPage(RoomEnum::MyHouse);
     ASSERT_NE(page, nullptr);
     using List = std::vector<GameController::FurniturePtr>;
     const List first = {Furniture(1), Furniture(2, FurnitureItemType::LAND)};

@@ -30,7 +30,7 @@
 #include "social/ChatManagerView.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
-#include "world/GameWorldHomePageView.h"
+#include "world/page/GameWorldHomePageView.h"
 #include "world/HeaderTopGroupAView.h"
 
 namespace {
@@ -760,7 +760,7 @@ TEST_F(WorldEventsTest, ACraftingLogOpensTheWindowTheRequestAskedFor) {
 TEST_F(WorldEventsTest, PotsFillTheirSlotsAndABadIndexIsIgnored) {
     using Pots = std::vector<std::shared_ptr<::PotModel>>;
     ShowRoom();
-    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<GameWorldHomePageView>();
+    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<worldtest::RecordingPageView>();
     world->ListPotModels = {std::make_shared<::PotModel>(0), std::make_shared<::PotModel>(1)};
     auto grown = [](int32_t index) {
         return std::make_shared<::PotModel>(index, ::PotStateEnum::GROW, 5, 1, 0, 3, 10, nullptr);
@@ -792,7 +792,7 @@ TEST_F(WorldEventsTest, CraftingLevelsReachAHomesPageOnceItIsThere) {
     EventCenter::Broadcast(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, levels);
     ShowRoom();
     Frames(5);
-    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<GameWorldHomePageView>();
+    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<worldtest::RecordingPageView>();
     EXPECT_EQ(page->CraftingLevelUpdates.size(), 1u);
 }
 

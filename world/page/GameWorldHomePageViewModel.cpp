@@ -1,4 +1,4 @@
-#include "world/GameWorldHomePageViewModel.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 
 void GameWorldHomePageViewModel::RemoveUser(uint64_t userId) {
     for (int i = 0; i < _users.Count(); ++i) {

@@ -1,6 +1,5 @@
 #pragma once
-// The view model of every world page: the own look and the players the page draws characters from. The
-// rest of its members come with the world page.
+// The view model of every world page: the own look and the players the page draws characters from.
 
 #include <cstdint>
 #include <memory>
@@ -8,18 +7,17 @@
 #include "characters/AvatarViewModel.h"
 #include "engine/rx/ReactiveCollection.h"
 #include "net/Domain/UserProfile/UserProfile.h"
-#include "world/IGameWorldHomePageViewModel.h"
+#include "world/page/IGameWorldHomePageViewModel.h"
 
 class GameWorldHomePageViewModel : public IGameWorldHomePageViewModel {
 public:
-    using UserPtr = std::shared_ptr<Domain::UserProfile::User>;
-
     explicit GameWorldHomePageViewModel(std::shared_ptr<IAvatarViewModel> avatarViewModel)
         : _avatarViewModel(std::move(avatarViewModel)) {}
 
-    const std::shared_ptr<IAvatarViewModel>& AvatarViewModel() const { return _avatarViewModel; }
-    const engine::rx::ReactiveCollection<UserPtr>& Users() const { return _users; }
+    const std::shared_ptr<IAvatarViewModel>& AvatarViewModel() const override { return _avatarViewModel; }
+    const engine::rx::ReactiveCollection<UserPtr>& Users() const override { return _users; }
 
+    // Raises neither an addition nor a removal.
     void Clear() { _users.Clear(); }
     void AddUser(UserPtr user) { _users.Add(std::move(user)); }
     // Removes the first user with this id; none: nothing.

@@ -1,5 +1,0 @@
-#include "world/GameWorldHomePageView.h"
-
-void GameWorldHomePageView::Bind(std::shared_ptr<IGameWorldHomePageViewModel> subPageViewModel) {
-    _viewModel = std::move(subPageViewModel);
-}
