@@ -17,11 +17,13 @@
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/PlantingPotTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "world/GiftObject.h"
+#include "world/page/WorldEditorScripts.h"
 #include "world/RegionCamera.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
@@ -50,7 +52,9 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     PageTransitions::SubPage::RegisterStartupSubPages();
     RegisterRewardSubPages();
     RegisterCommonPopups();
+    RegisterPlantingPotSubPages();
     GiftObject::RegisterTemplateType();
+    WorldEditorScripts::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

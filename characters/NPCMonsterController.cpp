@@ -1,0 +1,7 @@
+#include "characters/NPCMonsterController.h"
+
+#include "engine/assets/ComponentFactory.h"
+
+void NPCMonsterController::RegisterTemplateType() {
+    engine::ComponentFactory::Register<NPCMonsterController>(TemplateTypeName);
+}
