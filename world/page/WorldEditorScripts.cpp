@@ -38,9 +38,11 @@ std::shared_ptr<engine::Template> LoadWorldTemplate(std::string_view templateNam
 // A ladder's climbing data, read from its template's world object. A template is made once to read it;
 // what it gave is kept by template, so each climb after the first costs a look-up.
 std::optional<GameController::ClimbingTemplate> ClimbingOf(const engine::Template& ladder) {
-    static std::map<const void*, std::optional<GameController::ClimbingTemplate>> known;
+    // Each entry keeps its template, so the identity it is filed under cannot be taken by another.
+    static std::map<const void*, std::pair<engine::Template, std::optional<GameController::ClimbingTemplate>>>
+        known;
     if (!ladder) return std::nullopt;
-    if (const auto found = known.find(ladder.Identity()); found != known.end()) return found->second;
+    if (const auto found = known.find(ladder.Identity()); found != known.end()) return found->second.second;
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) return std::nullopt;
     engine::GameObject* made = scene->Instantiate(ladder);
@@ -50,7 +52,7 @@ std::optional<GameController::ClimbingTemplate> ClimbingOf(const engine::Templat
                                                     object->LadderFurnitureSize()};
     }
     engine::Object::DestroyImmediate(made);
-    known.insert_or_assign(ladder.Identity(), climbing);
+    known.insert_or_assign(ladder.Identity(), std::make_pair(ladder, climbing));
     return climbing;
 }
 
