@@ -165,13 +165,13 @@ void WorldObject::SetUniqueIdOfObjectForHome(const Furniture& environmentFurnitu
 
 void WorldObject::StartFurnitureAnimation() {
     if (_isPlayingAnimation) return;
-    StartRoutine(PlayFurnitureAnimation());
+    _routineAnimation = StartRoutine(PlayFurnitureAnimation());
 }
 
 void WorldObject::StopFurnitureAnimation() {
     _isPlayingAnimation = false;
     // A start still waiting out its random delay would otherwise play in edit mode.
-    StopAllRoutines();
+    if (_routineAnimation.IsRunning()) StopRoutine(_routineAnimation);
     if (_animatorForAnimationFurniture) _animatorForAnimationFurniture->Play("Idle");
 }
 

@@ -178,6 +178,7 @@ private:
     bool _isPlayingAnimation = false;
     bool _isClickedDown = false;
     engine::RoutineHandle _routineMouseDown;
+    engine::RoutineHandle _routineAnimation;
     engine::rx::Disposable _disposableForAnimationFurniture;
     std::string _currentPlantSprite;
 };

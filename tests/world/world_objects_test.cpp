@@ -361,6 +361,35 @@ TEST_F(WorldObjectTest, LightsAndStatesChangeOnlyWhenTheyShould) {
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle") << "already off";
 }
 
+TEST_F(WorldObjectTest, AnimatedHomeFurniturePlaysOutsideEditModeOnly) {
+    WorldObject* fan = Object(Kind::None);
+    auto* animator = fan->gameObject()->AddComponent<engine::Animator>();
+    animator->SetController(StateMachine());
+    fan->_animatorForAnimationFurniture = animator;
+    auto waitOutTheRandomStart = [&] {
+        for (int i = 0; i < 55; ++i) scene.Step(0.02f);
+    };
+
+    fan->SetUniqueIdOfObjectForHome(Furniture(4, "Fan", {0, 0, 2}));
+    waitOutTheRandomStart();
+    EXPECT_EQ(animator->GetCurrentStateName(), "Play");
+    world->ShowBagAndEditUI(false);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+    EXPECT_FALSE(fan->IsPlayingAnimation());
+    world->HideBagAndEditUI();
+    waitOutTheRandomStart();
+    EXPECT_EQ(animator->GetCurrentStateName(), "Play");
+
+    // Placed again while editing, it stays still, and a start still waiting is not played in edit mode.
+    world->ShowBagAndEditUI(false);
+    fan->SetUniqueIdOfObjectForHome(Furniture(4, "Fan", {0, 0, 2}));
+    world->HideBagAndEditUI();
+    world->ShowBagAndEditUI(false);
+    waitOutTheRandomStart();
+    EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+    world->HideBagAndEditUI();
+}
+
 TEST_F(WorldObjectTest, DoorsOpenAndCloseByTheirState) {
     WorldObject* door = Object(Kind::GreenHouse);
     auto* opened = scene.CreateObject("Opened", door->transform())->AddComponent<engine::SpriteRenderer>();
