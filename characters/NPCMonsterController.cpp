@@ -17,8 +17,9 @@ void NPCMonsterController::RegisterTemplateType() {
         NPCMonsterAnimationController::TemplateTypeName);
 }
 
-void NPCMonsterController::Bind(const Domain::NPCMonster::MonsterState& state, WorldEditorScripts*) {
+void NPCMonsterController::Bind(const Domain::NPCMonster::MonsterState& state, WorldEditorScripts* editorScripts) {
     _state = state;
+    _editorScripts = editorScripts;
     _currentHp = state.CurrentHp;
     _facing = state.MonsterDirection == Domain::Enums::AvatarDirection::Left ? Domain::Enums::AvatarDirection::Left
                                                                                : Domain::Enums::AvatarDirection::Right;
@@ -55,7 +56,7 @@ engine::GameObject* NPCMonsterController::SpawnDrop(const engine::Template& loot
                                                     GameWorldHomePageView* page) {
     if (!lootTemplate) throw std::runtime_error("no loot template");
     engine::Transform* root = nullptr;
-    if (page && page->WorldEditorScripts) root = page->WorldEditorScripts->ItemRootTransform.Get();
+    if (page && page->WorldEditorScripts) root = page->WorldEditorScripts->ItemRootTransform();
     const float side = DropFacing() == Domain::Enums::AvatarDirection::Right ? -0.2f : 0.2f;
     const engine::Vector3 at = transform()->position();
     const float jitter = engine::Random::Range(-0.05f, 0.05f);

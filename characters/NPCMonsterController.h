@@ -56,6 +56,9 @@ public:
                       GameWorldHomePageView* page);
 
     const std::optional<Domain::NPCMonster::MonsterState>& State() const { return _state; }
+    bool IsBound() const { return _state.has_value(); }
+    // The room's object factory that made it; its drops go under that room's item root.
+    WorldEditorScripts* EditorScripts() const { return _editorScripts.Get(); }
     int32_t CurrentHp() const { return _currentHp; }
     Domain::Enums::AvatarDirection FacingDirection() const { return _facing; }
     bool IsAggro() const { return _isAggro; }
@@ -72,6 +75,7 @@ private:
     engine::GameObject* SpawnDrop(const engine::Template& lootTemplate, GameWorldHomePageView* page);
 
     std::optional<Domain::NPCMonster::MonsterState> _state;
+    engine::Ref<WorldEditorScripts> _editorScripts;
     int32_t _currentHp = 0;
     Domain::Enums::AvatarDirection _facing = Domain::Enums::AvatarDirection::Right;
     bool _isAggro = false;

@@ -27,16 +27,15 @@
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
-#include "characters/NPCMonsterController.h"
 #include "world/GiftObject.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/page/WorldEditorScripts.h"
 #include "world/RegionCamera.h"
 #include "world/hud/CoinEffectUIView.h"
 #include "world/hud/CoinEffectView.h"
 #include "world/hud/CricleRevealEffectView.h"
 #include "world/hud/DetroyAfterView.h"
 #include "world/hud/SpinningLoadingView.h"
-#include "world/effects/LootObjectView.h"
 #include "world/page/GameWorldHomePageView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
@@ -70,16 +69,16 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterRewardSubPages();
     RegisterHeaderSubPages();
     RegisterCommonPopups();
+    RegisterPlantingPotSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();
     CricleRevealEffectView::RegisterTemplateType();
     SpinningLoadingView::RegisterTemplateType();
     DetroyAfterView::RegisterTemplateType();
-    RegisterPlantingPotSubPages();
     GameWorldHomePageView::RegisterTemplateType();
-    LootObjectView::RegisterTemplateType();
-    NPCMonsterController::RegisterTemplateType();
+    // Also the world objects, monsters and loot the room templates carry.
+    WorldEditorScripts::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

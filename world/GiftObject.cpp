@@ -1,15 +1,77 @@
 #include "world/GiftObject.h"
 
 #include "engine/assets/ComponentFactory.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/QmDebugger.h"
+#include "foundation/RuntimeUtils.h"
+#include "net/SocketHandler.h"
+#include "world/GameController.h"
+#include "world/WorldObject.h"
 
 void GiftObject::RegisterTemplateType() {
+    WorldObjectState::RegisterTemplateType();
     engine::ComponentFactory::Register<GiftObject>(TemplateTypeName)
-        .Field("_spriteRenderer", &GiftObject::_spriteRenderer);
+        .Field("_worldObjectType", &GiftObject::_worldObjectType)
+        .Field("_objectActionType", &GiftObject::_objectActionType)
+        .Field("_spriteRenderer", &GiftObject::_spriteRenderer)
+        .Field("_spriteRendererBlink", &GiftObject::_spriteRendererBlink)
+        .Field("_worldObjectState", &GiftObject::_worldObjectState);
 }
 
 void GiftObject::SetUniqueIdToGift(uint64_t giftId, engine::Vector2 positionPixel) {
     _giftId = giftId;
     _positionPixel = positionPixel;
     transform()->SetLocalPosition({positionPixel.x / 100.0f, positionPixel.y / 100.0f, 0});
+    if (_worldObjectState) _worldObjectState->CallUpdateOrder();
+}
+
+void GiftObject::OnPressed() {
+    GameController* controller = GameController::Instance();
+    if (controller->IsKeyShowing || controller->IsEditMode() || controller->IsClickToSprite) return;
+    controller->ClickedOnSprite(0.2f);
+    _isClickedDown = true;
+    if (_routineMouseDown.IsRunning()) StopRoutine(_routineMouseDown);
+    _routineMouseDown = StartRoutine(ResetPress());
+}
+
+engine::Routine GiftObject::ResetPress() {
+    co_await engine::Seconds(WorldObject::PRESS_WINDOW_SECONDS);
+    _isClickedDown = false;
+}
+
+void GiftObject::OnReleasedOver() {
+    if (!_isClickedDown || GameController::Instance()->IsEditMode() ||
+        _worldObjectType != Domain::World::WorldObjectType::ItemWithAction ||
+        Utilities::RuntimeUtils::IsPointerOverUiObject()) {
+        return;
+    }
+    QmDebugger::Log("Gift Object Clicked IsClickToSprite true");
+    SocketHandler::Instance()->SendClaimGiftById(_giftId);
+    PlayFlashAnimation();
+}
+
+void GiftObject::PlayFlashAnimation() {
+    if (_spriteRendererBlink) {
+        engine::SpriteRenderer* blink = _spriteRendererBlink.Get();
+        if (_spriteRenderer) blink->SetSortingOrder(_spriteRenderer->sortingOrder() + 1);
+        engine::tween::KillTweensOf(blink);
+        engine::Color bright = blink->color();
+        bright.a = 1.0f;
+        blink->SetColor(bright);
+        blink->gameObject()->SetActive(true);
+        engine::Ref<engine::SpriteRenderer> held(blink);
+        engine::tween::Fade(blink, 0.2f, 0.3f).SetLink(blink).OnComplete([held] {
+            if (held) held->gameObject()->SetActive(false);
+        });
+        return;
+    }
+    if (!_spriteRenderer) return;
+    engine::SpriteRenderer* main = _spriteRenderer.Get();
+    engine::tween::KillTweensOf(main);
+    engine::tween::NewSequence()
+        .Append(engine::tween::Fade(main, 0.2f, 0.2f))
+        .Append(engine::tween::Fade(main, 1.0f, 0.2f))
+        .SetLink(main);
 }

@@ -14,12 +14,14 @@
 class SubPagePlantingBuySeedsTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, int32_t> {
 public:
+    using ScreenTransition::Datum;
     int32_t PotIndex() const { return Datum<0>(); }
 };
 
 class SubPagePlantingHarvestDetailTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, std::shared_ptr<::PotModel>> {
 public:
+    using ScreenTransition::Datum;
     const std::shared_ptr<::PotModel>& PotModel() const { return Datum<0>(); }
 };
 

@@ -30,7 +30,7 @@ void DownloadPageView::BuildView() {
     using Kit::Theme;
     if (_canvas) return;
     engine::GameObject& root = *gameObject();
-    _canvas = Kit::Canvas(root, Kit::Reference::Upright, 0.5f, 0, false);
+    _canvas = Kit::Canvas(root, Kit::Reference::Landscape, 0.5f, 0, false);
     ui::Panel(root, "Background").Anchor(ui::Fill).Fill(Theme::PageBackground);
 
     auto column = ui::Column(root, "Progress").Anchor(ui::Bottom).Size(560, 208).At(0, 124).Spacing(12);

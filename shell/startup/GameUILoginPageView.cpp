@@ -49,43 +49,43 @@ void GameUILoginPageView::Awake() {
     BuildPage();
 }
 
-// The tree reads top-down like the page: title art, the player's avatar and welcome, the start and sign-in
-// buttons, then the server-address field at the bottom.
+// The tree reads top-down like the page: on the left the title art over the player's avatar, on the right
+// the welcome over the start and sign-in buttons, and the server-address field under the avatar.
 void GameUILoginPageView::BuildPage() {
     namespace ui = engine::ui::build;
     using Kit::Theme;
     const auto& T = StartupTexts.title;
-    auto page = Kit::Page(*gameObject());
+    auto page = Kit::Page(*gameObject(), Kit::Reference::Landscape);
     ui::Panel(page, "Background").Anchor(ui::Fill).Fill(Theme::Backdrop);
-    auto art = ui::Panel(page, "TitleArt").Size(600, 280).At(0, 380).Fill(Theme::TitleArt);
+    auto art = ui::Panel(page, "TitleArt").Size(480, 200).At(-280, 180).Fill(Theme::TitleArt);
     ui::Text(art, "TitleText").Anchor(ui::Fill).Value(T.name).Size(72).Bold().Colour(Theme::Heading);
 
-    auto character = ui::Panel(page, "UserCharacter").Size(180, 240).At(0, 70);
+    auto character = ui::Panel(page, "UserCharacter").Size(180, 240).At(-280, -40);
     character.gameObject()->AddComponent<AvatarView>();
     _userCharacterController = character.gameObject()->AddComponent<::UserCharacterController>();
     _userCharacterController->AvatarTransform = character.rectTransform();
 
-    auto welcome = ui::Column(page, "WelcomeGroup").Size(600, 110).At(0, -110).Spacing(14);
+    auto welcome = ui::Column(page, "WelcomeGroup").Size(480, 110).At(270, 200).Spacing(14);
     _txtWelcomeGroup = welcome.gameObject();
-    ui::Text(welcome, "WelcomeText").Size(600, 44).Value(T.welcome).Size(28).Colour(Theme::Body);
-    _txtUsername = ui::Text(welcome, "TxtUsername").Size(600, 52).Size(38).Bold().Colour(_colorMale);
+    ui::Text(welcome, "WelcomeText").Size(480, 44).Value(T.welcome).Size(28).Colour(Theme::Body);
+    _txtUsername = ui::Text(welcome, "TxtUsername").Size(480, 52).Size(38).Bold().Colour(_colorMale);
 
     // Shares the Facebook button's spot: the two faces never show together.
-    _buttonTapToStart = Kit::Primary(page, "ButtonTapToStart").Size(440, 96).At(0, -260).Label(T.tapToStart);
-    // The sign-in buttons shown stack down from under the welcome's spot; hidden ones take no room.
-    auto signIn = ui::Column(page, "SignIn").Pivot({0.5f, 1}).At(0, -118).Width(480).Spacing(16).FitContent();
-    _buttonGoogleLogin = Kit::Brand(signIn, "ButtonGoogleLogin", Theme::Google).Size(480, 84).Label(T.google);
+    _buttonTapToStart = Kit::Primary(page, "ButtonTapToStart").Size(440, 72).At(270, 0).Label(T.tapToStart);
+    // The sign-in buttons shown stack down from under the welcome; hidden ones take no room.
+    auto signIn = ui::Column(page, "SignIn").Pivot({0.5f, 1}).At(270, 120).Width(480).Spacing(12).FitContent();
+    _buttonGoogleLogin = Kit::Brand(signIn, "ButtonGoogleLogin", Theme::Google).Size(480, 72).Label(T.google);
     _buttonFacebookLogin =
-        Kit::Brand(signIn, "ButtonFacebookLogin", Theme::Facebook).Size(480, 84).Label(T.facebook);
-    _buttonGuestLogin = Kit::Secondary(signIn, "ButtonGuestLogin").Size(480, 84).Label(T.guest);
-    _buttonAppleSignIn = Kit::Brand(signIn, "ButtonAppleSignIn", Theme::Apple).Size(480, 84).Label(T.apple);
+        Kit::Brand(signIn, "ButtonFacebookLogin", Theme::Facebook).Size(480, 72).Label(T.facebook);
+    _buttonGuestLogin = Kit::Secondary(signIn, "ButtonGuestLogin").Size(480, 72).Label(T.guest);
+    _buttonAppleSignIn = Kit::Brand(signIn, "ButtonAppleSignIn", Theme::Apple).Size(480, 72).Label(T.apple);
     _buttonGameCenterLogin =
-        Kit::Brand(signIn, "ButtonGameCenterLogin", Theme::Apple).Size(480, 84).Label(T.gameCenter);
+        Kit::Brand(signIn, "ButtonGameCenterLogin", Theme::Apple).Size(480, 72).Label(T.gameCenter);
 
     _ipInput =
-        Kit::TextField(page, "IpInput").Size(600, 60).At(0, -545).FontSize(20).Placeholder(T.addressHint);
+        Kit::TextField(page, "IpInput").Size(480, 56).At(-280, -230).FontSize(20).Placeholder(T.addressHint);
     // Why a typed address is not used, so the player does not wonder where the connection went.
-    _txtIpRefusal = ui::Text(page, "IpRefusal").Size(640, 32).At(0, -598).Size(20).Colour(Theme::Refusal);
+    _txtIpRefusal = ui::Text(page, "IpRefusal").Size(520, 32).At(-280, -275).Size(20).Colour(Theme::Refusal);
 }
 
 void GameUILoginPageView::Bind() {

@@ -84,7 +84,7 @@ void GameWorldLostPageView::BuildPage() {
 
     // The word on how to go on, over the lower part of the screen, clear of the header at the top.
     engine::GameObject* overlay = scene.CreateObject("LandingCanvas", root.transform());
-    Kit::Canvas(*overlay, Kit::Reference::Upright, 0.5f, 0, false);
+    Kit::Canvas(*overlay, Kit::Reference::Landscape, 0.5f, 0, false);
     auto hint = ui::Picture(*overlay, "HintPanel").Anchor(ui::Bottom).Size(640, 110).At(0, 115).Colour(
         Theme::Veil).Decor();
     HintText = ui::Text(hint, "HintText").Size(600, 90).Size(28).Colour(Theme::Label).Value(

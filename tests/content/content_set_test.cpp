@@ -27,6 +27,11 @@
 #include "shell/SpriteLoader.h"
 #include "tests/shell/ContentStoreFixture.h"
 #include "tools/content/PixelArt.h"
+#include "characters/NPCMonsterController.h"
+#include "world/GiftObject.h"
+#include "world/WorldObject.h"
+#include "world/effects/LootObjectView.h"
+#include "world/page/WorldEditorScripts.h"
 
 namespace {
 
@@ -283,6 +288,9 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     server.ServeFolder(out / "files");
     config.ContentStore = server.Url("/");
     store = &services::Registry::StartRecording(config).Store;
+    // The templates carry the game's own components, as the client registers them at start-up.
+    GiftObject::RegisterTemplateType();
+    WorldEditorScripts::RegisterTemplateType();
     ASSERT_TRUE(SetUp());
     auto names = Manager::ManifestAllContentBundles();
     std::sort(names.begin(), names.end());
@@ -318,6 +326,29 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     const auto clip = Manager::LoadAudioClipFromContentBundle("sound/sfx", "Se_Common_0001");
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length(), 0.2f, 0.01f);
+
+    // Templates with components of their own carry them, with their fields and child nodes.
+    auto made = [&](const char* bundle, const char* name) {
+        const auto templ = Manager::LoadTemplateFromContentBundle(bundle, name);
+        return templ ? scene.Instantiate(templ) : nullptr;
+    };
+    engine::GameObject* lamp = made("resources/home-actions", "Lamp");
+    ASSERT_TRUE(lamp);
+    const auto* light = lamp->GetComponent<WorldObject>();
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->_objectActionType, Domain::World::ObjectActionType::Light);
+    EXPECT_EQ(light->_spriteRenderer.Get(), lamp->GetComponent<engine::SpriteRenderer>());
+    EXPECT_EQ(light->_spriteLightAnimation.size(), 2u);
+    engine::GameObject* pot = made("resources/home-actions", "Pot");
+    ASSERT_TRUE(pot && pot->GetComponent<WorldObject>());
+    EXPECT_EQ(pot->GetComponent<WorldObject>()->_plantSpriteRenderer->gameObject()->Name(), "Plant");
+    engine::GameObject* gift = made("resources/home-actions", "GiftBox");
+    ASSERT_TRUE(gift && gift->GetComponent<GiftObject>());
+    EXPECT_TRUE(gift->GetComponent<GiftObject>()->_spriteRenderer);
+    engine::GameObject* slime = made("resources/mob", "Slime");
+    EXPECT_TRUE(slime && slime->GetComponent<NPCMonsterController>());
+    engine::GameObject* loot = made("resources/mob", "Loot");
+    EXPECT_TRUE(loot && loot->GetComponent<LootObjectView>());
 }
 
 TEST(ContentSetTest, TheSameListPacksTheSameBytesAndAChangedListAnotherDigest) {
@@ -354,6 +385,9 @@ TEST(ContentSetTest, AFaultyListIsRefusedByName) {
         {"bad colour", with({}, {{"icon", {{"size", {8, 8}}, {"colour", "red"}}}}), "#rrggbb"},
         {"bad size", with({}, {{"icon", {{"size", {0, 8}}, {"colour", "#102030"}}}}), "\"size\""},
         {"data without a type", with({{"data", {{{"names", {"a"}}}}}}), "\"type\""},
+        {"components not a list",
+         with({{"templates", {{{"kind", "icon"}, {"names", {"a"}}, {"components", {{"type", "X"}}}}}}}),
+         "\"components\""},
     };
     for (const auto& c : cases) {
         try {

@@ -25,11 +25,13 @@ namespace {
 using engine::Color32;
 
 constexpr int kWidth = 360, kHeight = 640;  // the 720x1280 layout at half size
+constexpr int kPageWidth = 568, kPageHeight = 320;  // the page's 1136x640 layout at half size
 
 struct Drawn {
     std::shared_ptr<engine::Texture2D> frame;
+    int height = kHeight;
     // The pixel at (x, y from the top).
-    Color32 At(int x, int yFromTop) const { return testsupport::PixelAt(*frame, x, kHeight - 1 - yFromTop); }
+    Color32 At(int x, int yFromTop) const { return testsupport::PixelAt(*frame, x, height - 1 - yFromTop); }
 };
 
 Color32 Of(engine::Color c) {
@@ -44,43 +46,43 @@ bool Near(Color32 a, Color32 b, int tolerance = 3) {
 
 TEST(DownloadPageScreenshotTest, TheGaugeTextsAndKanaStatusAreDrawnWhereTheLayoutPutsThem) {
     engine::Scene scene;
-    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    testsupport::AddPixelCamera(scene, kPageWidth, kPageHeight);
     auto* page = scene.CreateObject("DownloadPage")->AddComponent<DownloadPageView>();
     // Halfway through a download.
     page->_statusText->SetText(std::string(DownloadPageView::LOADING_JAPAN_TEXT));
     page->_downloadProgressGauge->SetFillAmount(0.5f);
     page->_downloadProgressText->SetText("50%");
     engine::ui::Canvas::ForceUpdateCanvases();
-    engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+    engine::sdl::OffscreenRenderer offscreen(kPageWidth, kPageHeight);
     offscreen.Render(scene);
-    const Drawn drawn{offscreen.Capture()};
+    const Drawn drawn{offscreen.Capture(), kPageHeight};
     const char* dump = std::getenv("QM_RENDER_DUMP");
     engine::sdl::WritePngFile(*drawn.frame, std::string(dump ? dump : "/tmp") + "/download-page.png");
 
     const Color32 background = drawn.At(5, 5);
-    EXPECT_TRUE(Near(background, drawn.At(kWidth - 5, kHeight - 5)));
-    // The gauge frame spans x 40..320 and rows 502..520 from the top; its fill, 2 pixels inside, reaches the
+    EXPECT_TRUE(Near(background, drawn.At(kPageWidth - 5, kPageHeight - 5)));
+    // The gauge frame spans x 144..424 and rows 182..200 from the top; its fill, 2 pixels inside, reaches the
     // middle.
-    const Color32 fill = drawn.At(100, 511), rest = drawn.At(250, 511), frameEdge = drawn.At(41, 511);
+    const Color32 fill = drawn.At(204, 191), rest = drawn.At(354, 191), frameEdge = drawn.At(145, 191);
     EXPECT_FALSE(Near(fill, background, 20));
     EXPECT_FALSE(Near(fill, rest, 20));
     EXPECT_TRUE(Near(rest, frameEdge));
-    EXPECT_TRUE(Near(drawn.At(178, 511), fill));
-    EXPECT_TRUE(Near(drawn.At(183, 511), rest));
-    EXPECT_TRUE(Near(drawn.At(30, 511), background));
-    EXPECT_TRUE(Near(drawn.At(100, 498), background));
+    EXPECT_TRUE(Near(drawn.At(282, 191), fill));
+    EXPECT_TRUE(Near(drawn.At(287, 191), rest));
+    EXPECT_TRUE(Near(drawn.At(134, 191), background));
+    EXPECT_TRUE(Near(drawn.At(204, 178), background));
 
-    // "50%" is inked inside its own rectangle, rows 474..496, and nowhere above it.
+    // "50%" is inked inside its own rectangle, rows 154..176, and nowhere above it.
     auto inked = [&](int top, int bottom) {
         int count = 0;
         for (int y = top; y <= bottom; ++y)
-            for (int x = 40; x < 320; ++x) count += drawn.At(x, y).g > background.g + 80;
+            for (int x = 144; x < 424; ++x) count += drawn.At(x, y).g > background.g + 80;
         return count;
     };
-    EXPECT_GT(inked(474, 496), 20);
-    EXPECT_EQ(inked(400, 472), 0);
+    EXPECT_GT(inked(154, 176), 20);
+    EXPECT_EQ(inked(80, 152), 0);
 
-    // The status line's rectangle: x 40..320, rows 526..552 from the top. Each kana is the fallback font's
+    // The status line's rectangle: x 144..424, rows 206..232 from the top. Each kana is the fallback font's
     // glyph, blended from the background to the text colour by its coverage.
     engine::ui::Text& status = *page->_statusText;
     const Color32 ink = Of(status.color());
@@ -96,8 +98,8 @@ TEST(DownloadPageScreenshotTest, TheGaugeTextsAndKanaStatusAreDrawnWhereTheLayou
         ASSERT_NE(own, nullptr);
         SDL_Surface* glyph = SDL_ConvertSurfaceFormat(own, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(own);
-        const int left = 40 + line.x + ch.x;
-        const int top = 526 + layout.blockTop() + line.top + line.baseline - TTF_FontAscent(face);
+        const int left = 144 + line.x + ch.x;
+        const int top = 206 + layout.blockTop() + line.top + line.baseline - TTF_FontAscent(face);
         int covered = 0, off = 0;
         for (int y = 0; y < glyph->h; ++y) {
             const auto* row =

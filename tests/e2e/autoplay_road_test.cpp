@@ -115,11 +115,11 @@ void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<
     // The landing page's green stage behind everything (the title page is blue there).
     EXPECT_TRUE(About(testsupport::PixelAt(*frame, 8, 8), 107, 158, 133))
         << "not the landing page's stage at the corner";
-    // Its hint: a dark plate across the lower middle, 568 by 98 on this screen with its centre 151 above
-    // the bottom, and the line written on it in white.
+    // Its hint: a dark plate across the lower middle, 640 by 110 on this landscape screen with its centre
+    // 170 above the bottom, and the line written on it in white.
     int plate = 0, bright = 0;
-    for (int y = 110; y < 195; y += 2)
-        for (int x = 300; x < 836; x += 2) {
+    for (int y = 120; y < 220; y += 2)
+        for (int x = 260; x < 876; x += 2) {
             const engine::Color32 c = testsupport::PixelAt(*frame, x, y);
             plate += About(c, 38, 54, 60);
             bright += c.r + c.g + c.b > 600;

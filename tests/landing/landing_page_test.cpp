@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -420,10 +421,12 @@ TEST_F(LandingPageTest, ThePageDrawsTheNameOverTheFigureTheGiftsAndTheHint) {
     auto giftInk = [](engine::Color32 c) { return c.r > 200 && c.g > 150 && c.g < 210 && c.b < 80; };
     EXPECT_EQ(count({gift.x - 15, gift.y - 15, 0}, {gift.x + 15, gift.y + 15, 0}, giftInk), 900);
 
-    // The hint sits in its panel near the bottom, across the middle.
+    // The hint sits in its panel near the bottom, across the middle: 170 units up on the landscape canvas,
+    // which this upright screen scales by the mean of its two ratios to 1136 x 640.
     const auto corners = page->HintText->rectTransform()->GetWorldCorners();
+    const float scale = std::sqrt((kWidth / 1136.0f) * (kHeight / 640.0f));
     EXPECT_NEAR((corners[0].x + corners[2].x) / 2, kWidth / 2, 1);
-    EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 170, 1);
+    EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 170 * scale, 1);
     auto white = [](engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(count(corners[0], corners[2], white), 300);
     EXPECT_EQ(count({0, corners[2].y + 10, 0}, {kWidth, nameLow.y, 0}, white), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Screen.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -21,12 +23,15 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
+// The game's landscape screen, which the title page is laid out for.
+constexpr int kPageWidth = 1136;
+constexpr int kPageHeight = 640;
 
 class TitleScreenshotTest : public TitleFixture {
 protected:
     std::shared_ptr<engine::Texture2D> Draw(const char* dumpName) {
         engine::ui::Canvas::ForceUpdateCanvases();
-        engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+        engine::sdl::OffscreenRenderer offscreen(engine::Screen::width(), engine::Screen::height());
         offscreen.Render(scene);
         auto frame = offscreen.Capture();
         if (const char* dir = std::getenv("QM_RENDER_DUMP"))
@@ -99,34 +104,34 @@ private:
 };
 
 TEST_F(TitleScreenshotTest, ReturningPlayersPageDrawsItsWidgetsWhereTheLayoutPutsThem) {
-    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    testsupport::AddPixelCamera(scene, kPageWidth, kPageHeight);
     GiveConsent();
     Utilities::StoredSettings::IsLogined.Set(1);
     world->SetNameAndGender("Wren", false);
     auto* page = ReadyPage();
     auto frame = Draw("title-returning.png");
 
-    // Tap-to-start: 440 by 96, its centre 260 below the screen's, green with a white label.
+    // Tap-to-start: 440 by 72, its centre 270 right of the screen's, green with a white label.
     const auto tap = ScreenRect(*page->_buttonTapToStart);
-    EXPECT_EQ(tap.x, 140);
+    EXPECT_EQ(tap.x, 568 + 270 - 220);
     EXPECT_EQ(tap.width, 440);
-    EXPECT_EQ(tap.y, 640 - 260 - 48);
+    EXPECT_EQ(tap.y, 320 - 36);
     const auto tapFace = page->_buttonTapToStart->GetComponent<engine::ui::Image>()->color();
     EXPECT_GT(ShareOf(*frame, *page->_buttonTapToStart, tapFace), 0.6);
     EXPECT_GT(BrighterThan(*frame, *page->_buttonTapToStart, tapFace), 300) << "its label";
 
-    // The title art at the top, its name drawn over it.
+    // The title art at the top left, its name drawn over it.
     auto* art = page->gameObject()->transform()->Find("TitleArt");
     ASSERT_NE(art, nullptr);
     auto* artImage = art->gameObject()->GetComponent<engine::ui::Image>();
-    EXPECT_EQ(ScreenRect(*artImage).y, 640 + 380 - 140);
+    EXPECT_EQ(ScreenRect(*artImage).y, 320 + 180 - 100);
     EXPECT_GT(ShareOf(*frame, *artImage, artImage->color()), 0.5);
     EXPECT_GT(BrighterThan(*frame, *artImage, artImage->color()), 1000);
 
     // The name in the female colour, and the address field with its hint.
     EXPECT_GT(ShareOf(*frame, *page->_txtUsername, page->_colorFemale), 0.02);
     auto* field = page->_ipInput->GetComponent<engine::ui::Image>();
-    EXPECT_EQ(ScreenRect(*field).y, 640 - 545 - 30);
+    EXPECT_EQ(ScreenRect(*field).y, 320 - 230 - 28);
     EXPECT_GT(ShareOf(*frame, *field, field->color()), 0.6);
     EXPECT_GT(ShareOf(*frame, *page->_ipInput->placeholder, page->_ipInput->placeholder->color()), 0.01);
     EXPECT_EQ(page->_txtIpRefusal->text(), "");
@@ -153,7 +158,7 @@ TEST_F(TitleScreenshotTest, ReturningPlayersPageDrawsItsWidgetsWhereTheLayoutPut
 }
 
 TEST_F(TitleScreenshotTest, FirstStartDrawsTheConsentWindowOverTheSignInButtons) {
-    testsupport::AddPixelCamera(scene, kWidth, kHeight);
+    testsupport::AddPixelCamera(scene, kPageWidth, kPageHeight);
     auto* page = MakePage();
     Frames(10);
     auto* consent = Window<SubPageGDPRView>();
@@ -166,9 +171,10 @@ TEST_F(TitleScreenshotTest, FirstStartDrawsTheConsentWindowOverTheSignInButtons)
         EXPECT_GT(ShareOf(*frame, *button, face), 0.5) << button->gameObject()->Name();
         EXPECT_GT(BrighterThan(*frame, *button, face), 100) << button->gameObject()->Name();
     }
-    // The sign-in face is set up under the window already.
+    // The sign-in face is set up under the window already: the guest button stands laid out behind it.
     const auto guest = ScreenRect(*page->_buttonGuestLogin);
-    EXPECT_LT(guest.y + guest.height, ScreenRect(*consent->_buttonYes).y);
+    EXPECT_EQ(guest.width, 480);
+    EXPECT_EQ(guest.y, 320 + 120 - 168 - 72);
 
     // Agreed: the window goes and the three sign-in buttons are drawn whole, each with its label.
     consent->_buttonYes->Click();
@@ -180,10 +186,11 @@ TEST_F(TitleScreenshotTest, FirstStartDrawsTheConsentWindowOverTheSignInButtons)
         EXPECT_GT(ShareOf(*frame, *button, face), 0.6) << button->gameObject()->Name();
         EXPECT_GT(BrighterThan(*frame, *button, face), 300) << button->gameObject()->Name();
     }
-    // Stacked from the top, 100 apart; the hidden Apple and Game Center buttons take no room.
-    EXPECT_EQ(ScreenRect(*page->_buttonGoogleLogin).y, 640 - 160 - 42);
-    EXPECT_EQ(ScreenRect(*page->_buttonFacebookLogin).y, 640 - 260 - 42);
-    EXPECT_EQ(ScreenRect(*page->_buttonGuestLogin).y, 640 - 360 - 42);
+    // Stacked down from 120 above the middle, 84 apart; the hidden Apple and Game Center buttons take no
+    // room.
+    EXPECT_EQ(ScreenRect(*page->_buttonGoogleLogin).y, 320 + 120 - 72);
+    EXPECT_EQ(ScreenRect(*page->_buttonFacebookLogin).y, 320 + 120 - 84 - 72);
+    EXPECT_EQ(ScreenRect(*page->_buttonGuestLogin).y, 320 + 120 - 168 - 72);
     EXPECT_EQ(ShareOf(*frame, *page->_buttonAppleSignIn,
                       page->_buttonAppleSignIn->GetComponent<engine::ui::Image>()->color()),
               0);

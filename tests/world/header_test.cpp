@@ -85,6 +85,7 @@ protected:
         SceneDirector::NoNeedRestartGame = true;
         RegisterCommonPopups();
         RegisterHeaderSubPages();
+        PageTransitions::SubPage::RegisterAccountSubPages();
         auto* cameraObject = scene.CreateObject("Main Camera");
         cameraObject->AddComponent<engine::Camera>();
         camera = cameraObject->AddComponent<engine::PixelPerfectCamera>();

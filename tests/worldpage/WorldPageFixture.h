@@ -26,6 +26,13 @@
 #include "world/effects/EffectCameraController.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
+#include "characters/NPCMonsterController.h"
+#include "engine/assets/ContentBundle.h"
+#include "shell/ContentBundleManager.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/BundleFixtures.h"
+#include "world/WorldObject.h"
+#include "world/page/WorldEditorScripts.h"
 
 namespace worldpagetest {
 
@@ -122,6 +129,11 @@ protected:
         header = scene.CreateObject("Header")->AddComponent<RecordingHeader>();
         world->HeaderTopGroupAView = header;
         header->SetCurrentTutorialLog(true, true, true);
+        // The room's furniture and monsters come from templates, as in the game.
+        WorldEditorScripts::RegisterTemplateType();
+        WorldEditorScripts::RegisterWorldTemplate(
+            engine::Template("Lamp", [](engine::GameObject& lamp) { lamp.AddComponent<WorldObject>(); }));
+        OpenMonsterBundle();
         effects = scene.CreateObject("Effects")->AddComponent<EffectCameraController>();
         world->EffectCameraController = effects;
         tutorial = TutorialController::Instance();
@@ -139,7 +151,33 @@ protected:
     void TearDown() override {
         SceneDirector::NoNeedRestartGame = false;
         EventCenter::ResetForTests();
+        ContentBundleManager::m_LoadedContentBundles.erase("resources/mob");
     }
+
+    // The monsters' content: a "Slime" template carrying its controller.
+    void OpenMonsterBundle() {
+        testsupport::BundleFolder folder(temp.Path() / "resources/mob");
+        folder.Png("look.png", 32, 32, {90, 200, 90, 255})
+            .Json("Slime.template.json",
+                  {{"components",
+                    {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", "look"}}}}}},
+                     {{"type", "NPCMonsterAnimationController"}, {"fields", nlohmann::json::object()}},
+                     {{"type", "NPCMonsterController"}, {"fields", nlohmann::json::object()}}}}});
+        // The tutorial's scripted monster has a look of its own.
+        folder.Json("Mob0003.template.json",
+                    {{"components",
+                      {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", "look"}}}}}},
+                       {{"type", "NPCMonsterAnimationController"}, {"fields", nlohmann::json::object()}},
+                       {{"type", "NPCMonsterController"}, {"fields", nlohmann::json::object()}}}}});
+        const auto packed = folder.Pack("resources/mob", temp.Path() / "Slime.bundle");
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(engine::ContentBundle::ReadArchiveFile(packed.archive, bytes));
+        std::string error;
+        auto bundle = engine::ContentBundle::Open(std::move(bytes), &error);
+        ASSERT_TRUE(bundle) << error;
+        ContentBundleManager::m_LoadedContentBundles["resources/mob"] = {bundle, {}};
+    }
+    testing_support::TempFolder temp;
 
     void Step(int frames, float delta = 0.05f) {
         for (int i = 0; i < frames; ++i) scene.Step(delta);
@@ -165,9 +203,11 @@ protected:
         page->OtherUserTemplate = otherTemplate;
         page->LootTemplate = lootTemplate;
         auto* scripts = scene.CreateObject("Editor", root->transform())->AddComponent<WorldEditorScripts>();
-        scripts->ItemRootTransform = scene.CreateObject("Items", scripts->transform())->transform();
-        scripts->RegionHandler = scripts->gameObject()->AddComponent<RegionHandler>();
-        scripts->BordersTransform = {scene.CreateObject("LeftBorder", scripts->transform())->transform(),
+        scripts->_itemRootTransform = scene.CreateObject("Items", scripts->transform())->transform();
+        scripts->_regionHandler = scripts->gameObject()->AddComponent<RegionHandler>();
+        scripts->_rootForMob = scripts->_itemRootTransform;
+        scripts->_rootForBoss = scripts->_itemRootTransform;
+        scripts->_bordersTransform = {scene.CreateObject("LeftBorder", scripts->transform())->transform(),
                                      scene.CreateObject("RightBorder", scripts->transform())->transform()};
         page->WorldEditorScripts = scripts;
         page->TutorialNPC = scene.CreateObject("Guide", root->transform())->AddComponent<Characters::NPCCharacterController>();

@@ -130,7 +130,7 @@ TEST_F(WorldPageCombatTest, ADropFallsAfterAPauseInOrderWithTheTreasureAndTheBos
     for (uint64_t id : {11, 315, 12}) drop.add_loots()->set_loot_id(id);
     drop.mutable_treasure()->set_treasure_id(900);
     EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_DROP, drop);
-    auto* root = page->WorldEditorScripts->ItemRootTransform.Get();
+    auto* root = page->WorldEditorScripts->ItemRootTransform();
     const int before = root->childCount();
     Run(0.75f);
     EXPECT_EQ(root->childCount(), before);
@@ -173,10 +173,10 @@ TEST_F(WorldPageCombatTest, AMonsterRemovedDuringTheDropPauseDropsNothing) {
     drop.set_env_mob_id(1);
     drop.add_loots()->set_loot_id(11);
     EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_DROP, drop);
-    const int before = page->WorldEditorScripts->ItemRootTransform->childCount();
+    const int before = page->WorldEditorScripts->ItemRootTransform()->childCount();
     engine::Object::Destroy(monster->gameObject());
     Run(1.0f);
-    EXPECT_EQ(page->WorldEditorScripts->ItemRootTransform->childCount(), before - 1);
+    EXPECT_EQ(page->WorldEditorScripts->ItemRootTransform()->childCount(), before - 1);
 }
 
 TEST_F(WorldPageCombatTest, AFireworkIsUsedOnceWithOrWithoutTheHomeEditor) {
@@ -230,7 +230,7 @@ TEST_F(WorldPageCombatTest, TheScriptedTutorialFightPlaysOutAndEndsWithItsPage) 
     Run(1.0f);
     EXPECT_EQ(CurrentStep(), 108);
     bool apple = false;
-    auto* root = page->WorldEditorScripts->ItemRootTransform.Get();
+    auto* root = page->WorldEditorScripts->ItemRootTransform();
     for (int i = 0; i < root->childCount(); ++i) {
         auto* view = root->GetChild(i)->gameObject()->GetComponent<LootObjectView>();
         apple = apple || (view && view->ShownLoot && view->ShownLoot->loot_name() == "Green Apple");

@@ -37,7 +37,7 @@ protected:
                                                view->OtherUserTemplate = other;
                                                auto* scripts = scene->CreateObject("Editor", root.transform())
                                                                    ->AddComponent<WorldEditorScripts>();
-                                               scripts->ItemRootTransform =
+                                               scripts->_itemRootTransform =
                                                    scene->CreateObject("Items", scripts->transform())->transform();
                                                view->WorldEditorScripts = scripts;
                                            }),
@@ -75,9 +75,9 @@ TEST_F(WorldPageJoinTest, ARoomShownByTheRouterIsPopulatedAndReleasedAtTheNextPa
     EXPECT_EQ(view->UserGroupTransform->childCount(), 2);
     EXPECT_EQ(view->_worldObjects.size(), 2u);
     std::vector<uint64_t> placed;
-    auto* items = view->WorldEditorScripts->ItemRootTransform.Get();
+    auto* items = view->WorldEditorScripts->ItemRootTransform();
     for (int i = 0; i < items->childCount(); ++i) {
-        if (auto* object = items->GetChild(i)->gameObject()->GetComponent<WorldObject>()) placed.push_back(object->_objectId);
+        if (auto* object = items->GetChild(i)->gameObject()->GetComponent<WorldObject>()) placed.push_back(object->ObjectId());
     }
     EXPECT_EQ(placed, (std::vector<uint64_t>{2, 1})) << "the nearer piece first";
     EXPECT_TRUE(view->_npcMonsterObjects.contains(40));

@@ -6,7 +6,7 @@ namespace worldpagetest {
 namespace {
 
 int MonstersUnder(const GameWorldHomePageView& page) {
-    return static_cast<int>(page.WorldEditorScripts->ItemRootTransform->childCount());
+    return static_cast<int>(page.WorldEditorScripts->ItemRootTransform()->childCount());
 }
 
 TEST_F(WorldPageTest, UsersAndMonstersArePlacedFollowedAndReleasedWithThePage) {

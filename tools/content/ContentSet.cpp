@@ -122,10 +122,12 @@ void WriteBundleSources(const std::string& bundle, const json& entry,
         // The picture has a name of its own: a reference by the template's name would find the template.
         WritePicture(folder, sheets, KindOf(kinds, g, Where(bundle, "templates")), name + "-image",
                      name + "-image", "", name);
-        const json renderer = {{"type", "SpriteRenderer"},
-                               {"fields", {{"sprite", {{"asset", name + "-image"}}}}}};
-        WriteFile(folder / (name + ".template.json"),
-                  json{{"name", name}, {"components", json::array({renderer})}}.dump(2));
+        json components = json::array({{{"type", "SpriteRenderer"},
+                                        {"fields", {{"sprite", {{"asset", name + "-image"}}}}}}});
+        for (const json& extra : g.value("components", json::array())) components.push_back(extra);
+        json root = {{"name", name}, {"components", std::move(components)}};
+        if (g.contains("children")) root["children"] = g.at("children");
+        WriteFile(folder / (name + ".template.json"), root.dump(2));
     });
     each("tiles", [&](const json& g, const std::string& name) {
         WritePicture(folder, sheets, KindOf(kinds, g, Where(bundle, "tiles")), name + "-tile", name + "-tile",
@@ -190,6 +192,12 @@ AssetList AssetList::Parse(const json& list) {
                 }
                 if (group == "pictures" || group == "templates" || group == "tiles") {
                     KindOf(kinds, g, Where(bundle, group));
+                }
+                if (group == "templates" &&
+                    ((g.contains("components") && !g["components"].is_array()) ||
+                     (g.contains("children") && !g["children"].is_array()))) {
+                    throw ContentSetError(Where(bundle, group) +
+                                          ": \"components\" and \"children\" are lists of template records");
                 }
                 if (group == "data" && (!g.contains("type") || !g["type"].is_string() ||
                                         (g.contains("fields") && !g["fields"].is_object()))) {

@@ -94,8 +94,8 @@ engine::Routine GameWorldHomePageView::LoadFurnitureAndInitToRoom() {
     }
     world = World();
     if (const auto& home = world->HomeSettingResponse) {
-        if (WorldEditorScripts && WorldEditorScripts->RegionHandler)
-            WorldEditorScripts->RegionHandler->AddRegion(
+        if (WorldEditorScripts && WorldEditorScripts->RegionHandler())
+            WorldEditorScripts->RegionHandler()->AddRegion(
                 Region({0, home->MaxYSize() + 0.8f}, {home->MaxXSize(), home->MinYSize() - 0.4f}));
         if (TileMapController) TileMapController->UpdateBottomTopLimit(home->MaxYSize(), home->MinYSize());
         if (world->HeaderTopGroupAView) {
@@ -104,8 +104,8 @@ engine::Routine GameWorldHomePageView::LoadFurnitureAndInitToRoom() {
             world->HeaderTopGroupAView->JoinEnv(Networks::Factory::EnumRoomType::Home, isOwn,
                                                 home->IsHomeInsideFurniture());
         }
-        if (WorldEditorScripts && !WorldEditorScripts->BordersTransform.empty()) {
-            if (auto& border = WorldEditorScripts->BordersTransform.back())
+        if (WorldEditorScripts && !WorldEditorScripts->BordersTransform().empty()) {
+            if (auto& border = WorldEditorScripts->BordersTransform().back())
                 border->SetLocalPosition({home->MaxXSize(), 0, 0});
         }
         if (BackgroundSpriteColor) {
@@ -170,7 +170,7 @@ engine::Routine GameWorldHomePageView::AddFurnitureToRoom(std::vector<FurnitureP
         }
         if (!WorldEditorScripts) continue;
         AddEnvironmentFurnitureToWorldObject(furniture->RoomFurnitureId(),
-                                             WorldEditorScripts->CreateFurnitureActions(furniture, hasAction));
+                                             WorldEditorScripts->CreateFurnitureActions(*furniture, hasAction));
     }
     if (!_isHomeBackgroundOrLand) {
         co_await engine::Seconds(0.4);
@@ -212,7 +212,7 @@ void GameWorldHomePageView::UpdateFurnitureStateToRoom(const FurniturePtr& furni
             object.PlayFlashAnimation();
             break;
         case FurnitureStatesType::Light:
-            object.PlayShowLightAnimation(furniture, false);
+            object.PlayShowLightAnimation(*furniture, false);
             break;
         case FurnitureStatesType::None:
             object.PlayCloseAnimation();
