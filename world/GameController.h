@@ -57,6 +57,7 @@
 #include "net/Domain/Avatar/AvatarState.h"
 
 class ChatManagerView;
+class EffectCameraController;
 class GameWorldHomePageView;
 class HavePointHeaderCurrencyViewModel;
 class LoadingFadeView;
@@ -118,6 +119,8 @@ public:
     engine::Ref<::HeaderTopGroupAView> HeaderTopGroupAView;
     // The world chat panel, wired in the scene; empty where no chat is shown.
     engine::Ref<::ChatManagerView> ChatManagerView;
+    // The scene's full-screen camera layers (weather overlays, the critical-hit blink), wired in the scene.
+    engine::Ref<::EffectCameraController> EffectCameraController;
     // The fade overlay, wired in the scene.
     engine::Ref<LoadingFadeView> LoadingFadeViewBehaviour;
     // The play and edit cameras and the objects moved to pan them, wired in the scene.
