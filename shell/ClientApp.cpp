@@ -21,8 +21,14 @@
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "world/DayNightCycle.h"
 #include "world/GiftObject.h"
 #include "world/RegionCamera.h"
+#include "world/effects/AtmospherePlayer.h"
+#include "world/effects/CloudScript.h"
+#include "world/effects/DistanceAtmospherePlayer.h"
+#include "world/effects/EffectCameraController.h"
+#include "world/effects/WeatherControllerView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -51,6 +57,14 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterRewardSubPages();
     RegisterCommonPopups();
     GiftObject::RegisterTemplateType();
+    DayNightCycle::RegisterTemplateType();
+    CloudScript::RegisterTemplateType();
+    WeatherControllerView::RegisterTemplateType();
+    AtmospherePlayer::RegisterTemplateType();
+    DistanceAtmospherePlayer::RegisterTemplateType();
+    RegionHandler::RegisterTemplateType();
+    RegionCamera::RegisterTemplateType();
+    EffectCameraController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

@@ -9,6 +9,7 @@
 #include "shell/ui/Kit.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
+#include "world/effects/SceneEffects.h"
 
 namespace {
 using Kit::Theme;
@@ -88,6 +89,8 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     shell.queue =
         scene.CreateObject(std::string(TransitionController::FullName))->AddComponent<TransitionController>();
     shell.camera = scene.CreateObject("GamePlayCamera")->AddComponent<RegionCamera>();
+    // The sky and the camera layers, under the camera that draws.
+    BuildSceneEffects(scene, *shell.world);
 
     shell.router = AddPageRouter(scene, std::move(assets), shell.camera);
     return shell;

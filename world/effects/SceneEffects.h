@@ -1,0 +1,36 @@
+#pragma once
+// The shell scene's sky (day and night backgrounds, stars, sun and moon) and its camera layers, hung
+// under the camera that draws so they stay in view wherever it goes. Their pictures come from the content
+// bundle "effect/sky" once it is open.
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/SpriteRenderer.h"
+
+class DayNightCycle;
+class EffectCameraController;
+class GameController;
+
+// Puts the named pictures of one bundle on their renderers when the bundle opens, then rests.
+class SceneEffectPictures : public engine::Component {
+public:
+    std::string_view bundle = "effect/sky";
+    std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, std::string_view>> pictures;
+
+protected:
+    void Update() override;
+};
+
+struct SceneEffectObjects {
+    DayNightCycle* dayNight = nullptr;
+    EffectCameraController* overlays = nullptr;
+};
+
+// Builds both under the scene's main camera (at the root without one) and hands the layers to the world
+// controller.
+SceneEffectObjects BuildSceneEffects(engine::Scene& scene, GameController& world);
