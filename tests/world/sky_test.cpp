@@ -8,8 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "characters/UserCharacterController.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "tests/foundation/CultureScope.h"
@@ -17,6 +19,8 @@
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
 #include "world/effects/CloudScript.h"
+#include "world/effects/EffectCameraController.h"
+#include "world/effects/SceneEffects.h"
 #include "world/effects/WeatherControllerView.h"
 
 namespace {
@@ -274,6 +278,31 @@ TEST_F(Sky, DayAndNightDrawDifferentBackgrounds) {
     ClockAt(At(50));
     Advance(scene, 32);
     EXPECT_TRUE(near(pixel(), navy));
+}
+
+TEST_F(Sky, TheShellSkyShowsOnlyInARoomAndTheLayersReachTheWorldController) {
+    auto* rig = scene.CreateObject("Main Camera");
+    rig->tag = "MainCamera";
+    rig->AddComponent<engine::Camera>();
+    const SceneEffectObjects built = BuildSceneEffects(scene, *world);
+    ASSERT_TRUE(built.dayNight && built.overlays);
+    EXPECT_EQ(world->EffectCameraController.Get(), built.overlays);
+    EXPECT_EQ(built.dayNight->gameObject()->transform()->parent()->parent(), rig->transform());
+    engine::GameObject* art = built.dayNight->Sun->transform()->parent()->gameObject();
+    scene.Step(0.1f);
+    EXPECT_FALSE(art->activeSelf());
+    world->UserCharacterController = scene.CreateObject("Own")->AddComponent<UserCharacterController>();
+    scene.Step(0.1f);
+    EXPECT_TRUE(art->activeSelf());
+    engine::Object::Destroy(world->UserCharacterController->gameObject());
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    EXPECT_FALSE(art->activeSelf());
+    // Every layer starts hidden.
+    for (auto* layer : {built.overlays->_darkOverlay.Get(), built.overlays->_mistObject.Get(),
+                        built.overlays->_rainObject.Get(), built.overlays->_leafEffect.Get(),
+                        built.overlays->_gasEffect.Get()})
+        EXPECT_FALSE(layer->activeSelf()) << layer->Name();
 }
 
 // ---- Weather ----

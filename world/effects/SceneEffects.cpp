@@ -40,6 +40,11 @@ void SceneEffectPictures::Update() {
     SetEnabled(false);
 }
 
+void SkyShownInRooms::LateUpdate() {
+    const bool inRoom = world && world->UserCharacterController;
+    if (sky && sky->activeSelf() != inRoom) sky->SetActive(inRoom);
+}
+
 SceneEffectObjects BuildSceneEffects(engine::Scene& scene, GameController& world) {
     engine::Camera* camera = engine::Camera::Main(scene);
     engine::Transform* under = camera ? camera->transform() : nullptr;
@@ -50,8 +55,14 @@ SceneEffectObjects BuildSceneEffects(engine::Scene& scene, GameController& world
     // The sky: the scene sets the sun and moon inside the view of the default camera.
     auto* skyObject = scene.CreateObject(std::string(DayNightCycle::FullName), at);
     skyObject->transform()->SetLocalPosition({0, 0, kDepth});
-    engine::Transform* sky = skyObject->transform();
     auto* dayNight = skyObject->AddComponent<DayNightCycle>();
+    // The pictures hang under one more object, which hides them outside the rooms while the cycle runs on.
+    auto* art = scene.CreateObject("SkyArt", skyObject->transform());
+    engine::Transform* sky = art->transform();
+    art->SetActive(false);
+    auto* shown = root->AddComponent<SkyShownInRooms>();
+    shown->world = &world;
+    shown->sky = art;
     dayNight->_backgroundRendererDay =
         Picture(*pictures, sky, "SkyDay", "Sky_Day", kSkyOrder, {0, 0, 0}, kCoverScale);
     dayNight->_backgroundRendererNight =

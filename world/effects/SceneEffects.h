@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -24,6 +25,17 @@ public:
 
 protected:
     void Update() override;
+};
+
+// Shows the sky only in a room of the world (while there is an own avatar): the start-up pages keep their
+// own stage behind them.
+class SkyShownInRooms : public engine::Component {
+public:
+    engine::Ref<GameController> world;
+    engine::Ref<engine::GameObject> sky;
+
+protected:
+    void LateUpdate() override;
 };
 
 struct SceneEffectObjects {
