@@ -18,6 +18,7 @@
 #include "tests/support/PixelScene.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
+#include "world/GameWorldHomePageView.h"
 #include "world/effects/CloudScript.h"
 #include "world/effects/EffectCameraController.h"
 #include "world/effects/SceneEffects.h"
@@ -291,7 +292,14 @@ TEST_F(Sky, TheShellSkyShowsOnlyInARoomAndTheLayersReachTheWorldController) {
     engine::GameObject* art = built.dayNight->Sun->transform()->parent()->gameObject();
     scene.Step(0.1f);
     EXPECT_FALSE(art->activeSelf());
-    world->UserCharacterController = scene.CreateObject("Own")->AddComponent<UserCharacterController>();
+    // An avatar off a world page (the landing page's) shows no sky; one on a world page does.
+    world->UserCharacterController = scene.CreateObject("Landing")->AddComponent<UserCharacterController>();
+    scene.Step(0.1f);
+    EXPECT_FALSE(art->activeSelf());
+    auto* page = scene.CreateObject("WorldPage");
+    page->AddComponent<GameWorldHomePageView>();
+    world->UserCharacterController =
+        scene.CreateObject("Own", page->transform())->AddComponent<UserCharacterController>();
     scene.Step(0.1f);
     EXPECT_TRUE(art->activeSelf());
     engine::Object::Destroy(world->UserCharacterController->gameObject());

@@ -9,6 +9,7 @@
 #include "shell/ui/Kit.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
+#include "world/GameWorldHomePageView.h"
 #include "world/effects/EffectCameraController.h"
 
 namespace {
@@ -41,8 +42,12 @@ void SceneEffectPictures::Update() {
 }
 
 void SkyShownInRooms::LateUpdate() {
-    const bool inRoom = world && world->UserCharacterController;
-    if (sky && sky->activeSelf() != inRoom) sky->SetActive(inRoom);
+    UserCharacterController* own = world ? world->UserCharacterController.Get() : nullptr;
+    if (own != _seen.Get() || (!own && _inRoom)) {
+        _seen = own;
+        _inRoom = own && own->gameObject()->GetComponentInParent<GameWorldHomePageView>();
+    }
+    if (sky && sky->activeSelf() != _inRoom) sky->SetActive(_inRoom);
 }
 
 SceneEffectObjects BuildSceneEffects(engine::Scene& scene, GameController& world) {

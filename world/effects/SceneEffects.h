@@ -16,6 +16,7 @@
 class DayNightCycle;
 class EffectCameraController;
 class GameController;
+class UserCharacterController;
 
 // Puts the named pictures of one bundle on their renderers when the bundle opens, then rests.
 class SceneEffectPictures : public engine::Component {
@@ -27,8 +28,8 @@ protected:
     void Update() override;
 };
 
-// Shows the sky only in a room of the world (while there is an own avatar): the start-up pages keep their
-// own stage behind them.
+// Shows the sky only in a room or home of the world (while the own avatar stands on a world page): the
+// landing page and the start-up pages keep their own stage behind them.
 class SkyShownInRooms : public engine::Component {
 public:
     engine::Ref<GameController> world;
@@ -36,6 +37,12 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // The own avatar last looked at, and whether it stood on a world page; looked up again only when the
+    // avatar changes.
+    engine::Ref<UserCharacterController> _seen;
+    bool _inRoom = false;
 };
 
 struct SceneEffectObjects {
