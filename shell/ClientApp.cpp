@@ -27,6 +27,7 @@
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "world/DayNightCycle.h"
 #include "world/GiftObject.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/page/WorldEditorScripts.h"
@@ -37,6 +38,11 @@
 #include "world/hud/DetroyAfterView.h"
 #include "world/hud/SpinningLoadingView.h"
 #include "world/page/GameWorldHomePageView.h"
+#include "world/effects/AtmospherePlayer.h"
+#include "world/effects/CloudScript.h"
+#include "world/effects/DistanceAtmospherePlayer.h"
+#include "world/effects/EffectCameraController.h"
+#include "world/effects/WeatherControllerView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -79,6 +85,14 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     GameWorldHomePageView::RegisterTemplateType();
     // Also the world objects, monsters and loot the room templates carry.
     WorldEditorScripts::RegisterTemplateType();
+    DayNightCycle::RegisterTemplateType();
+    CloudScript::RegisterTemplateType();
+    WeatherControllerView::RegisterTemplateType();
+    AtmospherePlayer::RegisterTemplateType();
+    DistanceAtmospherePlayer::RegisterTemplateType();
+    RegionHandler::RegisterTemplateType();
+    RegionCamera::RegisterTemplateType();
+    EffectCameraController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

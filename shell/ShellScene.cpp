@@ -21,6 +21,7 @@
 #include "world/RemoteConfigController.h"
 #include "world/hud/CurrencyView.h"
 #include "world/hud/HeaderTexts.h"
+#include "world/effects/SceneEffects.h"
 
 namespace {
 using Kit::Theme;
@@ -231,6 +232,8 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     shell.queue =
         scene.CreateObject(std::string(TransitionController::FullName))->AddComponent<TransitionController>();
     shell.camera = scene.CreateObject("GamePlayCamera")->AddComponent<RegionCamera>();
+    // The sky and the camera layers, under the camera that draws.
+    BuildSceneEffects(scene, *shell.world);
 
     shell.router = AddPageRouter(scene, std::move(assets), shell.camera);
     return shell;

@@ -37,8 +37,13 @@ public:
     const std::vector<Domain::Chat::ChatMessage>& ChatLines() const { return _chatLines; }
     // Keyboard height 0, here and on the world controller.
     virtual void ResetKeyboardHeight();
+    // The camera's lift for the chat keyboard; 0.4 until the keyboard handling comes with the chat.
+    engine::rx::Observable<float> CameraMovingWithChatKeyBroadSubjectObservable() const {
+        return _cameraMovingWithChatKeyBroad.AsObservable();
+    }
 
 private:
+    engine::rx::ReactiveProperty<float> _cameraMovingWithChatKeyBroad{0.4f};
     std::vector<std::string> _systemMessages;
     std::vector<Domain::Chat::ChatMessage> _chatLines;
 };

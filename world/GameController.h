@@ -117,12 +117,12 @@ public:
     std::shared_ptr<IGameWorldHomePageViewModel> PageViewModel;
     // The header bar, wired in the scene; empty where no header is shown.
     engine::Ref<::HeaderTopGroupAView> HeaderTopGroupAView;
-    // The full-screen camera layers, wired in the scene.
-    engine::Ref<::EffectCameraController> EffectCameraController;
     // Pooled effects; entry 0 is the burst of a boss's drop.
     std::vector<engine::Template> ParticleSystemObjectTemplates;
     // The world chat panel, wired in the scene; empty where no chat is shown.
     engine::Ref<::ChatManagerView> ChatManagerView;
+    // The scene's full-screen camera layers (weather overlays, the critical-hit blink), wired in the scene.
+    engine::Ref<::EffectCameraController> EffectCameraController;
     // The fade overlay, wired in the scene.
     engine::Ref<LoadingFadeView> LoadingFadeViewBehaviour;
     // The play and edit cameras and the objects moved to pan them, wired in the scene.

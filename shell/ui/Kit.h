@@ -78,6 +78,16 @@ struct Theme {
     static constexpr engine::Vector2 ButtonSize{240, 76};
     static constexpr float CloseSide = 60;
     static constexpr float TitleHeight = 56;
+
+    // The world's sky and camera layers.
+    static constexpr engine::Color FadeInStart{1, 1, 1, 0};  // white, transparent: where a fade-in starts
+    static constexpr engine::Color RegionOutline = engine::Color::White();
+    static constexpr engine::Color RegionFill{1, 1, 1, 0.2f};
+    static constexpr engine::Color OverlayRain{0, 0, 0, 0.35f};
+    static constexpr engine::Color OverlaySpooky{0.1f, 0, 0.2f, 0.45f};
+    static constexpr engine::Color BlinkWhite{1, 1, 1, 0.6f};
+    static constexpr engine::Color BlinkRed{1, 0, 0, 0.4f};
+    static constexpr engine::Color WeatherLayer{1, 1, 1, 0.4f};
 };
 
 // The layouts the game is drawn for: a phone held upright, and the landscape world screen.

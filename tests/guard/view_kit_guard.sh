@@ -24,6 +24,8 @@ patterns=(
     'engine::Color[[:space:]]*[{(]'
     # a named colour, as a palette copied into a view would be
     'engine::Color[[:space:]]+[A-Za-z_][A-Za-z_0-9]*[[:space:]]*(\{|=[[:space:]]*\{)'
+    # one coordinate of a rectangle field: the transform keeps its rectangle and sees only whole writes
+    '(anchorMin|anchorMax|pivot|anchoredPosition|sizeDelta)\.[xy][[:space:]]*[-+*/]?=[^=]'
 )
 
 check() (
@@ -45,7 +47,8 @@ check() (
         done < <(grep -rnE --include='*.h' --include='*.cpp' "$pattern" "${existing[@]}")
     done
     if [[ $found == 1 ]]; then
-        echo "build these with engine/ui/Build.h and shell/ui/Kit.h, colours from Kit::Theme"
+        echo "build these with engine/ui/Build.h and shell/ui/Kit.h, colours from Kit::Theme;"
+        echo "a rectangle field is written whole (r->sizeDelta = {w, r->sizeDelta.y})"
         return 1
     fi
     return 0
@@ -64,7 +67,8 @@ self_test() (
     local bad
     for bad in 'auto* r = MakeRect(o);' 'o->AddComponent<engine::ui::Image>();' \
                'x = engine::Color(1, 0, 0);' 'x = engine::Color {1, 0, 0};' \
-               'static constexpr engine::Color Panel{0.1f, 0.2f, 0.3f};' 'engine::Color c = {1, 0, 0};'; do
+               'static constexpr engine::Color Panel{0.1f, 0.2f, 0.3f};' 'engine::Color c = {1, 0, 0};' \
+               'r->sizeDelta.x = 4;' 'rect->anchoredPosition.y += 2;'; do
         echo "$bad" >"$tmp/screens/View.cpp"
         if check "$tmp" >/dev/null; then echo "self-test: not caught: $bad"; status=1; fi
     done

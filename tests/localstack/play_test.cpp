@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -182,6 +183,24 @@ TEST_F(LocalPlay, LoginOffersAQuestACastGiftsAndFreeCoinsEveryCycle) {
     EXPECT_NE(login.login().gifts(0).gift_id(), first);
     EXPECT_EQ(login.login().quest_log().quest_log_state(), QuestLog::ONGOING);
     EXPECT_EQ(login.login().user_coin(), balance + 50);
+}
+
+// The world file's clock offset moves the login's server time, so night can be seen at once; without it
+// the stand-in tells its own clock.
+TEST_F(LocalPlay, ClockOffsetShiftsTheLoginsServerTime) {
+    for (int offset : {0, 30, -45}) {
+        Start([offset](nlohmann::json& world) { world["clockOffsetMinutes"] = offset; });
+        Response login;
+        auto client = SignedIn("guest:clock" + std::to_string(offset + 100), &login);
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        EXPECT_NEAR(static_cast<double>(login.login().server_timestamp().seconds() - now), offset * 60.0, 5)
+            << offset;
+        client.reset();
+        EXPECT_EQ(stack->Stop(), 0) << Log();
+        stack.reset();
+    }
 }
 
 TEST_F(LocalPlay, NameChangeRefusesTakenAndInvalidNamesAndAllowsOneChange) {

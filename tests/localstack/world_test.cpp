@@ -53,6 +53,7 @@ TEST(LocalStackWorld, RefusesBrokenWorlds) {
     const Case cases[] = {
         {"not JSON", "{", "not JSON"},
         {"no rooms", "{" + furni + "}", "no rooms"},
+        {"clock offset beyond a day", R"({"clockOffsetMinutes": 2000})", "beyond a day"},
         {"unknown furniture", R"({"rooms": [{"id": 1, "furniture": [{"id": 5, "furni": 8}]}]})",
          "unknown furniture"},
         {"piece placed twice", "{" + furni + R"(, "rooms": [{"id": 1, "furniture": [{"id": 5, "furni": 7}]},

@@ -136,6 +136,9 @@ protected:
         OpenMonsterBundle();
         effects = scene.CreateObject("Effects")->AddComponent<EffectCameraController>();
         world->EffectCameraController = effects;
+        for (auto* layer : {&effects->_mistObject, &effects->_rainObject, &effects->_leafEffect, &effects->_gasEffect})
+            *layer = scene.CreateObject("Layer", effects->transform());
+        effects->HideAllEffect();
         tutorial = TutorialController::Instance();
         Step(1, 0.02f);
         world->CurrentUserProfile = Profile(Own);
@@ -243,6 +246,14 @@ protected:
     PageRouter* router = nullptr;
     RecordingHeader* header = nullptr;
     EffectCameraController* effects = nullptr;
+    // The one weather layer the camera shows, or "None".
+    std::string ShownLayer() const {
+        if (effects->_mistObject->activeSelf()) return "Fog";
+        if (effects->_rainObject->activeSelf()) return "Rain";
+        if (effects->_leafEffect->activeSelf()) return "Leaf";
+        if (effects->_gasEffect->activeSelf()) return "Gas";
+        return "None";
+    }
     TutorialController* tutorial = nullptr;
     UserCharacterController* own = nullptr;
     engine::GameObject* pageRoot = nullptr;

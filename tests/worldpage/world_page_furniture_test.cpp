@@ -67,21 +67,25 @@ TEST_F(WorldPageFurnitureTest, AnEnvironmentIsFurnishedNearestFirstWhileBindingT
         placed.push_back(root->GetChild(i)->gameObject()->GetComponent<WorldObject>()->ObjectId());
     EXPECT_EQ(placed, (std::vector<uint64_t>{2, 4, 5, 1})) << "land is skipped, equal distances keep their order";
     EXPECT_EQ(page->_worldObjects.size(), 4u);
-    EXPECT_EQ(effects->Shown(), EffectCameraController::Layer::None);
+    EXPECT_EQ(ShownLayer(), "None");
     ASSERT_TRUE(header->LastJoin);
     EXPECT_EQ(header->LastJoin->RoomType, Networks::Factory::EnumRoomType::Env);
     auto* cycle = DayNightCycle::Instance();
+    cycle->Sun = scene.CreateObject("Sun");
+    cycle->Moon = scene.CreateObject("Moon");
+    int starts = 0;
+    auto counting = cycle->ForInitIObservable().Subscribe([&](const engine::rx::Unit&) { ++starts; });
     Run(0.35f);
-    EXPECT_EQ(cycle->Starts(), 0);
+    EXPECT_EQ(starts, 0);
     Run(0.1f);
-    EXPECT_EQ(cycle->Starts(), 1);
+    EXPECT_EQ(starts, 1);
     EXPECT_TRUE(page->_potObjects.empty()) << "no pots outside a greenhouse";
 
     // A later batch waits no more.
     page->LoadFurnitureToWorld({Piece(6, {50, 0, 3})});
     EXPECT_TRUE(page->_worldObjects.contains(6));
     Step(1);
-    EXPECT_EQ(cycle->Starts(), 2);
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(WorldPageFurnitureTest, AForestRoomShowsItsWeatherLayer) {
@@ -92,7 +96,7 @@ TEST_F(WorldPageFurnitureTest, AForestRoomShowsItsWeatherLayer) {
     world->RoomLeftRightSetting.emplace(join);
     world->RoomLeftRightSetting->ShowEnvEffect = Domain::Home::EnvEffect::FOG;
     BindPage(RoomEnum::Environment, EnviromentTypeEnum::TheForest);
-    EXPECT_EQ(effects->Shown(), EffectCameraController::Layer::Fog);
+    EXPECT_EQ(ShownLayer(), "Fog");
 }
 
 TEST_F(WorldPageFurnitureTest, AHomeWaitsAfterLandAndBackgroundOrOnceBeforeItsFirstPlainPiece) {

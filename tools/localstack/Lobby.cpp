@@ -303,7 +303,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     answer->set_user_tutorial_fish(_world.starter.tutorialDone);
     answer->set_home_id(kept.homeId);
     answer->set_referral_count_max(10);
-    answer->mutable_server_timestamp()->set_seconds(NowSeconds());
+    answer->mutable_server_timestamp()->set_seconds(NowSeconds() + int64_t{_world.clockOffsetMinutes} * 60);
     // No featured home: the dates are there, at zero, because the client reads them.
     answer->mutable_system()->mutable_featured_home_start_date();
     answer->mutable_system()->mutable_featured_home_end_date();

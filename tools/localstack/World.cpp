@@ -342,6 +342,10 @@ World World::FromJsonText(const std::string& text) {
     world.walkStep = Get<int32_t>(root, "walkStep", world.walkStep);
     world.rowStep = Get<int32_t>(root, "rowStep", world.rowStep);
     world.walkSpeed = Get<int32_t>(root, "walkSpeed", world.walkSpeed);
+    world.clockOffsetMinutes = Get<int32_t>(root, "clockOffsetMinutes", world.clockOffsetMinutes);
+    // More than a day either way is a typing slip, not a time of day.
+    if (world.clockOffsetMinutes < -1440 || world.clockOffsetMinutes > 1440)
+        Fail("clockOffsetMinutes is beyond a day: " + std::to_string(world.clockOffsetMinutes));
     for (const auto& node : Array(root, "furni")) {
         Furni furni = ReadFurni(node);
         const uint64_t id = furni.furni_id();

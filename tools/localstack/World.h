@@ -159,6 +159,9 @@ struct World {
     int32_t walkStep = 48;         // pixels a walk request moves at once
     int32_t walkSpeed = 240;       // pixels per second while walking
     int32_t rowStep = 64;          // pixels per vertical step
+    // Minutes added to the clock the login tells: night is from 45:00 to 15:00 past each hour, so 30
+    // shows the other half of the hour at once.
+    int32_t clockOffsetMinutes = 0;
 
     // Throws WorldError naming the first thing that is wrong.
     static World FromJsonText(const std::string& text);

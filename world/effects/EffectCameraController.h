@@ -1,29 +1,43 @@
 #pragma once
-// The full-screen layers over the play camera (rain, fog, leaves, gas). For now it keeps which layer is
-// shown; the layers themselves come with the camera overlays.
-
-#include <string_view>
+// The full-screen layers in front of the play camera: a dark overlay, the four weather layers a room
+// switches on, and the critical-hit blink of the fights.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/routines/Routine.h"
+#include "shell/ui/Kit.h"
 
 class EffectCameraController : public engine::Cloneable<EffectCameraController> {
 public:
-    enum class Layer { None, Rain, Fog, Leaf, Gas };
+    static constexpr const char* TemplateTypeName = "EffectCameraController";
+    static void RegisterTemplateType();
 
-    void HideAllEffect() { Show(Layer::None); }
-    void ShowRainCameraEffect() { Show(Layer::Rain); }
-    void ShowFogCameraEffect() { Show(Layer::Fog); }
-    void ShowLeafCameraEffect() { Show(Layer::Leaf); }
-    void ShowGasCameraEffect() { Show(Layer::Gas); }
+    engine::Ref<engine::GameObject> _gasEffect;
+    engine::Ref<engine::GameObject> _mistObject;
+    engine::Ref<engine::GameObject> _rainObject;
+    engine::Ref<engine::GameObject> _leafEffect;
+    engine::Ref<engine::GameObject> _darkOverlay;
+    engine::Ref<engine::SpriteRenderer> _darkOverlaySprite;
+    engine::Color _darkOverlayColorForRain = Kit::Theme::OverlayRain;
+    engine::Color _darkOverlayColorForSpooky = Kit::Theme::OverlaySpooky;
+    engine::Color _whiteColorForBlink = Kit::Theme::BlinkWhite;
+    engine::Color _redColorForBlink = Kit::Theme::BlinkRed;
+    float _criticalBlinkTime = 0.1f;
 
-    Layer Shown() const { return _shown; }
-    int Changes() const { return _changes; }
+    void ShowFogCameraEffect();
+    void ShowRainCameraEffect();
+    void ShowLeafCameraEffect();
+    void ShowGasCameraEffect();
+    void HideAllEffect();
+
+    // A white flash, a short gap, a red flash; the overlay is left hidden with the red colour set.
+    engine::Routine ShowBlinkCritical();
 
 private:
-    void Show(Layer layer) {
-        _shown = layer;
-        ++_changes;
-    }
-    Layer _shown = Layer::None;
-    int _changes = 0;
+    // Shows exactly the one weather layer given (none for nullptr) and sets the overlay.
+    void ShowLayers(bool overlay, const engine::Color* overlayColour,
+                    const engine::Ref<engine::GameObject>* layer);
 };
