@@ -100,9 +100,9 @@ void BuildHeader(HeaderTopGroupAView& header) {
 
     header._buttonMenu = HeaderButton(top, "ButtonMenu", T.menu).Anchor(ui::TopLeft).At(16, -12);
 
-    auto column = ui::Panel(top, "LeftMenu").Anchor(ui::TopLeft).Size(0, 0).At(72, -70);
+    auto column = ui::Panel(top, "LeftMenu").Anchor(ui::TopLeft).Size(0, 0).At(88, -70);
     auto slide = [&](std::string name, const char* label) {
-        auto button = HeaderButton(column, std::move(name), label).Size(90, 40).Shown(false);
+        auto button = HeaderButton(column, std::move(name), label).Size(116, 40).Shown(false);
         button.rectTransform()->SetLocalPosition(header.HideButtonPosition());
         return button;
     };
