@@ -10,12 +10,22 @@
 #include "engine/core/Scene.h"
 #include "net/EventCenter.h"
 #include "world/GameController.h"
+#include "world/WorldObject.h"
+#include "world/page/WorldEditorScripts.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
 
 namespace {
 
 constexpr int Pieces = 500;
+
+// The room's pieces come from one built-in template, as a town's lamps do.
+const engine::Template& LampTemplate() {
+    static const engine::Template lamp("Lamp", [](engine::GameObject& root) { root.AddComponent<WorldObject>(); });
+    static const bool registered = (WorldEditorScripts::RegisterWorldTemplate(lamp), true);
+    (void)registered;
+    return lamp;
+}
 
 std::vector<std::shared_ptr<Domain::Environment::EnvironmentFurniture>> Room() {
     std::vector<std::shared_ptr<Domain::Environment::EnvironmentFurniture>> list;
@@ -36,6 +46,7 @@ std::vector<std::shared_ptr<Domain::Environment::EnvironmentFurniture>> Room() {
 }
 
 void BM_FurnishWhileBinding(benchmark::State& state) {
+    LampTemplate();
     engine::Scene scene;
     auto* world = scene.CreateObject("GameController")->AddComponent<GameController>();
     scene.Step(0.02f);
@@ -47,7 +58,7 @@ void BM_FurnishWhileBinding(benchmark::State& state) {
         page->UserCharacterController =
             scene.CreateObject("Avatar", root->transform())->AddComponent<UserCharacterController>();
         auto* scripts = scene.CreateObject("Editor", root->transform())->AddComponent<WorldEditorScripts>();
-        scripts->ItemRootTransform = scene.CreateObject("Items", scripts->transform())->transform();
+        scripts->_itemRootTransform = scene.CreateObject("Items", scripts->transform())->transform();
         page->WorldEditorScripts = scripts;
         page->Bind(viewModel);
         benchmark::DoNotOptimize(page->_worldObjects.size());
@@ -66,10 +77,9 @@ void BM_InstantiateInListOrder(benchmark::State& state) {
     for (auto _ : state) {
         engine::GameObject* root = scene.CreateObject("Items");
         for (const auto& furniture : list) {
-            engine::GameObject* object = scene.CreateObject(furniture->FurnitureTemplateNameForEnv(), root->transform());
+            engine::GameObject* object = scene.Instantiate(LampTemplate(), root->transform());
             object->transform()->SetPosition({furniture->FurniturePosition.x / 100.0f,
                                               furniture->FurniturePosition.y / 100.0f, 0});
-            object->AddComponent<WorldObject>()->_objectId = furniture->RoomFurnitureId();
         }
         benchmark::DoNotOptimize(root->transform()->childCount());
         state.PauseTiming();
