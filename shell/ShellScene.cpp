@@ -58,7 +58,9 @@ engine::Template TabTemplate(std::string name, engine::Color icon, bool withFill
     return engine::Template(std::move(name), [icon, withFill](engine::GameObject& root) {
         auto tab = ui::Wrap(root).Anchor(ui::Fill).Fill(Theme::Panel);
         auto* view = root.AddComponent<View>();
-        if constexpr (std::is_same_v<View, CurrencyViewFillAndClickView>) {
+        if constexpr (!std::is_same_v<View, CurrencyViewFillAndClickView>) {
+            (void)withFill;  // only the gold tab has a fill
+        } else {
             if (withFill) {
                 view->_fillImageGold = Kit::GaugeBar(tab, "FillGold");
                 view->_currencyTimer = ui::Text(tab, "TimerText")
