@@ -8,6 +8,7 @@
 #include "foundation/RuntimeUtils.h"
 #include "net/SocketHandler.h"
 #include "world/GameController.h"
+#include "world/SpriteFlash.h"
 #include "world/WorldObject.h"
 
 void GiftObject::RegisterTemplateType() {
@@ -53,25 +54,5 @@ void GiftObject::OnReleasedOver() {
 }
 
 void GiftObject::PlayFlashAnimation() {
-    if (_spriteRendererBlink) {
-        engine::SpriteRenderer* blink = _spriteRendererBlink.Get();
-        if (_spriteRenderer) blink->SetSortingOrder(_spriteRenderer->sortingOrder() + 1);
-        engine::tween::KillTweensOf(blink);
-        engine::Color bright = blink->color();
-        bright.a = 1.0f;
-        blink->SetColor(bright);
-        blink->gameObject()->SetActive(true);
-        engine::Ref<engine::SpriteRenderer> held(blink);
-        engine::tween::Fade(blink, 0.2f, 0.3f).SetLink(blink).OnComplete([held] {
-            if (held) held->gameObject()->SetActive(false);
-        });
-        return;
-    }
-    if (!_spriteRenderer) return;
-    engine::SpriteRenderer* main = _spriteRenderer.Get();
-    engine::tween::KillTweensOf(main);
-    engine::tween::NewSequence()
-        .Append(engine::tween::Fade(main, 0.2f, 0.2f))
-        .Append(engine::tween::Fade(main, 1.0f, 0.2f))
-        .SetLink(main);
+    PlaySpriteFlash(_spriteRendererBlink.Get(), _spriteRenderer.Get(), true);
 }

@@ -17,6 +17,7 @@
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tutorial/TutorialController.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/SpriteFlash.h"
 #include "world/WorldTexts.h"
 
 namespace {
@@ -37,12 +38,6 @@ void ShowRendererObject(engine::SpriteRenderer* renderer, const engine::GameObje
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-void SetAlpha(engine::SpriteRenderer& renderer, float alpha) {
-    engine::Color color = renderer.color();
-    color.a = alpha;
-    renderer.SetColor(color);
 }
 
 // The home's owner is the signed-in player.
@@ -276,26 +271,7 @@ void WorldObject::OnHarvestTap() {
 // ---- Looks
 
 void WorldObject::PlayFlashAnimation() {
-    if (_spriteRendererBlink) {
-        engine::SpriteRenderer* blink = _spriteRendererBlink.Get();
-        if (!_worldObjectState && _spriteRenderer) blink->SetSortingOrder(_spriteRenderer->sortingOrder() + 1);
-        engine::tween::KillTweensOf(blink);
-        // Each flash starts bright again, so a second tap flashes as the first did.
-        SetAlpha(*blink, 1.0f);
-        blink->gameObject()->SetActive(true);
-        engine::Ref<engine::SpriteRenderer> held(blink);
-        engine::tween::Fade(blink, 0.2f, 0.3f).SetLink(blink).OnComplete([held] {
-            if (held) held->gameObject()->SetActive(false);
-        });
-        return;
-    }
-    if (!_spriteRenderer) return;
-    engine::SpriteRenderer* main = _spriteRenderer.Get();
-    engine::tween::KillTweensOf(main);
-    engine::tween::NewSequence()
-        .Append(engine::tween::Fade(main, 0.2f, 0.2f))
-        .Append(engine::tween::Fade(main, 1.0f, 0.2f))
-        .SetLink(main);
+    PlaySpriteFlash(_spriteRendererBlink.Get(), _spriteRenderer.Get(), !_worldObjectState);
 }
 
 void WorldObject::PlayOpenAnimation() {
