@@ -75,9 +75,11 @@ constexpr const char* TopButtonController = R"({"name": "AvatarCanvas", "layers"
 constexpr const char* PopController = R"({"name": "Pop", "layers": [{"name": "Base Layer", "default": "Stop",
     "states": [{"name": "Stop"}, {"name": "Play"}]}]})";
 
+std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
+
 engine::Animator* AddAnimator(engine::GameObject& object, const char* json) {
     auto* animator = object.AddComponent<engine::Animator>();
-    animator->SetController(engine::AnimatorController::FromJson(json));
+    animator->SetController(engine::AnimatorController::FromJson(json, NoSprites));
     return animator;
 }
 
@@ -238,6 +240,7 @@ void CharacterBubbleController::SetUsernameAndAvatar(engine::Transform* characte
                   _currentUserProfile->IsMale() ? _maleUsernameColor : _femaleUsernameColor);
     }
     isInitedHP = false;
+    _isDead = isDead;
     UpdateHpBarStatus(isDead);
 
     if (_currentUserProfile && _vipBadge) {

@@ -110,6 +110,8 @@ public:
 
     engine::Transform* AvatarTransform() const { return _characterAvatar.Get(); }
     const std::optional<Domain::UserProfile::User>& User() const { return _currentUser; }
+    // The dead state the display was last set up with.
+    bool IsDead() const { return _isDead; }
 
     void ShowMessage(const std::string& message, bool isNPC);
     void ShowIcon(const std::string& resourceIconId);
@@ -191,6 +193,7 @@ private:
     std::shared_ptr<Domain::UserProfile::UserProfile> _currentUserProfile;
     std::optional<Domain::UserProfile::User> _currentUser;
     bool _isShowingProfileButton = false;
+    bool _isDead = false;
     bool isInitedHP = false;
     int32_t _currentHp = 0;
     float _remainTime = 0;

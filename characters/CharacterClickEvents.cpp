@@ -84,7 +84,7 @@ void CharacterClickEvents::PressInPlay() {
     auto* world = GameController::Instance();
     if (world->IsKeyShowing || world->IsClickToSprite || world->IsEditMode()) return;
     if (TutorialController::DoingTutorial() || TutorialController::DoingQuestTutorial()) return;
-    if (RuntimeUtils::IsPointerOverUiObject()) return;
+    if (Utilities::RuntimeUtils::IsPointerOverUiObject()) return;
     const auto hits = HitsUnderPointer(*scene());
     if (hits.empty()) return;
     bool npcHit = false;
@@ -138,7 +138,7 @@ void CharacterClickEvents::ReleaseInPlay() {
 
 void CharacterClickEvents::PressInFishMode() {
     _isClickedDown = false;
-    if (RuntimeUtils::IsPointerOverUiObject()) return;
+    if (Utilities::RuntimeUtils::IsPointerOverUiObject()) return;
     const auto hits = HitsUnderPointer(*scene());
     if (hits.empty() || GameController::Instance()->IsClickToSprite) return;
     for (engine::Collider2D* hit : hits) {

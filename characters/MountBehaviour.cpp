@@ -43,7 +43,7 @@ float ExtraMountHelper::LineLength() const { return _imageOfRod ? _imageOfRod->s
 void ExtraMountHelper::SweepLength(float from, float to, int32_t frames) {
     _sweep.Kill();
     UpdateLenghtForRod(from);
-    const float seconds = static_cast<float>(std::max(frames, 0)) * RuntimeUtils::TIME_FOR_ONE_FRAME;
+    const float seconds = static_cast<float>(std::max(frames, 0)) * Utilities::RuntimeUtils::TIME_FOR_ONE_FRAME;
     engine::Ref<ExtraMountHelper> self(this);
     _sweep = engine::tween::To(from, to, seconds, [self](float length) {
                  if (self) self->UpdateLenghtForRod(length);

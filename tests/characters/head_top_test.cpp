@@ -14,7 +14,10 @@
 #include "net/Domain/Friend/UserFriend.h"
 #include "shell/navigation/Windows.h"
 #include "social/ChatBubbleView.h"
+#include "net/SocketConnect.h"
 #include "tests/characters/CharactersFixture.h"
+#include "tests/support/FrameClock.h"
+#include "tests/support/ScriptedGameServer.h"
 #include "tutorial/TutorialController.h"
 
 namespace charactertest {
@@ -346,6 +349,35 @@ TEST_F(QuestButtonTest, TheTutorialButtonShowsItsThreeStatesAndHidesOnTheFourth)
     a.bubble->ShowQuestIconTutorial(3);
     EXPECT_FALSE(a.bubble->IsShowTopButton());
     EXPECT_EQ(TopState(), Bubble::ANIMATION_IDLE_TOP_QUEST_BUTTON_STRING);
+}
+
+// The quest NPC's button on a new quest asks the scripted server to make it ongoing and opens its detail.
+class QuestRequestTest : public QuestButtonTest {
+protected:
+    void SetUp() override {
+        QuestButtonTest::SetUp();
+        auto* socket = scene.FindObjectOfType<SocketConnect>();
+        socket->SetPort(server.Port());
+        socket->StartToConnect("127.0.0.1");
+        ASSERT_TRUE(socket->IsConnected());
+        ASSERT_TRUE(server.Accept());
+    }
+    testsupport::ScriptedGameServer server;
+};
+
+TEST_F(QuestRequestTest, ANewQuestTappedBecomesOngoingOnTheServer) {
+    Quest(::QuestLog::NEW);
+    Show(Characters::NPCTYPE::QUESTNPC);
+    a.bubble->_buttonQuest->Click();
+    std::optional<Request> request;
+    for (int i = 0; i < 100 && !request; ++i) {
+        testsupport::StepFrames(scene, 2, 0.02f);
+        auto next = server.NextRequest(std::chrono::milliseconds(20));
+        if (next && next->payload_case() == Request::kQuestLogStateChange) request = next;
+    }
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->quest_log_state_change().quest_log_state(), ::QuestLog::ONGOING);
+    EXPECT_TRUE(WaitForWindow<SubPageQuestDetailTransition>());
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ protected:
     void SetUp() override {
         CharactersTest::SetUp();
         MountBehaviour::RegisterTemplateType();
+        SpriteLoader::ResetForTesting();
     }
     void TearDown() override {
         ContentBundleManager::m_LoadedContentBundles.erase("resources/mount");
+        SpriteLoader::ResetForTesting();
         CharactersTest::TearDown();
     }
     // "resources/mount" with the boat's rod, with or without an animator on it.
@@ -84,7 +86,8 @@ TEST_F(MountTest, TheMountPlaysItsOwnStateIdleOrMove) {
         mount->_mountAnimator = root->AddComponent<engine::Animator>();
         mount->_mountAnimator->SetController(engine::AnimatorController::FromJson(
             R"({"name": "Unicorn", "layers": [{"name": "Base Layer", "states": [{"name": "Start"}, {"name": "Idle"},
-               {"name": "Move"}, {"name": "Ride"}]}]})"));
+               {"name": "Move"}, {"name": "Ride"}]}]})",
+            [](std::string_view) { return std::shared_ptr<engine::Sprite>(); }));
         mount->_animationStringOfMount = "Ride";
         mount->_avatarView = root->AddComponent<AvatarView>();
         mount->ShowMount(User(3), nullptr, 4, c.usingConfig, c.isIdle, false);

@@ -192,8 +192,11 @@ TEST_F(TapsTest, InFishEditModeOnlyFishReactAndReachTheEditor) {
     world->IsEditFishMode.SetValue(true);
 
     auto* fish = Body<FishBehaviour>("Fish", "Fish", {1.5f, 2, 0});
+    auto data = std::make_shared<Domain::Environment::FurnitureData>(
+        44, "Fish", "items/fish", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 3,
+        "Fish-1", Domain::Enums::FurnitureItemType::SEATING, false, 0, 4, 0, nullptr, false, false);
     fish->tileBaseData = std::make_shared<Domain::Environment::EnvironmentFurniture>(
-        44, nullptr, engine::Vector3Int{0, 0, 0}, Domain::Enums::FurnitureAction::None,
+        44, data, engine::Vector3Int{0, 0, 0}, Domain::Enums::FurnitureAction::None,
         std::vector<Domain::Environment::EnvironmentAction>{}, 1, 0,
         std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, false);
     Frames(1);
