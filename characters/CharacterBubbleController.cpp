@@ -180,6 +180,8 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     c->_imageOfQuestButtonBackgroundLeft = ui::Picture(quest, "BackgroundLeft").Anchor(ui::Fill).Decor().component();
     c->_imageOfQuestButtonBackgroundRight = ui::Picture(quest, "BackgroundRight").Anchor(ui::Fill).Decor().component();
     c->_imageOfQuestButton = ui::Picture(quest, "Icon").Size(32, 32).Decor().component();
+    profile.gameObject()->SetActive(false);
+    quest.gameObject()->SetActive(false);
     return c;
 }
 
@@ -371,7 +373,15 @@ void CharacterBubbleController::PlayIfActive(const engine::Ref<engine::Animator>
 }
 
 void CharacterBubbleController::PlayTopButton(const char* state) const {
-    if (_canvasAnimator) _canvasAnimator->Play(state);
+    if (!_canvasAnimator) return;
+    _canvasAnimator->Play(state);
+    // The states carry no clips of their own here, so the buttons follow them: the profile states show
+    // the profile button, the quest idle state hides both, the other quest states show the quest button.
+    const std::string_view name = state;
+    const bool profile = name == ANIMATION_SHOW_TOP_BUTTON_STRING || name == ANIMATION_SHOW_LOW_TOP_BUTTON_STRING;
+    const bool quest = !profile && name != ANIMATION_IDLE_TOP_QUEST_BUTTON_STRING;
+    SetShown(_buttonProfile, profile);
+    SetShown(_buttonQuest, quest);
 }
 
 void CharacterBubbleController::ShowIcon(const std::string& resourceIconId) {
@@ -531,6 +541,7 @@ engine::Routine CharacterBubbleController::ShowProfileIcon(engine::rx::Observabl
     co_await engine::Seconds(3.5);
     _subscriptions.topFlip.Set({});
     _isShowingProfileButton = false;
+    SetShown(_buttonProfile, false);
 }
 
 void CharacterBubbleController::FollowQuestFacing(engine::rx::Observable<AvatarDirection> facing) {

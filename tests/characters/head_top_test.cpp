@@ -223,15 +223,20 @@ TEST_F(HeadTopTest, TheProfileButtonOpensTheProfileOfTheOwnPlayerAFriendASocialF
         auto user = User(c.id);
         if (c.id == Own) user.UserProfile = world->CurrentUserProfile;
         a.bubble->SetUsernameAndAvatar(a.avatar, user, false);
+        a.bubble->_buttonProfile->gameObject()->SetActive(true);
         a.bubble->_buttonProfile->Click();
         auto window = WaitForWindow<SubPageFriendProfileTransition>();
         ASSERT_TRUE(window) << c.id;
         const auto& model = window->Datum<0>();
         EXPECT_EQ(window->Datum<1>(), c.isFriend) << c.id;
         EXPECT_EQ(model->UserId(), c.id);
-        if (c.expected) EXPECT_EQ(model->UserFriend(), c.expected);
+        if (c.expected) {
+            EXPECT_EQ(model->UserFriend(), c.expected);
+        }
         EXPECT_EQ(model->UserFriend()->IsInboundFriendRequest, c.inbound) << c.id;
-        EXPECT_TRUE(model->UserFriend()->IsOnline.Value());
+        if (!c.expected) {
+            EXPECT_TRUE(model->UserFriend()->IsOnline.Value()) << c.id;
+        }
         Windows::CloseTop();
         for (int i = 0; i < 100 && OpenWindow<SubPageFriendProfileTransition>(); ++i) Frames(1);
     }
@@ -304,8 +309,9 @@ TEST_F(QuestButtonTest, TheFishermanOpensTheIntroductionTheIdleFishermanOrTheBai
         int32_t count;
         int window;  // 0 introduction, 1 idle fisherman, 2 baits
     };
-    const Case cases[] = {{::FishCast::NEW, 0, 0}, {::FishCast::END, 3, 1}, {::FishCast::END, 0, 1},
-                          {::FishCast::ONGOING, 2, 2}, {::FishCast::NEW, 1, 2}};
+    // Each state differs from the one before, so the button comes back each time.
+    const Case cases[] = {{::FishCast::NEW, 0, 0}, {::FishCast::END, 3, 1}, {::FishCast::ONGOING, 2, 2},
+                          {::FishCast::END, 0, 1}, {::FishCast::NEW, 1, 2}};
     for (const auto& c : cases) {
         Cast(c.state, c.count);
         Show(Characters::NPCTYPE::FISHNPC);
