@@ -154,11 +154,11 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     c->_hpGroupTransform = ui::Panel(top, "HpGroup").Size(60, 40).At(0, -10).gameObject()->transform();
     c->_hpTextTemplate = engine::Template("HpNumber", [](engine::GameObject& number) {
         ui::Wrap(number).Size(40, 20);
-        number.AddComponent<engine::ui::Text>();
+        ui::Text(number, "Value").Anchor(ui::Fill).Size(14);
     });
     c->_statusIconImageTemplate = engine::Template("StatusIcon", [](engine::GameObject& icon) {
         ui::Wrap(icon).Size(24, 24);
-        icon.AddComponent<engine::ui::Image>();
+        ui::Picture(icon, "Image").Anchor(ui::Fill).Decor();
     });
 
     auto dead = ui::Panel(top, "DeadTimer").Size(80, 24).At(0, -16).Shown(false);
@@ -414,7 +414,7 @@ void CharacterBubbleController::ShowStatusIcon(const std::string& statusIconpath
         engine::pool::Spawn(_statusIconImageTemplate, _userName->transform(), _originPositionOfStatusIcon);
     if (!icon) return;
     engine::pool::Despawn(icon, _timeForFadeOff + _timeForStay + 0.2f);
-    auto* image = icon->GetComponent<engine::ui::Image>();
+    auto* image = icon->GetComponentInChildren<engine::ui::Image>();
     if (!image) return;
     image->SetSprite(SpriteLoader::Instance().LoadStatusIcon(statusIconpath));
     image->SetNativeSize();
@@ -447,7 +447,7 @@ void CharacterBubbleController::ShowPlayerHP(int32_t currentHp, int32_t maxHp) {
     _currentHp = currentHp;
     isInitedHP = true;
     if (!_imageHpFill) return;
-    _imageHpFill->SetColor({0, 1, 0, 1});
+    _imageHpFill->SetColor(Kit::Theme::HitPointsGain);
     // A missing level record gives a maximum of 0: an empty bar, not a division by it.
     const float fill = maxHp > 0 ? static_cast<float>(currentHp) / static_cast<float>(maxHp) : 0.0f;
     _imageHpFill->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
@@ -459,10 +459,10 @@ void CharacterBubbleController::ShowHpUpdateValue(int32_t difference) {
     engine::GameObject* number = engine::pool::Spawn(_hpTextTemplate, _hpGroupTransform.Get(), {x, 8, 0});
     if (!number) return;
     engine::pool::Despawn(number, _timeForFadeOff + _timeForStay + 0.2f);
-    auto* text = number->GetComponent<engine::ui::Text>();
+    auto* text = number->GetComponentInChildren<engine::ui::Text>();
     if (!text) return;
     text->SetText(std::to_string(difference));
-    text->SetColor(difference > 0 ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
+    text->SetColor(difference > 0 ? Kit::Theme::HitPointsGain : Kit::Theme::HitPointsLoss);
     text->SetEnabled(true);
     number->transform()->SetLocalScale({1, 1, 1});
     const float y = engine::Random::Range(20.0f, 35.0f);

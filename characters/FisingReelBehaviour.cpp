@@ -100,7 +100,8 @@ void FisingReelBehaviour::Update() {
     if (!_transformOfFishingMoving) return;
     if (_isPressingDown || !_stillNotJump) {
         _currentProgesBoxPosition = std::clamp(_currentProgesBoxPosition + move, 0.0f, TopOfBox());
-        _transformOfFishingMoving->anchoredPosition.y = _currentProgesBoxPosition;
+        _transformOfFishingMoving->anchoredPosition = {_transformOfFishingMoving->anchoredPosition.x,
+                                                       _currentProgesBoxPosition};
     }
     if (_currentProgesBoxPosition > 30) _allowToJump = true;
     if (_currentProgesBoxPosition <= 0 && _allowToJump && !_stillNotJump) {

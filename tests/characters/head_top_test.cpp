@@ -173,7 +173,7 @@ TEST_F(HeadTopTest, HitPointsShowTheirChangeAsAFloatingNumberAfterTheFirst) {
             continue;
         }
         ASSERT_EQ(numbers->childCount(), before + 1) << c.hp;
-        auto* text = numbers->GetChild(before)->gameObject()->GetComponent<engine::ui::Text>();
+        auto* text = numbers->GetChild(before)->gameObject()->GetComponentInChildren<engine::ui::Text>();
         EXPECT_EQ(text->text(), c.number);
         EXPECT_EQ(text->color().g, c.green ? 1.0f : 0.0f);
         EXPECT_EQ(text->color().r, c.green ? 0.0f : 1.0f);
