@@ -41,6 +41,24 @@ public:
     }
     int WeaponRebuilds() const { return _weaponRebuilds; }
 
+    // The seated and the boat drawings of every part; the paper doll records which it shows.
+    void LoadSitStates() { _loadedStates = LoadedStates::Sit; }
+    void LoadBoatingStates() { _loadedStates = LoadedStates::Boating; }
+    enum class LoadedStates { Normal, Sit, Boating };
+    LoadedStates LoadedDrawings() const { return _loadedStates; }
+
+    // A hat or hair is worn, so the head-top button stands higher.
+    bool IsExistHairItem() const {
+        if (!_avatarViewModel) return false;
+        for (const auto& item : _avatarViewModel->AvatarItemList()) {
+            if (item && (item->ItemType() == Domain::Enums::ItemType::Hat ||
+                         item->ItemType() == Domain::Enums::ItemType::Hair)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _avatarViewModel; }
     bool IsCombatWeapon() const { return _isCombatWeapon; }
     const std::shared_ptr<CombatDataModel>& CombatData() const { return _combatDataModel; }
@@ -50,4 +68,5 @@ private:
     bool _isCombatWeapon = false;
     std::shared_ptr<CombatDataModel> _combatDataModel;
     int _weaponRebuilds = 0;
+    LoadedStates _loadedStates = LoadedStates::Normal;
 };

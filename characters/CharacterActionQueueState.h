@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "characters/CharacterAction.h"
+#include "engine/rx/ReactiveProperty.h"
 
 class CharacterActionQueueState {
 public:
@@ -16,6 +17,9 @@ public:
     bool CheckTeleport = false;
     // Pixel row (y up) of the last state seen, to tell vertical moves from level ones.
     int32_t LastMoveUpPosition = 0;
+    // The way the character faces once its current action ends; the head-top buttons follow it.
+    engine::rx::ReactiveProperty<Domain::Enums::AvatarDirection> FinalAvatarDirection{
+        Domain::Enums::AvatarDirection::Left};
 
     // Back to the normal drawing order.
     void ResetOrderLayer() { ++_resetOrderLayerCalls; }

@@ -9,6 +9,7 @@
 #include "characters/AvatarView.h"
 #include "characters/AvatarViewModel.h"
 #include "characters/CharacterBubbleController.h"
+#include "characters/NPCTYPE.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::Transform> AvatarTransform;
     engine::Ref<::AvatarView> AvatarView;
     engine::Ref<::CharacterBubbleController> CharacterBubbleController;
+    // Kind of head-top button (set in the template).
+    NPCTYPE _npcType = NPCTYPE::JOBNPC;
     // The name over the character, until the head-top display draws it.
     engine::Ref<engine::ui::Text> UsernameLabel;
 

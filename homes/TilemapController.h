@@ -53,6 +53,10 @@ public:
     void ShowFireworkForFurniture(uint64_t roomFurnitureId) {
         Calls.push_back({"ShowFireworkForFurniture", roomFurnitureId});
     }
+    // A tap on a swimming fish in the fish mode picks it for moving.
+    void SelectActionObjectByClickOnMovingFish(uint64_t roomFurnitureId) {
+        Calls.push_back({"SelectActionObjectByClickOnMovingFish", roomFurnitureId});
+    }
     void ShowEditUi() { Record("ShowEditUi"); }
     void ShowFishEditMode() { Record("ShowFishEditMode"); }
     void HideEditUi() { Record("HideEditUi"); }

@@ -6,6 +6,11 @@
 #include <system_error>
 #include <vector>
 
+#include "characters/CharacterAnimatorController.h"
+#include "characters/CharacterBubbleController.h"
+#include "characters/CharacterClickEvents.h"
+#include "characters/FisingReelBehaviour.h"
+#include "characters/MountBehaviour.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
@@ -17,6 +22,7 @@
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
@@ -76,6 +82,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterHeaderSubPages();
     RegisterCommonPopups();
     RegisterPlantingPotSubPages();
+    RegisterCharacterSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();
@@ -93,7 +100,16 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegionHandler::RegisterTemplateType();
     RegionCamera::RegisterTemplateType();
     EffectCameraController::RegisterTemplateType();
+    // The mounts and rod, the head-top display, the weapon's hit moment, the reel and the tap dispatcher.
+    MountBehaviour::RegisterTemplateType();
+    Characters::CharacterBubbleController::RegisterTemplateType();
+    CharacterAnimatorController::RegisterTemplateType();
+    FisingReelBehaviour::RegisterTemplateType();
+    Characters::CharacterClickEvents::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
+    engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
+    taps->persistent = true;
+    taps->AddComponent<Characters::CharacterClickEvents>();
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;
     // The header's zoom sets the drawing camera's size; the environment layer follows it in depth.

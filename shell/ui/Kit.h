@@ -55,6 +55,9 @@ struct Theme {
     static constexpr engine::Color Apple{0.10f, 0.10f, 0.12f};
     static constexpr engine::Color Male{0.45f, 0.72f, 1.0f};
     static constexpr engine::Color Female{1.0f, 0.55f, 0.72f};
+    // The head-top life bar and its floating numbers: pure green up, pure red down.
+    static constexpr engine::Color HitPointsGain{0, 1, 0, 1};
+    static constexpr engine::Color HitPointsLoss{1, 0, 0, 1};
     // Behind the top window; the loading overlays' veil, word and full-screen backdrop.
     static constexpr engine::Color Dimming{0, 0, 0, 0.45f};
     static constexpr engine::Color LoadingVeil{0, 0, 0, 0.35f};

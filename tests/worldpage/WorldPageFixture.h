@@ -199,7 +199,7 @@ protected:
         engine::GameObject* avatar = scene.CreateObject("Avatar", root->transform());
         own = avatar->AddComponent<UserCharacterController>();
         own->AvatarView = avatar->AddComponent<AvatarView>();
-        own->CharacterBubbleController = avatar->AddComponent<CharacterBubbleController>();
+        own->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*avatar);
         page->UserCharacterController = own;
         world->UserCharacterController = own;
         page->UserGroupTransform = scene.CreateObject("Users", root->transform())->transform();

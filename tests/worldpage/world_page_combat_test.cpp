@@ -74,7 +74,7 @@ TEST_F(WorldPageCombatTest, MonsterUpdatesAndHitsReachOnlyMonstersOnThePage) {
 TEST_F(WorldPageCombatTest, TheBossIconShowsOverThePlayerAndThePlayersStillPresent) {
     ForestWithMonster();
     auto* stays = scene.CreateObject("Stays")->AddComponent<OtherCharacterController>();
-    stays->CharacterBubbleController = stays->gameObject()->AddComponent<CharacterBubbleController>();
+    stays->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*stays->gameObject());
     auto* leaves = scene.CreateObject("Leaves")->AddComponent<OtherCharacterController>();
     leaves->CharacterBubbleController = leaves->gameObject()->AddComponent<CharacterBubbleController>();
     engine::Ref<CharacterBubbleController> leftBubble = leaves->CharacterBubbleController;
@@ -88,8 +88,9 @@ TEST_F(WorldPageCombatTest, TheBossIconShowsOverThePlayerAndThePlayersStillPrese
     EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_BOSS_HP_UPDATE, boss);
     boss.set_env_mob_id(77);
     EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_BOSS_HP_UPDATE, boss);
-    EXPECT_EQ(own->CharacterBubbleController->StatusIconsShown(), std::vector<std::string>{"StatusIcon_0001"});
-    EXPECT_EQ(stays->CharacterBubbleController->StatusIconsShown(), std::vector<std::string>{"StatusIcon_0001"});
+    // One floating icon over each name.
+    EXPECT_EQ(own->CharacterBubbleController->_userName->transform()->childCount(), 1);
+    EXPECT_EQ(stays->CharacterBubbleController->_userName->transform()->childCount(), 1);
 }
 
 TEST_F(WorldPageCombatTest, LifeUpdatesShowTheLifeBarOnlyInTheForestButUpdateEverythingEverywhere) {
@@ -105,7 +106,7 @@ TEST_F(WorldPageCombatTest, LifeUpdatesShowTheLifeBarOnlyInTheForestButUpdateEve
         auto weapon = Level(::Craft::QUEST_WEAPON, 2);
         auto dead = std::make_shared<::CombatDataModel>(0, 5000, weapon, nullptr, nullptr, nullptr, nullptr);
         EventCenter::Broadcast(QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE, UserCombatUpdateModel{Own, dead});
-        EXPECT_EQ(own->CharacterBubbleController->HpShown().size(), c.lifeBar ? 1u : 0u);
+        EXPECT_EQ(own->CharacterBubbleController->_textHpView->text(), c.lifeBar ? "0" : "");
         EXPECT_EQ(own->AvatarView->WeaponRebuilds(), 1);
         EXPECT_TRUE(own->IsShowingDead());
         EXPECT_EQ(world->CurrentUserProfile->CombatDataModel->CurrentHp, 0);
