@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <tuple>
@@ -152,12 +152,14 @@ private:
 // the direct path.
 class DirectBlendFloor {
 public:
-    DirectBlendFloor(const std::vector<std::shared_ptr<engine::Texture2D>>& textures, std::vector<Placed> placed)
+    DirectBlendFloor(const std::vector<std::shared_ptr<engine::Texture2D>>& textures,
+                     std::vector<Placed> placed)
         : _placed(std::move(placed)) {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         for (const auto& t : textures) {
             _sources.emplace_back();
-            engine::sdl::ToBlitSource(t->GetRawTextureData().data(), t->width(), t->height(), _sources.back());
+            engine::sdl::ToBlitSource(t->GetRawTextureData().data(), t->width(), t->height(),
+                                      _sources.back());
         }
     }
     ~DirectBlendFloor() { SDL_FreeSurface(_surface); }
@@ -165,13 +167,13 @@ public:
     DirectBlendFloor& operator=(const DirectBlendFloor&) = delete;
 
     void Frame() {
-        const engine::sdl::BlitTarget target{static_cast<std::uint32_t*>(_surface->pixels), _surface->pitch / 4,
-                                             kWidth, kHeight};
+        const engine::sdl::BlitTarget target{static_cast<std::uint32_t*>(_surface->pixels),
+                                             _surface->pitch / 4, kWidth, kHeight};
         engine::sdl::FillRect(target, {0, 0, kWidth, kHeight}, 0xFF000000u);
         for (const Placed& p : _placed) {
             engine::sdl::BlendQuad(target, {0, 0, kWidth, kHeight}, _sources[static_cast<size_t>(p.texture)],
-                                   {0, 0, kSide, kSide}, {p.x, kHeight - p.y - kSide, kSide, kSide}, false, false,
-                                   {255, 255, 255, 255});
+                                   {0, 0, kSide, kSide}, {p.x, kHeight - p.y - kSide, kSide, kSide}, false,
+                                   false, {255, 255, 255, 255});
         }
         benchmark::DoNotOptimize(_surface->pixels);
     }

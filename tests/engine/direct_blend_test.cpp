@@ -66,8 +66,8 @@ Frame Draw(const Scene& scene, int w, int h, bool direct) {
     return ::testing::AssertionFailure() << bad << " pixels differ," << where;
 }
 
-SpriteRenderer* Place(Scene& scene, std::shared_ptr<Texture2D> t, float x, float y, const char* layer = "Default",
-                      int order = 0) {
+SpriteRenderer* Place(Scene& scene, std::shared_ptr<Texture2D> t, float x, float y,
+                      const char* layer = "Default", int order = 0) {
     auto* r = AddSprite(scene, std::move(t), 0, 0, layer, order);
     r->transform()->SetPosition({x / 100.0f, y / 100.0f, 0});
     return r;
@@ -83,35 +83,35 @@ TEST(DirectBlendTest, VariedSceneMatchesSdlsRenderer) {
     smooth->SetFilterMode(FilterMode::Bilinear);
 
     Place(scene, a, 3, 4);
-    Place(scene, b, 10.4f, 7.6f, "Environment", 2)->flipX = true;        // sub-pixel, mirrored
-    auto* both = Place(scene, c, 20.5f, 20.49f, "Environment", 1);        // rounding at the half
+    Place(scene, b, 10.4f, 7.6f, "Environment", 2)->flipX = true;   // sub-pixel, mirrored
+    auto* both = Place(scene, c, 20.5f, 20.49f, "Environment", 1);  // rounding at the half
     both->flipX = both->flipY = true;
-    Place(scene, a, -5, 30)->SetColor({0.5f, 1, 0.25f, 1});               // off the left, tinted
-    Place(scene, b, 58, 40.2f)->SetColor({1, 1, 1, 0.5f});                // off the right and top
-    Place(scene, c, 30, -7)->flipY = true;                                // off the bottom
-    auto* big = Place(scene, a, 36, 10, "UserAvatar");                    // nearest-neighbour, two by two
+    Place(scene, a, -5, 30)->SetColor({0.5f, 1, 0.25f, 1});  // off the left, tinted
+    Place(scene, b, 58, 40.2f)->SetColor({1, 1, 1, 0.5f});   // off the right and top
+    Place(scene, c, 30, -7)->flipY = true;                   // off the bottom
+    auto* big = Place(scene, a, 36, 10, "UserAvatar");       // nearest-neighbour, two by two
     big->transform()->SetLocalScale({2, 2, 1});
-    auto* odd = Place(scene, b, 5, 20, "UserAvatar", 3);                  // uneven scale, mirrored, tinted
+    auto* odd = Place(scene, b, 5, 20, "UserAvatar", 3);  // uneven scale, mirrored, tinted
     odd->transform()->SetLocalScale({1.5f, 0.75f, 1});
     odd->flipX = true;
     odd->SetColor({0.8f, 0.6f, 1, 0.7f});
-    auto* edge = Place(scene, c, 52, -4, "UserAvatar", 4);                // scaled across two edges
+    auto* edge = Place(scene, c, 52, -4, "UserAvatar", 4);  // scaled across two edges
     edge->transform()->SetLocalScale({1.75f, 2.5f, 1});
-    Place(scene, smooth, 44, 26)->flipX = true;                           // bilinear one to one
-    auto* turned = Place(scene, c, 24, 24, "Environment", 1);             // SDL's, between direct ones
+    Place(scene, smooth, 44, 26)->flipX = true;                // bilinear one to one
+    auto* turned = Place(scene, c, 24, 24, "Environment", 1);  // SDL's, between direct ones
     turned->transform()->SetLocalRotationZ(30);
-    auto* blurred = Place(scene, smooth, 8, 32, "Environment", 1);        // bilinear scaled: SDL's
+    auto* blurred = Place(scene, smooth, 8, 32, "Environment", 1);  // bilinear scaled: SDL's
     blurred->transform()->SetLocalScale({1.5f, 1.5f, 1});
-    auto* bright = Place(scene, a, 26, 2, "EnvironmentTop");              // a colour above 1: SDL's effect
+    auto* bright = Place(scene, a, 26, 2, "EnvironmentTop");  // a colour above 1: SDL's effect
     bright->SetColor({1.5f, 1, 1, 1});
-    Place(scene, b, 27, 5, "EnvironmentTop", 1);                          // over SDL's quad
+    Place(scene, b, 27, 5, "EnvironmentTop", 1);  // over SDL's quad
 
     // A second camera over part of the frame clips what it draws to its rectangle.
     GameObject* eye = scene.CreateObject("inset camera");
     eye->transform()->SetPosition({W / 200.0f, H / 200.0f, -10});
     auto* inset = eye->AddComponent<Camera>();
-    inset->orthographicSize = H / 200.0f;
-    inset->rect = {0.5f, 0.25f, 0.3f, 0.5f};
+    inset->orthographicSize = H / 400.0f;  // one pixel per pixel in its half-height rectangle
+    inset->rect = {0.5f, 0.25f, 0.25f, 0.5f};
     inset->depth = 1;
     inset->clearFlags = CameraClearFlags::Nothing;
 

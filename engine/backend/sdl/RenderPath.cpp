@@ -96,8 +96,9 @@ struct RenderPath::Projection {
         Vector3 s = p;
         if (flat) {
             const Vector3 d = p - eye;
-            const Vector3 viewport =
-                halfH == 0 ? Vector3{0.5f, 0.5f, d.z} : Vector3{0.5f + d.x / (2 * halfW), 0.5f + d.y / (2 * halfH), d.z};
+            const Vector3 viewport = halfH == 0
+                                         ? Vector3{0.5f, 0.5f, d.z}
+                                         : Vector3{0.5f + d.x / (2 * halfW), 0.5f + d.y / (2 * halfH), d.z};
             s = {rect.x + viewport.x * rect.width, rect.y + viewport.y * rect.height, viewport.z};
         } else if (camera) {
             s = camera->WorldToScreenPoint(p);
@@ -405,7 +406,8 @@ bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection,
     const BlitSource& pixels = Pixels(texture);
     Flush();
     ++_directQuads;
-    BlendQuad(_blitTarget, _clip, pixels, src, dst, p[1].x < p[0].x, p[0].y < p[3].y, Texture2D::ToColor32(modulate));
+    BlendQuad(_blitTarget, _clip, pixels, src, dst, p[1].x < p[0].x, p[0].y < p[3].y,
+              Texture2D::ToColor32(modulate));
     return true;
 }
 

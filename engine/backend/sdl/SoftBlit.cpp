@@ -17,7 +17,8 @@ inline std::uint32_t BlendAlpha(std::uint32_t s, std::uint32_t d) {
         return static_cast<std::uint32_t>((((sc - dc) * a) >> 8) + dc) << shift;
     };
     const std::uint32_t da = d >> 24;
-    const std::uint32_t outA = static_cast<std::uint32_t>(a) + ((da * static_cast<std::uint32_t>(255 - a)) >> 8);
+    const std::uint32_t outA =
+        static_cast<std::uint32_t>(a) + ((da * static_cast<std::uint32_t>(255 - a)) >> 8);
     return (outA << 24) | ch(s, d, 16) | ch(s, d, 8) | ch(s, d, 0);
 }
 
@@ -45,7 +46,8 @@ struct Modulated {
 // Where each target column (or row) of a quad samples its source, mirrored first when asked.
 void Samples(int srcStart, int srcLength, int dstLength, bool flip, int from, int to, std::vector<int>& out) {
     out.clear();
-    const std::uint64_t step = (static_cast<std::uint64_t>(srcLength) << 16) / static_cast<std::uint64_t>(dstLength);
+    const std::uint64_t step =
+        (static_cast<std::uint64_t>(srcLength) << 16) / static_cast<std::uint64_t>(dstLength);
     for (int i = from; i < to; ++i) {
         const int j = flip ? dstLength - 1 - i : i;
         out.push_back(srcStart + static_cast<int>((step / 2 + step * static_cast<std::uint64_t>(j)) >> 16));
@@ -57,7 +59,8 @@ void Rows(const BlitTarget& target, const BlitSource& source, const std::vector<
           const std::vector<int>& rows, int x0, int y0, Blend blend) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::uint32_t* in = source.pixels.data() + static_cast<std::size_t>(rows[r]) * source.width;
-        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y0 + static_cast<int>(r)) * target.stride + x0;
+        std::uint32_t* out =
+            target.pixels + static_cast<std::size_t>(y0 + static_cast<int>(r)) * target.stride + x0;
         for (std::size_t c = 0; c < columns.size(); ++c) out[c] = blend(in[columns[c]], out[c]);
     }
 }
@@ -73,8 +76,8 @@ void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& o
         const std::uint8_t* in = rgba + static_cast<std::size_t>(height - 1 - y) * width * 4;
         std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x, in += 4) {
-            row[x] = (std::uint32_t{in[3]} << 24) | (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) |
-                     in[2];
+            row[x] = (std::uint32_t{in[3]} << 24) | (std::uint32_t{in[0]} << 16) |
+                     (std::uint32_t{in[1]} << 8) | in[2];
             all &= row[x];
         }
     }
@@ -85,8 +88,10 @@ void BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source
                bool flipX, bool flipY, Color32 modulate) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     if (src.x < 0 || src.y < 0 || src.x + src.w > source.width || src.y + src.h > source.height) return;
-    const int x0 = std::max({dst.x, clip.x, 0}), x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
-    const int y0 = std::max({dst.y, clip.y, 0}), y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
+    const int x0 = std::max({dst.x, clip.x, 0}),
+              x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
+    const int y0 = std::max({dst.y, clip.y, 0}),
+              y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
     if (x0 >= x1 || y0 >= y1) return;
 
     const bool scaled = src.w != dst.w || src.h != dst.h;
@@ -95,8 +100,9 @@ void BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source
         // Opaque and untinted: the blend is a copy.
         for (int y = y0; y < y1; ++y) {
             const int j = flipY ? dst.h - 1 - (y - dst.y) : y - dst.y;
-            const std::uint32_t* in =
-                source.pixels.data() + static_cast<std::size_t>(src.y + j) * source.width + src.x + (x0 - dst.x);
+            const std::uint32_t* in = source.pixels.data() +
+                                      static_cast<std::size_t>(src.y + j) * source.width + src.x +
+                                      (x0 - dst.x);
             std::memcpy(target.pixels + static_cast<std::size_t>(y) * target.stride + x0, in,
                         static_cast<std::size_t>(x1 - x0) * 4);
         }
@@ -114,9 +120,11 @@ void BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source
     }
     // SDL scales a quad that crosses the target's edge into a scratch surface first and then blits that
     // one to one, so only a scaled quad inside the target takes the generic blitter's rounding untinted.
-    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
+    const bool inside =
+        dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
     if (tinted || (scaled && inside)) {
-        Rows(target, source, columns, rows, x0, y0, Modulated{modulate.r, modulate.g, modulate.b, modulate.a});
+        Rows(target, source, columns, rows, x0, y0,
+             Modulated{modulate.r, modulate.g, modulate.b, modulate.a});
     } else {
         Rows(target, source, columns, rows, x0, y0, BlendAlpha);
     }

@@ -4,11 +4,12 @@
 // in place instead of one SDL call per quad, which spends most of a crowded frame setting up SDL's blitter.
 //
 // The arithmetic is SDL's software blitter's, so a frame looks the same whichever path drew a quad: without
-// a tint SDL's alpha blitter (copies opaque pixels, shifts by 8); with one its generic blitter (premultiplied,
-// divides by 255). Nearest-neighbour sampling takes the source pixel under each target pixel's centre in
-// 16.16 steps, as SDL does. Mirroring is done over the whole quad before clipping.
+// a tint SDL's alpha blitter (copies opaque pixels, shifts by 8); with one its generic blitter
+// (premultiplied, divides by 255). Nearest-neighbour sampling takes the source pixel under each target
+// pixel's centre in 16.16 steps, as SDL does. Mirroring is done over the whole quad before clipping.
 //
-// What it cannot do: rotation, bilinear scaling, masks and the CPU effects; the drawing path keeps SDL for those.
+// What it cannot do: rotation, bilinear scaling, masks and the CPU effects; the drawing path keeps SDL for
+// those.
 
 #include <cstdint>
 #include <vector>
