@@ -1,21 +1,24 @@
 // Drawing cost. 2,000 sprites in 4 layers, standing still and moving, one frame each (update and draw)
 // through the scene and the off-screen drawing path, beside the renderer's floor: the same sprite pixels
-// blended by the same software renderer into a buffer of the same size in the same order, with no scene.
+// blended by the same software renderer into a buffer of the same size in the same order, with no scene;
+// and the same again through the blitter the off-screen path blends its common quads with.
 // 200 text labels, flat under their canvas and under six nested panels, beside 200 graphics drawing the
 // same lines from textures made beforehand. Plain copies of the pixels and raw-row reads and writes of a
-// texture beside memcpy round it off. The x_* counters are the ratios to watch, each taken inside one run.
+// texture beside memcpy round it off. The x_* counters are the ratios to watch, each taken inside one run
+// in processor time.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/SoftBlit.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -52,15 +55,21 @@ std::vector<std::shared_ptr<engine::Texture2D>> Textures() {
 constexpr const char* kLayers[] = {"Default", "Environment", "UserAvatar", "EnvironmentTop"};
 constexpr double kFrame = 1.0 / 60;
 
+// This thread's processor time: the ratios stay put when the machine is shared, as wall time does not.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Seconds per run of `frame`, the best of a few rounds, for the baselines the ratios divide by.
 template <class Frame>
 double SecondsPer(Frame frame, int runs = 20, int rounds = 5) {
     double best = 1e9;
     for (int r = 0; r < rounds; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = CpuSeconds();
         for (int i = 0; i < runs; ++i) frame();
-        best = std::min(best,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs);
+        best = std::min(best, (CpuSeconds() - t0) / runs);
     }
     return best;
 }
@@ -68,14 +77,14 @@ double SecondsPer(Frame frame, int runs = 20, int rounds = 5) {
 // Times the benchmark's own loop, so its mean can be set against a baseline measured in the same run.
 class LoopClock {
 public:
-    LoopClock() : _start(std::chrono::steady_clock::now()) {}
+    LoopClock() : _start(CpuSeconds()) {}
     double SecondsPerIteration(const benchmark::State& state) const {
-        double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+        const double total = CpuSeconds() - _start;
         return state.iterations() ? total / static_cast<double>(state.iterations()) : 0;
     }
 
 private:
-    std::chrono::steady_clock::time_point _start;
+    double _start;
 };
 
 // Walks its sprite one pixel right and back, every frame.
@@ -139,6 +148,42 @@ private:
     std::vector<SDL_Texture*> _textures;
 };
 
+// The same blend with the drawing path's own blitter, straight into the surface's pixels: the floor of
+// the direct path.
+class DirectBlendFloor {
+public:
+    DirectBlendFloor(const std::vector<std::shared_ptr<engine::Texture2D>>& textures,
+                     std::vector<Placed> placed)
+        : _placed(std::move(placed)) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (const auto& t : textures) {
+            _sources.emplace_back();
+            engine::sdl::ToBlitSource(t->GetRawTextureData().data(), t->width(), t->height(),
+                                      _sources.back());
+        }
+    }
+    ~DirectBlendFloor() { SDL_FreeSurface(_surface); }
+    DirectBlendFloor(const DirectBlendFloor&) = delete;
+    DirectBlendFloor& operator=(const DirectBlendFloor&) = delete;
+
+    void Frame() {
+        const engine::sdl::BlitTarget target{static_cast<std::uint32_t*>(_surface->pixels),
+                                             _surface->pitch / 4, kWidth, kHeight};
+        engine::sdl::FillRect(target, {0, 0, kWidth, kHeight}, 0xFF000000u);
+        for (const Placed& p : _placed) {
+            engine::sdl::BlendQuad(target, {0, 0, kWidth, kHeight}, _sources[static_cast<size_t>(p.texture)],
+                                   {0, 0, kSide, kSide}, {p.x, kHeight - p.y - kSide, kSide, kSide}, false,
+                                   false, {255, 255, 255, 255});
+        }
+        benchmark::DoNotOptimize(_surface->pixels);
+    }
+
+private:
+    std::vector<Placed> _placed;
+    SDL_Surface* _surface = nullptr;
+    std::vector<engine::sdl::BlitSource> _sources;
+};
+
 // The layout in the engine's drawing order: layer, then order, then creation.
 std::vector<Placed> InDrawingOrder(const std::vector<Placed>& layout) {
     std::vector<std::tuple<int, int, int>> keys;
@@ -172,9 +217,12 @@ void Sprites2000(benchmark::State& state, bool moving) {
     frame();  // starts, uploads
     BlendFloor floor(textures, InDrawingOrder(layout));
     const double floorSeconds = SecondsPer([&] { floor.Frame(); });
+    DirectBlendFloor direct(textures, InDrawingOrder(layout));
+    const double directSeconds = SecondsPer([&] { direct.Frame(); });
     LoopClock clock;
     for (auto _ : state) frame();
     state.counters["x_blend_floor"] = clock.SecondsPerIteration(state) / floorSeconds;
+    state.counters["x_direct_blend_floor"] = clock.SecondsPerIteration(state) / directSeconds;
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
@@ -195,6 +243,13 @@ void BM_BlendFloor2000Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_BlendFloor2000Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_DirectBlendFloor2000Sprites(benchmark::State& state) {
+    DirectBlendFloor floor(Textures(), InDrawingOrder(Layout()));
+    for (auto _ : state) floor.Frame();
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_DirectBlendFloor2000Sprites)->Unit(benchmark::kMillisecond);
 
 // 200 labels in two columns on an overlay canvas, each line shown whole.
 constexpr int kLabels = 200, kLabelRows = kLabels / 2, kLabelHeight = 16, kLabelWidth = 300;

@@ -22,6 +22,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
         throw std::runtime_error(std::string("No software renderer: ") + SDL_GetError());
     }
     _path = std::make_unique<RenderPath>(_renderer);
+    _path->SetPixelTarget(_surface);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

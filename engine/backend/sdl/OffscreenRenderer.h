@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene off-screen through SDL's software renderer on a surface, with the same drawing path as the
-// window. Needs no SDL_Init and no display: tests and screenshots use it.
+// window. Needs no SDL_Init and no display: tests and screenshots use it. The common sprite quads are
+// blended into the surface directly (RenderPath::SetPixelTarget), the rest by SDL's renderer.
 //
 // What it cannot do: it is as fast as a CPU blitter is; it shows nothing on screen.
 

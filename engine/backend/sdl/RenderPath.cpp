@@ -76,10 +76,31 @@ SDL_Texture* Touch(Entry& entry, const Texture2D& source, double now) {
 struct RenderPath::Projection {
     const Camera* camera = nullptr;  // nullptr: screen-overlay pixels
     int targetHeight = 0;
+    // An orthographic camera's terms, taken once a frame instead of for every corner; the arithmetic is
+    // Camera::WorldToScreenPoint's, step for step, so the pixels are the same.
+    bool flat = false;
+    Vector3 eye;
+    float halfW = 0, halfH = 0;
+    Rect rect;
+
+    Projection(const Camera* c, int height) : camera(c), targetHeight(height) {
+        if (!camera || !camera->orthographic) return;
+        flat = true;
+        eye = camera->transform()->position();
+        halfH = camera->orthographicSize;
+        halfW = halfH * camera->aspect();
+        rect = camera->pixelRect();
+    }
 
     bool operator()(Vector3 p, SDL_FPoint& out) const {
         Vector3 s = p;
-        if (camera) {
+        if (flat) {
+            const Vector3 d = p - eye;
+            const Vector3 viewport = halfH == 0
+                                         ? Vector3{0.5f, 0.5f, d.z}
+                                         : Vector3{0.5f + d.x / (2 * halfW), 0.5f + d.y / (2 * halfH), d.z};
+            s = {rect.x + viewport.x * rect.width, rect.y + viewport.y * rect.height, viewport.z};
+        } else if (camera) {
             s = camera->WorldToScreenPoint(p);
             if (!camera->orthographic && s.z < camera->nearClipPlane) return false;
         }
@@ -103,6 +124,18 @@ std::size_t RenderPath::VariantHash::operator()(const VariantKey& k) const {
 
 RenderPath::RenderPath(SDL_Renderer* renderer) : _renderer(renderer) {}
 
+void RenderPath::SetPixelTarget(SDL_Surface* surface) {
+    _pixelSurface = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)
+                        ? surface
+                        : nullptr;
+}
+
+void RenderPath::Flush() {
+    if (!_queued) return;
+    SDL_RenderFlush(_renderer);
+    _queued = false;
+}
+
 RenderPath::~RenderPath() {
     for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
     for (auto& [key, v] : _variants) SDL_DestroyTexture(v.texture);
@@ -111,7 +144,16 @@ RenderPath::~RenderPath() {
 
 void RenderPath::DrawFrame(const Scene& scene, double now) {
     _now = now;
-    const std::vector<DrawItem> items = SortedRenderers(scene);
+    _direct = _pixelSurface && directBlending;
+    _directQuads = 0;
+    if (_direct) {
+        _blitTarget = {static_cast<std::uint32_t*>(_pixelSurface->pixels), _pixelSurface->pitch / 4,
+                       _pixelSurface->w, _pixelSurface->h};
+        _clip = {0, 0, _pixelSurface->w, _pixelSurface->h};
+        _queued = true;  // whatever came before this frame
+        Flush();
+    }
+    const std::vector<DrawItem>& items = SortedRendererList(scene);
     // Lists the scene keeps, never a search of it: this runs every frame.
     std::vector<SpriteMask*> masks;
     scene.ForEachListed<SpriteMask>([&masks](SpriteMask* m) {
@@ -133,12 +175,16 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     Projection screen{nullptr, h};
+    if (_direct) _clip = {0, 0, w, h};
     for (const ScreenOverlay* o : overlays) {
         _scratch.clear();
         o->EmitScreenQuads(_scratch, {w, h});
         DrawQuads(_scratch, screen, o->sortingLayerID(), o->sortingOrder(), SpriteMaskInteraction::None,
                   masks);
     }
+    // The frame's reader may look at the pixels as soon as this returns.
+    if (_direct) Flush();
+    _direct = false;
     Expire();
 }
 
@@ -164,17 +210,27 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         if (!IsAlive(camera.targetTexture.get()) || !(target = CameraTarget(camera))) return;
         SDL_SetRenderTarget(_renderer, target);
     }
+    // A camera's texture is SDL's; only the surface itself is written directly.
+    const bool direct = _direct;
+    if (target) _direct = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     Rect r = camera.pixelRect();
     SDL_Rect clip{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(h - r.yMax())),
                   static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
     SDL_RenderSetClipRect(_renderer, &clip);
+    _clip = {clip.x, clip.y, clip.w, clip.h};
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         SDL_Color c = ToSdl(camera.backgroundColor);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(_renderer, &clip);
+        if (_direct) {
+            Flush();
+            FillRect(_blitTarget, _clip, SDL_MapRGBA(_pixelSurface->format, c.r, c.g, c.b, c.a));
+        } else {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(_renderer, &clip);
+            _queued = true;
+        }
     }
     Projection projection{&camera, h};
     for (const DrawItem& item : items) {
@@ -185,6 +241,7 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         DrawQuads(_scratch, projection, item.layer, item.order, renderer.maskInteraction(), masks);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _direct = direct;
     if (target) {
         Texture2D& out = *camera.targetTexture;
         std::vector<std::uint8_t> pixels(static_cast<size_t>(out.width()) * out.height() * 4);
@@ -224,6 +281,7 @@ void RenderPath::DrawQuads(const DrawList& quads, const Projection& projection, 
         ResolvedEffect resolved = ResolveEffect(quad.material, quad.color);
         bool masked = interaction != SpriteMaskInteraction::None;
         if (resolved.effect.IsPlain() && !masked) {
+            if (_direct && BlendDirect(quad, projection, resolved.modulate)) continue;
             if (SDL_Texture* tex = Upload(*quad.texture)) {
                 DrawOne(quad, projection, tex, quad.source, {quad.texture->width(), quad.texture->height()},
                         resolved.modulate);
@@ -265,6 +323,7 @@ void RenderPath::DrawQuads(const DrawList& quads, const Projection& projection, 
 
 void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL_Texture* texture,
                          Rect source, Vector2Int textureSize, Color modulate) {
+    _queued = true;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
         if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return;
@@ -319,6 +378,55 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+}
+
+bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate) {
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return true;  // SDL would skip it too
+    }
+    if (!(Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x)))
+        return false;
+    // The same whole pixels as DrawOne picks, so both paths put a quad in the same place.
+    const int left = static_cast<int>(std::lround(std::min(p[0].x, p[1].x)));
+    const int right = static_cast<int>(std::lround(std::max(p[0].x, p[1].x)));
+    const int top = static_cast<int>(std::lround(std::min(p[0].y, p[3].y)));
+    const int bottom = static_cast<int>(std::lround(std::max(p[0].y, p[3].y)));
+    const Texture2D& texture = *quad.texture;
+    const int sx = static_cast<int>(std::lround(quad.source.x));
+    const int sw = static_cast<int>(std::lround(quad.source.xMax())) - sx;
+    const int sy = static_cast<int>(std::lround(quad.source.y));
+    const int sh = static_cast<int>(std::lround(quad.source.yMax())) - sy;
+    const BlitRect dst{left, top, right - left, bottom - top};
+    if (dst.w <= 0 || dst.h <= 0 || sw <= 0 || sh <= 0) return true;
+    // SDL smooths a scaled bilinear texture; leave that to it.
+    if ((dst.w != sw || dst.h != sh) && texture.filterMode() != FilterMode::Point) return false;
+    const BlitRect src{sx, texture.height() - (sy + sh), sw, sh};
+    if (src.x < 0 || src.y < 0 || src.x + sw > texture.width() || src.y + sh > texture.height()) return false;
+    const BlitSource& pixels = Pixels(texture);
+    Flush();
+    ++_directQuads;
+    BlendQuad(_blitTarget, _clip, pixels, src, dst, p[1].x < p[0].x, p[0].y < p[3].y,
+              Texture2D::ToColor32(modulate));
+    return true;
+}
+
+const BlitSource& RenderPath::Pixels(const Texture2D& texture) {
+    // Neighbours in the drawing order mostly share a texture.
+    const std::int32_t id = texture.GetInstanceID();
+    if (!_lastPixels || _lastPixelsId != id) {
+        _lastPixels = &_pixels[id];
+        _lastPixelsId = id;
+    }
+    CachedPixels& cached = *_lastPixels;
+    // A copy taken at Apply, as an upload is: pixels changed since show from the next Apply on.
+    if (!cached.made || cached.version != texture.version()) {
+        ToBlitSource(texture.GetRawTextureData().data(), texture.width(), texture.height(), cached.source);
+        cached.version = texture.version();
+        cached.made = true;
+    }
+    cached.lastUsed = _now;
+    return cached.source;
 }
 
 SDL_Texture* RenderPath::Upload(const Texture2D& texture) {
@@ -386,6 +494,8 @@ void RenderPath::Expire() {
     drop(_textures);
     drop(_variants);
     drop(_targets);
+    _lastPixels = nullptr;
+    std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
 }
 
 }  // namespace engine::sdl

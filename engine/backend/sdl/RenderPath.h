@@ -8,6 +8,10 @@
 // masks are resolved per texture pixel, not per screen pixel. Cameras are not rotated. Quads are drawn as
 // two affine triangles, exact for quads that face the camera (all 2D content); render-to-texture results
 // come back through the CPU into the camera's texture, a copy per frame.
+//
+// Given the surface its renderer draws into (the off-screen target), the path blends the common quads
+// (axis-aligned, plain or tinted, one to one or nearest-neighbour) into the surface's pixels itself
+// (SoftBlit.h) and keeps SDL for the rest, flushing SDL's queue before it writes so draw order holds.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +19,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/SoftBlit.h"
 #include "engine/core/Math.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/graphics/Effects.h"
 #include "engine/graphics/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -47,8 +53,16 @@ public:
     // ages the caches. Cameras size themselves by the screen (Screen) or their target texture.
     void DrawFrame(const Scene& scene, double now);
 
-    std::size_t cachedTextureCount() const { return _textures.size(); }
+    // The surface `renderer` draws into, when it is a software renderer's (nullptr: draw through SDL
+    // alone). Must outlive this path. Only a 32-bit ARGB surface that needs no locking is written directly.
+    void SetPixelTarget(SDL_Surface* surface);
+    // Draw the common quads through SDL anyway; for comparing the two paths.
+    bool directBlending = true;
+
+    std::size_t cachedTextureCount() const { return _textures.size() + _pixels.size(); }
     std::size_t cachedVariantCount() const { return _variants.size(); }
+    // Quads the last frame blended into the pixel target itself.
+    std::size_t directQuadCount() const { return _directQuads; }
 
 private:
     struct CachedTexture {
@@ -85,6 +99,11 @@ private:
                          std::uint64_t maskKey, const std::vector<const SpriteMask*>& masks,
                          SpriteMaskInteraction interaction);
     SDL_Texture* CameraTarget(const Camera& camera);
+    // Blends a plain quad into the pixel target; false when it is not one the blitter can draw.
+    bool BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate);
+    const BlitSource& Pixels(const Texture2D& texture);
+    // Runs what SDL has queued, before pixels are written behind its back.
+    void Flush();
     void Expire();
 
     SDL_Renderer* _renderer;
@@ -98,6 +117,23 @@ private:
     };
     std::unordered_map<std::uint64_t, TargetTexture> _targets;
     DrawList _scratch;
+
+    struct CachedPixels {
+        BlitSource source;
+        std::uint64_t version = 0;
+        double lastUsed = 0;
+        bool made = false;
+    };
+    std::unordered_map<std::int32_t, CachedPixels> _pixels;
+    CachedPixels* _lastPixels = nullptr;  // until the cache next expires
+    std::int32_t _lastPixelsId = 0;
+    SDL_Surface* _pixelSurface = nullptr;
+    // Set while the frame goes to the pixel target (not to a camera's texture).
+    bool _direct = false;
+    BlitTarget _blitTarget;
+    BlitRect _clip;
+    bool _queued = false;
+    std::size_t _directQuads = 0;
 };
 
 }  // namespace engine::sdl

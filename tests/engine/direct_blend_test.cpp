@@ -1,0 +1,141 @@
+// The off-screen target blends the common quads itself; a varied scene must come out as SDL's renderer
+// draws it, pixel for pixel (one unit of rounding allowed), with SDL's own quads interleaved in draw order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/graphics/Material.h"
+#include "tests/support/PixelScene.h"
+
+using namespace engine;
+using testsupport::AddPixelCamera;
+using testsupport::AddSprite;
+using testsupport::PixelAt;
+
+namespace {
+
+// Noise with every kind of alpha: clear, opaque and in between.
+std::shared_ptr<Texture2D> Noise(int w, int h, unsigned seed) {
+    auto t = Texture2D::Create(w, h, "noise");
+    std::mt19937 random(seed);
+    auto raw = t->GetRawTextureData();
+    for (size_t i = 0; i < raw.size(); i += 4) {
+        raw[i] = static_cast<std::uint8_t>(random());
+        raw[i + 1] = static_cast<std::uint8_t>(random());
+        raw[i + 2] = static_cast<std::uint8_t>(random());
+        const unsigned kind = random() % 4;
+        raw[i + 3] = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<std::uint8_t>(random());
+    }
+    t->Apply();
+    return t;
+}
+
+struct Frame {
+    std::shared_ptr<Texture2D> pixels;
+    std::size_t direct;
+};
+
+Frame Draw(const Scene& scene, int w, int h, bool direct) {
+    sdl::OffscreenRenderer offscreen(w, h);
+    offscreen.path().directBlending = direct;
+    offscreen.Render(scene);
+    return {offscreen.Capture(), offscreen.path().directQuadCount()};
+}
+
+// Every pixel of the two frames within one unit a channel; names the first few that are not.
+::testing::AssertionResult Same(const Texture2D& a, const Texture2D& b) {
+    int bad = 0;
+    std::string where;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            Color32 p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+            auto off = [](int u, int v) { return std::abs(u - v) > 1; };
+            if (off(p.r, q.r) || off(p.g, q.g) || off(p.b, q.b) || off(p.a, q.a)) {
+                if (++bad <= 5) {
+                    ::testing::Message m;
+                    m << " (" << x << ", " << y << "): " << p << " vs " << q;
+                    where += m.GetString();
+                }
+            }
+        }
+    }
+    if (!bad) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << bad << " pixels differ," << where;
+}
+
+SpriteRenderer* Place(Scene& scene, std::shared_ptr<Texture2D> t, float x, float y,
+                      const char* layer = "Default", int order = 0) {
+    auto* r = AddSprite(scene, std::move(t), 0, 0, layer, order);
+    r->transform()->SetPosition({x / 100.0f, y / 100.0f, 0});
+    return r;
+}
+
+TEST(DirectBlendTest, VariedSceneMatchesSdlsRenderer) {
+    Scene scene;
+    constexpr int W = 64, H = 48;
+    Camera* main = AddPixelCamera(scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    (void)main;
+    auto a = Noise(12, 10, 1), b = Noise(9, 14, 2), c = Noise(16, 16, 3);
+    auto smooth = Noise(10, 10, 4);
+    smooth->SetFilterMode(FilterMode::Bilinear);
+
+    Place(scene, a, 3, 4);
+    Place(scene, b, 10.4f, 7.6f, "Environment", 2)->flipX = true;   // sub-pixel, mirrored
+    auto* both = Place(scene, c, 20.5f, 20.49f, "Environment", 1);  // rounding at the half
+    both->flipX = both->flipY = true;
+    Place(scene, a, -5, 30)->SetColor({0.5f, 1, 0.25f, 1});  // off the left, tinted
+    Place(scene, b, 58, 40.2f)->SetColor({1, 1, 1, 0.5f});   // off the right and top
+    Place(scene, c, 30, -7)->flipY = true;                   // off the bottom
+    auto* big = Place(scene, a, 36, 10, "UserAvatar");       // nearest-neighbour, two by two
+    big->transform()->SetLocalScale({2, 2, 1});
+    auto* odd = Place(scene, b, 5, 20, "UserAvatar", 3);  // uneven scale, mirrored, tinted
+    odd->transform()->SetLocalScale({1.5f, 0.75f, 1});
+    odd->flipX = true;
+    odd->SetColor({0.8f, 0.6f, 1, 0.7f});
+    auto* edge = Place(scene, c, 52, -4, "UserAvatar", 4);  // scaled across two edges
+    edge->transform()->SetLocalScale({1.75f, 2.5f, 1});
+    Place(scene, smooth, 44, 26)->flipX = true;                // bilinear one to one
+    auto* turned = Place(scene, c, 24, 24, "Environment", 1);  // SDL's, between direct ones
+    turned->transform()->SetLocalRotationZ(30);
+    auto* blurred = Place(scene, smooth, 8, 32, "Environment", 1);  // bilinear scaled: SDL's
+    blurred->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    auto* bright = Place(scene, a, 26, 2, "EnvironmentTop");  // a colour above 1: SDL's effect
+    bright->SetColor({1.5f, 1, 1, 1});
+    Place(scene, b, 27, 5, "EnvironmentTop", 1);  // over SDL's quad
+
+    // A second camera over part of the frame clips what it draws to its rectangle.
+    GameObject* eye = scene.CreateObject("inset camera");
+    eye->transform()->SetPosition({W / 200.0f, H / 200.0f, -10});
+    auto* inset = eye->AddComponent<Camera>();
+    inset->orthographicSize = H / 400.0f;  // one pixel per pixel in its half-height rectangle
+    inset->rect = {0.5f, 0.25f, 0.25f, 0.5f};
+    inset->depth = 1;
+    inset->clearFlags = CameraClearFlags::Nothing;
+
+    const Frame sdl = Draw(scene, W, H, false), direct = Draw(scene, W, H, true);
+    EXPECT_EQ(sdl.direct, 0u);
+    EXPECT_GT(direct.direct, 20u);
+    EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
+}
+
+// Pixels written into the texture show only after Apply, as with an uploaded copy.
+TEST(DirectBlendTest, ShowsTexturePixelsAsAppliedOnly) {
+    Scene scene;
+    AddPixelCamera(scene, 4, 4);
+    auto t = testsupport::SolidTexture(4, 4, {255, 0, 0, 255});
+    AddSprite(scene, t, 0, 0);
+    sdl::OffscreenRenderer offscreen(4, 4);
+    offscreen.Render(scene);
+    t->SetPixel(1, 1, Color{0, 0, 1, 1});
+    offscreen.Render(scene);
+    EXPECT_EQ(PixelAt(*offscreen.Capture(), 1, 1), (Color32{255, 0, 0, 255}));
+    t->Apply();
+    offscreen.Render(scene);
+    EXPECT_EQ(PixelAt(*offscreen.Capture(), 1, 1), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(offscreen.path().directQuadCount(), 1u);
+}
+
+}  // namespace
