@@ -11,7 +11,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/rx/Observable.h"
+#include "net/Domain/Enums/DomainEnums.h"
 #include "net/Domain/UserProfile/UserProfile.h"
+
+namespace Characters {
+enum class NPCTYPE : int32_t;
+}
 
 class CharacterBubbleController : public engine::Cloneable<CharacterBubbleController> {
 public:
@@ -32,6 +38,28 @@ public:
     // The life bar and number over the character.
     void ShowPlayerHP(int32_t currentHp, int32_t totalHp) { _shownHp.emplace_back(currentHp, totalHp); }
 
+    // The name over the character in the colour of the gender.
+    void SetUsernameAndSex(std::string username, bool isMale) {
+        _username = std::move(username);
+        _isMale = isMale;
+    }
+    // A line in the speech bubble.
+    void ShowMessage(std::string line, bool /*isNPC*/) { _messages.push_back(std::move(line)); }
+    // An NPC's quest or fishing icon, turned with the NPC's facing.
+    void ShowQuestIcon(Characters::NPCTYPE npcType, uint64_t npcId,
+                       engine::rx::Observable<Domain::Enums::AvatarDirection> /*facing*/) {
+        _questIcon = std::pair{npcType, npcId};
+    }
+    void HideQuestIcon() { _questIcon.reset(); }
+    // The tutorial's quest icon in a quest-log state (0 New, 1 Ongoing, 2 Reward); 3 hides it.
+    void ShowQuestIconTutorial(int32_t questLogState) { _tutorialQuestState = questLogState; }
+
+    const std::string& Username() const { return _username; }
+    bool IsMale() const { return _isMale; }
+    const std::vector<std::string>& MessagesShown() const { return _messages; }
+    const std::optional<std::pair<Characters::NPCTYPE, uint64_t>>& QuestIcon() const { return _questIcon; }
+    std::optional<int32_t> TutorialQuestState() const { return _tutorialQuestState; }
+
     const std::vector<std::string>& StatusIconsShown() const { return _statusIcons; }
     const std::vector<std::pair<int32_t, int32_t>>& HpShown() const { return _shownHp; }
 
@@ -41,4 +69,9 @@ private:
     engine::Ref<engine::Transform> _avatarTransform;
     std::optional<Domain::UserProfile::User> _user;
     bool _isDead = false;
+    std::string _username;
+    bool _isMale = true;
+    std::vector<std::string> _messages;
+    std::optional<std::pair<Characters::NPCTYPE, uint64_t>> _questIcon;
+    std::optional<int32_t> _tutorialQuestState;
 };

@@ -25,6 +25,7 @@
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
+#include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "world/DayNightCycle.h"
@@ -93,6 +94,8 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegionHandler::RegisterTemplateType();
     RegionCamera::RegisterTemplateType();
     EffectCameraController::RegisterTemplateType();
+    // Monsters (with their beam) are registered by the editor scripts above; the town's characters here.
+    Characters::NPCCharacterController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;
