@@ -175,7 +175,7 @@ protected:
         std::vector<engine::GameObject*> found;
         for (int i = 0; i < monster->_hpGroupTransform->childCount(); ++i) {
             engine::GameObject* child = monster->_hpGroupTransform->GetChild(i)->gameObject();
-            if (child->name().rfind("Number", 0) == 0 && child->activeSelf() && engine::pool::IsSpawned(child))
+            if (child->Name().rfind("Number", 0) == 0 && child->activeSelf() && engine::pool::IsSpawned(child))
                 found.push_back(child);
         }
         return found;
