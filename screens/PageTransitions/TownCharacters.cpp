@@ -27,9 +27,13 @@ NPCCharacterController* Character(engine::GameObject& parent, const char* name, 
     engine::Scene& scene = *parent.scene();
     engine::GameObject* o = scene.CreateObject(name, parent.transform());
     o->transform()->SetLocalPosition({x, GroundY, 0});
-    auto* body = o->AddComponent<engine::Rigidbody2D>();
-    body->bodyType = engine::BodyType2D::Kinematic;
-    body->gravityScale = 0;
+    // Only the fisherman stands without a body: a body would hand his collider's presses to him.
+    engine::Rigidbody2D* body = nullptr;
+    if (tapOnItself) {
+        body = o->AddComponent<engine::Rigidbody2D>();
+        body->bodyType = engine::BodyType2D::Kinematic;
+        body->gravityScale = 0;
+    }
     engine::GameObject* avatar = scene.CreateObject("Avatar", o->transform());
     // The shopkeepers answer their own taps; the fisherman's falls through to the character taps.
     engine::GameObject* tapArea = tapOnItself ? o : scene.CreateObject("TapArea", o->transform());

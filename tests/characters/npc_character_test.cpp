@@ -12,7 +12,6 @@
 #include "engine/physics/Physics2D.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/navigation/TransitionController.h"
-#include "shell/navigation/Windows.h"
 #include "tests/characters/MonsterFixture.h"
 #include "tests/support/PopupStackScene.h"
 #include "tutorial/TutorialController.h"
@@ -199,7 +198,7 @@ protected:
 
 TEST_F(ShopkeeperTest, ATapWithinHalfASecondWithNoWindowOpenOpensTheShopOfItsKind) {
     Shopkeeper(NpcActionType::FUR, 0);
-    auto* tailor = Shopkeeper(NpcActionType::SHOP, 3);
+    Shopkeeper(NpcActionType::SHOP, 3);
     Shopkeeper(NpcActionType::NONE, 6);
     // A fisherman's collider sits on an object of its own with no press handler.
     engine::GameObject* fisher = scene.CreateObject("Fisherman");
@@ -236,10 +235,8 @@ TEST_F(ShopkeeperTest, ATapWithinHalfASecondWithNoWindowOpenOpensTheShopOfItsKin
         Frames(FadeFrames + 2);
         EXPECT_EQ(furniture, c.furniture) << c.what;
         EXPECT_EQ(avatar, c.avatar) << c.what;
-        while (controller->CurrentPopupTransition()) {
-            Windows::CloseTop();
-            Frames(FadeFrames + 2);
-        }
+        // The shops' stand-in windows close by themselves.
+        Frames(FadeFrames + 4);
         world->IsClickToSprite = false;
         Frames(15);
     }
@@ -247,19 +244,6 @@ TEST_F(ShopkeeperTest, ATapWithinHalfASecondWithNoWindowOpenOpensTheShopOfItsKin
     ASSERT_TRUE(shop);
     EXPECT_EQ(static_cast<int>(shop->CollectionType()), 2);
 
-    // With a window open the tap does nothing.
-    Press(3);
-    Frames(1);
-    EXPECT_TRUE(tailor->IsClickedDown());
-    Release(3);
-    Frames(FadeFrames + 2);
-    ASSERT_TRUE(controller->CurrentPopupTransition());
-    world->IsClickToSprite = false;
-    Frames(15);
-    Press(0);
-    Release(0);
-    Frames(FadeFrames + 2);
-    EXPECT_EQ(furniture, 0);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(MonsterTest, TheAttackWindowLiesBetweenTheRadiusAndTheRadiusMinusEightHun
 
 TEST_F(MonsterTest, OnlyTheTargetsClientSendsOneAttackPerIntervalWithItsPositionAndFacing) {
     Connect();
-    auto* own = OwnAvatar(1.3f);
+    auto* own = OwnAvatar(1.25f);
     auto* monster = Monster(MobState(42, 1.5f, -1, AvatarDirection::Right, 1.5f, 0.3f, 1.5f));
     // Another player's aggro: the loop runs but sends nothing.
     monster->SetAggroStatus(true, own->transform(), static_cast<int64_t>(OtherId));
@@ -120,7 +120,7 @@ TEST_F(MonsterTest, OnlyTheTargetsClientSendsOneAttackPerIntervalWithItsPosition
 
 TEST_F(MonsterTest, AnIntervalOfZeroBelowZeroOrNotANumberStillWaitsTheTenthOfASecond) {
     Connect();
-    auto* own = OwnAvatar(1.3f);
+    auto* own = OwnAvatar(1.25f);
     for (float interval : {0.0f, -2.0f, std::nanf("")}) {
         auto* monster = Monster(MobState(43, 1.5f, -1, AvatarDirection::Right, 1.5f, 0.3f, interval));
         monster->SetAggroStatus(true, own->transform(), static_cast<int64_t>(OwnId));
@@ -136,7 +136,7 @@ TEST_F(MonsterTest, AnIntervalOfZeroBelowZeroOrNotANumberStillWaitsTheTenthOfASe
 
 TEST_F(MonsterTest, DisablingStopsTheLoopAndANewBindRunsExactlyOne) {
     Connect();
-    auto* own = OwnAvatar(1.3f);
+    auto* own = OwnAvatar(1.25f);
     auto state = MobState(44, 1.5f, -1, AvatarDirection::Right, 1.5f, 0.3f, 1.5f);
     auto* monster = Monster(state);
     EXPECT_TRUE(monster->AttackLoopRunning());
