@@ -381,7 +381,7 @@ TEST_F(LandingPageTest, TheCameraSlidesAsideWhileTheHeaderShowsOnTheFrameClock) 
 }
 
 // QM_RENDER_DUMP=<folder> keeps the picture.
-TEST_F(LandingPageTest, ThePageDrawsTheNameOverTheFigureTheGiftsAndTheHint) {
+TEST_F(LandingPageTest, ThePageDrawsTheGiftsAndTheHint) {
     constexpr int kWidth = 720, kHeight = 1280;
     engine::Screen::SetSize(kWidth, kHeight);
     GameWorldLostPageView* page = Land();
@@ -417,7 +417,7 @@ TEST_F(LandingPageTest, ThePageDrawsTheNameOverTheFigureTheGiftsAndTheHint) {
     EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 170 * scale, 1);
     auto white = [](engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(count(corners[0], corners[2], white), 300);
-    EXPECT_EQ(count({0, corners[2].y + 10, 0}, {kWidth, nameLow.y, 0}, white), 0);
+    EXPECT_EQ(count({0, corners[2].y + 10, 0}, {kWidth, gift.y - 15, 0}, white), 0) << "hint ink only in its panel";
 }
 
 }  // namespace
