@@ -124,6 +124,7 @@ void NPCMonsterController::PlayStatus(MonsterStatusType status, const std::strin
 }
 
 void NPCMonsterController::SetAggroStatus(bool isAggro, engine::Transform* followTransform, int64_t aggroId) {
+    ++_aggroChanges;
     _userAggroId = static_cast<uint64_t>(aggroId);
     _switchAggroToPeaceful = _isAggro && !isAggro;
     _isAggro = isAggro;

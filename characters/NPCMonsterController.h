@@ -122,6 +122,8 @@ public:
     int64_t AggroUserId() const { return static_cast<int64_t>(_userAggroId); }
     bool AttackLoopRunning() const { return _routineForAttack.IsRunning(); }
     int HitEffects() const { return _hitEffects; }
+    // How often the world page has set the aggro target.
+    int AggroChanges() const { return _aggroChanges; }
     bool IsDespawning() const { return _isDespawning; }
 
     // Template fields, in the order the template lists them.
@@ -202,6 +204,7 @@ private:
 
     int32_t _serverHp = 0;
     int _hitEffects = 0;
+    int _aggroChanges = 0;
     bool _isDespawning = false;
     engine::RandomGenerator _random;
 };
