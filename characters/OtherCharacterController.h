@@ -21,6 +21,8 @@ public:
               bool isOcean, bool isCombatWeapon);
 
     const std::optional<Domain::UserProfile::User>& BoundUser() const { return _user; }
+    // A monster's hit landing on this character; the hit reaction comes with the character controllers.
+    void HandleMobAttackPlayer() {}
     Domain::Enums::AvatarDirection FacingDirection() const { return _facing; }
     bool IsBoating() const { return _isBoating; }
     bool IsCombatWeapon() const { return _isCombatWeapon; }

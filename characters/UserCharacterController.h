@@ -34,6 +34,8 @@ public:
     // Walks the object from x `begin` to x `end` (world units) at 0.03 units per 0.04 s.
     engine::Routine ProcessWalkingActionByPosition(float begin, float end);
 
+    // A monster's hit landing on this character; the hit reaction comes with the character controllers.
+    void HandleMobAttackPlayer() {}
     Domain::Enums::AvatarDirection FacingDirection() const { return _facing; }
     bool IsBoating() const { return _isBoating; }
 

@@ -31,6 +31,7 @@
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
+#include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "world/DayNightCycle.h"
@@ -106,6 +107,8 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     CharacterAnimatorController::RegisterTemplateType();
     FisingReelBehaviour::RegisterTemplateType();
     Characters::CharacterClickEvents::RegisterTemplateType();
+    // Monsters (with their beam) are registered by the editor scripts above; the town's characters here.
+    Characters::NPCCharacterController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;

@@ -9,6 +9,7 @@
 #include "net/Domain/World/World.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
+#include "screens/PageTransitions/TownCharacters.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/FurnitureActionLoader.h"
@@ -116,9 +117,13 @@ void BuildWorldPage(engine::GameObject& root, Room room) {
 }
 
 template <class Page>
-void World(std::string_view folder, int64_t pageId, Room room, Overlay overlay = Overlay::Short) {
+void World(std::string_view folder, int64_t pageId, Room room, Overlay overlay = Overlay::Short,
+           bool townCharacters = false) {
     ScreenAsset asset{engine::Template(ScreenTemplateName<Page>(),
-                                       [room](engine::GameObject& root) { BuildWorldPage(root, room); }),
+                                       [room, townCharacters](engine::GameObject& root) {
+                                           BuildWorldPage(root, room);
+                                           if (townCharacters) AddTownCharacters(root);
+                                       }),
                       pageId, overlay == Overlay::Long, overlay == Overlay::Short};
     RegisterScreen<Page>(folder, asset);
 }
@@ -150,7 +155,7 @@ void RegisterPageScreens(std::string_view folder) {
 
     // Public rooms carry their room keys, tutorial rooms their key + 100 (the tutorial joins send 3 for
     // the forest and 11 for its monster room), homes are found by name.
-    World<GameWorldHomePageTransition>(folder, 1, Room::Town);
+    World<GameWorldHomePageTransition>(folder, 1, Room::Town, Overlay::Short, true);
     World<GameWorldShopPageTransition>(folder, 2, Room::Town);
     World<GameWorldTheForestPageTransition>(folder, 3, Room::Forest);
     World<GameWorldTheFishermanWharfPageTransition>(

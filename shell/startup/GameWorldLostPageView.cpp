@@ -34,8 +34,6 @@ constexpr int32_t POPUP_GIFT_CLAIM_FAILED = 40;
 // Where the figure's feet stand on the page, in world units; the camera's slide puts it left of the
 // middle with the gifts to its right.
 constexpr engine::Vector3 StandPosition{0, -1.2f, 0};
-// The name rides above a figure about 1.5 units tall.
-constexpr float NameHeight = 1.7f;
 
 // A character's parts as the page router and the world look for them: the mirrored body node, the
 // paper-doll and the head-top display.
@@ -74,13 +72,6 @@ void GameWorldLostPageView::BuildPage() {
     npc->AvatarTransform = standing->transform()->Find("Avatar");
     npc->CharacterBubbleController = standing->GetComponent<CharacterBubbleController>();
     NpcCharacterController = npc;
-    // The name on a plate riding over the figure; shown as typed, never read as markup.
-    engine::GameObject* nameCanvas = scene.CreateObject("CanvasOfUsername", standing->transform());
-    Kit::WorldCanvas(*nameCanvas, 320, 56, GameController::INIT_LAYER_ORDER_OF_BUBBLE);
-    nameCanvas->transform()->SetLocalPosition({0, NameHeight, 0});
-    auto plate = ui::Picture(*nameCanvas, "UsernamePlate").Size(300, 48).Colour(Theme::Veil).Decor();
-    npc->UsernameLabel = ui::Text(plate, "UsernameText").Anchor(ui::Fill).Size(30).Colour(
-        Characters::NPCCharacterController::MaleNameColor);
 
     // The word on how to go on, over the lower part of the screen, clear of the header at the top.
     engine::GameObject* overlay = scene.CreateObject("LandingCanvas", root.transform());

@@ -211,7 +211,7 @@ TEST_F(LandingPageTest, AFailedJoinLandsOnThePageWithThePopupOfItsKind) {
         ASSERT_TRUE(StepUntil([&] { return Page() && Windows() == std::vector<std::string>{c.popup}; }))
             << error << " shows " << ::testing::PrintToString(Windows());
         EXPECT_EQ(Page()->BoundErrorType(), c.error);
-        EXPECT_EQ(Page()->NpcCharacterController->UsernameLabel->text(), "Wren") << error;
+        EXPECT_EQ(Page()->NpcCharacterController->CharacterBubbleController->Username(), "Wren") << error;
 
         Frames(5);  // the window is listed before it has opened
         auto* popup = controller->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
@@ -323,15 +323,15 @@ TEST_F(LandingPageTest, TheStandingFigureFollowsTheLookAndAnAcceptedNameChange) 
 
     // A refused name change leaves the label; an accepted one renames it in the player's colour.
     using Result = std::pair<ErrorType, std::string>;
-    EXPECT_EQ(npc->UsernameLabel->text(), "Wren");
+    EXPECT_EQ(npc->CharacterBubbleController->Username(), "Wren");
     EventCenter::Broadcast(QMGameEvent::GAME_SETTING_CHANGE_USERNAME_RESULT,
                            Result{ErrorType::NameTaken, "Bad"});
-    EXPECT_EQ(npc->UsernameLabel->text(), "Wren");
+    EXPECT_EQ(npc->CharacterBubbleController->Username(), "Wren");
     world->CurrentUserProfile->SetNameAndGender("Robin", false);
     EventCenter::Broadcast(QMGameEvent::GAME_SETTING_CHANGE_USERNAME_RESULT,
                            Result{ErrorType::None, "Robin"});
-    EXPECT_EQ(npc->UsernameLabel->text(), "Robin");
-    EXPECT_EQ(npc->UsernameLabel->color(), Characters::NPCCharacterController::FemaleNameColor);
+    EXPECT_EQ(npc->CharacterBubbleController->Username(), "Robin");
+    EXPECT_FALSE(npc->CharacterBubbleController->IsMale());
 
     // Once the page is gone its listeners are too.
     ToRoom();
@@ -381,7 +381,7 @@ TEST_F(LandingPageTest, TheCameraSlidesAsideWhileTheHeaderShowsOnTheFrameClock) 
 }
 
 // QM_RENDER_DUMP=<folder> keeps the picture.
-TEST_F(LandingPageTest, ThePageDrawsTheNameOverTheFigureTheGiftsAndTheHint) {
+TEST_F(LandingPageTest, ThePageDrawsTheGiftsAndTheHint) {
     constexpr int kWidth = 720, kHeight = 1280;
     engine::Screen::SetSize(kWidth, kHeight);
     GameWorldLostPageView* page = Land();
@@ -402,18 +402,6 @@ TEST_F(LandingPageTest, ThePageDrawsTheNameOverTheFigureTheGiftsAndTheHint) {
                 n += accept(testsupport::PixelAt(*frame, x, y)) ? 1 : 0;
         return n;
     };
-    auto onScreen = [&](const engine::RectTransform& rect) {
-        auto corners = rect.GetWorldCorners();
-        return std::pair{camera->WorldToScreenPoint(corners[0]), camera->WorldToScreenPoint(corners[2])};
-    };
-    auto nameInk = [](engine::Color32 c) { return c.b > 200 && c.g > 150 && c.r < 190; };
-
-    // The name rides over the figure, left of the middle once the camera slid aside.
-    const auto [nameLow, nameHigh] = onScreen(*page->NpcCharacterController->UsernameLabel->rectTransform());
-    EXPECT_NEAR((nameLow.x + nameHigh.x) / 2, kWidth / 2 - 145, 1);
-    EXPECT_NEAR((nameLow.y + nameHigh.y) / 2, kHeight / 2 + 50, 1);
-    EXPECT_GT(count(nameLow, nameHigh, nameInk), 150);
-    EXPECT_EQ(count({0, 0, 0}, {kWidth, nameLow.y, 0}, nameInk), 0) << "name ink only in the label";
 
     // A gift at server pixels (250, 120) is drawn about its point.
     const auto gift = camera->WorldToScreenPoint(page->DictionaryGifts().at(11)->transform()->position());
@@ -429,7 +417,7 @@ TEST_F(LandingPageTest, ThePageDrawsTheNameOverTheFigureTheGiftsAndTheHint) {
     EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 170 * scale, 1);
     auto white = [](engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(count(corners[0], corners[2], white), 300);
-    EXPECT_EQ(count({0, corners[2].y + 10, 0}, {kWidth, nameLow.y, 0}, white), 0);
+    EXPECT_EQ(count({0, corners[2].y + 10, 0}, {kWidth, gift.y - 15, 0}, white), 0) << "hint ink only in its panel";
 }
 
 }  // namespace

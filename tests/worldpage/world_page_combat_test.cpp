@@ -20,26 +20,26 @@ TEST_F(WorldPageCombatTest, AnAttackPlaysMovesWhenPlacedAndHitsBackOnlyWhileBoth
     auto* page = ForestWithMonster();
     // Another room's monster: nothing.
     EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(99, Own, ::Direction::LEFT, 100, 0, 5));
-    EXPECT_TRUE(monster->AttacksPlayed().empty());
+    EXPECT_FALSE(monster->NPCMonsterAnimationController()->MobAttack());
 
     EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, -1, 0, 5));
     EXPECT_FLOAT_EQ(monster->transform()->position().x, 2) << "PosX -1 leaves it in place";
     EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, 350, -120, 4));
     EXPECT_FLOAT_EQ(monster->transform()->position().x, 3.5f);
-    EXPECT_FLOAT_EQ(monster->transform()->position().y, -1.2f);
+    EXPECT_FLOAT_EQ(monster->transform()->position().y, -1.2f + monster->_paddingWithLand);
     EXPECT_EQ(monster->FacingDirection(), AvatarDirection::Left);
-    ASSERT_EQ(monster->AttacksPlayed().size(), 2u);
-    EXPECT_EQ(monster->AttacksPlayed()[1].AttackToUserHP, 4);
-    EXPECT_EQ(monster->AnimationController->HitReactions, 0);
+    ASSERT_TRUE(monster->NPCMonsterAnimationController()->MobAttack());
+    EXPECT_EQ(monster->NPCMonsterAnimationController()->MobAttack()->AttackToUserHP, 4);
+    const auto& hits = own->CharacterBubbleController->HpShown();
+    EXPECT_TRUE(hits.empty());
     Run(0.25f);
-    EXPECT_EQ(monster->AnimationController->HitReactions, 2) << "0.2 s later, once per attack";
+    EXPECT_EQ(hits.size(), 2u) << "0.2 s later, once per attack";
 
     // The monster gone during the delay: nothing plays.
     EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, -1, -1, 3));
-    engine::Ref<NPCMonsterAnimationController> animation = monster->AnimationController;
     page->_npcMonsterObjects.erase(1);
     Run(0.25f);
-    EXPECT_EQ(animation->HitReactions, 2);
+    EXPECT_EQ(hits.size(), 2u);
 }
 
 TEST_F(WorldPageCombatTest, APageDestroyedDuringTheHitDelayIsNotTouched) {
@@ -219,11 +219,10 @@ TEST_F(WorldPageCombatTest, TheScriptedTutorialFightPlaysOutAndEndsWithItsPage) 
     EXPECT_TRUE(plushie->IsAggro());
     EXPECT_EQ(plushie->AggroTarget(), own->transform());
     Run(1.0f);
-    ASSERT_EQ(plushie->AttacksPlayed().size(), 1u);
-    EXPECT_EQ(plushie->AttacksPlayed()[0].AttackToUserHP, 45);
+    ASSERT_TRUE(plushie->NPCMonsterAnimationController()->MobAttack());
+    EXPECT_EQ(plushie->NPCMonsterAnimationController()->MobAttack()->AttackToUserHP, 45);
     Run(1.5f);
-    ASSERT_EQ(plushie->AttacksPlayed().size(), 2u);
-    EXPECT_EQ(plushie->AttacksPlayed()[1].AttackToUserHP, 40);
+    EXPECT_EQ(plushie->NPCMonsterAnimationController()->MobAttack()->AttackToUserHP, 40);
     EXPECT_EQ(mobHits, (std::vector<int32_t>{5, 0}));
     Run(0.5f);
     EXPECT_EQ(world->NpcMonsterStates.Count(), 0);

@@ -374,7 +374,7 @@ engine::Routine GameWorldHomePageView::HitReactionLater(engine::Ref<GameWorldHom
     co_await engine::RealSeconds(0.2);
     if (!page || !monster || !monster->State()) co_return;
     if (page->MonsterOnPage(monster->State()->UniqueId) != monster.Get()) co_return;
-    if (monster->AnimationController) monster->AnimationController->ShowAnimationByTiming();
+    if (auto* animation = monster->NPCMonsterAnimationController()) animation->ShowAnimationByTiming();
 }
 
 void GameWorldHomePageView::ListenerPlayerUpdateHpAndEffect(UserCombatUpdateModel model) {

@@ -15,7 +15,10 @@
 #include "net/Domain/NPCMonster/Monster.h"
 #include "world/RegionCamera.h"
 
+namespace Characters {
 class NPCMonsterController;
+}
+using Characters::NPCMonsterController;
 class WorldObject;
 
 class WorldEditorScripts : public engine::Component {
