@@ -6,6 +6,9 @@
 #include <system_error>
 #include <vector>
 
+#include "characters/AvatarProfileFullView.h"
+#include "characters/AvatarProfileTopView.h"
+#include "characters/AvatarView.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
@@ -93,6 +96,9 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegionHandler::RegisterTemplateType();
     RegionCamera::RegisterTemplateType();
     EffectCameraController::RegisterTemplateType();
+    AvatarView::RegisterTemplateType();
+    AvatarProfileFullView::RegisterTemplateType();
+    AvatarProfileTopView::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

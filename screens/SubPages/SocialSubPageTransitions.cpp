@@ -5,4 +5,5 @@
 void RegisterSocialSubPages(std::string_view folder) {
     RegisterPendingScreen<SubPageFriendListTransition>(folder);
     RegisterPendingScreen<SubPageBonusFacebookLinkTransition>(folder);
+    RegisterPendingScreen<SubPageFriendProfileTransition>(folder);
 }
