@@ -115,7 +115,7 @@ TEST_F(ProfilePicturesTest, FullBodySlotsForWeaponsPantsAndNoItems) {
                     Item(Accessories, "Glasses", {.below = true})},
         nullptr));
     EXPECT_EQ(Shown(Weapon), "");
-    EXPECT_EQ(Shown(WeaponTop), "WeaponTop-Sword");
+    EXPECT_EQ(Shown(WeaponTop), "Weapon-Sword") << "the sprite of its own type, in the top slot";
     EXPECT_EQ(Shown(Pants), "");
     EXPECT_EQ(Shown(PantsLeft), "PantsLeft-01");
     EXPECT_EQ(Shown(PantsRight), "PantsRight-01");
