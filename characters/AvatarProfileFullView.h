@@ -1,18 +1,29 @@
 #pragma once
-// The full-body picture of the own avatar on the profile page, one image per part. For now it keeps the
-// look it was bound with; drawing the parts comes with the avatar pictures, and until then it shows nothing.
+// The full-body picture of a look on the profile windows: one image per item slot and one per skin piece,
+// stacked by the window's layout. It reads the look once when bound; later changes are not followed.
 
 #include <memory>
-#include <utility>
+#include <string>
+#include <vector>
 
+#include "characters/AvatarUIParts.h"
 #include "characters/AvatarViewModel.h"
 #include "engine/core/Component.h"
 
 class AvatarProfileFullView : public engine::Cloneable<AvatarProfileFullView> {
 public:
-    void Bind(std::shared_ptr<IAvatarViewModel> avatarViewModel) { _avatarViewModel = std::move(avatarViewModel); }
+    static constexpr std::string_view TemplateTypeName = "AvatarProfileFullView";
+    static void RegisterTemplateType();
+
+    void Bind(std::shared_ptr<IAvatarViewModel> avatarViewModel);
     const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _avatarViewModel; }
 
+    std::vector<Parts::Profile::AvatarUIPart> _avatarPartList;
+    std::vector<Parts::Profile::SkinUIPart> _skinPartList;
+
 private:
+    void LoadAvatarItem(const IAvatarViewModel::ItemPtr& item);
+    void LoadSinglePartItem(Domain::Enums::ItemType type, const std::string& resourceName, bool below);
+
     std::shared_ptr<IAvatarViewModel> _avatarViewModel;
 };

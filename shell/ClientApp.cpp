@@ -11,6 +11,9 @@
 #include "characters/CharacterClickEvents.h"
 #include "characters/FisingReelBehaviour.h"
 #include "characters/MountBehaviour.h"
+#include "characters/AvatarProfileFullView.h"
+#include "characters/AvatarProfileTopView.h"
+#include "characters/AvatarView.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
@@ -109,6 +112,9 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     Characters::CharacterClickEvents::RegisterTemplateType();
     // Monsters (with their beam) are registered by the editor scripts above; the town's characters here.
     Characters::NPCCharacterController::RegisterTemplateType();
+    AvatarView::RegisterTemplateType();
+    AvatarProfileFullView::RegisterTemplateType();
+    AvatarProfileTopView::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;

@@ -62,15 +62,16 @@ public:
     engine::Template LoadCraftingFurniture(std::string_view furniturePath);
     engine::Template LoadEffect(std::string_view effectPathString);
     engine::Template LoadMountObject(std::string_view mountObjectString);
-    engine::Template LoadAvatarCombatWeapon(const Domain::Environment::CraftingLevelData& weaponData);
-    engine::Template LoadAvatarCombatShield(const Domain::Environment::CraftingLevelData& shieldData);
-    engine::Template LoadAvatarCombatWeaponByLevel(int lv);
-    engine::Template LoadAvatarCombatShieldByLevel(int lv);
+    // Virtual, as the avatar loads below, for the paper doll's tests.
+    virtual engine::Template LoadAvatarCombatWeapon(const Domain::Environment::CraftingLevelData& weaponData);
+    virtual engine::Template LoadAvatarCombatShield(const Domain::Environment::CraftingLevelData& shieldData);
+    virtual engine::Template LoadAvatarCombatWeaponByLevel(int lv);
+    virtual engine::Template LoadAvatarCombatShieldByLevel(int lv);
 
     // Sprites picked from an atlas that is loaded once and kept.
-    std::shared_ptr<engine::Sprite> LoadAvatarSkin(Domain::Enums::SkinType skinType,
+    virtual std::shared_ptr<engine::Sprite> LoadAvatarSkin(Domain::Enums::SkinType skinType,
                                                    std::string_view resourceName, bool isSit);
-    std::shared_ptr<engine::Sprite> LoadAvatarItem(Domain::Enums::ItemType itemType,
+    virtual std::shared_ptr<engine::Sprite> LoadAvatarItem(Domain::Enums::ItemType itemType,
                                                    std::string_view resourceName, bool isSit);
     // From a thumbnail path "atlas/sprite" (bundle "resources/home-sprite", cached under the type's name +
     // "-" + sprite); empty when the path has no "/".
@@ -82,11 +83,11 @@ public:
     // Uncached: straight from the bundle on every call.
     std::shared_ptr<engine::Sprite> LoadAvatarSkinFull(Domain::Enums::SkinType skinType,
                                                        std::string_view resourceName, bool isSit);
-    std::shared_ptr<engine::Texture2D> LoadTextureOfAvatarSkin(Domain::Enums::SkinType skinType,
+    virtual std::shared_ptr<engine::Texture2D> LoadTextureOfAvatarSkin(Domain::Enums::SkinType skinType,
                                                                std::string_view resourceName, bool isSit);
     std::shared_ptr<engine::Sprite> LoadAvatarItemFull(Domain::Enums::ItemType itemType,
                                                        std::string_view resourceName, bool isSit);
-    std::shared_ptr<engine::Texture2D> LoadTextureOfAvatarItem(Domain::Enums::ItemType itemType,
+    virtual std::shared_ptr<engine::Texture2D> LoadTextureOfAvatarItem(Domain::Enums::ItemType itemType,
                                                                std::string_view resourceName, bool isSit);
     std::shared_ptr<engine::Material> LoadMaterialAsset(std::string_view materialPath);
     // The emoji sprite of that name from the built-in emoji atlas, looked up afresh on every call. Other

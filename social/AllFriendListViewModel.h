@@ -4,28 +4,33 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "net/Domain/Friend/UserFriend.h"
-
-class IAllFriendListViewModel {
-public:
-    virtual ~IAllFriendListViewModel() = default;
-    virtual const std::shared_ptr<Domain::Friend::UserFriend>& UserFriend() const = 0;
-    virtual uint64_t UserId() const = 0;
-};
+#include "social/IAllFriendListViewModel.h"
 
 class AllFriendListViewModel : public IAllFriendListViewModel {
 public:
     explicit AllFriendListViewModel(std::shared_ptr<Domain::Friend::UserFriend> userFriend)
-        : _userFriend(std::move(userFriend)) {}
+        : _userFriend(std::move(userFriend)),
+          _avatarViewModel(_userFriend ? std::shared_ptr<IAvatarViewModel>(_userFriend->AvatarViewModel) : nullptr),
+          _userProfileDisplay(_userFriend ? _userFriend->FriendProfile : nullptr) {}
 
-    const std::shared_ptr<Domain::Friend::UserFriend>& UserFriend() const override { return _userFriend; }
-    uint64_t UserId() const override {
+    const engine::rx::ReactiveProperty<std::shared_ptr<IAvatarViewModel>>& AvatarViewModel() const override {
+        return _avatarViewModel;
+    }
+    const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>& UserProfileDisplay()
+        const override {
+        return _userProfileDisplay;
+    }
+
+    const std::shared_ptr<Domain::Friend::UserFriend>& UserFriend() const { return _userFriend; }
+    uint64_t UserId() const {
         return _userFriend && _userFriend->FriendProfile ? _userFriend->FriendProfile->UserUniqueId() : 0;
     }
 
 private:
     std::shared_ptr<Domain::Friend::UserFriend> _userFriend;
+    engine::rx::ReactiveProperty<std::shared_ptr<IAvatarViewModel>> _avatarViewModel;
+    engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>> _userProfileDisplay;
 };

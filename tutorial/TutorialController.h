@@ -22,6 +22,11 @@ public:
     static bool DoingQuestTutorial();
 
     Domain::Enums::TutorialState CurrentTutorialState() const { return _currentTutorialState; }
+    // The quest tutorial hands out the shield only from its last steps on: false at steps 101 to 113.
+    bool IsLoadFullWeapon() const {
+        const auto step = static_cast<int32_t>(_currentTutorialState);
+        return step < 101 || step > 113;
+    }
     // A new step is stored (basic steps only) and reported to the server; the same step again does nothing.
     void SetCurrentTutorialState(Domain::Enums::TutorialState state);
 

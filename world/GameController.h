@@ -133,8 +133,8 @@ public:
     engine::Ref<engine::Camera> CameraForPlayMode;
     engine::Ref<engine::Camera> CameraForEditMode;
     // Resource names of the placeholder avatar's skin and eyes.
-    std::string DefaultResourceSkin = "Avatar/Skin/Default";
-    std::string DefaultResourceEye = "Avatar/Eye/Default";
+    std::string DefaultResourceSkin = "Default";
+    std::string DefaultResourceEye = "Round";
 
     // Written by the login converter on an accepted login.
     uint64_t MyHouseId = 0;

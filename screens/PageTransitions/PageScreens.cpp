@@ -56,6 +56,7 @@ engine::Transform* Child(const char* name, engine::Transform* parent) {
 engine::Template OtherUserTemplate() {
     return engine::Template("OtherUser", [](engine::GameObject& root) {
         auto* look = root.AddComponent<AvatarView>();
+        look->BuildStandardParts(root.scene()->CreateObject("Avatar", root.transform())->transform());
         root.AddComponent<OtherCharacterController>()->AvatarView = look;
     });
 }

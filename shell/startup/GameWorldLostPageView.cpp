@@ -68,6 +68,7 @@ void GameWorldLostPageView::BuildPage() {
     UserCharacterController = user;
 
     engine::GameObject* standing = Character(*stage, "StandingCharacter");
+    standing->GetComponent<AvatarView>()->BuildStandardParts(standing->transform()->Find("Avatar"));
     auto* npc = standing->AddComponent<Characters::NPCCharacterController>();
     npc->AvatarTransform = standing->transform()->Find("Avatar");
     npc->CharacterBubbleController = standing->GetComponent<CharacterBubbleController>();

@@ -12,6 +12,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "net/Domain/Friend/UserFriend.h"
+#include "social/AllFriendListViewModel.h"
 #include "shell/navigation/Windows.h"
 #include "social/ChatBubbleView.h"
 #include "net/SocketConnect.h"
@@ -227,7 +228,8 @@ TEST_F(HeadTopTest, TheProfileButtonOpensTheProfileOfTheOwnPlayerAFriendASocialF
         a.bubble->_buttonProfile->Click();
         auto window = WaitForWindow<SubPageFriendProfileTransition>();
         ASSERT_TRUE(window) << c.id;
-        const auto& model = window->Datum<0>();
+        const auto model = std::dynamic_pointer_cast<AllFriendListViewModel>(window->Datum<0>());
+        ASSERT_TRUE(model) << c.id;
         EXPECT_EQ(window->Datum<1>(), c.isFriend) << c.id;
         EXPECT_EQ(model->UserId(), c.id);
         if (c.expected) {

@@ -66,6 +66,15 @@ std::map<std::string, Kind> ReadKinds(const json& kinds) {
                 throw ContentSetError(where + ": \"shape\" is box, round or figure");
             }
             kind.style.colour = ParseColour(k.at("colour").get<std::string>(), where);
+            if (k.contains("region")) {
+                const auto region = k.at("region").get<std::vector<int>>();
+                if (region.size() != 4) throw ContentSetError(where + ": \"region\" is [x, y, width, height]");
+                kind.style.regionX = region[0];
+                kind.style.regionY = region[1];
+                kind.style.regionWidth = region[2];
+                kind.style.regionHeight = region[3];
+            }
+            kind.style.label = k.value("label", true);
         } catch (const json::exception& e) {
             throw ContentSetError(where + ": " + e.what());
         }

@@ -209,9 +209,12 @@ std::shared_ptr<engine::Texture2D> DrawPicture(const PictureStyle& style, std::s
     Canvas canvas(std::max(style.width, 1), std::max(style.height, 1));
     const int w = canvas.width(), h = canvas.height();
     const engine::Color32 fill = Lighter(style.colour);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (Inside(style.shape, x, y, w, h)) canvas.Put(x, y, fill);
+    const bool whole = style.regionWidth <= 0 || style.regionHeight <= 0;
+    const int rx = whole ? 0 : style.regionX, ry = whole ? 0 : style.regionY;
+    const int rw = whole ? w : style.regionWidth, rh = whole ? h : style.regionHeight;
+    for (int y = std::max(ry, 0); y < std::min(ry + rh, h); ++y) {
+        for (int x = std::max(rx, 0); x < std::min(rx + rw, w); ++x) {
+            if (Inside(style.shape, x - rx, y - ry, rw, rh)) canvas.Put(x, y, fill);
         }
     }
     // The outline: every filled pixel next to an empty one or to the border.
@@ -235,7 +238,7 @@ std::shared_ptr<engine::Texture2D> DrawPicture(const PictureStyle& style, std::s
     const int areaHeight = h - 2 - areaTop;
     const size_t maxLines =
         areaHeight < kGlyphHeight ? 0 : static_cast<size_t>((areaHeight + 1) / (kGlyphHeight + 1));
-    const auto lines = LabelLines(label, perLine, maxLines);
+    const auto lines = style.label ? LabelLines(label, perLine, maxLines) : std::vector<std::string_view>{};
     const int blockHeight = static_cast<int>(lines.size()) * (kGlyphHeight + 1) - 1;
     const engine::Color32 ink = Scaled(style.colour, 0.25f);
     for (size_t line = 0; line < lines.size(); ++line) {

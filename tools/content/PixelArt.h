@@ -24,6 +24,11 @@ struct PictureStyle {
     int height = 32;
     Shape shape = Shape::Box;
     engine::Color32 colour{200, 160, 60, 255};
+    // Where the shape sits, from the top-left corner; the rest stays transparent. A width of 0 is the whole
+    // picture. Avatar layers are whole 80 x 80 pictures with the piece in its place, so they stack.
+    int regionX = 0, regionY = 0, regionWidth = 0, regionHeight = 0;
+    // Pieces carry no label: it would show through every layer above.
+    bool label = true;
 };
 
 // Width in pixels of `text` in the label font (4 pixels a character with its gap, less the last gap).
