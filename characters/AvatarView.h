@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "characters/AvatarViewModel.h"
+#include "characters/CharacterAnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
 #include "net/Domain/Combat/CombatModels.h"
 
 class AvatarView : public engine::Cloneable<AvatarView> {
@@ -41,6 +44,28 @@ public:
     }
     int WeaponRebuilds() const { return _weaponRebuilds; }
 
+    // The seated, boat, mask, blink, dead and alive looks; recorded until the paper doll draws them.
+    void LoadSitStates() { _sitStatesLoaded = true; }
+    void UnloadSitStates() { _sitStatesLoaded = false; }
+    void LoadBoatingStates() { _boatingStatesLoaded = true; }
+    void ApplyMaskToSprites() { _masked = true; }
+    void UnapplyMaskFromSprites() { _masked = false; }
+    engine::RoutineHandle ShowBlinkEffect() {
+        ++_blinks;
+        return StartRoutine(Blink());
+    }
+    void ShowDeadAvatarState() { _showsDead = true; }
+    void ShowAliveAvatarState() { _showsDead = false; }
+    bool IsExistHairItem() const { return false; }
+    // The weapon's animation-event receiver, when the weapon carries one.
+    CharacterAnimatorController* WeaponAnimatorController() const { return _weaponAnimatorController.Get(); }
+    void SetWeaponAnimatorController(CharacterAnimatorController* receiver) { _weaponAnimatorController = receiver; }
+    bool SitStatesLoaded() const { return _sitStatesLoaded; }
+    bool BoatingStatesLoaded() const { return _boatingStatesLoaded; }
+    bool IsMasked() const { return _masked; }
+    bool ShowsDead() const { return _showsDead; }
+    int Blinks() const { return _blinks; }
+
     const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _avatarViewModel; }
     bool IsCombatWeapon() const { return _isCombatWeapon; }
     const std::shared_ptr<CombatDataModel>& CombatData() const { return _combatDataModel; }
@@ -50,4 +75,12 @@ private:
     bool _isCombatWeapon = false;
     std::shared_ptr<CombatDataModel> _combatDataModel;
     int _weaponRebuilds = 0;
+    bool _sitStatesLoaded = false;
+    bool _boatingStatesLoaded = false;
+    bool _masked = false;
+    bool _showsDead = false;
+    int _blinks = 0;
+    engine::Ref<CharacterAnimatorController> _weaponAnimatorController;
+
+    engine::Routine Blink() { co_await engine::Seconds(0.6); }
 };

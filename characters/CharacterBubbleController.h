@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "net/Domain/UserProfile/UserProfile.h"
 
 class CharacterBubbleController : public engine::Cloneable<CharacterBubbleController> {
@@ -32,6 +33,20 @@ public:
     // The life bar and number over the character.
     void ShowPlayerHP(int32_t currentHp, int32_t totalHp) { _shownHp.emplace_back(currentHp, totalHp); }
 
+    // A new name in its gender colour; the revival countdown and its end.
+    void SetUsernameAndSex(std::string username, bool isMale) {
+        _shownName = std::move(username);
+        _shownIsMale = isMale;
+    }
+    engine::Routine ShowRespawnAliveTime(float remainTime) {
+        _respawnShown = remainTime;
+        co_return;
+    }
+    void HideRespawnTime(bool /*isDead*/) { _respawnShown.reset(); }
+    const std::string& ShownName() const { return _shownName; }
+    bool ShownIsMale() const { return _shownIsMale; }
+    const std::optional<float>& RespawnShown() const { return _respawnShown; }
+
     const std::vector<std::string>& StatusIconsShown() const { return _statusIcons; }
     const std::vector<std::pair<int32_t, int32_t>>& HpShown() const { return _shownHp; }
 
@@ -41,4 +56,7 @@ private:
     engine::Ref<engine::Transform> _avatarTransform;
     std::optional<Domain::UserProfile::User> _user;
     bool _isDead = false;
+    std::string _shownName;
+    bool _shownIsMale = false;
+    std::optional<float> _respawnShown;
 };

@@ -1,5 +1,8 @@
 #include "shell/ClientApp.h"
 
+#include "characters/OtherCharacterController.h"
+#include "characters/UserCharacterController.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -93,6 +96,9 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegionHandler::RegisterTemplateType();
     RegionCamera::RegisterTemplateType();
     EffectCameraController::RegisterTemplateType();
+    UserCharacterController::RegisterTemplateType();
+    OtherCharacterController::RegisterTemplateType();
+    PetController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;
