@@ -24,6 +24,9 @@ class Transform;
 }  // namespace engine
 class AvatarView;
 
+class GameWorldHomePageView;
+// The world page the world controller knows, else the one that holds `character`.
+GameWorldHomePageView* WorldPageOf(const engine::Component& character);
 // Removes every child of a mount holder.
 void ClearChildren(engine::Transform* group);
 

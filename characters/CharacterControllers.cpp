@@ -258,14 +258,9 @@ engine::Routine OtherCharacterController::AliveRoutine(bool isFocus) {
         if (found != world->OtherCharactersUserProfile.end() && found->second)
             combat = found->second->CombatDataModel;
     }
-    while (world && !world->GameWorldHomePageViewData()) {
-        world->TryToGetGameWorldHomePageView();
-        if (world->GameWorldHomePageViewData()) break;
-        co_await engine::Seconds(0.02);
-        world = GameController::Instance();
-    }
-    if (!world) co_return;
-    if (world->GameWorldHomePageViewData()->IsForestEnvironment() && combat && CharacterBubbleController)
+    GameWorldHomePageView* page = nullptr;
+    while (!(page = WorldPageOf(*this))) co_await engine::Seconds(0.02);
+    if (page->IsForestEnvironment() && combat && CharacterBubbleController)
         CharacterBubbleController->ShowPlayerHP(combat->CurrentHp, combat->TotalHp());
     IsDead = false;
     if (CharacterBubbleController) CharacterBubbleController->HideRespawnTime(false);

@@ -72,7 +72,10 @@ public:
         return _currentUserData ? _currentUserData->UserProfile : nullptr;
     }
     MountBehaviour* GetMountBehaviour() const { return _mountBehaviour.Get(); }
-    bool IsBoating() const { return _mountBehaviour && _isBoatMount; }
+    // Riding the boat: its current action is a boat move (the boat's drawing may be missing).
+    bool IsBoating() const {
+        return CurrentCharacterAction() && CurrentCharacterAction()->AvatarAction() == AvatarAction::Boating;
+    }
     bool IsCombatWeapon() const { return _isCombatWeapon; }
     bool IsShowingDead() const { return IsDead; }
 

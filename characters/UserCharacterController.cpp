@@ -104,6 +104,15 @@ void UserCharacterController::HideFishingItemGroup() {
     // The header's reel view comes with the rod; until then there is no group to hide.
 }
 
+// The world page the world controller knows, else the one that holds this character.
+GameWorldHomePageView* WorldPageOf(const engine::Component& character) {
+    auto* world = GameController::Instance();
+    if (!world) return nullptr;
+    world->TryToGetGameWorldHomePageView();
+    if (auto* page = world->GameWorldHomePageViewData()) return page;
+    return character.gameObject()->GetComponentInParent<GameWorldHomePageView>();
+}
+
 // --- touch input ---
 
 void UserCharacterController::SendWalk(MovementEnum movement) {
@@ -322,7 +331,11 @@ engine::Routine UserCharacterController::DeadRoutine() {
     if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
 }
 
-void UserCharacterController::ShowAliveStatus(bool isFocus) { _aliveStatusRoutine = StartRoutine(AliveRoutine(isFocus)); }
+void UserCharacterController::ShowAliveStatus(bool isFocus) {
+    // A revival inside the dead look's first 0.4 s would otherwise be overtaken by it.
+    if (!_isDead && _deadStatusRoutine.IsRunning()) _deadStatusRoutine.Stop();
+    _aliveStatusRoutine = StartRoutine(AliveRoutine(isFocus));
+}
 
 engine::Routine UserCharacterController::AliveRoutine(bool isFocus) {
     if (!_isDead && !isFocus) co_return;
@@ -330,12 +343,8 @@ engine::Routine UserCharacterController::AliveRoutine(bool isFocus) {
     if (!world) co_return;
     std::shared_ptr<CombatDataModel> combat =
         world->CurrentUserProfile ? world->CurrentUserProfile->CombatDataModel : nullptr;
-    while (!(world = GameController::Instance()) || !world->GameWorldHomePageViewData()) {
-        if (world) world->TryToGetGameWorldHomePageView();
-        if (world && world->GameWorldHomePageViewData()) break;
-        co_await engine::Seconds(0.02);
-    }
-    auto* page = world->GameWorldHomePageViewData();
+    GameWorldHomePageView* page = nullptr;
+    while (!(page = WorldPageOf(*this))) co_await engine::Seconds(0.02);
     if (page->IsForestEnvironment() && combat && CharacterBubbleController)
         CharacterBubbleController->ShowPlayerHP(combat->CurrentHp, combat->TotalHp());
     _isDead = false;

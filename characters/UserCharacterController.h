@@ -70,7 +70,10 @@ public:
     ::Direction VerticalDirection() const { return _verticalDirection; }
     bool IsDead() const { return _isDead; }
     bool IsShowingDead() const { return _isDead; }
-    bool IsBoating() const { return _mountBehaviour && _isBoatMount; }
+    // Riding the boat: its current action is a boat move (the boat's drawing may be missing).
+    bool IsBoating() const {
+        return CurrentCharacterAction() && CurrentCharacterAction()->AvatarAction() == AvatarAction::Boating;
+    }
 
     // The head-top name: the signed-in player's name in the colour of their gender.
     void UpdateUsername();
