@@ -15,7 +15,6 @@
 #include "net/SocketHandler.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/ScriptedGameServer.h"
-#include "tests/support/UiScene.h"
 #include "tests/worldpage/WorldPageFixture.h"
 
 namespace worldpagetest {
@@ -138,7 +137,11 @@ TEST_F(OwnAvatarTest, ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
     engine::GameObject* button = scene.CreateObject("Button", canvas->transform());
-    testsupport::UiScene::Place(button, canvas->transform(), {0, 0, 200, 200});
+    engine::RectTransform* rect = button->MakeRect();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->pivot = {0, 0};
+    rect->sizeDelta = {200, 200};
+    rect->anchoredPosition = {0, 0};
     button->AddComponent<engine::ui::Image>();
 
     input.Press({600, y});
