@@ -181,10 +181,8 @@ void UserCharacterController::HandleTouchInput() {
 
 void UserCharacterController::CheckRoomEdge(engine::Vector3 end) {
     auto* world = GameController::Instance();
-    if (!world) return;
-    world->TryToGetGameWorldHomePageView();
-    auto* page = world->GameWorldHomePageViewData();
-    if (!page || page->IsHomePage()) return;
+    auto* page = WorldPageOf(*this);
+    if (!world || !page || page->IsHomePage()) return;
     if (!world->RoomLeftRightSetting) return;
     const auto& s = *world->RoomLeftRightSetting;
     const float x = end.x * Utilities::RuntimeUtils::PPU_GAME;

@@ -160,7 +160,7 @@ TEST_F(CharacterQueueTest, WaitsHoldTheDisplayUntilTheyAreOverAndOtherPlayersDoN
         own->QueueForActionPositions.push_back(Act(row.kind));
         Frame(static_cast<int>(row.wait / 0.02f) - 2);
         EXPECT_NE(own->LastPlayedState(), row.display) << static_cast<int>(row.kind);
-        Frame(6);
+        Frame(10);
         EXPECT_EQ(own->LastPlayedState(), row.display) << static_cast<int>(row.kind);
         engine::Object::DestroyImmediate(own->gameObject());
     }

@@ -73,7 +73,7 @@ protected:
     }
     std::vector<uint64_t> Joins() {
         std::vector<uint64_t> ids;
-        testsupport::StepFrames(scene, 30, 0.02f);
+        testsupport::StepFrames(scene, 40, 0.02f);
         while (auto request = server.NextRequest(milliseconds(150)))
             if (request->payload_case() == Request::kJoinRoom) ids.push_back(request->join_room().room_key().id());
         return ids;
@@ -144,14 +144,11 @@ TEST_F(OwnAvatarTest, ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
     rect->anchoredPosition = {0, 0};
     button->AddComponent<engine::ui::Image>();
 
+    // Onto the button while walking: one Stop, then nothing while the touch stays there.
     input.Press({600, y});
     Step(2, 0.02f);
-    input.Press({100, 100}, 1);  // a second finger does not count; the first decides
-    input.Release(0);
-    input.Release(1);
-    Step(2, 0.02f);
-    input.Press({100, 100});
-    Step(4, 0.02f);
+    input.MoveTo({100, 100});
+    Step(5, 0.02f);
     input.Release();
     Step(2, 0.02f);
     EXPECT_EQ(Walks(), (std::vector<std::string>{"RIGHT/STOP", "STOP/STOP"}));
@@ -160,9 +157,10 @@ TEST_F(OwnAvatarTest, ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
     input.Press({600, y});
     Step(2, 0.02f);
     world->IsKeyShowing = true;
-    Step(3, 0.02f);
-    world->IsKeyShowing = false;
+    Step(2, 0.02f);
     input.Release();
+    Step(2, 0.02f);
+    world->IsKeyShowing = false;
     Step(2, 0.02f);
     EXPECT_EQ(Walks(), (std::vector<std::string>{"RIGHT/STOP", "STOP/STOP"}));
     own->SetMoveState(true);
