@@ -107,24 +107,6 @@ public:
     engine::Ref<engine::Transform> _shieldPartTransform;
     engine::Ref<CharacterAnimatorController> CharacterAnimatorControllerData;
 
-    // The seated and the boat drawings of every part; the paper doll records which it shows.
-    void LoadSitStates() { _loadedStates = LoadedStates::Sit; }
-    void LoadBoatingStates() { _loadedStates = LoadedStates::Boating; }
-    enum class LoadedStates { Normal, Sit, Boating };
-    LoadedStates LoadedDrawings() const { return _loadedStates; }
-
-    // A hat or hair is worn, so the head-top button stands higher.
-    bool IsExistHairItem() const {
-        if (!_avatarViewModel) return false;
-        for (const auto& item : _avatarViewModel->AvatarItemList()) {
-            if (item && (item->ItemType() == Domain::Enums::ItemType::Hat ||
-                         item->ItemType() == Domain::Enums::ItemType::Hair)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _avatarViewModel; }
     bool IsCombatWeapon() const { return _isCombatWeapon; }
     const std::shared_ptr<CombatDataModel>& CombatData() const { return _combatDataModel; }
@@ -158,5 +140,4 @@ private:
     std::shared_ptr<engine::Material> _materialAvatarHitEffect;
     bool _isGhostAvatar = false;
     int _weaponRebuilds = 0;
-    LoadedStates _loadedStates = LoadedStates::Normal;
 };

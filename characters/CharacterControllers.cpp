@@ -1,54 +1,287 @@
+#include <algorithm>
+#include <cmath>
+
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
+#include "engine/assets/ComponentFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/graphics/SortingGroup.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Canvas.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "shell/SpriteLoader.h"
+#include "world/GameController.h"
+#include "world/page/GameWorldHomePageView.h"
 
-namespace {
+using Domain::Enums::AvatarAction;
+using Domain::Enums::AvatarDirection;
 
-// Characters stand facing right unless their state says left.
-Domain::Enums::AvatarDirection FacingOf(Domain::Enums::AvatarDirection direction) {
-    return direction == Domain::Enums::AvatarDirection::Left ? Domain::Enums::AvatarDirection::Left
-                                                             : Domain::Enums::AvatarDirection::Right;
+void OtherCharacterController::RegisterTemplateType() {
+    engine::ComponentFactory::Register<OtherCharacterController>(std::string(TemplateTypeName))
+        .Field("AvatarTransform", &OtherCharacterController::AvatarTransform)
+        .Field("MountTransformGroup", &OtherCharacterController::MountTransformGroup)
+        .Field("Animator", &OtherCharacterController::CharacterAnimator)
+        .Field("Body", &OtherCharacterController::Body)
+        .Field("SortingGroup", &OtherCharacterController::CharacterSortingGroup)
+        .Field("AvatarView", &OtherCharacterController::AvatarView)
+        .Field("CharacterBubbleController", &OtherCharacterController::CharacterBubbleController)
+        .Field("CanvasOfUsername", &OtherCharacterController::CanvasOfUsername)
+        .Field("CanvasOfProfileButton", &OtherCharacterController::CanvasOfProfileButton);
 }
 
-}  // namespace
-
-void UserCharacterController::SetPositionSpawn(const Domain::UserProfile::User& user, bool isOcean) {
-    _isBoating = isOcean;
-    if (!user.AvatarState) return;
-    const auto& state = *user.AvatarState;
-    transform()->SetPosition({state.Position.x, state.Position.y, transform()->position().z});
-    _facing = FacingOf(state.FinalFaceAvatarDirection != Domain::Enums::AvatarDirection::Stop
-                           ? state.FinalFaceAvatarDirection
-                           : state.WalkingDirection);
+void PetController::RegisterTemplateType() {
+    engine::ComponentFactory::Register<PetController>(std::string(TemplateTypeName))
+        .Field("PetTransform", &PetController::AvatarTransform)
+        .Field("AnimatorOfPet", &PetController::CharacterAnimator);
 }
 
-engine::Routine UserCharacterController::ProcessWalkingActionByPosition(float begin, float end) {
-    constexpr float step = 0.03f;
-    const float direction = end >= begin ? 1.0f : -1.0f;
-    _facing = direction > 0 ? Domain::Enums::AvatarDirection::Right : Domain::Enums::AvatarDirection::Left;
-    engine::Vector3 position = transform()->position();
-    position.x = begin;
-    transform()->SetPosition(position);
-    float x = begin;
-    while ((end - x) * direction > 0) {
-        co_await engine::Seconds(0.04);
-        x += step * direction;
-        if ((end - x) * direction < 0) x = end;
-        position = transform()->position();
-        position.x = x;
-        transform()->SetPosition(position);
-    }
+void OtherCharacterController::Start() {
+    EventCenter::AddListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE, this,
+                             &OtherCharacterController::HandlePlayerAttackMob);
+    _listening = true;
 }
 
-void OtherCharacterController::Bind(const Domain::UserProfile::User& user,
-                                    Domain::Enums::AvatarDirection walkingDirection, bool isOcean,
-                                    bool isCombatWeapon) {
-    _user = user;
-    _facing = FacingOf(walkingDirection);
-    _isBoating = isOcean;
+void OtherCharacterController::OnDestroy() {
+    if (!_listening) return;
+    _listening = false;
+    EventCenter::RemoveListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE, this,
+                                &OtherCharacterController::HandlePlayerAttackMob);
+}
+
+void OtherCharacterController::Update() {
+    if (_disableMove) return;
+    StepQueue();
+}
+
+int32_t OtherCharacterController::OwnOrder() const {
+    const auto profile = UserProfile();
+    // The low 32 bits of the id as a signed number, so a later id draws above an earlier one.
+    return profile ? static_cast<int32_t>(static_cast<uint32_t>(profile->UserUniqueId())) : 0;
+}
+
+void OtherCharacterController::SetCanvasOrders() {
+    if (CanvasOfUsername) CanvasOfUsername->SetSortingOrder(OwnOrder());
+    if (CanvasOfProfileButton) CanvasOfProfileButton->SetSortingOrder(OwnOrder());
+}
+
+void OtherCharacterController::OnSitOrderChanged() { SetCanvasOrders(); }
+
+float OtherCharacterController::AttackVolume() const {
+    const auto* world = GameController::Instance();
+    if (!world || !world->UserCharacterController) return 0;
+    const float d = std::fabs(world->UserCharacterController->transform()->position().x - transform()->position().x);
+    const float r = _maxRangeForHearSfx;
+    return (r - std::min(d, r)) / r;
+}
+
+void OtherCharacterController::Bind(const Domain::UserProfile::User& user, AvatarDirection walkingDirection,
+                                    bool isOcean, bool isCombatWeapon) {
+    StopSitAnimation();
+    _currentUserData = user;
     _isCombatWeapon = isCombatWeapon;
-    if (user.AvatarState) {
-        const auto& position = user.AvatarState->Position;
-        transform()->SetPosition({position.x, position.y, transform()->position().z});
+    SetSitting(false);
+    IsDead = false;
+    QueueForActionPositions.clear();
+    if (CharacterSortingGroup) CharacterSortingGroup->SetEnabled(true);
+    if (!_colliderLookedUp) {
+        _colliderLookedUp = true;
+        _boxCollider = gameObject()->GetComponentInChildren<engine::Collider2D>(true);
     }
+    if (_boxCollider) _boxCollider->SetEnabled(true);
+
+    SetDone(true);
+    const auto& state = user.AvatarState;
+    const engine::Vector2 at = state ? state->Position : engine::Vector2{};
+    MoveToPosition = {at.x, at.y, 0};
+
+    OtherUserAvatarViewModel = std::make_shared<::AvatarViewModel>(user.Avatar.AvatarItems, user.Avatar.AvatarSkin);
+    const auto combat = user.UserProfile ? user.UserProfile->CombatDataModel : nullptr;
+    if (AvatarView) AvatarView->Bind(OtherUserAvatarViewModel, isCombatWeapon, combat);
+    if (CharacterBubbleController)
+        CharacterBubbleController->SetUsernameAndAvatar(AvatarView ? AvatarView->transform() : nullptr, user,
+                                                        combat && combat->IsDead());
+    // The whole place, not only the order: a pooled character may come back from a teleport's layer.
+    ResetOrderLayer();
+    SetCanvasOrders();
+
+    const AvatarDirection facing = state ? state->FinalFaceAvatarDirection : AvatarDirection::Stop;
+    FinalAvatarDirection.SetValue(facing);
+    ApplyFacing(facing);
+
+    FurniturePtr furniture;
+    engine::Vector2 pose;
+    if (state) {
+        if (const auto* world = GameController::Instance()) {
+            for (const auto& item : world->EnvironmentFurnitureList) {
+                if (item && item->RoomFurnitureId() == state->RoomFurnitureId) {
+                    furniture = item;
+                    break;
+                }
+            }
+        }
+        if (furniture) pose = furniture->GetPositionPoseOfAction(state->RoomActionId);
+    }
+    bool sitting = false;
+    if (state && state->AvatarPose == Domain::Enums::AvatarPose::Sit) {
+        PlaySitAnimation(pose.y, furniture);
+        sitting = true;
+    } else {
+        StopSitAnimation();
+        furniture = nullptr;
+    }
+    SetSitting(sitting);
+
+    if (isOcean) {
+        SetCurrentAction(std::make_shared<const Characters::CharacterAction>(
+            engine::Vector2{MoveToPosition.x, MoveToPosition.y}, OceanBoatOffset, facing, AvatarAction::Boating));
+        PlayBoatingAnimation(user);
+        return;
+    }
+    PlayState("Idle");
+    SetRunningFlag(false);
+    WalkingDirection = walkingDirection;
+    AvatarAction first = sitting ? AvatarAction::Sit : AvatarAction::Idle;
+    if (walkingDirection == AvatarDirection::Left) first = AvatarAction::MoveLeft;
+    else if (walkingDirection == AvatarDirection::Right) first = AvatarAction::MoveRight;
+    SetCurrentAction(std::make_shared<const Characters::CharacterAction>(at, pose, facing, first, furniture));
+}
+
+void OtherCharacterController::UpdateUsername(const std::string& name) {
+    const auto profile = UserProfile();
+    if (!profile) return;
+    profile->SetName(name);
+    if (CharacterBubbleController) CharacterBubbleController->SetUsernameAndSex(name, profile->IsMale());
+}
+
+void OtherCharacterController::UpdateVipState(bool isVip) {
+    if (const auto profile = UserProfile()) profile->IsVipUser().SetValue(isVip);
+}
+
+void OtherCharacterController::UpdatePonts(int32_t questPoint, int32_t fishPoint, int32_t plantingPoint) {
+    if (const auto profile = UserProfile()) profile->UpdatePonts(questPoint, fishPoint, plantingPoint);
+}
+
+void OtherCharacterController::UpdateFacebookId(const std::string& socialId, const std::string& pictureUrl) {
+    const auto profile = UserProfile();
+    if (!profile) return;
+    profile->FacebookUid = socialId;
+    profile->FacebookUrl.SetValue(pictureUrl);
+}
+
+void OtherCharacterController::HandlePlayerAttackMob(PlayerAttackModel model) {
+    const auto profile = UserProfile();
+    if (!profile || model.AttackUserId != profile->UserUniqueId()) return;
+    QueueForActionPositions.push_back(std::make_shared<const Characters::CharacterAction>(
+        engine::Vector2{0, 0}, engine::Vector2{0, 0}, AvatarDirection::Stop, AvatarAction::Attack, nullptr,
+        std::make_shared<PlayerAttackModel>(model)));
+}
+
+void OtherCharacterController::HandleMobAttackPlayer() {
+    _routineForBlink.Stop();
+    if (AvatarView) _routineForBlink = AvatarView->ShowBlinkEffect();
+    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) {
+        const auto info = CharacterAnimator->GetCurrentAnimatorStateInfo(0);
+        if (info.IsName("AttackNormalAnimation") && info.normalizedTime < 1) return;
+    } else if (LastPlayedState() == "AttackNormalAnimation") {
+        return;
+    }
+    PlayState("Idle");
+    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) CharacterAnimator->SetTrigger("ShowHit");
+}
+
+void OtherCharacterController::PlayBoatingAnimation(const Domain::UserProfile::User& user) {
+    if (AvatarView) AvatarView->gameObject()->SetActive(false);
+    const engine::Template templ = SpriteLoader::Instance().LoadMountObject(BoatMountName);
+    ClearChildren(MountTransformGroup.Get());
+    _mountBehaviour = nullptr;
+    _isBoatMount = false;
+    if (!templ || !scene()) return;
+    engine::GameObject* mount =
+        scene()->Instantiate(templ, MountTransformGroup ? MountTransformGroup.Get() : transform());
+    _mountBehaviour = mount ? mount->GetComponentInChildren<MountBehaviour>(true) : nullptr;
+    if (!_mountBehaviour) return;
+    _isBoatMount = true;
+    _mountBehaviour->ShowMount(user, OtherUserAvatarViewModel, gameObject()->layer, true, false, false);
+    if (_mountBehaviour->SortingGroupOfTemplateName != "NONE" && CharacterSortingGroup) {
+        CharacterSortingGroup->SetSortingLayerName(_mountBehaviour->SortingGroupOfTemplateName);
+        const int order = _mountBehaviour->SortingGroupOfTemplateOrder;
+        CharacterSortingGroup->SetSortingOrder(order == -1 ? 9 : order);
+    }
+}
+
+void OtherCharacterController::HideMount() {
+    _mountBehaviour = nullptr;
+    _isBoatMount = false;
+    ClearChildren(MountTransformGroup.Get());
+    if (AvatarView) {
+        AvatarView->gameObject()->SetActive(true);
+        AvatarView->UnloadSitStates();
+    }
+    if (CharacterSortingGroup) CharacterSortingGroup->SetSortingLayerName("OtherAvatar");
+}
+
+void OtherCharacterController::ShowingDeadStatus(float remainTime) {
+    if (IsDead) return;
+    _deadStatusRoutine.Stop();
+    _showREspawnTimeStatusRoutine.Stop();
+    _deadStatusRoutine = StartRoutine(DeadRoutine());
+    if (CharacterBubbleController)
+        _showREspawnTimeStatusRoutine =
+            CharacterBubbleController->StartRoutine(CharacterBubbleController->ShowRespawnAliveTime(remainTime));
+}
+
+engine::Routine OtherCharacterController::DeadRoutine() {
+    if (IsDead) co_return;
+    IsDead = true;
+    if (CharacterAnimator) CharacterAnimator->SetEnabled(false);
+    if (AvatarView) AvatarView->ShowDeadAvatarState();
+    co_await engine::Seconds(1.0);
+    if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
+}
+
+void OtherCharacterController::ShowAliveStatus(bool isFocus) {
+    _aliveStatusRoutine = StartRoutine(AliveRoutine(isFocus));
+}
+
+engine::Routine OtherCharacterController::AliveRoutine(bool isFocus) {
+    if (!IsDead && !isFocus) co_return;
+    auto* world = GameController::Instance();
+    const auto profile = UserProfile();
+    std::shared_ptr<CombatDataModel> combat;
+    if (world && profile) {
+        const auto found = world->OtherCharactersUserProfile.find(profile->UserUniqueId());
+        if (found != world->OtherCharactersUserProfile.end() && found->second)
+            combat = found->second->CombatDataModel;
+    }
+    GameWorldHomePageView* page = nullptr;
+    while (!(page = WorldPageOf(*this))) co_await engine::Seconds(0.02);
+    if (page->IsForestEnvironment() && combat && CharacterBubbleController)
+        CharacterBubbleController->ShowPlayerHP(combat->CurrentHp, combat->TotalHp());
+    IsDead = false;
+    if (CharacterBubbleController) CharacterBubbleController->HideRespawnTime(false);
+    if (CharacterAnimator) CharacterAnimator->SetEnabled(false);
+    if (AvatarView) AvatarView->ShowAliveAvatarState();
+    co_await engine::Seconds(1.0);
+    if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
+}
+
+void OtherCharacterController::ShowHitObject() {
+    if (_groupHit) _groupHit->SetActive(true);
+    if (_hitObject) {
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(_hitObject->transform())) {
+            if (CurrentWalkingDirection() == AvatarDirection::Right) rect->anchoredPosition = _positionShowTextOnRight;
+            else if (CurrentWalkingDirection() == AvatarDirection::Left) rect->anchoredPosition = _positionShowTextOnLeft;
+        }
+        _hitObject->SetActive(true);
+    }
+}
+
+void OtherCharacterController::HideHitObject() {
+    if (_groupHit) _groupHit->SetActive(false);
+    if (_hitObject) _hitObject->SetActive(false);
 }

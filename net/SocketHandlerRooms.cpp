@@ -1,6 +1,7 @@
 // The join answer and the room pushes: the page change a join leads to or the refusal it reports, players
 // arriving and leaving, profile changes, and the wardrobe's and log books' answers.
 
+#include "characters/OtherCharacterController.h"
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -262,6 +263,13 @@ void SocketHandler::ListenerForUpdateUser(const std::shared_ptr<Domain::UserProf
     if (other == world->OtherCharactersUserProfile.end() || !other->second) return;
     other->second->SetName(update->Username());
     CopyProfileFields(*other->second, *update);
+    // The character over the other client's screen shows the change too.
+    auto* controller = world->GetOtherCharacterById(userId);
+    if (!controller) return;
+    controller->UpdateUsername(update->Username());
+    controller->UpdateFacebookId(update->FacebookUid, update->FacebookUrl.Value());
+    controller->UpdateVipState(update->IsVipUser().Value());
+    controller->UpdatePonts(update->QuestPoint, update->FishPoint, update->PlantingPoint);
 }
 
 void SocketHandler::ListenerGetBagItems(const std::vector<std::shared_ptr<Domain::Avatar::AvatarBag>>&) {

@@ -1,5 +1,8 @@
 #include "shell/ClientApp.h"
 
+#include "characters/OtherCharacterController.h"
+#include "characters/UserCharacterController.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -115,6 +118,9 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     AvatarView::RegisterTemplateType();
     AvatarProfileFullView::RegisterTemplateType();
     AvatarProfileTopView::RegisterTemplateType();
+    UserCharacterController::RegisterTemplateType();
+    OtherCharacterController::RegisterTemplateType();
+    PetController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;

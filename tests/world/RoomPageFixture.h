@@ -56,6 +56,8 @@ public:
     void BindLoadedModels() override {}
 };
 
+// `Avatar` is the own avatar's controller the page carries.
+template <class Avatar = UserCharacterController>
 inline std::shared_ptr<RoomPage> RegisterRoomPage(std::string_view folder) {
     auto page = std::make_shared<RoomPage>();
     ApplyScreenAsset(*page, "RoomPage",
@@ -64,7 +66,7 @@ inline std::shared_ptr<RoomPage> RegisterRoomPage(std::string_view folder) {
                                            root.AddComponent<RecordingPageView>();
                                            engine::Scene::Current()
                                                ->CreateObject("Avatar", root.transform())
-                                               ->AddComponent<UserCharacterController>();
+                                               ->AddComponent<Avatar>();
                                        }),
                       1, false, false});
     engine::Resources::Register(TransitionLoader::PathOf(folder, "RoomPage"), page);

@@ -87,12 +87,29 @@ struct Expected {
     bool withFurniture = false;
 };
 
+// Characters that keep their queue as the world runtime filled it, so the tests read what was queued.
+class HeldQueueAvatar : public engine::Cloneable<HeldQueueAvatar, UserCharacterController> {
+protected:
+    void Update() override {}
+};
+class HeldQueueOther : public engine::Cloneable<HeldQueueOther, OtherCharacterController> {
+public:
+    int ResetOrderLayerCalls = 0;
+    void ResetOrderLayer() override {
+        ++ResetOrderLayerCalls;
+        OtherCharacterController::ResetOrderLayer();
+    }
+
+protected:
+    void Update() override {}
+};
+
 class WorldEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EventCenter::ResetForTests();
         SceneDirector::NoNeedRestartGame = true;
-        auto page = worldtest::RegisterRoomPage(Folder);
+        auto page = worldtest::RegisterRoomPage<HeldQueueAvatar>(Folder);
         roomPage = page;
 
         RegisterCommonPopups();
@@ -107,7 +124,7 @@ protected:
         Frames(1);
         // The controller's start puts a placeholder player and empty rooms in place.
         world->CurrentUserProfile = Profile(Own);
-        other = scene.CreateObject("Other")->AddComponent<OtherCharacterController>();
+        other = scene.CreateObject("Other")->AddComponent<HeldQueueOther>();
         world->AddedOtherUser(Profile(Other), other);
     }
     void TearDown() override {
@@ -163,7 +180,7 @@ protected:
     GameController* world = nullptr;
     PopupController* popups = nullptr;
     PageRouter* router = nullptr;
-    OtherCharacterController* other = nullptr;
+    HeldQueueOther* other = nullptr;
 };
 
 void ExpectActions(const Characters::CharacterActionQueue& queue, const std::vector<Expected>& expected,
@@ -377,7 +394,7 @@ TEST_F(WorldEventsTest, AStateAfterATeleportPutsTheDrawOrderBack) {
     other->CheckTeleport = true;
     Move({State(Other), State(Other)});
     EXPECT_FALSE(other->CheckTeleport);
-    EXPECT_EQ(other->ResetOrderLayerCalls(), 1);
+    EXPECT_EQ(other->ResetOrderLayerCalls, 1);
     EXPECT_EQ(other->QueueForActionPositions.size(), 2u);
 }
 
@@ -483,7 +500,7 @@ TEST_F(WorldEventsTest, AnotherPlayerAddedAgainReplacesBothEntriesAndShowsItsLif
     EXPECT_EQ(world->GetOtherCharacterById(Other), again);
     EXPECT_EQ(world->GetOtherUserProfileById(Other), dead);
     EXPECT_TRUE(again->IsShowingDead());
-    EXPECT_EQ(other->AliveShownWithFocus(), std::optional<bool>(true));
+    EXPECT_FALSE(other->IsShowingDead());
     EXPECT_TRUE(world->CheckUserExistOrNot(Other));
     world->RemoveOtherUser(Other);
     EXPECT_FALSE(world->CheckUserExistOrNot(Other));

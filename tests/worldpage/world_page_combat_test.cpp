@@ -108,6 +108,7 @@ TEST_F(WorldPageCombatTest, LifeUpdatesShowTheLifeBarOnlyInTheForestButUpdateEve
         EventCenter::Broadcast(QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE, UserCombatUpdateModel{Own, dead});
         EXPECT_EQ(own->CharacterBubbleController->_textHpView->text(), c.lifeBar ? "0" : "");
         EXPECT_EQ(own->AvatarView->WeaponRebuilds(), 1);
+        Run(0.5f);  // the own dead look comes after 0.4 s
         EXPECT_TRUE(own->IsShowingDead());
         EXPECT_EQ(world->CurrentUserProfile->CombatDataModel->CurrentHp, 0);
         auto alive = std::make_shared<::CombatDataModel>(9, 0, weapon, nullptr, nullptr, nullptr, nullptr);

@@ -21,6 +21,7 @@ TEST_F(WorldPageTest, UsersAndMonstersArePlacedFollowedAndReleasedWithThePage) {
     EXPECT_EQ(own->FacingDirection(), AvatarDirection::Left);
     EXPECT_EQ(own->AvatarView->ViewModel(), world->AvatarViewModel);
     EXPECT_TRUE(own->AvatarView->IsCombatWeapon());
+    Run(0.5f);  // the own dead look comes after 0.4 s
     EXPECT_TRUE(own->IsShowingDead());
     EXPECT_EQ(world->CurrentUserProfile->CombatDataModel, viewModel->Users()[0]->UserProfile->CombatDataModel);
     ASSERT_EQ(page->_otherUserObjects.size(), 2u);
