@@ -382,7 +382,7 @@ engine::Routine CharacterActionQueueState::PlayCharacterAttack(CharacterActionEn
     if (auto* sound = Sound::SoundPlayer::Instance())
         sound->PlayCommonSound(Sound::CommonSoundType::Sword_Whoosh, _lastAttackVolume);
     if (AvatarView && action && action->PlayerAttackMobModel()) {
-        if (auto* receiver = AvatarView->WeaponAnimatorController())
+        if (auto* receiver = AvatarView->CharacterAnimatorControllerData.Get())
             receiver->SetPlayerAttackModel(action->PlayerAttackMobModel());
     }
     co_await engine::Seconds(_timeDelayForAttack);

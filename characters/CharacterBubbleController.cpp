@@ -200,6 +200,7 @@ void CharacterBubbleController::OnDestroy() {
 }
 
 void CharacterBubbleController::SetUpName(const std::string& username, engine::Color colour) {
+    _shownName = username;
     // Plain text: a name typed like markup must not fake badges or colours.
     if (_userName) {
         _userName->SetText(username);

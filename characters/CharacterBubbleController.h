@@ -147,6 +147,9 @@ public:
     NPCTYPE NpcType() const { return _npcType; }
     int32_t CurrentQuestLogState() const { return _currentQuestLogState; }
     int32_t CurrentFishCatLogState() const { return _currentFishCatLogState; }
+    int32_t TutorialQuestState() const { return _tutorialQuestState; }
+    // The name last given, shown over the head when the display has its label.
+    const std::string& Username() const { return _shownName; }
 
     CharacterBubbleController() = default;
     // A copy keeps the template parts and starts with no subscriptions or routines of its own.
@@ -205,6 +208,7 @@ private:
     int32_t _currentQuestLogState = 3;
     int32_t _currentFishCatLogState = -1;
     int32_t _tutorialQuestState = 3;
+    std::string _shownName;
 };
 
 }  // namespace Characters

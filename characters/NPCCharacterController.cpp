@@ -216,6 +216,7 @@ void NPCCharacterController::OnUpdateTopHeadIcon() {
 }
 
 void NPCCharacterController::ShowQuestIconForTutorial() {
+    ++_questIconShows;
     if (!CharacterBubbleController) return;
     auto* tutorial = TutorialController::Instance();
     const int32_t step = tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;

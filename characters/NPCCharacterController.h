@@ -55,8 +55,11 @@ public:
     static constexpr float kPressWindowSeconds = 0.5f;
     static constexpr float kArrivalDistance = 0.02f;
     static constexpr int32_t kIconRefreshSteps = 11;
+    int _questIconShows = 0;
 
     void ShowQuestIconForTutorial();
+    // How often the tutorial asked for the quest icon (the page's tutorial branch is read by it).
+    int QuestIconShows() const { return _questIconShows; }
     void UpdateUsername(const std::string& newUsername);
     void OnUpdateTopHeadIcon();
     void UpdateMovementAndMessenger();

@@ -89,7 +89,7 @@ protected:
     UserCharacterController* OwnAvatar(float x) {
         auto* own = scene.CreateObject("Own")->AddComponent<UserCharacterController>();
         own->transform()->SetPosition({x, -1, 0});
-        own->CharacterBubbleController = own->gameObject()->AddComponent<CharacterBubbleController>();
+        own->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*own->gameObject());
         world->UserCharacterController = own;
         return own;
     }

@@ -92,7 +92,7 @@ TEST_F(MountTest, TheMountPlaysItsOwnStateIdleOrMove) {
         mount->_avatarView = root->AddComponent<AvatarView>();
         mount->ShowMount(User(3), nullptr, 4, c.usingConfig, c.isIdle, false);
         EXPECT_EQ(mount->_mountAnimator->GetCurrentStateName(), c.state);
-        EXPECT_EQ(mount->_avatarView->LoadedDrawings(), AvatarView::LoadedStates::Sit) << "a rider sits";
+        EXPECT_TRUE(mount->_avatarView->IsSitting() && !mount->_avatarView->IsSittingBoat()) << "a rider sits";
         EXPECT_EQ(root->layer, 4);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(MountTest, TheBoatCarriesTheRodWithItsLineAtRestAndCastsAndPullsIt) {
     auto* line = boat->ExtarMountHelper();
     EXPECT_FLOAT_EQ(line->LineLength(), 0.14f);
     EXPECT_EQ(RodState(boat), "Idle");
-    EXPECT_EQ(boat->_avatarView->LoadedDrawings(), AvatarView::LoadedStates::Boating);
+    EXPECT_TRUE(boat->_avatarView->IsSittingBoat());
 
     // A whole cast: "Play" without a sweep.
     boat->PlayAnimationForExtraItem({3, 100, 10, 10}, 0.5f);

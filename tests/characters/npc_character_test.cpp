@@ -39,7 +39,7 @@ protected:
     NPCCharacterController* Npc(std::vector<NpcMovement> points, bool loop = false) {
         engine::GameObject* o = scene.CreateObject("Npc");
         auto* npc = o->AddComponent<NPCCharacterController>();
-        npc->CharacterBubbleController = o->AddComponent<CharacterBubbleController>();
+        npc->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*o);
         npc->_movement = std::move(points);
         npc->_withoutStop = loop;
         return npc;
@@ -65,7 +65,8 @@ TEST_F(NpcTest, TheTimedChoiceTakesTheFirstPointWhoseTimeIsStillAheadAndSaysItsL
         npc->UpdateMovementAndMessenger();
         ASSERT_TRUE(npc->CurrentMovement()) << c.second;
         EXPECT_EQ(npc->CurrentMovement()->Index, c.chosen) << c.times.size() << " points at " << c.second;
-        EXPECT_EQ(npc->CharacterBubbleController->MessagesShown().back(), "line " + std::to_string(c.chosen));
+        ASSERT_FALSE(npc->CharacterBubbleController->_chatBubbleView->Lines().empty());
+        EXPECT_EQ(npc->CharacterBubbleController->_chatBubbleView->Lines().back(), "line " + std::to_string(c.chosen));
     }
 
     // Two points of one index count as one: no change, no line.
@@ -75,7 +76,8 @@ TEST_F(NpcTest, TheTimedChoiceTakesTheFirstPointWhoseTimeIsStillAheadAndSaysItsL
     SetClock(30);
     npc->UpdateMovementAndMessenger();
     EXPECT_FLOAT_EQ(npc->CurrentMovement()->Position.x, 1);
-    EXPECT_EQ(npc->CharacterBubbleController->MessagesShown(), std::vector<std::string>{"here"});
+    const auto& lines = npc->CharacterBubbleController->_chatBubbleView->Lines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), std::vector<std::string>{"here"});
 }
 
 TEST_F(NpcTest, TheLoopWrapsAroundAndAnEmptyEntryStandsForTheFirstPoint) {
@@ -131,9 +133,9 @@ TEST_F(NpcTest, TheHeadIconFollowsTheHeadersQuestAndFishingCastEveryTwelfthStep)
             npc->_stepForUpdateQuestIcon = 0;
             c.header();
             for (int step = 0; step < 11; ++step) scene.Step(0.02f);
-            EXPECT_EQ(npc->CharacterBubbleController->QuestIcon().has_value(), before) << "not before step 12";
+            EXPECT_EQ(npc->CharacterBubbleController->IsShowTopButton(), before) << "not before step 12";
             scene.Step(0.02f);
-            EXPECT_EQ(npc->CharacterBubbleController->QuestIcon().has_value(), c.shown.value_or(before))
+            EXPECT_EQ(npc->CharacterBubbleController->IsShowTopButton(), c.shown.value_or(before))
                 << static_cast<int>(c.type) << " was shown " << before;
             engine::Object::Destroy(npc->gameObject());
         }
@@ -153,8 +155,9 @@ TEST_F(NpcTest, TheNameGoesToTheHeadTopInThePlayersGender) {
     auto* npc = Npc({});
     world->CurrentUserProfile->SetNameAndGender("Robin", false);
     npc->UpdateUsername("Robin");
-    EXPECT_EQ(npc->CharacterBubbleController->Username(), "Robin");
-    EXPECT_FALSE(npc->CharacterBubbleController->IsMale());
+    const auto& bubble = *npc->CharacterBubbleController;
+    EXPECT_EQ(bubble._userName->text(), "Robin");
+    EXPECT_EQ(bubble._userName->color(), bubble._femaleUsernameColor);
 }
 
 // Shopkeepers with the window stack in place.

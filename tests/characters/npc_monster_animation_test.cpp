@@ -39,23 +39,23 @@ TEST_F(MonsterAnimationTest, TheHitMomentWritesOnlyTheAttackedPlayersHitPoints) 
     animation->SetAttackUserId(Attack(OtherId, 12));
     animation->ShowAnimationByTiming();
     EXPECT_EQ(world->CurrentUserProfile->CombatDataModel->CurrentHp, 50);
-    EXPECT_TRUE(own->CharacterBubbleController->HpShown().empty());
+    EXPECT_EQ(own->CharacterBubbleController->_textHpView->text(), "") << "no hit points shown yet";
 
     animation->SetAttackUserId(Attack(OwnId, 30));
     animation->ShowAnimationByTiming();
     EXPECT_EQ(world->CurrentUserProfile->CombatDataModel->CurrentHp, 30);
-    ASSERT_EQ(own->CharacterBubbleController->HpShown().size(), 1u);
-    EXPECT_EQ(own->CharacterBubbleController->HpShown()[0].first, 30);
+    EXPECT_EQ(own->CharacterBubbleController->CurrentHp(), 30);
+    EXPECT_EQ(own->CharacterBubbleController->_textHpView->text(), "30");
 
     // Another player in the room, with a profile.
     auto* other = scene.CreateObject("Other")->AddComponent<OtherCharacterController>();
-    other->CharacterBubbleController = other->gameObject()->AddComponent<CharacterBubbleController>();
+    other->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*other->gameObject());
     world->OtherCharactersController[OtherId] = other;
     world->OtherCharactersUserProfile[OtherId] = Profile(OtherId, 40);
     animation->SetAttackUserId(Attack(OtherId, 12));
     animation->ShowAnimationByTiming();
     EXPECT_EQ(world->OtherCharactersUserProfile[OtherId]->CombatDataModel->CurrentHp, 12);
-    ASSERT_EQ(other->CharacterBubbleController->HpShown().size(), 1u);
+    EXPECT_EQ(other->CharacterBubbleController->_textHpView->text(), "12");
     EXPECT_EQ(world->CurrentUserProfile->CombatDataModel->CurrentHp, 30);
 }
 

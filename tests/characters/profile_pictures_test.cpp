@@ -46,7 +46,7 @@ protected:
     GameController* world = nullptr;
 
     void SetUp() override {
-        RegisterSocialSubPages(Folder);
+        RegisterCharacterSubPages(Folder);
         scene.CreateObject("TransitionController")->AddComponent<TransitionController>();
         world = GameController::Instance();
         Frames(1);  // the world controller starts

@@ -225,7 +225,7 @@ TEST_F(OwnAvatarTest, OtherPlayersBindFollowUpdatesAndHearAttacksByDistance) {
     update->IsVipUser().SetValue(true);
     SocketHandler::Instance()->ListenerForUpdateUser(update);
     EXPECT_EQ(other->UserProfile()->Username(), "Rowan");
-    EXPECT_EQ(other->CharacterBubbleController->ShownName(), "Rowan");
+    EXPECT_EQ(other->CharacterBubbleController->Username(), "Rowan");
     EXPECT_TRUE(other->UserProfile()->IsVipUser().Value());
 
     // Only the bound player's attack queues; 1.5 units from the own avatar it sounds at half volume.

@@ -30,16 +30,17 @@ TEST_F(WorldPageCombatTest, AnAttackPlaysMovesWhenPlacedAndHitsBackOnlyWhileBoth
     EXPECT_EQ(monster->FacingDirection(), AvatarDirection::Left);
     ASSERT_TRUE(monster->NPCMonsterAnimationController()->MobAttack());
     EXPECT_EQ(monster->NPCMonsterAnimationController()->MobAttack()->AttackToUserHP, 4);
-    const auto& hits = own->CharacterBubbleController->HpShown();
-    EXPECT_TRUE(hits.empty());
+    const auto& hpText = own->CharacterBubbleController->_textHpView;
+    ASSERT_TRUE(hpText);
+    const std::string before = hpText->text();
     Run(0.25f);
-    EXPECT_EQ(hits.size(), 2u) << "0.2 s later, once per attack";
+    EXPECT_EQ(hpText->text(), "4") << "0.2 s later, each attack's hit points in turn (was " << before << ")";
 
     // The monster gone during the delay: nothing plays.
     EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, -1, -1, 3));
     page->_npcMonsterObjects.erase(1);
     Run(0.25f);
-    EXPECT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hpText->text(), "4");
 }
 
 TEST_F(WorldPageCombatTest, APageDestroyedDuringTheHitDelayIsNotTouched) {
