@@ -24,6 +24,7 @@
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
@@ -41,7 +42,10 @@
 #include "world/effects/AtmospherePlayer.h"
 #include "world/effects/CloudScript.h"
 #include "world/effects/DistanceAtmospherePlayer.h"
+#include "world/effects/DrawLineColliderDebug.h"
 #include "world/effects/EffectCameraController.h"
+#include "world/effects/FishBehaviour.h"
+#include "world/effects/PotHighlightEffectView.h"
 #include "world/effects/WeatherControllerView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
@@ -76,6 +80,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterHeaderSubPages();
     RegisterCommonPopups();
     RegisterPlantingPotSubPages();
+    RegisterTutorialPlantingSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();
@@ -93,6 +98,10 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegionHandler::RegisterTemplateType();
     RegionCamera::RegisterTemplateType();
     EffectCameraController::RegisterTemplateType();
+    FishBehaviour::RegisterTemplateType();
+    PotHighlightEffectView::RegisterTemplateType();
+    PotHighlightEffectBlinkView::RegisterTemplateType();
+    DrawLineColliderDebug::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;

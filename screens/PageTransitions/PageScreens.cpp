@@ -8,6 +8,7 @@
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/Domain/World/World.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
+#include "screens/PageTransitions/RoomEffects.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/ContentBundleManager.h"
@@ -118,7 +119,10 @@ void BuildWorldPage(engine::GameObject& root, Room room) {
 template <class Page>
 void World(std::string_view folder, int64_t pageId, Room room, Overlay overlay = Overlay::Short) {
     ScreenAsset asset{engine::Template(ScreenTemplateName<Page>(),
-                                       [room](engine::GameObject& root) { BuildWorldPage(root, room); }),
+                                       [room, pageId](engine::GameObject& root) {
+                                           BuildWorldPage(root, room);
+                                           AddRoomEffects(root, pageId);
+                                       }),
                       pageId, overlay == Overlay::Long, overlay == Overlay::Short};
     RegisterScreen<Page>(folder, asset);
 }
