@@ -38,7 +38,9 @@ protected:
     }
     void TearDown() override {
         client.reset();
-        if (stack) EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly";
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly";
+        }
         fs::remove_all(dir);
     }
 

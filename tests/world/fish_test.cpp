@@ -85,13 +85,16 @@ TEST_F(Fish, TheFirstLegStartsAtTheFurniturePositionAndTakesItsDistanceOverTheSp
     const int expectedSteps = static_cast<int>(std::ceil(seconds / kStep - 1e-3f));
     Steps(expectedSteps / 2);
     EXPECT_NEAR(At(fish).x, (2.5f + end.x) / 2, 0.02f);
-    // The next leg begins in the step after this one ends, at the tank end it reached.
-    int steps = expectedSteps / 2;
-    while (fish->_endPosition == end && steps < expectedSteps + 10) {
+    // The next leg begins in the step after this one ends: its time starts again from 0.
+    int frames = 1 + expectedSteps / 2;
+    for (float before = fish->_tValue; frames < expectedSteps + 10;) {
         Steps(1);
-        ++steps;
+        ++frames;
+        if (fish->_tValue < before) break;
+        before = fish->_tValue;
     }
-    EXPECT_NEAR(steps, expectedSteps, 1);
+    // One fixed step a frame: the frame whose step finds the leg's time used up starts the next one.
+    EXPECT_NEAR(frames, expectedSteps, 1);
 }
 
 TEST_F(Fish, ALegEndsExactlyOnItsEnd) {

@@ -167,7 +167,12 @@ TEST_F(PotHighlight, AReleaseMovesTheTutorialStepOn) {
         EXPECT_EQ(tutorial->CurrentTutorialState(), row.to) << static_cast<int>(row.from);
         EXPECT_EQ(Windows(), row.windows) << static_cast<int>(row.from);
         EXPECT_FALSE(view) << "the highlight goes with the tutorial's views";
-        if (row.to != row.from) EXPECT_EQ(StepsSent(), (std::vector<int64_t>{static_cast<int64_t>(row.to)}));
+        const std::vector<int64_t> sent = StepsSent();
+        if (row.to != row.from) {
+            EXPECT_EQ(sent, (std::vector<int64_t>{static_cast<int64_t>(row.to)}));
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
         while (!controller->PopupList().empty()) {
             controller->CloseStartAsRoutine();
             Frames(20);

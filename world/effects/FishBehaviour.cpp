@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Texture2D.h"
 #include "world/GameController.h"
 
 namespace {
