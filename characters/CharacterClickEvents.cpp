@@ -17,7 +17,7 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "tutorial/TutorialController.h"
-#include "world/FishBehaviour.h"
+#include "world/effects/FishBehaviour.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
 
@@ -156,7 +156,8 @@ void CharacterClickEvents::ReleaseInFishMode() {
     world->TryToGetGameWorldHomePageView();
     auto* page = world->GameWorldHomePageViewData();
     if (fish && page && page->TileMapController) {
-        page->TileMapController->SelectActionObjectByClickOnMovingFish(fish->RoomFurnitureId());
+        page->TileMapController->SelectActionObjectByClickOnMovingFish(
+            fish->TileBaseData() ? fish->TileBaseData()->RoomFurnitureId() : 0);
     }
     Clear();
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
 
 namespace {
@@ -162,12 +163,19 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         step.StepKind = PlayStep::Kind::Open;
         if (rest.empty()) return fail("open needs the name of a window's screen");
         step.Text = std::string(rest);
+    } else if (verb == "join") {
+        step.StepKind = PlayStep::Kind::Join;
+        uint64_t room = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), room);
+        if (rest.empty() || error != std::errc{} || end != rest.data() + rest.size() || room == 0)
+            return fail("join takes a room id (join 15)");
+        step.Text = std::string(rest);
     } else if (verb == "screenshot") {
         step.StepKind = PlayStep::Kind::Screenshot;
         if (rest.empty()) return fail("screenshot needs a file name");
         step.Text = std::string(rest);
     } else {
-        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, open, screenshot)");
+        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, open, join, screenshot)");
     }
     return step;
 }
@@ -382,6 +390,18 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 }
                 NextStep();
                 return Outcome::Playing;
+            case PlayStep::Kind::Join: {
+                uint64_t room = 0;
+                std::from_chars(step.Text.data(), step.Text.data() + step.Text.size(), room);
+                auto* socket = SocketHandler::Instance();
+                if (!socket) {
+                    _message = _play.Name + ":" + std::to_string(step.Line) + ": no connection to join " + quoted;
+                    return Outcome::Failed;
+                }
+                socket->JoinRoomTypeEnv(room, false, ::STOP);
+                NextStep();
+                return Outcome::Playing;
+            }
             case PlayStep::Kind::Screenshot: {
                 std::string error;
                 if (!engine::CaptureScreenshot(scene, step.Text, &error)) {

@@ -36,6 +36,7 @@
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -54,7 +55,10 @@
 #include "world/effects/AtmospherePlayer.h"
 #include "world/effects/CloudScript.h"
 #include "world/effects/DistanceAtmospherePlayer.h"
+#include "world/effects/DrawLineColliderDebug.h"
 #include "world/effects/EffectCameraController.h"
+#include "world/effects/FishBehaviour.h"
+#include "world/effects/PotHighlightEffectView.h"
 #include "world/effects/WeatherControllerView.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
@@ -90,6 +94,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterCommonPopups();
     RegisterPlantingPotSubPages();
     RegisterCharacterSubPages();
+    RegisterTutorialPlantingSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();
@@ -121,6 +126,10 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     UserCharacterController::RegisterTemplateType();
     OtherCharacterController::RegisterTemplateType();
     PetController::RegisterTemplateType();
+    FishBehaviour::RegisterTemplateType();
+    PotHighlightEffectView::RegisterTemplateType();
+    PotHighlightEffectBlinkView::RegisterTemplateType();
+    DrawLineColliderDebug::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;

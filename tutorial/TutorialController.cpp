@@ -1,5 +1,7 @@
 #include "tutorial/TutorialController.h"
 
+#include <utility>
+
 #include "foundation/StoredSettings.h"
 #include "net/SocketHandler.h"
 #include "services/Registry.h"
@@ -28,6 +30,15 @@ void TutorialController::SetCurrentTutorialState(Domain::Enums::TutorialState st
     const bool isQuest = static_cast<int32_t>(state) > LAST_BASIC_STEP;
     if (!isQuest) Utilities::StoredSettings::TutorialBasicState.Set(static_cast<int32_t>(state));
     if (auto* socket = SocketHandler::Instance()) socket->UpdateTutorialStep(state, isQuest);
+}
+
+void TutorialController::DestroyCricleEffectView() {
+    // Taken out first: a view destroyed here may ask for this again.
+    auto views = std::move(CricleEffectViews);
+    CricleEffectViews.clear();
+    for (auto& view : views) {
+        if (view) engine::Object::Destroy(view.Get());
+    }
 }
 
 void TutorialController::StoreCurrencyBeforeDoTutorial() {

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 #include "foundation/SceneSingleton.h"
 #include "net/Domain/Enums/DomainEnums.h"
@@ -37,6 +41,13 @@ public:
     void StoreCurrencyBeforeDoTutorial();
     int64_t StoredGoldBeforeTutorial = 0;
     int32_t StoredCraftTokenBeforeTutorial = 0;
+
+    // The pot of the four-pot step whose seed is to be bought next (0 to 3); -1 outside that step.
+    int32_t CurrentHighlightPot = -1;
+    // The circle reveals and pot highlights laid over the room; the steps that lay them add them here.
+    std::vector<engine::Ref<engine::GameObject>> CricleEffectViews;
+    // Removes every one of them from the scene.
+    void DestroyCricleEffectView();
 
     // The stored basic step a login resumes from; read from the stored settings when the controller wakes.
     Domain::Enums::TutorialState StoredTutorialState = Domain::Enums::TutorialState::T1_GH_RichManBegin;

@@ -8,6 +8,7 @@
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/Domain/World/World.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
+#include "screens/PageTransitions/RoomEffects.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/TownCharacters.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
@@ -121,9 +122,10 @@ template <class Page>
 void World(std::string_view folder, int64_t pageId, Room room, Overlay overlay = Overlay::Short,
            bool townCharacters = false) {
     ScreenAsset asset{engine::Template(ScreenTemplateName<Page>(),
-                                       [room, townCharacters](engine::GameObject& root) {
+                                       [room, townCharacters, pageId](engine::GameObject& root) {
                                            BuildWorldPage(root, room);
                                            if (townCharacters) AddTownCharacters(root);
+                                           AddRoomEffects(root, pageId);
                                        }),
                       pageId, overlay == Overlay::Long, overlay == Overlay::Short};
     RegisterScreen<Page>(folder, asset);

@@ -21,7 +21,7 @@
 #include "shell/ui/Kit.h"
 #include "tests/characters/CharactersFixture.h"
 #include "tests/world/RoomPageFixture.h"
-#include "world/FishBehaviour.h"
+#include "world/effects/FishBehaviour.h"
 
 namespace charactertest {
 namespace {
@@ -195,10 +195,13 @@ TEST_F(TapsTest, InFishEditModeOnlyFishReactAndReachTheEditor) {
     auto data = std::make_shared<Domain::Environment::FurnitureData>(
         44, "Fish", "items/fish", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 3,
         "Fish-1", Domain::Enums::FurnitureItemType::SEATING, false, 0, 4, 0, nullptr, false, false);
-    fish->tileBaseData = std::make_shared<Domain::Environment::EnvironmentFurniture>(
-        44, data, engine::Vector3Int{0, 0, 0}, Domain::Enums::FurnitureAction::None,
+    auto record = std::make_shared<Domain::Environment::EnvironmentFurniture>(
+        44, data, engine::Vector3Int{150, 200, 0}, Domain::Enums::FurnitureAction::None,
         std::vector<Domain::Environment::EnvironmentAction>{}, 1, 0,
         std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, false);
+    auto bag = std::make_shared<Domain::Avatar::AvatarBag>(44, google::protobuf::Timestamp{}, 1, 0, false, data,
+                                                           false, nullptr);
+    fish->SetUniqueIdOfObjectForHome(record, std::make_shared<Domain::House::TileBaseData>(bag, 44, record));
     Frames(1);
     Tap(other->transform()->position());
     EXPECT_FALSE(ProfileShown(other->CharacterBubbleController.Get()));

@@ -507,6 +507,7 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
         for (const auto& mob : room.mobs) *mobs.mutable_env_mob_add()->add_env_mobs() = mob.wire;
         out.push_back({from, std::move(mobs)});
     }
+    if (_world.debugColliders) out.push_back({from, CollidersOf(room)});
     Response arrived;
     *arrived.mutable_user_add()->add_users() = _players.at(session.userId).user;
     *arrived.mutable_user_add()->add_avatar_states() = session.state;

@@ -155,6 +155,8 @@ private:
     // Stands a piece of the world file in `room` under `pieceId`.
     void Place(LiveRoom& room, const Placement& piece, uint64_t pieceId) const;
     RoomModel ModelOf(const LiveRoom& room) const;
+    // The room's floor and walls as collider outlines (LobbyRooms.cpp).
+    static Response CollidersOf(const LiveRoom& room);
     std::optional<Point> PiecePosition(const LiveRoom& room, uint64_t pieceId) const;
     uint64_t HomePieceId(uint64_t homeId, uint64_t templateId) const { return homeId * 1000 + templateId; }
 

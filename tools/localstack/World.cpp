@@ -346,6 +346,7 @@ World World::FromJsonText(const std::string& text) {
     // More than a day either way is a typing slip, not a time of day.
     if (world.clockOffsetMinutes < -1440 || world.clockOffsetMinutes > 1440)
         Fail("clockOffsetMinutes is beyond a day: " + std::to_string(world.clockOffsetMinutes));
+    world.debugColliders = Get<bool>(root, "debugColliders", world.debugColliders);
     for (const auto& node : Array(root, "furni")) {
         Furni furni = ReadFurni(node);
         const uint64_t id = furni.furni_id();

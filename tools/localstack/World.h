@@ -162,6 +162,8 @@ struct World {
     // Minutes added to the clock the login tells: night is from 45:00 to 15:00 past each hour, so 30
     // shows the other half of the hour at once.
     int32_t clockOffsetMinutes = 0;
+    // After each join the room's floor and walls go out as the server's collider outlines.
+    bool debugColliders = false;
 
     // Throws WorldError naming the first thing that is wrong.
     static World FromJsonText(const std::string& text);

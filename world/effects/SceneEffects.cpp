@@ -10,6 +10,7 @@
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
+#include "world/effects/DrawLineColliderDebug.h"
 #include "world/effects/EffectCameraController.h"
 
 namespace {
@@ -112,5 +113,8 @@ SceneEffectObjects BuildSceneEffects(engine::Scene& scene, GameController& world
     overlays->_gasEffect = layer("Gas", "Overlay_Gas", kLayerOrder + 1);
     overlays->_darkOverlay->SetActive(false);
     world.EffectCameraController = overlays;
+
+    // The server's collider outlines, drawn in world space while it sends them.
+    scene.CreateObject("DrawLineColliderDebug", at)->AddComponent<DrawLineColliderDebug>();
     return {dayNight, overlays};
 }

@@ -1,0 +1,98 @@
+// The stand-in's deeper forest and its wharf, reached room by room as a player walks, and the collider
+// outlines it sends after each join when its world file asks for them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/StackProcess.h"
+
+namespace {
+
+using localstacktest::StackProcess;
+using localstacktest::WireClient;
+namespace fs = std::filesystem;
+
+class LocalRooms : public ::testing::Test {
+protected:
+    void Start(const std::function<void(nlohmann::json&)>& change = {}) {
+        dir = fs::temp_directory_path() /
+              ("localrooms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_WORLD));
+        if (change) change(world);
+        std::ofstream(dir / "world.json") << world.dump();
+        stack = std::make_unique<StackProcess>(
+            std::vector<std::string>{"--world", (dir / "world.json").string(), "--content",
+                                     "/nonexistent/quillmoor-content"},
+            (dir / "stack.log").string());
+        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
+        client = std::make_unique<WireClient>(stack->GamePort());
+        ASSERT_TRUE(client->Login("guest:rooms"));
+    }
+    void TearDown() override {
+        client.reset();
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly";
+        }
+        fs::remove_all(dir);
+    }
+
+    fs::path dir;
+    std::unique_ptr<StackProcess> stack;
+    std::unique_ptr<WireClient> client;
+};
+
+TEST_F(LocalRooms, TheForestRunsLeftFromTheWoodsAndTheWharfLiesRightOfDowntown) {
+    Start();
+    struct Row {
+        uint64_t room;
+        uint64_t left, right;
+        RoomModel::EnvFunction function;
+    };
+    const Row rows[] = {{3, 13, 1, RoomModel::QUEST},  {13, 15, 3, RoomModel::QUEST},
+                        {15, 18, 13, RoomModel::QUEST}, {18, 21, 15, RoomModel::QUEST},
+                        {21, 0, 18, RoomModel::QUEST},  {2, 1, 4, RoomModel::NONE},
+                        {4, 2, 0, RoomModel::FISH}};
+    for (const Row& row : rows) {
+        const auto joined = client->Join(RoomKey::ENV, row.room);
+        ASSERT_TRUE(joined && joined->join_room().success()) << row.room;
+        const auto& model = joined->join_room().room_model();
+        EXPECT_EQ(model.room_id_left(), row.left) << row.room;
+        EXPECT_EQ(model.room_id_right(), row.right) << row.room;
+        EXPECT_EQ(model.env_function(), row.function) << row.room;
+    }
+    // The deeper forest has its monsters to fight.
+    ASSERT_TRUE(client->Join(RoomKey::ENV, 15));
+    EXPECT_TRUE(client->NextOf(Response::kEnvMobAdd));
+    // Without the key no outlines are sent.
+    ASSERT_TRUE(client->Join(RoomKey::ENV, 4));
+    EXPECT_FALSE(client->NextOf(Response::kColliderDebug, WireClient::Duration(500)));
+}
+
+TEST_F(LocalRooms, DebugCollidersSendsTheFloorAndWallsAfterEachJoin) {
+    Start([](nlohmann::json& world) { world["debugColliders"] = true; });
+    for (uint64_t room : {1, 15}) {
+        ASSERT_TRUE(client->Join(RoomKey::ENV, room));
+        const auto outlines = client->NextOf(Response::kColliderDebug);
+        ASSERT_TRUE(outlines) << room;
+        const auto& colliders = outlines->collider_debug().colliders();
+        ASSERT_EQ(colliders.size(), 3) << room;
+        // The rooms walk from x 32 to 1408 and y 832 to 1088.
+        const int32_t expected[3][4] = {{32, 1088, 1376, 32}, {0, 576, 32, 544}, {1408, 576, 32, 544}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(colliders[i].x(), expected[i][0]) << room << " " << i;
+            EXPECT_EQ(colliders[i].y(), expected[i][1]) << room << " " << i;
+            EXPECT_EQ(colliders[i].width(), expected[i][2]) << room << " " << i;
+            EXPECT_EQ(colliders[i].height(), expected[i][3]) << room << " " << i;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "world/effects/PotHighlightEffectView.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/core/Transform.h"
+#include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionController.h"
+#include "tutorial/TutorialController.h"
+#include "world/GameController.h"
+#include "world/SpriteFlash.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T, class... Data>
+void QueueWindow(Data&&... data) {
+    auto* popups = PopupController::Instance();
+    auto* queue = TransitionController::Instance();
+    if (!popups || !queue) return;
+    auto window = popups->GetTransition<T>();
+    if (!window) return;
+    window->BindData(std::forward<Data>(data)...);
+    queue->Transition(window);
+}
+
+}  // namespace
+
+void PotHighlightPress::OnPressed() {
+    GameController* world = GameController::Instance();
+    if (world->IsKeyShowing || world->IsEditMode() || world->IsClickToSprite) return;
+    // The tap is the pot's, not a walk of the avatar.
+    world->ClickedOnSprite(0.2f);
+    OnValidPress();
+    _isClickedDown = true;
+    if (_pressRoutine.IsRunning()) StopRoutine(_pressRoutine);
+    _pressRoutine = StartRoutine(ResetPress());
+}
+
+engine::Routine PotHighlightPress::ResetPress() {
+    co_await engine::Seconds(PRESS_WINDOW_SECONDS);
+    _isClickedDown = false;
+}
+
+void PotHighlightEffectView::RegisterTemplateType() {
+    engine::ComponentFactory::Register<PotHighlightEffectView>(TemplateTypeName)
+        .Field("_potEmpty", &PotHighlightEffectView::_potEmpty)
+        .Field("_potWithSeed", &PotHighlightEffectView::_potWithSeed)
+        .Field("_tapHereObject", &PotHighlightEffectView::_tapHereObject);
+}
+
+void PotHighlightEffectView::ShowHighlightPot() {
+    Show(_potEmpty, true);
+    Show(_tapHereObject, true);
+    Show(_potWithSeed, false);
+}
+
+void PotHighlightEffectView::ShowHighlightPotWithSeed() {
+    Show(_potWithSeed, true);
+    Show(_potEmpty, false);
+    Show(_tapHereObject, false);
+}
+
+void PotHighlightEffectView::OnReleasedOver() {
+    if (!_isClickedDown || GameController::Instance()->IsEditMode() || !TutorialController::DoingTutorial())
+        return;
+    TutorialController* tutorial = TutorialController::Instance();
+    // Read before the highlights go: this one goes with them.
+    const auto step = tutorial->CurrentTutorialState();
+    tutorial->DestroyCricleEffectView();
+    using Step = Domain::Enums::TutorialState;
+    if (step == Step::T3_GH_HighlightPotBuySeed) {
+        tutorial->SetCurrentTutorialState(Step::T4_GH_ShowBuySeedWindow);
+    } else if (step == Step::T5_GH_HighlightPotViewPotDetail) {
+        tutorial->SetCurrentTutorialState(Step::T6_GH_ShowPotDetailWindowWatering);
+        QueueWindow<SubPageTutorialPlantingHarvestDetailTransition>();
+    }
+}
+
+void PotHighlightEffectBlinkView::RegisterTemplateType() {
+    engine::ComponentFactory::Register<PotHighlightEffectBlinkView>(TemplateTypeName)
+        .Field("_outlineGroup", &PotHighlightEffectBlinkView::_outlineGroup)
+        .Field("_noOutlineGroup", &PotHighlightEffectBlinkView::_noOutlineGroup)
+        .Field("_dontHaveSeedObjects", &PotHighlightEffectBlinkView::_dontHaveSeedObjects)
+        .Field("_haveSeedObjects", &PotHighlightEffectBlinkView::_haveSeedObjects)
+        .Field("_spriteRendererBlink", &PotHighlightEffectBlinkView::_spriteRendererBlink)
+        .Field("_tapHereObject", &PotHighlightEffectBlinkView::_tapHereObject)
+        .Field("_indexPot", &PotHighlightEffectBlinkView::_indexPot);
+}
+
+void PotHighlightEffectBlinkView::Light(int indexPot, bool lit) {
+    _indexPot = indexPot;
+    Show(_outlineGroup, lit);
+    Show(_tapHereObject, lit);
+    Show(_noOutlineGroup, !lit);
+    _isHighlight = lit;
+    engine::Vector3 at = transform()->localPosition();
+    at.z = 0;
+    transform()->SetLocalPosition(at);
+}
+
+void PotHighlightEffectBlinkView::ShowHighlightPot(int indexPot) { Light(indexPot, true); }
+
+void PotHighlightEffectBlinkView::HideHighlightPot(int indexPot) { Light(indexPot, false); }
+
+void PotHighlightEffectBlinkView::SetBoughtSeed(bool bought) {
+    _boughtSeend = bought;
+    for (auto& object : _haveSeedObjects) Show(object, bought);
+    for (auto& object : _dontHaveSeedObjects) Show(object, !bought);
+}
+
+void PotHighlightEffectBlinkView::OnValidPress() { PlaySpriteFlash(_spriteRendererBlink.Get(), nullptr, false); }
+
+void PotHighlightEffectBlinkView::OnReleasedOver() {
+    if (!_isClickedDown || GameController::Instance()->IsEditMode() || _boughtSeend) return;
+    if (TutorialController::Instance()->CurrentHighlightPot != _indexPot) return;
+    QueueWindow<SubPageTutorialPlantingBuySeedsTransition>(static_cast<int32_t>(_indexPot));
+}
