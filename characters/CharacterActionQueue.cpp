@@ -383,7 +383,7 @@ engine::Routine CharacterActionQueueState::PlayCharacterAttack(CharacterActionEn
         sound->PlayCommonSound(Sound::CommonSoundType::Sword_Whoosh, _lastAttackVolume);
     if (AvatarView && action && action->PlayerAttackMobModel()) {
         if (auto* receiver = AvatarView->CharacterAnimatorControllerData.Get())
-            receiver->SetPlayerAttackModel(action->PlayerAttackMobModel());
+            receiver->SetPlayerAttackModel(*action->PlayerAttackMobModel());
     }
     co_await engine::Seconds(_timeDelayForAttack);
     PlayState("AttackNormalAnimation", 0);

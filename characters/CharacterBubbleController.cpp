@@ -270,6 +270,7 @@ void CharacterBubbleController::SubscribeClicks() {
 }
 
 void CharacterBubbleController::SetUsernameAndSex(const std::string& username, bool isMale) {
+    _shownMale = isMale;
     SetUpName(username, isMale ? _maleUsernameColor : _femaleUsernameColor);
 }
 

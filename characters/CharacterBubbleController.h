@@ -150,6 +150,7 @@ public:
     int32_t TutorialQuestState() const { return _tutorialQuestState; }
     // The name last given, shown over the head when the display has its label.
     const std::string& Username() const { return _shownName; }
+    bool IsMale() const { return _shownMale; }
 
     CharacterBubbleController() = default;
     // A copy keeps the template parts and starts with no subscriptions or routines of its own.
@@ -209,6 +210,7 @@ private:
     int32_t _currentFishCatLogState = -1;
     int32_t _tutorialQuestState = 3;
     std::string _shownName;
+    bool _shownMale = true;
 };
 
 }  // namespace Characters

@@ -9,6 +9,7 @@
 
 #include "characters/NPCCharacterController.h"
 #include "engine/physics/Collider2D.h"
+#include "social/ChatBubbleView.h"
 #include "engine/physics/Physics2D.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/navigation/TransitionController.h"
