@@ -24,6 +24,7 @@
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/TreasureRewardTransitions.h"
 #include "services/Registry.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
@@ -40,6 +41,7 @@
 #include "world/page/GameWorldHomePageView.h"
 #include "world/effects/AtmospherePlayer.h"
 #include "world/effects/CloudScript.h"
+#include "world/effects/CombatEffectController.h"
 #include "world/effects/DistanceAtmospherePlayer.h"
 #include "world/effects/EffectCameraController.h"
 #include "world/effects/WeatherControllerView.h"
@@ -74,6 +76,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterSocialSubPages();
     RegisterRewardSubPages();
     RegisterHeaderSubPages();
+    RegisterTreasureRewardSubPages();
     RegisterCommonPopups();
     RegisterPlantingPotSubPages();
     GiftObject::RegisterTemplateType();
@@ -93,6 +96,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegionHandler::RegisterTemplateType();
     RegionCamera::RegisterTemplateType();
     EffectCameraController::RegisterTemplateType();
+    CombatEffectController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;
