@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "tests/support/StackProcess.h"
 
@@ -32,7 +33,9 @@ protected:
         ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
     }
     void TearDown() override {
-        if (stack) EXPECT_EQ(stack->Stop(), 0);
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0);
+        }
         fs::remove_all(dir);
     }
     std::unique_ptr<WireClient> InForest(const std::string& token, Response* login = nullptr) {
@@ -56,7 +59,7 @@ TEST_F(LocalLoot, PickupsAreAnsweredByKind) {
 
     // Quest loot counts up to what the quest asks for; loot nobody asks for counts nothing.
     std::vector<int32_t> counts;
-    for (uint64_t id : {kQuestLoot, kQuestLoot, 77ull, kQuestLoot, kQuestLoot}) {
+    for (uint64_t id : std::vector<uint64_t>{kQuestLoot, kQuestLoot, 77, kQuestLoot, kQuestLoot}) {
         Request loot;
         loot.mutable_mob_loot()->set_loot_id(id);
         client->Send(loot);

@@ -168,7 +168,9 @@ TEST_F(LootDropTest, PushesFollowTheRangesSignsAndTheTutorialQuarter) {
             EXPECT_EQ(c.sign > 0 ? right : left, true);
             EXPECT_EQ(c.sign > 0 ? left : right, false);
         }
-        if (c.index == 4) EXPECT_FLOAT_EQ(lowest, 20) << "draws below 20 are raised";
+        if (c.index == 4) {
+            EXPECT_FLOAT_EQ(lowest, 20) << "draws below 20 are raised";
+        }
     }
 }
 

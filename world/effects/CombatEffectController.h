@@ -120,11 +120,11 @@ private:
                                float force);
     engine::GameObject* SpawnForAWhile(const engine::Template& templ, engine::Vector3 at);
     void ShowLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text);
-    void SendBossHit(std::string_view type);
+    static void SendBossHit(std::string_view type);
     void PressTesterKey(char key);
 
     std::vector<char> _keysPressed;
-    engine::Disposable _keys;
+    engine::rx::Disposable _keys;
 };
 
 // The puff of smoke on a character that changes into a boat or onto a mount.

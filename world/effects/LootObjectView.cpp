@@ -194,7 +194,7 @@ void LootObjectView::OnTriggerStay(engine::Collider2D& other) {
 
     if (QuestTutorialDone()) {
         auto* socket = SocketHandler::Instance();
-        if (!_isTreasure && IsCoinLoot(_lootId)) {
+        if (IsCoinLoot(_lootId)) {
             // Stays until the coin answer or its timer.
             if (socket) socket->SendClickLootCoinToCollect(UniqueIdOfObject, _lootId);
             return;

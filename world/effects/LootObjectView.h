@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics2D.h"
