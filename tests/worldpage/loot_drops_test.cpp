@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/AnimatorController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -63,6 +64,8 @@ protected:
             view->_tooltipGroup = tooltip;
             view->_textTooltip = tooltip->AddComponent<engine::ui::Text>();
         });
+        // Coins fly only where a camera draws them.
+        scene.CreateObject("MainCamera")->AddComponent<engine::Camera>()->gameObject()->tag = "MainCamera";
         page = BindPage(RoomEnum::Environment);
         toastText = scene.CreateObject("ToastText")->AddComponent<engine::ui::Text>();
         LoadingToastTransition::Instance()->_toastText = toastText;
