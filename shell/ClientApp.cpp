@@ -37,6 +37,7 @@
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "screens/SubPages/TreasureRewardTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -54,6 +55,7 @@
 #include "world/page/GameWorldHomePageView.h"
 #include "world/effects/AtmospherePlayer.h"
 #include "world/effects/CloudScript.h"
+#include "world/effects/CombatEffectController.h"
 #include "world/effects/DistanceAtmospherePlayer.h"
 #include "world/effects/DrawLineColliderDebug.h"
 #include "world/effects/EffectCameraController.h"
@@ -91,6 +93,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterSocialSubPages();
     RegisterRewardSubPages();
     RegisterHeaderSubPages();
+    RegisterTreasureRewardSubPages();
     RegisterCommonPopups();
     RegisterPlantingPotSubPages();
     RegisterCharacterSubPages();
@@ -130,6 +133,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     PotHighlightEffectView::RegisterTemplateType();
     PotHighlightEffectBlinkView::RegisterTemplateType();
     DrawLineColliderDebug::RegisterTemplateType();
+    CombatEffectController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;

@@ -21,6 +21,7 @@
 #include "world/RemoteConfigController.h"
 #include "world/hud/CurrencyView.h"
 #include "world/hud/HeaderTexts.h"
+#include "world/effects/CombatEffectController.h"
 #include "world/effects/SceneEffects.h"
 
 namespace {
@@ -236,6 +237,7 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     shell.camera = scene.CreateObject("GamePlayCamera")->AddComponent<RegionCamera>();
     // The sky and the camera layers, under the camera that draws.
     BuildSceneEffects(scene, *shell.world);
+    BuildCombatEffects(scene, *shell.world);
 
     shell.router = AddPageRouter(scene, std::move(assets), shell.camera);
     return shell;

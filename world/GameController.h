@@ -57,6 +57,7 @@
 #include "net/Domain/Avatar/AvatarState.h"
 
 class ChatManagerView;
+class CombatEffectController;
 class EffectCameraController;
 class GameWorldHomePageView;
 class HavePointHeaderCurrencyViewModel;
@@ -123,6 +124,8 @@ public:
     engine::Ref<::ChatManagerView> ChatManagerView;
     // The scene's full-screen camera layers (weather overlays, the critical-hit blink), wired in the scene.
     engine::Ref<::EffectCameraController> EffectCameraController;
+    // The fights' projectiles, shakes and critical hits, wired in the scene.
+    engine::Ref<::CombatEffectController> CombatEffectControllerScript;
     // The fade overlay, wired in the scene.
     engine::Ref<LoadingFadeView> LoadingFadeViewBehaviour;
     // The play and edit cameras and the objects moved to pan them, wired in the scene.

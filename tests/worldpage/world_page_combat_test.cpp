@@ -139,13 +139,13 @@ TEST_F(WorldPageCombatTest, ADropFallsAfterAPauseInOrderWithTheTreasureAndTheBos
     EXPECT_EQ(root->childCount(), before);
     Run(0.1f);
     ASSERT_EQ(root->childCount(), before + 4);
-    std::vector<int32_t> indexes;
+    std::vector<uint64_t> ids;
     for (int i = before; i < root->childCount(); ++i) {
         auto* view = root->GetChild(i)->gameObject()->GetComponent<LootObjectView>();
-        indexes.push_back(view->ShownTreasure ? 100 : view->LoopIndex);
-        EXPECT_TRUE(view->IsBossDrop);
+        ids.push_back(view->IsTreasure() ? view->ShownTreasure().treasure_id() : view->ShownLoot().loot_id());
+        EXPECT_TRUE(view->IsBoss());
     }
-    EXPECT_EQ(indexes, (std::vector<int32_t>{0, 1, 2, 100}));
+    EXPECT_EQ(ids, (std::vector<uint64_t>{11, 315, 12, 900}));
     ASSERT_EQ(page->_lootObjectsOnEnv->size(), 1u) << "the coin loot is kept by its id";
     EXPECT_EQ(engine::pool::IdleCount(burst), 0);
     Run(0.85f);
@@ -158,7 +158,7 @@ TEST_F(WorldPageCombatTest, ADropFallsAfterAPauseInOrderWithTheTreasureAndTheBos
     coin.set_user_coin(105);
     EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_COIN, std::pair<std::string, ::Response_MobLootCoin>{coinId, coin});
     EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_COIN, std::pair<std::string, ::Response_MobLootCoin>{"x", coin});
-    EXPECT_EQ(page->_lootObjectsOnEnv->begin()->second->CoinEffects.size(), 1u);
+    EXPECT_TRUE(page->_lootObjectsOnEnv->empty()) << "the coin drop hides on its answer";
 
     // A coin view added twice under one id is stored once, the later one.
     auto* later = scene.CreateObject("Later")->AddComponent<LootObjectView>();
@@ -235,7 +235,7 @@ TEST_F(WorldPageCombatTest, TheScriptedTutorialFightPlaysOutAndEndsWithItsPage) 
     auto* root = page->WorldEditorScripts->ItemRootTransform();
     for (int i = 0; i < root->childCount(); ++i) {
         auto* view = root->GetChild(i)->gameObject()->GetComponent<LootObjectView>();
-        apple = apple || (view && view->ShownLoot && view->ShownLoot->loot_name() == "Green Apple");
+        apple = apple || (view && view->ShownLoot().loot_name() == "Green Apple");
     }
     EXPECT_TRUE(apple);
 }

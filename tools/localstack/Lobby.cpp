@@ -220,6 +220,18 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kMobAttack:
             MobAttack(session, request.mob_attack(), out);
             break;
+        case Request::kMobLoot:
+            MobLoot(from, session, request.mob_loot().loot_id(), out);
+            break;
+        case Request::kMobLootCoin:
+            MobLootCoin(from, session, request.mob_loot_coin(), out);
+            break;
+        case Request::kMobTreasure:
+            MobTreasure(from, session, request.mob_treasure().treasure_id(), out);
+            break;
+        case Request::kDebugger:
+            Debugger(from, session, request.debugger(), out);
+            break;
         case Request::kLogBook:
         case Request::kCraftLog:
         case Request::kBagList:
@@ -787,6 +799,7 @@ void Lobby::IdleCoinReward(ConnectionId from, Session& session, Out& out) {
 QuestLog Lobby::QuestOf(const Player& player) const {
     QuestLog log = _world.quest.log;
     log.set_quest_log_state(player.questState);
+    CountQuestLoots(player, log);
     return log;
 }
 

@@ -64,6 +64,8 @@ private:
         QuestLog::QuestLogState questState = QuestLog::NEW;
         std::set<uint64_t> claimedGifts;
         double reviveIn = 0;  // > 0 while fallen
+        std::map<uint64_t, int32_t> lootCounts;  // quest loot picked up, by loot id
+        int32_t fertilizer = 0;
     };
     // A monster standing in a room. Its position is in the wire's units: x as the room's pixels, y
     // growing upwards.
@@ -127,6 +129,12 @@ private:
     void FirebaseUserRecord(ConnectionId from, Session& session, Out& out);
     void GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out& out);
     void MobAttack(Session& session, const Request::MobAttack& attack, Out& out);
+    // The drops and the effect relay (LobbyLoot.cpp).
+    void MobLoot(ConnectionId from, Session& session, uint64_t lootId, Out& out);
+    void MobLootCoin(ConnectionId from, Session& session, const Request::MobLootCoin& coin, Out& out);
+    void MobTreasure(ConnectionId from, Session& session, uint64_t treasureId, Out& out);
+    void Debugger(ConnectionId from, Session& session, const Request::Debugger& debugger, Out& out);
+    void CountQuestLoots(const Player& player, QuestLog& log) const;
     // The minimal answers of the windows that come later: empty lists.
     void EmptyList(ConnectionId from, const Request& request, Out& out);
 
