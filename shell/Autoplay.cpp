@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
 
 namespace {
@@ -162,12 +163,18 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         step.StepKind = PlayStep::Kind::Open;
         if (rest.empty()) return fail("open needs the name of a window's screen");
         step.Text = std::string(rest);
+    } else if (verb == "join") {
+        step.StepKind = PlayStep::Kind::Join;
+        auto key = TakeTrailingNumber(rest);
+        if (!key || *key < 1 || !rest.empty() || *key != std::floor(*key))
+            return fail("join takes the key of a public room (join 1)");
+        step.Text = std::to_string(static_cast<uint64_t>(*key));
     } else if (verb == "screenshot") {
         step.StepKind = PlayStep::Kind::Screenshot;
         if (rest.empty()) return fail("screenshot needs a file name");
         step.Text = std::string(rest);
     } else {
-        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, open, screenshot)");
+        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, open, join, screenshot)");
     }
     return step;
 }
@@ -382,6 +389,16 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 }
                 NextStep();
                 return Outcome::Playing;
+            case PlayStep::Kind::Join: {
+                auto* socket = SocketHandler::Instance();
+                if (!socket) {
+                    _message = _play.Name + ":" + std::to_string(step.Line) + ": no connection to join from";
+                    return Outcome::Failed;
+                }
+                socket->JoinRoomTypeEnv(std::stoull(step.Text), false, ::STOP);
+                NextStep();
+                return Outcome::Playing;
+            }
             case PlayStep::Kind::Screenshot: {
                 std::string error;
                 if (!engine::CaptureScreenshot(scene, step.Text, &error)) {

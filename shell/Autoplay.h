@@ -10,6 +10,8 @@
 //   drag NAME DX DY          press on NAME, move by DX, DY screen pixels (y up), release
 //   open SCREEN              queue the registered window of that screen (its description's class name),
 //                            for a window whose own way in is not built yet
+//   join ROOM                join the public room of that key, for a room whose own way in (the
+//                            navigator) is not built yet
 //   screenshot FILE          write the frame as a PNG
 // tap, type and drag wait for their target as until does, with the default time. Seconds are the frame
 // clock's (the delta each frame is stepped with), which follows real time headless as in a window.
@@ -31,10 +33,11 @@ class Scene;
 }  // namespace engine
 
 struct PlayStep {
-    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Screenshot };
+    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, Screenshot };
     Kind StepKind = Kind::Wait;
     int Line = 0;
-    // tap, until, drag: the object's name or path; type: the text; open: the screen; screenshot: the file.
+    // tap, until, drag: the object's name or path; type: the text; open: the screen; join: the room key;
+    // screenshot: the file.
     std::string Text;
     engine::ui::KeyEvent KeyPress;
     // wait: how long; tap, type, until, drag: how long to wait for the target.

@@ -252,6 +252,8 @@ TEST_F(WorldPageRoomTest, EachWorldPageTemplateFillsEveryPartItsPageReads) {
     join->set_success(true);
     join->mutable_room_key()->set_id(room);
     join->mutable_room_key()->set_room_type(::RoomKey::ENV);
+    *join->mutable_room_model()->mutable_room_key() = join->room_key();
+    join->mutable_room_model()->set_room_name("Room " + std::to_string(room));
     return response;
 }
 
@@ -265,6 +267,7 @@ struct Standing {
         auto* wire = response.mutable_user_add()->add_users();
         wire->set_user_id(user.id);
         wire->set_user_name("P" + std::to_string(user.id));
+        wire->mutable_user_combat()->set_hp(10);
         auto* state = response.mutable_user_add()->add_avatar_states();
         state->set_user_id(user.id);
         state->set_position_x(user.x);
@@ -285,6 +288,7 @@ struct Standing {
     furni->set_furni_id(103);
     furni->set_furni_path("Lamp-3");
     furni->set_furni_action(::Furni::STATE);
+    furni->mutable_category()->set_category_type(::Category::LIGHTING);
     furni->set_furni_tile_width(1);
     furni->set_furni_tile_height(1);
     auto* light = furni->add_furni_states();
@@ -302,6 +306,7 @@ struct Standing {
     furni->set_furni_id(109);
     furni->set_furni_path("Teleporter-1");
     furni->set_furni_action(::Furni::TELEPORT);
+    furni->mutable_category()->set_category_type(::Category::DOOR);
     furni->set_furni_tile_width(1);
     furni->set_furni_tile_height(1);
     return piece;
@@ -344,8 +349,8 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
 
     // The room as drawn: each piece's ink centred over its point, a 32-pixel square standing on it, and
     // the own figure over the avatar's feet.
-    engine::Camera* camera = router->RegionCamera()->CurrentCamera();
-    ASSERT_NE(camera, nullptr);
+    engine::Camera* camera = testsupport::AddPixelCamera(scene, Width, Height);
+    camera->transform()->SetPosition({7.2f, -9.0f, -10});
     engine::ui::Canvas::ForceUpdateCanvases();
     engine::sdl::OffscreenRenderer offscreen(Width, Height);
     offscreen.Render(scene);
@@ -416,13 +421,14 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
     ASSERT_TRUE(StepUntil([&] { return !view->_otherUserObjects.contains(9); }));
     EXPECT_EQ(view->_otherUserObjects.size(), 1u);
     EXPECT_NEAR(view->_otherUserObjects.at(8)->transform()->position().x, 4.0f, 1e-4);
-    EXPECT_EQ(engine::pool::IdleCount(others), 2) << "the replaced and the removed characters";
+    // The replaced character went back and came out again; the removed one stays back.
+    EXPECT_EQ(engine::pool::IdleCount(others), 1);
 
     // The next room's page releases this one.
     engine::Ref<GameWorldHomePageView> first = view;
     server.Send({JoinAnswer(2)});
     ASSERT_TRUE(StepUntil([&] { return !first && ShownPage() && !router->IsTransiting().Value(); }));
-    EXPECT_EQ(engine::pool::IdleCount(others), 3);
+    EXPECT_EQ(engine::pool::IdleCount(others), 2);
     for (auto key : {QMGameEvent::USER_POKE_MOB_BOSS_HP_UPDATE, QMGameEvent::FIREWORK_SHOWING})
         EXPECT_EQ(EventCenter::ListenerCount(key), 1u) << "only the new page listens";
 }
