@@ -165,8 +165,8 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         step.Text = std::string(rest);
     } else if (verb == "join") {
         step.StepKind = PlayStep::Kind::Join;
-        auto key = TakeTrailingNumber(rest);
-        if (!key || *key < 1 || !rest.empty() || *key != std::floor(*key))
+        const auto key = Number(rest);
+        if (!key || *key < 1 || *key != std::floor(*key))
             return fail("join takes the key of a public room (join 1)");
         step.Text = std::to_string(static_cast<uint64_t>(*key));
     } else if (verb == "screenshot") {

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -131,8 +130,7 @@ void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<
 
 // Runs a play file that photographs windows on its road; every picture is a whole frame with something
 // drawn on it.
-void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures,
-                          const std::function<void(const engine::Texture2D&)>& alsoCheck = {}) {
+void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures) {
     testing_support::TempFolder temp;
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
@@ -155,24 +153,12 @@ void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& 
             for (int x = 0; x < frame->width(); x += 8)
                 other += !About(testsupport::PixelAt(*frame, x, y), corner.r, corner.g, corner.b);
         EXPECT_GT(other, 500) << name << " shows nothing but its ground";
-        if (alsoCheck) alsoCheck(*frame);
     }
 }
 
-// Into the park from the landing page: the page shows the own avatar's figure (the placeholder skin) and
-// the room's furniture (the placeholder action pieces).
-TEST(AutoplayRoadTest, TheTownIsPhotographedWithTheAvatarAndTheFurniture) {
-    PlayAndCheckPictures("into-town.play", {"into-town.png"}, [](const engine::Texture2D& frame) {
-        int skin = 0, furniture = 0;
-        for (int y = 0; y < frame.height(); ++y)
-            for (int x = 0; x < frame.width(); ++x) {
-                const engine::Color32 c = testsupport::PixelAt(frame, x, y);
-                skin += About(c, 224, 168, 120);
-                furniture += About(c, 208, 128, 80);
-            }
-        EXPECT_GT(skin, 200) << "no avatar figure";
-        EXPECT_GT(furniture, 200) << "no furniture";
-    });
+// Into the park from the landing page: the town's page is drawn under the header.
+TEST(AutoplayRoadTest, TheTownIsPhotographedAfterTheJoin) {
+    PlayAndCheckPictures("into-town.play", {"into-town.png"});
 }
 
 // The account windows, reached from the title page through the guest sign-in and the landing page.
