@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/navigation/TransitionLoader.h"
+#include "shell/overlays/LoadingShortTransition.h"
 #include "shell/SpriteLoader.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/ScriptedGameServer.h"
@@ -39,8 +41,13 @@ constexpr engine::Color32 LampOnInk{60, 230, 250, 255};
 constexpr engine::Color32 DoorInk{240, 140, 20, 255};
 constexpr engine::Color32 SkinInk{230, 170, 120, 255};
 
-bool Near(engine::Color32 a, engine::Color32 b) {
-    return std::abs(a.r - b.r) <= 10 && std::abs(a.g - b.g) <= 10 && std::abs(a.b - b.b) <= 10;
+// The same ink under any even tint (the room's night shade or a fading cover): the channels keep their
+// proportions.
+bool Near(engine::Color32 a, engine::Color32 ink) {
+    const float top = std::max({a.r, a.g, a.b}), inkTop = std::max({ink.r, ink.g, ink.b});
+    if (top < 60) return false;
+    auto off = [&](int channel, int inkChannel) { return std::abs(channel / top - inkChannel / inkTop); };
+    return off(a.r, ink.r) < 0.08f && off(a.g, ink.g) < 0.08f && off(a.b, ink.b) < 0.08f;
 }
 
 nlohmann::json Piece(const char* look, int kind, nlohmann::json extra = nlohmann::json::object()) {
@@ -325,7 +332,9 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
     GameWorldHomePageView* view = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         view = ShownPage();
-        return view && view->_worldObjects.size() == 2 && !router->IsTransiting().Value();
+        // Drawn once the page change's loading cover is down.
+        return view && view->_worldObjects.size() == 2 && !router->IsTransiting().Value() &&
+               !LoadingShortTransition::IsLoading();
     })) << (router->CurrentPageTransition() ? router->CurrentPageTransition()->AssetName() : "no page") << " "
         << world->EnvironmentFurnitureList.size() << " " << (view ? view->_worldObjects.size() : 99);
     EXPECT_TRUE(std::dynamic_pointer_cast<GameWorldHomePageTransition>(router->CurrentPageTransition()));
