@@ -3,8 +3,15 @@
 #include <string>
 
 #include "characters/AvatarView.h"
+#include "characters/CharacterBubbleController.h"
+#include "characters/NPCCharacterController.h"
 #include "characters/OtherCharacterController.h"
+#include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture2D.h"
+#include "homes/TilemapController.h"
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/Domain/World/World.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
@@ -29,8 +36,32 @@ void Register(std::string_view folder, int64_t pageId, Overlay overlay) {
     RegisterViewScreen<Page, View>(folder, {{}, pageId, overlay == Overlay::Long, overlay == Overlay::Short});
 }
 
-// What sets one world page apart from another in its template.
-enum class Room { Town, Forest, Home };
+// What sets one world page apart from another in its template: the part of the world it shows, and
+// whether it is a tutorial room.
+enum class Room { Park, Street, Wharf, Ocean, Forest, Home };
+struct PageKind {
+    Room room;
+    bool isTutorial = false;
+};
+
+Domain::World::EnviromentTypeEnum EnvironmentOf(Room room) {
+    using E = Domain::World::EnviromentTypeEnum;
+    switch (room) {
+        case Room::Park:
+            return E::TheParking;
+        case Room::Street:
+            return E::TheShoppingStreet;
+        case Room::Wharf:
+            return E::TheFishingWharf;
+        case Room::Ocean:
+            return E::TheGreatOcean;
+        case Room::Forest:
+            return E::TheForest;
+        case Room::Home:
+            break;
+    }
+    return E::NONE;
+}
 
 // The room's width in world units: the right wall stands there.
 constexpr float RoomWidth = 14.4f;
@@ -53,55 +84,56 @@ engine::Transform* Child(const char* name, engine::Transform* parent) {
     return engine::Scene::Current()->CreateObject(name, parent)->transform();
 }
 
+// Until the paper doll draws a character from its parts, a figure of the placeholder skin stands in for
+// it, feet on the character's point.
+constexpr const char* FigureSkin = "Body-Default";
+
+void AddFigure(engine::GameObject& character, const char* sortingLayer) {
+    engine::GameObject* avatar = engine::Scene::Current()->CreateObject("Avatar", character.transform());
+    auto* figure = avatar->AddComponent<engine::SpriteRenderer>();
+    figure->SetSortingLayerName(sortingLayer);
+    if (auto skin = ContentBundleManager::LoadSpriteFromContentBundle("resources/skin", FigureSkin)) {
+        avatar->transform()->SetLocalPosition({0, skin->rect().height / skin->pixelsPerUnit() / 2, 0});
+        figure->SetSprite(std::move(skin));
+    }
+}
+
 // Another player's character, spawned from the pool by the page.
 engine::Template OtherUserTemplate() {
     return engine::Template("OtherUser", [](engine::GameObject& root) {
         auto* look = root.AddComponent<AvatarView>();
         look->BuildStandardParts(root.scene()->CreateObject("Avatar", root.transform())->transform());
-        root.AddComponent<OtherCharacterController>()->AvatarView = look;
+        auto* controller = root.AddComponent<OtherCharacterController>();
+        controller->AvatarView = look;
+        controller->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(root);
     });
 }
 
-// The page view takes each part it has a field for.
-template <class View>
-void GiveParts(View& view, Room room, WorldEditorScripts* editor, engine::Transform* users,
-               engine::Transform* land, engine::Transform* background) {
-    if constexpr (requires { view.WorldEditorScripts = editor; }) view.WorldEditorScripts = editor;
-    if constexpr (requires { view.UserGroupTransform = users; }) view.UserGroupTransform = users;
-    if constexpr (requires { view.OtherUserTemplate = engine::Template(); }) {
-        view.OtherUserTemplate = OtherUserTemplate();
-    }
-    if constexpr (requires { view.LootTemplate = engine::Template(); }) {
-        view.LootTemplate = ContentBundleManager::LoadTemplateFromContentBundle("resources/mob", "Loot");
-    }
-    if constexpr (requires { view.EnvironmentTypePage = Domain::World::EnviromentTypeEnum::TheForest; }) {
-        if (room == Room::Forest) view.EnvironmentTypePage = Domain::World::EnviromentTypeEnum::TheForest;
-    }
-    if (room != Room::Home) return;
-    view.RoomEnumOfPage = RoomEnum::MyHouse;
-    if constexpr (requires { view.LandSpriteGroup = land; }) view.LandSpriteGroup = land;
-    if constexpr (requires { view.BackgroundGroup = background; }) view.BackgroundGroup = background;
-    if constexpr (requires { view.PotFurnitureTemplate = engine::Template(); }) {
-        view.PotFurnitureTemplate = FurnitureActionLoader::Instance().LoadFurnitureObject("Pot");
-        view.PotFurnitureBottomTemplate = FurnitureActionLoader::Instance().LoadFurnitureObject("PotBottom");
-    }
-    if constexpr (requires { view.GreenHouseCraftTemplates.emplace_back(); }) {
-        for (const GreenHouseCraft& craft : GreenHouseCrafts) {
-            auto& mapping = view.GreenHouseCraftTemplates.emplace_back();
-            mapping.CraftEffectTypeMap = craft.effect;
-            mapping.IsStaticObject = craft.isStatic;
-            mapping.CraftingPosition = craft.position;
-            mapping.CraftingTemplateDefaultPath = craft.defaultPath;
-        }
-    }
+// One white pixel, drawn in the colour its renderer is given.
+std::shared_ptr<engine::Sprite> PlainSprite() {
+    auto texture = engine::Texture2D::Create(1, 1, "Plain");
+    texture->SetPixel(0, 0, engine::Color::White());
+    texture->Apply();
+    return engine::Sprite::Create(std::move(texture), {0, 0, 1, 1}, {0, 0}, 1.0f, "Plain");
 }
 
-// The page view, the room's object factory with its roots, walls and camera regions, and the groups the
-// page fills.
-void BuildWorldPage(engine::GameObject& root, Room room) {
+// The player's own character on the page; the page router takes it for the camera and the name bubble.
+UserCharacterController* OwnCharacter(engine::Transform* parent) {
+    engine::GameObject* own = engine::Scene::Current()->CreateObject("UserCharacter", parent);
+    AddFigure(*own, "UserAvatar");
+    auto* controller = own->AddComponent<UserCharacterController>();
+    controller->AvatarTransform = own->transform()->Find("Avatar");
+    controller->AvatarView = own->AddComponent<AvatarView>();
+    controller->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*own);
+    return controller;
+}
+
+// The page view, the room's object factory with its roots, walls and camera regions, the own character,
+// the groups the page fills and, on a home page, the home editor with its interface and the background.
+void BuildWorldPage(engine::GameObject& root, PageKind kind) {
+    engine::Scene& scene = *engine::Scene::Current();
     auto* view = root.AddComponent<GameWorldHomePageView>();
-    auto* editor = engine::Scene::Current()->CreateObject("WorldEditorScripts", root.transform())
-                       ->AddComponent<WorldEditorScripts>();
+    auto* editor = scene.CreateObject("WorldEditorScripts", root.transform())->AddComponent<WorldEditorScripts>();
     engine::Transform* scripts = editor->transform();
     editor->_itemRootTransform = Child("ItemRoot", scripts);
     engine::Transform* borders = Child("Borders", scripts);
@@ -112,19 +144,56 @@ void BuildWorldPage(engine::GameObject& root, Room room) {
     editor->_regionHandler = Child("Regions", scripts)->gameObject()->AddComponent<RegionHandler>();
     editor->_rootForMob = Child("Mobs", scripts);
     editor->_rootForBoss = Child("Bosses", scripts);
-    engine::Transform* users = Child("Users", root.transform());
-    engine::Transform* land = Child("LandSpriteGroup", root.transform());
-    engine::Transform* background = Child("BackgroundGroup", root.transform());
-    GiveParts(*view, room, editor, users, land, background);
+
+    view->EnvironmentTypePage = EnvironmentOf(kind.room);
+    view->IsTutorialEnv = kind.isTutorial;
+    view->WorldEditorScripts = editor;
+    view->UserCharacterController = OwnCharacter(root.transform());
+    view->UserGroupTransform = Child("Users", root.transform());
+    view->OtherUserTemplate = OtherUserTemplate();
+    view->LootTemplate = ContentBundleManager::LoadTemplateFromContentBundle("resources/mob", "Loot");
+    if (kind.isTutorial) {
+        engine::GameObject* guide = scene.CreateObject("TutorialNPC", root.transform());
+        view->TutorialNPC = guide->AddComponent<Characters::NPCCharacterController>();
+    }
+    if (kind.room != Room::Home) return;
+
+    view->RoomEnumOfPage = RoomEnum::MyHouse;
+    view->LandSpriteGroup = Child("LandSpriteGroup", root.transform());
+    view->BackgroundGroup = Child("BackgroundGroup", root.transform());
+    // A plain sprite the home tints and sizes to its own colour and width once its setting is known.
+    engine::GameObject* colour = scene.CreateObject("BackgroundSpriteColor", root.transform());
+    auto* backdrop = colour->AddComponent<engine::SpriteRenderer>();
+    backdrop->SetSprite(PlainSprite());
+    backdrop->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    backdrop->SetSortingOrder(-100);
+    colour->SetActive(false);
+    view->BackgroundSpriteColor = backdrop;
+    // The home editor keeps the furniture, pots and crafting furniture under the room's item root.
+    auto* tiles = scene.CreateObject("TileMapController", root.transform())->AddComponent<TilemapController>();
+    tiles->itemRootTransform = editor->_itemRootTransform;
+    view->TileMapController = tiles;
+    engine::GameObject* homeUi = scene.CreateObject("HomeUiObject", root.transform());
+    homeUi->SetActive(false);
+    view->HomeUiObject = homeUi;
+    view->PotFurnitureTemplate = FurnitureActionLoader::Instance().LoadFurnitureObject("Pot");
+    view->PotFurnitureBottomTemplate = FurnitureActionLoader::Instance().LoadFurnitureObject("PotBottom");
+    for (const GreenHouseCraft& craft : GreenHouseCrafts) {
+        auto& mapping = view->GreenHouseCraftTemplates.emplace_back();
+        mapping.CraftEffectTypeMap = craft.effect;
+        mapping.IsStaticObject = craft.isStatic;
+        mapping.CraftingPosition = craft.position;
+        mapping.CraftingTemplateDefaultPath = craft.defaultPath;
+    }
 }
 
 template <class Page>
-void World(std::string_view folder, int64_t pageId, Room room, Overlay overlay = Overlay::Short,
-           bool townCharacters = false) {
+void World(std::string_view folder, int64_t pageId, PageKind kind, Overlay overlay = Overlay::Short) {
     ScreenAsset asset{engine::Template(ScreenTemplateName<Page>(),
-                                       [room, townCharacters, pageId](engine::GameObject& root) {
-                                           BuildWorldPage(root, room);
-                                           if (townCharacters) AddTownCharacters(root);
+                                       [kind, pageId](engine::GameObject& root) {
+                                           BuildWorldPage(root, kind);
+                                           // The town carries its guides; every room its weather and sound.
+                                           if (pageId == 1) AddTownCharacters(root);
                                            AddRoomEffects(root, pageId);
                                        }),
                       pageId, overlay == Overlay::Long, overlay == Overlay::Short};
@@ -158,32 +227,32 @@ void RegisterPageScreens(std::string_view folder) {
 
     // Public rooms carry their room keys, tutorial rooms their key + 100 (the tutorial joins send 3 for
     // the forest and 11 for its monster room), homes are found by name.
-    World<GameWorldHomePageTransition>(folder, 1, Room::Town, Overlay::Short, true);
-    World<GameWorldShopPageTransition>(folder, 2, Room::Town);
-    World<GameWorldTheForestPageTransition>(folder, 3, Room::Forest);
+    World<GameWorldHomePageTransition>(folder, 1, {Room::Park});
+    World<GameWorldShopPageTransition>(folder, 2, {Room::Street});
+    World<GameWorldTheForestPageTransition>(folder, 3, {Room::Forest});
     World<GameWorldTheFishermanWharfPageTransition>(
-        folder, static_cast<int64_t>(Domain::World::JoinRoomWorld::ENV_KEY_FISHING_WHARF), Room::Town);
-    World<GameWorldTheGreatOceantPageTransition>(folder, 5, Room::Town);
-    World<GameWorldTheGreatOcean0001PageTransition>(folder, 6, Room::Town);
-    World<GameWorldTheGreatOcean0002PageTransition>(folder, 7, Room::Town);
-    World<GameWorldTheGreatOcean0003PageTransition>(folder, 8, Room::Town);
-    World<GameWorldTheForestLV_1PageTransition>(folder, 11, Room::Forest);
-    World<GameWorldTheForestLV_2PageTransition>(folder, 12, Room::Forest);
-    World<GameWorldTheForestLV_3PageTransition>(folder, 13, Room::Forest);
-    World<GameWorldTheForestLV_4PageTransition>(folder, 14, Room::Forest);
-    World<GameWorldTheForestLV_5PageTransition>(folder, 15, Room::Forest);
-    World<GameWorldTheForestLV_6PageTransition>(folder, 16, Room::Forest);
-    World<GameWorldTheForestLV_7PageTransition>(folder, 17, Room::Forest);
-    World<GameWorldTheForestLV_8PageTransition>(folder, 18, Room::Forest);
-    World<GameWorldTheForestLV_9PageTransition>(folder, 19, Room::Forest);
-    World<GameWorldTheForestLV_10PageTransition>(folder, 20, Room::Forest);
-    World<GameWorldTheForestLV_BOSSPageTransition>(folder, 21, Room::Forest);
-    World<GameWorldTutorialShopPageTransition>(folder, Tutorial(1), Room::Town);
-    World<GameWorldTutorialTheForestPageTransition>(folder, Tutorial(3), Room::Forest);
-    World<GameWorldTutorialTheForestLV_1PageTransition>(folder, Tutorial(11), Room::Forest);
-    World<GameWorldMyHomePageTransition>(folder, NoRoom, Room::Home);
+        folder, static_cast<int64_t>(Domain::World::JoinRoomWorld::ENV_KEY_FISHING_WHARF), {Room::Wharf});
+    World<GameWorldTheGreatOceantPageTransition>(folder, 5, {Room::Ocean});
+    World<GameWorldTheGreatOcean0001PageTransition>(folder, 6, {Room::Ocean});
+    World<GameWorldTheGreatOcean0002PageTransition>(folder, 7, {Room::Ocean});
+    World<GameWorldTheGreatOcean0003PageTransition>(folder, 8, {Room::Ocean});
+    World<GameWorldTheForestLV_1PageTransition>(folder, 11, {Room::Forest});
+    World<GameWorldTheForestLV_2PageTransition>(folder, 12, {Room::Forest});
+    World<GameWorldTheForestLV_3PageTransition>(folder, 13, {Room::Forest});
+    World<GameWorldTheForestLV_4PageTransition>(folder, 14, {Room::Forest});
+    World<GameWorldTheForestLV_5PageTransition>(folder, 15, {Room::Forest});
+    World<GameWorldTheForestLV_6PageTransition>(folder, 16, {Room::Forest});
+    World<GameWorldTheForestLV_7PageTransition>(folder, 17, {Room::Forest});
+    World<GameWorldTheForestLV_8PageTransition>(folder, 18, {Room::Forest});
+    World<GameWorldTheForestLV_9PageTransition>(folder, 19, {Room::Forest});
+    World<GameWorldTheForestLV_10PageTransition>(folder, 20, {Room::Forest});
+    World<GameWorldTheForestLV_BOSSPageTransition>(folder, 21, {Room::Forest});
+    World<GameWorldTutorialShopPageTransition>(folder, Tutorial(1), {Room::Street, true});
+    World<GameWorldTutorialTheForestPageTransition>(folder, Tutorial(3), {Room::Forest, true});
+    World<GameWorldTutorialTheForestLV_1PageTransition>(folder, Tutorial(11), {Room::Forest, true});
+    World<GameWorldMyHomePageTransition>(folder, NoRoom, {Room::Home});
     // The long form exists for joins that ask for the long loading page.
-    World<GameWorldLongMyHomePageTransition>(folder, NoRoom, Room::Home, O::Long);
+    World<GameWorldLongMyHomePageTransition>(folder, NoRoom, {Room::Home}, O::Long);
 
     // The rooms' own furniture, by the template name its furniture path starts with.
     using Kind = Domain::World::ObjectActionType;

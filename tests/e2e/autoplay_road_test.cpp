@@ -156,6 +156,11 @@ void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& 
     }
 }
 
+// Into the park from the landing page: the town's page is drawn under the header.
+TEST(AutoplayRoadTest, TheTownIsPhotographedAfterTheJoin) {
+    PlayAndCheckPictures("into-town.play", {"into-town.png"});
+}
+
 // The account windows, reached from the title page through the guest sign-in and the landing page.
 TEST(AutoplayRoadTest, TheAccountWindowsArePhotographedOnTheRoad) {
     PlayAndCheckPictures("account-pages.play",
