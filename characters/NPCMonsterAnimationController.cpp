@@ -15,6 +15,12 @@ namespace {
 
 constexpr float kBossStunSeconds = 4;
 
+// The room's combat effects, through the world controller that holds them.
+CombatEffectController* CombatEffects() {
+    auto* world = GameController::Instance();
+    return world ? world->CombatEffectControllerScript.Get() : nullptr;
+}
+
 void SendBossRelay(const char* typeResponse) {
     if (auto* socket = SocketHandler::Instance())
         socket->SendDebugRequest(nlohmann::json{{"TypeResponse", typeResponse}}.dump(), true);
@@ -67,7 +73,7 @@ void NPCMonsterAnimationController::ShowAnimationAttackToPlayer() {
     if (!_haveSkill) return;
     engine::Transform* target = AttackTarget();
     if (!target) return;
-    if (auto* effects = CombatEffectController::Instance()) effects->PlaySkillLaser(_skillSrcPosition.Get(), target);
+    if (auto* effects = CombatEffects()) effects->PlaySkillLaser(_skillSrcPosition.Get(), target);
 }
 
 void NPCMonsterAnimationController::ShowAnimationRedFireAttackToPlayer() {
@@ -75,7 +81,7 @@ void NPCMonsterAnimationController::ShowAnimationRedFireAttackToPlayer() {
     engine::Transform* target = AttackTarget();
     if (!target) return;
     const bool left = target->position().x < transform()->position().x;
-    if (auto* effects = CombatEffectController::Instance())
+    if (auto* effects = CombatEffects())
         effects->ShowRedFireMobToAvatar(_skillSrcPosition->position(), left);
 }
 
@@ -84,12 +90,12 @@ void NPCMonsterAnimationController::ShowAnimationPosionAttackToPlayer() {
     engine::Transform* target = AttackTarget();
     if (!target) return;
     const bool left = target->position().x < transform()->position().x;
-    if (auto* effects = CombatEffectController::Instance())
+    if (auto* effects = CombatEffects())
         effects->ShowPosionMobToAvatar(_skillSrcPosition->position(), left);
 }
 
 void NPCMonsterAnimationController::ShakingTheScreen() {
-    if (auto* effects = CombatEffectController::Instance()) effects->SkakingScreen();
+    if (auto* effects = CombatEffects()) effects->SkakingScreen();
     // Every client in the room plays this clip, but the server relays the stun to all of them: only the
     // slammed player's client sends it, so each avatar is stunned once per slam.
     auto* world = GameController::Instance();

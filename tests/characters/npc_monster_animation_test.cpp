@@ -27,6 +27,12 @@ protected:
         animation->_skillSrcPosition = scene.CreateObject("Muzzle", monster->transform())->transform();
         return animation;
     }
+    // The room's combat effects, reached as the monsters reach them: through the world controller.
+    CombatEffectController* Effects() {
+        auto* effects = scene.CreateObject("CombatEffects")->AddComponent<CombatEffectController>();
+        world->CombatEffectControllerScript = effects;
+        return effects;
+    }
     static MobAttackModel Attack(uint64_t target, int32_t hp = 30) {
         return MobAttackModel(21, target, ::Direction::LEFT, -1, -1, hp);
     }
@@ -60,9 +66,12 @@ TEST_F(MonsterAnimationTest, TheHitMomentWritesOnlyTheAttackedPlayersHitPoints) 
 }
 
 TEST_F(MonsterAnimationTest, FireAndPoisonGoLeftExactlyWhenTheTargetIsLeftAndNotAtAllWithoutASkill) {
-    auto* effects = CombatEffectController::Instance();
-    effects->RedFireTemplate = engine::Template("Fire", [](engine::GameObject&) {});
-    effects->PoisonTemplate = engine::Template("Poison", [](engine::GameObject&) {});
+    auto* effects = Effects();
+    effects->_mobSkill = {engine::Template("Poison", [](engine::GameObject&) {}),
+                          engine::Template("Fire", [](engine::GameObject&) {})};
+    // A shot to the left starts this far right of the skill's point, one to the right this far left.
+    effects->_offSetPositionHornet = {0.5f, 0};
+    effects->_offSetBossEvilTree = {0.5f, 0};
     auto* own = OwnAvatar(0);
     struct Case {
         float targetX;
@@ -86,7 +95,9 @@ TEST_F(MonsterAnimationTest, FireAndPoisonGoLeftExactlyWhenTheTargetIsLeftAndNot
             EXPECT_EQ(shot, nullptr) << c.targetX;
         } else {
             ASSERT_NE(shot, nullptr) << c.targetX;
-            EXPECT_EQ(shot->transform()->localScale().x, c.expectedScaleX) << c.targetX << " " << c.poison;
+            const float from = animation->_skillSrcPosition->position().x;
+            EXPECT_NEAR(shot->transform()->position().x - from, c.expectedScaleX < 0 ? 0.5f : -0.5f, 1e-4f)
+                << c.targetX << " " << c.poison;
             engine::Object::DestroyImmediate(shot);
         }
         engine::Object::DestroyImmediate(animation->gameObject());
@@ -94,16 +105,16 @@ TEST_F(MonsterAnimationTest, FireAndPoisonGoLeftExactlyWhenTheTargetIsLeftAndNot
 }
 
 TEST_F(MonsterAnimationTest, TheBeamEndsAboveTheTargetRepeatsEveryThreeUnitsAndGoesWithItsTarget) {
-    auto* effects = CombatEffectController::Instance();
+    auto* effects = Effects();
     auto piece = [](const char* name) { return engine::Template(name, [](engine::GameObject&) {}); };
-    effects->LaserTemplate = engine::Template("Laser", [piece](engine::GameObject& laser) {
+    effects->_laser = {engine::Template("Laser", [piece](engine::GameObject& laser) {
         auto* beam = laser.AddComponent<Characters::NPCMonsterSkilHelper>();
         beam->beamStartTemplate = piece("BeamStart");
         beam->beamEndTemplate = piece("BeamEnd");
         beam->beamLineTemplate = engine::Template("BeamLine", [](engine::GameObject& line) {
             line.AddComponent<engine::LineRenderer>();
         });
-    });
+    })};
     auto* own = OwnAvatar(5);
     own->transform()->SetPosition({3, 4, 0});
     auto* animation = Animation(0);

@@ -104,7 +104,7 @@ void CombatEffectController::PlaySkillLaser(engine::Transform* src, engine::Tran
     if (!templ || !*templ || !scene()) return;
     engine::GameObject* laser = scene()->Instantiate(*templ, engine::Vector3{0, 0, 0});
     if (!laser) return;
-    if (auto* helper = laser->GetComponent<NPCMonsterSkilHelper>()) {
+    if (auto* helper = laser->GetComponent<Characters::NPCMonsterSkilHelper>()) {
         helper->beamScrPosition = src;
         helper->beamDirPosition = dir;
         helper->PlayShootAnimation();

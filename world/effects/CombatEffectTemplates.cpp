@@ -65,7 +65,7 @@ CombatEffectController* BuildCombatEffects(engine::Scene& scene, GameController&
     combat->_gas = {Still("Gas_1", 0)};
     combat->_laser = {engine::Template("Laser", [](engine::GameObject& root) {
         Picture(root, "Laser");
-        root.AddComponent<NPCMonsterSkilHelper>();
+        root.AddComponent<Characters::NPCMonsterSkilHelper>();
     })};
     if (engine::Camera* camera = engine::Camera::Main(scene)) combat->CameraObject = camera->gameObject();
     // The pooled effects: 0 a boss's drop burst, 1 free, 2 the critical hit. Entries set elsewhere stay.
