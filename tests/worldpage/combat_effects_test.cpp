@@ -30,12 +30,6 @@ public:
     std::string what;
 };
 
-class RecordingBeam : public NPCMonsterSkilHelper {
-public:
-    int played = 0;
-    void PlayShootAnimation() override { ++played; }
-};
-
 class CombatEffectsTest : public WorldPageTest {
 protected:
     void SetUp() override {
@@ -142,16 +136,16 @@ TEST_F(CombatEffectsTest, TheLaserGoesAfterFiveRealSecondsWithOrWithoutItsBeam) 
         SCOPED_TRACE(beam ? "with beam" : "without beam");
         combat->_laser = {engine::Template("Laser", [beam](engine::GameObject& root) {
             root.AddComponent<MadeBy>()->what = "laser";
-            if (beam) root.AddComponent<RecordingBeam>();
+            if (beam) root.AddComponent<Characters::NPCMonsterSkilHelper>();
         })};
         combat->PlaySkillLaser(src, dir);
         auto made = MadeAll();
         ASSERT_EQ(made.size(), 1u);
         const engine::Ref<engine::GameObject> laser(made[0]->gameObject());
-        if (auto* helper = laser->GetComponent<RecordingBeam>()) {
+        if (auto* helper = laser->GetComponent<Characters::NPCMonsterSkilHelper>()) {
             EXPECT_EQ(helper->beamScrPosition.Get(), src);
             EXPECT_EQ(helper->beamDirPosition.Get(), dir);
-            EXPECT_EQ(helper->played, 1);
+            EXPECT_TRUE(helper->isShooting) << "the beam was started";
         }
         // Slowed game time does not keep the beam.
         engine::Time::SetTimeScale(0.1f);
