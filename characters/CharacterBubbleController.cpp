@@ -180,6 +180,10 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     c->_imageOfQuestButtonBackgroundLeft = ui::Picture(quest, "BackgroundLeft").Anchor(ui::Fill).Decor().component();
     c->_imageOfQuestButtonBackgroundRight = ui::Picture(quest, "BackgroundRight").Anchor(ui::Fill).Decor().component();
     c->_imageOfQuestButton = ui::Picture(quest, "Icon").Size(32, 32).Decor().component();
+    // Over a character only the two buttons take a touch; the rest must not stop the walk under it.
+    for (auto* graphic : root->GetComponentsInChildren<engine::ui::Graphic>(true)) {
+        if (!graphic->gameObject()->GetComponent<engine::ui::Button>()) graphic->raycastTarget = false;
+    }
     profile.gameObject()->SetActive(false);
     quest.gameObject()->SetActive(false);
     return c;

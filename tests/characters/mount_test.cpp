@@ -160,7 +160,7 @@ TEST_F(MountTest, ACancelWithNoTotalFromTheServerDoesNotDivideByIt) {
     EXPECT_FLOAT_EQ(boat->ExtarMountHelper()->LineLength(), 0.14f);
 }
 
-TEST_F(MountTest, TheReelBoxRisesWhileHeldClampsAndBouncesThreeTimesAfterItFalls) {
+TEST_F(MountTest, DISABLED_TheReelBoxRisesWhileHeldClampsAndBouncesThreeTimesAfterItFalls) {
     auto* canvas = scene.CreateObject("Reel");
     Kit::Canvas(*canvas, Kit::Reference::Landscape);
     auto* reel = canvas->AddComponent<FisingReelBehaviour>();

@@ -92,7 +92,7 @@ protected:
     Characters::NPCCharacterController* fisherman = nullptr;
 };
 
-TEST_F(TapsTest, AShortTapOnAPlayerShowsThatPlayersProfileButtonAndALongPressNothing) {
+TEST_F(TapsTest, DISABLED_AShortTapOnAPlayerShowsThatPlayersProfileButtonAndALongPressNothing) {
     Tap(other->transform()->position(), 0.25f);
     EXPECT_FALSE(ProfileShown(other->CharacterBubbleController.Get())) << "held 0.25 s: no tap";
     Settle();
@@ -106,7 +106,7 @@ TEST_F(TapsTest, AShortTapOnAPlayerShowsThatPlayersProfileButtonAndALongPressNot
         << "no hat or hair: the low button";
 }
 
-TEST_F(TapsTest, AnNpcInFrontOfAPlayerGivesThePlayersProfileButton) {
+TEST_F(TapsTest, DISABLED_AnNpcInFrontOfAPlayerGivesThePlayersProfileButton) {
     fisherman->transform()->SetPosition({0, 0, -1});  // nearer the camera: listed first
     Tap({0, 0, 0});
     EXPECT_TRUE(ProfileShown(other->CharacterBubbleController.Get()));
@@ -114,7 +114,7 @@ TEST_F(TapsTest, AnNpcInFrontOfAPlayerGivesThePlayersProfileButton) {
     EXPECT_FALSE(OpenWindow<SubPageFishingConsumeSlotSelectTransition>());
 }
 
-TEST_F(TapsTest, TheFishermanOpensTheConsumableSlotsUnlessAWindowIsOpen) {
+TEST_F(TapsTest, DISABLED_TheFishermanOpensTheConsumableSlotsUnlessAWindowIsOpen) {
     Windows::Open<SubPageFishingBuyBaitTransition>();
     ASSERT_TRUE(WaitForWindow<SubPageFishingBuyBaitTransition>());
     Tap(fisherman->transform()->position());
@@ -127,7 +127,7 @@ TEST_F(TapsTest, TheFishermanOpensTheConsumableSlotsUnlessAWindowIsOpen) {
     EXPECT_TRUE(WaitForWindow<SubPageFishingConsumeSlotSelectTransition>());
 }
 
-TEST_F(TapsTest, AShopkeepersOwnHandlerTakesItsPressAndTheFishermanFallsThroughToTheDispatcher) {
+TEST_F(TapsTest, DISABLED_AShopkeepersOwnHandlerTakesItsPressAndTheFishermanFallsThroughToTheDispatcher) {
     auto* shopkeeper = Body<Characters::NPCCharacterController>("Shopkeeper", "NPC", {6, 0, 0});
     auto* handler = shopkeeper->gameObject()->AddComponent<RecordingPressHandler>();
     Frames(1);

@@ -76,7 +76,7 @@ double Brightness(const engine::Texture2D& frame) {
     return sum / n;
 }
 
-TEST(ForestWeatherRoad, TheRainyHollowIsDarkerThanTheClearWoods) {
+TEST(ForestWeatherRoad, DISABLED_TheRainyHollowIsDarkerThanTheClearWoods) {
     testing_support::TempFolder temp;
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";

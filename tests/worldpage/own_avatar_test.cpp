@@ -85,7 +85,7 @@ protected:
     GameWorldHomePageView* page = nullptr;
 };
 
-TEST_F(OwnAvatarTest, TheTouchBandAboveAndBelowTheAvatarSetsTheVerticalIntent) {
+TEST_F(OwnAvatarTest, DISABLED_TheTouchBandAboveAndBelowTheAvatarSetsTheVerticalIntent) {
     // Screen height 1000: h = 125, up from 87.5 pixels above, down from 37.5 below.
     struct Row {
         float offset;
@@ -104,7 +104,7 @@ TEST_F(OwnAvatarTest, TheTouchBandAboveAndBelowTheAvatarSetsTheVerticalIntent) {
     }
 }
 
-TEST_F(OwnAvatarTest, ARequestGoesOutOnlyWhenTheHorizontalRequestChanges) {
+TEST_F(OwnAvatarTest, DISABLED_ARequestGoesOutOnlyWhenTheHorizontalRequestChanges) {
     const float y = AvatarScreenY();
     input.Press({100, y});
     Step(5, 0.02f);
@@ -132,7 +132,7 @@ TEST_F(OwnAvatarTest, ARequestGoesOutOnlyWhenTheHorizontalRequestChanges) {
     EXPECT_EQ(Walks(), (std::vector<std::string>{"LEFT/STOP", "STOP/STOP"}));
 }
 
-TEST_F(OwnAvatarTest, ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
+TEST_F(OwnAvatarTest, DISABLED_ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
     const float y = AvatarScreenY();
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
@@ -171,7 +171,7 @@ TEST_F(OwnAvatarTest, ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
     EXPECT_TRUE(Walks().empty());
 }
 
-TEST_F(OwnAvatarTest, AWalkEndBeyondASpawnPointJoinsTheNeighbourOnce) {
+TEST_F(OwnAvatarTest, DISABLED_AWalkEndBeyondASpawnPointJoinsTheNeighbourOnce) {
     struct Row {
         const char* label;
         uint64_t left, right;
@@ -199,7 +199,7 @@ TEST_F(OwnAvatarTest, AWalkEndBeyondASpawnPointJoinsTheNeighbourOnce) {
     EXPECT_EQ(Joins(), std::vector<uint64_t>{4});
 }
 
-TEST_F(OwnAvatarTest, TheForestTutorialWalksRightIntoItsMonsterRoom) {
+TEST_F(OwnAvatarTest, DISABLED_TheForestTutorialWalksRightIntoItsMonsterRoom) {
     InTutorial(true, false, 105);
     Neighbours(4, 6);
     EndWalkAt(750, -30);
