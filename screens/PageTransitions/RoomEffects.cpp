@@ -87,6 +87,7 @@ void AddRoomEffects(engine::GameObject& root, int64_t pageId) {
     if (pageId == kTown) {
         TownWeather(root);
         TownAmbience(root);
+        RoomRegion(root);
         return;
     }
     if (pageId == kWharf) {
