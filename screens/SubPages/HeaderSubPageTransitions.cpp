@@ -14,23 +14,13 @@ void StandInWindow::Build() {
     });
 }
 
-namespace {
-template <class Screen>
-void Register(std::string_view folder, const char* title) {
-    const engine::Template window(ScreenTemplateName<Screen>(), [title](engine::GameObject& root) {
-        root.AddComponent<StandInWindow>(title);
-    });
-    RegisterScreen<Screen>(folder, {window, 0, false, true});
-}
-}  // namespace
-
 void RegisterHeaderSubPages(std::string_view folder) {
     const auto& T = HeaderTexts.windows;
-    Register<SubPageNavigatorSelectTransition>(folder, T.navigator);
-    Register<SubPageFishingHelpTransition>(folder, T.fishingHelp);
-    Register<SubPageQuestHelpTransition>(folder, T.questHelp);
-    Register<SubPageQuestDetailTransition>(folder, T.questDetail);
-    Register<SubPageRedHoodedGirlTransition>(folder, T.redHoodedGirl);
-    Register<SubPageTutorialDetailRewardTransition>(folder, T.tutorialReward);
-    Register<SubPageIdleCoinRewardTransition>(folder, T.idleCoinReward);
+    RegisterStandInScreen<SubPageNavigatorSelectTransition>(folder, T.navigator);
+    RegisterStandInScreen<SubPageFishingHelpTransition>(folder, T.fishingHelp);
+    RegisterStandInScreen<SubPageQuestHelpTransition>(folder, T.questHelp);
+    RegisterStandInScreen<SubPageQuestDetailTransition>(folder, T.questDetail);
+    RegisterStandInScreen<SubPageRedHoodedGirlTransition>(folder, T.redHoodedGirl);
+    RegisterStandInScreen<SubPageTutorialDetailRewardTransition>(folder, T.tutorialReward);
+    RegisterStandInScreen<SubPageIdleCoinRewardTransition>(folder, T.idleCoinReward);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/InstantWindow.h"
@@ -23,6 +24,15 @@ protected:
 private:
     std::string _title;
 };
+
+// Registers `Screen` with a stand-in window titled `title` (a text of a table, which outlives the template).
+template <class Screen>
+void RegisterStandInScreen(std::string_view folder, const char* title) {
+    const engine::Template window(ScreenTemplateName<Screen>(), [title](engine::GameObject& root) {
+        root.AddComponent<StandInWindow>(title);
+    });
+    RegisterScreen<Screen>(folder, {window, 0, false, true});
+}
 
 class SubPageNavigatorSelectTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};

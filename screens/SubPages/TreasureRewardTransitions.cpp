@@ -5,9 +5,6 @@
 #include "world/effects/CombatTexts.h"
 
 void RegisterTreasureRewardSubPages(std::string_view folder) {
-    using Screen = SubPagePlantingTreasureAvatarFurnituretRewardTransition;
-    const engine::Template window(ScreenTemplateName<Screen>(), [](engine::GameObject& root) {
-        root.AddComponent<StandInWindow>(LootDropTexts.treasureReward);
-    });
-    RegisterScreen<Screen>(folder, {window, 0, false, true});
+    RegisterStandInScreen<SubPagePlantingTreasureAvatarFurnituretRewardTransition>(folder,
+                                                                                 LootDropTexts.treasureReward);
 }
