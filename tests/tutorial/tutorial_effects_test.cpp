@@ -30,12 +30,13 @@ int CountUnder(engine::Transform* parent) {
 TEST_F(TutorialTest, TheBasicBeginGreetsASecondAfterTheRevealAndTheRevealMovesToTheSeedStep) {
     ShowPage();
     Set(1);
+    Run(0.05f);
     ASSERT_TRUE(tutorial->RevealEffect());
     EXPECT_EQ(tutorial->RevealEffect()->transform()->parent(), page->transform());
     const auto at = tutorial->RevealEffect()->transform()->localPosition();
     EXPECT_FLOAT_EQ(at.x, 1.4f);
     EXPECT_FLOAT_EQ(at.y, 0.04f);
-    Run(0.9f);
+    Run(0.85f);
     EXPECT_EQ(ShownCount(kMayor), 0);
     Run(0.2f);
     EXPECT_EQ(ShownCount(kMayor), 1);
@@ -78,6 +79,7 @@ TEST_F(TutorialTest, TheQuestBeginNeedsAPageAndItsRevealLeavesTheQuestSteps) {
 TEST_F(TutorialTest, TheFirstPotIsHighlightedEmptyThenPlanted) {
     ShowPage();
     Set(3);
+    Run(0.05f);
     auto* empty = tutorial->SinglePotHighlight();
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->transform()->parent(), page->LandSpriteGroup.Get());
@@ -88,6 +90,7 @@ TEST_F(TutorialTest, TheFirstPotIsHighlightedEmptyThenPlanted) {
     EXPECT_FALSE(empty->_potWithSeed->activeSelf());
 
     Set(6);
+    EXPECT_TRUE(tutorial->SinglePotHighlight() != empty) << "at once, the page being known";
     Frames(2);
     auto* planted = tutorial->SinglePotHighlight();
     ASSERT_TRUE(planted);
@@ -107,6 +110,7 @@ TEST_F(TutorialTest, FourSeedsBoughtOneByOneLowerTheCoinsAndEndTheStep) {
     world->CraftingTokenValue.SetValue(3);
     tutorial->StoreCurrencyBeforeDoTutorial();
     Set(20);
+    Run(0.05f);
     const auto& pots = tutorial->BlinkPotHighlights();
     for (int i = 0; i < TutorialController::POT_COUNT; ++i) {
         ASSERT_TRUE(pots[i]);

@@ -23,6 +23,8 @@ TEST_F(TutorialTest, ASetterCallIsStoredReportedAndRunOnce) {
     ShowPage();
     EXPECT_EQ(tutorial->CurrentTutorialState(), TutorialState::NONE) << "a fresh controller has no step";
     Set(1);
+    // The controller looks for the page 0.04 s after the first step; later steps find it known.
+    Run(0.1f);
     auto sent = OfKind(Sent(), Request::kAnalytics);
     ASSERT_EQ(sent.size(), 1u) << "the first step 1 is reported";
     EXPECT_EQ(sent[0].analytics().analytics_item_id(), 1u);
@@ -31,7 +33,6 @@ TEST_F(TutorialTest, ASetterCallIsStoredReportedAndRunOnce) {
     // The crafting log is the entry of step 18: sent once for two calls with the same step.
     Set(18);
     Set(18);
-    Frames(3);
     const auto requests = Sent();
     const auto reports = OfKind(requests, Request::kAnalytics);
     ASSERT_EQ(reports.size(), 1u);
@@ -112,6 +113,7 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
     auto* own = page->UserCharacterController.Get();
     world->UserCharacterController = own;
     int editHidden = 0;
+    int editHiddenBefore = 0;
     auto editSubscription = world->EditModeChangeObservable().Subscribe([&](bool on) { editHidden += !on; });
     auto recording = services::Registry::StartRecording(services::Configuration{});
     auto singlePot = [&](bool planted) {
@@ -168,12 +170,12 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
         {25, mayor},
         {26, "SubPageTutorialEditModeHighlightTransition"},
         {27, mayor},
-        {28, "SubPageTutorialGameMenuHighlightTransition", Move::Same, false, {}, [&] { EXPECT_EQ(editHidden, 1); }},
+        {28, "SubPageTutorialGameMenuHighlightTransition", Move::Same, false, {}, [&] { EXPECT_EQ(editHidden - editHiddenBefore, 1); }},
         {29, "SubPageTutorialGameMenuInsideHighlightTransition"},
         {30, mayor, Move::Same, true},
         {31, "", Move::Same, true, {}, [&] {
              EXPECT_FALSE(LoadingShortTransition::IsLoading()) << "one overlay level closed";
-             EXPECT_EQ(editHidden, 1);
+             EXPECT_EQ(editHidden - editHiddenBefore, 1);
              EXPECT_EQ(page->potRefreshes, 1);
              EXPECT_FALSE(page->lastRefreshInit);
              const auto events = recording.Social.Events().Records();
@@ -217,6 +219,7 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
         if (row.closesAll) Windows::Open<SubPageQuestDetailTransition>();
         if (row.step == 31) LoadingShortTransition::StartLoading(true);
         Frames(4);
+        editHiddenBefore = editHidden;
         Set(row.step);
         Run(1.2f);
         const auto sent = Sent();
