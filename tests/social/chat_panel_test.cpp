@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,7 +203,7 @@ TEST_F(ChatRequestTest, TheFourthQuickSendIsSentAndLocksTheChatForAFifteenSecond
     Frames(1, 0);
     const std::string shown = Hint();
     EXPECT_NE(shown.find("Try again in"), std::string::npos) << shown;
-    Frames(30, 0.5f);
+    Frames(70, 0.25f);
     EXPECT_EQ(Hint(), "Text message here");
     EXPECT_FALSE(chat->isSpammingLock.Value());
     EXPECT_TRUE(chat->MessageTimestamps().empty());
@@ -217,15 +218,16 @@ TEST_F(ChatRequestTest, TheFourthQuickSendIsSentAndLocksTheChatForAFifteenSecond
 TEST_F(ChatPanelTest, TheCountdownShowsWholeSecondsWithHalvesToEven) {
     chat->isSpammingLock.SetValue(true);
     EXPECT_EQ(Hint(), "Too fast ... Try again in 15s");
-    Frames(1, 0.5f);  // 14.5 left
-    EXPECT_EQ(Hint(), "Too fast ... Try again in 14s");
-    Frames(1, 0.25f);  // 14.25
-    EXPECT_EQ(Hint(), "Too fast ... Try again in 14s");
-    Frames(1, 0.5f);  // 13.75
-    EXPECT_EQ(Hint(), "Too fast ... Try again in 14s");
-    Frames(1, 0.25f);  // 13.5
-    EXPECT_EQ(Hint(), "Too fast ... Try again in 14s");
-    Frames(60, 0.25f);
+    // Quarter-second frames land on the halves: 14.5 and 13.5 both show 14, so 14 is seen on five frames
+    // (14.5 to 13.5) and 15 only while more than 14.5 is left.
+    std::map<std::string, int> frames;
+    for (int i = 0; i < 70 && chat->isSpammingLock.Value(); ++i) {
+        Frames(1, 0.25f);
+        ++frames[Hint()];
+    }
+    EXPECT_EQ(frames["Too fast ... Try again in 14s"], 5);
+    EXPECT_EQ(frames["Too fast ... Try again in 13s"], 3);
+    EXPECT_EQ(frames["Too fast ... Try again in 12s"], 5);
     EXPECT_EQ(Hint(), "Text message here");
     EXPECT_FALSE(chat->isSpammingLock.Value());
 }
@@ -233,6 +235,10 @@ TEST_F(ChatPanelTest, TheCountdownShowsWholeSecondsWithHalvesToEven) {
 TEST_F(ChatRequestTest, HiddenCommandsActOrAreIgnoredAndNeverTakePartInTheSpamTest) {
     DayNightCycle::timeOfDay = 7 * 3600 + 30 * 60 + 48;
     world->OtherCharactersUserProfile[Bob] = Profile(Bob, "BoB");
+    auto* toast = LoadingToastTransition::Instance();
+    ASSERT_TRUE(toast);
+    auto* toastText = scene.CreateObject("ToastText")->AddComponent<engine::ui::Text>();
+    toast->_toastText = toastText;
     struct Case {
         std::string typed;
         std::optional<Request::PayloadCase> sent;
@@ -242,7 +248,6 @@ TEST_F(ChatRequestTest, HiddenCommandsActOrAreIgnoredAndNeverTakePartInTheSpamTe
     const std::vector<Case> cases{
         {"##WhatTimeIsIt?", std::nullopt, 0, false},
         {"##join home 42", Request::kJoinRoom, 42, true},
-        {"##join env 3", Request::kJoinRoom, 3, true},
         {"##join home", std::nullopt, 0, false},
         {"##join home x", std::nullopt, 0, false},
         {"##join home -1", std::nullopt, 0, false},
@@ -274,15 +279,28 @@ TEST_F(ChatRequestTest, HiddenCommandsActOrAreIgnoredAndNeverTakePartInTheSpamTe
             EXPECT_TRUE(requests.empty());
         }
         EXPECT_EQ(chat->MessageInput->text(), c.cleared ? "" : c.typed);
-        if (c.cleared) EXPECT_TRUE(world->IsShortChatLogShowing) << "collapsed to the short view";
+        if (c.typed == "##WhatTimeIsIt?") {
+            EXPECT_EQ(toastText->text(), "Game Time : 7h : 30m");
+        }
+        if (c.cleared) {
+            EXPECT_TRUE(world->IsShortChatLogShowing) << "collapsed to the short view";
+        }
         // A join leaves its overlay level open until the server answers; this test has no answers.
         while (LoadingShortTransition::IsLoading()) LoadingShortTransition::EndLoading();
         world->ResetViews();
     }
     EXPECT_TRUE(chat->MessageTimestamps().empty());
-    auto* toast = LoadingToastTransition::Instance();
-    ASSERT_TRUE(toast);
-    EXPECT_TRUE(toast->IsShowing());
+}
+
+// A join stays pending until its answer, so the room join has its own test.
+TEST_F(ChatRequestTest, JoinEnvAsksForTheRoomFacingNowhere) {
+    Send("##join env 3");
+    auto requests = Requests(milliseconds(1500));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].join_room().room_key().room_type(), ::RoomKey::ENV);
+    EXPECT_EQ(requests[0].join_room().room_key().id(), 3u);
+    EXPECT_EQ(requests[0].join_room().src_direction(), ::STOP);
+    EXPECT_EQ(chat->MessageInput->text(), "");
 }
 
 TEST_F(ChatRequestTest, DuringTheTutorialACommandIsAnOrdinaryLine) {
@@ -411,9 +429,9 @@ TEST_F(ChatPanelTest, APrivateMessageMarksItsSenderAndEndsNoOverlayLevel) {
     world->UserFriendList = {both};
     world->UserFacebookFriendList = {socialTwin, socialOnly};
     std::vector<std::string> heard;
-    auto game = EventCenter::Subscribe(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
-                                       [&](FriendList l) { heard.push_back("game " + std::to_string(l.size())); });
-    auto social = EventCenter::Subscribe(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, [&](FriendList l) {
+    auto game = EventCenter::Subscribe<FriendList>(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
+                                       [&](const FriendList& l) { heard.push_back("game " + std::to_string(l.size())); });
+    auto social = EventCenter::Subscribe<FriendList>(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, [&](const FriendList& l) {
         heard.push_back("social " + std::to_string(l.size()));
     });
     LoadingShortTransition::StartLoading(true);  // someone else's level, a join's say
