@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "shell/ui/Kit.h"
+#include "social/ChatKeyboardBridge.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatManagerView.h"
 #include "social/ChatMessageView.h"
@@ -133,6 +134,7 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                      .Flexible(1, 0);
     chat->MessageInput = input.component();
     chat->MessageInputHint = dynamic_cast<engine::ui::Text*>(input->placeholder.Get());
+    panel.gameObject()->AddComponent<ChatKeyboardBridge>()->_chatView = chat;
     chat->ButtonEmoji = SmallButton(row, "ButtonEmoji", ChatTexts.emoji).component();
     chat->ButtonSend = SmallButton(row, "ButtonSend", ChatTexts.send).component();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,12 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
+#include "services/Registry.h"
+#include "services/local/LoggingShareSheet.h"
 #include "shell/ShellScene.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "screens/SubPages/SocialSubPageTransitions.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
@@ -461,6 +467,94 @@ TEST_F(ChatPanelTest, APrivateMessageMarksItsSenderAndEndsNoOverlayLevel) {
     EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels - 1);
     EventCenter::Broadcast(QMGameEvent::GAME_ADD_FRIEND_RESULT, std::pair<bool, int64_t>{true, 42});
     EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels - 1);
+}
+
+TEST_F(ChatPanelTest, KeyboardReportsOutsideAWorldPageOnlyKeepTheHeightAndClosingPublishesTheDefault) {
+    std::vector<float> offsets;
+    auto offset = chat->CameraMovingWithChatKeyBroadSubjectObservable().Subscribe(
+        [&](float v) { offsets.push_back(v); });
+    offsets.clear();
+    chat->MessageInput->ActivateInputField();
+    chat->UpdateKeyboardHeight(300);
+    EXPECT_EQ(chat->KeyboardHeight(), 300);
+    EXPECT_EQ(world->KeyBoardHeight.Value(), 300);
+    EXPECT_FALSE(world->IsKeyShowing);
+    EXPECT_TRUE(offsets.empty()) << "no page: the camera is left alone";
+    chat->ResetKeyboardHeight();
+    EXPECT_EQ(world->KeyBoardHeight.Value(), 0);
+    EXPECT_EQ(offsets, std::vector<float>{0.4f});
+    EXPECT_TRUE(chat->ButtonShowShort->gameObject()->activeSelf());
+    offset.Dispose();
+}
+
+// The snapshot share with the recording services in a data folder of its own. No frame is drawn here, so
+// the capture lands only when the test writes the file.
+class ChatShareTest : public ChatPanelTest {
+protected:
+    void SetUp() override {
+        ChatPanelTest::SetUp();
+        services::Configuration config;
+        config.DataFolder = data.Path();
+        recording.emplace(services::Registry::StartRecording(config));
+        world->SetStatusOfChatView(true, false);
+        Frames(30);
+    }
+    void TearDown() override {
+        recording.reset();
+        services::Registry::Stop();
+        ChatPanelTest::TearDown();
+    }
+    std::vector<nlohmann::json> Shares() const { return recording->Share.Log().Records(); }
+    bool ChatShown() const { return chat->transform()->localPosition().y > -300; }
+
+    testing_support::TempFolder data;
+    std::optional<services::RecordingServices> recording;
+};
+
+TEST_F(ChatShareTest, TheSnapshotIsSharedWithTheLinkOnceTheCaptureLands) {
+    LoadingShortTransition::StartLoading(true);  // the snapshot button's level
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
+    EXPECT_FALSE(LoadingShortTransition::IsLoading());
+    EXPECT_TRUE(world->UserCharacterController->LostFocus);
+    Frames(30);  // 0.6 s: the chat and header hidden, the capture asked for
+    EXPECT_FALSE(ChatShown());
+    EXPECT_TRUE(Shares().empty());
+    std::ofstream(data.Path() / "Snapshot.png") << "png";
+    Frames(10);
+    ASSERT_EQ(Shares().size(), 1u);
+    const auto share = Shares()[0];
+    EXPECT_EQ(share["title"], "Quillmoor");
+    EXPECT_EQ(share["subject"], "Check out my life in Quillmoor! http://x/invite/7 ");
+    EXPECT_EQ(share["text"], "Check out my life in Quillmoor! http://x/invite/7 ");
+    EXPECT_NE(share["file"].get<std::string>().find("Snapshot.png"), std::string::npos);
+    EXPECT_FALSE(world->UserCharacterController->LostFocus);
+    Frames(30);
+    EXPECT_TRUE(ChatShown());
+}
+
+TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTheWorld) {
+    LoadingShortTransition::StartLoading(true);  // another flow's level
+    LoadingShortTransition::StartLoading(true);  // the snapshot's own
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
+    Frames(4 * 50);  // 4 s
+    EXPECT_TRUE(world->UserCharacterController->LostFocus) << "still waiting";
+    Frames(2 * 50);
+    EXPECT_FALSE(world->UserCharacterController->LostFocus);
+    EXPECT_TRUE(Shares().empty());
+    EXPECT_TRUE(LoadingShortTransition::IsLoading()) << "the other flow's level stays open";
+    Frames(30);
+    EXPECT_TRUE(ChatShown());
+}
+
+TEST_F(ChatShareTest, ALinkAnswerWhileAWindowIsOpenIsLeftToTheWindow) {
+    RegisterSocialSubPages();
+    Windows::Open<SubPageBonusFacebookLinkTransition>();
+    Frames(5);
+    if (!PopupController::Instance()->CurrentPopupTransition()) GTEST_SKIP() << "the stand-in window closed itself";
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
+    EXPECT_FALSE(world->UserCharacterController->LostFocus);
+    Frames(20);
+    EXPECT_TRUE(ChatShown());
 }
 
 }  // namespace
