@@ -12,6 +12,7 @@
 #include "characters/UserCharacterController.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
@@ -539,11 +540,15 @@ engine::Routine ChatManagerView::ShareSnapshot(std::string link) {
     const auto path = capture.PathOf(SNAPSHOT_FILE);
     bool captured = capture.Capture(std::string(SNAPSHOT_FILE));
     // A capture that never lands gives up, so taps on the world are not dead for the rest of the run.
-    for (float waited = 0; captured; waited += 0.1f) {
+    const double giveUpAt = engine::Time::unscaledTime() + CaptureWaitSeconds;
+    while (captured) {
         std::error_code error;
         if (std::filesystem::exists(path, error)) break;
-        if (waited >= CaptureWaitSeconds) captured = false;
-        else co_await engine::RealSeconds(0.1);
+        if (engine::Time::unscaledTime() >= giveUpAt) {
+            captured = false;
+        } else {
+            co_await engine::RealSeconds(0.1);
+        }
     }
     if (captured) {
         const std::string text = ChatTexts.snapshotShare + link + " ";

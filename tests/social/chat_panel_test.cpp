@@ -25,8 +25,6 @@
 #include "services/local/LoggingShareSheet.h"
 #include "shell/ShellScene.h"
 #include "shell/navigation/PopupController.h"
-#include "shell/navigation/Windows.h"
-#include "screens/SubPages/SocialSubPageTransitions.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
@@ -547,14 +545,15 @@ TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTh
 }
 
 TEST_F(ChatShareTest, ALinkAnswerWhileAWindowIsOpenIsLeftToTheWindow) {
-    RegisterSocialSubPages();
-    Windows::Open<SubPageBonusFacebookLinkTransition>();
-    Frames(5);
-    if (!PopupController::Instance()->CurrentPopupTransition()) GTEST_SKIP() << "the stand-in window closed itself";
+    auto popup = PopupController::Instance()->ObservableCommonPopupSelectButton(6).Subscribe([](auto) {});
+    ASSERT_TRUE(testsupport::StepUntil(scene, [] { return PopupController::Instance()->CurrentPopupTransition() != nullptr; }));
+    LoadingShortTransition::StartLoading(true);  // the window's own request
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     EXPECT_FALSE(world->UserCharacterController->LostFocus);
+    EXPECT_TRUE(LoadingShortTransition::IsLoading()) << "the window closes its own level";
     Frames(20);
     EXPECT_TRUE(ChatShown());
+    popup.Dispose();
 }
 
 }  // namespace
