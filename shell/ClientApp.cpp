@@ -42,6 +42,7 @@
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "social/EmojiAtlas.h"
 #include "world/DayNightCycle.h"
 #include "world/GiftObject.h"
 #include "world/HeaderTopGroupAView.h"
@@ -98,6 +99,8 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterPlantingPotSubPages();
     RegisterCharacterSubPages();
     RegisterTutorialPlantingSubPages();
+    // The chat's emoji faces are built in, not downloaded.
+    Social::RegisterEmojiAtlas();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

@@ -26,11 +26,13 @@ void ChatManagerShortView::UpdateMessageForShortView(const Domain::Chat::ChatMes
             if (found != world->OtherCharactersUserProfile.end()) speaker = found->second;
         }
         if (!speaker) continue;
-        const std::string_view colour = isYou              ? ChatManagerView::COLOR_ME_MESSAGE
+        const std::string_view colour = isYou               ? ChatManagerView::COLOR_ME_MESSAGE
                                         : speaker->IsMale() ? ChatManagerView::COLOR_MALE_MESSAGE
                                                             : ChatManagerView::COLOR_FEMALE_MESSAGE;
-        const std::string name = engine::ui::RichText::NoParse(isYou ? Social::ChatTexts.you : speaker->Username());
-        shown += Utils::Format(MESSAGE_FORMAT_SHORT, colour, name, engine::ui::RichText::NoParse(line.MessageString),
+        const std::string name =
+            engine::ui::RichText::NoParse(isYou ? Social::ChatTexts.you : speaker->Username());
+        shown += Utils::Format(MESSAGE_FORMAT_SHORT, colour, name,
+                               engine::ui::RichText::NoParse(line.MessageString),
                                i + 1 == _currentListMsg.size() ? "" : "\n");
     }
     text->SetSupportRichText(true);

@@ -50,7 +50,9 @@ namespace {
 using Domain::Enums::ChatMessageEnums;
 using Social::ChatTexts;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -85,7 +87,8 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
 }
 
 std::string RemoveAll(std::string text, std::string_view what) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
     return text;
 }
 
@@ -112,7 +115,8 @@ constexpr float kScrolledUp = 0.005f;
 void ChatManagerView::Start() {
     EventCenter::AddListener(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, this,
                              &ChatManagerView::ListenerForPrivateReceiver);
-    EventCenter::AddListener(QMGameEvent::GAME_GET_REFERRAL_LINK, this, &ChatManagerView::ListenerGetReferralLink);
+    EventCenter::AddListener(QMGameEvent::GAME_GET_REFERRAL_LINK, this,
+                             &ChatManagerView::ListenerGetReferralLink);
     if (auto* scrollbar = LogScrollbar.Get()) {
         engine::Ref<ChatManagerView> self(this);
         scrollbar->OnValueChanged()
@@ -141,7 +145,9 @@ void ChatManagerView::OnDestroy() {
     _showSequence.Kill();
 }
 
-void ChatManagerView::OnApplicationFocus(bool hasFocus) { _hasFocus = hasFocus; }
+void ChatManagerView::OnApplicationFocus(bool hasFocus) {
+    _hasFocus = hasFocus;
+}
 
 void ChatManagerView::Bind() {
     if (_isBind) return;
@@ -193,7 +199,8 @@ void ChatManagerView::OpenPrivateMessages() {
 
 void ChatManagerView::TakeSnapshot() {
     LoadingShortTransition::StartLoading(true);
-    if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_CAMERA);
+    if (auto* socket = SocketHandler::Instance())
+        socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_CAMERA);
 }
 
 void ChatManagerView::ShowShort() {
@@ -246,7 +253,8 @@ void ChatManagerView::RunCommand(const std::string& typed) {
         const double t = std::max(0.0f, DayNightCycle::timeOfDay);
         const auto h = static_cast<int64_t>(std::floor(t / 3600));
         const auto m = static_cast<int64_t>(std::floor((t - 3600.0 * static_cast<double>(h)) / 60));
-        if (auto* toasts = LoadingToastTransition::Instance()) toasts->Show(Utils::Format(ChatTexts.gameTime, h, m));
+        if (auto* toasts = LoadingToastTransition::Instance())
+            toasts->Show(Utils::Format(ChatTexts.gameTime, h, m));
         return;
     }
     const auto words = SplitAtBlanks(RemoveAll(text, "##"));
@@ -361,8 +369,8 @@ void ChatManagerView::ListenerOfUserChat(const Domain::Chat::ChatMessage& messag
             if (bubble) bubble->ShowIcon(message.EmojiResourceId());
             return;
         }
-        AddMessageToList(message.MessageString, false, static_cast<int>(me.UserPermission()), false, me.IsMale(),
-                         me.Username());
+        AddMessageToList(message.MessageString, false, static_cast<int>(me.UserPermission()), false,
+                         me.IsMale(), me.Username());
         if (bubble) bubble->ShowMessage(message.MessageString, false);
         return;
     }
@@ -396,19 +404,19 @@ void ChatManagerView::AddMessageToList(std::string message, bool isOther, int us
         const std::string_view colour = NameColour(isYou, isMale);
         entry.Kind = ChatMessageEnums::USER;
         switch (userPermission) {
-        case 0:
-            entry.Text = Utils::Format(MESSAGE_FORMAT, colour, name, said);
-            break;
-        case 1:
-            entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_MOD_MESSAGE,
-                                       ChatTexts.moderatorBadge, said);
-            break;
-        case 2:
-            entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_ADMIN_MESSAGE,
-                                       ChatTexts.adminBadge, said);
-            break;
-        default:
-            return;
+            case 0:
+                entry.Text = Utils::Format(MESSAGE_FORMAT, colour, name, said);
+                break;
+            case 1:
+                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_MOD_MESSAGE,
+                                           ChatTexts.moderatorBadge, said);
+                break;
+            case 2:
+                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_ADMIN_MESSAGE,
+                                           ChatTexts.adminBadge, said);
+                break;
+            default:
+                return;
         }
     }
     entry.Height = Measure(entry.Text, !isNpc);
@@ -458,7 +466,8 @@ void ChatManagerView::ClearChatLog() {
 
 float ChatManagerView::ScrollValue() const {
     if (auto* scrollbar = LogScrollbar.Get()) return scrollbar->value();
-    if (auto* list = ListView.Get(); list && list->scrollSize() > 0) return 1 - list->normalizedScrollPosition();
+    if (auto* list = ListView.Get(); list && list->scrollSize() > 0)
+        return 1 - list->normalizedScrollPosition();
     return 0;
 }
 
@@ -477,7 +486,9 @@ engine::Routine ChatManagerView::ScrollButtonRoutine() {
     if (ButtonScrollDown) ButtonScrollDown->gameObject()->SetActive(ScrollValue() > kScrolledUp);
 }
 
-int ChatManagerView::GetNumberOfCells(engine::ui::ListView&) { return static_cast<int>(_listMessages.size()); }
+int ChatManagerView::GetNumberOfCells(engine::ui::ListView&) {
+    return static_cast<int>(_listMessages.size());
+}
 
 float ChatManagerView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return 0;
@@ -487,7 +498,8 @@ float ChatManagerView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
 engine::ui::ListCellView* ChatManagerView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
     if (!CellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return nullptr;
     const auto& entry = _listMessages[static_cast<size_t>(dataIndex)];
-    auto* cell = dynamic_cast<ChatMessageView*>(list.GetCellView(CellTemplate, ChatMessageView::IdentifierOf(entry.Kind)));
+    auto* cell = dynamic_cast<ChatMessageView*>(
+        list.GetCellView(CellTemplate, ChatMessageView::IdentifierOf(entry.Kind)));
     if (!cell) return nullptr;
     cell->transform()->SetLocalPosition({0, 0, 0});
     cell->SetText(entry, LogWidth());
@@ -502,7 +514,8 @@ void ChatManagerView::ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage
     if (world->CurrentUserProfile && message.FromUser == world->CurrentUserProfile->UserUniqueId()) return;
     auto find = [&](const auto& list) -> std::shared_ptr<Domain::Friend::UserFriend> {
         for (const auto& entry : list)
-            if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == message.FromUser) return entry;
+            if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == message.FromUser)
+                return entry;
         return nullptr;
     };
     using FriendList = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
@@ -579,7 +592,8 @@ void ChatManagerView::UpdateKeyboardHeight(int keyboardHeight) {
     if (!page || page->PageId() < 0 || (world && world->IsEditMode())) return;
     auto* camera = engine::Camera::Main(*scene());
     if (!camera) return;
-    const float kh = camera->ScreenToWorldPoint({0, _keyboardHeight, 0}).y - camera->ScreenToWorldPoint({0, 0, 0}).y;
+    const float kh =
+        camera->ScreenToWorldPoint({0, _keyboardHeight, 0}).y - camera->ScreenToWorldPoint({0, 0, 0}).y;
     if (MessageInput && MessageInput->isFocused()) {
         if (world) world->IsKeyShowing = true;
         SetUsable(ButtonExpand.Get(), false);
@@ -626,7 +640,9 @@ void ChatManagerView::UpdateOriginalMessageInputPosition() {
 }
 
 void ChatManagerView::RestoreOriginalMessageInputPosition() {
-    if (MessageInput) if (auto* rect = dynamic_cast<engine::RectTransform*>(MessageInput->transform())) rect->anchoredPosition = _originalInputPosition;
+    if (MessageInput)
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(MessageInput->transform()))
+            rect->anchoredPosition = _originalInputPosition;
 }
 
 void ChatManagerView::SetChatContentSize(float height, float changeHeight) {

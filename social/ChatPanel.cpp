@@ -77,8 +77,9 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kChatOrder);
     const float width = Kit::Reference::Landscape.resolution.x;
 
-    // The world controller moves this object's local y: shown at −240, its bottom on the screen's.
-    auto panel = ui::Panel(ui::Wrap(*root), "ChatManagerView").Anchor(ui::Centre).Size(width, kPanelHeight);
+    // The world controller moves this object's local y: shown at −240, its bottom on the screen's; it starts
+    // out of sight below, and wakes when the content download has finished, as the header does.
+    auto panel = ui::Panel(ui::Wrap(*root), "ChatManagerView").Anchor(ui::Centre).Size(width, kPanelHeight).At(0, -800);
     panel.gameObject()->SetActive(false);
     auto* chat = panel.gameObject()->AddComponent<ChatManagerView>();
     auto content = ui::Panel(panel, "PanelContent").Anchor(ui::Fill);
@@ -96,8 +97,10 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     chat->ListView = list.component();
     chat->ListContent = list.component()->scrollRect()->content;
     chat->CellTemplate = CellTemplate(chat->LogWidth());
-    chat->ButtonScrollDown =
-        SmallButton(log, "ButtonScrollDown", ChatTexts.scrollDown).Anchor(ui::BottomRight).At(-40, 26).Shown(false);
+    chat->ButtonScrollDown = SmallButton(log, "ButtonScrollDown", ChatTexts.scrollDown)
+                                 .Anchor(ui::BottomRight)
+                                 .At(-40, 26)
+                                 .Shown(false);
     chat->ButtonShowShort =
         SmallButton(log, "ButtonShowShort", ChatTexts.showShort).Anchor(ui::TopRight).At(-40, -26);
 
@@ -108,8 +111,11 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                           .Size(width * 0.6f, 4 * (kLineSize + 4))
                           .At(-width * 0.2f, -480);
     auto* shortView = shortPanel.gameObject()->AddComponent<ChatManagerShortView>();
-    shortView->_textDisplayMessage =
-        LineText(shortPanel, "ShortText", width * 0.6f - 60).Anchor(ui::Fill).Inset(8, 0, 60, 0).Rich().component();
+    shortView->_textDisplayMessage = LineText(shortPanel, "ShortText", width * 0.6f - 60)
+                                         .Anchor(ui::Fill)
+                                         .Inset(8, 0, 60, 0)
+                                         .Rich()
+                                         .component();
     chat->ShortView = shortView;
     chat->ButtonShowFull =
         SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull).Anchor(ui::TopRight).At(-40, -26);
@@ -124,11 +130,17 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                    .Fill(Theme::Panel);
     auto pm = SmallButton(row, "ButtonPrivateMessage", ChatTexts.privateMessages);
     chat->ButtonPrivateMessage = pm.component();
-    chat->NotificationForPm =
-        ui::Picture(pm, "NotificationForPm").Anchor(ui::TopRight).Size(14, 14).Colour(Theme::Warning).Decor().Shown(false)
-            .gameObject();
+    chat->NotificationForPm = ui::Picture(pm, "NotificationForPm")
+                                  .Anchor(ui::TopRight)
+                                  .Size(14, 14)
+                                  .Colour(Theme::Warning)
+                                  .Decor()
+                                  .Shown(false)
+                                  .gameObject();
     chat->ButtonSnapshot = SmallButton(row, "ButtonSnapshot", ChatTexts.snapshot).component();
-    auto input = Kit::TextField(row, "MessageInput").MaxLength(ChatManagerView::MESSAGE_CHARACTER_LIMIT).FontSize(22)
+    auto input = Kit::TextField(row, "MessageInput")
+                     .MaxLength(ChatManagerView::MESSAGE_CHARACTER_LIMIT)
+                     .FontSize(22)
                      .Placeholder(ChatTexts.placeholder)
                      .Prefer(width - 4 * 72 - 40, 44)
                      .Flexible(1, 0);
@@ -145,7 +157,8 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                    .Size(8 * (kIconSide + 4) + 8, 5 * (kIconSide + 4) + 8)
                    .At(-8, kInputRowHeight + 4)
                    .Fill(Theme::Panel);
-    auto grid = ui::Grid(box, "Grid").Anchor(ui::Fill).Cell(kIconSide, kIconSide).Spacing(4, 4).Columns(8).Pad(4);
+    auto grid =
+        ui::Grid(box, "Grid").Anchor(ui::Fill).Cell(kIconSide, kIconSide).Spacing(4, 4).Columns(8).Pad(4);
     auto* emoji = box.gameObject()->AddComponent<EmojiIconBoxView>();
     emoji->_listViewTransform = grid.gameObject()->transform();
     emoji->_iconSelect = IconTemplate();
@@ -157,6 +170,5 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     chat->MeasureUserText = LineText(measure, "UserLine", chat->LogWidth()).Rich().component();
     chat->MeasureSystemText = LineText(measure, "SystemLine", chat->LogWidth()).component();
 
-    panel.gameObject()->SetActive(true);
     return chat;
 }

@@ -24,7 +24,8 @@ void EmojiIconBoxView::Bind(std::shared_ptr<IEmojiIconBoxViewModel> viewModel) {
         if (_iconSelect) {
             for (const auto& name : _viewMode->ListIconResourceName()) {
                 auto* made = scene()->Instantiate(_iconSelect, grid);
-                if (auto* icon = made ? made->GetComponent<IconButton>() : nullptr) icon->Bind(_viewMode, name);
+                if (auto* icon = made ? made->GetComponent<IconButton>() : nullptr)
+                    icon->Bind(_viewMode, name);
             }
         }
     }

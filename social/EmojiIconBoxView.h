@@ -24,7 +24,9 @@ public:
 class EmojiIconBoxViewModel : public IEmojiIconBoxViewModel {
 public:
     explicit EmojiIconBoxViewModel(std::vector<std::string> names) : _names(std::move(names)) {}
-    void SendEmojiIcon(const std::string& resourceName) override { _sendEmojiIconSubject.OnNext(resourceName); }
+    void SendEmojiIcon(const std::string& resourceName) override {
+        _sendEmojiIconSubject.OnNext(resourceName);
+    }
     engine::rx::Observable<std::string> SendEmojiIconObservable() const override {
         return _sendEmojiIconSubject.AsObservable();
     }

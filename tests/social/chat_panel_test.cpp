@@ -31,7 +31,9 @@
 #include "shell/startup/SceneDirector.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatManagerView.h"
+#include "social/EmojiAtlas.h"
 #include "social/EmojiIconBoxView.h"
+#include "shell/SpriteLoader.h"
 #include "social/PendingFriendRequests.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
@@ -59,8 +61,8 @@ std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id, std::stri
 
 std::shared_ptr<Domain::Friend::UserFriend> Friend(uint64_t id) {
     return std::make_shared<Domain::Friend::UserFriend>(Profile(id, "F" + std::to_string(id)),
-                                                        Domain::Avatar::Avatar{}, "", true, false, false, false,
-                                                        0, 0, 0);
+                                                        Domain::Avatar::Avatar{}, "", true, false, false,
+                                                        false, 0, 0, 0);
 }
 
 // What a line of markup shows: its spans' texts, and the colour of the first span.
@@ -87,7 +89,8 @@ protected:
         ASSERT_TRUE(chat);
         Frames(1);
         world->CurrentUserProfile = Profile(Own, "Me");
-        world->UserCharacterController = scene.CreateObject("Avatar")->AddComponent<UserCharacterController>();
+        world->UserCharacterController =
+            scene.CreateObject("Avatar")->AddComponent<UserCharacterController>();
         world->HeaderTopGroupAView->SetCurrentTutorialLog(true, true, true);
         world->DownloadComplete();
         chat->Bind();
@@ -370,7 +373,8 @@ TEST_F(ChatPanelTest, MarkupInANameOrLineIsShownAsTypedAndFakesNoBadge) {
     ASSERT_EQ(chat->Messages().size(), 1u);
     const auto spans = engine::ui::RichText::Parse(chat->Messages()[0].Text);
     EXPECT_EQ(Visible(chat->Messages()[0].Text), hostile + ": <color=#FF0000>(Admin)</color> obey");
-    for (const auto& span : spans) EXPECT_NE(span.style.color, std::optional<engine::Color>(engine::Color{1, 0, 0, 1}));
+    for (const auto& span : spans)
+        EXPECT_NE(span.style.color, std::optional<engine::Color>(engine::Color{1, 0, 0, 1}));
     // System lines (room names are players' words) are plain text.
     chat->AddSystemMessageToList("  <b>Home</b> of Bob  ");
     EXPECT_EQ(chat->Messages().back().Kind, Domain::Enums::ChatMessageEnums::SYSTEM);
@@ -426,6 +430,17 @@ TEST_F(ChatPanelTest, TheEmojiBoxOpensClosesAndClosesBeforeTheOwnerSends) {
     EXPECT_EQ(chat->MessageTimestamps().size(), 1u);
 }
 
+TEST_F(ChatPanelTest, TheBuiltInAtlasNamesTheFortyEmojiAndNoMore) {
+    Social::RegisterEmojiAtlas();
+    for (const char* name : {"Icon0001", "Icon0007", "Icon0040"}) {
+        auto sprite = SpriteLoader::Instance().LoadEmojiIcon(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite->rect().width, 32);
+    }
+    EXPECT_FALSE(SpriteLoader::Instance().LoadEmojiIcon("Icon0041"));
+    EXPECT_FALSE(SpriteLoader::Instance().LoadEmojiIcon(""));
+}
+
 TEST_F(ChatPanelTest, APrivateMessageMarksItsSenderAndEndsNoOverlayLevel) {
     auto both = Friend(40);
     auto socialTwin = Friend(40);
@@ -433,11 +448,12 @@ TEST_F(ChatPanelTest, APrivateMessageMarksItsSenderAndEndsNoOverlayLevel) {
     world->UserFriendList = {both};
     world->UserFacebookFriendList = {socialTwin, socialOnly};
     std::vector<std::string> heard;
-    auto game = EventCenter::Subscribe<FriendList>(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
-                                       [&](const FriendList& l) { heard.push_back("game " + std::to_string(l.size())); });
-    auto social = EventCenter::Subscribe<FriendList>(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, [&](const FriendList& l) {
-        heard.push_back("social " + std::to_string(l.size()));
-    });
+    auto game = EventCenter::Subscribe<FriendList>(
+        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
+        [&](const FriendList& l) { heard.push_back("game " + std::to_string(l.size())); });
+    auto social = EventCenter::Subscribe<FriendList>(
+        QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST,
+        [&](const FriendList& l) { heard.push_back("social " + std::to_string(l.size())); });
     LoadingShortTransition::StartLoading(true);  // someone else's level, a join's say
 
     auto pm = [](uint64_t from) { return Domain::Chat::FriendChatMessage{from, Own, "hi", 0}; };
@@ -546,7 +562,8 @@ TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTh
 
 TEST_F(ChatShareTest, ALinkAnswerWhileAWindowIsOpenIsLeftToTheWindow) {
     auto popup = PopupController::Instance()->ObservableCommonPopupSelectButton(6).Subscribe([](auto) {});
-    ASSERT_TRUE(testsupport::StepUntil(scene, [] { return PopupController::Instance()->CurrentPopupTransition() != nullptr; }));
+    ASSERT_TRUE(testsupport::StepUntil(
+        scene, [] { return PopupController::Instance()->CurrentPopupTransition() != nullptr; }));
     LoadingShortTransition::StartLoading(true);  // the window's own request
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     EXPECT_FALSE(world->UserCharacterController->LostFocus);
