@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,6 +16,7 @@
 #include "social/ChatManagerView.h"
 #include "social/ChatMessageView.h"
 #include "social/ChatTexts.h"
+#include "social/DragWindowView.h"
 #include "social/EmojiIconBoxView.h"
 
 namespace {
@@ -33,7 +35,7 @@ constexpr float kIconSide = 40;
 constexpr int kChatOrder = 50;
 
 ui::ButtonNode SmallButton(ui::Node parent, std::string name, const char* label) {
-    return Kit::Secondary(parent, std::move(name)).Label(label).Size(64, 44).Prefer(64, 44);
+    return Kit::Secondary(parent, std::move(name)).Label(label).Size(88, 44).Prefer(88, 44);
 }
 
 ui::TextNode LineText(ui::Node parent, std::string name, float width) {
@@ -74,12 +76,15 @@ engine::Template IconTemplate() {
 
 ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     auto* root = scene.CreateObject("ChatCanvas");
-    Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kChatOrder);
+    auto* canvas = Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kChatOrder);
     const float width = Kit::Reference::Landscape.resolution.x;
 
     // The world controller moves this object's local y: shown at −240, its bottom on the screen's; it starts
     // out of sight below, and wakes when the content download has finished, as the header does.
-    auto panel = ui::Panel(ui::Wrap(*root), "ChatManagerView").Anchor(ui::Centre).Size(width, kPanelHeight).At(0, -800);
+    auto panel = ui::Panel(ui::Wrap(*root), "ChatManagerView")
+                     .Anchor(ui::Centre)
+                     .Size(width, kPanelHeight)
+                     .At(0, -800);
     panel.gameObject()->SetActive(false);
     auto* chat = panel.gameObject()->AddComponent<ChatManagerView>();
     auto content = ui::Panel(panel, "PanelContent").Anchor(ui::Fill);
@@ -93,16 +98,26 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                    .At(-width * 0.2f, 0)
                    .Fill(Theme::Veil);
     chat->LogBackground = log.rectTransform();
-    auto list = ui::List(log, "ChatList").Anchor(ui::Fill).Inset(0, 6, 0, 6);
+    // The list hangs from the log's top, 5 units in; the strip under it holds the log's buttons.
+    auto list =
+        ui::List(log, "ChatList").Anchor(ui::TopStretch).Pivot({0.5f, 1}).Height(kLogHeight - 50).At(0, -5);
     chat->ListView = list.component();
-    chat->ListContent = list.component()->scrollRect()->content;
+    chat->ListContent = list.rectTransform();
     chat->CellTemplate = CellTemplate(chat->LogWidth());
     chat->ButtonScrollDown = SmallButton(log, "ButtonScrollDown", ChatTexts.scrollDown)
                                  .Anchor(ui::BottomRight)
                                  .At(-40, 26)
                                  .Shown(false);
     chat->ButtonShowShort =
-        SmallButton(log, "ButtonShowShort", ChatTexts.showShort).Anchor(ui::TopRight).At(-40, -26);
+        SmallButton(log, "ButtonShowShort", ChatTexts.showShort).Anchor(ui::BottomRight).At(-120, 26);
+    auto arrow = SmallButton(log, "ButtonExpand", ChatTexts.expand).Anchor(ui::BottomLeft).At(40, 26);
+    chat->ButtonExpand = arrow.component();
+    chat->ButtonExpandImage = arrow.gameObject()->GetComponent<engine::ui::Image>();
+    auto* drag = arrow.gameObject()->AddComponent<DragWindowView>();
+    drag->_chatManagerView = chat;
+    drag->_currentCanvas = canvas;
+    drag->_buttonArrow = arrow.component();
+    drag->_buttonArrowObject = arrow.gameObject()->transform();
 
     // The short view in the same place, out of sight until the log collapses.
     auto shortPanel = ui::Panel(content, "ChatManagerShortView")
@@ -142,7 +157,7 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                      .MaxLength(ChatManagerView::MESSAGE_CHARACTER_LIMIT)
                      .FontSize(22)
                      .Placeholder(ChatTexts.placeholder)
-                     .Prefer(width - 4 * 72 - 40, 44)
+                     .Prefer(width - 4 * 96 - 40, 44)
                      .Flexible(1, 0);
     chat->MessageInput = input.component();
     chat->MessageInputHint = dynamic_cast<engine::ui::Text*>(input->placeholder.Get());

@@ -19,6 +19,7 @@ struct ChatTextTable {
     const char* showFull = "^";
     const char* showShort = "v";
     const char* scrollDown = "New";
+    const char* expand = "<>";
 };
 inline constexpr ChatTextTable ChatTexts{};
 

@@ -14,6 +14,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@
 #include "services/Registry.h"
 #include "services/local/LoggingShareSheet.h"
 #include "shell/ShellScene.h"
+#include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -31,9 +33,9 @@
 #include "shell/startup/SceneDirector.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatManagerView.h"
+#include "social/DragWindowView.h"
 #include "social/EmojiAtlas.h"
 #include "social/EmojiIconBoxView.h"
-#include "shell/SpriteLoader.h"
 #include "social/PendingFriendRequests.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
@@ -428,6 +430,46 @@ TEST_F(ChatPanelTest, TheEmojiBoxOpensClosesAndClosesBeforeTheOwnerSends) {
     grid->GetChild(6)->gameObject()->GetComponent<IconButton>()->_buttonComponent->Click();
     EXPECT_FALSE(box->IsShowing());
     EXPECT_EQ(chat->MessageTimestamps().size(), 1u);
+}
+
+TEST_F(ChatPanelTest, TheArrowExpandsTheLogToSixTenthsOfTheCanvasAndTheKeyboardCollapsesIt) {
+    engine::Screen::SetSize(1280, 800);
+    auto* root = scene.CreateObject("Canvas800");
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    auto* owner = scene.CreateObject("Chat800", root->transform());
+    owner->SetActive(false);
+    auto* bare = owner->AddComponent<ChatManagerView>();
+    bare->LogBackground = scene.CreateObject("Log", owner->transform())->MakeRect();
+    bare->ListContent = scene.CreateObject("List", owner->transform())->MakeRect();
+    auto* arrowObject = scene.CreateObject("Arrow", owner->transform());
+    arrowObject->MakeRect();
+    auto* arrow = arrowObject->AddComponent<engine::ui::Button>();
+    auto* drag = arrowObject->AddComponent<DragWindowView>();
+    drag->_chatManagerView = bare;
+    drag->_currentCanvas = canvas;
+    drag->_buttonArrow = arrow;
+    drag->_buttonArrowObject = arrowObject->transform();
+    owner->SetActive(true);
+    Frames(1);
+
+    arrow->Click();
+    EXPECT_TRUE(drag->IsExpanded());
+    EXPECT_FLOAT_EQ(bare->ListContent->sizeDelta.y, 430);
+    EXPECT_FLOAT_EQ(bare->LogBackground->sizeDelta.y, 480);
+    EXPECT_EQ(arrowObject->transform()->localScale(), DragWindowView::SCALE_FOR_ARROW_ICON_DOWN);
+    arrow->Click();
+    EXPECT_FLOAT_EQ(bare->ListContent->sizeDelta.y, 76.5f);
+    EXPECT_FLOAT_EQ(bare->LogBackground->sizeDelta.y, 126.5f);
+    EXPECT_EQ(arrowObject->transform()->localScale(), engine::Vector3::One());
+
+    // Expanded, then the keyboard shows: the next camera offset collapses the log.
+    arrow->Click();
+    world->IsKeyShowing = true;
+    bare->Bind();  // publishes the camera offset
+    Frames(1);
+    EXPECT_FALSE(drag->IsExpanded());
+    EXPECT_FLOAT_EQ(bare->LogBackground->sizeDelta.y, 126.5f);
+    engine::Screen::SetSize(1136, 640);
 }
 
 TEST_F(ChatPanelTest, TheBuiltInAtlasNamesTheFortyEmojiAndNoMore) {
