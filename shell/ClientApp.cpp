@@ -43,6 +43,7 @@
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "social/EmojiAtlas.h"
 #include "world/DayNightCycle.h"
 #include "world/GiftObject.h"
 #include "world/HeaderTopGroupAView.h"
@@ -100,6 +101,8 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterCharacterSubPages();
     RegisterTutorialPlantingSubPages();
     RegisterTutorialSubPages();
+    // The chat's emoji faces are built in, not downloaded.
+    Social::RegisterEmojiAtlas();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

@@ -16,6 +16,8 @@
 #include "shell/SoundLoaders.h"
 #include "shell/overlays/LoadingTexts.h"
 #include "shell/ui/Kit.h"
+#include "social/ChatManagerView.h"
+#include "social/ChatPanel.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/effects/EffectCameraController.h"
 #include "world/RemoteConfigController.h"
@@ -211,6 +213,8 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     auto* header = headerObject->AddComponent<HeaderTopGroupAView>();
     BuildHeader(*header);
     shell.world->HeaderTopGroupAView = header;
+    // The chat panel, one for the run as the header is; the world controller slides it in and out.
+    shell.world->ChatManagerView = BuildChatPanel(scene);
     // The camera's weather layers, which each world page sets for its room.
     shell.world->EffectCameraController =
         scene.CreateObject("EffectCameraController")->AddComponent<EffectCameraController>();

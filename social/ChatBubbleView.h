@@ -1,7 +1,6 @@
 #pragma once
-// The speech bubble over a character's head. For now it keeps the speaker's name, the newest three lines
-// and the background it is given, reports its size with each line and reports itself hidden a set time
-// after the last line; drawing the lines comes with the world chat.
+// The speech bubble over a character's head: keeps the speaker's name, shows the newest three lines as
+// written, reports its size with each line and reports itself hidden a set time after the last line.
 
 #include <deque>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 
 class ChatBubbleView : public engine::Cloneable<ChatBubbleView> {
 public:
@@ -45,6 +45,9 @@ protected:
     void OnDestroy() override { _pendingHide.Kill(); }
 
 private:
+    void ShowLines();
+
+    engine::Ref<engine::ui::Text> _messagesText;
     std::string _username;
     engine::Color _usernameColor = engine::Color::White();
     std::deque<std::string> _lines;

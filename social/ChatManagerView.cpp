@@ -1,19 +1,653 @@
 #include "social/ChatManagerView.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "characters/CharacterBubbleController.h"
+#include "characters/OtherCharacterController.h"
+#include "characters/UserCharacterController.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/Culture.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "net/SocketHandler.h"
+#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "services/Registry.h"
+#include "shell/navigation/PageRouter.h"
+#include "shell/navigation/PageTransition.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/overlays/LoadingToastTransition.h"
+#include "social/ChatManagerShortView.h"
+#include "social/ChatMessageView.h"
+#include "social/ChatTexts.h"
+#include "social/EmojiIconBoxView.h"
+#include "tutorial/TutorialController.h"
+#include "world/DayNightCycle.h"
 #include "world/GameController.h"
 
 namespace {
+
+using Domain::Enums::ChatMessageEnums;
+using Social::ChatTexts;
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
-}  // namespace
 
-void ChatManagerView::AddSystemMessageToList(std::string_view text) {
+std::string Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    if (!text.empty()) _systemMessages.emplace_back(text);
+    return std::string(text);
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Digits only, and within 64 bits: "+5", " 5", "5x" and "-1" are no ids.
+std::optional<uint64_t> ReadId(std::string_view word) {
+    if (word.empty()) return std::nullopt;
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> SplitAtBlanks(const std::string& text) {
+    std::vector<std::string> words{""};
+    for (char c : text) {
+        if (c == ' ')
+            words.emplace_back();
+        else
+            words.back() += c;
+    }
+    return words;
+}
+
+std::string RemoveAll(std::string text, std::string_view what) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
+    return text;
+}
+
+int64_t LocalMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(Utils::Culture::UtcNow().time_since_epoch()).count();
+}
+
+std::string_view NameColour(bool isYou, bool isMale) {
+    if (isYou) return ChatManagerView::COLOR_ME_MESSAGE;
+    return isMale ? ChatManagerView::COLOR_MALE_MESSAGE : ChatManagerView::COLOR_FEMALE_MESSAGE;
+}
+
+void SetUsable(engine::ui::Selectable* control, bool usable) {
+    if (control) control->SetInteractable(usable);
+}
+
+// A line that is measured with no measuring text takes one line's height.
+constexpr float kFallbackLineHeight = 30;
+constexpr float kScrolledUp = 0.005f;
+
+}  // namespace
+
+void ChatManagerView::Start() {
+    EventCenter::AddListener(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, this,
+                             &ChatManagerView::ListenerForPrivateReceiver);
+    EventCenter::AddListener(QMGameEvent::GAME_GET_REFERRAL_LINK, this,
+                             &ChatManagerView::ListenerGetReferralLink);
+    if (auto* scrollbar = LogScrollbar.Get()) {
+        engine::Ref<ChatManagerView> self(this);
+        scrollbar->OnValueChanged()
+            .Subscribe([self](float) {
+                if (self) self->OnScrollbarChanged();
+            })
+            .AddTo(this);
+    } else if (auto* list = ListView.Get()) {
+        engine::Ref<ChatManagerView> self(this);
+        list->ScrolledAsObservable()
+            .Subscribe([self](float) {
+                if (self) self->OnScrollbarChanged();
+            })
+            .AddTo(this);
+    }
+}
+
+void ChatManagerView::OnDestroy() {
+    EventCenter::RemoveListener(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, this,
+                                &ChatManagerView::ListenerForPrivateReceiver);
+    EventCenter::RemoveListener(QMGameEvent::GAME_GET_REFERRAL_LINK, this,
+                                &ChatManagerView::ListenerGetReferralLink);
+    _controls.Dispose();
+    _lockSubscription.Dispose();
+    _countdown.Kill();
+    _showSequence.Kill();
+}
+
+void ChatManagerView::OnApplicationFocus(bool hasFocus) {
+    _hasFocus = hasFocus;
+}
+
+void ChatManagerView::Bind() {
+    if (_isBind) return;
+    _isBind = true;
+    if (engine::Screen::height() > 0)
+        _ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    _cameraMovingWithChatKeyBroad.SetValueAndForceNotify(CAMERA_DEFAULT_VALUE);
+
+    engine::Ref<ChatManagerView> self(this);
+    auto onClick = [&](const engine::Ref<engine::ui::Button>& button, void (ChatManagerView::*method)()) {
+        if (!button) return;
+        _controls.Add(button->OnClickAsObservable().Subscribe([self, method](const auto&) {
+            if (self) (self.Get()->*method)();
+        }));
+    };
+    onClick(ButtonSend, &ChatManagerView::OnSendClicked);
+    if (ButtonEmoji) {
+        _controls.Add(ButtonEmoji->OnClickAsObservable().Subscribe([self](const auto&) {
+            if (self && self->EmojiIconBox) self->EmojiIconBox->ShowHideWindow(false);
+        }));
+    }
+    std::vector<std::string> names;
+    for (int i = 1; i <= 40; ++i) names.push_back(Utils::Format("Icon{0:D4}", i));
+    auto emojis = std::make_shared<EmojiIconBoxViewModel>(std::move(names));
+    if (EmojiIconBox) EmojiIconBox->Bind(emojis);
+    _controls.Add(emojis->SendEmojiIconObservable().Subscribe([self](const std::string& name) {
+        if (self) self->OnEmojiChosen(name);
+    }));
+    if (ButtonScrollDown) {
+        _controls.Add(ButtonScrollDown->OnClickAsObservable().Subscribe([self](const auto&) {
+            if (!self) return;
+            self->ButtonScrollDown->gameObject()->SetActive(false);
+            if (self->ListView && !self->_listMessages.empty())
+                self->ListView->JumpToDataIndex(static_cast<int>(self->_listMessages.size()) - 1, 1, 1);
+        }));
+    }
+    onClick(ButtonPrivateMessage, &ChatManagerView::OpenPrivateMessages);
+    onClick(ButtonSnapshot, &ChatManagerView::TakeSnapshot);
+    onClick(ButtonShowShort, &ChatManagerView::ShowShort);
+    onClick(ButtonShowFull, &ChatManagerView::ShowFull);
+    if (ListView) ListView->SetDataSource(this);
+}
+
+void ChatManagerView::OpenPrivateMessages() {
+    auto* world = GameController::Instance();
+    if (!world) return;
+    Windows::Open<SubPageFriendListTransition>(world->SubjectForOpenFriendList().AsObserver());
+}
+
+void ChatManagerView::TakeSnapshot() {
+    LoadingShortTransition::StartLoading(true);
+    if (auto* socket = SocketHandler::Instance())
+        socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_CAMERA);
+}
+
+void ChatManagerView::ShowShort() {
+    _showSequence.Kill();
+    _showSequence = engine::tween::NewSequence();
+    if (LogBackground) _showSequence.Append(engine::tween::MoveLocalY(LogBackground.Get(), -480, 0.1f));
+    if (ShortView) _showSequence.Append(engine::tween::MoveLocalY(ShortView->transform(), 7, 0.1f));
+    _showSequence.OnComplete([] {
+        if (auto* world = GameController::Instance()) world->IsShortChatLogShowing = true;
+    });
+    _showSequence.SetLink(this);
+}
+
+void ChatManagerView::ShowFull() {
+    _showSequence.Kill();
+    _showSequence = engine::tween::NewSequence();
+    if (ShortView) _showSequence.Append(engine::tween::MoveLocalY(ShortView->transform(), -480, 0.1f));
+    if (LogBackground) _showSequence.Append(engine::tween::MoveLocalY(LogBackground.Get(), 0, 0.1f));
+    _showSequence.OnComplete([] {
+        if (auto* world = GameController::Instance()) world->IsShortChatLogShowing = false;
+    });
+    _showSequence.SetLink(this);
+}
+
+// --- Sending ---
+
+void ChatManagerView::OnSendClicked() {
+    if (!MessageInput) return;
+    std::string text = MessageInput->text();
+    if (text.empty()) return;
+    if (text.rfind("##", 0) != 0 || TutorialController::DoingTutorial()) {
+        if (isSpammingLock.Value()) return;
+        AddMessageTimestampAndCheckSpam();
+        if (auto* socket = SocketHandler::Instance()) socket->SendChatMessage(text);
+        MessageInput->SetText("");
+        return;
+    }
+    RunCommand(text);
+}
+
+void ChatManagerView::OnEmojiChosen(const std::string& resourceName) {
+    if (isSpammingLock.Value()) return;
+    AddMessageTimestampAndCheckSpam();
+    if (auto* socket = SocketHandler::Instance()) socket->SendChatMessage(":" + resourceName + ":");
+}
+
+void ChatManagerView::RunCommand(const std::string& typed) {
+    const std::string text = Lowered(typed);
+    if (text == "##whattimeisit?") {
+        const double t = std::max(0.0f, DayNightCycle::timeOfDay);
+        const auto h = static_cast<int64_t>(std::floor(t / 3600));
+        const auto m = static_cast<int64_t>(std::floor((t - 3600.0 * static_cast<double>(h)) / 60));
+        if (auto* toasts = LoadingToastTransition::Instance())
+            toasts->Show(Utils::Format(ChatTexts.gameTime, h, m));
+        return;
+    }
+    const auto words = SplitAtBlanks(RemoveAll(text, "##"));
+    auto* socket = SocketHandler::Instance();
+    const std::string& command = words[0];
+    if (command == "hide") {
+        ClosingSteps();
+    } else if (command == "join") {
+        auto id = words.size() >= 3 ? ReadId(words[2]) : std::nullopt;
+        if (!id) return;
+        if (socket && words[1] == "home") socket->JoinRoomTypeHome(*id);
+        if (socket && words[1] == "env") socket->JoinRoomTypeEnv(*id, false, ::STOP);
+        ClosingSteps();
+    } else if (command == "kick") {
+        if (words.size() < 2) return;
+        std::optional<uint64_t> target = ReadId(words[1]);
+        if (!target) {
+            if (auto* world = GameController::Instance()) {
+                for (const auto& [id, profile] : world->OtherCharactersUserProfile) {
+                    if (profile && Lowered(profile->Username()) == words[1]) {
+                        target = id;
+                        break;
+                    }
+                }
+            }
+        }
+        if (target && socket) socket->RequestKickUserFromHome(*target);
+        ClosingSteps();
+    }
+}
+
+void ChatManagerView::ClosingSteps() {
+    if (!MessageInput) return;
+    MessageInput->SetText("");
+    ShowShort();
+    MessageInput->DeactivateInputField(engine::ui::EndEditReason::KeyboardDone);
+}
+
+void ChatManagerView::AddMessageTimestampAndCheckSpam() {
+    if (isSpammingLock.Value()) return;
+    _messageTimestamps.push_back(LocalMilliseconds());
+    if (_messageTimestamps.size() > static_cast<size_t>(TOTAL_MESSAGE_WILL_LOCK_SPAMMING)) {
+        _messageTimestamps.erase(_messageTimestamps.begin());
+        if (_messageTimestamps.back() - _messageTimestamps.front() < MMSECONDS_FOR_MESSAGES_FOR_LOCK)
+            isSpammingLock.SetValue(true);
+    }
+}
+
+void ChatManagerView::AddEventsOfSpamming() {
+    engine::Ref<ChatManagerView> self(this);
+    _lockSubscription.Set(isSpammingLock.Subscribe([self](bool locked) {
+        if (self) self->OnLockChanged(locked);
+    }));
+}
+
+void ChatManagerView::OnLockChanged(bool locked) {
+    _countdown.Kill();
+    if (!locked) {
+        if (MessageInputHint) MessageInputHint->SetText(ChatTexts.placeholder);
+        SetControlsUsable(true);
+        return;
+    }
+    SetControlsUsable(false);
+    UpdateSecondForInputHint(TOTAL_SECONDS_FOR_LOCK_SPAMMING);
+    engine::Ref<ChatManagerView> self(this);
+    _countdown = engine::tween::To(TOTAL_SECONDS_FOR_LOCK_SPAMMING, 0, TOTAL_SECONDS_FOR_LOCK_SPAMMING,
+                                   [self](float value) {
+                                       if (self) self->UpdateSecondForInputHint(value);
+                                   });
+    _countdown.SetEase(engine::tween::Ease::Linear).SetLink(this).OnComplete([self] {
+        if (!self) return;
+        if (self->MessageInputHint) self->MessageInputHint->SetText(ChatTexts.placeholder);
+        self->_messageTimestamps.clear();
+        // The flag's own handler makes the controls usable again.
+        self->isSpammingLock.SetValue(false);
+        self->SetControlsUsable(true);
+    });
+}
+
+void ChatManagerView::UpdateSecondForInputHint(float seconds) {
+    // Halves go to the even neighbour, so 14.5 shows 14.
+    const auto shown = static_cast<int64_t>(std::nearbyint(seconds));
+    if (MessageInputHint) MessageInputHint->SetText(Utils::Format(ChatTexts.spamLocked, shown));
+    SetControlsUsable(false);
+}
+
+void ChatManagerView::SetControlsUsable(bool usable) {
+    SetUsable(ButtonSend.Get(), usable);
+    SetUsable(ButtonEmoji.Get(), usable);
+    if (auto* input = MessageInput.Get()) {
+        input->SetInteractable(usable);
+        input->readOnly = !usable;
+    }
+}
+
+// --- Receiving ---
+
+void ChatManagerView::ListenerOfUserChat(const Domain::Chat::ChatMessage& message) {
+    if (!_hasFocus) return;
+    const bool emoji = message.IsEmojiRequest();
+    // A lone ":" (or "::") names no icon: nothing over the head, nothing in the log.
+    if (emoji && message.EmojiResourceId().empty()) return;
+    if (!emoji && ShortView) ShortView->UpdateMessageForShortView(message);
+    auto* world = GameController::Instance();
+    if (!world || !world->CurrentUserProfile) return;
+    const auto& me = *world->CurrentUserProfile;
+    if (message.UserUniqueId == me.UserUniqueId()) {
+        auto* own = world->UserCharacterController.Get();
+        if (!own) return;
+        auto* bubble = own->CharacterBubbleController.Get();
+        if (emoji) {
+            if (bubble) bubble->ShowIcon(message.EmojiResourceId());
+            return;
+        }
+        AddMessageToList(message.MessageString, false, static_cast<int>(me.UserPermission()), false,
+                         me.IsMale(), me.Username());
+        if (bubble) bubble->ShowMessage(message.MessageString, false);
+        return;
+    }
+    if (!world->CheckUserExistOrNot(message.UserUniqueId)) return;
+    auto* other = world->OtherCharactersController.at(message.UserUniqueId).Get();
+    const auto& profile = world->OtherCharactersUserProfile.at(message.UserUniqueId);
+    auto* bubble = other ? other->CharacterBubbleController.Get() : nullptr;
+    if (emoji) {
+        if (bubble) bubble->ShowIcon(message.EmojiResourceId());
+        return;
+    }
+    if (bubble) bubble->ShowMessage(message.MessageString, false);
+    AddMessageToList(message.MessageString, true, static_cast<int>(profile->UserPermission()), false,
+                     profile->IsMale(), profile->Username());
+}
+
+void ChatManagerView::AddMessageToList(std::string message, bool isOther, int userPermission, bool isNpc,
+                                       bool isMale, std::string username) {
+    const std::string text = Trimmed(message);
+    if (text.empty()) return;
+    const bool needScrollDown = !isOther || !(ScrollValue() > kScrolledUp);
+    const bool isYou = !isOther;
+    ChatLogEntry entry;
+    if (isNpc) {
+        entry.Kind = ChatMessageEnums::NPC;
+        entry.Text = text;
+    } else {
+        // Names and lines are the players' own: shown as written, never as markup.
+        const std::string name = engine::ui::RichText::NoParse(isYou ? ChatTexts.you : username);
+        const std::string said = engine::ui::RichText::NoParse(text);
+        const std::string_view colour = NameColour(isYou, isMale);
+        entry.Kind = ChatMessageEnums::USER;
+        switch (userPermission) {
+            case 0:
+                entry.Text = Utils::Format(MESSAGE_FORMAT, colour, name, said);
+                break;
+            case 1:
+                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_MOD_MESSAGE,
+                                           ChatTexts.moderatorBadge, said);
+                break;
+            case 2:
+                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_ADMIN_MESSAGE,
+                                           ChatTexts.adminBadge, said);
+                break;
+            default:
+                return;
+        }
+    }
+    entry.Height = Measure(entry.Text, !isNpc);
+    Append(std::move(entry), needScrollDown);
+}
+
+void ChatManagerView::AddSystemMessageToList(std::string_view text) {
+    std::string line = Trimmed(text);
+    if (line.empty()) return;
+    // Room and home names are players' words too: system lines are shown literally.
+    ChatLogEntry entry{ChatMessageEnums::SYSTEM, std::move(line), 0};
+    entry.Height = Measure(entry.Text, false);
+    Append(std::move(entry), true);
+}
+
+float ChatManagerView::Measure(const std::string& text, bool rich) {
+    engine::ui::Text* measure = rich ? MeasureUserText.Get() : MeasureSystemText.Get();
+    if (!measure) return kFallbackLineHeight;
+    if (auto* rect = measure->rectTransform()) rect->sizeDelta = {LogWidth(), rect->sizeDelta.y};
+    measure->SetSupportRichText(rich);
+    measure->SetText(text);
+    return std::max(kFallbackLineHeight, std::ceil(measure->preferredHeight()) + 8);
+}
+
+void ChatManagerView::Append(ChatLogEntry entry, bool needScrollDown) {
+    _listMessages.push_back(std::move(entry));
+    InitUIsAfterAddNewMessage(needScrollDown);
+}
+
+void ChatManagerView::InitUIsAfterAddNewMessage(bool needScrollDown) {
+    auto* list = ListView.Get();
+    if (!list) return;
+    if (_listMessages.size() == 1) {
+        list->ReloadData();
+    } else if (needScrollDown && !list->isScrolling()) {
+        list->ReloadData();
+        list->JumpToDataIndex(static_cast<int>(_listMessages.size()) - 1, 1, 1);
+    } else {
+        list->ReloadDataKeepingPosition();
+    }
+}
+
+void ChatManagerView::ClearChatLog() {
+    _listMessages.clear();
+    if (ListView) ListView->ClearAll();
+}
+
+float ChatManagerView::ScrollValue() const {
+    if (auto* scrollbar = LogScrollbar.Get()) return scrollbar->value();
+    if (auto* list = ListView.Get(); list && list->scrollSize() > 0)
+        return 1 - list->normalizedScrollPosition();
+    return 0;
+}
+
+void ChatManagerView::OnScrollbarChanged() {
+    if (!ButtonScrollDown) return;
+    if (_listMessages.size() < 4) {
+        ButtonScrollDown->gameObject()->SetActive(false);
+        return;
+    }
+    StopRoutine(_scrollButtonRoutine);
+    _scrollButtonRoutine = StartRoutine(ScrollButtonRoutine());
+}
+
+engine::Routine ChatManagerView::ScrollButtonRoutine() {
+    co_await engine::Seconds(0.4);
+    if (ButtonScrollDown) ButtonScrollDown->gameObject()->SetActive(ScrollValue() > kScrolledUp);
+}
+
+int ChatManagerView::GetNumberOfCells(engine::ui::ListView&) {
+    return static_cast<int>(_listMessages.size());
+}
+
+float ChatManagerView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
+    if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return 0;
+    return _listMessages[static_cast<size_t>(dataIndex)].Height;
+}
+
+engine::ui::ListCellView* ChatManagerView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+    if (!CellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return nullptr;
+    const auto& entry = _listMessages[static_cast<size_t>(dataIndex)];
+    auto* cell = dynamic_cast<ChatMessageView*>(
+        list.GetCellView(CellTemplate, ChatMessageView::IdentifierOf(entry.Kind)));
+    if (!cell) return nullptr;
+    cell->transform()->SetLocalPosition({0, 0, 0});
+    cell->SetText(entry, LogWidth());
+    return cell;
+}
+
+// --- Private messages and shares ---
+
+void ChatManagerView::ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage message) {
+    auto* world = GameController::Instance();
+    if (!world) return;
+    if (world->CurrentUserProfile && message.FromUser == world->CurrentUserProfile->UserUniqueId()) return;
+    auto find = [&](const auto& list) -> std::shared_ptr<Domain::Friend::UserFriend> {
+        for (const auto& entry : list)
+            if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == message.FromUser)
+                return entry;
+        return nullptr;
+    };
+    using FriendList = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
+    if (auto game = find(world->UserFriendList)) {
+        game->SetUnreadStatusTo(true);
+        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, FriendList{game});
+        if (auto social = find(world->UserFacebookFriendList))
+            EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
+        return;
+    }
+    if (auto social = find(world->UserFacebookFriendList)) {
+        social->SetUnreadStatusTo(true);
+        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
+    }
+}
+
+void ChatManagerView::ListenerGetReferralLink(std::string link) {
+    if (auto* popups = PopupController::Instance(); popups && popups->CurrentPopupTransition()) return;
+    auto* world = GameController::Instance();
+    if (world && world->UserCharacterController) world->UserCharacterController->LostFocus = true;
+    std::error_code ignored;
+    std::filesystem::remove(services::Registry::Capture().PathOf(SNAPSHOT_FILE), ignored);
+    LoadingShortTransition::EndLoading();
+    StartRoutine(ShareSnapshot(std::move(link)));
+}
+
+engine::Routine ChatManagerView::ShareSnapshot(std::string link) {
+    auto* world = GameController::Instance();
+    if (world) {
+        world->SetStatusOfChatView(false, true);
+        world->SetStatusOfTopView(false);
+    }
+    co_await engine::RealSeconds(0.4);
+    auto& capture = services::Registry::Capture();
+    const auto path = capture.PathOf(SNAPSHOT_FILE);
+    bool captured = capture.Capture(std::string(SNAPSHOT_FILE));
+    // A capture that never lands gives up, so taps on the world are not dead for the rest of the run.
+    const double giveUpAt = engine::Time::unscaledTime() + CaptureWaitSeconds;
+    while (captured) {
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) break;
+        if (engine::Time::unscaledTime() >= giveUpAt) {
+            captured = false;
+        } else {
+            co_await engine::RealSeconds(0.1);
+        }
+    }
+    if (captured) {
+        const std::string text = ChatTexts.snapshotShare + link + " ";
+        services::Registry::Share().Share({Social::ApplicationDisplayName, text, text, path});
+    }
+    world = GameController::Instance();
+    if (world) {
+        if (world->UserCharacterController) world->UserCharacterController->LostFocus = false;
+        world->SetStatusOfChatView(true, true);
+        world->SetStatusOfTopView(true);
+    }
+    co_await engine::RealSeconds(0.2);
+}
+
+// --- Keyboard ---
+
+engine::ui::Canvas* ChatManagerView::Canvas() {
+    if (!_canvas) _canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    return _canvas.Get();
+}
+
+void ChatManagerView::UpdateKeyboardHeight(int keyboardHeight) {
+    _keyboardHeight = static_cast<float>(keyboardHeight);
+    auto* world = GameController::Instance();
+    if (world) world->KeyBoardHeight.SetValue(_keyboardHeight);
+    auto* router = PageRouter::Instance();
+    const auto& page = router ? router->CurrentPageTransition() : nullptr;
+    if (!page || page->PageId() < 0 || (world && world->IsEditMode())) return;
+    auto* camera = engine::Camera::Main(*scene());
+    if (!camera) return;
+    const float kh =
+        camera->ScreenToWorldPoint({0, _keyboardHeight, 0}).y - camera->ScreenToWorldPoint({0, 0, 0}).y;
+    if (MessageInput && MessageInput->isFocused()) {
+        if (world) world->IsKeyShowing = true;
+        SetUsable(ButtonExpand.Get(), false);
+        if (ButtonExpandImage) ButtonExpandImage->SetEnabled(false);
+        if (ButtonShowShort) ButtonShowShort->gameObject()->SetActive(false);
+        UpdateMessageInputPosition();
+        _cameraMovingWithChatKeyBroad.SetValueAndForceNotify(CAMERA_DEFAULT_VALUE - kh);
+        if (TopUiAnimator) TopUiAnimator->Play("HideTopUI");
+        return;
+    }
+    SetUsable(ButtonExpand.Get(), true);
+    if (ButtonExpandImage) ButtonExpandImage->SetEnabled(true);
+    if (ButtonShowShort) ButtonShowShort->gameObject()->SetActive(true);
+    _cameraMovingWithChatKeyBroad.SetValueAndForceNotify(CAMERA_DEFAULT_VALUE);
+    if (PanelContent) PanelContent->anchoredPosition = {0, 0};
+    if (world) world->IsKeyShowing = false;
+    if (TopUiAnimator) TopUiAnimator->Play("ShowTopUI");
 }
 
 void ChatManagerView::ResetKeyboardHeight() {
-    if (auto* world = GameController::Instance()) world->KeyBoardHeight.SetValue(0.0f);
+    _keyboardHeight = 0;
+    auto* world = GameController::Instance();
+    if (world) world->KeyBoardHeight.SetValue(0.0f);
+    SetUsable(ButtonExpand.Get(), true);
+    if (ButtonExpandImage) ButtonExpandImage->SetEnabled(true);
+    if (ButtonShowShort) ButtonShowShort->gameObject()->SetActive(true);
+    _cameraMovingWithChatKeyBroad.SetValueAndForceNotify(CAMERA_DEFAULT_VALUE);
+    if (PanelContent) PanelContent->anchoredPosition = {0, 0};
+    if (world) world->IsKeyShowing = false;
+    if (TopUiAnimator) TopUiAnimator->Play("ShowTopUI");
+}
+
+void ChatManagerView::UpdateMessageInputPosition() {
+    if (!PanelContent || !MessageInput || !MessageInput->simulateMobile) return;
+    auto* canvas = Canvas();
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+    PanelContent->anchoredPosition = {0, _keyboardHeight / scale};
+}
+
+void ChatManagerView::UpdateOriginalMessageInputPosition() {
+    if (MessageInput)
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(MessageInput->transform()))
+            _originalInputPosition = rect->anchoredPosition;
+}
+
+void ChatManagerView::RestoreOriginalMessageInputPosition() {
+    if (MessageInput)
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(MessageInput->transform()))
+            rect->anchoredPosition = _originalInputPosition;
+}
+
+void ChatManagerView::SetChatContentSize(float height, float changeHeight) {
+    if (ListContent) ListContent->sizeDelta = {ListContent->sizeDelta.x, height};
+    if (LogBackground) LogBackground->sizeDelta = {LogBackground->sizeDelta.x, height + 50};
+    if (ListContent) ListContent->anchoredPosition = {0, -5};
+    if (ListView) ListView->SetScrollPosition(ListView->scrollPosition() + changeHeight);
 }

@@ -1,7 +1,13 @@
 #pragma once
-// The world chat panel. This keeps the anti-spam lock and the system lines the world adds; the input, the
-// log, the buttons and the keyboard handling come with the chat.
+// The world chat panel, one for the whole run: sends the player's lines behind the spam lock and the hidden
+// "##" commands, shows every line of the room over its speaker and in the log, marks senders of private
+// messages unread, shares a snapshot with an invite link, and follows the phone's keyboard.
+//
+// Its widgets are made by BuildChatPanel (social/ChatPanel.h); every part is optional, so a bare panel
+// (as the other subsystems' tests add) still keeps the log and the lock.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,41 +15,178 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/routines/Routine.h"
+#include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "net/Domain/Chat/ChatMessages.h"
+#include "net/Domain/Enums/DomainEnums.h"
 
-class ChatManagerView : public engine::Component {
+namespace engine {
+class Animator;
+class RectTransform;
+}  // namespace engine
+namespace engine::ui {
+class Canvas;
+class Graphic;
+class Image;
+class InputField;
+class Scrollbar;
+class Text;
+}  // namespace engine::ui
+
+class ChatManagerShortView;
+class ChatMessageView;
+class EmojiIconBoxView;
+
+// One line of the log: its kind, the finished line and its height at the log width.
+struct ChatLogEntry {
+    Domain::Enums::ChatMessageEnums Kind = Domain::Enums::ChatMessageEnums::NONE;
+    std::string Text;
+    float Height = 0;
+};
+
+class ChatManagerView : public engine::Component, public engine::ui::IListViewDataSource {
 public:
+    static constexpr int TOTAL_MESSAGE_WILL_LOCK_SPAMMING = 3;
+    static constexpr int64_t MMSECONDS_FOR_MESSAGES_FOR_LOCK = 1000;
+    static constexpr float TOTAL_SECONDS_FOR_LOCK_SPAMMING = 15;
+    static constexpr float PADDING_FOR_CHAT_MESSAGE_ITEM = 20.0f;
+    static constexpr float CANVAS_HEIGHT_SETTING = 480.0f;
+    static constexpr std::string_view MESSAGE_FORMAT = "<color={0}>{1}</color>: {2}";
+    static constexpr std::string_view MOD_ADMIN_MESSAGE_FORMAT =
+        "<color={0}>{1}</color> <color={2}>({3})</color>: {4}";
+    static constexpr std::string_view COLOR_ME_MESSAGE = "#24B13F";
+    static constexpr std::string_view COLOR_MALE_MESSAGE = "#25CEFF";
+    static constexpr std::string_view COLOR_FEMALE_MESSAGE = "#FF87A9";
+    static constexpr std::string_view COLOR_MOD_MESSAGE = "#FFA500";
+    static constexpr std::string_view COLOR_ADMIN_MESSAGE = "#FF0000";
+    static constexpr float CAMERA_DEFAULT_VALUE = 0.4f;
+    // The characters the input takes; code points.
+    static constexpr int MESSAGE_CHARACTER_LIMIT = 200;
+    static constexpr std::string_view SNAPSHOT_FILE = "Snapshot.png";
+
+    // Scene-set parts, all optional (BuildChatPanel sets them).
+    engine::Ref<engine::ui::InputField> MessageInput;
+    engine::Ref<engine::ui::Text> MessageInputHint;
+    engine::Ref<engine::ui::Button> ButtonSend;
+    engine::Ref<engine::ui::Button> ButtonEmoji;
+    engine::Ref<engine::ui::Button> ButtonScrollDown;
+    engine::Ref<engine::ui::Button> ButtonExpand;
+    engine::Ref<engine::ui::Graphic> ButtonExpandImage;
     // The dot on the friend button: some friend has an unread message or asks to be a friend.
     engine::Ref<engine::GameObject> NotificationForPm;
     // The private-message and snapshot buttons, which the header shows and hides with its own controls.
     engine::Ref<engine::ui::Button> ButtonPrivateMessage;
     engine::Ref<engine::ui::Button> ButtonSnapshot;
-    // Locked until the content is ready.
+    engine::Ref<engine::ui::Button> ButtonShowFull;
+    engine::Ref<engine::ui::Button> ButtonShowShort;
+    engine::Ref<::EmojiIconBoxView> EmojiIconBox;
+    engine::Ref<::ChatManagerShortView> ShortView;
+    engine::Ref<engine::ui::ListView> ListView;
+    // Builds a log cell (a ChatMessageView); without it the list gets no cells.
+    engine::Template CellTemplate;
+    engine::Ref<engine::ui::Scrollbar> LogScrollbar;
+    // Lines are measured on these (rich text for player lines, plain for system lines).
+    engine::Ref<engine::ui::Text> MeasureUserText;
+    engine::Ref<engine::ui::Text> MeasureSystemText;
+    engine::Ref<engine::RectTransform> LogBackground;
+    engine::Ref<engine::RectTransform> ListContent;
+    engine::Ref<engine::RectTransform> PanelContent;
+    engine::Ref<engine::Animator> TopUiAnimator;
+
+    // Locked until the content is ready (the world controller opens it); true while the spam lock runs.
     engine::rx::ReactiveProperty<bool> isSpammingLock{true};
 
-    // Binds the panel's input, log and buttons; called on every page change.
-    virtual void Bind() {}
-    // Sets up the chat's anti-spam handling.
-    virtual void AddEventsOfSpamming() {}
+    // Binds the panel's controls; the world controller calls it on every page change, it acts once.
+    virtual void Bind();
+    // Makes the lock flag drive the controls; called when the content download completes.
+    virtual void AddEventsOfSpamming();
+    // Records a send and locks when this send and the two before it lie within one second.
+    void AddMessageTimestampAndCheckSpam();
+
+    // The send button and a chosen emoji.
+    void OnSendClicked();
+    void OnEmojiChosen(const std::string& resourceName);
+
+    // A world-chat line from the server.
+    virtual void ListenerOfUserChat(const Domain::Chat::ChatMessage& message);
+    void AddMessageToList(std::string message, bool isOther, int userPermission, bool isNpc, bool isMale,
+                          std::string username);
     // Trims the text and, when anything is left, adds it as a system line.
     void AddSystemMessageToList(std::string_view text);
-    const std::vector<std::string>& SystemMessages() const { return _systemMessages; }
-    // A world-chat line from the server; kept until the chat log shows it.
-    virtual void ListenerOfUserChat(const Domain::Chat::ChatMessage& message) {
-        _chatLines.push_back(message);
-    }
-    const std::vector<Domain::Chat::ChatMessage>& ChatLines() const { return _chatLines; }
-    // Keyboard height 0, here and on the world controller.
+    void ClearChatLog();
+    const std::vector<ChatLogEntry>& Messages() const { return _listMessages; }
+
+    void ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage message);
+    void ListenerGetReferralLink(std::string link);
+
+    // The phone's keyboard.
+    void UpdateKeyboardHeight(int keyboardHeight);
     virtual void ResetKeyboardHeight();
-    // The camera's lift for the chat keyboard; 0.4 until the keyboard handling comes with the chat.
+    void UpdateMessageInputPosition();
+    void UpdateOriginalMessageInputPosition();
+    void RestoreOriginalMessageInputPosition();
+    void SetChatContentSize(float height, float changeHeight);
+    // The camera's vertical offset: 0.4 less the keyboard's world height while the chat keyboard shows.
     engine::rx::Observable<float> CameraMovingWithChatKeyBroadSubjectObservable() const {
         return _cameraMovingWithChatKeyBroad.AsObservable();
     }
+    engine::ui::Canvas* Canvas();
+    float KeyboardHeight() const { return _keyboardHeight; }
+
+    // The log width: a canvas 480 high at the screen's shape, less the padding.
+    float LogWidth() const { return CANVAS_HEIGHT_SETTING * _ratio - PADDING_FOR_CHAT_MESSAGE_ITEM; }
+    bool HasFocus() const { return _hasFocus; }
+    bool IsBound() const { return _isBind; }
+    const std::vector<int64_t>& MessageTimestamps() const { return _messageTimestamps; }
+
+    // The share waits this long for the captured file; unscaled seconds.
+    float CaptureWaitSeconds = 5.0f;
+
+    // IListViewDataSource
+    int GetNumberOfCells(engine::ui::ListView& list) override;
+    float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
+    engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
-    engine::rx::ReactiveProperty<float> _cameraMovingWithChatKeyBroad{0.4f};
-    std::vector<std::string> _systemMessages;
-    std::vector<Domain::Chat::ChatMessage> _chatLines;
+    void RunCommand(const std::string& text);
+    void ClosingSteps();
+    void ShowShort();
+    void ShowFull();
+    void SetControlsUsable(bool usable);
+    void UpdateSecondForInputHint(float seconds);
+    void OnLockChanged(bool locked);
+    void Append(ChatLogEntry entry, bool needScrollDown);
+    void InitUIsAfterAddNewMessage(bool needScrollDown);
+    void OnScrollbarChanged();
+    float Measure(const std::string& text, bool rich);
+    float ScrollValue() const;
+    engine::Routine ScrollButtonRoutine();
+    engine::Routine ShareSnapshot(std::string link);
+    void OpenPrivateMessages();
+    void TakeSnapshot();
+
+    std::vector<ChatLogEntry> _listMessages;
+    std::vector<int64_t> _messageTimestamps;
+    bool _hasFocus = true;
+    bool _isBind = false;
+    float _ratio = 1;
+    float _keyboardHeight = 0;
+    engine::Vector2 _originalInputPosition{};
+    engine::Ref<engine::ui::Canvas> _canvas;
+    engine::rx::ReactiveProperty<float> _cameraMovingWithChatKeyBroad{CAMERA_DEFAULT_VALUE};
+    engine::tween::Sequence _showSequence;
+    engine::tween::Tween _countdown;
+    engine::RoutineHandle _scrollButtonRoutine;
+    engine::rx::SerialDisposable _lockSubscription;
+    engine::rx::CompositeDisposable _controls;
 };

@@ -8,6 +8,7 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "social/ChatManagerView.h"
+#include "social/PendingFriendRequests.h"
 #include "world/GameController.h"
 
 namespace {
@@ -69,7 +70,8 @@ void GameController::ListenerFriendList(FriendList friends) {
 }
 
 void GameController::ListenerUpdateFriendList(FriendList friends) {
-    LoadingShortTransition::EndLoading();
+    // Unread marks travel as updates too; only an answer to our own add request ends a level.
+    if (Social::PendingFriendRequests::TakeOne()) LoadingShortTransition::EndLoading();
     MergeFriends(UserFriendList, friends);
     UpdateFriendNotification();
 }
@@ -103,7 +105,7 @@ void GameController::ListenerFbCoinBatch(Domain::Friend::FacebookFriendCoinBatch
 }
 
 void GameController::ListenerForAddFriendResult(std::pair<bool, int64_t> result) {
-    LoadingShortTransition::EndLoading();
+    if (Social::PendingFriendRequests::TakeOne()) LoadingShortTransition::EndLoading();
     if (result.first) return;
     auto* popups = PopupController::Instance();
     if (!popups) return;

@@ -347,4 +347,10 @@ TEST(AutoplayRoadTest, AWrongPlayFileIsRefusedBeforeAnythingRuns) {
     EXPECT_NE(Slurp(temp.Path() / "client.log").find("missing.play"), std::string::npos);
 }
 
+// The world chat: a line typed into the panel and sent comes back from the stack into the log and the
+// bubble over the own head.
+TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
+    PlayAndCheckPictures("chat.play", {"chat.png"});
+}
+
 }  // namespace

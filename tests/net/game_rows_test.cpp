@@ -535,24 +535,28 @@ TEST_F(GameRowsWorldTest, ACombatUpdateIsQueuedForItsPlayer) {
 
 TEST_F(GameRowsWorldTest, ChatReachesThePanelOnlyWhileTheWorldIsThere) {
     Response r;
-    r.mutable_chat()->set_user_id(9);
+    r.mutable_chat()->set_user_id(Own);
     r.mutable_chat()->set_message("hi");
     Dispatch(r);
-    ASSERT_EQ(chat->ChatLines().size(), 1u);
-    EXPECT_EQ(chat->ChatLines()[0].MessageString, "hi");
+    ASSERT_EQ(chat->Messages().size(), 1u);
+    EXPECT_NE(chat->Messages()[0].Text.find("hi"), std::string::npos);
     engine::Object::DestroyImmediate(world->gameObject());
     EXPECT_NO_THROW(Dispatch(r));
-    EXPECT_EQ(chat->ChatLines().size(), 1u);
+    EXPECT_EQ(chat->Messages().size(), 1u);
 
     // The rows keep the controller they found: a later one is found in its place, a switched-off one is
     // passed over.
     auto* next = scene.CreateObject("World2")->AddComponent<GameController>();
+    next->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
+        Own, "Me", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0,
+        std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+    next->UserCharacterController = scene.CreateObject("Avatar2")->AddComponent<UserCharacterController>();
     next->ChatManagerView = chat;
     Dispatch(r);
-    EXPECT_EQ(chat->ChatLines().size(), 2u);
+    EXPECT_EQ(chat->Messages().size(), 2u);
     next->gameObject()->SetActive(false);
     Dispatch(r);
-    EXPECT_EQ(chat->ChatLines().size(), 2u);
+    EXPECT_EQ(chat->Messages().size(), 2u);
 }
 
 TEST_F(GameRowsWorldTest, BalancesBoostersAndQuestProgressReachTheWorld) {

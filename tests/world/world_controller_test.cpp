@@ -355,11 +355,12 @@ TEST_F(WorldControllerTest, ABossLeavingIsAnnouncedAndTheForestBannerCountsItsLe
     };
     remove(9, ::Response_EnvMobRemove::KILL);
     remove(1, ::Response_EnvMobRemove::KILL);
-    EXPECT_TRUE(chat->SystemMessages().empty()) << "an unknown id and a plain monster say nothing";
+    EXPECT_TRUE(chat->Messages().empty()) << "an unknown id and a plain monster say nothing";
     remove(2, ::Response_EnvMobRemove::KILL);
     remove(3, ::Response_EnvMobRemove::FLEE);
-    EXPECT_EQ(chat->SystemMessages(),
-              std::vector<std::string>({"Bramble Boss is killed!", "Bramble Boss has fled!"}));
+    ASSERT_EQ(chat->Messages().size(), 2u);
+    EXPECT_EQ(chat->Messages()[0].Text, "Bramble Boss is killed!");
+    EXPECT_EQ(chat->Messages()[1].Text, "Bramble Boss has fled!");
     EXPECT_TRUE(LoadingToastTransition::Instance()->IsShowing());
     EXPECT_EQ(world->NpcMonsterStates.Count(), 0);
 

@@ -158,14 +158,15 @@ TEST_F(WorldEditorScriptsTest, MonstersStandUnderTheirRootAndABossIsAnnounced) {
     EXPECT_EQ(slime->transform()->parent(), editor->_rootForMob.Get());
     EXPECT_TRUE(slime->IsBound());
     EXPECT_EQ(slime->EditorScripts(), editor);
-    EXPECT_TRUE(world->ChatManagerView->SystemMessages().empty());
+    EXPECT_TRUE(world->ChatManagerView->Messages().empty());
 
     NPCMonsterController* boss = editor->CreateNpcMonster(Monster(8, "Slime", true));
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->transform()->parent(), editor->_rootForBoss.Get());
     EXPECT_TRUE(boss->IsBoss());
     EXPECT_EQ(toastText->text(), "Slimelord Boss has appeared!");
-    EXPECT_EQ(world->ChatManagerView->SystemMessages(), std::vector<std::string>{"Slimelord Boss has appeared!"});
+    ASSERT_EQ(world->ChatManagerView->Messages().size(), 1u);
+    EXPECT_EQ(world->ChatManagerView->Messages()[0].Text, "Slimelord Boss has appeared!");
 
     // A monster whose template does not load gives no monster.
     EXPECT_EQ(editor->CreateNpcMonster(Monster(9, "NoSuchMob", false)), nullptr);

@@ -1,0 +1,189 @@
+#include "social/ChatPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "shell/ui/Kit.h"
+#include "social/ChatKeyboardBridge.h"
+#include "social/ChatManagerShortView.h"
+#include "social/ChatManagerView.h"
+#include "social/ChatMessageView.h"
+#include "social/ChatTexts.h"
+#include "social/DragWindowView.h"
+#include "social/EmojiIconBoxView.h"
+
+namespace {
+
+using Kit::Theme;
+using Social::ChatTexts;
+namespace ui = engine::ui::build;
+using engine::ui::TextAnchor;
+
+constexpr float kPanelHeight = 160;
+constexpr float kInputRowHeight = 56;
+constexpr float kLogHeight = 126.5f;
+constexpr float kLineSize = 20;
+constexpr float kIconSide = 40;
+// Above the world and the header, under the windows.
+constexpr int kChatOrder = 50;
+
+ui::ButtonNode SmallButton(ui::Node parent, std::string name, const char* label) {
+    return Kit::Secondary(parent, std::move(name)).Label(label).Size(88, 44).Prefer(88, 44);
+}
+
+ui::TextNode LineText(ui::Node parent, std::string name, float width) {
+    return ui::Text(parent, std::move(name))
+        .Anchor(ui::TopLeft)
+        .Pivot({0, 1})
+        .Size(width, 24)
+        .Size(kLineSize)
+        .Colour(Theme::Body)
+        .Align(TextAnchor::UpperLeft)
+        .Wrap(true);
+}
+
+// A log cell: one text per line kind, only the row's own shown.
+engine::Template CellTemplate(float width) {
+    return engine::Template("ChatLogCell", [width](engine::GameObject& root) {
+        ui::Wrap(root);
+        auto* cell = root.AddComponent<ChatMessageView>();
+        for (size_t i = 0; i < ChatMessageView::KindCount; ++i) {
+            auto text = LineText(root, "Kind" + std::to_string(i), width).At(10, 0);
+            cell->KindObjects[i] = text.gameObject();
+            cell->KindTexts[i] = text.component();
+        }
+    });
+}
+
+engine::Template IconTemplate() {
+    return engine::Template("EmojiIcon", [](engine::GameObject& root) {
+        auto face = ui::Wrap(root).Size(kIconSide, kIconSide);
+        auto button = ui::Button(face, "Button").Anchor(ui::Fill);
+        auto* icon = root.AddComponent<IconButton>();
+        icon->_buttonComponent = button.component();
+        icon->_imageComponent = ui::Picture(button, "Icon").Anchor(ui::Fill).Inset(2).Decor().component();
+    });
+}
+
+}  // namespace
+
+ChatManagerView* BuildChatPanel(engine::Scene& scene) {
+    auto* root = scene.CreateObject("ChatCanvas");
+    auto* canvas = Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kChatOrder);
+    const float width = Kit::Reference::Landscape.resolution.x;
+
+    // The world controller moves this object's local y: shown at −240, its bottom on the screen's; it starts
+    // out of sight below, and wakes when the content download has finished, as the header does.
+    auto panel = ui::Panel(ui::Wrap(*root), "ChatManagerView")
+                     .Anchor(ui::Centre)
+                     .Size(width, kPanelHeight)
+                     .At(0, -800);
+    panel.gameObject()->SetActive(false);
+    auto* chat = panel.gameObject()->AddComponent<ChatManagerView>();
+    auto content = ui::Panel(panel, "PanelContent").Anchor(ui::Fill);
+    chat->PanelContent = content.rectTransform();
+
+    // The log above the panel's middle, five lines high until expanded.
+    auto log = ui::Panel(content, "LogBackground")
+                   .Anchor(ui::Centre)
+                   .Pivot({0.5f, 0})
+                   .Size(width * 0.6f, kLogHeight)
+                   .At(-width * 0.2f, 0)
+                   .Fill(Theme::Veil);
+    chat->LogBackground = log.rectTransform();
+    // The list hangs from the log's top, 5 units in; the strip under it holds the log's buttons.
+    auto list =
+        ui::List(log, "ChatList").Anchor(ui::TopStretch).Pivot({0.5f, 1}).Height(kLogHeight - 50).At(0, -5);
+    chat->ListView = list.component();
+    chat->ListContent = list.rectTransform();
+    chat->CellTemplate = CellTemplate(chat->LogWidth());
+    chat->ButtonScrollDown = SmallButton(log, "ButtonScrollDown", ChatTexts.scrollDown)
+                                 .Anchor(ui::BottomRight)
+                                 .At(-40, 26)
+                                 .Shown(false);
+    chat->ButtonShowShort =
+        SmallButton(log, "ButtonShowShort", ChatTexts.showShort).Anchor(ui::BottomRight).At(-120, 26);
+    auto arrow = SmallButton(log, "ButtonExpand", ChatTexts.expand).Anchor(ui::BottomLeft).At(40, 26);
+    chat->ButtonExpand = arrow.component();
+    chat->ButtonExpandImage = arrow.gameObject()->GetComponent<engine::ui::Image>();
+    auto* drag = arrow.gameObject()->AddComponent<DragWindowView>();
+    drag->_chatManagerView = chat;
+    drag->_currentCanvas = canvas;
+    drag->_buttonArrow = arrow.component();
+    drag->_buttonArrowObject = arrow.gameObject()->transform();
+
+    // The short view in the same place, out of sight until the log collapses.
+    auto shortPanel = ui::Panel(content, "ChatManagerShortView")
+                          .Anchor(ui::Centre)
+                          .Pivot({0.5f, 0})
+                          .Size(width * 0.6f, 4 * (kLineSize + 4))
+                          .At(-width * 0.2f, -480);
+    auto* shortView = shortPanel.gameObject()->AddComponent<ChatManagerShortView>();
+    shortView->_textDisplayMessage = LineText(shortPanel, "ShortText", width * 0.6f - 60)
+                                         .Anchor(ui::Fill)
+                                         .Inset(8, 0, 60, 0)
+                                         .Rich()
+                                         .component();
+    chat->ShortView = shortView;
+    chat->ButtonShowFull =
+        SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull).Anchor(ui::TopRight).At(-40, -26);
+
+    // The input row along the bottom.
+    auto row = ui::Row(content, "InputRow")
+                   .Anchor(ui::BottomStretch)
+                   .Height(kInputRowHeight)
+                   .Pad(8, 6, 8, 6)
+                   .Spacing(8)
+                   .Align(TextAnchor::MiddleLeft)
+                   .Fill(Theme::Panel);
+    auto pm = SmallButton(row, "ButtonPrivateMessage", ChatTexts.privateMessages);
+    chat->ButtonPrivateMessage = pm.component();
+    chat->NotificationForPm = ui::Picture(pm, "NotificationForPm")
+                                  .Anchor(ui::TopRight)
+                                  .Size(14, 14)
+                                  .Colour(Theme::Warning)
+                                  .Decor()
+                                  .Shown(false)
+                                  .gameObject();
+    chat->ButtonSnapshot = SmallButton(row, "ButtonSnapshot", ChatTexts.snapshot).component();
+    auto input = Kit::TextField(row, "MessageInput")
+                     .MaxLength(ChatManagerView::MESSAGE_CHARACTER_LIMIT)
+                     .FontSize(22)
+                     .Placeholder(ChatTexts.placeholder)
+                     .Prefer(width - 4 * 96 - 40, 44)
+                     .Flexible(1, 0);
+    chat->MessageInput = input.component();
+    chat->MessageInputHint = dynamic_cast<engine::ui::Text*>(input->placeholder.Get());
+    panel.gameObject()->AddComponent<ChatKeyboardBridge>()->_chatView = chat;
+    chat->ButtonEmoji = SmallButton(row, "ButtonEmoji", ChatTexts.emoji).component();
+    chat->ButtonSend = SmallButton(row, "ButtonSend", ChatTexts.send).component();
+
+    // The emoji box over the row's right end.
+    auto box = ui::Panel(content, "EmojiIconBoxView")
+                   .Anchor(ui::BottomRight)
+                   .Pivot({1, 0})
+                   .Size(8 * (kIconSide + 4) + 8, 5 * (kIconSide + 4) + 8)
+                   .At(-8, kInputRowHeight + 4)
+                   .Fill(Theme::Panel);
+    auto grid =
+        ui::Grid(box, "Grid").Anchor(ui::Fill).Cell(kIconSide, kIconSide).Spacing(4, 4).Columns(8).Pad(4);
+    auto* emoji = box.gameObject()->AddComponent<EmojiIconBoxView>();
+    emoji->_listViewTransform = grid.gameObject()->transform();
+    emoji->_iconSelect = IconTemplate();
+    box.gameObject()->SetActive(false);
+    chat->EmojiIconBox = emoji;
+
+    // The measuring copies of the two line looks, never shown.
+    auto measure = ui::Panel(panel, "Measure").Shown(false);
+    chat->MeasureUserText = LineText(measure, "UserLine", chat->LogWidth()).Rich().component();
+    chat->MeasureSystemText = LineText(measure, "SystemLine", chat->LogWidth()).component();
+
+    return chat;
+}

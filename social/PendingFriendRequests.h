@@ -1,0 +1,25 @@
+#pragma once
+// The friend-add requests of this client that still await their answer. Each opened one level of the short
+// loading overlay; the first answer to arrive (a friend-list update or the add result) ends that level,
+// and answers with nothing pending end none, so they never close another flow's level.
+
+namespace Social {
+
+class PendingFriendRequests {
+public:
+    // A sender calls this when it opens its level and sends.
+    static void Register() { ++_count; }
+    // True, taking one, when a request was waiting: the caller ends one level.
+    static bool TakeOne() {
+        if (_count <= 0) return false;
+        --_count;
+        return true;
+    }
+    static int Count() { return _count; }
+    static void ResetForTests() { _count = 0; }
+
+private:
+    static inline int _count = 0;
+};
+
+}  // namespace Social

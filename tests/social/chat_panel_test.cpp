@@ -1,0 +1,618 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "characters/OtherCharacterController.h"
+#include "characters/UserCharacterController.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "foundation/Culture.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "net/SocketConnect.h"
+#include "services/Registry.h"
+#include "services/local/LoggingShareSheet.h"
+#include "shell/ShellScene.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/overlays/CommonPopupTable.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/overlays/LoadingToastTransition.h"
+#include "shell/startup/SceneDirector.h"
+#include "social/ChatManagerShortView.h"
+#include "social/ChatManagerView.h"
+#include "social/DragWindowView.h"
+#include "social/EmojiAtlas.h"
+#include "social/EmojiIconBoxView.h"
+#include "social/PendingFriendRequests.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/FrameClock.h"
+#include "tests/support/ScriptedGameServer.h"
+#include "world/DayNightCycle.h"
+#include "world/GameController.h"
+#include "world/HeaderTopGroupAView.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using Perm = Domain::Enums::UserPermission;
+using FriendList = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
+
+constexpr uint64_t Own = 7;
+constexpr uint64_t Bob = 12;  // a man in the room
+constexpr uint64_t Ann = 13;  // a woman in the room
+
+std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id, std::string name, bool male = true,
+                                                          Perm permission = Perm::Normal) {
+    return std::make_shared<Domain::UserProfile::UserProfile>(
+        id, std::move(name), male, permission, false, "", "", false, 0, 0, 0, 0,
+        std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+}
+
+std::shared_ptr<Domain::Friend::UserFriend> Friend(uint64_t id) {
+    return std::make_shared<Domain::Friend::UserFriend>(Profile(id, "F" + std::to_string(id)),
+                                                        Domain::Avatar::Avatar{}, "", true, false, false,
+                                                        false, 0, 0, 0);
+}
+
+// What a line of markup shows: its spans' texts, and the colour of the first span.
+std::string Visible(const std::string& markup) {
+    std::string shown;
+    for (const auto& span : engine::ui::RichText::Parse(markup)) shown += span.text;
+    return shown;
+}
+
+// The shell scene as the client builds it (the chat panel included), signed in with the tutorial done.
+class ChatPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::SettingsStore::OpenDefault(folder.Path());
+        engine::Screen::SetSize(1136, 640);
+        EventCenter::ResetForTests();
+        Social::PendingFriendRequests::ResetForTests();
+        SceneDirector::NoNeedRestartGame = true;
+        RegisterCommonPopups();
+        scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+        auto shell = BuildShellScene(scene, {nullptr, {}, "Test/ChatPages"});
+        world = shell.world;
+        chat = world->ChatManagerView.Get();
+        ASSERT_TRUE(chat);
+        Frames(1);
+        world->CurrentUserProfile = Profile(Own, "Me");
+        world->UserCharacterController =
+            scene.CreateObject("Avatar")->AddComponent<UserCharacterController>();
+        world->HeaderTopGroupAView->SetCurrentTutorialLog(true, true, true);
+        world->DownloadComplete();
+        chat->Bind();
+        Enter(Bob, Profile(Bob, "Bob", true));
+        Enter(Ann, Profile(Ann, "Ann", false));
+        Utils::Culture::SetClock([this] { return std::chrono::system_clock::time_point(now); });
+        Frames(1);
+    }
+    void TearDown() override {
+        Utils::Culture::SetClock({});
+        SceneDirector::NoNeedRestartGame = false;
+        EventCenter::ResetForTests();
+        Social::PendingFriendRequests::ResetForTests();
+        DayNightCycle::timeOfDay = -1;
+        engine::SettingsStore::CloseDefault();
+    }
+    void Enter(uint64_t id, std::shared_ptr<Domain::UserProfile::UserProfile> profile) {
+        world->OtherCharactersController[id] =
+            scene.CreateObject("Other" + std::to_string(id))->AddComponent<OtherCharacterController>();
+        world->OtherCharactersUserProfile[id] = std::move(profile);
+    }
+    void Frames(int n, float delta = 0.02f) {
+        for (int i = 0; i < n; ++i) scene.Step(delta);
+    }
+    void Type(const std::string& text) { chat->MessageInput->SetText(text); }
+    void Send(const std::string& text) {
+        Type(text);
+        chat->ButtonSend->Click();
+    }
+    void Receive(uint64_t from, std::string text) { chat->ListenerOfUserChat({from, std::move(text)}); }
+    std::string Hint() const { return chat->MessageInputHint->text(); }
+
+    testing_support::TempFolder folder;
+    engine::Scene scene;
+    GameController* world = nullptr;
+    ChatManagerView* chat = nullptr;
+    std::chrono::milliseconds now{1'700'000'000'000};
+};
+
+// The spam test alone, on a fresh panel for each row: a send locks when it and the two before it lie
+// within one second; the send that locks still counts.
+TEST_F(ChatPanelTest, TheSpamTestLocksOnThreeSendsWithinASecond) {
+    struct Case {
+        std::vector<int> sendsMs;
+        int locksAt;  // index of the send that locks; -1 for none
+    };
+    const std::vector<Case> cases{
+        {{0, 300, 600, 900}, 3},
+        {{0, 100, 200, 5000, 5100}, -1},
+        {{0, 100, 200, 5000, 5100, 5200}, 5},
+        {{0, 999, 1998, 2997}, -1},
+        {{0, 400, 999}, -1},  // three sends are never tested
+    };
+    for (const auto& c : cases) {
+        auto* bare = scene.CreateObject("Bare")->AddComponent<ChatManagerView>();
+        bare->isSpammingLock.SetValue(false);
+        const auto start = now;
+        for (size_t i = 0; i < c.sendsMs.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "send " << i << " at " << c.sendsMs[i]);
+            now = start + milliseconds(c.sendsMs[i]);
+            bare->AddMessageTimestampAndCheckSpam();
+            EXPECT_EQ(bare->isSpammingLock.Value(), c.locksAt >= 0 && static_cast<int>(i) >= c.locksAt);
+        }
+        engine::Object::DestroyImmediate(bare->gameObject());
+    }
+}
+
+class ChatRequestTest : public ChatPanelTest {
+protected:
+    void SetUp() override {
+        ChatPanelTest::SetUp();
+        auto* socket = scene.FindObjectOfType<SocketConnect>();
+        socket->SetPort(server.Port());
+        socket->StartToConnect("127.0.0.1");
+        ASSERT_TRUE(socket->IsConnected());
+        ASSERT_TRUE(server.Accept());
+    }
+    // The requests that arrive within `wait`, stepping the scene past the join delays meanwhile.
+    std::vector<Request> Requests(milliseconds wait = milliseconds(300)) {
+        std::vector<Request> got;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            testsupport::StepFrames(scene, 3, 0.05f);
+            while (auto request = server.NextRequest(milliseconds(10))) got.push_back(*request);
+        }
+        return got;
+    }
+    std::vector<std::string> ChatLinesSent(milliseconds wait = milliseconds(300)) {
+        std::vector<std::string> lines;
+        for (const auto& r : Requests(wait))
+            if (r.payload_case() == Request::kChat) lines.push_back(r.chat().message());
+        return lines;
+    }
+
+    testsupport::ScriptedGameServer server;
+};
+
+TEST_F(ChatRequestTest, TheFourthQuickSendIsSentAndLocksTheChatForAFifteenSecondCountdown) {
+    EXPECT_EQ(Hint(), "Text message here");
+    for (int i = 0; i < 4; ++i) {
+        now += milliseconds(300);
+        Send("line " + std::to_string(i));
+        EXPECT_EQ(chat->MessageInput->text(), "");
+    }
+    EXPECT_TRUE(chat->isSpammingLock.Value());
+    EXPECT_EQ(Hint(), "Too fast ... Try again in 15s");
+    EXPECT_FALSE(chat->ButtonSend->interactable());
+    EXPECT_FALSE(chat->ButtonEmoji->interactable());
+    EXPECT_TRUE(chat->MessageInput->readOnly);
+    // Locked: neither a typed line nor an emoji goes out.
+    Send("blocked");
+    chat->OnEmojiChosen("Icon0001");
+    EXPECT_EQ(ChatLinesSent(), (std::vector<std::string>{"line 0", "line 1", "line 2", "line 3"}));
+
+    // The countdown runs on the frame clock from 15 to 0; halves go to the even neighbour. The wait above
+    // stepped the clock, so the countdown is measured from the hint it shows now.
+    Frames(1, 0);
+    const std::string shown = Hint();
+    EXPECT_NE(shown.find("Try again in"), std::string::npos) << shown;
+    Frames(70, 0.25f);
+    EXPECT_EQ(Hint(), "Text message here");
+    EXPECT_FALSE(chat->isSpammingLock.Value());
+    EXPECT_TRUE(chat->MessageTimestamps().empty());
+    EXPECT_TRUE(chat->ButtonSend->interactable());
+    EXPECT_FALSE(chat->MessageInput->readOnly);
+    // The next three sends are never tested.
+    for (int i = 0; i < 3; ++i) Send("again");
+    EXPECT_FALSE(chat->isSpammingLock.Value());
+    EXPECT_EQ(ChatLinesSent().size(), 3u);
+}
+
+TEST_F(ChatPanelTest, TheCountdownShowsWholeSecondsWithHalvesToEven) {
+    chat->isSpammingLock.SetValue(true);
+    EXPECT_EQ(Hint(), "Too fast ... Try again in 15s");
+    // Quarter-second frames land on the halves: 14.5 and 13.5 both show 14, so 14 is seen on five frames
+    // (14.5 to 13.5) and 15 only while more than 14.5 is left.
+    std::map<std::string, int> frames;
+    for (int i = 0; i < 70 && chat->isSpammingLock.Value(); ++i) {
+        Frames(1, 0.25f);
+        ++frames[Hint()];
+    }
+    EXPECT_EQ(frames["Too fast ... Try again in 14s"], 5);
+    EXPECT_EQ(frames["Too fast ... Try again in 13s"], 3);
+    EXPECT_EQ(frames["Too fast ... Try again in 12s"], 5);
+    EXPECT_EQ(Hint(), "Text message here");
+    EXPECT_FALSE(chat->isSpammingLock.Value());
+}
+
+TEST_F(ChatRequestTest, HiddenCommandsActOrAreIgnoredAndNeverTakePartInTheSpamTest) {
+    DayNightCycle::timeOfDay = 7 * 3600 + 30 * 60 + 48;
+    world->OtherCharactersUserProfile[Bob] = Profile(Bob, "BoB");
+    auto* toast = LoadingToastTransition::Instance();
+    ASSERT_TRUE(toast);
+    auto* toastText = scene.CreateObject("ToastText")->AddComponent<engine::ui::Text>();
+    toast->_toastText = toastText;
+    struct Case {
+        std::string typed;
+        std::optional<Request::PayloadCase> sent;
+        uint64_t id;
+        bool cleared;
+    };
+    const std::vector<Case> cases{
+        {"##WhatTimeIsIt?", std::nullopt, 0, false},
+        {"##join home 42", Request::kJoinRoom, 42, true},
+        {"##join home", std::nullopt, 0, false},
+        {"##join home x", std::nullopt, 0, false},
+        {"##join home -1", std::nullopt, 0, false},
+        {"##join home 18446744073709551616", std::nullopt, 0, false},  // beyond 64 bits
+        {"##join shop 5", std::nullopt, 0, true},
+        {"##kick 55", Request::kHomeKick, 55, true},
+        {"##KICK bob", Request::kHomeKick, Bob, true},
+        {"##kick nobody", std::nullopt, 0, true},
+        {"##kick", std::nullopt, 0, false},
+        {"##hide", std::nullopt, 0, true},
+        {"##dance", std::nullopt, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        world->IsShortChatLogShowing = false;
+        Send(c.typed);
+        auto requests = Requests(milliseconds(c.sent ? 1500 : 300));
+        if (c.sent) {
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_EQ(requests[0].payload_case(), *c.sent);
+            if (*c.sent == Request::kJoinRoom) {
+                EXPECT_EQ(requests[0].join_room().room_key().id(), c.id);
+                EXPECT_EQ(requests[0].join_room().room_key().room_type(),
+                          c.typed.find("home") != std::string::npos ? ::RoomKey::HOME : ::RoomKey::ENV);
+            } else {
+                EXPECT_EQ(requests[0].home_kick().user_id(), c.id);
+            }
+        } else {
+            EXPECT_TRUE(requests.empty());
+        }
+        EXPECT_EQ(chat->MessageInput->text(), c.cleared ? "" : c.typed);
+        if (c.typed == "##WhatTimeIsIt?") {
+            EXPECT_EQ(toastText->text(), "Game Time : 7h : 30m");
+        }
+        if (c.cleared) {
+            EXPECT_TRUE(world->IsShortChatLogShowing) << "collapsed to the short view";
+        }
+        // A join leaves its overlay level open until the server answers; this test has no answers.
+        while (LoadingShortTransition::IsLoading()) LoadingShortTransition::EndLoading();
+        world->ResetViews();
+    }
+    EXPECT_TRUE(chat->MessageTimestamps().empty());
+}
+
+// A join stays pending until its answer, so the room join has its own test.
+TEST_F(ChatRequestTest, JoinEnvAsksForTheRoomFacingNowhere) {
+    Send("##join env 3");
+    auto requests = Requests(milliseconds(1500));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].join_room().room_key().room_type(), ::RoomKey::ENV);
+    EXPECT_EQ(requests[0].join_room().room_key().id(), 3u);
+    EXPECT_EQ(requests[0].join_room().src_direction(), ::STOP);
+    EXPECT_EQ(chat->MessageInput->text(), "");
+}
+
+TEST_F(ChatRequestTest, DuringTheTutorialACommandIsAnOrdinaryLine) {
+    world->HeaderTopGroupAView->SetCurrentTutorialLog(false, false, false);
+    Send("##hide");
+    EXPECT_EQ(ChatLinesSent(), std::vector<std::string>{"##hide"});
+    EXPECT_EQ(chat->MessageInput->text(), "");
+}
+
+TEST_F(ChatPanelTest, ReceivedLinesAreLoggedByTheirSpeakerColourAndBadge) {
+    Enter(20, Profile(20, "Mo", true, Perm::Moderator));
+    Enter(21, Profile(21, "Ad", false, Perm::Admin));
+    Enter(22, Profile(22, "Odd", true, static_cast<Perm>(7)));
+    struct Case {
+        uint64_t from;
+        std::string text;
+        std::string shown;   // the log line as it reads; empty: no entry
+        std::string colour;  // the name's colour in the markup
+    };
+    const std::vector<Case> cases{
+        {Own, "hello", "You: hello", "#24B13F"},
+        {Bob, "hi there", "Bob: hi there", "#25CEFF"},
+        {Ann, "  hey  ", "Ann: hey", "#FF87A9"},
+        {20, "calm down", "Mo (Mod): calm down", "#25CEFF"},
+        {21, "rules", "Ad (Admin): rules", "#FF87A9"},
+        {22, "odd rank", "", ""},
+        {99, "not in the room", "", ""},
+        {Bob, "   ", "", ""},
+        {Own, ":Icon0007:", "", ""},
+        {Bob, ":Icon0007:", "", ""},
+        {Bob, ":", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const size_t before = chat->Messages().size();
+        Receive(c.from, c.text);
+        if (c.shown.empty()) {
+            EXPECT_EQ(chat->Messages().size(), before);
+            continue;
+        }
+        ASSERT_EQ(chat->Messages().size(), before + 1);
+        const auto& entry = chat->Messages().back();
+        EXPECT_EQ(entry.Kind, Domain::Enums::ChatMessageEnums::USER);
+        EXPECT_EQ(Visible(entry.Text), c.shown);
+        EXPECT_EQ(entry.Text.rfind("<color=" + c.colour + ">", 0), 0u) << entry.Text;
+        EXPECT_GT(entry.Height, 0);
+    }
+    // The badges carry their own colours.
+    EXPECT_NE(chat->Messages()[3].Text.find("<color=#FFA500>(Mod)</color>"), std::string::npos);
+    EXPECT_NE(chat->Messages()[4].Text.find("<color=#FF0000>(Admin)</color>"), std::string::npos);
+
+    // In the background lines are lost for good.
+    chat->gameObject()->scene()->SetApplicationFocus(false);
+    Receive(Bob, "missed");
+    chat->gameObject()->scene()->SetApplicationFocus(true);
+    EXPECT_EQ(Visible(chat->Messages().back().Text), "Ad (Admin): rules");
+}
+
+TEST_F(ChatPanelTest, MarkupInANameOrLineIsShownAsTypedAndFakesNoBadge) {
+    const std::string hostile = "</color><size=200>Big";
+    Enter(30, Profile(30, hostile, true));
+    Receive(30, "<color=#FF0000>(Admin)</color> obey");
+    ASSERT_EQ(chat->Messages().size(), 1u);
+    const auto spans = engine::ui::RichText::Parse(chat->Messages()[0].Text);
+    EXPECT_EQ(Visible(chat->Messages()[0].Text), hostile + ": <color=#FF0000>(Admin)</color> obey");
+    for (const auto& span : spans)
+        EXPECT_NE(span.style.color, std::optional<engine::Color>(engine::Color{1, 0, 0, 1}));
+    // System lines (room names are players' words) are plain text.
+    chat->AddSystemMessageToList("  <b>Home</b> of Bob  ");
+    EXPECT_EQ(chat->Messages().back().Kind, Domain::Enums::ChatMessageEnums::SYSTEM);
+    EXPECT_EQ(chat->Messages().back().Text, "<b>Home</b> of Bob");
+}
+
+TEST_F(ChatPanelTest, TheShortViewShowsTheNewestFourLinesOfSpeakersStillThere) {
+    Receive(Bob, "one");
+    Receive(Ann, "two");
+    Receive(Own, "three");
+    Receive(Bob, ":Icon0002:");  // emoji never reach the short view
+    Receive(99, "four");         // kept, but shown without a speaker
+    Receive(Ann, "five");
+    auto* text = chat->ShortView->_textDisplayMessage.Get();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(chat->ShortView->Messages().size(), 4u);
+    EXPECT_EQ(Visible(text->text()), "Ann: two\nYou: three\nAnn: five");
+    EXPECT_NE(text->text().find("<color=#24B13F>"), std::string::npos);
+    EXPECT_NE(text->text().find("<color=#FF87A9>"), std::string::npos);
+}
+
+TEST_F(ChatPanelTest, ALineFromAPlayerWhoLeftEndsWithItsLineFeedWhenItIsNotTheLast) {
+    Receive(Bob, "one");
+    Receive(Ann, "two");
+    world->OtherCharactersUserProfile.erase(Ann);
+    Receive(Bob, "three");
+    EXPECT_EQ(Visible(chat->ShortView->_textDisplayMessage->text()), "Bob: one\nBob: three");
+    world->OtherCharactersUserProfile.erase(Bob);
+    Receive(Own, "four");
+    EXPECT_EQ(Visible(chat->ShortView->_textDisplayMessage->text()), "You: four");
+}
+
+TEST_F(ChatPanelTest, TheEmojiBoxOpensClosesAndClosesBeforeTheOwnerSends) {
+    auto* box = chat->EmojiIconBox.Get();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsShowing());
+    chat->ButtonEmoji->Click();
+    EXPECT_TRUE(box->IsShowing());
+    EXPECT_TRUE(box->gameObject()->activeSelf());
+    chat->ButtonEmoji->Click();
+    EXPECT_FALSE(box->IsShowing());
+    chat->ButtonEmoji->Click();
+
+    // Forty buttons in order, Icon0001 first.
+    auto* grid = box->_listViewTransform.Get();
+    ASSERT_EQ(grid->childCount(), 40);
+    EXPECT_EQ(grid->GetChild(0)->gameObject()->GetComponent<IconButton>()->ResourceName(), "Icon0001");
+    EXPECT_EQ(grid->GetChild(39)->gameObject()->GetComponent<IconButton>()->ResourceName(), "Icon0040");
+
+    // The click reaches the box before the panel: it is already closed when the send is tested.
+    grid->GetChild(6)->gameObject()->GetComponent<IconButton>()->_buttonComponent->Click();
+    EXPECT_FALSE(box->IsShowing());
+    EXPECT_EQ(chat->MessageTimestamps().size(), 1u);
+}
+
+TEST_F(ChatPanelTest, TheArrowExpandsTheLogToSixTenthsOfTheCanvasAndTheKeyboardCollapsesIt) {
+    engine::Screen::SetSize(1280, 800);
+    auto* root = scene.CreateObject("Canvas800");
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    auto* owner = scene.CreateObject("Chat800", root->transform());
+    owner->SetActive(false);
+    auto* bare = owner->AddComponent<ChatManagerView>();
+    bare->LogBackground = scene.CreateObject("Log", owner->transform())->MakeRect();
+    bare->ListContent = scene.CreateObject("List", owner->transform())->MakeRect();
+    auto* arrowObject = scene.CreateObject("Arrow", owner->transform());
+    arrowObject->MakeRect();
+    auto* arrow = arrowObject->AddComponent<engine::ui::Button>();
+    auto* drag = arrowObject->AddComponent<DragWindowView>();
+    drag->_chatManagerView = bare;
+    drag->_currentCanvas = canvas;
+    drag->_buttonArrow = arrow;
+    drag->_buttonArrowObject = arrowObject->transform();
+    owner->SetActive(true);
+    Frames(1);
+
+    arrow->Click();
+    EXPECT_TRUE(drag->IsExpanded());
+    EXPECT_FLOAT_EQ(bare->ListContent->sizeDelta.y, 430);
+    EXPECT_FLOAT_EQ(bare->LogBackground->sizeDelta.y, 480);
+    EXPECT_EQ(arrowObject->transform()->localScale(), DragWindowView::SCALE_FOR_ARROW_ICON_DOWN);
+    arrow->Click();
+    EXPECT_FLOAT_EQ(bare->ListContent->sizeDelta.y, 76.5f);
+    EXPECT_FLOAT_EQ(bare->LogBackground->sizeDelta.y, 126.5f);
+    EXPECT_EQ(arrowObject->transform()->localScale(), engine::Vector3::One());
+
+    // Expanded, then the keyboard shows: the next camera offset collapses the log.
+    arrow->Click();
+    world->IsKeyShowing = true;
+    bare->Bind();  // publishes the camera offset
+    Frames(1);
+    EXPECT_FALSE(drag->IsExpanded());
+    EXPECT_FLOAT_EQ(bare->LogBackground->sizeDelta.y, 126.5f);
+    engine::Screen::SetSize(1136, 640);
+}
+
+TEST_F(ChatPanelTest, TheBuiltInAtlasNamesTheFortyEmojiAndNoMore) {
+    Social::RegisterEmojiAtlas();
+    for (const char* name : {"Icon0001", "Icon0007", "Icon0040"}) {
+        auto sprite = SpriteLoader::Instance().LoadEmojiIcon(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite->rect().width, 32);
+    }
+    EXPECT_FALSE(SpriteLoader::Instance().LoadEmojiIcon("Icon0041"));
+    EXPECT_FALSE(SpriteLoader::Instance().LoadEmojiIcon(""));
+}
+
+TEST_F(ChatPanelTest, APrivateMessageMarksItsSenderAndEndsNoOverlayLevel) {
+    auto both = Friend(40);
+    auto socialTwin = Friend(40);
+    auto socialOnly = Friend(41);
+    world->UserFriendList = {both};
+    world->UserFacebookFriendList = {socialTwin, socialOnly};
+    std::vector<std::string> heard;
+    auto game = EventCenter::Subscribe<FriendList>(
+        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
+        [&](const FriendList& l) { heard.push_back("game " + std::to_string(l.size())); });
+    auto social = EventCenter::Subscribe<FriendList>(
+        QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST,
+        [&](const FriendList& l) { heard.push_back("social " + std::to_string(l.size())); });
+    LoadingShortTransition::StartLoading(true);  // someone else's level, a join's say
+
+    auto pm = [](uint64_t from) { return Domain::Chat::FriendChatMessage{from, Own, "hi", 0}; };
+    EventCenter::Broadcast(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, pm(40));
+    EXPECT_TRUE(both->IsUnRead.Value());
+    EXPECT_FALSE(socialTwin->IsUnRead.Value()) << "the game entry takes the mark";
+    EXPECT_EQ(heard, (std::vector<std::string>{"game 1", "social 1"}));
+    EXPECT_TRUE(world->ChatManagerView->NotificationForPm->activeSelf());
+
+    heard.clear();
+    EventCenter::Broadcast(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, pm(41));
+    EXPECT_TRUE(socialOnly->IsUnRead.Value());
+    EXPECT_EQ(heard, std::vector<std::string>{"social 1"});
+    heard.clear();
+    EventCenter::Broadcast(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, pm(Own));
+    EventCenter::Broadcast(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, pm(77));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(LoadingShortTransition::IsLoading()) << "the join's level is still open";
+
+    // With one add request out, the first answer ends its level and the second ends none.
+    LoadingShortTransition::StartLoading(true);
+    Social::PendingFriendRequests::Register();
+    const int levels = LoadingShortTransition::Current()->LoadingCount();
+    EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, FriendList{Friend(42)});
+    EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels - 1);
+    EventCenter::Broadcast(QMGameEvent::GAME_ADD_FRIEND_RESULT, std::pair<bool, int64_t>{true, 42});
+    EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels - 1);
+}
+
+TEST_F(ChatPanelTest, KeyboardReportsOutsideAWorldPageOnlyKeepTheHeightAndClosingPublishesTheDefault) {
+    std::vector<float> offsets;
+    auto offset = chat->CameraMovingWithChatKeyBroadSubjectObservable().Subscribe(
+        [&](float v) { offsets.push_back(v); });
+    offsets.clear();
+    chat->MessageInput->ActivateInputField();
+    chat->UpdateKeyboardHeight(300);
+    EXPECT_EQ(chat->KeyboardHeight(), 300);
+    EXPECT_EQ(world->KeyBoardHeight.Value(), 300);
+    EXPECT_FALSE(world->IsKeyShowing);
+    EXPECT_TRUE(offsets.empty()) << "no page: the camera is left alone";
+    chat->ResetKeyboardHeight();
+    EXPECT_EQ(world->KeyBoardHeight.Value(), 0);
+    EXPECT_EQ(offsets, std::vector<float>{0.4f});
+    EXPECT_TRUE(chat->ButtonShowShort->gameObject()->activeSelf());
+    offset.Dispose();
+}
+
+// The snapshot share with the recording services in a data folder of its own. No frame is drawn here, so
+// the capture lands only when the test writes the file.
+class ChatShareTest : public ChatPanelTest {
+protected:
+    void SetUp() override {
+        ChatPanelTest::SetUp();
+        services::Configuration config;
+        config.DataFolder = data.Path();
+        recording.emplace(services::Registry::StartRecording(config));
+        world->SetStatusOfChatView(true, false);
+        Frames(30);
+    }
+    void TearDown() override {
+        recording.reset();
+        services::Registry::Stop();
+        ChatPanelTest::TearDown();
+    }
+    std::vector<nlohmann::json> Shares() const { return recording->Share.Log().Records(); }
+    bool ChatShown() const { return chat->transform()->localPosition().y > -300; }
+
+    testing_support::TempFolder data;
+    std::optional<services::RecordingServices> recording;
+};
+
+TEST_F(ChatShareTest, TheSnapshotIsSharedWithTheLinkOnceTheCaptureLands) {
+    LoadingShortTransition::StartLoading(true);  // the snapshot button's level
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
+    EXPECT_FALSE(LoadingShortTransition::IsLoading());
+    EXPECT_TRUE(world->UserCharacterController->LostFocus);
+    Frames(30);  // 0.6 s: the chat and header hidden, the capture asked for
+    EXPECT_FALSE(ChatShown());
+    EXPECT_TRUE(Shares().empty());
+    std::ofstream(data.Path() / "Snapshot.png") << "png";
+    Frames(10);
+    ASSERT_EQ(Shares().size(), 1u);
+    const auto share = Shares()[0];
+    EXPECT_EQ(share["title"], "Quillmoor");
+    EXPECT_EQ(share["subject"], "Check out my life in Quillmoor! http://x/invite/7 ");
+    EXPECT_EQ(share["text"], "Check out my life in Quillmoor! http://x/invite/7 ");
+    EXPECT_NE(share["file"].get<std::string>().find("Snapshot.png"), std::string::npos);
+    EXPECT_FALSE(world->UserCharacterController->LostFocus);
+    Frames(30);
+    EXPECT_TRUE(ChatShown());
+}
+
+TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTheWorld) {
+    LoadingShortTransition::StartLoading(true);  // another flow's level
+    LoadingShortTransition::StartLoading(true);  // the snapshot's own
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
+    Frames(4 * 50);  // 4 s
+    EXPECT_TRUE(world->UserCharacterController->LostFocus) << "still waiting";
+    Frames(2 * 50);
+    EXPECT_FALSE(world->UserCharacterController->LostFocus);
+    EXPECT_TRUE(Shares().empty());
+    EXPECT_TRUE(LoadingShortTransition::IsLoading()) << "the other flow's level stays open";
+    Frames(30);
+    EXPECT_TRUE(ChatShown());
+}
+
+TEST_F(ChatShareTest, ALinkAnswerWhileAWindowIsOpenIsLeftToTheWindow) {
+    auto popup = PopupController::Instance()->ObservableCommonPopupSelectButton(6).Subscribe([](auto) {});
+    ASSERT_TRUE(testsupport::StepUntil(
+        scene, [] { return PopupController::Instance()->CurrentPopupTransition() != nullptr; }));
+    LoadingShortTransition::StartLoading(true);  // the window's own request
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
+    EXPECT_FALSE(world->UserCharacterController->LostFocus);
+    EXPECT_TRUE(LoadingShortTransition::IsLoading()) << "the window closes its own level";
+    Frames(20);
+    EXPECT_TRUE(ChatShown());
+    popup.Dispose();
+}
+
+}  // namespace
