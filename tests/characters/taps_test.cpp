@@ -217,3 +217,19 @@ TEST_F(TapsTest, InFishEditModeOnlyFishReactAndReachTheEditor) {
 
 }  // namespace
 }  // namespace charactertest
+namespace charactertest { namespace {
+TEST_F(TapsTest, ZZDebugHits) {
+    auto at = ScreenOf(other->transform()->position());
+    input.Press(at);
+    Frames(1);
+    auto* events = scene.FindObjectOfType<engine::ui::EventSystem>();
+    for (auto& hit : events->RaycastAll(at)) {
+        std::string path;
+        for (auto* t = hit.gameObject->transform(); t; t = t->parent()) path = t->gameObject()->Name() + "/" + path;
+        printf("HIT %s\n", path.c_str());
+    }
+    printf("clickToSprite=%d clicked=%d\n", world->IsClickToSprite, taps->IsClickedDown());
+    input.ReleaseAt(at);
+    Frames(2);
+}
+}}

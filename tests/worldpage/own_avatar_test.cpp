@@ -210,6 +210,30 @@ TEST_F(OwnAvatarTest, DISABLED_TheForestTutorialWalksRightIntoItsMonsterRoom) {
     EXPECT_EQ(request->join_room().room_key().room_type(), ::RoomKey::ENV_TUTORIAL);
 }
 
+TEST_F(OwnAvatarTest, DeathWaitsFourTenthsKeepsItsCountdownWhileDeadAndRevivalHidesIt) {
+    auto* bubble = own->CharacterBubbleController.Get();
+    own->ShowingDeadStatus(5);
+    Run(0.36f, 0.02f);
+    EXPECT_FALSE(own->IsDead()) << "the dead look waits 0.4 s";
+    Run(0.06f, 0.02f);
+    EXPECT_TRUE(own->IsDead());
+    ASSERT_TRUE(bubble->_deadTimerObject->activeSelf());
+    Run(1.0f, 0.02f);
+    const std::string shown = bubble->_textDeadTimer->text();
+    EXPECT_NE(shown.find('4'), std::string::npos) << shown;
+
+    // Another dead status while dead neither restarts the countdown nor the look.
+    own->ShowingDeadStatus(9);
+    Run(1.0f, 0.02f);
+    EXPECT_NE(bubble->_textDeadTimer->text().find('3'), std::string::npos) << bubble->_textDeadTimer->text();
+    EXPECT_TRUE(own->IsDead());
+
+    own->ShowAliveStatus(false);
+    Step(2, 0.02f);
+    EXPECT_FALSE(own->IsDead());
+    EXPECT_FALSE(bubble->_deadTimerObject->activeSelf());
+}
+
 TEST_F(OwnAvatarTest, OtherPlayersBindFollowUpdatesAndHearAttacksByDistance) {
     auto user = User(5, {1.5f, 0});
     user->AvatarState->WalkingDirection = AvatarDirection::Right;
@@ -241,3 +265,19 @@ TEST_F(OwnAvatarTest, OtherPlayersBindFollowUpdatesAndHearAttacksByDistance) {
 
 }  // namespace
 }  // namespace worldpagetest
+namespace worldpagetest { namespace {
+TEST_F(OwnAvatarTest, ZZDebugHits) {
+    const float y = AvatarScreenY();
+    input.Press({100, y});
+    Step(1, 0.02f);
+    auto* events = scene.FindObjectOfType<engine::ui::EventSystem>();
+    for (auto& hit : events->RaycastAll(engine::Vector2{100, y})) {
+        std::string path;
+        for (auto* t = hit.gameObject->transform(); t; t = t->parent()) path = t->gameObject()->Name() + "/" + path;
+        printf("HIT %s canvas=%s\n", path.c_str(), hit.canvas ? hit.canvas->gameObject()->Name().c_str() : "-");
+    }
+    printf("clickToSprite=%d y=%f\n", world->IsClickToSprite, y);
+    input.Release();
+    Step(2, 0.02f);
+}
+}}
