@@ -36,7 +36,9 @@ protected:
     }
     void TearDown() override {
         client.reset();
-        if (stack) EXPECT_EQ(stack->Stop(), 0);
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0);
+        }
         fs::remove(log);
     }
     AvatarState NextState() {
