@@ -234,7 +234,7 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     EXPECT_TRUE(sawFirst) << "the second player does not see the first in the room";
 
     // A touch held on the right half of the screen at the avatar's height walks it right.
-    ASSERT_TRUE(world->UserCharacterController && world->CameraForPlayMode);
+    ASSERT_TRUE(Reach([&] { return world->UserCharacterController && world->CameraForPlayMode; }, "own avatar"));
     const engine::Vector3 avatar =
         world->CameraForPlayMode->WorldToScreenPoint(world->UserCharacterController->transform()->position());
     client->Press({ClientDriver::Width * 0.75f, avatar.y});
