@@ -246,7 +246,7 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     for (auto answer = other.Next(); answer && !(walked && said); answer = other.Next()) {
         if (answer->has_avatar_state_update())
             for (const auto& state : answer->avatar_state_update().avatar_states())
-                walked = walked || state.user_id() == me;
+                walked = walked || (state.user_id() == me && state.walking() == ::Direction::RIGHT);
         if (answer->has_chat() && answer->chat().user_id() == me) said = answer->chat();
     }
     EXPECT_TRUE(walked) << "the second player did not see the first walk";
