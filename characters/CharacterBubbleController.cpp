@@ -165,9 +165,12 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     c->_deadTimerObject = dead.gameObject();
     c->_textDeadTimer = ui::Text(dead, "DeadTimerText").Size(16).Colour(Kit::Theme::Warning).component();
 
-    auto cooldown = ui::Picture(top, "Cooldown").Size(20, 20).At(40, 0).Colour(Kit::Theme::Accent).Decor();
+    // A filled ring under the life bar: at fill 0 it draws nothing, and it never covers the name.
+    auto cooldown = Kit::GaugeBar(ui::Panel(top, "CooldownRing").Size(20, 20).At(0, -34), "Cooldown")
+                        .Inset(0)
+                        .Colour(Kit::Theme::Accent);
+    cooldown->fillMethod = engine::ui::FillMethod::Radial360;
     c->_imageCooldownnFill = cooldown.component();
-    cooldown->SetFillAmount(0);
     c->_colorOriginCooldown = Kit::Theme::Accent;
     c->_colorBlinkOriginCooldown = Kit::Theme::Label;
 

@@ -145,6 +145,8 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     taps->AddComponent<Characters::CharacterClickEvents>();
     // Pages that move the play camera move the one that draws.
     if (shell.camera) shell.camera->cam = mainCamera;
+    // The own avatar reads touches against where this camera shows it (up, down or neither).
+    if (shell.world) shell.world->CameraForPlayMode = mainCamera;
     // The header's zoom sets the drawing camera's size; the environment layer follows it in depth.
     if (shell.world && shell.world->HeaderTopGroupAView) {
         auto* header = shell.world->HeaderTopGroupAView.Get();

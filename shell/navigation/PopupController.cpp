@@ -409,7 +409,11 @@ void PopupController::OnStackSizeChanged(int n) {
         BlackFilter->SetSortingLayerName("Overlay");
     }
     if (n == 1 && _previousSize <= 0) StartFilterFade(FilterFadeIn());
-    if (n == 0) StartFilterFade(FilterFadeOut());
+    // With no window before either (the stack starting up), there is nothing to fade: a fade from full
+    // would dim the first frames and take their touches.
+    if (n == 0 && _previousSize > 0) StartFilterFade(FilterFadeOut());
+    if (n == 0 && _previousSize <= 0 && !_filterFade.IsRunning() && BlackFilter)
+        BlackFilter->gameObject()->SetActive(false);
     _previousSize = n;
     _filterTapTop = CurrentPopupTransition();
     for (int index = 0; index + 1 < n; ++index) {

@@ -8,12 +8,14 @@
 
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/SortingGroup.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
+#include "tests/support/PixelScene.h"
 
 namespace {
 
@@ -198,6 +200,67 @@ TEST_F(CharacterQueueTest, SitNamesOrdersAndATeleportLayer) {
     EXPECT_EQ(other->transform()->localPosition(), engine::Vector3(3, 1, 0));
     other->ResetOrderLayer();
     EXPECT_EQ(other->CharacterSortingGroup->sortingLayerName(), "OtherAvatar");
+}
+
+TEST_F(CharacterQueueTest, ASeatSetsTheSitOrderByItsZLayerItsActionOrderAndItsSide) {
+    struct Row {
+        int32_t z;
+        int32_t actionOrder;
+        bool inFront;
+        const char* layer;
+        int32_t order;  // another player's sit offset is 1, behind the seat -1
+    };
+    const Row rows[] = {{2, 0, false, "Environment", 21},  {3, 0, false, "Environment", 26},
+                        {4, 0, true, "EnvironmentTop", 31}, {5, 0, false, "Environment", 36},
+                        {7, 1, false, "Environment", 34},  {4, 1, true, "EnvironmentTop", 29}};
+    for (const Row& row : rows) {
+        auto data = std::make_shared<Domain::Environment::FurnitureData>(
+            1, "Bench", "items/x", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::Sit, 3,
+            "Bench", Domain::Enums::FurnitureItemType::SEATING, false, 0, row.z, row.actionOrder, nullptr, false,
+            false);
+        auto seat = std::make_shared<Domain::Environment::EnvironmentFurniture>(
+            1, data, engine::Vector3Int{0, 0, row.z}, Domain::Enums::FurnitureAction::Sit,
+            std::vector<Domain::Environment::EnvironmentAction>{}, 1, 0,
+            std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, row.inFront);
+        auto* other = Make<OtherCharacterController>("Other");
+        other->QueueForActionPositions.push_back(std::make_shared<const CharacterAction>(
+            engine::Vector2{1, 0}, engine::Vector2{0, 0.22f}, AvatarDirection::Left, AvatarAction::Sit, seat));
+        Frame(4);
+        EXPECT_EQ(other->CharacterSortingGroup->sortingLayerName(), row.layer) << row.z << "/" << row.actionOrder;
+        EXPECT_EQ(other->CharacterSortingGroup->sortingOrder(), row.order) << row.z << "/" << row.actionOrder;
+        engine::Object::DestroyImmediate(other->gameObject());
+    }
+}
+
+TEST_F(CharacterQueueTest, TwoPlayersAtOnePlaceDrawTheHigherUserIdInFront) {
+    testsupport::AddPixelCamera(scene, 64, 64);
+    // The higher id is made first, so the order of making cannot be what puts it in front.
+    const struct {
+        uint64_t id;
+        engine::Color32 colour;
+    } players[] = {{7, {40, 60, 220, 255}}, {5, {220, 40, 40, 255}}};
+    for (const auto& player : players) {
+        auto* other = Make<OtherCharacterController>("Other");
+        engine::GameObject* look = scene.CreateObject("Look", other->AvatarTransform.Get());
+        auto* sprite = look->AddComponent<engine::SpriteRenderer>();
+        sprite->SetSprite(engine::Sprite::Create(testsupport::SolidTexture(32, 32, player.colour), {0, 0, 32, 32},
+                                                 {0.5f, 0.5f}, 100));
+        Domain::UserProfile::User user;
+        user.UserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
+            player.id, "P", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0, nullptr);
+        Domain::Avatar::AvatarState state;
+        state.UserUniqueId = player.id;
+        state.Position = {0.32f, 0.32f};
+        user.AvatarState = state;
+        other->transform()->SetLocalPosition({0.32f, 0.32f, 0});
+        other->Bind(user, AvatarDirection::Stop, false, false);
+    }
+    Frame(2);
+    engine::sdl::OffscreenRenderer offscreen(64, 64);
+    offscreen.Render(scene);
+    const engine::Color32 middle = testsupport::PixelAt(*offscreen.Capture(), 32, 32);
+    EXPECT_EQ(middle.b, 220) << "player 7 is drawn over player 5";
+    EXPECT_EQ(middle.r, 40);
 }
 
 TEST_F(CharacterQueueTest, TheFollowerTakesMoveUpAsAStopAndMoveDownAsAWalk) {

@@ -203,6 +203,28 @@ TEST_F(HeadTopTest, ANameWrittenLikeMarkupShowsAsItIs) {
     EXPECT_EQ(a.bubble->_userName->color(), a.bubble->_maleUsernameColor);
 }
 
+TEST_F(HeadTopTest, TheVipBadgeSitsBesideTheNameAndNothingElseCoversTheName) {
+    auto vip = User(12, "Guest1001");
+    Character b = MakeCharacter("B");
+    b.bubble->SetUsernameAndAvatar(b.avatar, vip, false);
+    Frames(1);
+    EXPECT_FALSE(b.bubble->_vipBadge->activeSelf());
+    vip.UserProfile->IsVipUser().SetValue(true);
+    Frames(2);
+    ASSERT_TRUE(b.bubble->_vipBadge->activeSelf());
+    auto corners = [](engine::Transform* t) { return dynamic_cast<engine::RectTransform*>(t)->GetWorldCorners(); };
+    const auto badge = corners(b.bubble->_vipBadge->transform());
+    const auto name = corners(b.bubble->_userName->transform());
+    EXPECT_GT(name[2].x - name[0].x, badge[2].x - badge[0].x) << "the name's box holds its text";
+    EXPECT_LE(badge[2].x, name[0].x + 1e-4f) << "the badge ends before the name begins";
+    // The cooldown ring is a fill: while no cooldown runs it draws nothing, and it lies clear of the name.
+    const auto* ring = b.bubble->_imageCooldownnFill.Get();
+    EXPECT_EQ(ring->type(), engine::ui::ImageType::Filled);
+    EXPECT_EQ(ring->fillAmount(), 0);
+    const auto around = corners(ring->transform()->parent());
+    EXPECT_LT(around[1].y, name[0].y) << "the ring sits below the name";
+}
+
 TEST_F(HeadTopTest, TheProfileButtonOpensTheProfileOfTheOwnPlayerAFriendASocialFriendOrAStranger) {
     using Domain::Friend::UserFriend;
     auto entry = [](uint64_t id) {

@@ -160,7 +160,7 @@ TEST_F(MountTest, ACancelWithNoTotalFromTheServerDoesNotDivideByIt) {
     EXPECT_FLOAT_EQ(boat->ExtarMountHelper()->LineLength(), 0.14f);
 }
 
-TEST_F(MountTest, DISABLED_TheReelBoxRisesWhileHeldClampsAndBouncesThreeTimesAfterItFalls) {
+TEST_F(MountTest, TheReelBoxRisesWhileHeldClampsAndBouncesThreeTimesAfterItFalls) {
     auto* canvas = scene.CreateObject("Reel");
     Kit::Canvas(*canvas, Kit::Reference::Landscape);
     auto* reel = canvas->AddComponent<FisingReelBehaviour>();
@@ -177,17 +177,20 @@ TEST_F(MountTest, DISABLED_TheReelBoxRisesWhileHeldClampsAndBouncesThreeTimesAft
     input.Press({100, 100});
     Run(2);
     EXPECT_FLOAT_EQ(y(), 114) << "held at the top of the track";
+    // Let go, the box falls faster each frame: from the top it lands in 22 frames, then bounces.
     input.ReleaseAt({100, 100});
-    Run(1);
-    EXPECT_FLOAT_EQ(y(), 0);
+    int falling = 0;
+    for (; falling < 60 && y() > 0; ++falling) Frames(1);
+    EXPECT_EQ(falling, 22);
     std::vector<float> peaks;
     float last = y();
     bool rising = false;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 100; ++i) {
         Frames(1);
         const float now = y();
         if (now < last && rising) peaks.push_back(last);
-        rising = now > last;
+        // A jump's top may take two frames of one height: that is still the same rise.
+        if (now != last) rising = now > last;
         last = now;
     }
     ASSERT_EQ(peaks.size(), 3u);

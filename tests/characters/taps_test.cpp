@@ -30,18 +30,6 @@ namespace ui = engine::ui::build;
 using Characters::CharacterClickEvents;
 using Characters::NPCTYPE;
 
-// Stands in for a shopkeeper's own press handler: it takes a press no sprite took yet.
-class RecordingPressHandler : public engine::Component, public engine::PressListener2D {
-public:
-    void OnPressed() override {
-        auto* world = GameController::Instance();
-        if (world->IsClickToSprite) return;
-        world->ClickedOnSprite(0.2f);
-        ++presses;
-    }
-    int presses = 0;
-};
-
 class TapsTest : public CharactersTest {
 protected:
     void SetUp() override {
@@ -53,18 +41,21 @@ protected:
         world->UserCharacterController = own;
         other = Body<OtherCharacterController>("Other", "OtherAvatar", {0, 0, 0});
         other->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*other->gameObject());
-        fisherman = Body<Characters::NPCCharacterController>("Fisherman", "NPC", {3, 0, 0});
+        // As in the town: the fisherman's collider hangs on a child, so his own press handler never hears it.
+        fisherman = Body<Characters::NPCCharacterController>("Fisherman", "NPC", {3, 0, 0}, true);
         fisherman->_npcType = NPCTYPE::FISHNPC;
         Frames(1);
     }
 
-    // A character standing at `at` with a 1 by 1 collider tagged `tag`.
+    // A character standing at `at` with a 1 by 1 collider tagged `tag`, on itself or on a child.
     template <class C>
-    C* Body(const std::string& name, const std::string& tag, engine::Vector3 at) {
+    C* Body(const std::string& name, const std::string& tag, engine::Vector3 at, bool colliderOnChild = false) {
         engine::GameObject* o = scene.CreateObject(name);
         o->tag = tag;
         o->transform()->SetPosition(at);
-        o->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+        engine::GameObject* tapArea = colliderOnChild ? scene.CreateObject("TapArea", o->transform()) : o;
+        tapArea->tag = tag;
+        tapArea->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
         return o->AddComponent<C>();
     }
     engine::Vector2 ScreenOf(engine::Vector3 world) const {
@@ -92,7 +83,7 @@ protected:
     Characters::NPCCharacterController* fisherman = nullptr;
 };
 
-TEST_F(TapsTest, DISABLED_AShortTapOnAPlayerShowsThatPlayersProfileButtonAndALongPressNothing) {
+TEST_F(TapsTest, AShortTapOnAPlayerShowsThatPlayersProfileButtonAndALongPressNothing) {
     Tap(other->transform()->position(), 0.25f);
     EXPECT_FALSE(ProfileShown(other->CharacterBubbleController.Get())) << "held 0.25 s: no tap";
     Settle();
@@ -100,13 +91,16 @@ TEST_F(TapsTest, DISABLED_AShortTapOnAPlayerShowsThatPlayersProfileButtonAndALon
     EXPECT_TRUE(ProfileShown(other->CharacterBubbleController.Get()));
     EXPECT_TRUE(world->IsClickToSprite) << "the own avatar does not walk for it";
     Tap(own->transform()->position());
+    EXPECT_FALSE(ProfileShown(own->CharacterBubbleController.Get())) << "within the last tap's 0.2 s";
+    Settle();
+    Tap(own->transform()->position());
     EXPECT_TRUE(ProfileShown(own->CharacterBubbleController.Get()));
     EXPECT_EQ(own->CharacterBubbleController->_canvasAnimator->GetCurrentStateName(),
               CharacterBubbleController::ANIMATION_SHOW_LOW_TOP_BUTTON_STRING)
         << "no hat or hair: the low button";
 }
 
-TEST_F(TapsTest, DISABLED_AnNpcInFrontOfAPlayerGivesThePlayersProfileButton) {
+TEST_F(TapsTest, AnNpcInFrontOfAPlayerGivesThePlayersProfileButton) {
     fisherman->transform()->SetPosition({0, 0, -1});  // nearer the camera: listed first
     Tap({0, 0, 0});
     EXPECT_TRUE(ProfileShown(other->CharacterBubbleController.Get()));
@@ -114,7 +108,7 @@ TEST_F(TapsTest, DISABLED_AnNpcInFrontOfAPlayerGivesThePlayersProfileButton) {
     EXPECT_FALSE(OpenWindow<SubPageFishingConsumeSlotSelectTransition>());
 }
 
-TEST_F(TapsTest, DISABLED_TheFishermanOpensTheConsumableSlotsUnlessAWindowIsOpen) {
+TEST_F(TapsTest, TheFishermanOpensTheConsumableSlotsUnlessAWindowIsOpen) {
     Windows::Open<SubPageFishingBuyBaitTransition>();
     ASSERT_TRUE(WaitForWindow<SubPageFishingBuyBaitTransition>());
     Tap(fisherman->transform()->position());
@@ -127,22 +121,23 @@ TEST_F(TapsTest, DISABLED_TheFishermanOpensTheConsumableSlotsUnlessAWindowIsOpen
     EXPECT_TRUE(WaitForWindow<SubPageFishingConsumeSlotSelectTransition>());
 }
 
-TEST_F(TapsTest, DISABLED_AShopkeepersOwnHandlerTakesItsPressAndTheFishermanFallsThroughToTheDispatcher) {
+TEST_F(TapsTest, AShopkeepersOwnHandlerTakesItsPressAndTheFishermanFallsThroughToTheDispatcher) {
+    // The shopkeeper's collider is on its own object, so its own handler hears the press first.
     auto* shopkeeper = Body<Characters::NPCCharacterController>("Shopkeeper", "NPC", {6, 0, 0});
-    auto* handler = shopkeeper->gameObject()->AddComponent<RecordingPressHandler>();
     Frames(1);
     Tap(shopkeeper->transform()->position());
-    EXPECT_EQ(handler->presses, 1);
+    EXPECT_TRUE(shopkeeper->IsClickedDown());
     EXPECT_FALSE(taps->IsClickedDown());
     EXPECT_FALSE(taps->ObjectOfClicked()) << "the dispatcher did not take it";
     Settle();
     input.Press(ScreenOf(fisherman->transform()->position()));
     Frames(1);
-    EXPECT_EQ(taps->ObjectOfClicked(), fisherman->gameObject());
+    ASSERT_TRUE(taps->ObjectOfClicked());
+    EXPECT_TRUE(taps->ObjectOfClicked()->transform()->IsChildOf(fisherman->transform()));
     EXPECT_EQ(taps->CurrentTargetEnum(), Characters::ClickTargetEnum::NPC);
+    EXPECT_FALSE(fisherman->IsClickedDown());
     input.ReleaseAt(ScreenOf(fisherman->transform()->position()));
     EXPECT_TRUE(WaitForWindow<SubPageFishingConsumeSlotSelectTransition>());
-    EXPECT_EQ(handler->presses, 1);
 }
 
 TEST_F(TapsTest, NothingReactsDuringTutorialsInTheEditorOverTheInterfaceOrWithTheKeyboard) {

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/UserCharacterController.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
@@ -231,7 +233,12 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     }
     EXPECT_TRUE(sawFirst) << "the second player does not see the first in the room";
 
-    SocketHandler::Instance()->SendMoveRightDirection(::Direction::STOP);
+    // A touch held on the right half of the screen at the avatar's height walks it right.
+    ASSERT_TRUE(Reach([&] { return world->UserCharacterController && world->CameraForPlayMode; }, "own avatar"));
+    const engine::Vector3 avatar =
+        world->CameraForPlayMode->WorldToScreenPoint(world->UserCharacterController->transform()->position());
+    client->Press({ClientDriver::Width * 0.75f, avatar.y});
+    client->Frames(3);
     SocketHandler::Instance()->SendChatMessage("hello from the first player");
     // The walk comes on the stack's movement ticks, the chat line at once: read both as they come.
     bool walked = false;
@@ -239,12 +246,13 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     for (auto answer = other.Next(); answer && !(walked && said); answer = other.Next()) {
         if (answer->has_avatar_state_update())
             for (const auto& state : answer->avatar_state_update().avatar_states())
-                walked = walked || state.user_id() == me;
+                walked = walked || (state.user_id() == me && state.walking() == ::Direction::RIGHT);
         if (answer->has_chat() && answer->chat().user_id() == me) said = answer->chat();
     }
     EXPECT_TRUE(walked) << "the second player did not see the first walk";
     ASSERT_TRUE(said) << "the second player got no chat line";
     EXPECT_EQ(said->message(), "hello from the first player");
+    client->Release();
     client->Frames(5);
 }
 

@@ -1,4 +1,4 @@
-// The stand-in's deeper forest and its wharf, reached room by room as a player walks, and the collider
+// The stand-in's deeper forest, its wharf and the ocean, reached room by room as a player walks, and the collider
 // outlines it sends after each join when its world file asks for them.
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST_F(LocalRooms, TheForestRunsLeftFromTheWoodsAndTheWharfLiesRightOfDowntown) 
     const Row rows[] = {{3, 13, 1, RoomModel::QUEST},  {13, 15, 3, RoomModel::QUEST},
                         {15, 18, 13, RoomModel::QUEST}, {18, 21, 15, RoomModel::QUEST},
                         {21, 0, 18, RoomModel::QUEST},  {2, 1, 4, RoomModel::NONE},
-                        {4, 2, 0, RoomModel::FISH}};
+                        {4, 2, 5, RoomModel::FISH},    {5, 4, 0, RoomModel::FISH}};
     for (const Row& row : rows) {
         const auto joined = client->Join(RoomKey::ENV, row.room);
         ASSERT_TRUE(joined && joined->join_room().success()) << row.room;

@@ -65,6 +65,16 @@ void ClientDriver::Tap(const engine::Component& widget) {
     _client->Step(1.0f / 60);
 }
 
+void ClientDriver::Press(engine::Vector2 at) {
+    _input.Press(at);
+    _client->Step(1.0f / 60);
+}
+
+void ClientDriver::Release() {
+    _input.Release();
+    _client->Step(1.0f / 60);
+}
+
 std::shared_ptr<engine::Texture2D> ClientDriver::Draw() {
     engine::sdl::OffscreenRenderer offscreen(Width, Height);
     offscreen.Render(Scene());

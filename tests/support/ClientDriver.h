@@ -39,6 +39,9 @@ public:
     // True when a tap at the widget's centre would reach it: it is shown and nothing lies over it (a window
     // or its fading filter).
     bool Tappable(const engine::Component& widget);
+    // A touch put down at a screen point and held until Release, where it is lifted; one frame each.
+    void Press(engine::Vector2 at);
+    void Release();
 
     // The frame as it is drawn now, off-screen.
     std::shared_ptr<engine::Texture2D> Draw();

@@ -63,6 +63,8 @@ protected:
     void Neighbours(uint64_t left, uint64_t right, int32_t leftY = -30, int32_t rightY = -30) {
         Domain::World::JoinRoomWorld join;
         join.RoomType = Networks::Factory::EnumRoomType::Env;
+        join.EnvRoomModel.emplace();
+        join.EnvRoomModel->RoomKey = Networks::Factory::EnumRoomType::Env;
         world->RoomLeftRightSetting.emplace(join);
         world->RoomLeftRightSetting->RoomLeftId.set_id(left);
         world->RoomLeftRightSetting->RoomRightId.set_id(right);
@@ -85,7 +87,7 @@ protected:
     GameWorldHomePageView* page = nullptr;
 };
 
-TEST_F(OwnAvatarTest, DISABLED_TheTouchBandAboveAndBelowTheAvatarSetsTheVerticalIntent) {
+TEST_F(OwnAvatarTest, TheTouchBandAboveAndBelowTheAvatarSetsTheVerticalIntent) {
     // Screen height 1000: h = 125, up from 87.5 pixels above, down from 37.5 below.
     struct Row {
         float offset;
@@ -104,7 +106,7 @@ TEST_F(OwnAvatarTest, DISABLED_TheTouchBandAboveAndBelowTheAvatarSetsTheVertical
     }
 }
 
-TEST_F(OwnAvatarTest, DISABLED_ARequestGoesOutOnlyWhenTheHorizontalRequestChanges) {
+TEST_F(OwnAvatarTest, ARequestGoesOutOnlyWhenTheHorizontalRequestChanges) {
     const float y = AvatarScreenY();
     input.Press({100, y});
     Step(5, 0.02f);
@@ -132,7 +134,7 @@ TEST_F(OwnAvatarTest, DISABLED_ARequestGoesOutOnlyWhenTheHorizontalRequestChange
     EXPECT_EQ(Walks(), (std::vector<std::string>{"LEFT/STOP", "STOP/STOP"}));
 }
 
-TEST_F(OwnAvatarTest, DISABLED_ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
+TEST_F(OwnAvatarTest, ATouchOnTheInterfaceStopsOnceAndLockedInputSendsNothing) {
     const float y = AvatarScreenY();
     engine::GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
@@ -144,14 +146,15 @@ TEST_F(OwnAvatarTest, DISABLED_ATouchOnTheInterfaceStopsOnceAndLockedInputSendsN
     rect->anchoredPosition = {0, 0};
     button->AddComponent<engine::ui::Image>();
 
-    // Onto the button while walking: one Stop, then nothing while the touch stays there.
+    // Onto the button while walking: one Stop, then nothing while the touch stays there. The button lies
+    // far below the avatar, so the moved touch's downward intent rides on that Stop.
     input.Press({600, y});
     Step(2, 0.02f);
     input.MoveTo({100, 100});
     Step(5, 0.02f);
     input.Release();
     Step(2, 0.02f);
-    EXPECT_EQ(Walks(), (std::vector<std::string>{"RIGHT/STOP", "STOP/STOP"}));
+    EXPECT_EQ(Walks(), (std::vector<std::string>{"RIGHT/STOP", "STOP/DOWN"}));
 
     // The keyboard applies the release rule; a lock ignores touches entirely.
     input.Press({600, y});
@@ -171,7 +174,7 @@ TEST_F(OwnAvatarTest, DISABLED_ATouchOnTheInterfaceStopsOnceAndLockedInputSendsN
     EXPECT_TRUE(Walks().empty());
 }
 
-TEST_F(OwnAvatarTest, DISABLED_AWalkEndBeyondASpawnPointJoinsTheNeighbourOnce) {
+TEST_F(OwnAvatarTest, AWalkEndBeyondASpawnPointJoinsTheNeighbourOnce) {
     struct Row {
         const char* label;
         uint64_t left, right;
@@ -199,15 +202,43 @@ TEST_F(OwnAvatarTest, DISABLED_AWalkEndBeyondASpawnPointJoinsTheNeighbourOnce) {
     EXPECT_EQ(Joins(), std::vector<uint64_t>{4});
 }
 
-TEST_F(OwnAvatarTest, DISABLED_TheForestTutorialWalksRightIntoItsMonsterRoom) {
+TEST_F(OwnAvatarTest, TheForestTutorialWalksRightIntoItsMonsterRoom) {
     InTutorial(true, false, 105);
     Neighbours(4, 6);
     EndWalkAt(750, -30);
-    const auto join = server.Expect(Request::kJoinRoom, milliseconds(100));
-    testsupport::StepFrames(scene, 30, 0.02f);
-    auto request = join ? join : server.Expect(Request::kJoinRoom, milliseconds(2000));
+    // The join waits behind the loading cover; the tutorial's own requests may come first.
+    std::optional<Request> request;
+    for (int i = 0; i < 40 && !request; ++i) {
+        testsupport::StepFrames(scene, 5, 0.02f);
+        while (auto next = server.NextRequest(milliseconds(20)))
+            if (next->payload_case() == Request::kJoinRoom) request = next;
+    }
     ASSERT_TRUE(request);
     EXPECT_EQ(request->join_room().room_key().room_type(), ::RoomKey::ENV_TUTORIAL);
+}
+
+TEST_F(OwnAvatarTest, DeathWaitsFourTenthsKeepsItsCountdownWhileDeadAndRevivalHidesIt) {
+    auto* bubble = own->CharacterBubbleController.Get();
+    own->ShowingDeadStatus(5);
+    Run(0.36f, 0.02f);
+    EXPECT_FALSE(own->IsDead()) << "the dead look waits 0.4 s";
+    Run(0.06f, 0.02f);
+    EXPECT_TRUE(own->IsDead());
+    ASSERT_TRUE(bubble->_deadTimerObject->activeSelf());
+    Run(1.0f, 0.02f);
+    const std::string shown = bubble->_textDeadTimer->text();
+    EXPECT_NE(shown.find('4'), std::string::npos) << shown;
+
+    // Another dead status while dead neither restarts the countdown nor the look.
+    own->ShowingDeadStatus(9);
+    Run(1.0f, 0.02f);
+    EXPECT_NE(bubble->_textDeadTimer->text().find('3'), std::string::npos) << bubble->_textDeadTimer->text();
+    EXPECT_TRUE(own->IsDead());
+
+    own->ShowAliveStatus(false);
+    Step(2, 0.02f);
+    EXPECT_FALSE(own->IsDead());
+    EXPECT_FALSE(bubble->_deadTimerObject->activeSelf());
 }
 
 TEST_F(OwnAvatarTest, OtherPlayersBindFollowUpdatesAndHearAttacksByDistance) {

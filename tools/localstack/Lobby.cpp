@@ -124,11 +124,15 @@ std::vector<Outgoing> Lobby::Close(ConnectionId from) {
 std::vector<Outgoing> Lobby::Tick(double seconds) {
     std::lock_guard lock(_mutex);
     Out out;
-    const auto step = static_cast<int32_t>(_world.walkSpeed * std::clamp(seconds, 0.0, 1.0) + 0.5);
+    const double pixels = _world.walkSpeed * std::clamp(seconds, 0.0, 1.0);
     for (auto& [id, session] : _sessions) {
         AvatarState& state = session.state;
         if (!session.room || (state.walking() != LEFT && state.walking() != RIGHT)) continue;
         const LiveRoom& room = _rooms.at(*session.room);
+        // Whole pixels on the wire; the rest carries to the next tick, so any tick period keeps the pace.
+        session.walkCarry += pixels;
+        const auto step = static_cast<int32_t>(session.walkCarry + 1e-9);
+        session.walkCarry -= step;
         const int32_t x =
             std::clamp(state.position_x() + (state.walking() == LEFT ? -step : step), room.minX, room.maxX);
         if (x == state.position_x()) continue;
@@ -535,6 +539,17 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
     _log("user " + std::to_string(session.userId) + " joined " + room.name);
 }
 
+// Up is towards smaller pixel rows. A room without floors steps by the world's one row; past the top or
+// bottom floor the player stays where it is.
+int32_t Lobby::NextFloor(const LiveRoom& room, int32_t y, bool up) const {
+    if (!room.env || room.env->floors.empty()) return up ? y - _world.rowStep : y + _world.rowStep;
+    std::optional<int32_t> next;
+    for (const int32_t row : room.env->floors) {
+        if (up ? row < y && (!next || row > *next) : row > y && (!next || row < *next)) next = row;
+    }
+    return next.value_or(y);
+}
+
 void Lobby::Walk(Session& session, const Request::Walk& walk, Out& out) {
     if (!session.room) return;
     const LiveRoom& room = _rooms.at(*session.room);
@@ -544,8 +559,8 @@ void Lobby::Walk(Session& session, const Request::Walk& walk, Out& out) {
     int32_t x = state.position_x(), y = state.position_y();
     if (walking == LEFT) x -= _world.walkStep;
     if (walking == RIGHT) x += _world.walkStep;
-    if (vertical == UP) y -= _world.rowStep;
-    if (vertical == DOWN) y += _world.rowStep;
+    if (vertical == UP || vertical == DOWN) y = NextFloor(room, y, vertical == UP);
+    if (state.walking() != walking) session.walkCarry = 0;
     state.set_position_x(std::clamp(x, room.minX, room.maxX));
     state.set_position_y(std::clamp(y, room.minY, room.maxY));
     state.set_walking(walking == LEFT || walking == RIGHT ? walking : STOP);

@@ -108,6 +108,7 @@ private:
         uint64_t userId = 0;
         std::optional<RoomRef> room;
         AvatarState state;
+        double walkCarry = 0;  // the part of a pixel a walk has gone beyond its last whole pixel
         // The free-coin clock: counting down from idle_coin_start, then ready from idle_coin_end until
         // the reward is taken.
         double idleCoinIn = 0;
@@ -118,6 +119,7 @@ private:
     void Login(ConnectionId from, Session& session, const Request::Login& login, Out& out);
     void JoinRoom(ConnectionId from, Session& session, const Request::JoinRoom& join, Out& out);
     void Walk(Session& session, const Request::Walk& walk, Out& out);
+    int32_t NextFloor(const LiveRoom& room, int32_t y, bool up) const;
     void Action(ConnectionId from, Session& session, uint64_t pieceId, Out& out);
     void Chat(Session& session, const std::string& line, Out& out);
     void WorldSearch(const Request& request, ConnectionId from, Out& out);

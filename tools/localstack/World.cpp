@@ -377,6 +377,10 @@ World World::FromJsonText(const std::string& text) {
         room.spawnLeft = ReadPoint(node, "spawnLeft", room.spawn);
         room.spawnRight = ReadPoint(node, "spawnRight", room.spawn);
         ReadBounds(node, room.minX, room.maxX, room.minY, room.maxY);
+        for (const auto& row : Array(node, "floors")) {
+            if (!row.is_number_integer()) Fail("room " + std::to_string(room.id) + " has a floor that is no pixel row");
+            room.floors.push_back(row.get<int32_t>());
+        }
         for (const auto& piece : Array(node, "furniture")) room.furniture.push_back(ReadPlacement(piece));
         for (const auto& entry : Array(node, "monsters")) {
             MobSpawn spawn;

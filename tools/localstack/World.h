@@ -88,6 +88,8 @@ struct EnvRoom {
     uint64_t left = 0, right = 0;
     Point spawn, spawnLeft, spawnRight;
     int32_t minX = 0, maxX = 1440, minY = 0, maxY = 1280;
+    // The pixel rows a walk up or down moves between, in any order; none: the world's one rowStep.
+    std::vector<int32_t> floors;
     std::vector<Placement> furniture;
     std::vector<MobSpawn> monsters;
 };
@@ -163,8 +165,8 @@ struct World {
     IdleCoin idleCoin;
     QuestOffer quest;
     int32_t linkBonusCoins = 500;  // the first social link of a player in a run
-    int32_t walkStep = 48;         // pixels a walk request moves at once
-    int32_t walkSpeed = 240;       // pixels per second while walking
+    int32_t walkStep = 0;          // pixels a walk request moves at once
+    int32_t walkSpeed = 75;        // pixels per second while walking: the client's 3 pixels per 0.04 s
     int32_t rowStep = 64;          // pixels per vertical step
     // Minutes added to the clock the login tells: night is from 45:00 to 15:00 past each hour, so 30
     // shows the other half of the hour at once.

@@ -35,7 +35,7 @@ struct Options {
     std::string content = QM_LOCALSTACK_CONTENT;
     std::string clientVersion = QM_CLIENT_VERSION;
     std::string state;
-    int tickMs = 100;
+    int tickMs = 40;
     std::optional<localstack::CrowdSetting> crowd;
 };
 
