@@ -63,9 +63,9 @@ std::shared_ptr<engine::Texture2D> Picture(const fs::path& file) {
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
 }
 
-// Points of the frame where only the sky shows in both rooms: below the labels, away from the avatar, the
-// monsters and the ladder.
-constexpr int kSkyPoints[][2] = {{300, 450}, {900, 560}, {1060, 400}, {400, 200}};
+// Points of the frame (y counted from the bottom) where only the sky shows in both rooms: clear of the
+// labels, the avatar, the monsters, the ladder, the header and the chat panel.
+constexpr int kSkyPoints[][2] = {{800, 420}, {900, 560}, {1060, 400}, {300, 450}};
 
 TEST(ForestWeatherRoad, TheRainyHollowDrawsTheDarkOverlayAndTheRainOverTheWoods) {
     testing_support::TempFolder temp;
