@@ -4,6 +4,7 @@
 // watch, each taken inside one run in processor time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <map>

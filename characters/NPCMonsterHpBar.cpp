@@ -9,7 +9,7 @@
 
 namespace Characters {
 
-namespace ui = engine::ui;
+namespace ui = engine::ui::build;
 
 void NPCMonsterHpBar::RegisterTemplateType() {
     engine::ComponentFactory::Register<NPCMonsterHpBar>(std::string(TemplateTypeName))

@@ -21,8 +21,8 @@ using Characters::NpcActionType;
 using Characters::NpcMovement;
 using Characters::NPCTYPE;
 
-// Stands on the town's ground line, in the page's units.
-constexpr float GroundY = -1.2f;
+// The park's ground row, where arriving players stand (room pixel y 960, growing downwards).
+constexpr float GroundY = -9.6f;
 
 // Half an avatar sprite (80 pixels at 100 per unit) above a character's point puts its feet there.
 constexpr float AvatarFeetOffset = 0.4f;

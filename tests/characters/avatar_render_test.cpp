@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,11 +152,11 @@ std::vector<int> Mismatches(const Texture2D& frame, const std::vector<Column>& c
     return off;
 }
 
-// A straight-alpha colour drawn over opaque black.
-Color32 OverBlack(Color32 c, float alphaScale = 1) {
-    const float a = c.a / 255.0f * alphaScale;
-    return {Texture2D::ToByte(c.r / 255.0f * a), Texture2D::ToByte(c.g / 255.0f * a),
-            Texture2D::ToByte(c.b / 255.0f * a), 255};
+// A straight-alpha colour drawn over opaque black, as the drawing path blends (SDL's rule: the colour
+// times alpha over 256).
+Color32 OverBlack(Color32 c) {
+    const auto over = [&](std::uint8_t v) { return static_cast<std::uint8_t>((v * c.a) >> 8); };
+    return {over(c.r), over(c.g), over(c.b), 255};
 }
 
 TEST_F(AvatarRenderTest, EachPartShowsItsLayersBlendedAndTheGhostTheGreyVariantAtFourFifths) {
