@@ -11,6 +11,7 @@
 #include "engine/graphics/SortingGroup.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "shell/ContentBundleManager.h"
 
 namespace PageTransitions {
 
@@ -26,6 +27,19 @@ constexpr float GroundY = -9.6f;
 
 // Half an avatar sprite (80 pixels at 100 per unit) above a character's point puts its feet there.
 constexpr float AvatarFeetOffset = 0.4f;
+
+// The quest and fishing button's pictures over a town character's head, from the quest content.
+void GiveQuestLooks(CharacterBubbleController& headTop) {
+    const auto picture = [](const char* name) {
+        return ContentBundleManager::LoadSpriteFromContentBundle("ui/quest", name);
+    };
+    headTop._spriteQuestNew = picture("Quest_New");
+    headTop._spriteQuestOngoing = picture("Quest_Ongoing");
+    headTop._spriteQuestEnd = picture("Quest_End");
+    headTop._spriteQuestReward = picture("Quest_Reward");
+    headTop._spriteQuestBackgroundOngoing = picture("QuestBackground_Ongoing");
+    headTop._spriteQuestBackgroundReward = picture("QuestBackground_Reward");
+}
 
 // A town character named `name` over its head, dressed in the placeholder content's starter items.
 NPCCharacterController* Character(engine::GameObject& parent, const char* name, const char* shownName, float x,
@@ -53,6 +67,7 @@ NPCCharacterController* Character(engine::GameObject& parent, const char* name, 
     CharacterBubbleController* headTop = CharacterBubbleController::BuildHeadTop(*o);
     headTop->_isNpcHardCode = true;
     headTop->_npcName = shownName;
+    GiveQuestLooks(*headTop);
     auto* npc = o->AddComponent<NPCCharacterController>();
     npc->AvatarTransform = avatar->transform();
     npc->AvatarView = look;
