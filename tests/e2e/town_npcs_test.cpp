@@ -68,10 +68,10 @@ bool Near(engine::Color32 c, int r, int g, int b, int by) {
     return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
 }
 
-// The columns of the frame holding a pixel of this colour, below the header.
+// The columns of the frame holding a pixel of this colour.
 std::vector<bool> ColumnsWith(const engine::Texture2D& frame, int r, int g, int b) {
     std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
-    for (int y = 0; y < frame.height() - 80; ++y)
+    for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x)
             if (Near(testsupport::PixelAt(frame, x, y), r, g, b, 4)) columns[static_cast<size_t>(x)] = true;
     return columns;
@@ -106,11 +106,11 @@ TEST(TownNpcsRoad, TheTownsCharactersStandDressedBesideTheOwnAvatar) {
     const auto frame = Picture(temp.Path() / "town-npcs.png");
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width(), 1136);
-    // The town's characters wear the white skin (#f2eee8), the guest the default one (#e0a878); both wear
-    // the starter shirt (#3f6fd8).
-    EXPECT_GE(Figures(ColumnsWith(*frame, 0xf2, 0xee, 0xe8), 8), 2) << "the town's characters are not drawn";
-    EXPECT_GE(Figures(ColumnsWith(*frame, 0xe0, 0xa8, 0x78), 8), 1) << "the own avatar is not drawn";
-    EXPECT_GE(Figures(ColumnsWith(*frame, 0x3f, 0x6f, 0xd8), 8), 3) << "nobody wears the shirt";
+    // The town's characters wear the white skin, the guest the default one; both wear the starter shirt.
+    // The colours are the pictures' lit faces as the placeholder content draws them.
+    EXPECT_GE(Figures(ColumnsWith(*frame, 246, 243, 239), 8), 2) << "the town's characters are not drawn";
+    EXPECT_GE(Figures(ColumnsWith(*frame, 226, 187, 155), 8), 1) << "the own avatar is not drawn";
+    EXPECT_GE(Figures(ColumnsWith(*frame, 127, 159, 229), 8), 3) << "the shirts are not drawn";
 }
 
 }  // namespace

@@ -192,15 +192,18 @@ TEST_F(WorldPageRoomTest, EachWorldPageTemplateFillsEveryPartItsPageReads) {
         EXPECT_EQ(view->TutorialNPC.Get() != nullptr, row.tutorial);
         EXPECT_EQ(view->IsHomePage(), row.home);
 
-        // The own character, with its look, name bubble and a figure drawn from the skin.
+        // The own character, with its name bubble and its paper doll's six parts under the mirrored node.
         ASSERT_TRUE(view->UserCharacterController);
-        EXPECT_TRUE(view->UserCharacterController->AvatarView);
+        ASSERT_TRUE(view->UserCharacterController->AvatarView);
         EXPECT_TRUE(view->UserCharacterController->CharacterBubbleController);
         ASSERT_TRUE(view->UserCharacterController->AvatarTransform);
-        auto* figure = view->UserCharacterController->AvatarTransform->gameObject()->GetComponent<engine::SpriteRenderer>();
-        ASSERT_NE(figure, nullptr);
-        ASSERT_NE(figure->sprite(), nullptr);
-        EXPECT_EQ(figure->sprite()->Name(), "Body-Default");
+        const auto& parts = view->UserCharacterController->AvatarView->_avaratParts;
+        ASSERT_EQ(parts.size(), 6u);
+        for (const auto& part : parts) {
+            ASSERT_TRUE(part.SpriteRenderOfPart);
+            EXPECT_EQ(part.SpriteRenderOfPart->transform()->parent(),
+                      view->UserCharacterController->AvatarTransform.Get());
+        }
 
         ASSERT_TRUE(view->UserGroupTransform);
         ASSERT_TRUE(view->OtherUserTemplate);
