@@ -89,8 +89,13 @@ protected:
             .Json("Workbench.template.json", Piece("DoorLook", 9));
         Open(actions, "resources/home-actions");
         testsupport::BundleFolder skin(temp.Path() / "resources/skin");
-        skin.Png("Body-Default.png", 40, 80, SkinInk);
+        // The body piece of the default skin, the one layer every paper doll draws behind its parts.
+        skin.Png("Body-Default.png", 80, 80, SkinInk);
         Open(skin, "resources/skin");
+        // The dolls' own material, which draws them in their colours while they live.
+        testsupport::BundleFolder material(temp.Path() / "asset/material");
+        material.Json("HitAvatarEffectMaterial.material.json", {{"shader", "Sprites/HitFlash"}});
+        Open(material, "asset/material");
         testsupport::BundleFolder mob(temp.Path() / "resources/mob");
         mob.Png("look.png", 32, 32)
             .Json("Slime.template.json",
@@ -103,7 +108,7 @@ protected:
     }
     void TearDown() override {
         if (socket) socket->StartToDisconnect();
-        for (const char* bundle : {"resources/home-actions", "resources/skin"})
+        for (const char* bundle : {"resources/home-actions", "resources/skin", "asset/material"})
             ContentBundleManager::m_LoadedContentBundles.erase(bundle);
         WorldPageTest::TearDown();
         for (auto name : PageRouter::WorldPageNames())
