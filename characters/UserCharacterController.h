@@ -81,6 +81,7 @@ public:
     void SetPositionSpawn(const Domain::UserProfile::User& user, bool isOcean);
     // Touch input off (true) or on; the queue plays on either way.
     void SetMoveState(bool isDisableMove) { _disableMove = isDisableMove; }
+    bool IsMoveDisabled() const { return _disableMove; }
     // Walks from x `begin` to x `end` (world units) at 0.03 units per 0.04 s.
     engine::Routine ProcessWalkingActionByPosition(float begin, float end);
 

@@ -37,6 +37,7 @@
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/TreasureRewardTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
@@ -98,6 +99,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterPlantingPotSubPages();
     RegisterCharacterSubPages();
     RegisterTutorialPlantingSubPages();
+    RegisterTutorialSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

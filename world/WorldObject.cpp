@@ -98,6 +98,35 @@ float WorldObject::RoundToHundredths(float value) {
     return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
 }
 
+namespace {
+
+// The box collider covers the sprite, its bottom-left corner at the object's origin.
+void FitBoxCollider(engine::GameObject* object, engine::Vector2 spriteSize) {
+    auto* box = object->GetComponent<engine::BoxCollider2D>();
+    if (!box) return;
+    box->size = spriteSize / 100.0f;
+    box->offset = box->size * 0.5f;
+}
+
+}  // namespace
+
+void WorldObject::InitDataByTemplateName() {
+    if (_spriteLightAnimation.empty() || !_spriteLightAnimation[0]) return;
+    const auto& sprite = _spriteLightAnimation[0];
+    _spriteSize = {sprite->rect().width, sprite->rect().height};
+    if (_spriteRendererBlink) {
+        _spriteRendererBlink->gameObject()->SetName(gameObject()->Name() + "-Blink");
+        _spriteRendererBlink->SetSprite(sprite);
+    }
+    if (_spriteRenderer) _spriteRenderer->SetSprite(sprite);
+    FitBoxCollider(gameObject(), _spriteSize);
+}
+
+void WorldObject::UpdateTemplateValue() {
+    _spriteSize = _spriteSize * 4.0f;
+    FitBoxCollider(gameObject(), _spriteSize);
+}
+
 void WorldObject::OnEnable() {
     _isClickedDown = false;
     // The collider keeps the shape drawn in its template.

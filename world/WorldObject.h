@@ -159,6 +159,12 @@ public:
     // x to two decimals, halves to the even neighbour.
     static float RoundToHundredths(float value);
 
+    // Authoring steps for templates made by tools, never called while playing. The first sizes the object
+    // from its first light sprite, names the blink overlay after the object and fits the box collider; the
+    // second makes a template drawn at a quarter scale four times larger.
+    void InitDataByTemplateName();
+    void UpdateTemplateValue();
+
     void OnPressed() override;
     void OnReleasedOver() override;
 

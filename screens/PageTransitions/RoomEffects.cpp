@@ -19,7 +19,6 @@ namespace {
 
 constexpr int64_t kTown = 1;
 constexpr int64_t kWharf = static_cast<int64_t>(Domain::World::JoinRoomWorld::ENV_KEY_FISHING_WHARF);
-constexpr int64_t kForestRooms[] = {13, 15, 18, 21};
 
 // The rooms' floor runs at y -8.3 to -10.9 over 14.4 units; the region reaches above it for the sky and the
 // trees and follows the avatar sideways up to the walls.
@@ -84,19 +83,14 @@ void RoomRegion(engine::GameObject& root) {
 }  // namespace
 
 void AddRoomEffects(engine::GameObject& root, int64_t pageId) {
+    // Homes size their camera from the home's own settings; every room shares one floor plan.
+    if (pageId <= 0) return;
+    RoomRegion(root);
     if (pageId == kTown) {
         TownWeather(root);
         TownAmbience(root);
-        RoomRegion(root);
-        return;
-    }
-    if (pageId == kWharf) {
+    } else if (pageId == kWharf) {
         WharfWater(root);
-        RoomRegion(root);
-        return;
-    }
-    for (int64_t forest : kForestRooms) {
-        if (pageId == forest) RoomRegion(root);
     }
 }
 

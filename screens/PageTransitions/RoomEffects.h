@@ -1,6 +1,6 @@
 #pragma once
 // What a room's page template carries beside its page view: the town's weather and its day and night
-// ambience, the wharf's water heard by the shore, and the camera regions of the forest rooms and the wharf.
+// ambience, the wharf's water heard by the shore, and every room's camera region.
 
 #include <cstdint>
 

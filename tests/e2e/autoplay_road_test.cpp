@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -130,7 +131,8 @@ void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<
 
 // Runs a play file that photographs windows on its road; every picture is a whole frame with something
 // drawn on it.
-void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures) {
+void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures,
+                          const std::function<void(const engine::Texture2D&)>& check = {}) {
     testing_support::TempFolder temp;
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
@@ -153,12 +155,30 @@ void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& 
             for (int x = 0; x < frame->width(); x += 8)
                 other += !About(testsupport::PixelAt(*frame, x, y), corner.r, corner.g, corner.b);
         EXPECT_GT(other, 500) << name << " shows nothing but its ground";
+        if (check) check(*frame);
     }
 }
 
-// Into the park from the landing page: the town's page is drawn under the header.
+// Into the park from the landing page: the town's page is drawn under the header, with the three pieces
+// of furniture that stand in view of the spawn point (the bench, the greenhouse door and the lamp; the
+// ladder and the town door stand beyond the edges).
 TEST(AutoplayRoadTest, TheTownIsPhotographedAfterTheJoin) {
-    PlayAndCheckPictures("into-town.play", {"into-town.png"});
+    PlayAndCheckPictures("into-town.play", {"into-town.png"}, [](const engine::Texture2D& frame) {
+        // The placeholder action furniture's fill: #d08050 a third of the way to white. Each piece is a
+        // run of screen columns that hold some of it.
+        std::vector<bool> holds(static_cast<size_t>(frame.width()), false);
+        int filled = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                if (!About(testsupport::PixelAt(frame, x, y), 223, 170, 138)) continue;
+                ++filled;
+                holds[static_cast<size_t>(x)] = true;
+            }
+        int pieces = 0;
+        for (size_t x = 0; x < holds.size(); ++x) pieces += holds[x] && (x == 0 || !holds[x - 1]);
+        EXPECT_GT(filled, 3000) << "the room's furniture is not drawn";
+        EXPECT_EQ(pieces, 3) << "not three pieces of furniture side by side";
+    });
 }
 
 // The account windows, reached from the title page through the guest sign-in and the landing page.

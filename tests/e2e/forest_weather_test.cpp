@@ -1,5 +1,5 @@
 // The forest's weather on the road a new guest takes: forest-weather.play photographs the woods' first
-// room under a clear sky and the rainy hollow, room 15, whose rain darkens the whole view.
+// room under a clear sky and the rainy hollow, room 15, under its dark overlay and rain layer.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -63,20 +63,11 @@ std::shared_ptr<engine::Texture2D> Picture(const fs::path& file) {
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
 }
 
-// The mean brightness of the room's part of the frame, below the header.
-double Brightness(const engine::Texture2D& frame) {
-    double sum = 0;
-    int n = 0;
-    for (int y = 40; y < 520; y += 4)
-        for (int x = 0; x < frame.width(); x += 4) {
-            const auto c = testsupport::PixelAt(frame, x, y);
-            sum += c.r + c.g + c.b;
-            ++n;
-        }
-    return sum / n;
-}
+// Points of the frame where only the sky shows in both rooms: below the labels, away from the avatar, the
+// monsters and the ladder.
+constexpr int kSkyPoints[][2] = {{300, 450}, {900, 560}, {1060, 400}, {400, 200}};
 
-TEST(ForestWeatherRoad, DISABLED_TheRainyHollowIsDarkerThanTheClearWoods) {
+TEST(ForestWeatherRoad, TheRainyHollowDrawsTheDarkOverlayAndTheRainOverTheWoods) {
     testing_support::TempFolder temp;
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
@@ -97,7 +88,23 @@ TEST(ForestWeatherRoad, DISABLED_TheRainyHollowIsDarkerThanTheClearWoods) {
     const auto rain = Picture(temp.Path() / "forest-weather.png");
     ASSERT_TRUE(clear && rain);
     ASSERT_EQ(rain->width(), 1136);
-    EXPECT_LT(Brightness(*rain), Brightness(*clear) * 0.9) << "no rain over the hollow";
+    // Over the same sky, the hollow lays its dark overlay (black at 35 %) and then its rain layer (the
+    // placeholder's box of #5a8fc8, filled a third of the way to white, at 40 %); the clear woods lay
+    // neither.
+    const double rainColour[3] = {145, 180, 218};
+    for (const auto& point : kSkyPoints) {
+        const auto sky = testsupport::PixelAt(*clear, point[0], point[1]);
+        const auto seen = testsupport::PixelAt(*rain, point[0], point[1]);
+        const double skyChannels[3] = {static_cast<double>(sky.r), static_cast<double>(sky.g),
+                                       static_cast<double>(sky.b)};
+        const double seenChannels[3] = {static_cast<double>(seen.r), static_cast<double>(seen.g),
+                                        static_cast<double>(seen.b)};
+        for (int c = 0; c < 3; ++c) {
+            const double expected = 0.6 * (0.65 * skyChannels[c]) + 0.4 * rainColour[c];
+            EXPECT_NEAR(seenChannels[c], expected, 6.0)
+                << "channel " << c << " at (" << point[0] << ", " << point[1] << ")";
+        }
+    }
 }
 
 }  // namespace

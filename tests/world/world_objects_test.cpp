@@ -440,6 +440,33 @@ TEST_F(WorldObjectTest, CraftingFurnitureShowsItsLevel) {
 
 // ---- Gifts
 
+TEST_F(WorldObjectTest, AuthoringSizesTheObjectFromItsFirstLightAndNamesTheBlinkOverlay) {
+    WorldObject* object = Object(Kind::Light);
+    object->gameObject()->SetName("Lamp");
+    object->_spriteLightAnimation = {
+        engine::Sprite::Create(engine::Texture2D::Create(32, 48), {0, 0, 32, 48}, {0, 0}, 100.0f, "LampOn"),
+        Picture("LampOff")};
+    object->InitDataByTemplateName();
+    auto* box = object->gameObject()->GetComponent<engine::BoxCollider2D>();
+    EXPECT_EQ(object->_spriteRendererBlink->gameObject()->Name(), "Lamp-Blink");
+    EXPECT_EQ(object->_spriteRenderer->sprite()->Name(), "LampOn");
+    EXPECT_EQ(object->_spriteRendererBlink->sprite()->Name(), "LampOn");
+    EXPECT_FLOAT_EQ(box->size.x, 0.32f);
+    EXPECT_FLOAT_EQ(box->size.y, 0.48f);
+    EXPECT_FLOAT_EQ(box->offset.y, 0.24f);
+
+    object->UpdateTemplateValue();
+    EXPECT_FLOAT_EQ(object->_spriteSize.x, 128.0f);
+    EXPECT_FLOAT_EQ(box->size.y, 1.92f);
+    EXPECT_FLOAT_EQ(box->offset.x, 0.64f);
+
+    // Without a light sprite there is nothing to size from, and the template stays as it was.
+    WorldObject* plain = Object(Kind::Sit);
+    plain->InitDataByTemplateName();
+    EXPECT_FLOAT_EQ(plain->_spriteSize.x, 100.0f);
+    EXPECT_EQ(plain->_spriteRendererBlink->gameObject()->Name(), "Blink");
+}
+
 class GiftObjectTest : public WorldObjectTest {
 protected:
     GiftObject* Gift(bool withOverlay) {

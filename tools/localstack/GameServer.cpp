@@ -11,6 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tools/localstack/Crowd.h"
+
 namespace localstack {
 
 GameServer::GameServer(Lobby& lobby, LogLine log, uint16_t port) : _lobby(lobby), _log(std::move(log)) {
@@ -91,7 +93,9 @@ void GameServer::TickLoop() {
     std::unique_lock lock(_tickMutex);
     while (!_tickWake.wait_for(lock, TickPeriod, [this] { return _stopping.load(); })) {
         lock.unlock();
-        Deliver(_lobby.Tick(std::chrono::duration<double>(TickPeriod).count()));
+        const double seconds = std::chrono::duration<double>(TickPeriod).count();
+        auto said = _lobby.Tick(seconds);
+        Deliver(Crowd ? Crowd->Tick(seconds, std::move(said)) : said);
         lock.lock();
     }
 }

@@ -16,6 +16,8 @@
 
 namespace localstack {
 
+class Crowd;
+
 class GameServer {
 public:
     // Binds 127.0.0.1:port (0 for a free port); throws std::runtime_error when it cannot.
@@ -27,6 +29,8 @@ public:
     uint16_t Port() const { return _port; }
     // How often walking players are moved on; zero moves them only when they ask.
     std::chrono::milliseconds TickPeriod{100};
+    // Moved on each tick after the lobby, when the stack runs one; set before Start.
+    localstack::Crowd* Crowd = nullptr;
     void Start();
     // Closes the port and every connection and waits for their threads.
     void Stop();

@@ -232,6 +232,12 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kDebugger:
             Debugger(from, session, request.debugger(), out);
             break;
+        case Request::kAnalytics:
+            Analytics(session, request.analytics());
+            break;
+        case Request::kTutorialComplete:
+            TutorialComplete(from, session, request.tutorial_complete(), out);
+            break;
         case Request::kLogBook:
         case Request::kCraftLog:
         case Request::kBagList:
@@ -310,8 +316,8 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     answer->set_user_coin(kept.coin);
     answer->set_user_cash(kept.cash);
     answer->set_user_craft_token(kept.craftToken);
-    answer->set_user_tutorial_basic(_world.starter.tutorialDone);
-    answer->set_user_tutorial_quest(_world.starter.tutorialDone);
+    answer->set_user_tutorial_basic(BasicTutorialDone(player));
+    answer->set_user_tutorial_quest(QuestTutorialDone(player));
     answer->set_user_tutorial_fish(_world.starter.tutorialDone);
     answer->set_home_id(kept.homeId);
     answer->set_referral_count_max(10);
@@ -348,6 +354,8 @@ Lobby::Player& Lobby::Take(const Account& account) {
     for (const auto& piece : account.looks.empty() ? _world.starter.avatars : account.looks)
         *player.user.add_avatars() = piece;
     if (!_rooms.contains({RoomKey::HOME, account.homeId})) MakeHome(player);
+    // The one home is a greenhouse house: the tutorial's greenhouse and the home are the same room.
+    player.user.set_plant_home_id(account.homeId);
     return player;
 }
 
@@ -997,6 +1005,7 @@ void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
         for (const auto& pot : home.pots) {
             Pot* added = pots.mutable_pot_add()->add_pots();
             *added = pot;
+            TutorialPot(owner->second, *added);
             if (added->has_plant())
                 added->mutable_plant()->mutable_plant_end_date_time()->set_seconds(
                     NowSeconds() + int64_t{pot.pot_minute_left()} * 60);

@@ -66,6 +66,9 @@ private:
         double reviveIn = 0;  // > 0 while fallen
         std::map<uint64_t, int32_t> lootCounts;  // quest loot picked up, by loot id
         int32_t fertilizer = 0;
+        // The tutorials this player finished during this run of the stack.
+        bool basicTutorialDone = false;
+        bool questTutorialDone = false;
     };
     // A monster standing in a room. Its position is in the wire's units: x as the room's pixels, y
     // growing upwards.
@@ -139,6 +142,14 @@ private:
     void CountQuestLoots(const Player& player, QuestLog& log) const;
     // The minimal answers of the windows that come later: empty lists.
     void EmptyList(ConnectionId from, const Request& request, Out& out);
+
+    // The tutorial: its step reports are logged, its completions answered with the reward, and a
+    // greenhouse pot left empty for the tutorial's first seed.
+    void Analytics(const Session& session, const Request::Analytics& analytics);
+    void TutorialComplete(ConnectionId from, Session& session, const Request::TutorialComplete& done, Out& out);
+    bool BasicTutorialDone(const Player& player) const;
+    bool QuestTutorialDone(const Player& player) const;
+    void TutorialPot(const Player& owner, Pot& pot) const;
 
     void StartIdleCoin(ConnectionId to, Session& session, Out& out) const;
     void TickIdleCoins(double seconds, Out& out);

@@ -324,6 +324,8 @@ void Check(const World& world) {
         if (door.arriveAt != 0 && !placedIds.contains(door.arriveAt))
             Fail("door " + std::to_string(id) + " arrives at unknown piece " + std::to_string(door.arriveAt));
     }
+    if (world.crowd.players > 0 && !world.rooms.contains(world.crowd.room))
+        Fail("the crowd is for unknown room " + std::to_string(world.crowd.room));
     for (const auto& entry : world.shop)
         if (!world.furni.contains(entry.furniId))
             Fail("shop entry " + std::to_string(entry.id) + " sells unknown furniture");
@@ -348,6 +350,15 @@ World World::FromJsonText(const std::string& text) {
     if (world.clockOffsetMinutes < -1440 || world.clockOffsetMinutes > 1440)
         Fail("clockOffsetMinutes is beyond a day: " + std::to_string(world.clockOffsetMinutes));
     world.debugColliders = Get<bool>(root, "debugColliders", world.debugColliders);
+    if (root.contains("crowd")) {
+        const json& crowd = root.at("crowd");
+        world.crowd.players = Get<int32_t>(crowd, "players", 0);
+        world.crowd.room = Get<uint64_t>(crowd, "room", world.crowd.room);
+        // A crowd is for trying a busy room, not for loading the machine.
+        if (world.crowd.players < 0 || world.crowd.players > kMaxCrowd)
+            Fail("crowd players is not 0 to " + std::to_string(kMaxCrowd) + ": " +
+                 std::to_string(world.crowd.players));
+    }
     for (const auto& node : Array(root, "furni")) {
         Furni furni = ReadFurni(node);
         const uint64_t id = furni.furni_id();

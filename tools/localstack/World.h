@@ -144,6 +144,13 @@ struct Starter {
     std::vector<Avatar> avatars;  // the worn look, skin first
 };
 
+// The stand-in's own players in one town room (Crowd.h); none unless the world file or --crowd asks.
+inline constexpr int32_t kMaxCrowd = 500;
+struct CrowdSetting {
+    int32_t players = 0;
+    uint64_t room = 1;
+};
+
 struct World {
     Starter starter;
     HomeTemplate home;
@@ -165,6 +172,7 @@ struct World {
     int32_t clockOffsetMinutes = 0;
     // After each join the room's floor and walls go out as the server's collider outlines.
     bool debugColliders = false;
+    CrowdSetting crowd;
 
     // Throws WorldError naming the first thing that is wrong.
     static World FromJsonText(const std::string& text);

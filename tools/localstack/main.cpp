@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 
 #include "tools/localstack/AccountFile.h"
 #include "tools/localstack/ContentSet.h"
+#include "tools/localstack/Crowd.h"
 #include "tools/localstack/GameServer.h"
 #include "tools/localstack/Lobby.h"
 #include "tools/localstack/World.h"
@@ -34,16 +36,19 @@ struct Options {
     std::string clientVersion = QM_CLIENT_VERSION;
     std::string state;
     int tickMs = 100;
+    std::optional<localstack::CrowdSetting> crowd;
 };
 
 constexpr const char* kUsage =
     "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
-    "                            [--state DIR] [--client-version X.Y.Z] [--tick-ms N]\n"
+    "                            [--state DIR] [--client-version X.Y.Z] [--tick-ms N] [--crowd N ROOM]\n"
     "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
     "output gives the addresses to start the client with. With --state the accounts are kept in\n"
     "DIR/accounts.sqlite and a returning player is the same player; without it they last one run.\n"
     "Login tokens: \"guest:ID\" is a guest; \"dev:USER\" or a web token naming user_id (or sub) and name\n"
-    "is that development identity; any other token is a player of its own.\n";
+    "is that development identity; any other token is a player of its own.\n"
+    "--crowd N ROOM fills town room ROOM with N players of the stack's own, who walk and talk (the world\n"
+    "file's \"crowd\" says the same; the option wins).\n";
 
 // The consent window's pages: the stand-in's own, saying what it keeps.
 constexpr const char* kPrivacyPolicy =
@@ -107,6 +112,16 @@ int main(int argc, char** argv) {
             options.state = argv[++i];
         } else if (arg == "--tick-ms" && hasValue) {
             options.tickMs = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--crowd" && i + 2 < argc) {
+            localstack::CrowdSetting crowd;
+            crowd.players = std::atoi(argv[++i]);
+            crowd.room = std::strtoull(argv[++i], nullptr, 10);
+            if (crowd.players < 0 || crowd.players > localstack::kMaxCrowd || crowd.room == 0) {
+                std::cerr << "quillmoor-localstack: --crowd takes 0 to " << localstack::kMaxCrowd
+                          << " players and a room id\n";
+                return 2;
+            }
+            options.crowd = crowd;
         } else if (arg == "--client-version" && hasValue) {
             options.clientVersion = argv[++i];
         } else {
@@ -129,6 +144,12 @@ int main(int argc, char** argv) {
         std::cerr << "quillmoor-localstack: the world " << options.world << ": " << error.what() << "\n";
         return 1;
     }
+    if (options.crowd) world.crowd = *options.crowd;
+    if (world.crowd.players > 0 && !world.rooms.contains(world.crowd.room)) {
+        std::cerr << "quillmoor-localstack: the crowd is for unknown room " << world.crowd.room << "\n";
+        return 1;
+    }
+    const localstack::CrowdSetting crowdSetting = world.crowd;
     std::string why;
     const auto content = localstack::ContentSet::Load(options.content, why);
     if (!content) Log("no content to serve (" + why + "): every content address answers 404");
@@ -205,6 +226,13 @@ int main(int argc, char** argv) {
     const std::string base = "http://127.0.0.1:" + std::to_string(httpPort) + "/";
     lobby.SetHttpBase(base);
     game->TickPeriod = std::chrono::milliseconds(options.tickMs);
+    // In the room before any client can connect: what the crowd's own arrival says reaches nobody.
+    localstack::Crowd crowd(lobby, crowdSetting);
+    if (crowdSetting.players > 0) {
+        crowd.Start();
+        game->Crowd = &crowd;
+        Log("a crowd of " + std::to_string(crowd.Size()) + " in room " + std::to_string(crowdSetting.room));
+    }
     game->Start();
     std::thread httpThread([&] { http.listen_after_bind(); });
     // A stop asked for before the server listens would be lost and leave the join below waiting for ever.

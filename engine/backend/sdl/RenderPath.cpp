@@ -55,6 +55,16 @@ SDL_Texture* CreateStatic(SDL_Renderer* renderer, const std::vector<std::uint8_t
     return tex;
 }
 
+// std::lround's halves away from zero without its library call (it showed in the frame's profile), for
+// the whole pixels of a quad. A point far off every screen is held at a billion pixels rather than
+// wrapped by the conversion back onto the screen.
+int RoundToPixel(float v) {
+    double d = static_cast<double>(v);
+    if (!(d > -1e9)) d = -1e9;  // NaN too
+    if (d > 1e9) d = 1e9;
+    return static_cast<int>(d < 0 ? d - 0.5 : d + 0.5);
+}
+
 bool Near(float a, float b) {
     return std::fabs(a - b) < 1e-3f;
 }
@@ -216,8 +226,8 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     Rect r = camera.pixelRect();
-    SDL_Rect clip{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(h - r.yMax())),
-                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+    SDL_Rect clip{RoundToPixel(r.x), RoundToPixel(h - r.yMax()),
+                  RoundToPixel(r.width), RoundToPixel(r.height)};
     SDL_RenderSetClipRect(_renderer, &clip);
     _clip = {clip.x, clip.y, clip.w, clip.h};
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
@@ -233,9 +243,12 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         }
     }
     Projection projection{&camera, h};
+    // A camera that sees every layer need not read each renderer's object: that read was most of this
+    // loop's time.
+    const bool culls = camera.cullingMask != ~0u;
     for (const DrawItem& item : items) {
         const Renderer& renderer = *item.renderer;
-        if (!(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
         _scratch.clear();
         renderer.EmitQuads(_scratch);
         DrawQuads(_scratch, projection, item.layer, item.order, renderer.maskInteraction(), masks);
@@ -333,10 +346,10 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
         Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x);
     if (axisAligned) {
         // Whole pixels keep pixel art sharp and make the result exact.
-        int left = static_cast<int>(std::lround(std::min(p[0].x, p[1].x)));
-        int right = static_cast<int>(std::lround(std::max(p[0].x, p[1].x)));
-        int top = static_cast<int>(std::lround(std::min(p[0].y, p[3].y)));
-        int bottom = static_cast<int>(std::lround(std::max(p[0].y, p[3].y)));
+        int left = RoundToPixel(std::min(p[0].x, p[1].x));
+        int right = RoundToPixel(std::max(p[0].x, p[1].x));
+        int top = RoundToPixel(std::min(p[0].y, p[3].y));
+        int bottom = RoundToPixel(std::max(p[0].y, p[3].y));
         SDL_Rect dst{left, top, right - left, bottom - top};
         if (dst.w <= 0 || dst.h <= 0) return;
         if (!texture) {
@@ -345,10 +358,10 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
             SDL_RenderFillRect(_renderer, &dst);
             return;
         }
-        int sx = static_cast<int>(std::lround(source.x));
-        int sw = static_cast<int>(std::lround(source.xMax())) - sx;
-        int sy = static_cast<int>(std::lround(source.y));
-        int sh = static_cast<int>(std::lround(source.yMax())) - sy;
+        int sx = RoundToPixel(source.x);
+        int sw = RoundToPixel(source.xMax()) - sx;
+        int sy = RoundToPixel(source.y);
+        int sh = RoundToPixel(source.yMax()) - sy;
         if (sw <= 0 || sh <= 0) return;
         SDL_Rect src{sx, textureSize.y - (sy + sh), sw, sh};
         int flip = SDL_FLIP_NONE;
@@ -388,15 +401,15 @@ bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection,
     if (!(Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x)))
         return false;
     // The same whole pixels as DrawOne picks, so both paths put a quad in the same place.
-    const int left = static_cast<int>(std::lround(std::min(p[0].x, p[1].x)));
-    const int right = static_cast<int>(std::lround(std::max(p[0].x, p[1].x)));
-    const int top = static_cast<int>(std::lround(std::min(p[0].y, p[3].y)));
-    const int bottom = static_cast<int>(std::lround(std::max(p[0].y, p[3].y)));
+    const int left = RoundToPixel(std::min(p[0].x, p[1].x));
+    const int right = RoundToPixel(std::max(p[0].x, p[1].x));
+    const int top = RoundToPixel(std::min(p[0].y, p[3].y));
+    const int bottom = RoundToPixel(std::max(p[0].y, p[3].y));
     const Texture2D& texture = *quad.texture;
-    const int sx = static_cast<int>(std::lround(quad.source.x));
-    const int sw = static_cast<int>(std::lround(quad.source.xMax())) - sx;
-    const int sy = static_cast<int>(std::lround(quad.source.y));
-    const int sh = static_cast<int>(std::lround(quad.source.yMax())) - sy;
+    const int sx = RoundToPixel(quad.source.x);
+    const int sw = RoundToPixel(quad.source.xMax()) - sx;
+    const int sy = RoundToPixel(quad.source.y);
+    const int sh = RoundToPixel(quad.source.yMax()) - sy;
     const BlitRect dst{left, top, right - left, bottom - top};
     if (dst.w <= 0 || dst.h <= 0 || sw <= 0 || sh <= 0) return true;
     // SDL smooths a scaled bilinear texture; leave that to it.
@@ -412,13 +425,13 @@ bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection,
 }
 
 const BlitSource& RenderPath::Pixels(const Texture2D& texture) {
-    // Neighbours in the drawing order mostly share a texture.
     const std::int32_t id = texture.GetInstanceID();
-    if (!_lastPixels || _lastPixelsId != id) {
-        _lastPixels = &_pixels[id];
-        _lastPixelsId = id;
+    PixelsSlot& slot = _pixelSlots[static_cast<std::uint32_t>(id) % _pixelSlots.size()];
+    if (!slot.entry || slot.id != id) {
+        slot.entry = &_pixels[id];
+        slot.id = id;
     }
-    CachedPixels& cached = *_lastPixels;
+    CachedPixels& cached = *slot.entry;
     // A copy taken at Apply, as an upload is: pixels changed since show from the next Apply on.
     if (!cached.made || cached.version != texture.version()) {
         ToBlitSource(texture.GetRawTextureData().data(), texture.width(), texture.height(), cached.source);
@@ -494,7 +507,7 @@ void RenderPath::Expire() {
     drop(_textures);
     drop(_variants);
     drop(_targets);
-    _lastPixels = nullptr;
+    _pixelSlots.fill({});
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
 }
 

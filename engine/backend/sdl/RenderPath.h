@@ -14,6 +14,7 @@
 // (SoftBlit.h) and keeps SDL for the rest, flushing SDL's queue before it writes so draw order holds.
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -125,8 +126,13 @@ private:
         bool made = false;
     };
     std::unordered_map<std::int32_t, CachedPixels> _pixels;
-    CachedPixels* _lastPixels = nullptr;  // until the cache next expires
-    std::int32_t _lastPixelsId = 0;
+    // A direct-mapped front for `_pixels` (its entries do not move), emptied when the cache expires: the
+    // drawing order interleaves a few textures, and a hash lookup per quad showed in the frame's profile.
+    struct PixelsSlot {
+        std::int32_t id = 0;
+        CachedPixels* entry = nullptr;
+    };
+    std::array<PixelsSlot, 64> _pixelSlots{};
     SDL_Surface* _pixelSurface = nullptr;
     // Set while the frame goes to the pixel target (not to a camera's texture).
     bool _direct = false;

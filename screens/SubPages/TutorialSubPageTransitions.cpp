@@ -1,0 +1,22 @@
+#include "screens/SubPages/TutorialSubPageTransitions.h"
+
+#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "tutorial/TutorialTexts.h"
+
+void RegisterTutorialSubPages(std::string_view folder) {
+    const auto& T = TutorialTexts.windows;
+    RegisterStandInScreen<SubPageRichMainIntroTransition>(folder, T.richMan);
+    RegisterStandInScreen<SubPageTutorialGameMenuHighlightTransition>(folder, T.gameMenuHighlight);
+    RegisterStandInScreen<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(
+        folder, T.gameMenuUpgradeInsideHighlight);
+    RegisterStandInScreen<SubPageTutorialGameMenuInsideHighlightTransition>(folder, T.gameMenuInsideHighlight);
+    RegisterStandInScreen<SubPageTutorialEditModeHighlightTransition>(folder, T.editModeHighlight);
+    RegisterStandInScreen<SubPageTutorialNavigatorHighlightTransition>(folder, T.navigatorHighlight);
+    RegisterStandInScreen<SubPageTutorialNavigatorMyHomeInsideHighlightTransition>(
+        folder, T.navigatorMyHomeInsideHighlight);
+    RegisterStandInScreen<SubPageTutorialNavigatorInsideHighlightTransition>(folder, T.navigatorInsideHighlight);
+    RegisterStandInScreen<SubPageTutorialPlantingHarvestDetailForFertTransition>(folder, T.fertiliserPot);
+    RegisterStandInScreen<SubPageTutorialQuestDetailCompleteTransition>(folder, T.questDetailComplete);
+    RegisterStandInScreen<SubPageCraftingFurnitureReceiverTokenTransition>(folder, T.tokenReward);
+}

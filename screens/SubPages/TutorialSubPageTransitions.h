@@ -1,0 +1,37 @@
+#pragma once
+// The windows the tutorial's steps open whose views come later: the mayor's lines, the highlights that
+// point at a button of the menu, the navigator or the editor, the fertiliser pot window and the finished
+// quest sheet. Until their views land each shows a titled stand-in window with a close button.
+
+#include <string_view>
+
+#include "screens/ScreenTransition.h"
+#include "shell/navigation/ScreenAssets.h"
+
+class SubPageRichMainIntroTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+
+class SubPageTutorialGameMenuHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialGameMenuUpgradeInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialGameMenuInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialEditModeHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialNavigatorHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+// The navigator's own list with its tutorial pointers: the own home (step 23), the greenhouse (step 116).
+class SubPageTutorialNavigatorMyHomeInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialNavigatorInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+
+// Its load leaves the loading flag to the opener.
+class SubPageTutorialPlantingHarvestDetailForFertTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::None> {};
+class SubPageTutorialQuestDetailCompleteTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+
+// Registers these with their stand-in windows, and the payout window that the greenhouse sale opens.
+void RegisterTutorialSubPages(std::string_view folder = ScreenFolders::SubPages);

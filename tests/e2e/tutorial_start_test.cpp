@@ -1,0 +1,93 @@
+// A new guest against a stack whose starters have not done the tutorials: tutorial-start.play reaches the
+// mayor's window in the greenhouse, and the stack heard the first step reported.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/graphics/Texture2D.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/StackProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The client's exit code, or -1 when it did not end within the deadline.
+int RunClient(const std::vector<std::string>& args, const fs::path& errPath, const fs::path& workingFolder) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(workingFolder.c_str()) != 0) ::_exit(126);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
+        std::vector<std::string> argvText{QM_QUILLMOOR_EXE};
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& arg : argvText) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(TutorialStartRoad, ANewGuestMeetsTheMayorInTheGreenhouse) {
+    testing_support::TempFolder temp;
+    nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
+    world["starter"]["tutorialDone"] = false;
+    std::ofstream(temp.Path() / "world.json") << world.dump();
+    localstacktest::StackProcess stack({"--world", (temp.Path() / "world.json").string(), "--content", QM_CONTENT_DIR},
+                                       (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
+                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                                QM_AUTOPLAY_DIR "/tutorial-start.play"},
+                               temp.Path() / "client.log", temp.Path());
+    const fs::path picture = temp.Path() / "tutorial-start.png";
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
+        fs::copy_file(picture, fs::path(dir) / "tutorial-start.png", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(code, 0) << "the client's log:\n"
+                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
+                       << Slurp(temp.Path() / "stack.log");
+    EXPECT_EQ(stack.Stop(), 0);
+    const std::string log = Slurp(temp.Path() / "stack.log");
+    EXPECT_NE(log.find("basic tutorial step 1 T1_GH_RichManBegin"), std::string::npos) << log;
+
+    const auto bytes = Slurp(picture);
+    const auto frame = engine::Texture2D::DecodePng(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), picture.string());
+    ASSERT_TRUE(frame) << "no picture at " << picture;
+    EXPECT_EQ(frame->width(), 1136);
+    EXPECT_EQ(frame->height(), 640);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// Players of the stand-in's own that fill a room, so that a client can be tried and measured in a busy
+// one. Each signs in and joins like a client, through the lobby's own requests, then walks between
+// points near where it arrived, changes floors now and then and says a line every few seconds. To the
+// real clients in the room they are players like any other; what the lobby tells the crowd itself is read
+// for its own position and dropped.
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/localstack/Lobby.h"
+
+namespace localstack {
+
+class Crowd {
+public:
+    Crowd(Lobby& lobby, CrowdSetting setting, uint32_t seed = 1);
+
+    // Signs the crowd in and into its room. What comes back is for the real clients.
+    std::vector<Outgoing> Start();
+    // Time passes for every member: walks start and stop, floors change, lines are said. `lobbyTick` is
+    // what the lobby's own tick just said: the crowd reads its members' moves there, and hands on the rest
+    // with its own.
+    std::vector<Outgoing> Tick(double seconds, std::vector<Outgoing> lobbyTick);
+
+    size_t Size() const { return _members.size(); }
+
+    // Lines a member says, one picked at random each time.
+    static const std::vector<std::string>& Lines();
+
+private:
+    struct Member {
+        ConnectionId id = 0;
+        uint64_t userId = 0;
+        bool placed = false;  // its first position has been heard
+        int32_t homeX = 0, x = 0;
+        int32_t targetX = 0;
+        Direction walking = STOP;
+        double nextStep = 0;  // seconds until it picks what to do next
+        double nextLine = 0;  // seconds until its next line
+    };
+
+    // Keeps what is addressed to the crowd (reading each member's own position) and hands on the rest.
+    std::vector<Outgoing> Hear(std::vector<Outgoing> messages);
+    void Send(Member& member, const Request& request, std::vector<Outgoing>& out);
+    void Decide(Member& member, std::vector<Outgoing>& out);
+    double Between(double low, double high);
+
+    Lobby& _lobby;
+    CrowdSetting _setting;
+    std::mt19937 _random;
+    std::vector<Member> _members;
+    std::map<ConnectionId, size_t> _byConnection;
+};
+
+}  // namespace localstack
