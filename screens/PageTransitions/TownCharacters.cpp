@@ -41,7 +41,7 @@ void GiveQuestLooks(CharacterBubbleController& headTop) {
     headTop._spriteQuestBackgroundReward = picture("QuestBackground_Reward");
 }
 
-// A town character named `name` over its head, dressed in the placeholder content's starter items.
+// A town character, `shownName` over its head, dressed in the placeholder content's starter items.
 NPCCharacterController* Character(engine::GameObject& parent, const char* name, const char* shownName, float x,
                                   bool tapOnItself) {
     engine::Scene& scene = *parent.scene();
