@@ -43,6 +43,17 @@ engine::Transform* NPCMonsterAnimationController::AttackTarget() const {
     return other->second->transform();
 }
 
+bool NPCMonsterAnimationController::ReceiveAnimationEvent(const engine::AnimationEvent& event) {
+    using C = NPCMonsterAnimationController;
+    return engine::CallAnimationMethod(*this, event,
+                                       {{"ShowAnimationAttackToPlayer", &C::ShowAnimationAttackToPlayer},
+                                        {"ShowAnimationRedFireAttackToPlayer", &C::ShowAnimationRedFireAttackToPlayer},
+                                        {"ShowAnimationPosionAttackToPlayer", &C::ShowAnimationPosionAttackToPlayer},
+                                        {"ShakingTheScreen", &C::ShakingTheScreen},
+                                        {"ShowHPBar", &C::ShowHPBar},
+                                        {"HideHPBar", &C::HideHPBar}});
+}
+
 void NPCMonsterAnimationController::ShowAnimationByTiming() {
     auto* world = GameController::Instance();
     if (!world || !_mobAttackModel) return;

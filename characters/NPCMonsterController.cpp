@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "characters/NPCMonsterHpBar.h"
 #include "characters/NPCMonsterSkilHelper.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/GameObject.h"
@@ -66,12 +67,14 @@ void NPCMonsterController::RegisterTemplateType() {
         .Field("_skillSrcPosition", &NPCMonsterAnimationController::_skillSrcPosition)
         .Field("_hpBar", &NPCMonsterAnimationController::_hpBar);
     NPCMonsterSkilHelper::RegisterTemplateType();
+    NPCMonsterHpBar::RegisterTemplateType();
 }
 
 void NPCMonsterController::Awake() {
     if (!_npcMonsterAnimationController)
         _npcMonsterAnimationController = gameObject()->GetComponent<Characters::NPCMonsterAnimationController>();
     if (!RigidBody2DOfMonster) RigidBody2DOfMonster = gameObject()->GetComponent<engine::Rigidbody2D>();
+    if (auto* display = gameObject()->GetComponent<NPCMonsterHpBar>()) display->Fill(*this);
 }
 
 void NPCMonsterController::Bind(const Domain::NPCMonster::MonsterState& monsterState,

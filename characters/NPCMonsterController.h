@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/AnimationEventReceiver.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -41,9 +42,13 @@ public:
     OwnReactiveProperty& operator=(const OwnReactiveProperty&) = delete;
 };
 
-class NPCMonsterAnimationController : public engine::Cloneable<NPCMonsterAnimationController> {
+class NPCMonsterAnimationController : public engine::Cloneable<NPCMonsterAnimationController>,
+                                      public engine::AnimationEventReceiver {
 public:
     static constexpr const char* TemplateTypeName = "NPCMonsterAnimationController";
+
+    // The monster's clips call the methods below by name.
+    bool ReceiveAnimationEvent(const engine::AnimationEvent& event) override;
 
     void SetAttackUserId(const MobAttackModel& mobAttackModel) { _mobAttackModel = mobAttackModel; }
     const std::optional<MobAttackModel>& MobAttack() const { return _mobAttackModel; }

@@ -8,6 +8,7 @@
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/SortingGroup.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture2D.h"
@@ -66,6 +67,9 @@ Domain::World::EnviromentTypeEnum EnvironmentOf(Room room) {
 // The room's width in world units: the right wall stands there.
 constexpr float RoomWidth = 14.4f;
 
+// Half an avatar sprite (80 pixels at 100 per unit) above the character's point puts its feet there.
+constexpr float AvatarFeetOffset = 0.4f;
+
 // One crafting furniture of the greenhouse: the upgrade it shows, whether it is static, where it stands
 // under the home's item root, and its template when there is no crafting level.
 struct GreenHouseCraft {
@@ -84,27 +88,26 @@ engine::Transform* Child(const char* name, engine::Transform* parent) {
     return engine::Scene::Current()->CreateObject(name, parent)->transform();
 }
 
-// Until the paper doll draws a character from its parts, a figure of the placeholder skin stands in for
-// it, feet on the character's point.
-constexpr const char* FigureSkin = "Body-Default";
-
-void AddFigure(engine::GameObject& character, const char* sortingLayer) {
-    engine::GameObject* avatar = engine::Scene::Current()->CreateObject("Avatar", character.transform());
-    auto* figure = avatar->AddComponent<engine::SpriteRenderer>();
-    figure->SetSortingLayerName(sortingLayer);
-    if (auto skin = ContentBundleManager::LoadSpriteFromContentBundle("resources/skin", FigureSkin)) {
-        avatar->transform()->SetLocalPosition({0, skin->rect().height / skin->pixelsPerUnit() / 2, 0});
-        figure->SetSprite(std::move(skin));
-    }
+// A character's paper doll: the six standard parts under its mirrored "Avatar" node, raised so that the
+// feet of the 80-pixel sprites stand on the character's point, all sorted together on the character's layer.
+AvatarView* AddPaperDoll(engine::GameObject& character, const char* sortingLayer) {
+    engine::GameObject* avatar = character.scene()->CreateObject("Avatar", character.transform());
+    avatar->transform()->SetLocalPosition({0, AvatarFeetOffset, 0});
+    auto* group = character.AddComponent<engine::SortingGroup>();
+    group->SetSortingLayerName(sortingLayer);
+    auto* look = character.AddComponent<AvatarView>();
+    look->BuildStandardParts(avatar->transform());
+    return look;
 }
 
 // Another player's character, spawned from the pool by the page.
 engine::Template OtherUserTemplate() {
     return engine::Template("OtherUser", [](engine::GameObject& root) {
-        auto* look = root.AddComponent<AvatarView>();
-        look->BuildStandardParts(root.scene()->CreateObject("Avatar", root.transform())->transform());
+        AvatarView* look = AddPaperDoll(root, "OtherAvatar");
         auto* controller = root.AddComponent<OtherCharacterController>();
+        controller->AvatarTransform = root.transform()->Find("Avatar");
         controller->AvatarView = look;
+        controller->CharacterSortingGroup = root.GetComponent<engine::SortingGroup>();
         controller->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(root);
     });
 }
@@ -120,10 +123,11 @@ std::shared_ptr<engine::Sprite> PlainSprite() {
 // The player's own character on the page; the page router takes it for the camera and the name bubble.
 UserCharacterController* OwnCharacter(engine::Transform* parent) {
     engine::GameObject* own = engine::Scene::Current()->CreateObject("UserCharacter", parent);
-    AddFigure(*own, "UserAvatar");
+    AvatarView* look = AddPaperDoll(*own, "UserAvatar");
     auto* controller = own->AddComponent<UserCharacterController>();
     controller->AvatarTransform = own->transform()->Find("Avatar");
-    controller->AvatarView = own->AddComponent<AvatarView>();
+    controller->AvatarView = look;
+    controller->CharacterSortingGroup = own->GetComponent<engine::SortingGroup>();
     controller->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*own);
     return controller;
 }

@@ -8,8 +8,10 @@
 #include "characters/CharacterBubbleController.h"
 #include "characters/NPCCharacterController.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/SortingGroup.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "shell/ContentBundleManager.h"
 
 namespace PageTransitions {
 
@@ -20,10 +22,28 @@ using Characters::NpcActionType;
 using Characters::NpcMovement;
 using Characters::NPCTYPE;
 
-// Stands on the town's ground line, in the page's units.
-constexpr float GroundY = -1.2f;
+// The park's ground row, where arriving players stand (room pixel y 960, growing downwards).
+constexpr float GroundY = -9.6f;
 
-NPCCharacterController* Character(engine::GameObject& parent, const char* name, float x, bool tapOnItself) {
+// Half an avatar sprite (80 pixels at 100 per unit) above a character's point puts its feet there.
+constexpr float AvatarFeetOffset = 0.4f;
+
+// The quest and fishing button's pictures over a town character's head, from the quest content.
+void GiveQuestLooks(CharacterBubbleController& headTop) {
+    const auto picture = [](const char* name) {
+        return ContentBundleManager::LoadSpriteFromContentBundle("ui/quest", name);
+    };
+    headTop._spriteQuestNew = picture("Quest_New");
+    headTop._spriteQuestOngoing = picture("Quest_Ongoing");
+    headTop._spriteQuestEnd = picture("Quest_End");
+    headTop._spriteQuestReward = picture("Quest_Reward");
+    headTop._spriteQuestBackgroundOngoing = picture("QuestBackground_Ongoing");
+    headTop._spriteQuestBackgroundReward = picture("QuestBackground_Reward");
+}
+
+// A town character, `shownName` over its head, dressed in the placeholder content's starter items.
+NPCCharacterController* Character(engine::GameObject& parent, const char* name, const char* shownName, float x,
+                                  bool tapOnItself) {
     engine::Scene& scene = *parent.scene();
     engine::GameObject* o = scene.CreateObject(name, parent.transform());
     o->transform()->SetLocalPosition({x, GroundY, 0});
@@ -35,19 +55,30 @@ NPCCharacterController* Character(engine::GameObject& parent, const char* name, 
         body->gravityScale = 0;
     }
     engine::GameObject* avatar = scene.CreateObject("Avatar", o->transform());
+    avatar->transform()->SetLocalPosition({0, AvatarFeetOffset, 0});
+    o->AddComponent<engine::SortingGroup>()->SetSortingLayerName("OtherAvatar");
     // The shopkeepers answer their own taps; the fisherman's falls through to the character taps.
     engine::GameObject* tapArea = tapOnItself ? o : scene.CreateObject("TapArea", o->transform());
-    tapArea->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 1.4f};
-    o->AddComponent<AvatarView>();
+    auto* tapBox = tapArea->AddComponent<engine::BoxCollider2D>();
+    tapBox->size = {0.6f, 0.8f};
+    tapBox->offset = {0, AvatarFeetOffset};
+    auto* look = o->AddComponent<AvatarView>();
+    look->BuildStandardParts(avatar->transform());
+    CharacterBubbleController* headTop = CharacterBubbleController::BuildHeadTop(*o);
+    headTop->_isNpcHardCode = true;
+    headTop->_npcName = shownName;
+    GiveQuestLooks(*headTop);
     auto* npc = o->AddComponent<NPCCharacterController>();
     npc->AvatarTransform = avatar->transform();
-    npc->CharacterBubbleController = o->AddComponent<CharacterBubbleController>();
+    npc->AvatarView = look;
+    npc->CharacterBubbleController = headTop;
     npc->RigidBody2DOfCharacter = body;
-    npc->_hairResourceID = "0001";
-    npc->_clothResourceID = "0001";
-    npc->_pantsResourceID = "0001";
-    npc->_eyeResourceID = "0001";
-    npc->_shoeResourceID = "0001";
+    // Resource ids of the placeholder content's items ("Hair-Short", "Cloth-Shirt", split shoes "ShoeLeft-01").
+    npc->_hairResourceID = "Short";
+    npc->_clothResourceID = "Shirt";
+    npc->_pantsResourceID = "Jeans";
+    npc->_eyeResourceID = "Round";
+    npc->_shoeResourceID = "01";
     return npc;
 }
 
@@ -65,25 +96,27 @@ NpcMovement Point(int32_t index, float x, float timeAction, std::string line) {
 void AddTownCharacters(engine::GameObject& page) {
     engine::GameObject* group = page.scene()->CreateObject("TownCharacters", page.transform());
 
-    auto* guide = Character(*group, "QuestNpc", 3.0f, true);
+    auto* guide = Character(*group, "QuestNpc", "Elder Wren", 3.0f, true);
     guide->NpcUniqueId = 1;
     guide->_npcType = NPCTYPE::QUESTNPC;
     guide->WalkSpeed = 0.6f;
     guide->_movement = {Point(1, 3.0f, 20, "Good morning!"), Point(2, 5.0f, 40, "Fine day for a walk."),
                         Point(3, 4.0f, 60, "")};
 
-    auto* fisherman = Character(*group, "Fisherman", 8.6f, false);
+    auto* fisherman = Character(*group, "Fisherman", "Fisherman Gil", 8.6f, false);
     fisherman->NpcUniqueId = 2;
     fisherman->_npcType = NPCTYPE::FISHNPC;
 
-    auto* furniture = Character(*group, "FurnitureShopkeeper", 10.4f, true);
+    auto* furniture = Character(*group, "FurnitureShopkeeper", "Carpenter Bo", 10.4f, true);
     furniture->_npcType = NPCTYPE::JOBNPC;
     furniture->_npcAction.NpcActionType = NpcActionType::FUR;
 
-    auto* tailor = Character(*group, "AvatarShopkeeper", 12.2f, true);
+    auto* tailor = Character(*group, "AvatarShopkeeper", "Tailor Ines", 12.2f, true);
     tailor->_npcType = NPCTYPE::JOBNPC;
     tailor->_npcAction.NpcActionType = NpcActionType::SHOP;
-    tailor->_hatResourceID = "0001";
+    tailor->_hatResourceID = "Cap";
+    fisherman->_hatResourceID = "Hood";
+    furniture->_accessoriesResourceID = "Glasses";
 }
 
 }  // namespace PageTransitions

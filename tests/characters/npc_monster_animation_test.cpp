@@ -7,6 +7,8 @@
 
 #include "characters/NPCMonsterSkilHelper.h"
 #include "characters/OtherCharacterController.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/AnimatorController.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
 #include "tests/characters/MonsterFixture.h"
@@ -186,6 +188,25 @@ TEST_F(BossSlamTest, AnotherPlayersSlamIsNotRelayedHereEvenWhenTheAggroIsOwn) {
     animation->ShakingTheScreen();
     Run(4.2f);
     EXPECT_EQ(Relays("HitByBoss") + Relays("EndHitByBoss"), 0);
+}
+
+TEST_F(MonsterAnimationTest, TheMonstersClipsReachItsMethodsByName) {
+    auto* animation = Animation();
+    animation->_hpBar = scene.CreateObject("HpBar", animation->transform());
+    auto* animator = animation->gameObject()->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::FromJson(R"({"name": "Bar", "clips": [
+        {"name": "Hide", "length": 0.2, "events": [{"time": 0.05, "function": "HideHPBar"}]},
+        {"name": "Show", "length": 0.2, "events": [{"time": 0.05, "function": "ShowHPBar"}]}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "Hide", "clip": "Hide"},
+                                                      {"name": "Show", "clip": "Show"}]}]})",
+                                                                 [](std::string_view) { return nullptr; }));
+    Run(0.1f);
+    EXPECT_FALSE(animation->IsShowingHp());
+    EXPECT_FALSE(animation->_hpBar->activeSelf());
+    animator->Play("Show");
+    Run(0.1f);
+    EXPECT_TRUE(animation->IsShowingHp());
+    EXPECT_TRUE(animation->_hpBar->activeSelf());
 }
 
 }  // namespace

@@ -116,6 +116,10 @@ std::vector<Ask> Asks() {
          [] { return Found(Sprites().LoadMaterialAsset("Outline")); }},
         {"monster", "resources/mob", "Slime", "",
          [] { return Found(QuestLoader::Instance().LoadMonsterTemplates("Slime")); }},
+        {"forest monster", "resources/mob", "Mob0001", "",
+         [] { return Found(QuestLoader::Instance().LoadMonsterTemplates("Mob0001")); }},
+        {"forest boss", "resources/mob", "MobBoss0001", "",
+         [] { return Found(QuestLoader::Instance().LoadMonsterTemplates("MobBoss0001")); }},
         {"avatar effect", "ui/avatar", "Glow", "",
          [] { return Found(QuestLoader::Instance().LoadAvatarEffectUITemplates("Glow")); }},
         {"avatar effect render", "effect/avatar", "Glow", "",
@@ -351,6 +355,24 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     EXPECT_TRUE(gift->GetComponent<GiftObject>()->_spriteRenderer);
     engine::GameObject* slime = made("resources/mob", "Slime");
     EXPECT_TRUE(slime && slime->GetComponent<NPCMonsterController>());
+    // A forest monster wakes with its hit-point display and plays its walk once bound.
+    engine::GameObject* bramble = made("resources/mob", "Mob0001");
+    ASSERT_TRUE(bramble);
+    auto* monster = bramble->GetComponent<NPCMonsterController>();
+    ASSERT_TRUE(monster);
+    EXPECT_TRUE(monster->_imageHpFill && monster->_textHpView && monster->_textLv && monster->_hpTextTemplate);
+    EXPECT_TRUE(monster->NPCMonsterAnimationController() && monster->NPCMonsterAnimationController()->_hpBar);
+    ASSERT_EQ(monster->_monsterAnimator.Get(), bramble->GetComponent<engine::Animator>());
+    monster->Bind(Domain::NPCMonster::MonsterState(
+                      1, Domain::NPCMonster::Monster(1, "Bramble", "Mob0001", 1, 10, 2, 0.3f), 10, {1, 0},
+                      Domain::Enums::AvatarDirection::Right, 0, false),
+                  nullptr);
+    EXPECT_EQ(monster->_monsterAnimator->GetCurrentStateName(), "Monster0001_Moving");
+    EXPECT_EQ(monster->_textLv->text(), "Bramble");
+    engine::GameObject* boss = made("resources/mob", "MobBoss0001");
+    ASSERT_TRUE(boss && boss->GetComponent<NPCMonsterAnimationController>());
+    EXPECT_TRUE(boss->GetComponent<NPCMonsterAnimationController>()->_haveSkill);
+    EXPECT_TRUE(boss->GetComponent<NPCMonsterAnimationController>()->_skillSrcPosition);
     engine::GameObject* loot = made("resources/mob", "Loot");
     EXPECT_TRUE(loot && loot->GetComponent<LootObjectView>());
 }

@@ -160,7 +160,7 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     ASSERT_TRUE(client.Join(RoomKey::ENV, 3));
     const auto monsters = MonsterFactory::ToListMonsterState(*client.NextOf(Response::kEnvMobAdd), false);
     ASSERT_EQ(monsters.size(), 2u);
-    EXPECT_EQ(monsters[0]->Monster.MobResourceString, "Slime");
+    EXPECT_EQ(monsters[0]->Monster.MobResourceString, "Mob0001");
     EXPECT_FLOAT_EQ(monsters[0]->Position.y, -9.6f);
     const auto attack = QuestJobFactory::ToMobAttackModel(ask(
         [&](Request& r) {

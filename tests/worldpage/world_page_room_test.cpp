@@ -89,8 +89,13 @@ protected:
             .Json("Workbench.template.json", Piece("DoorLook", 9));
         Open(actions, "resources/home-actions");
         testsupport::BundleFolder skin(temp.Path() / "resources/skin");
-        skin.Png("Body-Default.png", 40, 80, SkinInk);
+        // The body piece of the default skin, the one layer every paper doll draws behind its parts.
+        skin.Png("Body-Default.png", 80, 80, SkinInk);
         Open(skin, "resources/skin");
+        // The dolls' own material, which draws them in their colours while they live.
+        testsupport::BundleFolder material(temp.Path() / "asset/material");
+        material.Json("HitAvatarEffectMaterial.material.json", {{"shader", "Sprites/HitFlash"}});
+        Open(material, "asset/material");
         testsupport::BundleFolder mob(temp.Path() / "resources/mob");
         mob.Png("look.png", 32, 32)
             .Json("Slime.template.json",
@@ -103,7 +108,7 @@ protected:
     }
     void TearDown() override {
         if (socket) socket->StartToDisconnect();
-        for (const char* bundle : {"resources/home-actions", "resources/skin"})
+        for (const char* bundle : {"resources/home-actions", "resources/skin", "asset/material"})
             ContentBundleManager::m_LoadedContentBundles.erase(bundle);
         WorldPageTest::TearDown();
         for (auto name : PageRouter::WorldPageNames())
@@ -192,15 +197,18 @@ TEST_F(WorldPageRoomTest, EachWorldPageTemplateFillsEveryPartItsPageReads) {
         EXPECT_EQ(view->TutorialNPC.Get() != nullptr, row.tutorial);
         EXPECT_EQ(view->IsHomePage(), row.home);
 
-        // The own character, with its look, name bubble and a figure drawn from the skin.
+        // The own character, with its name bubble and its paper doll's six parts under the mirrored node.
         ASSERT_TRUE(view->UserCharacterController);
-        EXPECT_TRUE(view->UserCharacterController->AvatarView);
+        ASSERT_TRUE(view->UserCharacterController->AvatarView);
         EXPECT_TRUE(view->UserCharacterController->CharacterBubbleController);
         ASSERT_TRUE(view->UserCharacterController->AvatarTransform);
-        auto* figure = view->UserCharacterController->AvatarTransform->gameObject()->GetComponent<engine::SpriteRenderer>();
-        ASSERT_NE(figure, nullptr);
-        ASSERT_NE(figure->sprite(), nullptr);
-        EXPECT_EQ(figure->sprite()->Name(), "Body-Default");
+        const auto& parts = view->UserCharacterController->AvatarView->_avaratParts;
+        ASSERT_EQ(parts.size(), 6u);
+        for (const auto& part : parts) {
+            ASSERT_TRUE(part.SpriteRenderOfPart);
+            EXPECT_EQ(part.SpriteRenderOfPart->transform()->parent(),
+                      view->UserCharacterController->AvatarTransform.Get());
+        }
 
         ASSERT_TRUE(view->UserGroupTransform);
         ASSERT_TRUE(view->OtherUserTemplate);

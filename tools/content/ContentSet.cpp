@@ -17,7 +17,7 @@ using nlohmann::json;
 namespace {
 
 // The member groups of a bundle entry, each a list of {"names": [...], ...}.
-constexpr std::string_view kGroups[] = {"pictures", "templates", "tiles", "clips", "materials", "data"};
+constexpr std::string_view kGroups[] = {"pictures", "templates", "tiles", "clips", "materials", "data", "animators"};
 
 struct Kind {
     PictureStyle style;
@@ -154,6 +154,11 @@ void WriteBundleSources(const std::string& bundle, const json& entry,
         WriteFile(folder / (name + ".data.json"),
                   json{{"type", g.at("type")}, {"fields", g.value("fields", json::object())}}.dump(2));
     });
+    each("animators", [&](const json& g, const std::string& name) {
+        json controller = g.at("controller");
+        controller["name"] = name;
+        WriteFile(folder / (name + ".animator.json"), controller.dump(2));
+    });
     if (!sheets.empty()) WriteFile(folder / "sprites.json", sheets.dump(2));
 }
 
@@ -212,6 +217,9 @@ AssetList AssetList::Parse(const json& list) {
                                         (g.contains("fields") && !g["fields"].is_object()))) {
                     throw ContentSetError(Where(bundle, group) +
                                           ": each entry has a \"type\" text and \"fields\" as an object");
+                }
+                if (group == "animators" && (!g.contains("controller") || !g["controller"].is_object())) {
+                    throw ContentSetError(Where(bundle, group) + ": each entry has a \"controller\" object");
                 }
                 const std::string suffix = g.value("suffix", std::string());
                 const std::string atlas = g.value("atlas", std::string());

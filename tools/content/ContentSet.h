@@ -13,13 +13,15 @@
 //        "tiles":     [{"kind": "floor", "names": ["Floor_Wood"]}],
 //        "clips":     [{"seconds": 0.2, "names": ["Se_Common_0001"]}],
 //        "materials": [{"shader": "Sprites/Default", "names": ["Outline"]}],
-//        "data":      [{"type": "BgmData", "names": ["Town_Theme"], "fields": {"IsLocal": false}}]}}}
+//        "data":      [{"type": "BgmData", "names": ["Town_Theme"], "fields": {"IsLocal": false}}],
+//        "animators": [{"names": ["Mob0001"], "controller": {"layers": [...]}}]}}}
 // A picture is a texture asset named name + suffix holding one sprite named name, in the atlas if one is
 // given. A template is an object whose sprite renderer shows the picture "<name>-image"; a template entry
 // may add "components" (records {"type", "fields"} for the root, after the renderer) and "children" (nodes),
 // both in the engine's object-template form (engine/assets/DataTemplate.h), the same for each of its names;
 // a tile shows "<name>-tile". Both hidden pictures are drawn in the template's or tile's kind. A data entry gives each of
-// its names a data asset of that registered type with those fields (the client reads them when loaded).
+// its names a data asset of that registered type with those fields (the client reads them when loaded); an
+// animator entry gives each of its names an animator controller of that form (engine/graphics/AnimatorController.h).
 //
 // The generator writes, below its output folder:
 //   files/<platform>/<bundle>   every bundle and the manifest bundle (files/<platform>/<platform>)

@@ -1110,6 +1110,7 @@ void Lobby::MobAttack(Session& session, const Request::MobAttack& attack, Out& o
     response.mutable_mob_attack()->set_hp(hp);
     TellRoom(room, response, out);
     Hurt(room, player, _world.combat.mobHitDamage, out);
+    BossSlam(room, *mob, out);
 }
 
 void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {

@@ -134,6 +134,8 @@ private:
     void FirebaseUserRecord(ConnectionId from, Session& session, Out& out);
     void GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out& out);
     void MobAttack(Session& session, const Request::MobAttack& attack, Out& out);
+    // A boss's reported attack also tells the room which players stand in its reach (LobbyMonsters.cpp).
+    void BossSlam(LiveRoom& room, const LiveMob& mob, Out& out);
     // The drops and the effect relay (LobbyLoot.cpp).
     void MobLoot(ConnectionId from, Session& session, uint64_t lootId, Out& out);
     void MobLootCoin(ConnectionId from, Session& session, const Request::MobLootCoin& coin, Out& out);

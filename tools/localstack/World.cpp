@@ -150,6 +150,7 @@ MobKind ReadMob(const json& node) {
     mob.attackInterval = Get<int32_t>(node, "attackInterval", mob.attackInterval);
     mob.attackRadius = Get<int32_t>(node, "attackRadius", mob.attackRadius);
     mob.aggroRadius = Get<int32_t>(node, "aggroRadius", mob.aggroRadius);
+    mob.boss = Get<bool>(node, "boss", false);
     if (mob.hp <= 0) Fail("monster kind " + std::to_string(mob.id) + " has no hit points");
     return mob;
 }

@@ -48,6 +48,7 @@ struct MobKind {
     int32_t attackInterval = 2000;
     int32_t attackRadius = 32;
     int32_t aggroRadius = 100;
+    bool boss = false;  // its slams reach every player within its attack radius
 };
 
 // Where a monster of a room stands when it appears, in the room's pixels (y growing downwards, as the

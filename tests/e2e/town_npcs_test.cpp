@@ -1,0 +1,116 @@
+// The town's characters on the road a new guest takes: town-npcs.play photographs the park with the quest
+// giver, the fisherman and the two shopkeepers standing dressed in the white skin the town's characters
+// wear, each with a name over the head, beside the guest's own avatar drawn from the starter look.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/graphics/Texture2D.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/StackProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The client's exit code, or -1 when it hung past the deadline.
+int RunClient(const std::vector<std::string>& args, const fs::path& errPath, const fs::path& workingFolder) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(workingFolder.c_str()) != 0) ::_exit(126);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
+        std::vector<std::string> argvText{QM_QUILLMOOR_EXE};
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& arg : argvText) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::shared_ptr<engine::Texture2D> Picture(const fs::path& file) {
+    const std::string bytes = Slurp(file);
+    return engine::Texture2D::DecodePng(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
+}
+
+bool Near(engine::Color32 c, int r, int g, int b, int by) {
+    return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
+}
+
+// The columns of the frame holding a pixel of this colour.
+std::vector<bool> ColumnsWith(const engine::Texture2D& frame, int r, int g, int b) {
+    std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (Near(testsupport::PixelAt(frame, x, y), r, g, b, 4)) columns[static_cast<size_t>(x)] = true;
+    return columns;
+}
+
+// Runs of marked columns at least `width` wide: one per figure standing apart from the others.
+int Figures(const std::vector<bool>& columns, int width) {
+    int figures = 0, run = 0;
+    for (bool marked : columns) {
+        run = marked ? run + 1 : 0;
+        if (run == width) ++figures;
+    }
+    return figures;
+}
+
+TEST(TownNpcsRoad, TheTownsCharactersStandDressedBesideTheOwnAvatar) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
+                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                                QM_AUTOPLAY_DIR "/town-npcs.play"},
+                               temp.Path() / "client.log", temp.Path());
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "town-npcs.png"))
+        fs::copy_file(temp.Path() / "town-npcs.png", fs::path(dir) / "town-npcs.png",
+                      fs::copy_options::overwrite_existing);
+    ASSERT_EQ(code, 0) << "the client's log:\n"
+                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
+                       << Slurp(temp.Path() / "stack.log");
+    const auto frame = Picture(temp.Path() / "town-npcs.png");
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width(), 1136);
+    // The town's characters wear the white skin, the guest the default one; both wear the starter shirt.
+    // The colours are the pictures' lit faces as the placeholder content draws them.
+    EXPECT_GE(Figures(ColumnsWith(*frame, 246, 243, 239), 8), 2) << "the town's characters are not drawn";
+    EXPECT_GE(Figures(ColumnsWith(*frame, 226, 187, 155), 8), 1) << "the own avatar is not drawn";
+    EXPECT_GE(Figures(ColumnsWith(*frame, 127, 159, 229), 8), 3) << "the shirts are not drawn";
+}
+
+}  // namespace
