@@ -172,7 +172,10 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
     click(dropButton, &TilemapController::Drop);
     click(fishDropButton, &TilemapController::Drop);
     click(setSpawnPointButton, &TilemapController::ClickSetSpawnPoint);
-    click(cancelSpawnPointButton, &TilemapController::HideSetSpawnPointUI);
+    click(cancelSpawnPointButton, &TilemapController::ClickCancelSpawnPoint);
+    click(settingsButton, &TilemapController::ClickSettings);
+    click(shopButton, &TilemapController::ClickShop);
+    click(exitEditButton, &TilemapController::ExitEditMode);
     if (foregroundToggle)
         foregroundToggle->OnValueChangedAsObservable().Subscribe([this](bool v) { OnForegroundChanged(v); }).AddTo(this);
     if (fishModeButton)

@@ -146,7 +146,8 @@ public:
         editButtonGroup, foregroundHint;
     engine::Ref<engine::ui::Button> placeButton, removeButton, dropButton, fishPlaceButton, fishRemoveButton,
         fishDropButton, tutorialPlaceButton, tutorialRemoveButton, setSpawnPointButton, cancelSpawnPointButton,
-        fishModeButton, backToFurnitureButton, settingsButton, zoomInButton, zoomOutButton;
+        fishModeButton, backToFurnitureButton, settingsButton, shopButton, exitEditButton, zoomInButton,
+        zoomOutButton;
     engine::Ref<engine::ui::Toggle> foregroundToggle;
     engine::Ref<engine::ui::Slider> zoomSlider;
 
@@ -237,6 +238,9 @@ public:
     void ShowSetSpawnPointUI();
     void HideSetSpawnPointUI();
     void ClickSetSpawnPoint();
+    void ClickCancelSpawnPoint();
+    void ClickSettings();
+    void ClickShop();
     void ExitEditMode();
     void OnForegroundChanged(bool value);
     int32_t GetTotalFishActionObject() const;
@@ -286,6 +290,7 @@ private:
     TilePtr FindBagEntry(uint64_t uniqueId) const;
     void OnPlaceModeChanged(std::pair<bool, bool> mode);
     void OnFishPlaceMode();
+    void OpenHomeSettings();
 
     engine::Ref<GameWorldHomePageView> _page;
     bool _listening = false;

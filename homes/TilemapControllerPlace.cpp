@@ -13,6 +13,7 @@
 #include "net/SocketHandler.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tutorial/TutorialController.h"
@@ -393,7 +394,7 @@ TilemapController::RowShape TilemapController::GetCellView(int32_t row) const {
 void TilemapController::OnClickFurniture(const TilePtr& entry) {
     PutBackLifted();
     if (!entry) {
-        Windows::Open<SubPageFurnitureShoppingWindowTransition>(std::make_shared<SubPageFurnitureShoppingViewModel>());
+        ClickShop();
         return;
     }
     ClearLiftedState();
@@ -484,6 +485,27 @@ void TilemapController::ClickSetSpawnPoint() {
         if (auto* socket = SocketHandler::Instance()) socket->SendUpdateHomeSetting(request);
     }
     HideSetSpawnPointUI();
+    OpenHomeSettings();
+}
+
+void TilemapController::ClickCancelSpawnPoint() {
+    HideSetSpawnPointUI();
+    OpenHomeSettings();
+}
+
+void TilemapController::OpenHomeSettings() {
+    Windows::Open<SubPageSettingHomeTransition>(std::make_shared<SubPageSettingHomeViewModel>(this));
+}
+
+void TilemapController::ClickSettings() {
+    if (!SettingsKnown()) return;
+    PutBackLifted();
+    currentTileBase.SetValue(nullptr);
+    OpenHomeSettings();
+}
+
+void TilemapController::ClickShop() {
+    Windows::Open<SubPageFurnitureShoppingWindowTransition>(std::make_shared<SubPageFurnitureShoppingViewModel>());
 }
 
 void TilemapController::ExitEditMode() {

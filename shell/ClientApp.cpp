@@ -38,6 +38,7 @@
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "screens/SubPages/TreasureRewardTransitions.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -98,6 +99,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterPlantingPotSubPages();
     RegisterCharacterSubPages();
     RegisterTutorialPlantingSubPages();
+    RegisterHomeSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();
