@@ -19,7 +19,8 @@ class PlacementTest : public HomeEditorTest {
 protected:
     void SetUp() override {
         HomeEditorTest::SetUp();
-        socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
+        socket = scene.FindObjectOfType<SocketConnect>();  // the shell scene's connection
+        ASSERT_TRUE(socket);
         socket->SetPort(server.Port());
         socket->StartToConnect("127.0.0.1");
         ASSERT_TRUE(socket->IsConnected());
@@ -82,7 +83,7 @@ TEST_F(PlacementTest, AnAutoTileRunKeepsPlacingPieceAfterPieceUntilTheBagIsEmpty
     Run(0.2f);
     EXPECT_EQ(editor->currentVectorForDrag, (Cell{16, 9, 0}));
 
-    editor->MoveObjectWithArrow(4, -4);  // 7 right of the last piece, back on its row
+    editor->MoveObjectWithArrow(4, -2);  // 7 right of the last piece (13, 7), on its row
     editor->ClickConfirmButton();
     Equipped(Sent(Request::kFurniEquip), true, floor, 2);
     Run(0.2f);
