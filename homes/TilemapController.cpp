@@ -154,6 +154,7 @@ void TilemapController::RemoveEntryById(int32_t index, uint64_t roomFurnitureId,
 void TilemapController::Bind(GameWorldHomePageView* page) {
     _page = engine::Ref<GameWorldHomePageView>(page);
     Record("Bind");
+    if (homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->Bind(this);
     tileDatases.assign(static_cast<size_t>(NORMAL_MAPS + 1), CellDictionary{});
 
     if (zoomSlider)
@@ -440,6 +441,7 @@ void TilemapController::ShowEditUi() {
     for (auto* menu : {&categoryMenu, &furnitureBar, &fishBar, &tutorialOverlayBar, &spawnPointMenu}) ShowMenu(*menu, false);
     SetEditCameraFromPlay();
     ShowMenu(editButtonGroup, !isTutoria);
+    if (isTutoria && tutorialShortcutBarBottomMenu) tutorialShortcutBarBottomMenu->Bind(this);
     if (!isTutoria) {
         const auto* settings = Settings();
         ShowButton(fishModeButton, settings && settings->HouseType() == Networks::Factory::EnumHouseType::Fish);
@@ -461,6 +463,7 @@ void TilemapController::ShowFishEditMode() {
     ShowMenu(fishBar, true);
     isSelectTile = false;
     isPlaceFishMode = true;
+    if (homeFishShortcutBarBottomMenu) homeFishShortcutBarBottomMenu->Bind(this);
     isPlaceSpawnPoint = false;
     if (auto* world = World()) world->IsEditFishMode.SetValue(true);
 }

@@ -29,6 +29,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/Vector3IntComparer.h"
+#include "homes/HouseEditBars.h"
 #include "net/Domain/Avatar/AvatarBag.h"
 #include "net/Domain/Enums/DomainEnums.h"
 #include "net/Domain/Environment/EnvironmentFurniture.h"
@@ -149,6 +150,9 @@ public:
         fishModeButton, backToFurnitureButton, settingsButton, shopButton, exitEditButton, zoomInButton,
         zoomOutButton;
     engine::Ref<engine::ui::Toggle> foregroundToggle;
+    engine::Ref<HomeShortcutBarBottomMenu> homeShortcutBarBottomMenu;
+    engine::Ref<HomeShortcutBarBottomMenu> tutorialShortcutBarBottomMenu;
+    engine::Ref<HomeFishShortcutBarBottomMenu> homeFishShortcutBarBottomMenu;
     engine::Ref<engine::ui::Slider> zoomSlider;
 
     // ---- The world page's operations (9.101, 9.105) ----

@@ -334,12 +334,15 @@ std::vector<TilemapController::TilePtr> ToEntries(const std::vector<TilemapContr
 void TilemapController::ListenerGetFurnitureBagItems(std::vector<BagPtr> bag) {
     TileBaseAllResources = ToEntries(bag);
     if (auto* world = World()) world->ShowBagAndEditUI(false);
+    if (!isTutoria && homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->LoadAllItems());
     LoadingShortTransition::EndLoading();
 }
 
 void TilemapController::ListenerGetFurnitureFishBagItems(std::vector<BagPtr> bag) {
     TileBaseAllResources = ToEntries(bag);
     if (auto* world = World()) world->ShowBagAndEditUI(true);
+    if (!TutorialController::DoingTutorial() && homeFishShortcutBarBottomMenu)
+        homeFishShortcutBarBottomMenu->StartRoutine(homeFishShortcutBarBottomMenu->LoadAllFishItems());
     LoadingShortTransition::EndLoading();
 }
 
@@ -362,8 +365,15 @@ void TilemapController::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> tra
     auto found = std::find_if(TileBaseAllResources.begin(), TileBaseAllResources.end(),
                               [&](const TilePtr& e) { return e && e->AvatarBag()->UniqueId == trashed.first; });
     if (found != TileBaseAllResources.end()) {
+        const bool fish = (*found)->AvatarBag()->FurnitureItem->FishBag() != nullptr;
         TileBaseAllResources.erase(found);
-        InitFurnitureWithHouseCategory(currentFurnitureItemType);
+        if (fish) {
+            if (homeFishShortcutBarBottomMenu)
+                homeFishShortcutBarBottomMenu->StartRoutine(homeFishShortcutBarBottomMenu->ReLoadAllFishItems());
+        } else {
+            InitFurnitureWithHouseCategory(currentFurnitureItemType);
+            if (homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->ReLoadAllItems());
+        }
     }
     LoadingShortTransition::EndLoading();
 }
@@ -433,6 +443,8 @@ void TilemapController::OnPlaceModeChanged(std::pair<bool, bool> mode) {
     ShowMenu(spawnPointMenu, false);
     isTutoria = tutorial;
     isPlaceMode = place;
+    if (tutorial && tutorialShortcutBarBottomMenu)
+        tutorialShortcutBarBottomMenu->StartRoutine(tutorialShortcutBarBottomMenu->LoadAllItems());
 }
 
 void TilemapController::OnFishPlaceMode() {
