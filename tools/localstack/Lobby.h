@@ -66,6 +66,9 @@ private:
         double reviveIn = 0;  // > 0 while fallen
         std::map<uint64_t, int32_t> lootCounts;  // quest loot picked up, by loot id
         int32_t fertilizer = 0;
+        // The furniture bag, by bag id (the kind's id): how many are not placed. Filled at the first ask.
+        std::map<uint64_t, int32_t> furnitureBag;
+        bool furnitureBagFilled = false;
     };
     // A monster standing in a room. Its position is in the wire's units: x as the room's pixels, y
     // growing upwards.
@@ -138,6 +141,15 @@ private:
     // The minimal answers of the windows that come later: empty lists.
     void EmptyList(ConnectionId from, const Request& request, Out& out);
 
+    // The home editor's answers (LobbyHomes.cpp).
+    void FurnitureBag(ConnectionId from, Session& session, const Request& request, Out& out);
+    void FurniEquip(ConnectionId from, Session& session, const Request::FurniEquip& equip, Out& out);
+    void FurniMove(ConnectionId from, Session& session, const Request::FurniMove& move, Out& out);
+    void FurniUnequip(ConnectionId from, Session& session, const Request::FurniUnequip& unequip, Out& out);
+    LiveRoom* OwnHome(const Session& session);
+    Bag BagOf(uint64_t furniId, int32_t qty) const;
+    bool FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z, uint64_t except) const;
+
     void StartIdleCoin(ConnectionId to, Session& session, Out& out) const;
     void TickIdleCoins(double seconds, Out& out);
     void TickRoom(LiveRoom& room, double seconds, Out& out);
@@ -180,6 +192,7 @@ private:
     std::map<RoomRef, LiveRoom> _rooms;
     std::map<uint64_t, std::set<uint64_t>> _favorites;  // home id to the players who favour it
     uint64_t _nextMobId = 1;
+    uint64_t _nextRoomFurniId = 900000;  // furniture placed by the editor, above every template's ids
     std::string _httpBase;
 };
 
