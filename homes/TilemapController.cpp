@@ -5,7 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Grid.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TilemapRenderer.h"
 #include "foundation/RuntimeUtils.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
@@ -393,6 +395,29 @@ void TilemapController::ClearAllFurniture() {
         if (map) map->ClearAllTiles();
     for (auto& map : tileMapFurnitureLevels)
         if (map) map->ClearAllTiles();
+}
+
+void TilemapController::BuildTileMaps(engine::Transform& parent) {
+    engine::GameObject* grid = scene()->CreateObject("Grid", &parent);
+    const float cell = static_cast<float>(CELL) / Utilities::RuntimeUtils::PPU_GAME;
+    grid->AddComponent<engine::Grid>()->cellSize = {cell, cell, 0};
+    auto map = [&](const std::string& name, const char* layer, int32_t order) {
+        engine::GameObject* object = scene()->CreateObject(name, grid->transform());
+        auto* renderer = object->AddComponent<engine::TilemapRenderer>();
+        renderer->SetSortingLayerName(layer);
+        renderer->SetSortingOrder(order);
+        return engine::Ref<engine::Tilemap>(object->AddComponent<engine::Tilemap>());
+    };
+    // The orders of the layers' furniture (20, 25, 30, 35), so tiles and objects of a layer sort alike.
+    const int32_t orders[] = {20, 25, 30, 35};
+    tileMapLevels.clear();
+    for (int32_t i = 0; i < NORMAL_MAPS; ++i)
+        tileMapLevels.push_back(map("TilemapLevel" + std::to_string(i + 2), "Environment", orders[i]));
+    tileMapFurnitureLevels.clear();
+    for (int32_t i = 0; i < FRONT_MAPS; ++i)
+        tileMapFurnitureLevels.push_back(map("TilemapFront" + std::to_string(i + 4), "EnvironmentTop", orders[i + 2]));
+    tileMapLevelDrag = map("TilemapDrag", "Environment", 40);
+    tileMapLevelDrag->SetColor({1, 1, 1, 0.5f});
 }
 
 // ---- Edit modes ----

@@ -170,6 +170,9 @@ public:
     void ShowFishEditMode();
     void HideEditUi();
     void ClearAllFurniture();
+    // Makes the home's grid of 4-pixel cells under `parent` with the four normal maps behind the
+    // characters, the two front maps before them and the drag map, each drawn by its own renderer.
+    void BuildTileMaps(engine::Transform& parent);
 
     // ---- Conversions ----
     static Cell ServerToAnchor(engine::Vector3Int furniturePosition, int32_t height);

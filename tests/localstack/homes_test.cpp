@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "tests/support/StackProcess.h"
@@ -29,7 +30,9 @@ protected:
         ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
     }
     void TearDown() override {
-        if (stack) EXPECT_EQ(stack->Stop(), 0);
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0);
+        }
         fs::remove_all(dir);
     }
     // Signs in and joins the player's own home.
@@ -89,9 +92,12 @@ TEST_F(LocalHomes, AnOwnerFurnishesTheHomeAndAVisitorSeesEachChange) {
     EXPECT_TRUE(placed->furni_equip().can_place());
     EXPECT_EQ(placed->furni_equip().uuid(), "ABCDE");
     EXPECT_EQ(placed->furni_equip().equip_bag().bag_qty(), qty - 1);
-    auto seen = visitor->NextOf(Response::kRoomFurniAdd);
+    // The join's own furnishing came as an add too; the new piece comes alone.
+    std::optional<Response> seen;
+    do {
+        seen = visitor->NextOf(Response::kRoomFurniAdd);
+    } while (seen && seen->room_furni_add().room_furnis_size() != 1);
     ASSERT_TRUE(seen);
-    ASSERT_EQ(seen->room_furni_add().room_furnis_size(), 1);
     const RoomFurni added = seen->room_furni_add().room_furnis(0);
     EXPECT_EQ(added.room_furni_x(), 40);
     EXPECT_EQ(added.room_furni_z(), 4);
