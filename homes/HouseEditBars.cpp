@@ -68,7 +68,7 @@ void HouseSlotBase::BindEntry(HouseEditBars::Tile entry, const char* emptyName, 
     _count = kind.ItemCount.Subscribe([self](int32_t count) {
         if (!self) return;
         if (self->countText) self->countText->SetText(std::to_string(count));
-        if (self->iconImage) self->iconImage->SetColor(count > 0 ? STOCKED : OUT_OF_STOCK);
+        if (self->iconImage) self->iconImage->SetColor(count > 0 ? StockedTint() : OutOfStockTint());
     });
 }
 

@@ -46,8 +46,13 @@ public:
     engine::Ref<engine::ui::Text> countText;
     engine::Ref<engine::ui::Image> iconBackground;
     std::shared_ptr<engine::Sprite> backgroundNormal, backgroundRare;
-    static constexpr engine::Color STOCKED{1, 1, 1, 1};
-    static constexpr engine::Color OUT_OF_STOCK{1, 1, 1, 0.5f};
+    // The icon's tint: as drawn while some are held, half-transparent at none.
+    static engine::Color StockedTint() { return engine::Color::White(); }
+    static engine::Color OutOfStockTint() {
+        engine::Color tint = engine::Color::White();
+        tint.a = 0.5f;
+        return tint;
+    }
 
     const HouseEditBars::Tile& Entry() const { return _entry; }
     bool held = false;

@@ -115,10 +115,10 @@ TEST_F(EditBarsTest, TheCountFollowsTheBagLive) {
     chair->SetItemCount(3);
     slot->Bind(chair, editor->SubjectForClickFurniture);
     EXPECT_EQ(slot->countText->text(), "3");
-    EXPECT_EQ(slot->iconImage->color(), HouseSlotBase::STOCKED);
+    EXPECT_EQ(slot->iconImage->color(), HouseSlotBase::StockedTint());
     chair->SetItemCount(0);
     EXPECT_EQ(slot->countText->text(), "0");
-    EXPECT_EQ(slot->iconImage->color(), HouseSlotBase::OUT_OF_STOCK);
+    EXPECT_EQ(slot->iconImage->color(), HouseSlotBase::OutOfStockTint());
 }
 
 TEST_F(EditBarsTest, RefusedTapsShowTheirToastAndReachNoStream) {
