@@ -39,6 +39,7 @@
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/TreasureRewardTransitions.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -103,6 +104,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterTutorialSubPages();
     // The chat's emoji faces are built in, not downloaded.
     Social::RegisterEmojiAtlas();
+    RegisterHomeSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

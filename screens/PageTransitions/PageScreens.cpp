@@ -176,6 +176,7 @@ void BuildWorldPage(engine::GameObject& root, PageKind kind) {
     // The home editor keeps the furniture, pots and crafting furniture under the room's item root.
     auto* tiles = scene.CreateObject("TileMapController", root.transform())->AddComponent<TilemapController>();
     tiles->itemRootTransform = editor->_itemRootTransform;
+    tiles->BuildTileMaps(*root.transform());
     view->TileMapController = tiles;
     engine::GameObject* homeUi = scene.CreateObject("HomeUiObject", root.transform());
     homeUi->SetActive(false);

@@ -548,7 +548,8 @@ TEST_F(LocalPlay, LinksPayOnceAndLaterWindowsGetEmptyLists) {
         const auto bags = client->NextOf(Response::kBagList);
         ASSERT_TRUE(bags);
         EXPECT_EQ(bags->bag_list().asset_type(), type);
-        EXPECT_TRUE(bags->bag_list().bags().empty());
+        // The furniture bag is the home editor's, filled by the stand-in; the wardrobe's stays empty.
+        EXPECT_EQ(bags->bag_list().bags().empty(), type == AVATAR);
     }
 }
 

@@ -244,8 +244,19 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             break;
         case Request::kLogBook:
         case Request::kCraftLog:
-        case Request::kBagList:
             EmptyList(from, request, out);
+            break;
+        case Request::kBagList:
+            FurnitureBag(from, session, request, out);
+            break;
+        case Request::kFurniEquip:
+            FurniEquip(from, session, request.furni_equip(), out);
+            break;
+        case Request::kFurniMove:
+            FurniMove(from, session, request.furni_move(), out);
+            break;
+        case Request::kFurniUnequip:
+            FurniUnequip(from, session, request.furni_unequip(), out);
             break;
         default:
             Refuse(from, request, out);

@@ -69,6 +69,9 @@ private:
         // The tutorials this player finished during this run of the stack.
         bool basicTutorialDone = false;
         bool questTutorialDone = false;
+        // The furniture bag, by bag id (the kind's id): how many are not placed. Filled at the first ask.
+        std::map<uint64_t, int32_t> furnitureBag;
+        bool furnitureBagFilled = false;
     };
     // A monster standing in a room. Its position is in the wire's units: x as the room's pixels, y
     // growing upwards.
@@ -152,6 +155,14 @@ private:
     bool BasicTutorialDone(const Player& player) const;
     bool QuestTutorialDone(const Player& player) const;
     void TutorialPot(const Player& owner, Pot& pot) const;
+    // The home editor's answers (LobbyHomes.cpp).
+    void FurnitureBag(ConnectionId from, Session& session, const Request& request, Out& out);
+    void FurniEquip(ConnectionId from, Session& session, const Request::FurniEquip& equip, Out& out);
+    void FurniMove(ConnectionId from, Session& session, const Request::FurniMove& move, Out& out);
+    void FurniUnequip(ConnectionId from, Session& session, const Request::FurniUnequip& unequip, Out& out);
+    LiveRoom* OwnHome(const Session& session);
+    Bag BagOf(uint64_t furniId, int32_t qty) const;
+    bool FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z, uint64_t except) const;
 
     void StartIdleCoin(ConnectionId to, Session& session, Out& out) const;
     void TickIdleCoins(double seconds, Out& out);
@@ -195,6 +206,7 @@ private:
     std::map<RoomRef, LiveRoom> _rooms;
     std::map<uint64_t, std::set<uint64_t>> _favorites;  // home id to the players who favour it
     uint64_t _nextMobId = 1;
+    uint64_t _nextRoomFurniId = 900000;  // furniture placed by the editor, above every template's ids
     std::string _httpBase;
 };
 

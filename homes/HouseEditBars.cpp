@@ -1,0 +1,334 @@
+#include "homes/HouseEditBars.h"
+
+#include "engine/core/Time.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/SoundPlayer.h"
+#include "homes/HomeTexts.h"
+#include "homes/TilemapController.h"
+#include "net/SocketHandler.h"
+#include "screens/SubPages/ShopSubPageTransitions.h"
+#include "services/Registry.h"
+#include "shell/navigation/Windows.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/overlays/LoadingToastTransition.h"
+#include "world/GameController.h"
+
+namespace {
+
+GameController* World() { return GameController::Instance(); }
+
+void Play(Sound::CommonSoundType type) {
+    if (auto* sound = Sound::SoundPlayer::Instance()) sound->PlayCommonSound(type);
+}
+
+void Toast(std::string text) {
+    if (auto* toasts = LoadingToastTransition::Instance()) toasts->Show(std::move(text));
+}
+
+// The slot's identity for the one-slot-at-a-time rule of the world controller.
+int32_t SlotHash(const void* slot) {
+    const auto bits = reinterpret_cast<uintptr_t>(slot);
+    return static_cast<int32_t>(bits ^ (bits >> 32));
+}
+
+}  // namespace
+
+namespace HouseEditBars {
+
+int32_t RowCount(size_t entries) {
+    const auto slots = static_cast<int32_t>(std::max<size_t>(entries, 12));
+    return (slots + SLOTS_A_ROW - 1) / SLOTS_A_ROW;
+}
+
+std::string RowName(int32_t row) {
+    const int32_t first = row * SLOTS_A_ROW;
+    return "Cell " + std::to_string(first) + " to " + std::to_string(first + SLOTS_A_ROW - 1);
+}
+
+}  // namespace HouseEditBars
+
+// ---- Slots ----
+
+void HouseSlotBase::BindEntry(HouseEditBars::Tile entry, const char* emptyName, std::string filledName,
+                              std::shared_ptr<engine::Sprite> icon) {
+    _count.Dispose();
+    _entry = std::move(entry);
+    if (!_entry) {
+        if (emptyMarker) emptyMarker->SetActive(true);
+        if (countText) countText->SetText("");
+        gameObject()->SetName(emptyName);
+        return;
+    }
+    if (emptyMarker) emptyMarker->SetActive(false);
+    if (iconImage) iconImage->SetSprite(std::move(icon));
+    gameObject()->SetName(std::move(filledName));
+    const auto& kind = *_entry->AvatarBag()->FurnitureItem;
+    if (iconBackground) iconBackground->SetSprite(kind.IsRare ? backgroundRare : backgroundNormal);
+    engine::Ref<HouseSlotBase> self(this);
+    _count = kind.ItemCount.Subscribe([self](int32_t count) {
+        if (!self) return;
+        if (self->countText) self->countText->SetText(std::to_string(count));
+        if (self->iconImage) self->iconImage->SetColor(count > 0 ? StockedTint() : OutOfStockTint());
+    });
+}
+
+int32_t HouseSlotBase::Count() const {
+    return _entry ? _entry->AvatarBag()->FurnitureItem->ItemCount.Value() : 0;
+}
+
+void HouseSlotBase::PlaySlotSound() const {
+    Play(soundType);
+}
+
+void HouseSlotBase::OnPointerDown() {
+    held = false;
+    if (auto* world = World()) world->HashCodeForClick = SlotHash(this);
+    _heldFor = blockLongPress ? -1 : 0;
+}
+
+void HouseSlotBase::OnPointerExit() {
+    _heldFor = -1;
+}
+
+void HouseSlotBase::OnPointerUp() {
+    _heldFor = -1;
+    if (held) return;
+    // Another slot saw a press since this one's (a second finger): this release is no tap.
+    if (auto* world = World(); world && world->HashCodeForClick != SlotHash(this)) return;
+    Tap();
+}
+
+void HouseSlotBase::Update() {
+    if (_heldFor < 0) return;
+    _heldFor += engine::Time::deltaTime();
+    if (_heldFor + 1e-4f >= holdTime) {
+        _heldFor = -1;
+        LongPress();
+    }
+}
+
+void HouseSlotBase::LongPress() {
+    held = true;
+    PlaySlotSound();
+    if (!_entry) return;
+    services::Registry::Haptics().Vibrate();
+    // The furniture detail page comes with the shops; until then the long press ends at the vibration.
+}
+
+void HouseSlotBase::OpenBuyPage(const HouseEditBars::Tile& /*entry*/) {
+    // The buy pages come with the shops; until then the furniture shop is where a player buys more.
+    Windows::Open<SubPageFurnitureShoppingWindowTransition>(std::make_shared<SubPageFurnitureShoppingViewModel>());
+}
+
+namespace {
+
+bool HouseInsideHouse(const HouseEditBars::Tile& entry) {
+    auto* world = World();
+    return entry && entry->AvatarBag()->FurnitureItem->CreateHomeId() > 0 && world && world->HomeSettingResponse &&
+           world->HomeSettingResponse->IsHomeInsideFurniture();
+}
+
+}  // namespace
+
+void HouseFurnitureButtonOnShortcutBarView::Bind(HouseEditBars::Tile entry, HouseEditBars::Observer observer,
+                                                 bool block) {
+    _observer = std::move(observer);
+    _hasObserver = true;
+    blockLongPress = block;
+    const std::string name = entry ? "Furniture-" + entry->TileBaseResourceString() : "";
+    auto icon = entry ? entry->ReturnTileSprite() : nullptr;
+    BindEntry(std::move(entry), "Furniture-Empty", name, std::move(icon));
+}
+
+void HouseFurnitureButtonOnShortcutBarView::Tap() {
+    if (HouseInsideHouse(_entry)) {
+        Toast(HomeTexts::HouseWontFit);
+        return;
+    }
+    if (_entry && Count() <= 0) {
+        if (_entry->AvatarBag()->IsFurniture) OpenBuyPage(_entry);
+        Play(Sound::CommonSoundType::Se_Common_0001);
+        return;
+    }
+    PlaySlotSound();
+    if (_hasObserver) _observer.OnNext(_entry);
+}
+
+void HouseFurnitureButtonOnShortcutFishBarView::Bind(HouseEditBars::Tile entry, TilemapController* editor,
+                                                     HouseEditBars::Observer observer, bool block) {
+    _observer = std::move(observer);
+    _hasObserver = true;
+    _editor = engine::Ref<TilemapController>(editor);
+    blockLongPress = block;
+    if (!editor) entry = nullptr;
+    const auto& fish = entry ? entry->AvatarBag()->FurnitureItem->FishBag() : nullptr;
+    const std::string name = entry ? "Furniture-" + (fish ? fish->FishName() : entry->TileBaseResourceString()) : "";
+    auto icon = entry ? entry->ReturnTileSprite() : nullptr;
+    BindEntry(std::move(entry), "Fish-Empty", name, std::move(icon));
+}
+
+void HouseFurnitureButtonOnShortcutFishBarView::Tap() {
+    auto* world = World();
+    const auto* settings = world && world->HomeSettingResponse ? &*world->HomeSettingResponse : nullptr;
+    if (_entry) {
+        if (!settings || settings->HouseType() != Networks::Factory::EnumHouseType::Fish) {
+            Toast(HomeTexts::NoFishHere);
+            return;
+        }
+        const float placed = _editor ? static_cast<float>(_editor->GetTotalFishActionObject()) : 0.0f;
+        if (placed >= settings->MaxFishSize()) {
+            Toast(Utils::Format(HomeTexts::TooManyFish, static_cast<int64_t>(settings->MaxFishSize())));
+            return;
+        }
+        if (Count() <= 0) {
+            if (_entry->AvatarBag()->IsFurniture && !_entry->AvatarBag()->SoldInShop()) OpenBuyPage(_entry);
+            Play(Sound::CommonSoundType::Se_Common_0001);
+            return;
+        }
+    }
+    PlaySlotSound();
+    if (_hasObserver) _observer.OnNext(_entry);
+}
+
+void HouseFurnitureButtonView::Bind(HouseEditBars::Tile entry, HouseEditBars::Observer observer) {
+    _observer = std::move(observer);
+    _hasObserver = true;
+    blockLongPress = false;
+    const std::string name = entry ? "Furniture-" + entry->TileBaseResourceString() : "";
+    auto icon = entry ? entry->ReturnTileSprite() : nullptr;
+    if (!entry) _hasObserver = false;
+    BindEntry(std::move(entry), "Furniture-Empty", name, std::move(icon));
+}
+
+void HouseFurnitureButtonView::BindEmpty() {
+    _hasObserver = false;
+    BindEntry(nullptr, "Furniture-Empty", "", nullptr);
+}
+
+void HouseFurnitureButtonView::Tap() {
+    PlaySlotSound();
+    if (!_entry) return;
+    if (HouseInsideHouse(_entry)) {
+        Toast(HomeTexts::HouseWontFit);
+        return;
+    }
+    if (Count() > 0) {
+        Play(Sound::CommonSoundType::Funriture_Place);
+        if (_hasObserver) _observer.OnNext(_entry);
+        return;
+    }
+    OpenBuyPage(_entry);
+    Play(Sound::CommonSoundType::Se_Common_0001);
+}
+
+// ---- Rows ----
+
+namespace {
+
+HouseEditBars::Tile At(const std::vector<HouseEditBars::Tile>& list, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+void HouseFurnitureButtonOnShortcutBarRowView::SetData(const std::vector<HouseEditBars::Tile>& list,
+                                                       HouseEditBars::Observer observer, int32_t first) {
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) slots[i]->Bind(At(list, first + static_cast<int32_t>(i)), observer, false);
+}
+
+void HouseFurnitureButtonOnShortcutFishBarRowView::SetData(const std::vector<HouseEditBars::Tile>& list,
+                                                           TilemapController* editor, HouseEditBars::Observer observer,
+                                                           int32_t first) {
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) slots[i]->Bind(At(list, first + static_cast<int32_t>(i)), editor, observer, false);
+}
+
+void HomeFurnitureItemRowView::SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer,
+                                       int32_t first) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        if (auto entry = At(list, first + static_cast<int32_t>(i)))
+            slots[i]->Bind(entry, observer);
+        else
+            slots[i]->BindEmpty();
+    }
+}
+
+// ---- Bars ----
+
+void HomeShortcutBarBottomMenu::Bind(TilemapController* editor) {
+    tilemapController = engine::Ref<TilemapController>(editor);
+}
+
+int32_t HomeShortcutBarBottomMenu::GetNumberOfCells() const {
+    return HouseEditBars::RowCount(tilemapController ? tilemapController->TileBaseAllResources.size() : 0);
+}
+
+engine::Routine HomeShortcutBarBottomMenu::LoadAllItems() {
+    if (!tilemapController) co_return;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r]) continue;
+        rows[r]->gameObject()->SetName(HouseEditBars::RowName(static_cast<int32_t>(r)));
+        rows[r]->SetData(tilemapController->TileBaseAllResources, tilemapController->SubjectForClickFurniture,
+                         static_cast<int32_t>(r) * HouseEditBars::SLOTS_A_ROW);
+    }
+    co_await engine::EndOfFrame();
+}
+
+void HomeFishShortcutBarBottomMenu::Bind(TilemapController* editor) {
+    tilemapController = engine::Ref<TilemapController>(editor);
+    _logButton.Dispose();
+    if (btnOpenFishBookLog) {
+        _logButton = btnOpenFishBookLog->OnClickAsObservable().Subscribe([](auto) {
+            if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetLogBook(Domain::Enums::FurnitureAction::FishLog);
+            LoadingShortTransition::StartLoading(true);
+        });
+    }
+}
+
+int32_t HomeFishShortcutBarBottomMenu::GetNumberOfCells() const {
+    return HouseEditBars::RowCount(fishBags.size());
+}
+
+engine::Routine HomeFishShortcutBarBottomMenu::LoadAllFishItems() {
+    if (!tilemapController) co_return;
+    fishBags = tilemapController->TileBaseAllResources;
+    const bool empty = fishBags.empty();
+    if (emptyPlaceHolder) emptyPlaceHolder->SetActive(empty);
+    if (listGroup) listGroup->SetActive(!empty);
+    if (empty) co_return;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r]) continue;
+        rows[r]->gameObject()->SetName(HouseEditBars::RowName(static_cast<int32_t>(r)));
+        rows[r]->SetData(fishBags, tilemapController.Get(), tilemapController->SubjectForClickFurnitureFish,
+                         static_cast<int32_t>(r) * HouseEditBars::SLOTS_A_ROW);
+    }
+    co_await engine::EndOfFrame();
+}
+
+// ---- Play and edit objects ----
+
+void BackgroundMode::Start() {
+    if (playModeGroup) playModeGroup->SetActive(true);
+    if (editModeGroup) editModeGroup->SetActive(false);
+    auto* world = World();
+    if (!world) return;
+    engine::Ref<BackgroundMode> self(this);
+    _editMode = world->EditModeChangeObservable().Subscribe([self](bool editing) {
+        if (!self) return;
+        if (self->playModeGroup) self->playModeGroup->SetActive(!editing);
+        if (self->editModeGroup) self->editModeGroup->SetActive(editing);
+    });
+    _keyboard = world->KeyBoardHeight.Subscribe([self](float height) {
+        if (!self) return;
+        engine::Vector3 at = self->transform()->localPosition();
+        at.y = height > 10 ? self->positionWhenKeyboardShow : 0;
+        self->transform()->SetLocalPosition(at);
+    });
+}
+
+void BackgroundMode::OnDestroy() {
+    _editMode.Dispose();
+    _keyboard.Dispose();
+}
