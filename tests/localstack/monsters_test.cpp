@@ -107,12 +107,19 @@ TEST_F(LocalBoss, ABossAttackNamesThePlayersInItsReachAndAMonsterAttackNone) {
     std::vector<EnvMob> mobs;
     auto near = InBog("guest:near-boss", &nearId, &mobs);
     auto far = InBog("guest:far-from-boss", &farId, nullptr);
-    // Two walks take the second player 136 pixels from the boss, out of its reach of 80.
+    // The second player walks left until it stands 136 pixels from the boss, out of its reach of 80.
     Request walk;
     walk.mutable_walk()->set_walking(LEFT);
-    for (int i = 0; i < 2; ++i) far->Send(walk);
-    ASSERT_TRUE(far->NextOf(Response::kAvatarStateUpdate));
-    ASSERT_TRUE(far->NextOf(Response::kAvatarStateUpdate));
+    far->Send(walk);
+    bool away = false;
+    while (!away) {
+        const auto moved = far->NextOf(Response::kAvatarStateUpdate);
+        ASSERT_TRUE(moved) << "the walk stopped short";
+        for (const auto& state : moved->avatar_state_update().avatar_states())
+            away |= state.user_id() == farId && state.position_x() <= 904;
+    }
+    walk.mutable_walk()->set_walking(STOP);
+    far->Send(walk);
 
     const EnvMob* boss = nullptr;
     const EnvMob* monster = nullptr;
