@@ -15,8 +15,24 @@ struct ShopBuyTexts {
     const char* rareFormat = "{0} <color=#FF72A4>(Rare)</color>";
 };
 
+struct ShopCellTexts {
+    const char* buy = "Buy";
+    const char* loading = "...";
+    const char* daysLeft = " Days Left";
+};
+
+struct ShopWindowTexts {
+    const char* title = "Avatar shop";
+    const char* loading = "Loading...";
+    // One tab per collection, in the order of the collections.
+    const char* tabs[11] = {"Sets", "Skins", "Eyes", "Hair", "Tops", "Bottoms", "Shoes", "Hats", "Extras", "Wings",
+                            "Weapons"};
+};
+
 struct ShopTextTable {
     ShopBuyTexts buy;
+    ShopCellTexts cells;
+    ShopWindowTexts window;
 };
 
 inline constexpr ShopTextTable ShopTexts{};

@@ -5,10 +5,10 @@
 #include "shop/ShopDonePages.h"
 
 void RegisterShopSubPages(std::string_view folder) {
-    RegisterPendingScreen<SubPageShoppingWindowTransition>(folder);
     RegisterPendingScreen<SubPageFurnitureShoppingWindowTransition>(folder);
     // Each template holds its view; the views build their own widgets.
     const ScreenAsset window{{}, 0, false, true};
+    RegisterViewScreen<SubPageShoppingWindowTransition, SubPageShoppingWindowView>(folder, window);
     RegisterViewScreen<SubPagePartItemWithoutColorTransition, SubPagePartItemWithoutColorView>(folder, window);
     RegisterViewScreen<SubPagePartItemWithoutColorDoneTransition, SubPagePartItemWithoutColorViewDone>(folder, window);
     RegisterViewScreen<SubPageSetItemDetailTransition, SubPageSetItemDetailView>(folder, window);

@@ -1,6 +1,7 @@
 #pragma once
-// The shops' screens: the two shops, handed their view models by the opener (their windows still open as
-// stand-ins that close at once), and the buy and purchase-done pages, each handed the offer it shows.
+// The shops' screens: the two shops, handed their view models by the opener (the furniture shop's window
+// still opens as a stand-in that closes at once), and the buy and purchase-done pages, each handed the offer
+// it shows.
 
 #include <memory>
 #include <string_view>
@@ -10,10 +11,11 @@
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopDonePages.h"
 #include "shop/ShoppingSubPageViewModel.h"
+#include "shop/SubPageShoppingWindowView.h"
 #include "shop/SubPageFurnitureShoppingViewModel.h"
 
 class SubPageShoppingWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears,
+    : public ScreenTransition<CommonSubPageTransition, SubPageShoppingWindowView, ScreenLoad::Clears,
                               std::shared_ptr<ShoppingSubPageViewModel>> {
 public:
     using ScreenTransition::Datum;
