@@ -247,10 +247,18 @@ void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel
     InitClickEvent();
     if (_rows.IsRunning()) StopRoutine(_rows);
     if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
-    _rows = StartRoutine(InitPartsItemOfSet());
+    // The window is bound before it shows; its routines run from its opening.
+    if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
 }
 
 void SubPageSetItemDetailView::InitClickEvent() { BindButtons(); }
+
+engine::Routine SubPageSetItemDetailView::Open() {
+    co_await ShopBuyPageBase::Open();
+    if (!_rows.IsRunning() && _gridGroup && _gridGroup->transform()->childCount() == 0) {
+        _rows = StartRoutine(InitPartsItemOfSet());
+    }
+}
 
 engine::Routine SubPageSetItemDetailView::InitPartsItemOfSet() {
     if (!_viewModel || !_gridGroup) co_return;

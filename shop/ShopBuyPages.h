@@ -99,6 +99,7 @@ public:
     void Bind(std::shared_ptr<ShopItemViewModel> viewModel);
     void InitClickEvent();
     engine::Routine InitPartsItemOfSet();
+    engine::Routine Open() override;
     engine::Routine Close() override;
 
     const std::shared_ptr<ShopItemViewModel>& ViewModel() const { return _viewModel; }

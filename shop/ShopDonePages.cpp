@@ -43,7 +43,15 @@ void SubPageSetItemDetailViewDone::Bind(std::shared_ptr<ShopItemViewModel> viewM
     InitClickEvent();
     if (_rows.IsRunning()) StopRoutine(_rows);
     if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
-    _rows = StartRoutine(InitPartsItemOfSet());
+    // The window is bound before it shows; its routines run from its opening.
+    if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
+}
+
+engine::Routine SubPageSetItemDetailViewDone::Open() {
+    co_await ShopDonePageBase::Open();
+    if (!_rows.IsRunning() && _gridGroup && _gridGroup->transform()->childCount() == 0) {
+        _rows = StartRoutine(InitPartsItemOfSet());
+    }
 }
 
 engine::Routine SubPageSetItemDetailViewDone::InitPartsItemOfSet() {

@@ -38,6 +38,7 @@ public:
     void Bind(std::shared_ptr<ShopItemViewModel> viewModel);
     void InitClickEvent() {}
     engine::Routine InitPartsItemOfSet();
+    engine::Routine Open() override;
     engine::Routine Close() override;
 
 protected:

@@ -38,7 +38,6 @@ void SubPageShoppingWindowView::Build() {
     auto tabs = Kit::TabBar(body, "Tabs", labels);
     for (size_t i = 0; i < tabs.size() && i < TabCount; ++i) {
         auto tab = tabs[i].Size(88, 44);
-        tab.LabelText().Size(Kit::Theme::SmallSize - 4);
         auto* collection = tab.gameObject()->AddComponent<ShopCollectionView>();
         collection->shopCollectionType = static_cast<ShopCollectionType>(i);
         collection->toggleGroup = ui::Panel(tab, "OfferGroup").gameObject()->AddComponent<engine::ui::ToggleGroup>();

@@ -13,6 +13,7 @@
 
 #include "engine/storage/SettingsStore.h"
 #include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"

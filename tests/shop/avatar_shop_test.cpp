@@ -69,7 +69,7 @@ protected:
     static std::vector<std::string> RowNames(const SubPageShoppingWindowView& shop) {
         std::vector<std::string> names;
         for (const auto& cell : shop._list->activeCellViews()) {
-            if (cell) names.push_back(cell->cellIdentifier + ": " + cell->gameObject()->name());
+            if (cell) names.push_back(cell->cellIdentifier + ": " + cell->gameObject()->Name());
         }
         return names;
     }
@@ -113,6 +113,7 @@ TEST_F(AvatarShopTest, AnEmptyCollectionShowsNoRowsAndTheNewMarksFollowTheServer
     auto* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     Sent();
+    AnswerList(Sets(1));
     Response news;
     news.mutable_shop_new_category()->add_category_ids(4);
     news.mutable_shop_new_category()->add_category_ids(7);
@@ -123,7 +124,9 @@ TEST_F(AvatarShopTest, AnEmptyCollectionShowsNoRowsAndTheNewMarksFollowTheServer
     }
     Select(*shop, C::WING);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"list 9"}));
-    AnswerList(Response{});
+    Response empty;
+    empty.mutable_shop_list();
+    AnswerList(empty);
     EXPECT_EQ(shop->_list->numberOfCells(), 0);
     EXPECT_FALSE(shop->_loading->activeSelf());
     Select(*shop, C::HAT);

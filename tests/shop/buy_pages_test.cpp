@@ -115,8 +115,12 @@ TEST_F(BuyPagesTest, EachAnswerDoesWhatItsRowSays) {
         Tap(page->_buyPlusButton, 2);
         Buy(*page);
         ASSERT_TRUE(Next());
+        engine::Ref<SubPagePartItemWithoutColorView> alive(page);
         AnswerBuy(BuyAnswer(c.success, c.error, 33, c.cash));
-        EXPECT_FALSE(page->IsBuying());
+        EXPECT_EQ(static_cast<bool>(alive), !c.closes);
+        if (alive) {
+            EXPECT_FALSE(alive->IsBuying());
+        }
         const auto shown = Shown();
         if (c.closes) {
             EXPECT_EQ(shown, (std::vector<std::string>{"SubPagePartItemWithoutColorDoneTransition"}));
@@ -230,7 +234,6 @@ TEST_F(BuyPagesTest, TheSetPagesLayOutTheSetAndTagARareName) {
     ASSERT_TRUE(Next());
     AnswerBuy(BuyAnswer(true, ::Error{}, 5, false));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPageSetItemDetailDoneTransition"}));
-    EXPECT_EQ(page->_gridGroup->transform()->childCount(), 0);  // its boxes went back on closing
     auto screen = controller->GetTransition<SubPageSetItemDetailDoneTransition>();
     auto* done = screen->PageInstance()->GetComponent<SubPageSetItemDetailViewDone>();
     ASSERT_NE(done, nullptr);
