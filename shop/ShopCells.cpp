@@ -43,31 +43,35 @@ void ShopOfferCellBase::BuildCell(engine::GameObject& root) {
     _toggle = toggle.component();
     _selectedFrame = ui::Picture(toggle, "SelectedFrame").Anchor(ui::Fill).Colour(Kit::Theme::Secondary).Decor()
                          .component();
-    auto content = ui::Column(toggle, "Content").Anchor(ui::Fill).Pad(6).Spacing(4).Align(
-        engine::ui::TextAnchor::UpperCenter);
+    // The picture on the left, what it costs and how long it is on sale beside it.
+    auto content = ui::Row(toggle, "Content").Anchor(ui::Fill).Pad(6).Spacing(6).Align(
+        engine::ui::TextAnchor::MiddleLeft);
     _contentGroup = content.gameObject();
     BuildPicture(*content.gameObject());
-    _newIcon = ui::Picture(toggle, "NewIcon").Anchor(ui::TopRight).Size(18, 18).Colour(Kit::Theme::Refusal).Decor()
-                   .gameObject();
-    auto countdown = ui::Panel(content, "Countdown").Prefer(120, 20);
+    auto details = ui::Column(content, "Details").Spacing(2).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(120, 76);
+    auto countdown = ui::Panel(details, "Countdown").Prefer(120, 20);
     _countdownGroup = countdown.gameObject();
-    _countdownText = ui::Text(countdown, "CountdownText").Anchor(ui::Fill).Size(16).Colour(Kit::Theme::Accent)
+    _countdownText = ui::Text(countdown, "CountdownText").Anchor(ui::Fill).Size(13).Colour(Kit::Theme::Accent)
                          .component();
-    auto coin = ui::Text(content, "CoinPrice").Size(18).Colour(Kit::Theme::Coin).Prefer(120, 22);
+    auto coin = ui::Text(details, "CoinPrice").Size(16).Colour(Kit::Theme::Coin).Prefer(120, 22);
     _coinPrice = coin.gameObject()->AddComponent<CurrencyView>();
     _coinPrice->_currencyText = coin.component();
-    auto cash = ui::Text(content, "CashPrice").Size(18).Colour(Kit::Theme::Female).Prefer(120, 22);
+    auto cash = ui::Text(details, "CashPrice").Size(16).Colour(Kit::Theme::Female).Prefer(120, 22);
     _cashPrice = cash.gameObject()->AddComponent<CurrencyView>();
     _cashPrice->_currencyText = cash.component();
-    _buyButton = Kit::Primary(content, "BuyButton").Label(T.buy).Prefer(110, 34).OnClick(this, &ShopOfferCellBase::OnBuy);
+    auto buy = Kit::Primary(details, "BuyButton").Label(T.buy).Prefer(96, 26).OnClick(this, &ShopOfferCellBase::OnBuy);
+    buy.LabelText().Size(16);
+    _buyButton = buy;
+    _newIcon = ui::Picture(toggle, "NewIcon").Anchor(ui::TopRight).Size(18, 18).Colour(Kit::Theme::Refusal).Decor()
+                   .gameObject();
 }
 
 void ShopItemView::BuildPicture(engine::GameObject& content) {
-    _icon = ui::Picture(content, "Icon").Prefer(64, 64).Preserve().Decor().component();
+    _icon = ui::Picture(content, "Icon").Prefer(56, 56).Preserve().Decor().component();
 }
 
 void ShopItemSetView::BuildPicture(engine::GameObject& content) {
-    _loading = ui::Text(content, "Loading").Value(ShopTexts.cells.loading).Size(Kit::Theme::SmallSize).Prefer(100, 56)
+    _loading = ui::Text(content, "Loading").Value(ShopTexts.cells.loading).Size(Kit::Theme::SmallSize).Prefer(90, 90)
                    .gameObject();
 }
 
@@ -77,6 +81,7 @@ void ShopOfferCellBase::BindNone() {
     _offer = nullptr;
     _trying = false;
     if (_contentGroup) _contentGroup->SetActive(false);
+    if (_newIcon) _newIcon->SetActive(false);
     if (_toggle) {
         _toggle->SetGroup(nullptr);
         _toggle->SetIsOnWithoutNotify(false);
@@ -145,15 +150,18 @@ void ShopItemView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop, s
     }
     bool rare = false;
     auto& sprites = SpriteLoader::Instance();
-    _icon->gameObject()->SetActive(true);
+    std::shared_ptr<engine::Sprite> sprite;
     if (const auto& skin = offer->AvatarSkin) {
-        _icon->SetSprite(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false));
+        sprite = sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false);
         rare = skin->IsRare;
     } else if (!offer->AvatarItem.empty() && offer->AvatarItem.front()) {
         const auto& item = *offer->AvatarItem.front();
-        _icon->SetSprite(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        sprite = sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false);
         rare = item.IsRare;
     }
+    _icon->SetSprite(sprite);
+    // A missing sprite leaves the icon empty rather than a blank face.
+    _icon->SetColor(sprite ? engine::Color::White() : engine::Color{1, 1, 1, 0});
     BindCommon(shop, std::move(offer), group, rare);
 
     // The state first, then the handler, so that binding tries nothing on.

@@ -38,6 +38,8 @@ void SubPageShoppingWindowView::Build() {
     auto tabs = Kit::TabBar(body, "Tabs", labels);
     for (size_t i = 0; i < tabs.size() && i < TabCount; ++i) {
         auto tab = tabs[i].Size(88, 44);
+        // The shown tab on the accent face, so its white label stays readable.
+        if (tab->graphic) tab->graphic->SetColor(Kit::Theme::Primary);
         auto* collection = tab.gameObject()->AddComponent<ShopCollectionView>();
         collection->shopCollectionType = static_cast<ShopCollectionType>(i);
         collection->toggleGroup = ui::Panel(tab, "OfferGroup").gameObject()->AddComponent<engine::ui::ToggleGroup>();
