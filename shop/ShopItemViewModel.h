@@ -1,6 +1,6 @@
 #pragma once
 // View models of one shop offer each, as the shop windows, the buy pages and the purchase-done pages read
-// them. This holds what an offer carries and asks to buy it; the collection rules come with the shop windows.
+// them: what an offer carries, the shop collection it is filed under, and the request that buys it.
 
 #include <cstdint>
 #include <memory>
@@ -40,8 +40,11 @@ public:
           StoryDescription(std::move(storyDescription)),
           IsRare(isRare) {}
 
-    // Asks the server for `amount` of this offer; the buy page handles the answer.
+    // Asks the server for `amount` of this offer; the buy page handles the answer. An offer that is not
+    // sold (shop id 0) sends nothing.
     void BuyItem(int32_t amount) const;
+    // SET for a set, BODY for a skin, EYE without an item, else by the first item's slot.
+    Domain::Enums::ShopCollectionType CollectionType() const;
 
     uint64_t ShopUniqueId;
     std::string ItemName;
@@ -75,8 +78,11 @@ public:
           IsColorPicker(isColorPicker),
           StoryDescription(std::move(storyDescription)) {}
 
-    // Asks the server for `amount` of this offer; the buy page handles the answer.
+    // Asks the server for `amount` of this offer; the buy page handles the answer. An offer that is not
+    // sold (shop id 0) sends nothing.
     void BuyItem(int32_t amount) const;
+    // The furniture's own number for 11 to 32 and 34; NONE for a house, another value or no furniture.
+    Domain::Enums::ShopCollectionType CollectionType() const;
 
     uint64_t ShopUniqueId;
     std::string ItemName;

@@ -1,26 +1,79 @@
 #pragma once
-// The avatar shop's view model: the look the shop dresses on (the player's items and skin, copied in) and
-// the collection it opens on. The shop's lists and purchases come with the shop window.
+// The avatar shop's view model: the look the shop dresses on (the player's items and skin), the offers of
+// each collection fetched once per window, and what is being tried on. It listens for the shop lists while
+// it lives; the window disposes it when it goes.
 
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "characters/AvatarViewModel.h"
+#include "engine/rx/Subject.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
+#include "net/Domain/Shopping/ShopItemsAvatar.h"
+#include "shop/ShopItemViewModel.h"
 
-class ShoppingSubPageViewModel {
+class IShoppingSubPageViewModel {
 public:
-    ShoppingSubPageViewModel(std::vector<IAvatarViewModel::ItemPtr> avatarItems, IAvatarViewModel::SkinPtr avatarSkin,
-                             Domain::Enums::ShopCollectionType collectionType)
-        : _avatarItems(std::move(avatarItems)), _avatarSkin(std::move(avatarSkin)), _collectionType(collectionType) {}
+    using ItemPtr = IAvatarViewModel::ItemPtr;
+    using SkinPtr = IAvatarViewModel::SkinPtr;
+    using TryOn = std::pair<std::vector<ItemPtr>, SkinPtr>;
+    using Offers = std::vector<std::shared_ptr<ShopItemViewModel>>;
 
-    const std::vector<IAvatarViewModel::ItemPtr>& AvatarItems() const { return _avatarItems; }
-    const IAvatarViewModel::SkinPtr& AvatarSkin() const { return _avatarSkin; }
+    virtual ~IShoppingSubPageViewModel() = default;
+    virtual void FillItemsAndReloadUi(Domain::Enums::ShopCollectionType collection) = 0;
+    virtual void TryEquipItem(const std::vector<ItemPtr>& items, const SkinPtr& skin) = 0;
+    virtual void TryUnEquipItem(const std::vector<ItemPtr>& items, const SkinPtr& skin) = 0;
+    virtual void Dispose() = 0;
+};
+
+class ShoppingSubPageViewModel : public IShoppingSubPageViewModel {
+public:
+    ShoppingSubPageViewModel(std::vector<ItemPtr> avatarItems, SkinPtr avatarSkin,
+                             Domain::Enums::ShopCollectionType collectionType);
+    ~ShoppingSubPageViewModel() override;
+    ShoppingSubPageViewModel(const ShoppingSubPageViewModel&) = delete;
+    ShoppingSubPageViewModel& operator=(const ShoppingSubPageViewModel&) = delete;
+
+    // Stored: emitted at once. Otherwise asked for (sets through their own request).
+    void FillItemsAndReloadUi(Domain::Enums::ShopCollectionType collection) override;
+    void TryEquipItem(const std::vector<ItemPtr>& items, const SkinPtr& skin) override;
+    void TryUnEquipItem(const std::vector<ItemPtr>& items, const SkinPtr& skin) override;
+    void Dispose() override;
+
+    // Answers arrive in the order their requests left on the one connection, so an answer with nothing in
+    // it to say its collection belongs to the oldest request still waiting.
+    void ListenerGetShopItems(std::vector<std::shared_ptr<Domain::Shopping::ShopItemsAvatar>> list);
+
+    const std::vector<ItemPtr>& AvatarItems() const { return _avatarItems; }
+    const std::vector<ItemPtr>& AvatarItemList() const { return _avatarItems; }
+    const SkinPtr& AvatarSkin() const { return _avatarSkin; }
     Domain::Enums::ShopCollectionType CollectionType() const { return _collectionType; }
+    Domain::Enums::ShopCollectionType CollectionDefault() const { return _collectionType; }
+
+    std::map<Domain::Enums::ShopCollectionType, Offers> ShopItems;
+    std::vector<ItemPtr> ListEquipItems;
+    SkinPtr SkinEquip;
+    uint64_t ShopSetSelectUniqueId = 0;
+
+    engine::rx::Observable<Domain::Enums::ShopCollectionType> ReloadUiWithItemTypesObservable() const {
+        return _reload.AsObservable();
+    }
+    engine::rx::Observable<TryOn> EquipItemsObservable() const { return _equip.AsObservable(); }
+    engine::rx::Observable<TryOn> UnEquipItemsObservable() const { return _unEquip.AsObservable(); }
 
 private:
-    std::vector<IAvatarViewModel::ItemPtr> _avatarItems;
-    IAvatarViewModel::SkinPtr _avatarSkin;
+    std::vector<ItemPtr> _avatarItems;
+    SkinPtr _avatarSkin;
     Domain::Enums::ShopCollectionType _collectionType;
+    // Requests sent and not yet answered, oldest first.
+    std::deque<Domain::Enums::ShopCollectionType> _requested;
+    Domain::Enums::ShopCollectionType _currentRequest = Domain::Enums::ShopCollectionType::NONE;
+    engine::rx::Subject<Domain::Enums::ShopCollectionType> _reload;
+    engine::rx::Subject<TryOn> _equip;
+    engine::rx::Subject<TryOn> _unEquip;
+    bool _disposed = false;
 };

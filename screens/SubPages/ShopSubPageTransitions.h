@@ -1,17 +1,21 @@
 #pragma once
-// The two shops the game menu opens, each handed its view model by the opener. Their windows come with the
-// shops; until then a stand-in window opens and closes at once.
+// The shops' screens: the two shops, handed their view models by the opener (the furniture shop's window
+// still opens as a stand-in that closes at once), and the buy and purchase-done pages, each handed the offer
+// it shows.
 
 #include <memory>
 #include <string_view>
 
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shop/ShopBuyPages.h"
+#include "shop/ShopDonePages.h"
 #include "shop/ShoppingSubPageViewModel.h"
+#include "shop/SubPageShoppingWindowView.h"
 #include "shop/SubPageFurnitureShoppingViewModel.h"
 
 class SubPageShoppingWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears,
+    : public ScreenTransition<CommonSubPageTransition, SubPageShoppingWindowView, ScreenLoad::Clears,
                               std::shared_ptr<ShoppingSubPageViewModel>> {
 public:
     using ScreenTransition::Datum;
@@ -23,5 +27,26 @@ class SubPageFurnitureShoppingWindowTransition final
 public:
     using ScreenTransition::Datum;
 };
+
+template <class View, class Offer>
+using ShopOfferScreen =
+    ScreenTransition<CommonSubPageTransition, View, ScreenLoad::None, std::shared_ptr<Offer>>;
+
+class SubPagePartItemWithoutColorTransition final
+    : public ShopOfferScreen<SubPagePartItemWithoutColorView, ShopItemViewModel> {};
+class SubPagePartItemWithoutColorDoneTransition final
+    : public ShopOfferScreen<SubPagePartItemWithoutColorViewDone, ShopItemViewModel> {};
+class SubPageSetItemDetailTransition final : public ShopOfferScreen<SubPageSetItemDetailView, ShopItemViewModel> {};
+class SubPageSetItemDetailDoneTransition final
+    : public ShopOfferScreen<SubPageSetItemDetailViewDone, ShopItemViewModel> {};
+// The furniture buy page in its three looks: on sale, no longer sold, and no longer sold from the greenhouse.
+class SubPageFurnitureItemShopWithoutColorTransition final
+    : public ShopOfferScreen<SubPageFurnitureItemShopWithoutColorView, ShopFurnitureItemViewModel> {};
+class SubPageFurnitureItemShopWithoutColorNoLongerSoldTransition final
+    : public ShopOfferScreen<SubPageFurnitureItemShopWithoutColorView, ShopFurnitureItemViewModel> {};
+class SubPageFurnitureFishNoLongerSoldTransition final
+    : public ShopOfferScreen<SubPageFurnitureItemShopWithoutColorView, ShopFurnitureItemViewModel> {};
+class SubPageFurnitureShopItemWithoutColorDoneTransition final
+    : public ShopOfferScreen<SubPageFurnitureShopItemWithoutColorDoneView, ShopFurnitureItemViewModel> {};
 
 void RegisterShopSubPages(std::string_view folder = ScreenFolders::SubPages);

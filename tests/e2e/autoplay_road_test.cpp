@@ -354,3 +354,8 @@ TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
 }
 
 }  // namespace
+
+// The avatar shop, reached from the title page through the game menu, on its sets and on its hats.
+TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
+    PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-hats.png"});
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "tools/localstack/LobbyShop.h"
+
 namespace localstack {
 
 namespace {
@@ -725,6 +727,8 @@ void Lobby::ShopList(ConnectionId from, const Request::ShopList& list, Out& out)
             shop->set_shop_currency_amount(entry.amount);
             *shop->mutable_furni() = furni;
         }
+    } else if (list.asset_type() == AVATAR) {
+        AddAvatarOffers(list.category_id(), NowSeconds(), *shops);
     }
     out.push_back({from, std::move(response)});
 }

@@ -1,0 +1,374 @@
+#include "shop/ShopBuyPages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/pool/ObjectPool.h"
+#include "foundation/StringExtension.h"
+#include "net/Domain/Enums/EnumNames.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "screens/SubPages/ShopSubPageTransitions.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/ui/Kit.h"
+#include "shop/NotEnoughCurrencyNotice.h"
+#include "shop/ShopPrice.h"
+#include "shop/ShopTexts.h"
+#include "world/GameController.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+using Networks::Factory::ErrorType;
+
+constexpr int ExpiredPopup = 12;
+constexpr float PictureSide = 160;
+
+// A price template: the amount after a coin or cash mark, shown by the CurrencyView on its root.
+engine::Template PriceTemplate(bool cash) {
+    return engine::Template(cash ? "CashPrice" : "CoinPrice", [cash](engine::GameObject& root) {
+        auto box = ui::Wrap(root).Anchor(ui::Fill);
+        auto row = ui::Row(box, "Price").Anchor(ui::Fill).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter);
+        ui::Picture(row, "Icon").Colour(cash ? Kit::Theme::Female : Kit::Theme::Coin).Prefer(32, 32).Decor();
+        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body).Prefer(220, 40);
+        auto* view = root.AddComponent<CurrencyView>();
+        view->_currencyText = amount.component();
+    });
+}
+
+// A stepper made of a face and its label, pressed and held through the QualityButton on it.
+engine::Ref<QualityButton> Stepper(ui::Node parent, std::string name, std::string label) {
+    auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(76, 76);
+    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Size(Kit::Theme::ButtonTextSize).Bold();
+    return face.gameObject()->AddComponent<QualityButton>();
+}
+
+}  // namespace
+
+std::string RareTagged(std::string_view text) {
+    std::string tagged(ShopTexts.buy.rareFormat);
+    tagged.replace(tagged.find("{0}"), 3, text);
+    return tagged;
+}
+
+// ---- shared
+
+void ShopBuyPageBase::BuildCommon(std::string_view title, bool withPicture) {
+    const auto& T = ShopTexts.buy;
+    auto window = Kit::Window(*this, 760, withPicture ? 900 : 860).Title(title);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto body = window.Body();
+    _bodyColumn = body.gameObject();
+    _itemNameText = ui::Text(body, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(
+        680, 44);
+    if (withPicture) {
+        _itemTypeText = ui::Text(body, "ItemTypeText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(
+            680, 32);
+        auto frame = ui::Picture(body, "ItemIconBackground").Colour(Kit::Theme::Field).Prefer(PictureSide, PictureSide);
+        _itemIconBackground = frame.component();
+        _imageItem = ui::Picture(frame, "ImageItem").Anchor(ui::Fill).Inset(12).Preserve().component();
+        _newIconImage = ui::Picture(frame, "NewIcon").Anchor(ui::TopRight).Size(28, 28).Colour(Kit::Theme::Refusal)
+                            .Decor()
+                            .Shown(false)
+                            .gameObject();
+    } else {
+        _gridGroup = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(680, 330)
+                         .gameObject();
+    }
+    _itemStoryText = ui::Text(body, "ItemStoryText").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
+        Kit::Theme::Body).Prefer(680, 90);
+
+    auto amount = ui::Row(body, "Amount").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
+        680, 80);
+    _buyMinusButton = Stepper(amount, "BuyMinusButton", T.minus);
+    _itemAmountText = ui::Text(amount, "ItemAmountText").Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Body).Prefer(
+        120, 60);
+    _buyPlusButton = Stepper(amount, "BuyPlusButton", T.plus);
+
+    auto price = ui::Panel(body, "Price").Prefer(320, 48);
+    auto* gold = ui::Panel(price, "GoldNode").Anchor(ui::Fill).gameObject();
+    _goldNodeFactory = gold->AddComponent<NodeFactory>();
+    _goldNodeFactory->_template = PriceTemplate(false);
+    auto* cash = ui::Panel(price, "CashNode").Anchor(ui::Fill).gameObject();
+    _cashNodeFactory = cash->AddComponent<NodeFactory>();
+    _cashNodeFactory->_template = PriceTemplate(true);
+
+    auto buttons = Kit::ButtonRow(body);
+    _buyButton = Kit::Primary(buttons, "BuyButton").Label(T.buy).OnClick(this, &ShopBuyPageBase::OnBuy);
+    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+}
+
+void ShopBuyPageBase::BindPrice(const engine::rx::ReactiveProperty<bool>& isCashPrice, bool showPrice) {
+    _disposableCashPrice.Set(engine::rx::Disposable{});
+    _currentAmount.SetValue(1);
+    _currencyView = {};
+    if (!showPrice) {
+        if (_goldNodeFactory) _goldNodeFactory->Destroy();
+        if (_cashNodeFactory) _cashNodeFactory->Destroy();
+        return;
+    }
+    engine::Ref<ShopBuyPageBase> self(this);
+    _disposableCashPrice.Set(isCashPrice.Subscribe([self](const bool& cash) {
+        if (!self) return;
+        self->TakePriceNode(cash);
+        self->ShowPrice(self->TotalAtBind() ? ShopPrice::Total(self->UnitPrice(), self->CurrentAmount())
+                                            : self->UnitPrice());
+    }));
+}
+
+void ShopBuyPageBase::TakePriceNode(bool cash) {
+    auto& drop = cash ? _goldNodeFactory : _cashNodeFactory;
+    auto& take = cash ? _cashNodeFactory : _goldNodeFactory;
+    if (drop) drop->Destroy();
+    _currencyView = {};
+    if (!take) return;
+    if (auto* instance = take->Instance()) _currencyView = instance->GetComponent<CurrencyView>();
+}
+
+void ShopBuyPageBase::ShowPrice(int64_t value) {
+    if (_currencyView) _currencyView->SetDetailCurrency(value);
+}
+
+void ShopBuyPageBase::SetPictureBackground(bool rare) {
+    _pictureBackground = rare ? 1 : 0;
+    if (_itemIconBackground) _itemIconBackground->SetColor(rare ? Kit::Theme::Female : Kit::Theme::Field);
+}
+
+void ShopBuyPageBase::ShowNew(const engine::rx::ReactiveProperty<bool>& isNew) {
+    engine::Ref<engine::GameObject> mark = _newIconImage;
+    _disposableNew.Set(isNew.Subscribe([mark](const bool& shown) {
+        if (mark) mark->SetActive(shown);
+    }));
+}
+
+// Steps 4, 5 and 7, 8: the amount text, the steppers, close and buy. Buttons were bound when built; the
+// steppers' clicks are subscribed once.
+void ShopBuyPageBase::BindButtons() {
+    if (_bindings.Count() > 0) return;
+    engine::Ref<ShopBuyPageBase> self(this);
+    _currentAmount.Subscribe([self](const int32_t& amount) {
+                      if (self && self->_itemAmountText) self->_itemAmountText->SetText(std::to_string(amount));
+                  })
+        .AddTo(_bindings);
+    if (_buyPlusButton) {
+        _buyPlusButton->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
+                                          if (self) self->Step(+1);
+                                      })
+            .AddTo(_bindings);
+    }
+    if (_buyMinusButton) {
+        _buyMinusButton->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
+                                           if (self) self->Step(-1);
+                                       })
+            .AddTo(_bindings);
+    }
+}
+
+void ShopBuyPageBase::Step(int delta) {
+    _currentAmount.SetValue(std::clamp(_currentAmount.Value() + delta, 1, MaxAmount));
+    ShowPrice(ShopPrice::Total(UnitPrice(), _currentAmount.Value()));
+}
+
+void ShopBuyPageBase::OnBuy() {
+    if (_isBuying) return;
+    if (OfferShopId() == 0) return;  // nothing on sale behind a no-longer-sold page
+    _isBuying = true;
+    LoadingShortTransition::StartLoading(true);
+    BuyOffer(_currentAmount.Value());
+}
+
+engine::Routine ShopBuyPageBase::Open() {
+    EventCenter::AddListener(QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT, this,
+                             &ShopBuyPageBase::ListenerBuyShopItemsResult);
+    co_await InstantWindow::Open();
+}
+
+engine::Routine ShopBuyPageBase::Close() {
+    EventCenter::RemoveListener(QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT, this,
+                                &ShopBuyPageBase::ListenerBuyShopItemsResult);
+    co_await InstantWindow::Close();
+}
+
+void ShopBuyPageBase::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult result) {
+    if (!_isBuying) return;  // another page's purchase
+    _isBuying = false;
+    LoadingShortTransition::EndLoading();
+    auto* world = GameController::Instance();
+    const int64_t total = ShopPrice::Total(UnitPrice(), _currentAmount.Value());
+    switch (result.ErrorType) {
+        case ErrorType::None:
+            if (world) {
+                if (result.IsCash) {
+                    world->LogSpendCreditsEvent(OfferName(), OfferShopId(), SpendKind(), static_cast<double>(total));
+                    world->CashValue.SetValue(result.CurrencyPostBalance);
+                } else {
+                    world->GoldValue.SetValue(result.CurrencyPostBalance);
+                }
+            }
+            Windows::CloseTop();
+            OpenDonePage();
+            break;
+        case ErrorType::InsufficientCoin:
+            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->GoldValue.Value() : 0), false);
+            break;
+        case ErrorType::InsufficientCash:
+            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->CashValue.Value() : 0), true);
+            break;
+        case ErrorType::Expired: ShowErrorPopupWithId(ExpiredPopup); break;
+        default: break;
+    }
+}
+
+void ShopBuyPageBase::ShowErrorPopupWithId(int popupId) {
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    engine::Ref<PopupController> controller = popups;
+    popups->ObservableCommonPopupSelectButton(popupId)
+        .First()
+        .Subscribe([controller](CommonPopup::SelectType) {
+            if (controller) controller->CloseStartAsRoutine();
+        })
+        .AddTo(controller.Get());
+}
+
+// ---- set page
+
+void SubPageSetItemDetailView::Build() { BuildCommon("", false); }
+
+void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return;
+    BindPrice(_viewModel->IsCashPrice, true);
+    _itemNameText->SetText(_viewModel->IsRare ? RareTagged(_viewModel->ItemName) : _viewModel->ItemName);
+    _itemStoryText->SetText(_viewModel->StoryDescription);
+    InitClickEvent();
+    if (_rows.IsRunning()) StopRoutine(_rows);
+    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
+    // The window is bound before it shows; its routines run from its opening.
+    if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
+}
+
+void SubPageSetItemDetailView::InitClickEvent() { BindButtons(); }
+
+engine::Routine SubPageSetItemDetailView::Open() {
+    co_await ShopBuyPageBase::Open();
+    if (!_rows.IsRunning() && _gridGroup && _gridGroup->transform()->childCount() == 0) {
+        _rows = StartRoutine(InitPartsItemOfSet());
+    }
+}
+
+engine::Routine SubPageSetItemDetailView::InitPartsItemOfSet() {
+    if (!_viewModel || !_gridGroup) co_return;
+    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes, _viewModel->AvatarItem,
+                           _viewModel->AvatarSkin);
+}
+
+engine::Routine SubPageSetItemDetailView::Close() {
+    if (_rows.IsRunning()) StopRoutine(_rows);
+    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
+    co_await ShopBuyPageBase::Close();
+}
+
+void SubPageSetItemDetailView::BuyOffer(int32_t amount) const {
+    if (_viewModel) _viewModel->BuyItem(amount);
+}
+
+void SubPageSetItemDetailView::OpenDonePage() const {
+    Windows::Open<SubPageSetItemDetailDoneTransition>(_viewModel);
+}
+
+// ---- part page
+
+void SubPagePartItemWithoutColorView::Build() { BuildCommon("", true); }
+
+void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return;
+    BindPrice(_viewModel->IsCashPrice, true);
+    _itemNameText->SetText("");
+    _itemStoryText->SetText("");
+    _itemTypeText->SetText("");
+    auto& sprites = SpriteLoader::Instance();
+    if (const auto& skin = _viewModel->AvatarSkin) {
+        _itemNameText->SetText(skin->SkinName());
+        _itemTypeText->SetText(ShopTexts.buy.skin);
+        _itemStoryText->SetText(skin->IsRare ? RareTagged(skin->StoryDescription()) : skin->StoryDescription());
+        _imageItem->SetSprite(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false));
+        SetPictureBackground(skin->IsRare);
+    } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
+        const auto& item = *_viewModel->AvatarItem.front();
+        _itemNameText->SetText(item.ItemName());
+        _itemTypeText->SetText(Domain::Enums::EnumName(item.ItemType()));
+        _itemStoryText->SetText(item.IsRare ? RareTagged(item.StoryDescription()) : item.StoryDescription());
+        _imageItem->SetSprite(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        SetPictureBackground(item.IsRare);
+    }
+    BindButtons();
+    ShowNew(_viewModel->IsNew);
+}
+
+void SubPagePartItemWithoutColorView::BuyOffer(int32_t amount) const {
+    if (_viewModel) _viewModel->BuyItem(amount);
+}
+
+void SubPagePartItemWithoutColorView::OpenDonePage() const {
+    Windows::Open<SubPagePartItemWithoutColorDoneTransition>(_viewModel);
+}
+
+// ---- furniture page
+
+void SubPageFurnitureItemShopWithoutColorView::Build() {
+    BuildCommon("", true);
+    _noLongerText = ui::Text(engine::ui::build::Node(_bodyColumn.Get()), "NoLongerText")
+                        .Size(Kit::Theme::SmallSize)
+                        .Colour(Kit::Theme::Refusal)
+                        .Prefer(680, 36)
+                        .Shown(_isNoLonger)
+                        .component();
+    if (_isNoLonger) {
+        // Nothing is on sale behind these: no quantity, price or buy.
+        if (_buyButton) _buyButton->gameObject()->SetActive(false);
+        if (_buyPlusButton) _buyPlusButton->gameObject()->transform()->parent()->gameObject()->SetActive(false);
+    }
+}
+
+void SubPageFurnitureItemShopWithoutColorView::Bind(std::shared_ptr<ShopFurnitureItemViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return;
+    BindPrice(_viewModel->IsCashPrice, _viewModel->PriceValue > 0);
+    _itemNameText->SetText("");
+    _itemStoryText->SetText("");
+    _itemTypeText->SetText("");
+    const auto& T = ShopTexts.buy;
+    if (const auto& furniture = _viewModel->Furniture) {
+        _itemNameText->SetText(furniture->FurnitureName());
+        _itemTypeText->SetText(Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
+        _itemStoryText->SetText(furniture->IsRare ? RareTagged(furniture->FurnitureDescription())
+                                                  : furniture->FurnitureDescription());
+        auto& sprites = SpriteLoader::Instance();
+        _imageItem->SetSprite(furniture->FishBag()
+                                  ? sprites.LoadFishIconThumbnail(furniture->FishBag()->FishPath())
+                                  : sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
+        SetPictureBackground(furniture->IsRare);
+        if (_isNoLonger && _noLongerText) {
+            _noLongerText->SetText(furniture->FishBag()               ? T.onlyByFishing
+                                   : furniture->IsPlantFromGreenHouse() ? T.onlyByPlanting
+                                                                        : T.noLongerSold);
+        }
+    } else if (_isNoLonger && _noLongerText) {
+        _noLongerText->SetText(T.noLongerSold);
+    }
+    BindButtons();
+    ShowNew(_viewModel->IsNew);
+}
+
+void SubPageFurnitureItemShopWithoutColorView::BuyOffer(int32_t amount) const {
+    if (_viewModel) _viewModel->BuyItem(amount);
+}
+
+void SubPageFurnitureItemShopWithoutColorView::OpenDonePage() const {
+    Windows::Open<SubPageFurnitureShopItemWithoutColorDoneTransition>(_viewModel);
+}

@@ -1,0 +1,261 @@
+#include "shop/ShopCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/RuntimeUtils.h"
+#include "foundation/StringExtension.h"
+#include "screens/SubPages/ShopSubPageTransitions.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "shop/ShopTexts.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+using Domain::Enums::ShopCollectionType;
+
+constexpr float SecondsADay = 86400;
+constexpr size_t PartsARow = 4;
+constexpr size_t SetsARow = 3;
+
+}  // namespace
+
+bool ShopCollectionView::ShowNewIcon(const std::vector<int64_t>& collections) {
+    const bool shown = std::ranges::find(collections, static_cast<int64_t>(shopCollectionType)) != collections.end();
+    if (newImageIcon) newImageIcon->SetActive(shown);
+    return shown;
+}
+
+std::string ShopTimeLeftText(float remainingSeconds) {
+    const float days = remainingSeconds / SecondsADay;
+    if (days > 1) return std::to_string(static_cast<int64_t>(std::nearbyint(days))) + ShopTexts.cells.daysLeft;
+    return Utils::StringExtension::ToDateTimeA(remainingSeconds);
+}
+
+// ---- cells
+
+void ShopOfferCellBase::BuildCell(engine::GameObject& root) {
+    const auto& T = ShopTexts.cells;
+    auto cell = ui::Wrap(root);
+    auto toggle = ui::Toggle(cell, "Toggle").Anchor(ui::Fill).Fill(Kit::Theme::Field);
+    _toggle = toggle.component();
+    _selectedFrame = ui::Picture(toggle, "SelectedFrame").Anchor(ui::Fill).Colour(Kit::Theme::Secondary).Decor()
+                         .component();
+    // The picture on the left, what it costs and how long it is on sale beside it.
+    auto content = ui::Row(toggle, "Content").Anchor(ui::Fill).Pad(6).Spacing(6).Align(
+        engine::ui::TextAnchor::MiddleLeft);
+    _contentGroup = content.gameObject();
+    BuildPicture(*content.gameObject());
+    auto details = ui::Column(content, "Details").Spacing(2).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(120, 76);
+    auto countdown = ui::Panel(details, "Countdown").Prefer(120, 20);
+    _countdownGroup = countdown.gameObject();
+    _countdownText = ui::Text(countdown, "CountdownText").Anchor(ui::Fill).Size(13).Colour(Kit::Theme::Accent)
+                         .component();
+    auto coin = ui::Text(details, "CoinPrice").Size(16).Colour(Kit::Theme::Coin).Prefer(120, 22);
+    _coinPrice = coin.gameObject()->AddComponent<CurrencyView>();
+    _coinPrice->_currencyText = coin.component();
+    auto cash = ui::Text(details, "CashPrice").Size(16).Colour(Kit::Theme::Female).Prefer(120, 22);
+    _cashPrice = cash.gameObject()->AddComponent<CurrencyView>();
+    _cashPrice->_currencyText = cash.component();
+    auto buy = Kit::Primary(details, "BuyButton").Label(T.buy).Prefer(96, 26).OnClick(this, &ShopOfferCellBase::OnBuy);
+    buy.LabelText().Size(16);
+    _buyButton = buy;
+    _newIcon = ui::Picture(toggle, "NewIcon").Anchor(ui::TopRight).Size(18, 18).Colour(Kit::Theme::Refusal).Decor()
+                   .gameObject();
+}
+
+void ShopItemView::BuildPicture(engine::GameObject& content) {
+    _icon = ui::Picture(content, "Icon").Prefer(56, 56).Preserve().Decor().component();
+}
+
+void ShopItemSetView::BuildPicture(engine::GameObject& content) {
+    _loading = ui::Text(content, "Loading").Value(ShopTexts.cells.loading).Size(Kit::Theme::SmallSize).Prefer(90, 90)
+                   .gameObject();
+}
+
+void ShopOfferCellBase::BindNone() {
+    _toggleSubscription.Set(engine::rx::Disposable{});
+    if (_countdown.IsRunning()) StopRoutine(_countdown);
+    _offer = nullptr;
+    _trying = false;
+    if (_contentGroup) _contentGroup->SetActive(false);
+    if (_newIcon) _newIcon->SetActive(false);
+    if (_toggle) {
+        _toggle->SetGroup(nullptr);
+        _toggle->SetIsOnWithoutNotify(false);
+    }
+}
+
+void ShopOfferCellBase::BindCommon(const std::shared_ptr<ShoppingSubPageViewModel>& shop,
+                                   std::shared_ptr<ShopItemViewModel> offer, engine::ui::ToggleGroup* group,
+                                   bool rare) {
+    _toggleSubscription.Set(engine::rx::Disposable{});
+    if (_countdown.IsRunning()) StopRoutine(_countdown);
+    _contentGroup->SetActive(true);
+    _offer = std::move(offer);
+    _shop = shop;
+    _trying = false;
+    _toggle->SetGroup(group);
+    _buyButton->SetInteractable(true);
+
+    // The time left counts from the device clock.
+    const int64_t end = _offer->EndTime ? _offer->EndTime->seconds() : 0;
+    if (end == 0) {
+        _countdownText->SetText("");
+        _countdownGroup->SetActive(false);
+    } else {
+        _countdownGroup->SetActive(true);
+        _remaining = std::max<float>(0, static_cast<float>(end - Utilities::RuntimeUtils::UnixTimeNowSeconds()));
+        _countdownText->SetText(ShopTimeLeftText(_remaining));
+        if (_remaining / SecondsADay <= 1) _countdown = StartRoutine(Countdown());
+    }
+    _newIcon->SetActive(_offer->IsNew.Value());
+    const bool cash = _offer->IsCashPrice.Value();
+    _coinPrice->gameObject()->SetActive(!cash);
+    _cashPrice->gameObject()->SetActive(cash);
+    (cash ? _cashPrice : _coinPrice)->SetCurrency(_offer->PriceValue);
+    _rareFrame = rare;
+    _selectedFrame->SetColor(rare ? Kit::Theme::Female : Kit::Theme::Secondary);
+}
+
+engine::Routine ShopOfferCellBase::Countdown() {
+    while (true) {
+        co_await engine::RealSeconds(1);
+        _remaining -= 1;
+        if (_remaining < 0) {
+            _remaining = 0;
+            _buyButton->SetInteractable(false);
+        }
+        _countdownText->SetText(Utils::StringExtension::ToDateTimeA(_remaining));
+    }
+}
+
+void ShopOfferCellBase::OnBuy() {
+    if (!_offer) return;
+    if (_offer->CollectionType() == ShopCollectionType::SET) {
+        Windows::Open<SubPageSetItemDetailTransition>(_offer);
+    } else {
+        Windows::Open<SubPagePartItemWithoutColorTransition>(_offer);
+    }
+}
+
+void ShopItemView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop, std::shared_ptr<ShopItemViewModel> offer,
+                        engine::ui::ToggleGroup* group) {
+    if (!offer || !shop) {
+        BindNone();
+        if (_icon) _icon->gameObject()->SetActive(false);
+        return;
+    }
+    bool rare = false;
+    auto& sprites = SpriteLoader::Instance();
+    std::shared_ptr<engine::Sprite> sprite;
+    if (const auto& skin = offer->AvatarSkin) {
+        sprite = sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false);
+        rare = skin->IsRare;
+    } else if (!offer->AvatarItem.empty() && offer->AvatarItem.front()) {
+        const auto& item = *offer->AvatarItem.front();
+        sprite = sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false);
+        rare = item.IsRare;
+    }
+    _icon->SetSprite(sprite);
+    // A missing sprite leaves the icon empty rather than a blank face.
+    _icon->SetColor(sprite ? engine::Color::White() : engine::Color{1, 1, 1, 0});
+    BindCommon(shop, std::move(offer), group, rare);
+
+    // The state first, then the handler, so that binding tries nothing on.
+    bool on = false;
+    if (_offer->AvatarSkin) {
+        on = _shop->SkinEquip && _shop->SkinEquip->UniqueId() == _offer->AvatarSkin->UniqueId();
+    } else if (!_offer->AvatarItem.empty() && _offer->AvatarItem.front()) {
+        const int64_t id = _offer->AvatarItem.front()->UniqueId;
+        on = std::ranges::any_of(_shop->ListEquipItems, [id](const auto& worn) { return worn && worn->UniqueId == id; });
+    }
+    _toggle->SetIsOnWithoutNotify(on);
+    engine::Ref<ShopItemView> self(this);
+    _toggleSubscription.Set(_toggle->OnValueChangedAsObservable().Subscribe([self](const bool& isOn) {
+        if (!self || !self->_offer || !self->_shop) return;
+        if (isOn) {
+            self->_trying = true;
+            self->_shop->TryEquipItem(self->_offer->AvatarItem, self->_offer->AvatarSkin);
+        } else if (self->_trying) {
+            self->_trying = false;
+            self->_shop->TryUnEquipItem(self->_offer->AvatarItem, self->_offer->AvatarSkin);
+        }
+    }));
+}
+
+void ShopItemSetView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop,
+                           std::shared_ptr<ShopItemViewModel> offer, engine::ui::ToggleGroup* group) {
+    if (!offer || !shop) {
+        BindNone();
+        return;
+    }
+    _toggle->SetIsOnWithoutNotify(false);
+    const bool rare = offer->IsRare;
+    BindCommon(shop, std::move(offer), group, rare);
+    if (_loading) _loading->SetActive(false);  // no mini avatar is drawn
+    engine::Ref<ShopItemSetView> self(this);
+    _toggleSubscription.Set(_toggle->OnValueChangedAsObservable().Subscribe([self](const bool& isOn) {
+        if (!self || !self->_offer || !self->_shop) return;
+        if (isOn) {
+            self->_trying = true;
+            self->_shop->TryEquipItem(self->_offer->AvatarItem, self->_offer->AvatarSkin);
+            self->_shop->ShopSetSelectUniqueId = self->_offer->ShopUniqueId;
+        } else if (self->_trying) {
+            self->_trying = false;
+            self->_shop->TryUnEquipItem(self->_offer->AvatarItem, self->_offer->AvatarSkin);
+            self->_shop->ShopSetSelectUniqueId = 0;
+        }
+    }));
+    // The selected set is tried on again through the handler.
+    if (_shop->ShopSetSelectUniqueId == _offer->ShopUniqueId) _toggle->SetIsOn(true);
+}
+
+// ---- rows
+
+void ShopItemRowView::SetData(const std::vector<std::shared_ptr<ShopItemViewModel>>& list,
+                              const std::shared_ptr<ShoppingSubPageViewModel>& shop, size_t firstIndex,
+                              engine::ui::ToggleGroup* group) {
+    for (size_t k = 0; k < cells.size(); ++k) {
+        if (!cells[k]) continue;
+        const size_t index = firstIndex + k;
+        cells[k]->Bind(shop, index < list.size() ? list[index] : nullptr, group);
+    }
+}
+
+engine::Routine ShopItemSetRowView::SetData(std::vector<std::shared_ptr<ShopItemViewModel>> list,
+                                            std::shared_ptr<ShoppingSubPageViewModel> shop, size_t firstIndex,
+                                            engine::Ref<engine::ui::ToggleGroup> group) {
+    for (size_t k = 0; k < cells.size(); ++k) {
+        if (!cells[k]) continue;
+        const size_t index = firstIndex + k;
+        cells[k]->Bind(shop, index < list.size() ? list[index] : nullptr, group.Get());
+    }
+    co_await engine::NextFrame();
+}
+
+namespace {
+
+template <class Row, class Cell>
+engine::Template RowOf(const char* name, size_t count) {
+    return engine::Template(name, [count](engine::GameObject& root) {
+        auto row = ui::Row(ui::Wrap(root), "Cells").Anchor(ui::Fill).Spacing(8).Pad(4).Expand(true, true);
+        auto* view = root.AddComponent<Row>();
+        for (size_t k = 0; k < count; ++k) {
+            auto* object = ui::Panel(row, "Cell" + std::to_string(k)).Flexible(1, 1).gameObject();
+            auto* cell = object->AddComponent<Cell>();
+            cell->BuildCell(*object);
+            view->cells.emplace_back(cell);
+        }
+    });
+}
+
+}  // namespace
+
+engine::Template ShopItemRowView::RowTemplate() { return RowOf<ShopItemRowView, ShopItemView>("PartRow", PartsARow); }
+
+engine::Template ShopItemSetRowView::RowTemplate() {
+    return RowOf<ShopItemSetRowView, ShopItemSetView>("SetRow", SetsARow);
+}

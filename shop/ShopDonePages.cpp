@@ -1,0 +1,95 @@
+#include "shop/ShopDonePages.h"
+
+#include "engine/pool/ObjectPool.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "shop/ShopBuyPages.h"
+#include "shop/ShopTexts.h"
+
+namespace {
+namespace ui = Kit::ui;
+}  // namespace
+
+void ShopDonePageBase::BuildCommon(bool withPicture) {
+    const auto& T = ShopTexts.buy;
+    auto window = Kit::Window(*this, 700, withPicture ? 560 : 640).Title(T.purchased);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto body = window.Body();
+    _itemNameText = ui::Text(body, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(
+        620, 44);
+    if (withPicture) {
+        auto frame = ui::Picture(body, "ItemIconBackground").Colour(Kit::Theme::Field).Prefer(180, 180);
+        _itemIconBackground = frame.component();
+        _imageItem = ui::Picture(frame, "ImageItem").Anchor(ui::Fill).Inset(12).Preserve().component();
+    } else {
+        _gridGroup = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(620, 330)
+                         .gameObject();
+    }
+    auto buttons = Kit::ButtonRow(body);
+    _okButton = Kit::Primary(buttons, "OkButton").Label(T.ok).OnClick(this, [] { Windows::CloseTop(); });
+    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+}
+
+void ShopDonePageBase::SetPictureBackground(bool rare) {
+    _pictureBackground = rare ? 1 : 0;
+    if (_itemIconBackground) _itemIconBackground->SetColor(rare ? Kit::Theme::Female : Kit::Theme::Field);
+}
+
+void SubPageSetItemDetailViewDone::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return;
+    _itemNameText->SetText(_viewModel->IsRare ? RareTagged(_viewModel->ItemName) : _viewModel->ItemName);
+    InitClickEvent();
+    if (_rows.IsRunning()) StopRoutine(_rows);
+    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
+    // The window is bound before it shows; its routines run from its opening.
+    if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
+}
+
+engine::Routine SubPageSetItemDetailViewDone::Open() {
+    co_await ShopDonePageBase::Open();
+    if (!_rows.IsRunning() && _gridGroup && _gridGroup->transform()->childCount() == 0) {
+        _rows = StartRoutine(InitPartsItemOfSet());
+    }
+}
+
+engine::Routine SubPageSetItemDetailViewDone::InitPartsItemOfSet() {
+    if (!_viewModel || !_gridGroup) co_return;
+    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes, _viewModel->AvatarItem,
+                           _viewModel->AvatarSkin);
+}
+
+engine::Routine SubPageSetItemDetailViewDone::Close() {
+    if (_rows.IsRunning()) StopRoutine(_rows);
+    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
+    co_await ShopDonePageBase::Close();
+}
+
+void SubPagePartItemWithoutColorViewDone::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    _itemNameText->SetText("");
+    if (!_viewModel) return;
+    auto& sprites = SpriteLoader::Instance();
+    if (const auto& skin = _viewModel->AvatarSkin) {
+        _itemNameText->SetText(skin->IsRare ? RareTagged(skin->SkinName()) : skin->SkinName());
+        _imageItem->SetSprite(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false));
+        SetPictureBackground(skin->IsRare);
+    } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
+        const auto& item = *_viewModel->AvatarItem.front();
+        _itemNameText->SetText(item.IsRare ? RareTagged(item.ItemName()) : item.ItemName());
+        _imageItem->SetSprite(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        SetPictureBackground(item.IsRare);
+    }
+}
+
+void SubPageFurnitureShopItemWithoutColorDoneView::Bind(std::shared_ptr<ShopFurnitureItemViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    _itemNameText->SetText("");
+    if (!_viewModel || !_viewModel->Furniture) return;
+    const auto& furniture = *_viewModel->Furniture;
+    _itemNameText->SetText(furniture.IsRare ? RareTagged(furniture.FurnitureName()) : furniture.FurnitureName());
+    _imageItem->SetSprite(
+        SpriteLoader::Instance().LoadFurnitureItem(furniture.ItemType(), furniture.FurnitureThumbnailPath()));
+    SetPictureBackground(furniture.IsRare);
+}

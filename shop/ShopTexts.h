@@ -1,0 +1,38 @@
+#pragma once
+// The shop windows' own texts: the views read their texts from here and nowhere else.
+
+struct ShopBuyTexts {
+    const char* buy = "Buy";
+    const char* plus = "+";
+    const char* minus = "-";
+    const char* ok = "OK";
+    const char* purchased = "Purchased";
+    const char* skin = "Skin";
+    const char* noLongerSold = "This item is no longer sold";
+    const char* onlyByFishing = "This item can only be obtained by fishing";
+    const char* onlyByPlanting = "This item can only be obtained by greenhouse planting";
+    // A rare item's name or description: a pink "(Rare)" behind it.
+    const char* rareFormat = "{0} <color=#FF72A4>(Rare)</color>";
+};
+
+struct ShopCellTexts {
+    const char* buy = "Buy";
+    const char* loading = "...";
+    const char* daysLeft = " Days Left";
+};
+
+struct ShopWindowTexts {
+    const char* title = "Avatar shop";
+    const char* loading = "Loading...";
+    // One tab per collection, in the order of the collections.
+    const char* tabs[11] = {"Sets", "Skins", "Eyes", "Hair", "Tops", "Bottoms", "Shoes", "Hats", "Extras", "Wings",
+                            "Weapons"};
+};
+
+struct ShopTextTable {
+    ShopBuyTexts buy;
+    ShopCellTexts cells;
+    ShopWindowTexts window;
+};
+
+inline constexpr ShopTextTable ShopTexts{};

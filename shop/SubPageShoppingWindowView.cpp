@@ -1,0 +1,173 @@
+#include "shop/SubPageShoppingWindowView.h"
+
+#include <string>
+
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "net/SocketHandler.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "shop/ShopTexts.h"
+#include "world/GameController.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+using Domain::Enums::ShopCollectionType;
+
+constexpr size_t TabCount = 11;  // SET to WEAPON, numbered as their collections
+
+}  // namespace
+
+void SubPageShoppingWindowView::Build() {
+    const auto& T = ShopTexts.window;
+    auto window = Kit::Window(*this, 1080, 600).Title(T.title);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto body = window.Body();
+
+    auto balances = ui::Row(body, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight).Prefer(
+        1000, 32);
+    auto coin = Kit::CoinLabel(balances, "CoinTab");
+    _coinTab = coin.gameObject()->AddComponent<CurrencyView>();
+    _coinTab->_currencyText = coin.component();
+    auto cash = ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
+    _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
+    _cashTab->_currencyText = cash.component();
+
+    std::vector<std::string> labels(std::begin(T.tabs), std::end(T.tabs));
+    auto tabs = Kit::TabBar(body, "Tabs", labels);
+    for (size_t i = 0; i < tabs.size() && i < TabCount; ++i) {
+        auto tab = tabs[i].Size(88, 44);
+        // The shown tab on the accent face, so its white label stays readable.
+        if (tab->graphic) tab->graphic->SetColor(Kit::Theme::Primary);
+        auto* collection = tab.gameObject()->AddComponent<ShopCollectionView>();
+        collection->shopCollectionType = static_cast<ShopCollectionType>(i);
+        collection->toggleGroup = ui::Panel(tab, "OfferGroup").gameObject()->AddComponent<engine::ui::ToggleGroup>();
+        collection->toggleGroup->allowSwitchOff = true;  // a tapped offer that is on turns off
+        collection->newImageIcon = ui::Picture(tab, "NewIcon").Anchor(ui::TopRight).Size(16, 16)
+                                       .Colour(Kit::Theme::Refusal)
+                                       .Decor()
+                                       .Shown(false)
+                                       .gameObject();
+        _tabs.emplace_back(tab.component());
+        _collections.emplace_back(collection);
+    }
+
+    auto listArea = ui::Panel(body, "ListArea").Prefer(1000, 400).Flexible(1, 1);
+    _list = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
+    _loading = ui::Text(listArea, "Loading").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).gameObject();
+    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+}
+
+ShopCollectionView* SubPageShoppingWindowView::CollectionViewOf(ShopCollectionType collection) const {
+    for (const auto& view : _collections) {
+        if (view && view->CollectionType() == collection) return view.Get();
+    }
+    return nullptr;
+}
+
+void SubPageShoppingWindowView::Bind(std::shared_ptr<ShoppingSubPageViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return;
+    engine::Ref<SubPageShoppingWindowView> self(this);
+    _list->SetDataSource(this);
+    _subscriptions.Add(_viewModel->ReloadUiWithItemTypesObservable().Subscribe([self](const ShopCollectionType& c) {
+        if (self) self->OnReload(c);
+    }));
+
+    // The default tab goes on before the tab handlers exist, so this asks for nothing by itself.
+    for (size_t i = 0; i < _collections.size(); ++i) {
+        if (_collections[i]->CollectionType() != _viewModel->CollectionDefault()) continue;
+        _tabs[i]->SetIsOn(true);
+        _currentGroup = _collections[i]->toggleGroup;
+    }
+    _loading->SetActive(true);
+    _viewModel->FillItemsAndReloadUi(_viewModel->CollectionDefault());
+    for (size_t i = 0; i < _tabs.size(); ++i) {
+        _subscriptions.Add(_tabs[i]->OnValueChangedAsObservable().Subscribe([self, i](const bool& on) {
+            if (self) self->OnTab(i, on);
+        }));
+    }
+
+    auto* world = GameController::Instance();
+    if (!world) return;
+    _subscriptions.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
+        if (self && self->_coinTab) self->_coinTab->SetCurrency(gold);
+    }));
+    _subscriptions.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
+        if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
+    }));
+}
+
+// The tab bar plays the tab sound on every press.
+void SubPageShoppingWindowView::OnTab(size_t index, bool on) {
+    if (!on || !_viewModel || index >= _collections.size()) return;
+    auto* tab = _collections[index].Get();
+    if (tab->CollectionType() == _shown) return;
+    if (auto* shown = CollectionViewOf(_shown)) shown->SetCurrentPosition(_list->scrollPosition());
+    _currentGroup = tab->toggleGroup;
+    _showing.clear();
+    _list->ClearAll();
+    _loading->SetActive(true);
+    _viewModel->FillItemsAndReloadUi(tab->CollectionType());
+}
+
+void SubPageShoppingWindowView::OnReload(ShopCollectionType collection) {
+    _loading->SetActive(false);
+    _shown = collection;
+    _list->ReloadData();
+    if (auto* view = CollectionViewOf(collection)) _list->SetScrollPosition(view->CurrentPosition());
+}
+
+int SubPageShoppingWindowView::GetNumberOfCells(engine::ui::ListView&) {
+    if (!_viewModel) return 0;
+    auto it = _viewModel->ShopItems.find(_shown);
+    if (it == _viewModel->ShopItems.end()) return 0;
+    _showing = it->second;
+    const size_t perRow = _shown == ShopCollectionType::SET ? 3 : 4;
+    return static_cast<int>((_showing.size() + perRow - 1) / perRow);
+}
+
+float SubPageShoppingWindowView::GetCellViewSize(engine::ui::ListView&, int) {
+    return _shown == ShopCollectionType::SET ? SetRowHeight : PartRowHeight;
+}
+
+engine::ui::ListCellView* SubPageShoppingWindowView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+    const size_t row = static_cast<size_t>(dataIndex);
+    if (_shown == ShopCollectionType::SET) {
+        auto* cell = dynamic_cast<ShopItemSetRowView*>(list.GetCellView(_setRow, "SetRow"));
+        if (!cell) return nullptr;
+        cell->gameObject()->SetName("Cell " + std::to_string(3 * row) + " to " + std::to_string(3 * row + 2));
+        StartRoutine(cell->SetData(_showing, _viewModel, 3 * row, _currentGroup));
+        return cell;
+    }
+    auto* cell = dynamic_cast<ShopItemRowView*>(list.GetCellView(_partRow, "PartRow"));
+    if (!cell) return nullptr;
+    cell->gameObject()->SetName("Cell " + std::to_string(4 * row) + " to " + std::to_string(4 * row + 3));
+    cell->SetData(_showing, _viewModel, 4 * row, _currentGroup.Get());
+    return cell;
+}
+
+engine::Routine SubPageShoppingWindowView::Open() {
+    if (!_listening) {
+        _listening = true;
+        EventCenter::AddListener(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
+                                 &SubPageShoppingWindowView::ListenerGetShoppingNewStatus);
+        if (auto* socket = SocketHandler::Instance()) socket->GetShopCategoryNews();
+    }
+    co_await InstantWindow::Open();
+}
+
+void SubPageShoppingWindowView::ListenerGetShoppingNewStatus(std::vector<int64_t> collections) {
+    for (const auto& view : _collections) {
+        if (view) view->ShowNewIcon(collections);
+    }
+}
+
+void SubPageShoppingWindowView::OnDestroy() {
+    _subscriptions.Dispose();
+    if (_viewModel) _viewModel->Dispose();
+    StopAllRoutines();
+    EventCenter::RemoveListener(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
+                                &SubPageShoppingWindowView::ListenerGetShoppingNewStatus);
+}

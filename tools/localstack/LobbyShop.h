@@ -1,0 +1,15 @@
+#pragma once
+// The stand-in's avatar shop: a few sets and a few offers in each avatar collection, made in code so every
+// tab of the client's shop has something to show. Furniture offers come from the world file.
+
+#include <cstdint>
+
+#include "protocol/protocol.pb.h"
+
+namespace localstack {
+
+// The avatar offers of `category` (0 the sets, else the collection number) appended to `shops`.
+// `nowSeconds` dates the offers that end: one in 36 hours, one 20 s after the stand-in started.
+void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& shops);
+
+}  // namespace localstack
