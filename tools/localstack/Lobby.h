@@ -179,6 +179,15 @@ private:
     std::optional<Point> PiecePosition(const LiveRoom& room, uint64_t pieceId) const;
     uint64_t HomePieceId(uint64_t homeId, uint64_t templateId) const { return homeId * 1000 + templateId; }
 
+    // Private messages, the invite link and the referral reward set (LobbyChat.cpp).
+    void PmSend(ConnectionId from, Session& session, const Request::PmSend& send, Out& out);
+    void PmList(ConnectionId from, Session& session, const Request::PmList& list, Out& out);
+    void ReferralLink(ConnectionId from, Session& session, Out& out);
+    void ReferralReward(ConnectionId from, Out& out);
+    // The first two guests of a run are each other's friends, so that two local clients can talk privately.
+    void NoteGuest(uint64_t userId);
+    void AddPairedGuest(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list);
+
     World _world;
     std::string _serverVersion;
     LogLine _log;
@@ -192,6 +201,9 @@ private:
     std::map<uint64_t, std::set<uint64_t>> _favorites;  // home id to the players who favour it
     uint64_t _nextMobId = 1;
     std::string _httpBase;
+    // Kept for this run only, oldest first, by the pair of players (smaller user id first).
+    std::map<std::pair<uint64_t, uint64_t>, std::vector<Pm>> _conversations;
+    std::vector<uint64_t> _pairedGuests;
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports
