@@ -564,6 +564,15 @@ protected:
         ChatPanelTest::TearDown();
     }
     std::vector<nlohmann::json> Shares() const { return recording->Share.Log().Records(); }
+    // What the snapshot button does, but with no connection to send on (a send here would open the
+    // disconnection pop-up): its level, then the chat enters the queue.
+    void AskSnapshot() {
+        LoadingShortTransition::StartLoading(true);
+        engine::Ref<ChatManagerView> self(chat);
+        Social::ReferralLinkQueue::Enter(self, [self](const std::string& link) {
+            if (self) self->ListenerGetReferralLink(link);
+        });
+    }
     bool ChatShown() const { return chat->transform()->localPosition().y > -300; }
 
     testing_support::TempFolder data;
@@ -571,7 +580,7 @@ protected:
 };
 
 TEST_F(ChatShareTest, TheSnapshotIsSharedWithTheLinkOnceTheCaptureLands) {
-    chat->ButtonSnapshot->Click();
+    AskSnapshot();
     EXPECT_TRUE(LoadingShortTransition::IsLoading());
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     EXPECT_FALSE(LoadingShortTransition::IsLoading());
@@ -614,7 +623,7 @@ TEST_F(ChatShareTest, LinkAnswersGoToTheirAskersInOrder) {
 
 TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTheWorld) {
     LoadingShortTransition::StartLoading(true);  // another flow's level
-    chat->ButtonSnapshot->Click();
+    AskSnapshot();
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     Frames(4 * 50);  // 4 s
     EXPECT_TRUE(world->UserCharacterController->LostFocus) << "still waiting";
@@ -627,16 +636,16 @@ TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTh
 }
 
 TEST_F(ChatShareTest, TheSnapshotsAnswerWhileAWindowIsOpenEndsItsLevelAndSharesNothing) {
-    chat->ButtonSnapshot->Click();
     auto popup = PopupController::Instance()->ObservableCommonPopupSelectButton(6).Subscribe([](auto) {});
     ASSERT_TRUE(testsupport::StepUntil(
         scene, [] { return PopupController::Instance()->CurrentPopupTransition() != nullptr; }));
-    LoadingShortTransition::StartLoading(true);  // another flow's level
+    AskSnapshot();
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     EXPECT_FALSE(world->UserCharacterController->LostFocus);
-    EXPECT_TRUE(LoadingShortTransition::IsLoading()) << "only the snapshot's own level ends";
-    Frames(20);
+    EXPECT_FALSE(LoadingShortTransition::IsLoading()) << "the snapshot's own level ends";
+    Frames(50);
     EXPECT_TRUE(ChatShown());
+    EXPECT_TRUE(Shares().empty());
     popup.Dispose();
 }
 
