@@ -40,6 +40,7 @@
 #include "social/ChatManagerShortView.h"
 #include "social/ChatMessageView.h"
 #include "social/ChatTexts.h"
+#include "social/ReferralLinkQueue.h"
 #include "social/EmojiIconBoxView.h"
 #include "tutorial/TutorialController.h"
 #include "world/DayNightCycle.h"
@@ -115,8 +116,6 @@ constexpr float kScrolledUp = 0.005f;
 void ChatManagerView::Start() {
     EventCenter::AddListener(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, this,
                              &ChatManagerView::ListenerForPrivateReceiver);
-    EventCenter::AddListener(QMGameEvent::GAME_GET_REFERRAL_LINK, this,
-                             &ChatManagerView::ListenerGetReferralLink);
     if (auto* scrollbar = LogScrollbar.Get()) {
         engine::Ref<ChatManagerView> self(this);
         scrollbar->OnValueChanged()
@@ -137,8 +136,6 @@ void ChatManagerView::Start() {
 void ChatManagerView::OnDestroy() {
     EventCenter::RemoveListener(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, this,
                                 &ChatManagerView::ListenerForPrivateReceiver);
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_REFERRAL_LINK, this,
-                                &ChatManagerView::ListenerGetReferralLink);
     _controls.Dispose();
     _lockSubscription.Dispose();
     _countdown.Kill();
@@ -199,6 +196,10 @@ void ChatManagerView::OpenPrivateMessages() {
 
 void ChatManagerView::TakeSnapshot() {
     LoadingShortTransition::StartLoading(true);
+    engine::Ref<ChatManagerView> self(this);
+    Social::ReferralLinkQueue::Enter(self, [self](const std::string& link) {
+        if (self) self->ListenerGetReferralLink(link);
+    });
     if (auto* socket = SocketHandler::Instance())
         socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_CAMERA);
 }
@@ -533,12 +534,13 @@ void ChatManagerView::ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage
 }
 
 void ChatManagerView::ListenerGetReferralLink(std::string link) {
+    // The snapshot's own level ends with its answer; with a window open nothing is shared.
+    LoadingShortTransition::EndLoading();
     if (auto* popups = PopupController::Instance(); popups && popups->CurrentPopupTransition()) return;
     auto* world = GameController::Instance();
     if (world && world->UserCharacterController) world->UserCharacterController->LostFocus = true;
     std::error_code ignored;
     std::filesystem::remove(services::Registry::Capture().PathOf(SNAPSHOT_FILE), ignored);
-    LoadingShortTransition::EndLoading();
     StartRoutine(ShareSnapshot(std::move(link)));
 }
 
@@ -553,15 +555,10 @@ engine::Routine ChatManagerView::ShareSnapshot(std::string link) {
     const auto path = capture.PathOf(SNAPSHOT_FILE);
     bool captured = capture.Capture(std::string(SNAPSHOT_FILE));
     // A capture that never lands gives up, so taps on the world are not dead for the rest of the run.
-    const double giveUpAt = engine::Time::unscaledTime() + CaptureWaitSeconds;
-    while (captured) {
+    if (captured) {
+        co_await Social::WaitForCapture(path, CaptureWaitSeconds);
         std::error_code error;
-        if (std::filesystem::exists(path, error)) break;
-        if (engine::Time::unscaledTime() >= giveUpAt) {
-            captured = false;
-        } else {
-            co_await engine::RealSeconds(0.1);
-        }
+        captured = std::filesystem::exists(path, error);
     }
     if (captured) {
         const std::string text = ChatTexts.snapshotShare + link + " ";

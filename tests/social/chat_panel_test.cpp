@@ -37,6 +37,7 @@
 #include "social/EmojiAtlas.h"
 #include "social/EmojiIconBoxView.h"
 #include "social/PendingFriendRequests.h"
+#include "social/ReferralLinkQueue.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/ScriptedGameServer.h"
@@ -82,6 +83,7 @@ protected:
         engine::Screen::SetSize(1136, 640);
         EventCenter::ResetForTests();
         Social::PendingFriendRequests::ResetForTests();
+        Social::ReferralLinkQueue::ResetForTests();
         SceneDirector::NoNeedRestartGame = true;
         RegisterCommonPopups();
         scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
@@ -106,6 +108,7 @@ protected:
         SceneDirector::NoNeedRestartGame = false;
         EventCenter::ResetForTests();
         Social::PendingFriendRequests::ResetForTests();
+        Social::ReferralLinkQueue::ResetForTests();
         DayNightCycle::timeOfDay = -1;
         engine::SettingsStore::CloseDefault();
     }
@@ -561,6 +564,15 @@ protected:
         ChatPanelTest::TearDown();
     }
     std::vector<nlohmann::json> Shares() const { return recording->Share.Log().Records(); }
+    // What the snapshot button does, but with no connection to send on (a send here would open the
+    // disconnection pop-up): its level, then the chat enters the queue.
+    void AskSnapshot() {
+        LoadingShortTransition::StartLoading(true);
+        engine::Ref<ChatManagerView> self(chat);
+        Social::ReferralLinkQueue::Enter(self, [self](const std::string& link) {
+            if (self) self->ListenerGetReferralLink(link);
+        });
+    }
     bool ChatShown() const { return chat->transform()->localPosition().y > -300; }
 
     testing_support::TempFolder data;
@@ -568,7 +580,8 @@ protected:
 };
 
 TEST_F(ChatShareTest, TheSnapshotIsSharedWithTheLinkOnceTheCaptureLands) {
-    LoadingShortTransition::StartLoading(true);  // the snapshot button's level
+    AskSnapshot();
+    EXPECT_TRUE(LoadingShortTransition::IsLoading());
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     EXPECT_FALSE(LoadingShortTransition::IsLoading());
     EXPECT_TRUE(world->UserCharacterController->LostFocus);
@@ -588,9 +601,29 @@ TEST_F(ChatShareTest, TheSnapshotIsSharedWithTheLinkOnceTheCaptureLands) {
     EXPECT_TRUE(ChatShown());
 }
 
+// Two askers answered in request order; an asker that has gone takes its answer and nothing more, and an
+// answer nobody asked for reaches no one, the chat included.
+TEST_F(ChatShareTest, LinkAnswersGoToTheirAskersInOrder) {
+    std::vector<std::string> got;
+    auto* first = scene.CreateObject("First");
+    auto* gone = scene.CreateObject("Gone");
+    auto* last = scene.CreateObject("Last");
+    Social::ReferralLinkQueue::Enter(first, [&](const std::string& link) { got.push_back("first " + link); });
+    Social::ReferralLinkQueue::Enter(gone, [&](const std::string& link) { got.push_back("gone " + link); });
+    Social::ReferralLinkQueue::Enter(last, [&](const std::string& link) { got.push_back("last " + link); });
+    engine::Object::Destroy(gone);
+    Frames(1);
+    for (const char* link : {"a", "b", "c", "d"})
+        EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string(link));
+    EXPECT_EQ(got, (std::vector<std::string>{"first a", "last c"}));
+    EXPECT_EQ(Social::ReferralLinkQueue::Waiting(), 0u);
+    EXPECT_FALSE(world->UserCharacterController->LostFocus) << "the chat asked for none of them";
+    EXPECT_EQ(EventCenter::ListenerCount(QMGameEvent::GAME_GET_REFERRAL_LINK), 0u);
+}
+
 TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTheWorld) {
     LoadingShortTransition::StartLoading(true);  // another flow's level
-    LoadingShortTransition::StartLoading(true);  // the snapshot's own
+    AskSnapshot();
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     Frames(4 * 50);  // 4 s
     EXPECT_TRUE(world->UserCharacterController->LostFocus) << "still waiting";
@@ -602,16 +635,17 @@ TEST_F(ChatShareTest, ACaptureThatNeverLandsGivesUpAfterFiveSecondsAndRestoresTh
     EXPECT_TRUE(ChatShown());
 }
 
-TEST_F(ChatShareTest, ALinkAnswerWhileAWindowIsOpenIsLeftToTheWindow) {
+TEST_F(ChatShareTest, TheSnapshotsAnswerWhileAWindowIsOpenEndsItsLevelAndSharesNothing) {
     auto popup = PopupController::Instance()->ObservableCommonPopupSelectButton(6).Subscribe([](auto) {});
     ASSERT_TRUE(testsupport::StepUntil(
         scene, [] { return PopupController::Instance()->CurrentPopupTransition() != nullptr; }));
-    LoadingShortTransition::StartLoading(true);  // the window's own request
+    AskSnapshot();
     EventCenter::Broadcast(QMGameEvent::GAME_GET_REFERRAL_LINK, std::string("http://x/invite/7"));
     EXPECT_FALSE(world->UserCharacterController->LostFocus);
-    EXPECT_TRUE(LoadingShortTransition::IsLoading()) << "the window closes its own level";
-    Frames(20);
+    EXPECT_FALSE(LoadingShortTransition::IsLoading()) << "the snapshot's own level ends";
+    Frames(50);
     EXPECT_TRUE(ChatShown());
+    EXPECT_TRUE(Shares().empty());
     popup.Dispose();
 }
 

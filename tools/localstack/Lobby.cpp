@@ -260,6 +260,18 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kFurniUnequip:
             FurniUnequip(from, session, request.furni_unequip(), out);
             break;
+        case Request::kPmSend:
+            PmSend(from, session, request.pm_send(), out);
+            break;
+        case Request::kPmList:
+            PmList(from, session, request.pm_list(), out);
+            break;
+        case Request::kReferralLink:
+            ReferralLink(from, session, out);
+            break;
+        case Request::kReferralReward:
+            ReferralReward(from, out);
+            break;
         default:
             Refuse(from, request, out);
             break;
@@ -317,6 +329,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     session.userId = player.user.user_id();
     session.state.set_user_id(session.userId);
     player.online = from;
+    if (signIn->kind == SignIn::Kind::Guest) NoteGuest(session.userId);
     const char* kind = signIn->kind == SignIn::Kind::Guest         ? "guest "
                        : signIn->kind == SignIn::Kind::Development ? "development identity "
                                                                    : "player ";
@@ -711,6 +724,7 @@ void Lobby::FriendList(ConnectionId from, const Request::FriendListSetting& sett
             added->mutable_fb_coin_recv_date_time();
         }
     }
+    AddPairedGuest(from, setting, *list);
     out.push_back({from, std::move(response)});
 }
 

@@ -194,6 +194,15 @@ private:
     std::optional<Point> PiecePosition(const LiveRoom& room, uint64_t pieceId) const;
     uint64_t HomePieceId(uint64_t homeId, uint64_t templateId) const { return homeId * 1000 + templateId; }
 
+    // Private messages, the invite link and the referral reward set (LobbyChat.cpp).
+    void PmSend(ConnectionId from, Session& session, const Request::PmSend& send, Out& out);
+    void PmList(ConnectionId from, Session& session, const Request::PmList& list, Out& out);
+    void ReferralLink(ConnectionId from, Session& session, Out& out);
+    void ReferralReward(ConnectionId from, Out& out);
+    // The first two guests of a run are each other's friends, so that two local clients can talk privately.
+    void NoteGuest(uint64_t userId);
+    void AddPairedGuest(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list);
+
     World _world;
     std::string _serverVersion;
     LogLine _log;
@@ -208,6 +217,9 @@ private:
     uint64_t _nextMobId = 1;
     uint64_t _nextRoomFurniId = 900000;  // furniture placed by the editor, above every template's ids
     std::string _httpBase;
+    // Kept for this run only, oldest first, by the pair of players (smaller user id first).
+    std::map<std::pair<uint64_t, uint64_t>, std::vector<Pm>> _conversations;
+    std::vector<uint64_t> _pairedGuests;
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports
