@@ -161,7 +161,7 @@ void ShopItemView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop, s
     }
     _icon->SetSprite(sprite);
     // A missing sprite leaves the icon empty rather than a blank face.
-    _icon->SetColor(sprite ? engine::Color::White() : engine::Color{1, 1, 1, 0});
+    _icon->SetEnabled(static_cast<bool>(sprite));
     BindCommon(shop, std::move(offer), group, rare);
 
     // The state first, then the handler, so that binding tries nothing on.

@@ -42,7 +42,7 @@ void SubPageShoppingWindowView::Build() {
         if (tab->graphic) tab->graphic->SetColor(Kit::Theme::Primary);
         auto* collection = tab.gameObject()->AddComponent<ShopCollectionView>();
         collection->shopCollectionType = static_cast<ShopCollectionType>(i);
-        collection->toggleGroup = ui::Panel(tab, "OfferGroup").gameObject()->AddComponent<engine::ui::ToggleGroup>();
+        collection->toggleGroup = Kit::ToggleGroup(tab, "OfferGroup");
         collection->toggleGroup->allowSwitchOff = true;  // a tapped offer that is on turns off
         collection->newImageIcon = ui::Picture(tab, "NewIcon").Anchor(ui::TopRight).Size(16, 16)
                                        .Colour(Kit::Theme::Refusal)

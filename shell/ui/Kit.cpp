@@ -187,6 +187,10 @@ ui::RowNode ListCell(ui::Node parent, std::string name) {
         TextAnchor::MiddleLeft);
 }
 
+engine::ui::ToggleGroup* ToggleGroup(ui::Node parent, std::string name) {
+    return ui::Panel(parent, std::move(name)).gameObject()->AddComponent<engine::ui::ToggleGroup>();
+}
+
 std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels) {
     auto row = ui::Row(parent, std::move(name)).Spacing(4).Expand(true, false);
     auto* group = row.gameObject()->AddComponent<engine::ui::ToggleGroup>();

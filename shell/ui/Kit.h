@@ -159,6 +159,8 @@ ui::RowNode ButtonRow(ui::Node parent, std::string name = "Buttons");
 ui::TextNode CoinLabel(ui::Node parent, std::string name);
 // The frame of a list row: a face across the row, padded, its parts in a row.
 ui::RowNode ListCell(ui::Node parent, std::string name);
+// An empty panel whose child toggles turn one another off, for cells that are not in a tab bar.
+engine::ui::ToggleGroup* ToggleGroup(ui::Node parent, std::string name);
 // Tabs side by side, one toggle each, exactly one on; the toggles are named "Tab" + the index.
 std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels);
 
