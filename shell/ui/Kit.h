@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ToggleGroup.h"
 
 class Popup;
 
