@@ -258,6 +258,9 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kFurniUnequip:
             FurniUnequip(from, session, request.furni_unequip(), out);
             break;
+        case Request::kHomeSetting:
+            HomeSetting(from, session, request.home_setting(), out);
+            break;
         default:
             Refuse(from, request, out);
             break;
