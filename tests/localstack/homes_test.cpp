@@ -160,6 +160,8 @@ TEST_F(LocalHomes, AnOwnerFurnishesTheHomeAndAVisitorSeesEachChange) {
 TEST_F(LocalHomes, HomeSettingsStoreTheSpawnPointAndRefuseOutsiders) {
     uint64_t homeId = 0;
     auto owner = AtHome("settings-owner", &homeId);
+    // The join itself sends the home's settings first.
+    ASSERT_TRUE(owner->NextOf(Response::kHomeSetting));
     auto setting = [](int32_t x, int32_t y, const std::string& name) {
         Request request;
         auto* s = request.mutable_home_setting();
@@ -190,6 +192,9 @@ TEST_F(LocalHomes, HomeSettingsStoreTheSpawnPointAndRefuseOutsiders) {
     auto visitor = std::make_unique<WireClient>(stack->GamePort());
     ASSERT_TRUE(visitor->Login("settings-visitor"));
     ASSERT_TRUE(visitor->Join(RoomKey::HOME, homeId));
+    auto joined = visitor->NextOf(Response::kHomeSetting);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->home_setting().home().home_spawn_x(), 100);
     visitor->Send(setting(200, 960, "Mine now"));
     auto refused = visitor->NextOf(Response::kHomeSetting);
     ASSERT_TRUE(refused);
