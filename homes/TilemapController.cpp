@@ -201,6 +201,7 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
     SubjectForClickFurniture.Subscribe([this](const TilePtr& t) { OnClickFurniture(t); }).AddTo(this);
     SubjectForClickFurnitureFish.Subscribe([this](const TilePtr& t) { OnClickFurnitureFish(t); }).AddTo(this);
     currentTileBase.Subscribe([this](const TilePtr& t) { OnSelectionChanged(t); }).AddTo(this);
+    BindBagControls();
 
     // The spawn-point marker: a pseudo bag entry that only the home's limits hold back.
     auto marker = std::make_shared<Domain::Environment::FurnitureData>(

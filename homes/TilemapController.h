@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Tilemap.h"
@@ -26,6 +27,8 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/Vector3IntComparer.h"
@@ -39,7 +42,7 @@
 
 class GameWorldHomePageView;
 
-class TilemapController : public engine::Cloneable<TilemapController> {
+class TilemapController : public engine::Cloneable<TilemapController>, public engine::ui::IListViewDataSource {
 public:
     using FurniturePtr = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
     using TilePtr = std::shared_ptr<Domain::House::TileBaseData>;
@@ -155,6 +158,23 @@ public:
     engine::Ref<HomeFishShortcutBarBottomMenu> homeFishShortcutBarBottomMenu;
     engine::Ref<engine::ui::Slider> zoomSlider;
 
+    // ---- The categorised bag (any part may be missing) ----
+    engine::Ref<engine::ui::Button> bagButton, exitBagButton;
+    // One main tab (Indoor, Outdoor, House building): its button and marker, its check mark and the
+    // collection of category toggles it shows, each toggle carrying a HouseCategoryView.
+    struct MainTab {
+        engine::Ref<engine::ui::Button> button;
+        engine::Ref<HouseMainCategoryView> marker;
+        engine::Ref<engine::GameObject> checkMark;
+        engine::Ref<engine::GameObject> collection;
+        std::vector<engine::Ref<engine::ui::Toggle>> toggles;
+    };
+    std::vector<MainTab> mainTabs;
+    engine::Ref<engine::ui::ScrollRect> mainTabStrip;
+    engine::Ref<engine::ui::ListView> houseCategoryList;
+    engine::Template furnitureRowTemplate, backgroundRowTemplate;
+    engine::Ref<HouseCategoryView> currentViewOfHouseCategory;
+
     // ---- The world page's operations (9.101, 9.105) ----
     void Bind(GameWorldHomePageView* page);
     void UpdateBottomTopLimit(float maxYSize, float minYSize);
@@ -240,6 +260,16 @@ public:
         std::string Name;
     };
     RowShape GetCellView(int32_t row) const;
+    // The list's data source: rows of the shown category.
+    int GetNumberOfCells(engine::ui::ListView&) override { return GetNumberOfCells(); }
+    float GetCellViewSize(engine::ui::ListView&, int) override { return GetCellViewSize(); }
+    engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
+    engine::Routine ReLoadHouseCategoryItems();
+    void ClickBag();
+    void ClickExitBag();
+    void ClickMainTab(size_t tab);
+    void OnCategoryToggle(size_t tab, size_t toggle, bool on);
+    void BindBagControls();
     void OnClickFurniture(const TilePtr& entry);
     void OnClickFurnitureFish(const TilePtr& entry);
     void ShowSetSpawnPointUI();

@@ -352,8 +352,17 @@ void TilemapController::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResu
     if (auto* socket = SocketHandler::Instance()) socket->GetUserFurnitureBag();
 }
 
+namespace {
+
+// A trash answer closes the windows the trash page opened over the wardrobe. No wardrobe screen is
+// registered yet, so the trash page on top is what closes.
+void CloseDownToWardrobe() { Windows::CloseTop(); }
+
+}  // namespace
+
 void TilemapController::ListenerTrashingItem(std::pair<BagPtr, int64_t> trashed) {
     if (auto* world = World()) world->GoldValue.SetValue(trashed.second);
+    CloseDownToWardrobe();
     if (trashed.first) {
         if (TilePtr mine = FindBagEntry(trashed.first->UniqueId)) mine->SetItemCount(trashed.first->BagAmount);
     }
@@ -362,6 +371,7 @@ void TilemapController::ListenerTrashingItem(std::pair<BagPtr, int64_t> trashed)
 
 void TilemapController::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> trashed) {
     if (auto* world = World()) world->GoldValue.SetValue(trashed.second);
+    CloseDownToWardrobe();
     auto found = std::find_if(TileBaseAllResources.begin(), TileBaseAllResources.end(),
                               [&](const TilePtr& e) { return e && e->AvatarBag()->UniqueId == trashed.first; });
     if (found != TileBaseAllResources.end()) {
@@ -371,18 +381,11 @@ void TilemapController::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> tra
             if (homeFishShortcutBarBottomMenu)
                 homeFishShortcutBarBottomMenu->StartRoutine(homeFishShortcutBarBottomMenu->ReLoadAllFishItems());
         } else {
-            InitFurnitureWithHouseCategory(currentFurnitureItemType);
+            StartRoutine(ReLoadHouseCategoryItems());
             if (homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->ReLoadAllItems());
         }
     }
     LoadingShortTransition::EndLoading();
-}
-
-void TilemapController::InitFurnitureWithHouseCategory(FurnitureItemType category) {
-    currentFurnitureItemType = category;
-    listTileBaseByCategory.clear();
-    for (const auto& entry : TileBaseAllResources)
-        if (entry && entry->AvatarBag()->FurnitureItem->ItemType() == category) listTileBaseByCategory.push_back(entry);
 }
 
 int32_t TilemapController::GetNumberOfCells() const {

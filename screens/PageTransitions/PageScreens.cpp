@@ -12,6 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture2D.h"
+#include "homes/HomeEditorView.h"
 #include "homes/TilemapController.h"
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/Domain/World/World.h"
@@ -181,6 +182,7 @@ void BuildWorldPage(engine::GameObject& root, PageKind kind) {
     engine::GameObject* homeUi = scene.CreateObject("HomeUiObject", root.transform());
     homeUi->SetActive(false);
     view->HomeUiObject = homeUi;
+    HomeEditorView::Build(*tiles, *homeUi);
     view->PotFurnitureTemplate = FurnitureActionLoader::Instance().LoadFurnitureObject("Pot");
     view->PotFurnitureBottomTemplate = FurnitureActionLoader::Instance().LoadFurnitureObject("PotBottom");
     for (const GreenHouseCraft& craft : GreenHouseCrafts) {

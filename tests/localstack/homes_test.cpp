@@ -155,4 +155,51 @@ TEST_F(LocalHomes, AnOwnerFurnishesTheHomeAndAVisitorSeesEachChange) {
     EXPECT_FALSE(notTheirs->furni_move().can_move());
 }
 
+// The owner moves the spawn point and renames the home; the answer carries what is stored, and a spawn
+// point outside the home or a visitor's change is refused with the settings unchanged.
+TEST_F(LocalHomes, HomeSettingsStoreTheSpawnPointAndRefuseOutsiders) {
+    uint64_t homeId = 0;
+    auto owner = AtHome("settings-owner", &homeId);
+    // The join itself sends the home's settings first.
+    ASSERT_TRUE(owner->NextOf(Response::kHomeSetting));
+    auto setting = [](int32_t x, int32_t y, const std::string& name) {
+        Request request;
+        auto* s = request.mutable_home_setting();
+        s->set_home_name(name);
+        s->set_home_spawn_x(x);
+        s->set_home_spawn_y(y);
+        s->set_home_lock(true);
+        return request;
+    };
+    owner->Send(setting(100, 960, "Den"));
+    auto stored = owner->NextOf(Response::kHomeSetting);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->home_setting().success());
+    EXPECT_EQ(stored->home_setting().home().home_id(), homeId);
+    EXPECT_EQ(stored->home_setting().home().home_name(), "Den");
+    EXPECT_EQ(stored->home_setting().home().home_spawn_x(), 100);
+    EXPECT_EQ(stored->home_setting().home().home_spawn_y(), 960);
+    EXPECT_TRUE(stored->home_setting().home().home_lock());
+
+    // Left of the home's first pixel column.
+    owner->Send(setting(4, 960, "Elsewhere"));
+    auto outside = owner->NextOf(Response::kHomeSetting);
+    ASSERT_TRUE(outside);
+    EXPECT_FALSE(outside->home_setting().success());
+    EXPECT_EQ(outside->home_setting().home().home_name(), "Den");
+    EXPECT_EQ(outside->home_setting().home().home_spawn_x(), 100);
+
+    auto visitor = std::make_unique<WireClient>(stack->GamePort());
+    ASSERT_TRUE(visitor->Login("settings-visitor"));
+    ASSERT_TRUE(visitor->Join(RoomKey::HOME, homeId));
+    auto joined = visitor->NextOf(Response::kHomeSetting);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->home_setting().home().home_spawn_x(), 100);
+    visitor->Send(setting(200, 960, "Mine now"));
+    auto refused = visitor->NextOf(Response::kHomeSetting);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->home_setting().success());
+    EXPECT_FALSE(refused->home_setting().has_home());
+}
+
 }  // namespace

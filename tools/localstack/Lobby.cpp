@@ -272,6 +272,9 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kReferralReward:
             ReferralReward(from, out);
             break;
+        case Request::kHomeSetting:
+            HomeSetting(from, session, request.home_setting(), out);
+            break;
         default:
             Refuse(from, request, out);
             break;

@@ -106,6 +106,7 @@ private:
         std::vector<Respawn> respawns;
         std::vector<Closing> closing;  // greenhouse doors standing open
         double mobUpdateIn = 0;
+        bool locked = false;  // homes only
     };
     struct Session {
         uint64_t userId = 0;
@@ -160,6 +161,7 @@ private:
     void FurniEquip(ConnectionId from, Session& session, const Request::FurniEquip& equip, Out& out);
     void FurniMove(ConnectionId from, Session& session, const Request::FurniMove& move, Out& out);
     void FurniUnequip(ConnectionId from, Session& session, const Request::FurniUnequip& unequip, Out& out);
+    void HomeSetting(ConnectionId from, Session& session, const Request::HomeSetting& setting, Out& out);
     LiveRoom* OwnHome(const Session& session);
     Bag BagOf(uint64_t furniId, int32_t qty) const;
     bool FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z, uint64_t except) const;

@@ -165,3 +165,43 @@ void Lobby::FurniUnequip(ConnectionId from, Session& session, const Request::Fur
 }
 
 }  // namespace localstack
+
+namespace localstack {
+
+// The owner's settings: the name, the lock and the spawn point, which must lie inside the home. The
+// answer carries the settings as stored, so a refused change shows what still holds.
+void Lobby::HomeSetting(ConnectionId from, Session& session, const Request::HomeSetting& setting, Out& out) {
+    Response response;
+    auto* answer = response.mutable_home_setting();
+    LiveRoom* home = OwnHome(session);
+    const bool inside = home && setting.home_spawn_x() >= home->minX && setting.home_spawn_x() <= home->maxX &&
+                        setting.home_spawn_y() >= home->minY && setting.home_spawn_y() <= home->maxY;
+    if (!home || !inside || setting.home_name().empty()) {
+        _log("refused home settings from user " + std::to_string(session.userId));
+        answer->set_success(false);
+        answer->set_error(UNEXPECTED);
+    } else {
+        home->name = setting.home_name();
+        home->locked = setting.home_lock();
+        home->spawn = {setting.home_spawn_x(), setting.home_spawn_y()};
+        answer->set_success(true);
+    }
+    if (home) {
+        auto* model = answer->mutable_home();
+        model->set_home_id(home->ref.id);
+        model->set_home_name(home->name);
+        model->set_home_category(Home::PERSONAL);
+        model->set_home_spawn_x(home->spawn.x);
+        model->set_home_spawn_y(home->spawn.y);
+        model->set_home_lock(home->locked);
+        if (auto owner = _players.find(home->ownerId); owner != _players.end()) *model->mutable_user() = owner->second.user;
+        model->set_max_x(home->maxX);
+        model->set_min_y(home->minY);
+        model->set_max_y(home->maxY);
+        model->set_max_user_size(home->maxUsers);
+        model->set_create_home_function(_world.home.houseType);
+    }
+    out.push_back({from, std::move(response)});
+}
+
+}  // namespace localstack

@@ -1,0 +1,235 @@
+#include "homes/HomeEditorView.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PointerEventTrigger.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
+#include "homes/HomeTexts.h"
+#include "homes/HouseEditBars.h"
+#include "homes/TilemapController.h"
+#include "shell/ui/Kit.h"
+
+namespace ui = engine::ui::build;
+using Domain::Enums::FurnitureItemType;
+using Domain::Enums::FurnitureMainCategory;
+using Kit::Theme;
+using T = HomeEditorTexts;
+
+namespace {
+
+constexpr float kSlot = 56;
+constexpr float kEditButtonWidth = 150;
+constexpr float kEditButtonHeight = 52;
+constexpr float kBarHeight = 72;
+
+struct CategoryLabel {
+    FurnitureItemType type;
+    const char* label;
+};
+
+// Which categories each main tab lists, in the order of its toggles.
+const std::vector<CategoryLabel> kIndoor{{FurnitureItemType::SEATING, "Seats"},     {FurnitureItemType::TABLE, "Tables"},
+                                         {FurnitureItemType::BEDROOM, "Beds"},      {FurnitureItemType::LIGHTING, "Lights"},
+                                         {FurnitureItemType::POSTER, "Posters"},    {FurnitureItemType::KITCHEN, "Kitchen"},
+                                         {FurnitureItemType::BATHROOM, "Bathroom"}, {FurnitureItemType::HOMEWARE, "Homeware"},
+                                         {FurnitureItemType::OTHERS, "Others"}};
+const std::vector<CategoryLabel> kOutdoor{{FurnitureItemType::TREE, "Trees"},
+                                          {FurnitureItemType::PLANT, "Plants"},
+                                          {FurnitureItemType::LANDSCAPE, "Landscape"},
+                                          {FurnitureItemType::BACKGROUND, "Backgrounds"},
+                                          {FurnitureItemType::HOUSE, "Houses"}};
+const std::vector<CategoryLabel> kBuilding{{FurnitureItemType::FLOOR, "Floors"},   {FurnitureItemType::WALL, "Walls"},
+                                           {FurnitureItemType::ROOF, "Roofs"},     {FurnitureItemType::CEILING, "Ceilings"},
+                                           {FurnitureItemType::DIVIDER, "Dividers"}, {FurnitureItemType::BRICK, "Bricks"},
+                                           {FurnitureItemType::DOOR, "Doors"},     {FurnitureItemType::WINDOW, "Windows"},
+                                           {FurnitureItemType::LADDER, "Ladders"}};
+
+ui::ButtonNode EditButton(ui::Node parent, std::string name, const char* label) {
+    auto button = Kit::Secondary(parent, std::move(name)).Size(kEditButtonWidth, kEditButtonHeight).Label(label);
+    button.LabelText().Size(Theme::SmallSize);
+    return button;
+}
+
+template <class S>
+void WireSlot(S* slot) {
+    auto* trigger = slot->gameObject()->template AddComponent<engine::ui::PointerEventTrigger>();
+    ui::BindWhileAlive(trigger->OnPointerDownAsObservable(), slot, [slot](const auto&) { slot->OnPointerDown(); });
+    ui::BindWhileAlive(trigger->OnPointerUpAsObservable(), slot, [slot](const auto&) { slot->OnPointerUp(); });
+    ui::BindWhileAlive(trigger->OnPointerExitAsObservable(), slot, [slot](const auto&) { slot->OnPointerExit(); });
+}
+
+template <class S>
+S* MakeSlot(ui::Node parent, const std::string& name, float side) {
+    auto face = ui::Picture(parent, name).Size(side, side).Colour(Theme::Field);
+    auto* slot = face.gameObject()->template AddComponent<S>();
+    slot->iconBackground = face.component();
+    HomeEditorView::BuildSlot(*face.gameObject(), side);
+    auto* icon = face.gameObject()->transform()->Find("Icon");
+    auto* count = face.gameObject()->transform()->Find("Count");
+    auto* empty = face.gameObject()->transform()->Find("Empty");
+    if (icon) slot->iconImage = icon->gameObject()->template GetComponent<engine::ui::Image>();
+    if (count) slot->countText = count->gameObject()->template GetComponent<engine::ui::Text>();
+    if (empty) slot->emptyMarker = empty->gameObject();
+    WireSlot(slot);
+    return slot;
+}
+
+// A row of the categorised bag, as the list copies it: 2 or 4 slots side by side.
+engine::Template BagRow(const char* name, int perRow) {
+    return engine::Template(name, [perRow](engine::GameObject& root) {
+        root.MakeRect();
+        auto row = ui::Row(root, "Slots").Anchor(ui::Fill).Spacing(8).Pad(8, 0, 8, 0);
+        (void)row;
+        root.AddComponent<engine::ui::ListCellView>();
+        auto* view = root.AddComponent<HomeFurnitureItemRowView>();
+        const float side = perRow == 2 ? 2 * kSlot - 8 : kSlot - 8;
+        for (int i = 0; i < perRow; ++i)
+            view->slots.emplace_back(MakeSlot<HouseFurnitureButtonView>(row, "Slot" + std::to_string(i), side));
+    });
+}
+
+void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
+    auto menu = ui::Panel(canvas, "CategoryMenu").Anchor(ui::Centre).Size(900, 500).Fill(Theme::Panel).Shown(false);
+    editor.categoryMenu = menu.gameObject();
+    editor.exitBagButton = Kit::Close(menu, "ButtonExitBag").component();
+
+    auto tabs = ui::Row(menu, "MainTabs").Anchor(ui::TopLeft).Size(620, 56).At(20, -16).Spacing(10);
+    auto collections = ui::Panel(menu, "Categories").Anchor(ui::TopStretch).Height(48).At(0, -84);
+    const std::vector<std::pair<const char*, FurnitureMainCategory>> mains{
+        {T::Indoor, FurnitureMainCategory::INDOOR},
+        {T::Outdoor, FurnitureMainCategory::OUTDOOR},
+        {T::HouseBuilding, FurnitureMainCategory::BLOCKS}};
+    const std::vector<const std::vector<CategoryLabel>*> lists{&kIndoor, &kOutdoor, &kBuilding};
+    for (size_t m = 0; m < mains.size(); ++m) {
+        TilemapController::MainTab tab;
+        auto button = EditButton(tabs, std::string("Tab") + std::to_string(m), mains[m].first).Size(200, 52);
+        tab.button = button.component();
+        auto* marker = button.gameObject()->AddComponent<HouseMainCategoryView>();
+        marker->HouseMainCategory = mains[m].second;
+        marker->CurrentSubCategory = lists[m]->front().type;
+        tab.marker = marker;
+        tab.checkMark = ui::Picture(button, "CheckMark")
+                            .Anchor(ui::BottomStretch)
+                            .Height(6)
+                            .Colour(Theme::Accent)
+                            .Decor()
+                            .Shown(m == 0)
+                            .gameObject();
+        auto collection = ui::Row(collections, std::string("Collection") + std::to_string(m))
+                              .Anchor(ui::Fill)
+                              .Spacing(6)
+                              .Pad(20, 0, 20, 0)
+                              .Shown(m == 0);
+        tab.collection = collection.gameObject();
+        auto* group = collection.gameObject()->AddComponent<engine::ui::ToggleGroup>();
+        group->allowSwitchOff = true;
+        for (const auto& category : *lists[m]) {
+            auto toggle = ui::Toggle(collection, category.label).Size(88, 44).Label(category.label);
+            toggle.component()->SetIsOnWithoutNotify(category.type == editor.currentFurnitureItemType);
+            toggle.component()->SetGroup(group);
+            toggle.gameObject()->AddComponent<HouseCategoryView>()->HouseCategory = category.type;
+            tab.toggles.emplace_back(toggle.component());
+        }
+        editor.mainTabs.push_back(std::move(tab));
+    }
+
+    auto list = ui::List(menu, "BagList").Anchor(ui::Fill).Inset(20, 140, 20, 20);
+    editor.houseCategoryList = list.component();
+    editor.furnitureRowTemplate = BagRow("PartHouseRow", 4);
+    editor.backgroundRowTemplate = BagRow("PartHouseBackgroundRow", 2);
+}
+
+template <class Row, class S>
+std::vector<engine::Ref<Row>> BarRows(ui::Node strip, const char* prefix) {
+    std::vector<engine::Ref<Row>> rows;
+    for (int r = 0; r < 3; ++r) {
+        auto group = ui::Row(strip, HouseEditBars::RowName(r)).Spacing(6).Size(4 * (kSlot + 6), kSlot);
+        auto* row = group.gameObject()->template AddComponent<Row>();
+        for (int i = 0; i < HouseEditBars::SLOTS_A_ROW; ++i)
+            row->slots.emplace_back(MakeSlot<S>(group, std::string(prefix) + std::to_string(r * 4 + i), kSlot));
+        rows.emplace_back(row);
+    }
+    return rows;
+}
+
+void BuildBars(TilemapController& editor, ui::Node canvas) {
+    auto bar = ui::Panel(canvas, "FurnitureBar").Anchor(ui::BottomStretch).Height(kBarHeight).Fill(Theme::Veil).Shown(false);
+    editor.furnitureBar = bar.gameObject();
+    auto strip = ui::Row(bar, "Rows").Anchor(ui::Fill).Spacing(14).Pad(16, 8, 16, 8);
+    auto* menu = bar.gameObject()->AddComponent<HomeShortcutBarBottomMenu>();
+    menu->rows = BarRows<HouseFurnitureButtonOnShortcutBarRowView, HouseFurnitureButtonOnShortcutBarView>(strip, "Slot");
+    editor.homeShortcutBarBottomMenu = menu;
+
+    auto fish = ui::Panel(canvas, "FishBar").Anchor(ui::BottomStretch).Height(kBarHeight).Fill(Theme::Veil).Shown(false);
+    editor.fishBar = fish.gameObject();
+    auto* fishMenu = fish.gameObject()->AddComponent<HomeFishShortcutBarBottomMenu>();
+    auto fishStrip = ui::Row(fish, "Rows").Anchor(ui::Fill).Spacing(14).Pad(16, 8, 180, 8);
+    fishMenu->listGroup = fishStrip.gameObject();
+    fishMenu->rows =
+        BarRows<HouseFurnitureButtonOnShortcutFishBarRowView, HouseFurnitureButtonOnShortcutFishBarView>(fishStrip, "Fish");
+    fishMenu->emptyPlaceHolder =
+        ui::Text(fish, "EmptyPlaceHolder").Anchor(ui::Centre).SizeDelta({600, kBarHeight}).Shown(false).Value(T::NoFish).Size(Theme::BodySize).gameObject();
+    fishMenu->btnOpenFishBookLog = EditButton(fish, "ButtonFishLog", T::FishLog).Anchor(ui::Right).At(-90, 0).component();
+    editor.homeFishShortcutBarBottomMenu = fishMenu;
+}
+
+void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
+    auto group = ui::Column(canvas, "EditButtons").Anchor(ui::TopRight).Size(kEditButtonWidth, 400).At(-16, -16).Spacing(8);
+    editor.editButtonGroup = group.gameObject();
+    editor.bagButton = EditButton(group, "ButtonBag", T::Bag).component();
+    editor.shopButton = EditButton(group, "ButtonShop", T::Shop).component();
+    editor.settingsButton = EditButton(group, "ButtonSettings", T::Settings).component();
+    editor.fishModeButton = EditButton(group, "ButtonFishMode", T::FishMode).Shown(false).component();
+    editor.backToFurnitureButton = EditButton(group, "ButtonBackToFurniture", T::BackToFurniture).Shown(false).component();
+    editor.exitEditButton = EditButton(group, "ButtonExitEdit", T::ExitEdit).component();
+
+    // What the selection can do, above the bar; the fish buttons share the furniture buttons' places.
+    auto actions = ui::Panel(canvas, "SelectionButtons").Anchor(ui::Bottom).Size(700, kEditButtonHeight).At(0, kBarHeight + 12);
+    auto at = [&](const char* name, const char* label, float x) {
+        return EditButton(actions, name, label).Anchor(ui::Centre).At(x, 0).Shown(false).component();
+    };
+    editor.removeButton = at("ButtonRemove", T::Remove, -170);
+    editor.placeButton = at("ButtonPlace", T::Place, 0);
+    editor.dropButton = at("ButtonDrop", T::Drop, 170);
+    editor.fishRemoveButton = at("ButtonFishRemove", T::Remove, -170);
+    editor.fishPlaceButton = at("ButtonFishPlace", T::Place, 0);
+    editor.fishDropButton = at("ButtonFishDrop", T::Drop, 170);
+    editor.tutorialRemoveButton = at("ButtonTutorialRemove", T::Remove, -170);
+    editor.tutorialPlaceButton = at("ButtonTutorialPlace", T::Place, 0);
+    auto foreground = ui::Toggle(actions, "ToggleForeground").Size(150, 44).Label(T::Foreground).Anchor(ui::Centre).At(330, 0);
+    foreground.gameObject()->SetActive(false);
+    editor.foregroundToggle = foreground.component();
+
+    auto hint = ui::Panel(canvas, "ForegroundHint").Anchor(ui::Bottom).Size(520, 70).At(330, kBarHeight + 80).Fill(Theme::Veil).Shown(false);
+    ui::Text(hint, "Text").Anchor(ui::Fill).Inset(12, 8, 12, 8).Value(HomeTexts::ForegroundHint).Size(Theme::SmallSize);
+    editor.foregroundHint = hint.gameObject();
+}
+
+void BuildSpawnPointMenu(TilemapController& editor, ui::Node canvas) {
+    auto menu = ui::Row(canvas, "SpawnPointMenu").Anchor(ui::Bottom).Size(2 * 220 + 20, kEditButtonHeight).At(0, 24).Spacing(20);
+    menu.gameObject()->SetActive(false);
+    editor.spawnPointMenu = menu.gameObject();
+    editor.cancelSpawnPointButton = EditButton(menu, "ButtonCancel", T::Cancel).Size(220, kEditButtonHeight).component();
+    editor.setSpawnPointButton = EditButton(menu, "ButtonSetSpawnPoint", T::SetSpawnPoint).Size(220, kEditButtonHeight).component();
+}
+
+}  // namespace
+
+void HomeEditorView::BuildSlot(engine::GameObject& slot, float side) {
+    ui::Picture(slot, "Icon").Anchor(ui::Centre).Size(side - 8, side - 8).Preserve().Decor();
+    ui::Text(slot, "Count").Anchor(ui::BottomRight).SizeDelta({side / 2, side / 3}).At(-2, 2).Size(Theme::SmallSize * 0.8f);
+    ui::Text(slot, "Empty").Anchor(ui::Centre).SizeDelta({side, side}).Shown(false).Value("+").Size(Theme::BodySize).Colour(Theme::Muted);
+}
+
+void HomeEditorView::Build(TilemapController& editor, engine::GameObject& root) {
+    Kit::Canvas(root, Kit::Reference::Landscape, 0.5f, 20);
+    ui::Node canvas(root);
+    BuildBars(editor, canvas);
+    BuildEditButtons(editor, canvas);
+    BuildSpawnPointMenu(editor, canvas);
+    BuildCategoryMenu(editor, canvas);
+}
