@@ -5,7 +5,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "homes/HomeTexts.h"
@@ -55,14 +54,6 @@ ui::ButtonNode EditButton(ui::Node parent, std::string name, const char* label) 
 }
 
 template <class S>
-void WireSlot(S* slot) {
-    auto* trigger = slot->gameObject()->template AddComponent<engine::ui::PointerEventTrigger>();
-    ui::BindWhileAlive(trigger->OnPointerDownAsObservable(), slot, [slot](const auto&) { slot->OnPointerDown(); });
-    ui::BindWhileAlive(trigger->OnPointerUpAsObservable(), slot, [slot](const auto&) { slot->OnPointerUp(); });
-    ui::BindWhileAlive(trigger->OnPointerExitAsObservable(), slot, [slot](const auto&) { slot->OnPointerExit(); });
-}
-
-template <class S>
 S* MakeSlot(ui::Node parent, const std::string& name, float side) {
     auto face = ui::Picture(parent, name).Size(side, side).Colour(Theme::Field);
     auto* slot = face.gameObject()->template AddComponent<S>();
@@ -74,17 +65,14 @@ S* MakeSlot(ui::Node parent, const std::string& name, float side) {
     if (icon) slot->iconImage = icon->gameObject()->template GetComponent<engine::ui::Image>();
     if (count) slot->countText = count->gameObject()->template GetComponent<engine::ui::Text>();
     if (empty) slot->emptyMarker = empty->gameObject();
-    WireSlot(slot);
     return slot;
 }
 
 // A row of the categorised bag, as the list copies it: 2 or 4 slots side by side.
 engine::Template BagRow(const char* name, int perRow) {
     return engine::Template(name, [perRow](engine::GameObject& root) {
-        root.MakeRect();
-        auto row = ui::Row(root, "Slots").Anchor(ui::Fill).Spacing(8).Pad(8, 0, 8, 0);
+        auto row = ui::Row(ui::Wrap(root), "Slots").Anchor(ui::Fill).Spacing(8).Pad(8, 0, 8, 0);
         (void)row;
-        root.AddComponent<engine::ui::ListCellView>();
         auto* view = root.AddComponent<HomeFurnitureItemRowView>();
         const float side = perRow == 2 ? 2 * kSlot - 8 : kSlot - 8;
         for (int i = 0; i < perRow; ++i)
@@ -125,7 +113,7 @@ void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
                               .Pad(20, 0, 20, 0)
                               .Shown(m == 0);
         tab.collection = collection.gameObject();
-        auto* group = collection.gameObject()->AddComponent<engine::ui::ToggleGroup>();
+        auto* group = Kit::ToggleGroup(collection, "Group");
         group->allowSwitchOff = true;
         for (const auto& category : *lists[m]) {
             auto toggle = ui::Toggle(collection, category.label).Size(88, 44).Label(category.label);

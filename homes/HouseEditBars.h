@@ -14,7 +14,9 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "foundation/CommonSoundType.h"
 #include "net/Domain/Enums/DomainEnums.h"
@@ -36,7 +38,10 @@ inline constexpr float ROW_HEIGHT = 53;
 
 // What every slot kind shares: the bound entry with its live count, and the press that makes a tap or a
 // long press. The slot's view sets the pictures and texts.
-class HouseSlotBase : public engine::Component {
+class HouseSlotBase : public engine::Component,
+                      public engine::ui::IPointerDownHandler,
+                      public engine::ui::IPointerUpHandler,
+                      public engine::ui::IPointerExitHandler {
 public:
     // Seconds to a long press.
     float holdTime = 0.7f;
@@ -62,6 +67,9 @@ public:
     void OnPointerDown();
     void OnPointerExit();
     void OnPointerUp();
+    void OnPointerDown(engine::ui::PointerEventData&) override { OnPointerDown(); }
+    void OnPointerExit(engine::ui::PointerEventData&) override { OnPointerExit(); }
+    void OnPointerUp(engine::ui::PointerEventData&) override { OnPointerUp(); }
     void Update() override;
     void OnDestroy() override { _count.Dispose(); }
 
@@ -130,7 +138,7 @@ public:
                  HouseEditBars::Observer observer, int32_t first);
 };
 
-class HomeFurnitureItemRowView : public engine::Cloneable<HomeFurnitureItemRowView> {
+class HomeFurnitureItemRowView : public engine::Cloneable<HomeFurnitureItemRowView, engine::ui::ListCellView> {
 public:
     std::vector<engine::Ref<HouseFurnitureButtonView>> slots;
     void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer, int32_t first);

@@ -188,7 +188,8 @@ ui::RowNode ListCell(ui::Node parent, std::string name) {
 }
 
 engine::ui::ToggleGroup* ToggleGroup(ui::Node parent, std::string name) {
-    return ui::Panel(parent, std::move(name)).gameObject()->AddComponent<engine::ui::ToggleGroup>();
+    // Outside any layout its parent has: it holds no picture and takes no room.
+    return ui::Panel(parent, std::move(name)).IgnoreLayout().gameObject()->AddComponent<engine::ui::ToggleGroup>();
 }
 
 std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels) {
