@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/graphics/Texture2D.h"
+#include "tests/e2e/ClientProcess.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/StackProcess.h"
@@ -25,49 +26,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs quillmoor with `args` (under `wrapper`, a virtual display, when given), its standard error into
-// `errPath`; the exit code, or -1 when it did not exit by itself within the deadline (a hang, not a slow
-// road: the play file's own waits end far sooner).
-int RunClient(const std::vector<std::string>& args, const fs::path& errPath,
-              const std::vector<std::string>& wrapper = {}, const fs::path& workingFolder = {}) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) ::_exit(126);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (err >= 0) ::dup2(err, STDERR_FILENO);
-        std::vector<std::string> argvText = wrapper;
-        argvText.push_back(QM_QUILLMOOR_EXE);
-        argvText.insert(argvText.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& arg : argvText) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::shared_ptr<engine::Texture2D> Picture(const fs::path& file) {
-    const std::string bytes = Slurp(file);
-    return engine::Texture2D::DecodePng(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
-}
+using e2etest::Picture;
+using e2etest::RunClient;
+using e2etest::Slurp;
 
 bool About(engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;

@@ -3,10 +3,6 @@
 // wear, each with a name over the head, beside the guest's own avatar drawn from the starter look.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "engine/graphics/Texture2D.h"
+#include "tests/e2e/ClientProcess.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/StackProcess.h"
@@ -24,45 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The client's exit code, or -1 when it hung past the deadline.
-int RunClient(const std::vector<std::string>& args, const fs::path& errPath, const fs::path& workingFolder) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(workingFolder.c_str()) != 0) ::_exit(126);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (err >= 0) ::dup2(err, STDERR_FILENO);
-        std::vector<std::string> argvText{QM_QUILLMOOR_EXE};
-        argvText.insert(argvText.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& arg : argvText) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::shared_ptr<engine::Texture2D> Picture(const fs::path& file) {
-    const std::string bytes = Slurp(file);
-    return engine::Texture2D::DecodePng(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
-}
+using e2etest::Picture;
+using e2etest::RunClient;
+using e2etest::Slurp;
 
 bool Near(engine::Color32 c, int r, int g, int b, int by) {
     return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
@@ -96,7 +57,7 @@ TEST(TownNpcsRoad, TheTownsCharactersStandDressedBesideTheOwnAvatar) {
                                 "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
                                 "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
                                 QM_AUTOPLAY_DIR "/town-npcs.play"},
-                               temp.Path() / "client.log", temp.Path());
+                               temp.Path() / "client.log", {}, temp.Path());
     if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "town-npcs.png"))
         fs::copy_file(temp.Path() / "town-npcs.png", fs::path(dir) / "town-npcs.png",
                       fs::copy_options::overwrite_existing);

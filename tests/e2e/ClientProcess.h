@@ -1,0 +1,70 @@
+#pragma once
+// The end-to-end tests run the real executable as a child process on a play file and read back what it
+// wrote: its exit code, its log and its screenshots.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/graphics/Texture2D.h"
+
+namespace e2etest {
+
+inline std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs quillmoor with `args` (under `wrapper`, a virtual display, when given) in `workingFolder`, its
+// standard error into `errPath`; the exit code, or -1 when it did not exit by itself within the deadline (a
+// hang, not a slow road: the play files' own waits end far sooner).
+inline int RunClient(const std::vector<std::string>& args, const std::filesystem::path& errPath,
+                     const std::vector<std::string>& wrapper = {},
+                     const std::filesystem::path& workingFolder = {}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) ::_exit(126);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
+        std::vector<std::string> argvText = wrapper;
+        argvText.push_back(QM_QUILLMOOR_EXE);
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& arg : argvText) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A screenshot the client wrote, decoded; none when it is missing or not a PNG.
+inline std::shared_ptr<engine::Texture2D> Picture(const std::filesystem::path& file) {
+    const std::string bytes = Slurp(file);
+    return engine::Texture2D::DecodePng(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
+}
+
+}  // namespace e2etest
