@@ -93,6 +93,8 @@ void Transform::Refresh() const {
     const Transform* p = parent();
     _toWorld = p ? Compose(p->localToWorld(), local) : local;
     _stale = false;
+    static std::uint64_t stamps = 0;
+    _stamp = ++stamps;
 }
 
 const LocalToWorld& Transform::localToWorld() const {

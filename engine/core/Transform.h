@@ -47,6 +47,12 @@ public:
 
     // The kept map of local points to world space; recomputed only after a change above or here.
     const LocalToWorld& localToWorld() const;
+    // Differs from every earlier value of any transform whenever the map was worked out again, so what
+    // was derived from the map may be kept while this stays the same.
+    std::uint64_t worldStamp() const {
+        localToWorld();
+        return _stamp;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -83,6 +89,7 @@ protected:
     Vector3 _localPosition;
     mutable LocalToWorld _toWorld;
     mutable bool _stale = true;
+    mutable std::uint64_t _stamp = 0;
 
 private:
     friend class GameObject;

@@ -63,6 +63,15 @@ public:
 
     // Appends what this renderer draws now. Called only while it is active and enabled.
     virtual void EmitQuads(DrawList& list) const = 0;
+    // What a renderer's quads follow from besides its transform's map, word for word; unused words zero.
+    using QuadsKey = std::array<std::uint32_t, 14>;
+    // True when what EmitQuads appends follows from `key` and the transform's map alone, so the drawing
+    // path may keep what it made of the quads while both stay the same. False: the quads are asked for
+    // every frame.
+    virtual bool QuadsKeyOf(QuadsKey& key) const {
+        (void)key;
+        return false;
+    }
 
     // Appends a quad showing `source` of `texture` over `local`, a rectangle in the local space of `space`.
     // A flip mirrors the picture inside `local`.

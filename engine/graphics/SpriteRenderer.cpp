@@ -1,11 +1,14 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -54,6 +57,29 @@ std::vector<Segment> Segments(float start, float pixels, float lo, float hi, flo
 }
 
 }  // namespace
+
+bool SpriteRenderer::QuadsKeyOf(QuadsKey& key) const {
+    if (_drawMode != SpriteDrawMode::Simple || sharedMaterial() || !_sprite || !_sprite->IsAlive()) return false;
+    const Texture2D* texture = _sprite->texture();
+    if (!texture) return false;
+    const Rect& r = _sprite->packingRect();
+    // Instance ids, not addresses: a new sprite may take a destroyed one's memory.
+    key = {static_cast<std::uint32_t>(_sprite->GetInstanceID()),
+           static_cast<std::uint32_t>(texture->GetInstanceID()),
+           static_cast<std::uint32_t>(texture->width()),
+           static_cast<std::uint32_t>(texture->height()),
+           static_cast<std::uint32_t>(texture->filterMode()) << 2 | (flipX ? 1u : 0u) | (flipY ? 2u : 0u),
+           std::bit_cast<std::uint32_t>(r.x),
+           std::bit_cast<std::uint32_t>(r.y),
+           std::bit_cast<std::uint32_t>(r.width),
+           std::bit_cast<std::uint32_t>(r.height),
+           std::bit_cast<std::uint32_t>(_color.r),
+           std::bit_cast<std::uint32_t>(_color.g),
+           std::bit_cast<std::uint32_t>(_color.b),
+           std::bit_cast<std::uint32_t>(_color.a),
+           0};
+    return true;
+}
 
 Vector2 SpriteRenderer::size() const {
     if (_sizeSet) return _size;

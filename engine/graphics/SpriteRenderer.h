@@ -36,6 +36,9 @@ public:
     }
 
     void EmitQuads(DrawList& list) const override;
+    // Only a simple sprite without a material: slicing, tiling and materials have more state than is
+    // worth checking each frame.
+    bool QuadsKeyOf(QuadsKey& key) const override;
 
 private:
     std::shared_ptr<Sprite> _sprite;

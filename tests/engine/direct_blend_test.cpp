@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <random>
 #include <string>
 
@@ -139,3 +141,45 @@ TEST(DirectBlendTest, ShowsTexturePixelsAsAppliedOnly) {
 }
 
 }  // namespace
+
+// A renderer kept from frame to frame reuses what it worked out for steady sprites; after each kind of
+// change its frame must be the one a new renderer draws of the same scene.
+TEST(DirectBlendTest, KeptFramesFollowEveryChange) {
+    Scene scene;
+    constexpr int W = 48, H = 40;
+    Camera* camera = AddPixelCamera(scene, W, H, {0.1f, 0.1f, 0.2f, 1});
+    auto a = Noise(10, 8, 5), b = Noise(7, 9, 6);
+    GameObject* holder = scene.CreateObject("holder");
+    SpriteRenderer* child = Place(scene, a, 4, 4);
+    child->transform()->SetParent(holder->transform());
+    SpriteRenderer* other = Place(scene, b, 20, 12, "Environment");
+    SpriteRenderer* third = Place(scene, a, 30, 20, "Environment", 1);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"moved", [&] { other->transform()->SetPosition({0.22f, 0.13f, 0}); }},
+        {"parent moved", [&] { holder->transform()->SetPosition({0.05f, 0.03f, 0}); }},
+        {"tinted", [&] { other->SetColor({0.5f, 1, 0.5f, 0.8f}); }},
+        {"mirrored", [&] { third->flipX = true; }},
+        {"other picture", [&] { child->SetSprite(Sprite::Create(b, {0, 0, 7, 9}, {0.5f, 0.5f})); }},
+        {"packing moved", [&] { child->sprite()->SetPackingRect({1, 1, 5, 6}); }},
+        {"pixels applied", [&] {
+             b->SetPixel(2, 2, Color{1, 0, 0, 1});
+             b->Apply();
+         }},
+        {"order swapped", [&] { third->SetSortingOrder(-1); }},
+        {"hidden", [&] { other->SetEnabled(false); }},
+        {"shown", [&] { other->SetEnabled(true); }},
+        {"scaled", [&] { third->transform()->SetLocalScale({2, 2, 1}); }},
+        {"camera moved", [&] { camera->transform()->SetPosition({0.26f, 0.18f, -10}); }},
+    };
+    sdl::OffscreenRenderer kept(W, H);
+    double now = 0;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        kept.Render(scene, now += 1.0 / 60);  // the frame before the change, remembered
+        change();
+        kept.Render(scene, now += 1.0 / 60);
+        EXPECT_TRUE(Same(*kept.Capture(), *Draw(scene, W, H, true).pixels));
+    }
+}

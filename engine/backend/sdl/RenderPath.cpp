@@ -246,9 +246,28 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
     // A camera that sees every layer need not read each renderer's object: that read was most of this
     // loop's time.
     const bool culls = camera.cullingMask != ~0u;
-    for (const DrawItem& item : items) {
+    std::uint64_t view = 0;
+    if (_direct && projection.flat) {
+        view = Mix(1469598103934665603ull, static_cast<std::uint64_t>(camera.creationSequence()));
+        for (float f : {projection.eye.x, projection.eye.y, projection.eye.z, projection.halfW, projection.halfH,
+                        projection.rect.x, projection.rect.y, projection.rect.width, projection.rect.height})
+            view = MixF(view, f);
+        view = Mix(view, static_cast<std::uint32_t>(h));
+    }
+    std::vector<KeptQuad>* kept = nullptr;
+    if (view) {
+        KeptView& keptView = _kept[camera.creationSequence()];
+        keptView.lastUsed = _now;
+        kept = &keptView.quads;
+        kept->resize(items.size());
+    }
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
         const Renderer& renderer = *item.renderer;
         if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        if (kept && renderer.maskInteraction() == SpriteMaskInteraction::None &&
+            DrawKept(renderer, (*kept)[index], projection, view))
+            continue;
         _scratch.clear();
         renderer.EmitQuads(_scratch);
         DrawQuads(_scratch, projection, item.layer, item.order, renderer.maskInteraction(), masks);
@@ -393,7 +412,8 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
     SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
 }
 
-bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate) {
+bool RenderPath::PlanDirect(const DrawQuad& quad, const Projection& projection, DirectPlan& plan) const {
+    plan = {};
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
         if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return true;  // SDL would skip it too
@@ -416,11 +436,48 @@ bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection,
     if ((dst.w != sw || dst.h != sh) && texture.filterMode() != FilterMode::Point) return false;
     const BlitRect src{sx, texture.height() - (sy + sh), sw, sh};
     if (src.x < 0 || src.y < 0 || src.x + sw > texture.width() || src.y + sh > texture.height()) return false;
+    plan = {src, dst, p[1].x < p[0].x, p[0].y < p[3].y, true};
+    return true;
+}
+
+void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate) {
+    if (!plan.draws) return;
     const BlitSource& pixels = Pixels(texture);
     Flush();
     ++_directQuads;
-    BlendQuad(_blitTarget, _clip, pixels, src, dst, p[1].x < p[0].x, p[0].y < p[3].y,
-              Texture2D::ToColor32(modulate));
+    BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
+}
+
+bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate) {
+    DirectPlan plan;
+    if (!PlanDirect(quad, projection, plan)) return false;
+    BlendPlanned(*quad.texture, plan, Texture2D::ToColor32(modulate));
+    return true;
+}
+
+bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
+                          std::uint64_t view) {
+    Renderer::QuadsKey key;
+    if (!renderer.QuadsKeyOf(key)) return false;
+    const std::uint64_t stamp = renderer.transform()->worldStamp();
+    if (kept.renderer != &renderer || kept.key != key || kept.stamp != stamp || kept.view != view) {
+        kept = KeptQuad{};
+        kept.renderer = &renderer;
+        kept.key = key;
+        kept.stamp = stamp;
+        kept.view = view;
+        _scratch.clear();
+        renderer.EmitQuads(_scratch);
+        if (_scratch.size() != 1 || !IsAlive(_scratch[0].texture)) return false;
+        const DrawQuad& quad = _scratch[0];
+        const ResolvedEffect resolved = ResolveEffect(quad.material, quad.color);
+        if (!resolved.effect.IsPlain() || !PlanDirect(quad, projection, kept.plan)) return false;
+        kept.blends = true;
+        kept.texture = quad.texture;
+        kept.modulate = Texture2D::ToColor32(resolved.modulate);
+    }
+    if (!kept.blends) return false;
+    BlendPlanned(*kept.texture, kept.plan, kept.modulate);
     return true;
 }
 
@@ -508,6 +565,7 @@ void RenderPath::Expire() {
     drop(_variants);
     drop(_targets);
     _pixelSlots.fill({});
+    std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
 }
 

@@ -100,8 +100,21 @@ private:
                          std::uint64_t maskKey, const std::vector<const SpriteMask*>& masks,
                          SpriteMaskInteraction interaction);
     SDL_Texture* CameraTarget(const Camera& camera);
+    // Where the blitter puts a plain quad in the pixel target.
+    struct DirectPlan {
+        BlitRect src, dst;
+        bool flipH = false, flipV = false;
+        bool draws = false;  // false: nothing of it shows
+    };
+    // False when the quad is not one the blitter can draw.
+    bool PlanDirect(const DrawQuad& quad, const Projection& projection, DirectPlan& plan) const;
+    void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate);
     // Blends a plain quad into the pixel target; false when it is not one the blitter can draw.
     bool BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate);
+    // Draws a renderer whose quads it can keep (Renderer::QuadsKey) while they and the view stay put;
+    // false when it must be drawn the usual way.
+    struct KeptQuad;
+    bool DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
     const BlitSource& Pixels(const Texture2D& texture);
     // Runs what SDL has queued, before pixels are written behind its back.
     void Flush();
@@ -118,6 +131,22 @@ private:
     };
     std::unordered_map<std::uint64_t, TargetTexture> _targets;
     DrawList _scratch;
+    // What each renderer of the screen camera's frame came to on the direct path, by drawing-order
+    // place: a steady sprite costs a comparison and its blend.
+    struct KeptQuad {
+        const Renderer* renderer = nullptr;
+        Renderer::QuadsKey key{};
+        std::uint64_t stamp = 0, view = 0;
+        bool blends = false;  // false: drawn the usual way
+        const Texture2D* texture = nullptr;
+        DirectPlan plan;
+        Color32 modulate;
+    };
+    struct KeptView {
+        std::vector<KeptQuad> quads;
+        double lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, KeptView> _kept;
 
     struct CachedPixels {
         BlitSource source;
