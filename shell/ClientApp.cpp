@@ -106,7 +106,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     // The chat's emoji faces are built in, not downloaded.
     Social::RegisterEmojiAtlas();
     RegisterHomeSubPages();
-    RegisterChatSubPages();
+    RegisterChatSubPages(ScreenFolders::SubPages, false);
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

@@ -239,9 +239,20 @@ void SubPageFriendListReferralRewardSetView::Bind(Domain::CreateAvatar::CreateAv
     if (_rows.IsRunning()) StopRoutine(_rows);
     engine::pool::DespawnChildren(_grid->transform());
     _openingPlayed = false;
-    // Bound before it shows; the rows are laid out as it opens.
-    gameObject()->SetActive(true);
-    _rows = StartRoutine(InitPartsItemOfSet(std::move(set)));
+    // The window is bound before it shows; its routines run from its opening.
+    if (gameObject()->activeInHierarchy()) {
+        _rows = StartRoutine(InitPartsItemOfSet(std::move(set)));
+    } else {
+        _pendingSet = std::move(set);
+    }
+}
+
+engine::Routine SubPageFriendListReferralRewardSetView::Open() {
+    co_await InstantWindow::Open();
+    if (_pendingSet) {
+        _rows = StartRoutine(InitPartsItemOfSet(std::move(*_pendingSet)));
+        _pendingSet.reset();
+    }
 }
 
 void SubPageFriendListReferralRewardSetView::InitClickEvent() {}

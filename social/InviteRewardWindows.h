@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,7 @@ public:
     float CaptureWaitSeconds = 5.0f;
 
     void Bind(Domain::CreateAvatar::CreateAvatarSet set);
+    engine::Routine Open() override;
     void InitClickEvent();
     engine::Routine InitPartsItemOfSet(Domain::CreateAvatar::CreateAvatarSet set);
     void ListenerGetReferralLink(std::string link);
@@ -128,5 +130,7 @@ private:
 
     SetRows::Templates _boxes;
     engine::RoutineHandle _rows;
+    // Laid out once the window shows.
+    std::optional<Domain::CreateAvatar::CreateAvatarSet> _pendingSet;
     bool _openingPlayed = false;
 };

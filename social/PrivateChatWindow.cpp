@@ -49,6 +49,7 @@ constexpr float kEmojiSide = 40;
 constexpr float kIconSide = 40;
 constexpr engine::Color kOwnBubble{0.22f, 0.56f, 0.36f};
 constexpr engine::Color kOtherBubble{0.28f, 0.31f, 0.38f};
+constexpr engine::Color kClear{0, 0, 0, 0};
 
 uint64_t IdOf(const std::shared_ptr<IAllFriendListViewModel>& viewModel) {
     if (!viewModel) return 0;
@@ -263,10 +264,13 @@ void SubPageFriendChatView::Build() {
     _emojiBox->_iconSelect = EmojiIconTemplate();
     box.gameObject()->SetActive(false);
 
-    // The two measuring texts, in the bubbles' style, never drawn.
-    auto measure = ui::Panel(main, "Measure").Shown(false);
-    _measureWidthText = MessageText(measure, "MeasureWidth").Size(4000, 30).Wrap(false).component();
-    _measureHeightText = MessageText(measure, "MeasureHeight").Size(MESSAGE_SIZE_FOR_USER, 30).component();
+    // The two measuring texts, in the bubbles' style; shown only while they measure, and then clear, so
+    // they lay out in the window's canvas but never draw.
+    auto measure = ui::Panel(main, "Measure");
+    _measureWidthText =
+        MessageText(measure, "MeasureWidth").Size(4000, 30).Wrap(false).Colour(kClear).Shown(false).component();
+    _measureHeightText =
+        MessageText(measure, "MeasureHeight").Size(MESSAGE_SIZE_FOR_USER, 30).Colour(kClear).Shown(false).component();
 }
 
 void SubPageFriendChatView::Start() {

@@ -95,4 +95,7 @@ protected:
     }
 };
 
-void RegisterChatSubPages(std::string_view folder = ScreenFolders::SubPages);
+// The invite page and the invite-coin window are also the sign-in road's greeting windows, which it queues
+// by name at the landing page; `greetingWindows` false leaves those two names unregistered, so the road
+// skips them (the play files that go past the landing page do not close them yet).
+void RegisterChatSubPages(std::string_view folder = ScreenFolders::SubPages, bool greetingWindows = true);

@@ -136,7 +136,9 @@ TEST_F(InviteRewardsTest, ProgressFillsByTheCountAndTheClaimWorksOnlyOnAFullSetN
         page->_buttonClaim->Click();
         auto request = Next(milliseconds(150));
         EXPECT_EQ(request.has_value(), c.claimable);
-        if (request) EXPECT_EQ(request->payload_case(), Request::kReferralReward);
+        if (request) {
+            EXPECT_EQ(request->payload_case(), Request::kReferralReward);
+        }
         Windows::CloseTop();
         Frames(6);
         if (c.claimable) LoadingShortTransition::EndLoading();

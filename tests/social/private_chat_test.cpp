@@ -9,6 +9,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/ChatMessageView.h"
+#include "social/EmojiAtlas.h"
 #include "social/EmojiIconBoxView.h"
 #include "social/ImageResizeWithTextView.h"
 #include "social/PrivateChatWindow.h"
@@ -87,13 +89,14 @@ protected:
         engine::SettingsStore::OpenDefault(data.Path());
         RegisterCommonPopups(Folder);
         RegisterChatSubPages(Folder);
+        Social::RegisterEmojiAtlas();
         world = GameController::Instance();
         ASSERT_TRUE(world);
+        Frames(1);  // the world controller starts with an empty player and empty lists
         world->CurrentUserProfile = Profile(Own, "Me");
         pal = Friend(Pal, true);
         world->UserFriendList = {pal, Friend(Other, true)};
         world->UserFacebookFriendList = {Friend(Pal, true)};
-        Frames(1);
         socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
         socket->SetPort(server.Port());
         socket->StartToConnect("127.0.0.1");
@@ -146,15 +149,14 @@ protected:
     }
     bool AtEnd() const {
         const auto* list = chat->_listView.Get();
-        return list->scrollSize() > 0 && std::abs(list->scrollPosition() - list->scrollSize()) < 0.5f;
+        // The last row's end on the view's end: the list's bottom padding stays below it.
+        return list->scrollSize() > 0 &&
+               std::abs(list->scrollSize() - list->paddingBottom - list->scrollPosition()) < 0.5f;
     }
     // The font's own measure of a message: a fresh text of the bubbles' size in the window's canvas.
     engine::ui::Text* Ruler(const std::string& text, float width, bool wrap) {
-        auto* ruler = scene.CreateObject("Ruler", chat->transform())->AddComponent<engine::ui::Text>();
-        ruler->SetFontSize(18);
-        ruler->SetHorizontalOverflow(wrap ? engine::ui::HorizontalWrapMode::Wrap
-                                          : engine::ui::HorizontalWrapMode::Overflow);
-        ruler->rectTransform()->sizeDelta = {width, 30};
+        auto* ruler =
+            engine::ui::build::Text(*chat->gameObject(), "Ruler").Size(width, 30).Size(18).Wrap(wrap).component();
         ruler->SetText(text);
         engine::ui::Canvas::ForceUpdateCanvases();
         return ruler;
