@@ -86,7 +86,7 @@ engine::Animator* AddAnimator(engine::GameObject& object, const char* json) {
 // A bubble is this wide (ChatBubbleView::bubbleWidth); its group is pivoted at its lower-left corner.
 constexpr float kBubbleWidth = 150;
 // How far a bubble leans to the side its tail points to; centred over the head otherwise.
-constexpr float kBubbleLean = 10;
+constexpr float kBubbleLean = 5;
 
 // A slot is where a bubble's lower-left corner goes; its box covers the bubble's first line from there.
 Parts::Chat::ColliderRectView* AddSlot(ui::Node parent, const std::string& name, float x, float y) {

@@ -288,6 +288,8 @@ TEST_F(PrivateChatTest, BubblesAreSizedToTheirTextByTheFontsOwnMetrics) {
 TEST_F(PrivateChatTest, SendsTextAndEmojiFollowsTheFriendAndClearsTheUnreadMarkOnClose) {
     Open();
     Answer({Page(0, 3)});
+    EXPECT_EQ(chat->_friendNameText->text(), "Pal21");
+    EXPECT_TRUE(chat->_friendNameText->gameObject()->activeInHierarchy());
     EXPECT_EQ(chat->_statusText->text(), "Online");
     pal->IsOnline.SetValue(false);
     EXPECT_EQ(chat->_statusText->text(), "Offline");
