@@ -83,11 +83,18 @@ engine::Animator* AddAnimator(engine::GameObject& object, const char* json) {
     return animator;
 }
 
+// A bubble is this wide (ChatBubbleView::bubbleWidth); its group is pivoted at its lower-left corner.
+constexpr float kBubbleWidth = 150;
+// How far a bubble leans to the side its tail points to; centred over the head otherwise.
+constexpr float kBubbleLean = 5;
+
+// A slot is where a bubble's lower-left corner goes; its box covers the bubble's first line from there.
 Parts::Chat::ColliderRectView* AddSlot(ui::Node parent, const std::string& name, float x, float y) {
-    auto slot = ui::Panel(parent, name).Size(120, 36).At(x, y);
+    auto slot = ui::Panel(parent, name).Size(kBubbleWidth, 36).At(x, y);
     auto* box = slot.gameObject()->AddComponent<engine::BoxCollider2D>();
     box->isTrigger = true;
-    box->size = {120, 36};
+    box->size = {kBubbleWidth, 36};
+    box->offset = {kBubbleWidth / 2, 18};
     auto* view = slot.gameObject()->AddComponent<Parts::Chat::ColliderRectView>();
     slot.gameObject()->SetActive(false);
     return view;
@@ -120,21 +127,23 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     // Bubble slots, nearest the head first.
     for (int i = 0; i < 3; ++i) {
         const float y = 40 + 30.0f * static_cast<float>(i);
-        c->_leftColliderRect2DsWithPriority.emplace_back(AddSlot(top, "LeftSlot" + std::to_string(i), -50, y));
-        c->_rightColliderRect2DsWithPriority.emplace_back(AddSlot(top, "RightSlot" + std::to_string(i), 50, y));
+        c->_leftColliderRect2DsWithPriority.emplace_back(
+            AddSlot(top, "LeftSlot" + std::to_string(i), -kBubbleWidth / 2 - kBubbleLean, y));
+        c->_rightColliderRect2DsWithPriority.emplace_back(
+            AddSlot(top, "RightSlot" + std::to_string(i), -kBubbleWidth / 2 + kBubbleLean, y));
     }
     c->_leftIconPosition = {-40, 40, 0};
     c->_rightIconPosition = {40, 40, 0};
 
     // Pivoted at its corner: the overlap box sits at half the bubble's size from it.
-    auto message = ui::Panel(top, "MessageGroup").Size(120, 36).Pivot({0, 0}).At(-50, 40);
+    auto message = ui::Panel(top, "MessageGroup").Size(kBubbleWidth, 36).Pivot({0, 0}).At(-kBubbleWidth / 2 - kBubbleLean, 40);
     c->_messageGrop = message.gameObject()->transform();
     c->_messageGropCollider2D = message.gameObject()->AddComponent<engine::BoxCollider2D>();
     c->_messageGropCollider2D->isTrigger = true;
     c->_messageGropCollider2D->SetEnabled(false);
     c->_chatBubbleView = message.gameObject()->AddComponent<ChatBubbleView>();
     c->_animationSpeechGroup = AddAnimator(*message.gameObject(), PopController);
-    ui::Picture(message, "Background").Anchor(ui::Fill).Colour(Kit::Theme::Panel).Decor();
+    c->_chatBubbleView->bubbleWidth = kBubbleWidth;
     message.gameObject()->SetActive(false);
 
     auto icon = ui::Panel(top, "IconGroup").Size(40, 40).At(40, 40);

@@ -28,6 +28,7 @@
 #include "foundation/VolumeAdjustment.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/ChatSubPageTransitions.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
@@ -105,6 +106,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     // The chat's emoji faces are built in, not downloaded.
     Social::RegisterEmojiAtlas();
     RegisterHomeSubPages();
+    RegisterChatSubPages(ScreenFolders::SubPages, false);
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

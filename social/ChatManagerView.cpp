@@ -40,6 +40,7 @@
 #include "social/ChatManagerShortView.h"
 #include "social/ChatMessageView.h"
 #include "social/ChatTexts.h"
+#include "social/LastPrivateSender.h"
 #include "social/ReferralLinkQueue.h"
 #include "social/EmojiIconBoxView.h"
 #include "tutorial/TutorialController.h"
@@ -513,6 +514,7 @@ void ChatManagerView::ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage
     auto* world = GameController::Instance();
     if (!world) return;
     if (world->CurrentUserProfile && message.FromUser == world->CurrentUserProfile->UserUniqueId()) return;
+    Social::LastPrivateSender::Note(message.FromUser);
     auto find = [&](const auto& list) -> std::shared_ptr<Domain::Friend::UserFriend> {
         for (const auto& entry : list)
             if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == message.FromUser)

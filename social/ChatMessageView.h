@@ -2,6 +2,8 @@
 // A recycled cell of a chat log: one child per line kind, only the row's kind shown.
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,13 @@
 #include "net/Domain/Enums/DomainEnums.h"
 
 struct ChatLogEntry;
+struct PrivateChatEntry;
+class IAllFriendListViewModel;
+class UserIconMessengerView;
+class OtherUserIconMessengerView;
+namespace Utils {
+class ImageResizeWithTextView;
+}
 
 class ChatMessageView : public engine::Cloneable<ChatMessageView, engine::ui::ListCellView> {
 public:
@@ -26,4 +35,18 @@ public:
 
     std::array<engine::Ref<engine::GameObject>, KindCount> KindObjects;
     std::array<engine::Ref<engine::ui::Text>, KindCount> KindTexts;
+
+    // The private chat's role: one child per message kind (own text, friend's text, own emoji, friend's
+    // emoji); NONE shows nothing.
+    static constexpr size_t PrivateKindCount = 4;
+    // "PrivateCHat-" + the kind's name.
+    static std::string PrivateIdentifierOf(Domain::Enums::PrivateMessageEnums kind);
+    void SetTextPrivateMessage(const PrivateChatEntry& entry, std::shared_ptr<IAllFriendListViewModel> friendViewModel,
+                               uint64_t friendId);
+
+    std::array<engine::Ref<engine::GameObject>, PrivateKindCount> PrivateKindObjects;
+    // The text bubbles of the two text kinds.
+    std::array<engine::Ref<Utils::ImageResizeWithTextView>, 2> PrivateBubbles;
+    engine::Ref<UserIconMessengerView> UserIcon;
+    engine::Ref<OtherUserIconMessengerView> OtherIcon;
 };

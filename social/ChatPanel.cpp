@@ -62,7 +62,9 @@ engine::Template CellTemplate(float width) {
     });
 }
 
-engine::Template IconTemplate() {
+}  // namespace
+
+engine::Template EmojiIconTemplate() {
     return engine::Template("EmojiIcon", [](engine::GameObject& root) {
         auto face = ui::Wrap(root).Size(kIconSide, kIconSide);
         auto button = ui::Button(face, "Button").Anchor(ui::Fill);
@@ -71,8 +73,6 @@ engine::Template IconTemplate() {
         icon->_imageComponent = ui::Picture(button, "Icon").Anchor(ui::Fill).Inset(2).Decor().component();
     });
 }
-
-}  // namespace
 
 ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     auto* root = scene.CreateObject("ChatCanvas");
@@ -176,7 +176,7 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
         ui::Grid(box, "Grid").Anchor(ui::Fill).Cell(kIconSide, kIconSide).Spacing(4, 4).Columns(8).Pad(4);
     auto* emoji = box.gameObject()->AddComponent<EmojiIconBoxView>();
     emoji->_listViewTransform = grid.gameObject()->transform();
-    emoji->_iconSelect = IconTemplate();
+    emoji->_iconSelect = EmojiIconTemplate();
     box.gameObject()->SetActive(false);
     chat->EmojiIconBox = emoji;
 

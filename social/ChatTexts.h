@@ -23,6 +23,36 @@ struct ChatTextTable {
 };
 inline constexpr ChatTextTable ChatTexts{};
 
+// The private chat's texts.
+struct PrivateChatTextTable {
+    const char* placeholder = "Text message here";
+    const char* releaseToRefresh = "Release to load older messages";
+    const char* send = "Send";
+    const char* emoji = ":)";
+};
+inline constexpr PrivateChatTextTable PrivateChatTexts{};
+
+// The invite page's and the reward windows' texts.
+struct InviteTextTable {
+    const char* inviteTitle = "Invite Friends";
+    const char* inviteBody = "Invite your friends to Quillmoor. When enough of them join, a reward set is yours!";
+    const char* progressFormat = "{0}/{1}";
+    const char* completed = "Completed";
+    const char* claim = "Claim";
+    const char* invite = "Invite";
+    const char* messengerInvite = "Messenger";
+    const char* rewardEach = "for every friend who joins";
+    const char* shareSubject = " Check out my life in Quillmoor! ";
+    const char* shareText = " Come and join me! ";
+    const char* coinTitle = "Invite Coins";
+    const char* coinBatchTitle = "Friend Coins";
+    const char* rewardSetTitle = "Referral Reward";
+    const char* share = "Share";
+    const char* rewardShare = "Check out the reward I got in Quillmoor! Come join me now! ";
+    const char* ok = "OK";
+};
+inline constexpr InviteTextTable InviteTexts{};
+
 // The build's product name, which titles the share sheet.
 inline constexpr const char* ApplicationDisplayName = "Quillmoor";
 

@@ -320,3 +320,57 @@ TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
 TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-hats.png"});
 }
+
+// The private chat: the run's first guest waits in the park and writes to the second (the client), who
+// opens the chat on him, sends a line and gets his answers.
+TEST(AutoplayRoadTest, ThePrivateChatIsPhotographedWithAConversation) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    localstacktest::WireClient pal(stack.GamePort());
+    auto login = pal.Login("guest:pal");
+    ASSERT_TRUE(login && login->login().success());
+    ASSERT_TRUE(pal.Join(RoomKey::ENV, 1));
+    const uint64_t palId = login->login().user().user_id();
+    std::thread friendly([&pal, palId] {
+        auto say = [&pal](uint64_t to, const std::string& text) {
+            Request request;
+            request.mutable_pm_send()->set_friend_user_id(to);
+            request.mutable_pm_send()->set_pm_message(text);
+            pal.Send(request);
+        };
+        uint64_t guest = 0;
+        int answered = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (answered < 1 && std::chrono::steady_clock::now() < until) {
+            auto next = pal.Next(std::chrono::milliseconds(500));
+            if (!next) continue;
+            if (next->has_user_add() && guest == 0) {
+                for (const auto& user : next->user_add().users())
+                    if (user.user_id() != palId) guest = user.user_id();
+                if (guest != 0) say(guest, "Hi there, welcome to the park!");
+            }
+            if (next->has_pm_recv() && next->pm_recv().pm().pm_send_user_id() == guest && guest != 0) {
+                say(guest, ":Icon0005:");
+                say(guest, "Sure! Meet me at the pond by the old oak, I will bring the bait.");
+                ++answered;
+            }
+        }
+    });
+    const std::string http = stack.HttpBase();
+    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
+                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                                QM_AUTOPLAY_DIR "/private-chat.play"},
+                               temp.Path() / "client.log", {}, temp.Path());
+    friendly.join();
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "private-chat.png"))
+        fs::copy_file(temp.Path() / "private-chat.png", fs::path(dir) / "private-chat.png",
+                      fs::copy_options::overwrite_existing);
+    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
+    const auto frame = Picture(temp.Path() / "private-chat.png");
+    ASSERT_TRUE(frame) << "no picture";
+    EXPECT_EQ(frame->width(), 1136);
+    // The window's panel in the middle of the screen.
+    EXPECT_TRUE(About(testsupport::PixelAt(*frame, 568, 120), 33, 41, 56)) << "no chat window in the middle";
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The invite page (referral progress, the reward claim, and invite links handed to the share sheet or the
+// messenger app) and the three reward windows: the invite coins, the day's coins from social friends, and
+// the referral reward set with its share.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
+#include "engine/rx/Disposable.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/Domain/CreateAvatar/CreateAvatar.h"
+#include "net/Domain/Friend/UserFriend.h"
+#include "shell/navigation/InstantWindow.h"
+#include "shop/ItemIconForSetSplitBoxView.h"
+
+class CurrencyView;
+class NodeFactory;
+namespace engine {
+class Animator;
+}
+
+class SubPageFriendListInviteFacebookView : public InstantWindow {
+public:
+    static constexpr std::string_view VALUE_OF_INVITE_REWARD = "+       {0}";
+
+    engine::Ref<engine::ui::Button> _buttonClose;
+    engine::Ref<engine::ui::Button> _buttonClaim;
+    engine::Ref<engine::ui::Button> _buttonInvite;
+    engine::Ref<engine::ui::Button> _buttonMessengerInvite;
+    engine::Ref<engine::ui::Text> _progressText;
+    engine::Ref<engine::ui::Image> _progressImage;
+    engine::Ref<engine::ui::Image> _rewardNotice;
+    std::array<engine::Ref<engine::ui::Text>, 2> _rewardTexts;
+
+    void Bind();
+    void ListenerGetReferralLink(std::string link);
+    void ListenerGetReferralReward(Domain::CreateAvatar::CreateAvatarSet set);
+
+    // count / maximum held to 0..1; 0 for a maximum of 0 or less.
+    static float ProgressFill(int64_t count, int64_t maximum);
+    bool CanClaim() const { return _claimable; }
+    bool IsNoticePulsing() const { return _pulse.IsActive(); }
+
+protected:
+    void Build() override;
+    void OnDestroy() override;
+
+private:
+    void OnClaim();
+    void AskForLink(bool normal);
+
+    bool _claimable = false;
+    bool _isNormalReferralLink = true;
+    bool _listening = false;
+    engine::tween::Sequence _pulse;
+};
+
+// The coin windows share their look: an amount, an optional detail, the coin tab following the balance.
+class CoinRewardWindowBase : public InstantWindow {
+public:
+    engine::Ref<engine::ui::Button> _buttonClose;
+    engine::Ref<engine::ui::Text> _amountText;
+    engine::Ref<engine::ui::Text> _detailText;
+    engine::Ref<NodeFactory> _coinTabFactory;
+
+    CurrencyView* CoinTab();
+
+protected:
+    void BuildCoinWindow(const char* title, bool withDetail);
+    void ShowAmount(int64_t amount);
+
+private:
+    engine::rx::SerialDisposable _balance;
+};
+
+class SubPageFriendListAcceptingCoinRewardView : public CoinRewardWindowBase {
+public:
+    static constexpr std::string_view FORMAT_STRING_COIN =
+        "YOU HAVE RECEIVED {0} COINS FROM YOUR FRIENDS ACCEPTING YOUR INVITE!";
+    void Bind(int32_t acceptingCoinReward);
+
+protected:
+    void Build() override;
+};
+
+class SubPageFriendListCoinBatchRewardView : public CoinRewardWindowBase {
+public:
+    void Bind(const Domain::Friend::FacebookFriendCoinBatch& batch);
+
+protected:
+    void Build() override;
+};
+
+class SubPageFriendListReferralRewardSetView : public InstantWindow {
+public:
+    static constexpr std::string_view OPEN_ANIMATION = "OpenRewardWindowCurrency";
+    static constexpr std::string_view SHARE_FILE = "ShareReward.png";
+
+    engine::Ref<engine::ui::Text> _setNameText;
+    engine::Ref<engine::ui::Text> _setDescriptionText;
+    engine::Ref<engine::GameObject> _grid;
+    engine::Ref<engine::ui::Button> _buttonClose;
+    engine::Ref<engine::ui::Button> _buttonShare;
+    engine::Ref<engine::Animator> animator;
+    // The share waits this long for the captured file; unscaled seconds.
+    float CaptureWaitSeconds = 5.0f;
+
+    void Bind(Domain::CreateAvatar::CreateAvatarSet set);
+    engine::Routine Open() override;
+    void InitClickEvent();
+    engine::Routine InitPartsItemOfSet(Domain::CreateAvatar::CreateAvatarSet set);
+    void ListenerGetReferralLink(std::string link);
+    engine::Routine ShareMethod(std::string link);
+    bool OpeningPlayed() const { return _openingPlayed; }
+
+protected:
+    void Build() override;
+
+private:
+    void OnShare();
+
+    SetRows::Templates _boxes;
+    engine::RoutineHandle _rows;
+    // Laid out once the window shows.
+    std::optional<Domain::CreateAvatar::CreateAvatarSet> _pendingSet;
+    bool _openingPlayed = false;
+};
