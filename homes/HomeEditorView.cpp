@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "homes/HomeTexts.h"
@@ -24,6 +25,12 @@ constexpr float kSlot = 56;
 constexpr float kEditButtonWidth = 150;
 constexpr float kEditButtonHeight = 52;
 constexpr float kBarHeight = 72;
+constexpr float kZoomWidth = 60;
+constexpr float kZoomTrack = 200;
+// The slider's value times the editor's zoom factor is the edit camera's size: from close up to the
+// whole width of a wide home.
+constexpr float kZoomMin = 0.5f;
+constexpr float kZoomMax = 3.0f;
 
 struct CategoryLabel {
     FurnitureItemType type;
@@ -51,6 +58,11 @@ ui::ButtonNode EditButton(ui::Node parent, std::string name, const char* label) 
     auto button = Kit::Secondary(parent, std::move(name)).Size(kEditButtonWidth, kEditButtonHeight).Label(label);
     button.LabelText().Size(Theme::SmallSize);
     return button;
+}
+
+// The slider's parts come plain from the builder; the editor gives them the theme's gauge colours.
+void Tint(engine::Transform& part, engine::Color colour) {
+    if (auto* image = part.gameObject()->GetComponent<engine::ui::Image>()) image->SetColor(colour);
 }
 
 template <class S>
@@ -197,6 +209,19 @@ void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
     editor.foregroundHint = hint.gameObject();
 }
 
+// Zooming out at the left, in at the right; the slider between runs the same way.
+void BuildZoomControls(TilemapController& editor, ui::Node canvas) {
+    auto zoom = ui::Row(canvas, "ZoomControls").Anchor(ui::TopLeft).Size(2 * kZoomWidth + kZoomTrack + 24, kZoomWidth).At(24, -16).Spacing(12);
+    editor.zoomOutButton = EditButton(zoom, "ButtonZoomOut", T::ZoomOut).Size(kZoomWidth, kZoomWidth).component();
+    auto slider = ui::Slider(zoom, "SliderZoom").Size(kZoomTrack, 28).Range(kZoomMin, kZoomMax).Value(1);
+    slider.component()->direction = engine::ui::SliderDirection::RightToLeft;
+    if (auto* track = slider.gameObject()->transform()->Find("Background")) Tint(*track, Theme::GaugeTrack);
+    Tint(*slider.component()->fillRect.Get(), Theme::Gauge);
+    Tint(*slider.component()->handleRect.Get(), Theme::Accent);
+    editor.zoomSlider = slider.component();
+    editor.zoomInButton = EditButton(zoom, "ButtonZoomIn", T::ZoomIn).Size(kZoomWidth, kZoomWidth).component();
+}
+
 void BuildSpawnPointMenu(TilemapController& editor, ui::Node canvas) {
     auto menu = ui::Row(canvas, "SpawnPointMenu").Anchor(ui::Bottom).Size(2 * 220 + 20, kEditButtonHeight).At(0, 24).Spacing(20);
     menu.gameObject()->SetActive(false);
@@ -218,6 +243,7 @@ void HomeEditorView::Build(TilemapController& editor, engine::GameObject& root) 
     ui::Node canvas(root);
     BuildBars(editor, canvas);
     BuildEditButtons(editor, canvas);
+    BuildZoomControls(editor, canvas);
     BuildSpawnPointMenu(editor, canvas);
     BuildCategoryMenu(editor, canvas);
 }

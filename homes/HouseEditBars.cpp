@@ -1,5 +1,6 @@
 #include "homes/HouseEditBars.h"
 
+#include "engine/assets/ComponentFactory.h"
 #include "engine/core/Time.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/SoundPlayer.h"
@@ -43,6 +44,47 @@ int32_t RowCount(size_t entries) {
 std::string RowName(int32_t row) {
     const int32_t first = row * SLOTS_A_ROW;
     return "Cell " + std::to_string(first) + " to " + std::to_string(first + SLOTS_A_ROW - 1);
+}
+
+namespace {
+template <class Slot>
+void RegisterSlot(const char* name) {
+    engine::ComponentFactory::Register<Slot>(name)
+        .Field("holdTime", &Slot::holdTime)
+        .Field("soundType", &Slot::soundType)
+        .Field("emptyMarker", &Slot::emptyMarker)
+        .Field("backgroundNormal", &Slot::backgroundNormal)
+        .Field("backgroundRare", &Slot::backgroundRare);
+}
+}  // namespace
+
+void RegisterTemplateType() {
+    RegisterSlot<HouseFurnitureButtonOnShortcutBarView>("HouseFurnitureButtonOnShortcutBarView");
+    RegisterSlot<HouseFurnitureButtonOnShortcutFishBarView>("HouseFurnitureButtonOnShortcutFishBarView");
+    RegisterSlot<HouseFurnitureButtonView>("HouseFurnitureButtonView");
+    engine::ComponentFactory::Register<HouseFurnitureButtonOnShortcutBarRowView>(
+        "HouseFurnitureButtonOnShortcutBarRowView")
+        .Field("slots", &HouseFurnitureButtonOnShortcutBarRowView::slots);
+    engine::ComponentFactory::Register<HouseFurnitureButtonOnShortcutFishBarRowView>(
+        "HouseFurnitureButtonOnShortcutFishBarRowView")
+        .Field("slots", &HouseFurnitureButtonOnShortcutFishBarRowView::slots);
+    engine::ComponentFactory::Register<HomeFurnitureItemRowView>("HomeFurnitureItemRowView")
+        .Field("slots", &HomeFurnitureItemRowView::slots);
+    engine::ComponentFactory::Register<HomeShortcutBarBottomMenu>("HomeShortcutBarBottomMenu")
+        .Field("rows", &HomeShortcutBarBottomMenu::rows);
+    engine::ComponentFactory::Register<HomeFishShortcutBarBottomMenu>("HomeFishShortcutBarBottomMenu")
+        .Field("rows", &HomeFishShortcutBarBottomMenu::rows)
+        .Field("emptyPlaceHolder", &HomeFishShortcutBarBottomMenu::emptyPlaceHolder)
+        .Field("listGroup", &HomeFishShortcutBarBottomMenu::listGroup);
+    engine::ComponentFactory::Register<HouseCategoryView>("HouseCategoryView")
+        .Field("HouseCategory", &HouseCategoryView::HouseCategory);
+    engine::ComponentFactory::Register<HouseMainCategoryView>("HouseMainCategoryView")
+        .Field("HouseMainCategory", &HouseMainCategoryView::HouseMainCategory)
+        .Field("CurrentSubCategory", &HouseMainCategoryView::CurrentSubCategory);
+    engine::ComponentFactory::Register<BackgroundMode>("BackgroundMode")
+        .Field("playModeGroup", &BackgroundMode::playModeGroup)
+        .Field("editModeGroup", &BackgroundMode::editModeGroup)
+        .Field("positionWhenKeyboardShow", &BackgroundMode::positionWhenKeyboardShow);
 }
 
 }  // namespace HouseEditBars

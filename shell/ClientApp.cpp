@@ -65,6 +65,7 @@
 #include "world/effects/FishBehaviour.h"
 #include "world/effects/PotHighlightEffectView.h"
 #include "world/effects/WeatherControllerView.h"
+#include "homes/TilemapController.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -141,6 +142,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     PotHighlightEffectBlinkView::RegisterTemplateType();
     DrawLineColliderDebug::RegisterTemplateType();
     CombatEffectController::RegisterTemplateType();
+    TilemapController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;

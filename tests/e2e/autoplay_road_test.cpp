@@ -320,3 +320,10 @@ TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
 TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-hats.png"});
 }
+
+// The home editor, reached from the title page into the own home: its bars and zoom, its categorised bag,
+// a piece taken from the bar, and that piece placed.
+TEST(AutoplayRoadTest, TheHomeEditorIsPhotographedWithItsBarsBagAndAPiecePlaced) {
+    PlayAndCheckPictures("home-editor.play", {"home-editor.png", "home-editor-bag.png", "home-editor-piece.png",
+                                              "home-editor-placed.png"});
+}
