@@ -60,6 +60,22 @@ ui::ButtonNode EditButton(ui::Node parent, std::string name, const char* label) 
     return button;
 }
 
+// A toggle on the secondary face whose mark, when on, is a strip under its label, as the main tabs show.
+ui::ToggleNode Toggle(ui::Node parent, std::string name, const char* label) {
+    auto toggle = ui::Toggle(parent, std::move(name)).Fill(Theme::Secondary).Label(label);
+    if (auto* text = toggle.gameObject()->transform()->Find("Label"))
+        text->gameObject()->GetComponent<engine::ui::Text>()->SetFontSize(Theme::SmallSize * 0.68f);
+    if (auto* mark = toggle.component()->graphic.Get()) {
+        mark->SetColor(Theme::Accent);
+        auto* rect = dynamic_cast<engine::RectTransform*>(mark->transform());
+        if (rect) {
+            ui::ApplyPreset(*rect, ui::BottomStretch);
+            rect->sizeDelta = {0, 5};
+        }
+    }
+    return toggle;
+}
+
 // The slider's parts come plain from the builder; the editor gives them the theme's gauge colours.
 void Tint(engine::Transform& part, engine::Color colour) {
     if (auto* image = part.gameObject()->GetComponent<engine::ui::Image>()) image->SetColor(colour);
@@ -128,7 +144,7 @@ void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
         auto* group = Kit::ToggleGroup(collection, "Group");
         group->allowSwitchOff = true;
         for (const auto& category : *lists[m]) {
-            auto toggle = ui::Toggle(collection, category.label).Size(88, 44).Label(category.label);
+            auto toggle = Toggle(collection, category.label, category.label).Size(88, 44);
             toggle.component()->SetIsOnWithoutNotify(category.type == editor.currentFurnitureItemType);
             toggle.component()->SetGroup(group);
             toggle.gameObject()->AddComponent<HouseCategoryView>()->HouseCategory = category.type;
@@ -200,7 +216,7 @@ void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
     editor.fishDropButton = at("ButtonFishDrop", T::Drop, 170);
     editor.tutorialRemoveButton = at("ButtonTutorialRemove", T::Remove, -170);
     editor.tutorialPlaceButton = at("ButtonTutorialPlace", T::Place, 0);
-    auto foreground = ui::Toggle(actions, "ToggleForeground").Size(150, 44).Label(T::Foreground).Anchor(ui::Centre).At(330, 0);
+    auto foreground = Toggle(actions, "ToggleForeground", T::Foreground).Size(150, 44).Anchor(ui::Centre).At(330, 0);
     foreground.gameObject()->SetActive(false);
     editor.foregroundToggle = foreground.component();
 
@@ -234,7 +250,9 @@ void BuildSpawnPointMenu(TilemapController& editor, ui::Node canvas) {
 
 void HomeEditorView::BuildSlot(engine::GameObject& slot, float side) {
     ui::Picture(slot, "Icon").Anchor(ui::Centre).Size(side - 8, side - 8).Preserve().Decor();
-    ui::Text(slot, "Count").Anchor(ui::BottomRight).SizeDelta({side / 2, side / 3}).At(-2, 2).Size(Theme::SmallSize * 0.8f);
+    // Outlined, so the number reads over any picture.
+    auto count = ui::Text(slot, "Count").Anchor(ui::BottomRight).Pivot({1, 0}).SizeDelta({side * 0.7f, side * 0.5f}).At(-2, 0).Size(Theme::SmallSize * 0.8f).Align(engine::ui::TextAnchor::LowerRight).Overflow();
+    count.component()->SetOutline(true, Theme::Outline);
     ui::Text(slot, "Empty").Anchor(ui::Centre).SizeDelta({side, side}).Shown(false).Value("+").Size(Theme::BodySize).Colour(Theme::Muted);
 }
 

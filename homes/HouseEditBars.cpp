@@ -98,11 +98,19 @@ void HouseSlotBase::BindEntry(HouseEditBars::Tile entry, const char* emptyName, 
     if (!_entry) {
         if (emptyMarker) emptyMarker->SetActive(true);
         if (countText) countText->SetText("");
+        // No picture of the last entry on a recycled slot, and no blank face where a picture is missing.
+        if (iconImage) {
+            iconImage->SetSprite(nullptr);
+            iconImage->SetEnabled(false);
+        }
         gameObject()->SetName(emptyName);
         return;
     }
     if (emptyMarker) emptyMarker->SetActive(false);
-    if (iconImage) iconImage->SetSprite(std::move(icon));
+    if (iconImage) {
+        iconImage->SetEnabled(icon != nullptr);
+        iconImage->SetSprite(std::move(icon));
+    }
     gameObject()->SetName(std::move(filledName));
     const auto& kind = *_entry->AvatarBag()->FurnitureItem;
     if (iconBackground) iconBackground->SetSprite(kind.IsRare ? backgroundRare : backgroundNormal);
