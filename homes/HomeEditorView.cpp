@@ -109,7 +109,8 @@ engine::Template BagRow(const char* name, int perRow) {
 }
 
 void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
-    auto menu = ui::Panel(canvas, "CategoryMenu").Anchor(ui::Centre).Size(900, 500).Fill(Theme::Panel).Shown(false);
+    // Between the zoom controls above, the bar below and the edit buttons on the right.
+    auto menu = ui::Panel(canvas, "CategoryMenu").Anchor(ui::Centre).Size(880, 470).At(-95, 0).Fill(Theme::Panel).Shown(false);
     editor.categoryMenu = menu.gameObject();
     editor.exitBagButton = Kit::Close(menu, "ButtonExitBag").component();
 
