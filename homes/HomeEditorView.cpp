@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "homes/HomeTexts.h"
@@ -24,6 +25,12 @@ constexpr float kSlot = 56;
 constexpr float kEditButtonWidth = 150;
 constexpr float kEditButtonHeight = 52;
 constexpr float kBarHeight = 72;
+constexpr float kZoomWidth = 60;
+constexpr float kZoomTrack = 200;
+// The slider's value times the editor's zoom factor is the edit camera's size: from close up to the
+// whole width of a wide home.
+constexpr float kZoomMin = 0.5f;
+constexpr float kZoomMax = 3.0f;
 
 struct CategoryLabel {
     FurnitureItemType type;
@@ -51,6 +58,27 @@ ui::ButtonNode EditButton(ui::Node parent, std::string name, const char* label) 
     auto button = Kit::Secondary(parent, std::move(name)).Size(kEditButtonWidth, kEditButtonHeight).Label(label);
     button.LabelText().Size(Theme::SmallSize);
     return button;
+}
+
+// A toggle on the secondary face whose mark, when on, is a strip under its label, as the main tabs show.
+ui::ToggleNode Toggle(ui::Node parent, std::string name, const char* label) {
+    auto toggle = ui::Toggle(parent, std::move(name)).Fill(Theme::Secondary).Label(label);
+    if (auto* text = toggle.gameObject()->transform()->Find("Label"))
+        text->gameObject()->GetComponent<engine::ui::Text>()->SetFontSize(Theme::SmallSize * 0.68f);
+    if (auto* mark = toggle.component()->graphic.Get()) {
+        mark->SetColor(Theme::Accent);
+        auto* rect = dynamic_cast<engine::RectTransform*>(mark->transform());
+        if (rect) {
+            ui::ApplyPreset(*rect, ui::BottomStretch);
+            rect->sizeDelta = {0, 5};
+        }
+    }
+    return toggle;
+}
+
+// The slider's parts come plain from the builder; the editor gives them the theme's gauge colours.
+void Tint(engine::Transform& part, engine::Color colour) {
+    if (auto* image = part.gameObject()->GetComponent<engine::ui::Image>()) image->SetColor(colour);
 }
 
 template <class S>
@@ -81,7 +109,8 @@ engine::Template BagRow(const char* name, int perRow) {
 }
 
 void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
-    auto menu = ui::Panel(canvas, "CategoryMenu").Anchor(ui::Centre).Size(900, 500).Fill(Theme::Panel).Shown(false);
+    // Between the zoom controls above, the bar below and the edit buttons on the right.
+    auto menu = ui::Panel(canvas, "CategoryMenu").Anchor(ui::Centre).Size(880, 470).At(-95, 0).Fill(Theme::Panel).Shown(false);
     editor.categoryMenu = menu.gameObject();
     editor.exitBagButton = Kit::Close(menu, "ButtonExitBag").component();
 
@@ -116,7 +145,7 @@ void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
         auto* group = Kit::ToggleGroup(collection, "Group");
         group->allowSwitchOff = true;
         for (const auto& category : *lists[m]) {
-            auto toggle = ui::Toggle(collection, category.label).Size(88, 44).Label(category.label);
+            auto toggle = Toggle(collection, category.label, category.label).Size(88, 44);
             toggle.component()->SetIsOnWithoutNotify(category.type == editor.currentFurnitureItemType);
             toggle.component()->SetGroup(group);
             toggle.gameObject()->AddComponent<HouseCategoryView>()->HouseCategory = category.type;
@@ -188,13 +217,26 @@ void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
     editor.fishDropButton = at("ButtonFishDrop", T::Drop, 170);
     editor.tutorialRemoveButton = at("ButtonTutorialRemove", T::Remove, -170);
     editor.tutorialPlaceButton = at("ButtonTutorialPlace", T::Place, 0);
-    auto foreground = ui::Toggle(actions, "ToggleForeground").Size(150, 44).Label(T::Foreground).Anchor(ui::Centre).At(330, 0);
+    auto foreground = Toggle(actions, "ToggleForeground", T::Foreground).Size(150, 44).Anchor(ui::Centre).At(330, 0);
     foreground.gameObject()->SetActive(false);
     editor.foregroundToggle = foreground.component();
 
     auto hint = ui::Panel(canvas, "ForegroundHint").Anchor(ui::Bottom).Size(520, 70).At(330, kBarHeight + 80).Fill(Theme::Veil).Shown(false);
     ui::Text(hint, "Text").Anchor(ui::Fill).Inset(12, 8, 12, 8).Value(HomeTexts::ForegroundHint).Size(Theme::SmallSize);
     editor.foregroundHint = hint.gameObject();
+}
+
+// Zooming out at the left, in at the right; the slider between runs the same way.
+void BuildZoomControls(TilemapController& editor, ui::Node canvas) {
+    auto zoom = ui::Row(canvas, "ZoomControls").Anchor(ui::TopLeft).Size(2 * kZoomWidth + kZoomTrack + 24, kZoomWidth).At(24, -16).Spacing(12);
+    editor.zoomOutButton = EditButton(zoom, "ButtonZoomOut", T::ZoomOut).Size(kZoomWidth, kZoomWidth).component();
+    auto slider = ui::Slider(zoom, "SliderZoom").Size(kZoomTrack, 28).Range(kZoomMin, kZoomMax).Value(1);
+    slider.component()->direction = engine::ui::SliderDirection::RightToLeft;
+    if (auto* track = slider.gameObject()->transform()->Find("Background")) Tint(*track, Theme::GaugeTrack);
+    Tint(*slider.component()->fillRect.Get(), Theme::Gauge);
+    Tint(*slider.component()->handleRect.Get(), Theme::Accent);
+    editor.zoomSlider = slider.component();
+    editor.zoomInButton = EditButton(zoom, "ButtonZoomIn", T::ZoomIn).Size(kZoomWidth, kZoomWidth).component();
 }
 
 void BuildSpawnPointMenu(TilemapController& editor, ui::Node canvas) {
@@ -209,7 +251,9 @@ void BuildSpawnPointMenu(TilemapController& editor, ui::Node canvas) {
 
 void HomeEditorView::BuildSlot(engine::GameObject& slot, float side) {
     ui::Picture(slot, "Icon").Anchor(ui::Centre).Size(side - 8, side - 8).Preserve().Decor();
-    ui::Text(slot, "Count").Anchor(ui::BottomRight).SizeDelta({side / 2, side / 3}).At(-2, 2).Size(Theme::SmallSize * 0.8f);
+    // Outlined, so the number reads over any picture.
+    auto count = ui::Text(slot, "Count").Anchor(ui::BottomRight).Pivot({1, 0}).SizeDelta({side * 0.7f, side * 0.5f}).At(-2, 0).Size(Theme::SmallSize * 0.8f).Align(engine::ui::TextAnchor::LowerRight).Overflow();
+    count.component()->SetOutline(true, Theme::Outline);
     ui::Text(slot, "Empty").Anchor(ui::Centre).SizeDelta({side, side}).Shown(false).Value("+").Size(Theme::BodySize).Colour(Theme::Muted);
 }
 
@@ -218,6 +262,7 @@ void HomeEditorView::Build(TilemapController& editor, engine::GameObject& root) 
     ui::Node canvas(root);
     BuildBars(editor, canvas);
     BuildEditButtons(editor, canvas);
+    BuildZoomControls(editor, canvas);
     BuildSpawnPointMenu(editor, canvas);
     BuildCategoryMenu(editor, canvas);
 }

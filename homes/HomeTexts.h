@@ -32,4 +32,6 @@ struct HomeEditorTexts {
     static constexpr const char* Indoor = "Indoor";
     static constexpr const char* Outdoor = "Outdoor";
     static constexpr const char* HouseBuilding = "House building";
+    static constexpr const char* ZoomIn = "+";
+    static constexpr const char* ZoomOut = "-";
 };

@@ -1,5 +1,6 @@
 #include "homes/HouseEditBars.h"
 
+#include "engine/assets/ComponentFactory.h"
 #include "engine/core/Time.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/SoundPlayer.h"
@@ -45,6 +46,47 @@ std::string RowName(int32_t row) {
     return "Cell " + std::to_string(first) + " to " + std::to_string(first + SLOTS_A_ROW - 1);
 }
 
+namespace {
+template <class Slot>
+void RegisterSlot(const char* name) {
+    engine::ComponentFactory::Register<Slot>(name)
+        .Field("holdTime", &Slot::holdTime)
+        .Field("soundType", &Slot::soundType)
+        .Field("emptyMarker", &Slot::emptyMarker)
+        .Field("backgroundNormal", &Slot::backgroundNormal)
+        .Field("backgroundRare", &Slot::backgroundRare);
+}
+}  // namespace
+
+void RegisterTemplateType() {
+    RegisterSlot<HouseFurnitureButtonOnShortcutBarView>("HouseFurnitureButtonOnShortcutBarView");
+    RegisterSlot<HouseFurnitureButtonOnShortcutFishBarView>("HouseFurnitureButtonOnShortcutFishBarView");
+    RegisterSlot<HouseFurnitureButtonView>("HouseFurnitureButtonView");
+    engine::ComponentFactory::Register<HouseFurnitureButtonOnShortcutBarRowView>(
+        "HouseFurnitureButtonOnShortcutBarRowView")
+        .Field("slots", &HouseFurnitureButtonOnShortcutBarRowView::slots);
+    engine::ComponentFactory::Register<HouseFurnitureButtonOnShortcutFishBarRowView>(
+        "HouseFurnitureButtonOnShortcutFishBarRowView")
+        .Field("slots", &HouseFurnitureButtonOnShortcutFishBarRowView::slots);
+    engine::ComponentFactory::Register<HomeFurnitureItemRowView>("HomeFurnitureItemRowView")
+        .Field("slots", &HomeFurnitureItemRowView::slots);
+    engine::ComponentFactory::Register<HomeShortcutBarBottomMenu>("HomeShortcutBarBottomMenu")
+        .Field("rows", &HomeShortcutBarBottomMenu::rows);
+    engine::ComponentFactory::Register<HomeFishShortcutBarBottomMenu>("HomeFishShortcutBarBottomMenu")
+        .Field("rows", &HomeFishShortcutBarBottomMenu::rows)
+        .Field("emptyPlaceHolder", &HomeFishShortcutBarBottomMenu::emptyPlaceHolder)
+        .Field("listGroup", &HomeFishShortcutBarBottomMenu::listGroup);
+    engine::ComponentFactory::Register<HouseCategoryView>("HouseCategoryView")
+        .Field("HouseCategory", &HouseCategoryView::HouseCategory);
+    engine::ComponentFactory::Register<HouseMainCategoryView>("HouseMainCategoryView")
+        .Field("HouseMainCategory", &HouseMainCategoryView::HouseMainCategory)
+        .Field("CurrentSubCategory", &HouseMainCategoryView::CurrentSubCategory);
+    engine::ComponentFactory::Register<BackgroundMode>("BackgroundMode")
+        .Field("playModeGroup", &BackgroundMode::playModeGroup)
+        .Field("editModeGroup", &BackgroundMode::editModeGroup)
+        .Field("positionWhenKeyboardShow", &BackgroundMode::positionWhenKeyboardShow);
+}
+
 }  // namespace HouseEditBars
 
 // ---- Slots ----
@@ -56,11 +98,19 @@ void HouseSlotBase::BindEntry(HouseEditBars::Tile entry, const char* emptyName, 
     if (!_entry) {
         if (emptyMarker) emptyMarker->SetActive(true);
         if (countText) countText->SetText("");
+        // No picture of the last entry on a recycled slot, and no blank face where a picture is missing.
+        if (iconImage) {
+            iconImage->SetSprite(nullptr);
+            iconImage->SetEnabled(false);
+        }
         gameObject()->SetName(emptyName);
         return;
     }
     if (emptyMarker) emptyMarker->SetActive(false);
-    if (iconImage) iconImage->SetSprite(std::move(icon));
+    if (iconImage) {
+        iconImage->SetEnabled(icon != nullptr);
+        iconImage->SetSprite(std::move(icon));
+    }
     gameObject()->SetName(std::move(filledName));
     const auto& kind = *_entry->AvatarBag()->FurnitureItem;
     if (iconBackground) iconBackground->SetSprite(kind.IsRare ? backgroundRare : backgroundNormal);

@@ -33,6 +33,8 @@ int32_t RowCount(size_t entries);
 // The name of row r's object: "Cell 4r to 4r+3".
 std::string RowName(int32_t row);
 inline constexpr int32_t SLOTS_A_ROW = 4;
+// The bars' slot views, the category markers and BackgroundMode, for templates that carry them.
+void RegisterTemplateType();
 inline constexpr float ROW_HEIGHT = 53;
 }  // namespace HouseEditBars
 

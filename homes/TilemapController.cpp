@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ComponentFactory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Grid.h"
@@ -149,6 +150,22 @@ void TilemapController::RemoveEntryById(int32_t index, uint64_t roomFurnitureId,
         }
         return;
     }
+}
+
+// ---- Templates ----
+
+// What a scene gives the editor: its pan limits, how far below the screen centre a new piece appears, the
+// grid overlay and the item root. The maps and widgets are built in code (BuildTileMaps, HomeEditorView).
+void TilemapController::RegisterTemplateType() {
+    engine::ComponentFactory::Register<TilemapController>(TemplateTypeName)
+        .Field("cameraLimitLeft", &TilemapController::cameraLimitLeft)
+        .Field("cameraLimitRight", &TilemapController::cameraLimitRight)
+        .Field("cameraLimitBottom", &TilemapController::cameraLimitBottom)
+        .Field("cameraLimitTop", &TilemapController::cameraLimitTop)
+        .Field("offSetForCameraPosition", &TilemapController::offSetForCameraPosition)
+        .Field("itemRootTransform", &TilemapController::itemRootTransform)
+        .Field("gridOverlay", &TilemapController::gridOverlay);
+    HouseEditBars::RegisterTemplateType();
 }
 
 // ---- The world page's operations ----

@@ -44,6 +44,9 @@ class GameWorldHomePageView;
 
 class TilemapController : public engine::Cloneable<TilemapController>, public engine::ui::IListViewDataSource {
 public:
+    static constexpr const char* TemplateTypeName = "TilemapController";
+    // The editor and the edit bars' components, with the scene data a template gives them.
+    static void RegisterTemplateType();
     using FurniturePtr = std::shared_ptr<Domain::Environment::EnvironmentFurniture>;
     using TilePtr = std::shared_ptr<Domain::House::TileBaseData>;
     using BagPtr = std::shared_ptr<Domain::Avatar::AvatarBag>;

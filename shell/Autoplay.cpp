@@ -170,12 +170,15 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         if (rest.empty() || error != std::errc{} || end != rest.data() + rest.size() || room == 0)
             return fail("join takes a room id (join 15)");
         step.Text = std::string(rest);
+    } else if (verb == "join-home") {
+        step.StepKind = PlayStep::Kind::JoinHome;
+        if (!rest.empty()) return fail("join-home takes nothing: it joins the player's own home");
     } else if (verb == "screenshot") {
         step.StepKind = PlayStep::Kind::Screenshot;
         if (rest.empty()) return fail("screenshot needs a file name");
         step.Text = std::string(rest);
     } else {
-        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, open, join, screenshot)");
+        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, open, join, join-home, screenshot)");
     }
     return step;
 }
@@ -399,6 +402,16 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                     return Outcome::Failed;
                 }
                 socket->JoinRoomTypeEnv(room, false, ::STOP);
+                NextStep();
+                return Outcome::Playing;
+            }
+            case PlayStep::Kind::JoinHome: {
+                auto* socket = SocketHandler::Instance();
+                if (!socket) {
+                    _message = _play.Name + ":" + std::to_string(step.Line) + ": no connection to join the own home";
+                    return Outcome::Failed;
+                }
+                socket->JoinRoomTypeHome(Domain::Enums::TutorialEnv::HOME_EVN);
                 NextStep();
                 return Outcome::Playing;
             }

@@ -12,6 +12,7 @@
 //                            for a window whose own way in is not built yet
 //   join ROOM                ask the server to join the public room of that id, for a room whose own way in
 //                            is not built yet
+//   join-home                ask the server to join the player's own home, as the way home asks
 //   screenshot FILE          write the frame as a PNG
 // tap, type and drag wait for their target as until does, with the default time. Seconds are the frame
 // clock's (the delta each frame is stepped with), which follows real time headless as in a window.
@@ -33,7 +34,7 @@ class Scene;
 }  // namespace engine
 
 struct PlayStep {
-    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, Screenshot };
+    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot };
     Kind StepKind = Kind::Wait;
     int Line = 0;
     // tap, until, drag: the object's name or path; type: the text; open: the screen; join: the room id;

@@ -66,6 +66,7 @@
 #include "world/effects/FishBehaviour.h"
 #include "world/effects/PotHighlightEffectView.h"
 #include "world/effects/WeatherControllerView.h"
+#include "homes/TilemapController.h"
 
 ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     _settings.Apply();
@@ -143,6 +144,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     PotHighlightEffectBlinkView::RegisterTemplateType();
     DrawLineColliderDebug::RegisterTemplateType();
     CombatEffectController::RegisterTemplateType();
+    TilemapController::RegisterTemplateType();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;
@@ -151,6 +153,22 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     if (shell.camera) shell.camera->cam = mainCamera;
     // The own avatar reads touches against where this camera shows it (up, down or neither).
     if (shell.world) shell.world->CameraForPlayMode = mainCamera;
+    // The home editor's camera draws over this one while a home is edited, under the object its pans move;
+    // the editor takes this camera's place when it starts and hands its own back when it ends. This camera
+    // stays on: the room's backdrop hangs under it.
+    if (shell.world) {
+        engine::GameObject* editMover = _scene->CreateObject("GameEditCameraObjectForMoving");
+        editMover->persistent = true;
+        engine::GameObject* editObject = _scene->CreateObject("Edit Camera", editMover->transform());
+        auto* editCamera = editObject->AddComponent<engine::Camera>();
+        editCamera->backgroundColor = mainCamera->backgroundColor;
+        editCamera->depth = mainCamera->depth + 1;
+        editObject->SetActive(false);
+        shell.world->GamePlayCameraObjectForMoving = cameraObject;
+        shell.world->GameEditCamera = editObject;
+        shell.world->GameEditCameraObjectForMoving = editMover;
+        shell.world->CameraForEditMode = editCamera;
+    }
     // The header's zoom sets the drawing camera's size; the environment layer follows it in depth.
     if (shell.world && shell.world->HeaderTopGroupAView) {
         auto* header = shell.world->HeaderTopGroupAView.Get();

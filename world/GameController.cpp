@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Culture.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
@@ -201,6 +202,9 @@ void GameController::SetStatusOfTopView(bool isShowing) {
     if (HeaderTopGroupAView)
         HeaderTopGroupAView->transform()->SetLocalScale(isShowing ? engine::Vector3::One()
                                                                   : engine::Vector3{});
+    // A screen canvas sets its own scale every frame, so the header's canvas is switched off as well.
+    if (auto* canvas = HeaderTopGroupAView ? HeaderTopGroupAView->GetComponent<engine::ui::Canvas>() : nullptr)
+        canvas->SetEnabled(isShowing);
 }
 
 void GameController::Bind() {

@@ -373,4 +373,18 @@ TEST(AutoplayRoadTest, ThePrivateChatIsPhotographedWithAConversation) {
     EXPECT_EQ(frame->width(), 1136);
     // The window's panel in the middle of the screen.
     EXPECT_TRUE(About(testsupport::PixelAt(*frame, 568, 120), 33, 41, 56)) << "no chat window in the middle";
+// The home editor, reached from the title page into the own home: its bars and zoom, its categorised bag,
+// a piece taken from the bar, and that piece placed.
+TEST(AutoplayRoadTest, TheHomeEditorIsPhotographedWithItsBarsBagAndAPiecePlaced) {
+    PlayAndCheckPictures("home-editor.play",
+                         {"home-editor.png", "home-editor-bag.png", "home-editor-piece.png", "home-editor-placed.png"},
+                         [](const engine::Texture2D& frame) {
+                             // The header is away while the home is edited: no coin mark where its balances
+                             // stand, left of the edit buttons.
+                             int coin = 0;
+                             for (int y = 8; y < 64; ++y)
+                                 for (int x = 760; x < 960; ++x)
+                                     coin += About(testsupport::PixelAt(frame, x, y), 255, 204, 64);
+                             EXPECT_EQ(coin, 0) << "the header's balances show over the editor";
+                         });
 }

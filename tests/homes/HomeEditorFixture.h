@@ -111,9 +111,12 @@ protected:
         editor->editCamera = camera;
         editor->editCameraObjectForMoving = mover;
         editor->itemRootTransform = scene.CreateObject("Items", editor->transform())->transform();
+        BeforeBind();
         editor->Bind(nullptr);
         Step(1);
     }
+    // For a test that gives the editor its widgets, which Bind subscribes to.
+    virtual void BeforeBind() {}
     void TearDown() override {
         SceneDirector::NoNeedRestartGame = false;
         EventCenter::ResetForTests();

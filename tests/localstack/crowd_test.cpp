@@ -104,6 +104,84 @@ TEST_F(CrowdTest, ItsMembersArriveWalkChangeFloorsAndTalkWhereARealPlayerSeesThe
     }
 }
 
+// Each member wears its own look drawn from the starter pieces: the skin and the eyes always, the other
+// parts on or off, one of several when the starter offers more; the same member wears the same at every
+// run whatever the crowd's seed, and the room sees each member in its look.
+TEST_F(CrowdTest, ItsMembersWearVariedLooksDrawnFromTheStarterPieces) {
+    const World shipped = World::FromFile(QM_LOCALSTACK_WORLD);
+    auto piece = [](uint64_t id, Category::CategoryType part) {
+        Avatar avatar;
+        avatar.set_avatar_id(id);
+        avatar.mutable_category()->set_category_type(part);
+        return avatar;
+    };
+    auto ids = [](const std::vector<Avatar>& looks) {
+        std::vector<uint64_t> out;
+        for (const auto& p : looks) out.push_back(p.avatar_id());
+        return out;
+    };
+    std::set<uint64_t> starter;
+    for (const auto& p : shipped.starter.avatars) starter.insert(p.avatar_id());
+    std::set<std::vector<uint64_t>> looks;
+    for (uint32_t member = 0; member < 16; ++member) {
+        const auto look = ids(Crowd::Looks(shipped.starter.avatars, member));
+        EXPECT_EQ(look, ids(Crowd::Looks(shipped.starter.avatars, member))) << member;
+        for (uint64_t id : look) EXPECT_TRUE(starter.contains(id)) << id;
+        EXPECT_NE(std::find(look.begin(), look.end(), 1u), look.end()) << "member " << member << " has no skin";
+        EXPECT_NE(std::find(look.begin(), look.end(), 11u), look.end()) << "member " << member << " has no eyes";
+        looks.insert(look);
+    }
+    EXPECT_GE(looks.size(), 6u) << "sixteen members in too few looks";
+
+    // Of two hairs offered, both are worn by someone, and never both at once.
+    const std::vector<Avatar> two{piece(1, Category::SKIN), piece(21, Category::HAIR), piece(22, Category::HAIR)};
+    std::set<uint64_t> hairs;
+    for (uint32_t member = 0; member < 32; ++member) {
+        const auto look = ids(Crowd::Looks(two, member));
+        EXPECT_LE(look.size(), 2u);
+        for (uint64_t id : look) hairs.insert(id);
+    }
+    EXPECT_EQ(hairs, (std::set<uint64_t>{1, 21, 22}));
+    EXPECT_TRUE(Crowd::Looks({}, 3).empty());
+
+    // The room sees each member in its look, at its arrival and when a player comes later.
+    Watch();
+    Crowd crowd(lobby, {6, kPark}, 99);
+    Keep(crowd.Start());
+    std::map<uint64_t, std::vector<uint64_t>> arrived;
+    for (const auto& response : seen)
+        for (const auto& user : response.user_add().users()) {
+            std::vector<uint64_t> worn;
+            for (const auto& p : user.avatars()) worn.push_back(p.avatar_id());
+            arrived[user.user_id()] = worn;
+        }
+    ASSERT_EQ(arrived.size(), 6u);
+    std::set<std::vector<uint64_t>> distinct;
+    for (const auto& [user, worn] : arrived) distinct.insert(worn);
+    EXPECT_GE(distinct.size(), 3u) << "six members dressed alike";
+
+    const ConnectionId late = lobby.Open();
+    Request login;
+    login.mutable_login()->set_firebase_id_token("guest:late");
+    lobby.Handle(late, login);
+    Request join;
+    join.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::ENV);
+    join.mutable_join_room()->mutable_room_key()->set_id(kPark);
+    size_t matched = 0;
+    for (const auto& message : lobby.Handle(late, join)) {
+        if (message.to != late) continue;
+        for (const auto& user : message.response.user_add().users()) {
+            auto found = arrived.find(user.user_id());
+            if (found == arrived.end()) continue;
+            std::vector<uint64_t> worn;
+            for (const auto& p : user.avatars()) worn.push_back(p.avatar_id());
+            EXPECT_EQ(worn, found->second) << user.user_id();
+            ++matched;
+        }
+    }
+    EXPECT_EQ(matched, 6u);
+}
+
 TEST(CrowdWorld, TheWorldFileSizesTheCrowdAndNamesAKnownRoom) {
     const World shipped = World::FromFile(QM_LOCALSTACK_WORLD);
     EXPECT_EQ(shipped.crowd.players, 0) << "the shipped world plays without a crowd";

@@ -280,7 +280,8 @@ TEST_F(LocalPlay, HomeIsAGreenhouseOthersCanFavour) {
         EXPECT_TRUE(home.user().has_user_combat());
         EXPECT_EQ(home.create_home_function(), CreateHome::PLANT);
         EXPECT_GT(home.max_x(), 0);
-        EXPECT_LT(home.min_y(), home.max_y());
+        // The furnished height: max_y its top edge, above min_y, its bottom edge (y grows downwards).
+        EXPECT_GT(home.min_y(), home.max_y());
         const auto levels = client->NextOf(Response::kCraftLevelPlant);
         ASSERT_TRUE(levels);
         ASSERT_EQ(levels->craft_level_plant().craft_levels_size(), 3);

@@ -23,6 +23,25 @@ const std::vector<std::string>& Crowd::Lines() {
     return lines;
 }
 
+std::vector<Avatar> Crowd::Looks(const std::vector<Avatar>& starter, uint32_t member) {
+    // A fixed mix of the member's number, so that a look does not depend on the crowd's random stream.
+    uint64_t bits = (member + 1) * 0x9E3779B97F4A7C15ull;
+    bits = (bits ^ (bits >> 31)) * 0xBF58476D1CE4E5B9ull;
+    bits ^= bits >> 29;
+    std::map<Category::CategoryType, std::vector<const Avatar*>> byPart;
+    for (const Avatar& piece : starter) byPart[piece.category().category_type()].push_back(&piece);
+    std::vector<Avatar> looks;
+    for (const auto& [part, pieces] : byPart) {
+        const bool always = part == Category::SKIN || part == Category::EYE;
+        const bool worn = always || (bits & 1) != 0;
+        bits >>= 1;
+        const size_t pick = bits % pieces.size();
+        bits /= pieces.size();
+        if (worn) looks.push_back(*pieces[pick]);
+    }
+    return looks;
+}
+
 Crowd::Crowd(Lobby& lobby, CrowdSetting setting, uint32_t seed)
     : _lobby(lobby), _setting(setting), _random(seed) {}
 
@@ -44,6 +63,7 @@ std::vector<Outgoing> Crowd::Start() {
         Request login;
         login.mutable_login()->set_firebase_id_token("dev:crowd-" + std::to_string(i + 1));
         Send(added, login, out);
+        _lobby.Dress(added.id, Looks(_lobby.StarterLooks(), static_cast<uint32_t>(i)));
         Request join;
         join.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::ENV);
         join.mutable_join_room()->mutable_room_key()->set_id(_setting.room);

@@ -2,7 +2,7 @@
 // Players of the stand-in's own that fill a room, so that a client can be tried and measured in a busy
 // one. Each signs in and joins like a client, through the lobby's own requests, then walks between
 // points near where it arrived, changes floors now and then and says a line every few seconds. To the
-// real clients in the room they are players like any other; what the lobby tells the crowd itself is read
+// real clients in the room they are players like any other, each dressed its own way; what the lobby tells the crowd itself is read
 // for its own position and dropped.
 
 #include <cstdint>
@@ -30,6 +30,10 @@ public:
 
     // Lines a member says, one picked at random each time.
     static const std::vector<std::string>& Lines();
+    // What member `member` (from 0) wears, drawn from the world file's starter pieces and the same at every
+    // run: always the skin and the eyes, each other part worn or left off, and of a part the starter
+    // offers several of, one of them.
+    static std::vector<Avatar> Looks(const std::vector<Avatar>& starter, uint32_t member);
 
 private:
     struct Member {

@@ -1036,8 +1036,9 @@ void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
     model->set_home_spawn_y(room.spawn.y);
     *model->mutable_user() = owner->second.user;
     model->set_max_x(room.maxX);
-    model->set_min_y(room.minY);
-    model->set_max_y(room.maxY);
+    // The furnished height, y growing downwards: max_y names its top edge, min_y its bottom edge.
+    model->set_min_y(room.maxY);
+    model->set_max_y(room.minY - HomeHeadroomPixels);
     model->set_max_user_size(room.maxUsers);
     model->set_create_home_function(home.houseType);
     out.push_back({from, std::move(setting)});

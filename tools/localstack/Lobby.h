@@ -48,6 +48,13 @@ public:
     // Longest chat line relayed; longer ones are dropped.
     size_t MaxChatBytes = 512;
 
+    // For the stand-in's crowd: the starter pieces its looks are drawn from, and a signed-in member dressed
+    // in its look, as its room sees it from its next join on.
+    const std::vector<Avatar>& StarterLooks() const { return _world.starter.avatars; }
+    void Dress(ConnectionId member, const std::vector<Avatar>& looks);
+    // How far above its highest walking row a home may be furnished, in room pixels.
+    static constexpr int32_t HomeHeadroomPixels = 384;
+
 private:
     struct RoomRef {
         RoomKey::RoomType type = RoomKey::ENV;

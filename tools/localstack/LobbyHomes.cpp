@@ -42,6 +42,15 @@ Bag Lobby::BagOf(uint64_t furniId, int32_t qty) const {
     bag.set_bag_id(furniId);
     bag.set_bag_qty(qty);
     if (auto kind = _world.furni.find(furniId); kind != _world.furni.end()) *bag.mutable_furni() = kind->second;
+    // The bag's pictures lie in the furniture atlas of the home's pictures, named as the kind's template
+    // without its order number ("Lamp-3" is "Furniture/Lamp"), unless the world file names another.
+    const std::string& thumbnail = bag.furni().furni_thumbnail_path();
+    if (bag.has_furni() && thumbnail.find('/') == std::string::npos) {
+        const size_t dash = thumbnail.rfind('-');
+        const bool numbered = dash != std::string::npos && dash + 1 < thumbnail.size() &&
+                              thumbnail.find_first_not_of("0123456789", dash + 1) == std::string::npos;
+        bag.mutable_furni()->set_furni_thumbnail_path("Furniture/" + (numbered ? thumbnail.substr(0, dash) : thumbnail));
+    }
     return bag;
 }
 
@@ -196,8 +205,9 @@ void Lobby::HomeSetting(ConnectionId from, Session& session, const Request::Home
         model->set_home_lock(home->locked);
         if (auto owner = _players.find(home->ownerId); owner != _players.end()) *model->mutable_user() = owner->second.user;
         model->set_max_x(home->maxX);
-        model->set_min_y(home->minY);
-        model->set_max_y(home->maxY);
+        // As the join tells it: max_y the top edge of the furnished height, min_y its bottom edge.
+        model->set_min_y(home->maxY);
+        model->set_max_y(home->minY - HomeHeadroomPixels);
         model->set_max_user_size(home->maxUsers);
         model->set_create_home_function(_world.home.houseType);
     }
