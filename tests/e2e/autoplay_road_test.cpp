@@ -373,6 +373,8 @@ TEST(AutoplayRoadTest, ThePrivateChatIsPhotographedWithAConversation) {
     EXPECT_EQ(frame->width(), 1136);
     // The window's panel in the middle of the screen.
     EXPECT_TRUE(About(testsupport::PixelAt(*frame, 568, 120), 33, 41, 56)) << "no chat window in the middle";
+}
+
 // The home editor, reached from the title page into the own home: its bars and zoom, its categorised bag,
 // a piece taken from the bar, and that piece placed.
 TEST(AutoplayRoadTest, TheHomeEditorIsPhotographedWithItsBarsBagAndAPiecePlaced) {
