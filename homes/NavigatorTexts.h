@@ -57,14 +57,25 @@ struct HomeFilterTexts {
     const char* modes[3] = {"Active", "Friends", "Favourites"};
 };
 
+struct HomeSettingTexts {
+    const char* title = "Home settings";
+    const char* locked = "Locked";
+    const char* open = "Open";
+    const char* spawnPoint = "Move spawn point";
+    const char* changeName = "Rename";
+    const char* changeCategory = "Category";
+    const char* removeAll = "Clear furniture";
+    const char* deleteHome = "Delete home";
+    const char* renameTitle = "Rename home";
+    const char* categoryTitle = "Home category";
+    const char* confirm = "OK";
+    const char* cancel = "Cancel";
+};
+
 // Titles of the windows that only have a stand-in yet.
 struct HomeStandInTexts {
-    const char* filter = "Filter homes";
-    const char* search = "Find a home";
     const char* createHome = "New home";
     const char* createHomeConfirm = "Buy this home";
-    const char* typeSelect = "Home category";
-    const char* changeName = "Rename home";
 };
 
 struct NavigatorTextTable {
@@ -74,6 +85,7 @@ struct NavigatorTextTable {
     HomeListTexts lists;
     HomeSearchTexts search;
     HomeFilterTexts filter;
+    HomeSettingTexts settings;
     HomeStandInTexts standIns;
 };
 inline constexpr NavigatorTextTable NavigatorTexts{};

@@ -2,7 +2,6 @@
 
 #include "homes/NavigatorTexts.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/PendingWindow.h"
 #include "world/GameController.h"
 
 void SubPageHomeListWindowTransition::Bind(SubPageHomeListWindowView& view) {
@@ -18,15 +17,17 @@ void SubPageOtherUserHomeListWindowTransition::Bind(SubPageOtherUserHomeListWind
 
 void RegisterHomeSubPages(std::string_view folder) {
     const auto& T = NavigatorTexts.standIns;
-    RegisterPendingScreen<SubPageSettingHomeTransition>(folder);
+    RegisterViewScreen<SubPageSettingHomeTransition, SubPageSettingHomeView>(folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageHomeInfoTransition, SubPageHomeInfoView>(folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageWorldHomeFilterWindowTransition>(folder, T.filter);
-    RegisterStandInScreen<SubPageSearchHomeWindowTransition>(folder, T.search);
+    RegisterViewScreen<SubPageWorldHomeFilterWindowTransition, SubPageWorldHomeFilterWindowView>(
+        folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageSearchHomeWindowTransition, SubPageHomeSearchView>(folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageHomeListWindowTransition, SubPageHomeListWindowView>(folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageOtherUserHomeListWindowTransition, SubPageOtherUserHomeListWindowView>(
         folder, {{}, 0, false, true});
     RegisterStandInScreen<SubPageHomeCreateWindowTransition>(folder, T.createHome);
     RegisterStandInScreen<SubPageHomeCreateWindowConfirmTransition>(folder, T.createHomeConfirm);
-    RegisterStandInScreen<SubPageHomeTypeSelectWindowTransition>(folder, T.typeSelect);
-    RegisterStandInScreen<SubPageChangeHomeNameTransition>(folder, T.changeName);
+    RegisterViewScreen<SubPageHomeTypeSelectWindowTransition, SubPageHomeTypeSelectWindowView>(
+        folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageChangeHomeNameTransition, SubPageSettingHomeChangeNameView>(folder, {{}, 0, false, true});
 }

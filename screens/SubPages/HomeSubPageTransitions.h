@@ -14,30 +14,43 @@
 #include "homes/SubPageHomeInfoView.h"
 #include "homes/SubPageHomeInfoViewModel.h"
 #include "homes/SubPageHomeListWindowView.h"
+#include "homes/SubPageHomeSearchView.h"
+#include "homes/SubPageHomeTypeSelectWindowView.h"
+#include "homes/SubPageSettingHomeView.h"
 #include "homes/SubPageSettingHomeViewModel.h"
+#include "homes/SubPageWorldHomeFilterWindowView.h"
 #include "net/Domain/Home/HomeRoom.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 
-using SettingHomeScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears,
+// Bound only when a model was handed in; opened without one it shows unbound.
+using SettingHomeScreen = ScreenTransition<CommonSubPageTransition, SubPageSettingHomeView, ScreenLoad::Clears,
                                            std::shared_ptr<SubPageSettingHomeViewModel>>;
 class SubPageSettingHomeTransition final : public SettingHomeScreen {
 public:
     using SettingHomeScreen::Datum;
+
+protected:
+    void Bind(SubPageSettingHomeView& view) override {
+        if (Datum<0>()) view.Bind(Datum<0>());
+    }
 };
 
 // The navigator's filter: the categories and the mode index.
 using HomeFilter = std::pair<std::vector<Domain::Home::HomeCategoryEnum>, int32_t>;
-using HomeFilterScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, HomeFilter,
-                                          engine::rx::Observer<HomeFilter>>;
+using HomeFilterScreen = ScreenTransition<CommonSubPageTransition, SubPageWorldHomeFilterWindowView,
+                                          ScreenLoad::Clears, HomeFilter, engine::rx::Observer<HomeFilter>>;
 class SubPageWorldHomeFilterWindowTransition final : public HomeFilterScreen {
 public:
     using HomeFilterScreen::Datum;
 };
 
 class SubPageSearchHomeWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageHomeSearchView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageHomeSearchView& view) override { view.Bind(); }
+};
 
 // The own homes, of whoever plays when it opens.
 class SubPageHomeListWindowTransition final
@@ -73,9 +86,15 @@ public:
 };
 
 class SubPageHomeTypeSelectWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageHomeTypeSelectWindowView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageHomeTypeSelectWindowView& view) override { view.Bind(); }
+};
 
 class SubPageChangeHomeNameTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageSettingHomeChangeNameView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageSettingHomeChangeNameView& view) override { view.Bind(); }
+};
 
 void RegisterHomeSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -22,7 +22,9 @@
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/navigation/Windows.h"
+#include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "shell/overlays/CommonPopupTransition.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"
@@ -145,6 +147,24 @@ protected:
         response.mutable_home_pin()->set_home_id(home);
         response.mutable_home_pin()->set_home_pin(pinned);
         Answer<std::pair<uint64_t, bool>>(response, QMGameEvent::GAME_HOME_PIN_RESULT);
+    }
+
+    int TopPopup() const {
+        auto* common = dynamic_cast<CommonPopupTransition*>(controller->CurrentPopupTransition().get());
+        return common ? common->ID() : -1;
+    }
+    void AnswerTopPopup() {
+        auto* popup = controller->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
+        ASSERT_NE(popup, nullptr);
+        popup->ButtonNodes().front().second->Click();
+        Frames(4);
+    }
+    // The settings of a home the player owns, as the world controller keeps them.
+    void HoldHomeSettings(const std::string& name, bool locked, bool insideFurniture = false,
+                          Networks::Factory::EnumHouseType type = Networks::Factory::EnumHouseType::None) {
+        world->HomeSettingResponse.emplace(500, name, Domain::Home::HomeCategoryEnum::PARTY, 10, 10.f, 10.f, 0.f, 0.f,
+                                           world->CurrentUserProfile, locked, engine::Vector2Int{3, 4},
+                                           engine::Color::White(), insideFurniture, false, type);
     }
 
     testing_support::TempFolder data;
