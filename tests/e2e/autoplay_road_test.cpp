@@ -320,3 +320,8 @@ TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
 TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-hats.png"});
 }
+
+// The navigator from the landing page: the town's banners, the own homes and the public homes.
+TEST(AutoplayRoadTest, TheNavigatorsTabsArePhotographed) {
+    PlayAndCheckPictures("navigator.play", {"navigator-town.png", "navigator-my-homes.png", "navigator-homes.png"});
+}

@@ -10,6 +10,7 @@
 #include "homes/NavigatorTexts.h"
 #include "homes/SubPageHomeInfoView.h"
 #include "homes/SubPageNavigatorSelectView.h"
+#include "homes/SubPageTutorialNavigatorHighlightViews.h"
 #include "homes/WorldBannerItemListView.h"
 #include "homes/WorldHomeItemListView.h"
 #include "tests/homes/NavigatorFixture.h"
@@ -322,4 +323,48 @@ TEST_F(NavigatorTest, TheInfoCardOffersAPinOnlyForOwnHomesAndFollowsPinsOfItsHom
     }
 }
 
+TEST_F(NavigatorTest, TheMyHomeHighlightShowsRedFarmhouseAndAddsEveryListThatComes) {
+    auto* view = scene.CreateObject("Highlight")->AddComponent<SubPageTutorialNavigatorMyHomeInsideHighlightView>();
+    view->gameObject()->SetActive(true);
+    view->Bind();
+    auto search = NextOf(Request::kHomeSearch);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->home_search().mode(), Request_HomeSearch::USER);
+    EXPECT_EQ(search->home_search().user_id(), Own);
+    EXPECT_EQ(view->_homeNameText->text(), "Red Farmhouse");
+    EXPECT_FALSE(view->_highlightGroup->activeSelf());
+    AnswerHomes({{1, "Cottage"}});
+    AnswerHomes({{2, "Barn"}});
+    ASSERT_EQ(view->Homes().size(), 2u);
+    EXPECT_EQ(view->Homes()[1]->HomeDescription(), "Barn");
+    EXPECT_EQ(view->_homeNameText->text(), "Red Farmhouse");
+    EXPECT_TRUE(view->_highlightGroup->activeSelf());
+    EXPECT_FALSE(view->_loadingGroup->activeSelf());
+}
+
+TEST_F(NavigatorTest, AtStep116EveryHighlightBannerJoinsTheGreenhouse) {
+    auto* tutorial = TutorialController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T0_16_FOREST_NavigatorGreenHouse);
+    auto* forest = scene.CreateObject("Forest")->AddComponent<SubPageTutorialNavigatorForestInsideHighlightView>();
+    forest->Bind(std::make_shared<SubPageNavigatorSelectViewModel>(Own));
+    ASSERT_TRUE(forest->_highlightedBanner->ViewModel());
+    EXPECT_EQ(forest->_highlightedBanner->ViewModel()->World.UniqueID, 3u);
+
+    auto* view = scene.CreateObject("Greenhouse")->AddComponent<SubPageTutorialNavigatorInsideHighlightView>();
+    view->gameObject()->SetActive(true);
+    view->Bind(std::make_shared<SubPageNavigatorSelectViewModel>(Own));
+    ASSERT_TRUE(view->_highlightedBanner->ViewModel());
+    EXPECT_EQ(view->_highlightedBanner->ViewModel()->World.UniqueID, GreenHouse);
+    EXPECT_EQ(view->_bannerContent->transform()->childCount(), 5);
+    auto* park = view->_bannerContent->transform()->GetChild(4)->gameObject()->GetComponent<WorldBannerItemListView>();
+    ASSERT_NE(park, nullptr);
+    park->_bannerButton->Click();
+    auto join = NextOf(Request::kJoinRoom);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->join_room().room_key().room_type(), ::RoomKey::HOME);
+    EXPECT_EQ(join->join_room().room_key().id(), GreenHouse);
+}
+
 }  // namespace
+
