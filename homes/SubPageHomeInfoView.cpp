@@ -59,7 +59,6 @@ void SubPageHomeInfoView::Bind(std::shared_ptr<SubPageHomeInfoViewModel> viewMod
     _ownerText->SetText(std::string(T.owner) + ": " + _viewModel->UserOwner);
     _favouriteText->SetText(std::string(T.favourites) + ": " + std::to_string(_viewModel->FavouriteUserCount));
     _nameText->SetText(_viewModel->Description);
-    StartRoutine(ButtonsRoutine());
 }
 
 engine::Routine SubPageHomeInfoView::ButtonsRoutine() {
@@ -89,6 +88,7 @@ engine::Routine SubPageHomeInfoView::Open() {
         EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeInfoView::ListenerHomePinResult);
     }
     co_await InstantWindow::Open();
+    if (_viewModel) StartRoutine(ButtonsRoutine());
 }
 
 engine::Routine SubPageHomeInfoView::Close() {

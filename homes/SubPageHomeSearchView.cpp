@@ -53,7 +53,6 @@ void SubPageHomeSearchView::Bind() {
     _listGroup->SetActive(false);
     _loadingGroup->SetActive(false);
     _rows.clear();
-    _input->ActivateInputField();
     _list->SetDataSource(this);
     _subscriptions.Add(_list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
         if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
@@ -68,6 +67,8 @@ engine::Routine SubPageHomeSearchView::Open() {
         EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeSearchView::ListenerHomePinResult);
     }
     co_await InstantWindow::Open();
+    // The keyboard opens with the window.
+    _input->ActivateInputField();
 }
 
 void SubPageHomeSearchView::OnValueChange(const std::string&) {

@@ -129,7 +129,12 @@ void SubPageNavigatorSelectView::Bind(std::shared_ptr<SubPageNavigatorSelectView
     _subscriptions.Add(_spinner->ObservableRefresh().Subscribe([self](const bool&) {
         if (self) self->OnRefresh();
     }));
-    StartRoutine(Opening());
+}
+
+// The kept tab is pressed once the window shows.
+engine::Routine SubPageNavigatorSelectView::Open() {
+    co_await InstantWindow::Open();
+    if (_viewModel) StartRoutine(Opening());
 }
 
 engine::Routine SubPageNavigatorSelectView::Opening() {
@@ -235,6 +240,8 @@ void SubPageNavigatorSelectView::OnReloadMyHomes() {
     _homesTopGroup->SetActive(false);
     if (!_viewModel || _viewModel->ListMyHomeItemViewModels.empty()) {
         _list->ClearAll();
+        // The placeholder has its own create button; one is enough.
+        _myHomesTopGroup->SetActive(false);
         _myHomePlaceholder->SetActive(true);
     } else {
         _myHomePlaceholder->SetActive(false);

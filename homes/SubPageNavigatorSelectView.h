@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::ui::Button> _closeButton;
 
     void Bind(std::shared_ptr<SubPageNavigatorSelectViewModel> viewModel);
+    engine::Routine Open() override;
     const std::shared_ptr<SubPageNavigatorSelectViewModel>& ViewModel() const { return _viewModel; }
     const Filter& ConditionForSearch() const { return _conditionForSearch; }
     // Where the filter window answers.

@@ -47,11 +47,11 @@ protected:
         RegisterHeaderSubPages(Folder);
         RegisterHomeSubPages(Folder);
         world = GameController::Instance();
+        Frames(1);  // the world controller starts with a signed-out profile
         world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
             Own, "Me", true, Domain::Enums::UserPermission::Normal, false, "", "", false, GreenHouse, 0, 0, 0,
             std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
         world->ListWorldViewModels = LoginWorlds();
-        Frames(1);
         socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
         socket->SetPort(server.Port());
         socket->StartToConnect("127.0.0.1");

@@ -131,6 +131,7 @@ TEST_F(NavigatorTest, AnEmptyAnswerShowsThePlaceholderOfItsModeAndAListOnTheTown
     EXPECT_TRUE(view->_bannerGroup->activeSelf());
 
     view->ClickHomeTab();
+    ASSERT_TRUE(NextOf(Request::kHomeSearch));  // the kept filter's
     view->FilterObserver().OnNext({{HomeCategoryEnum::TRADING}, 1});
     auto search = NextOf(Request::kHomeSearch);
     ASSERT_TRUE(search);
@@ -145,6 +146,7 @@ TEST_F(NavigatorTest, AnEmptyAnswerShowsThePlaceholderOfItsModeAndAListOnTheTown
 TEST_F(NavigatorTest, AModeTheFilterDoesNotOfferNeverBecomesAUserOrTermSearch) {
     auto* view = Open();
     view->ClickHomeTab();
+    ASSERT_TRUE(NextOf(Request::kHomeSearch));
     for (int32_t mode : {3, 4, -1}) {
         view->FilterObserver().OnNext({{}, mode});
         auto search = NextOf(Request::kHomeSearch);
@@ -264,7 +266,9 @@ TEST_F(NavigatorTest, TheForestBeforeTheQuestTutorialIsTheTutorialForest) {
 
 TEST_F(NavigatorTest, AFeaturedHouseIsJoinedAsAHome) {
     auto* view = Open();
-    Banners(*view)[0]->_bannerButton->Click();
+    auto banners = Banners(*view);
+    ASSERT_EQ(banners.size(), 5u);
+    banners[0]->_bannerButton->Click();
     auto join = NextOf(Request::kJoinRoom);
     ASSERT_TRUE(join);
     EXPECT_EQ(join->join_room().room_key().room_type(), ::RoomKey::HOME);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -107,7 +108,9 @@ TEST_F(LocalHomeList, OwnAndOtherPlayersHomesCarryTheAskersPin) {
     EXPECT_FALSE(others[0].home_pin());
     auto moved = Pin(*a.client, b.homeId);
     ASSERT_TRUE(moved && moved->home_pin().home_pin());
-    EXPECT_FALSE(Search(*a.client, Request::HomeSearch::USER, a.userId)[0].home_pin());
+    own = Search(*a.client, Request::HomeSearch::USER, a.userId);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_FALSE(own[0].home_pin());
     auto unpinned = Pin(*a.client, b.homeId);
     ASSERT_TRUE(unpinned);
     EXPECT_FALSE(unpinned->home_pin().home_pin());
