@@ -9,6 +9,7 @@
 #include "homes/NavigatorTexts.h"
 #include "homes/WorldBannerItemListView.h"
 #include "homes/WorldHomeItemListView.h"
+#include "engine/core/Scene.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
@@ -31,6 +32,9 @@ void SubPageNavigatorSelectView::Build() {
     auto body = window.Body();
 
     auto tabs = Kit::TabBar(body, "Tabs", {T.world, T.homes, T.myHomes});
+    // The shown tab on the accent face, so its white label stays readable.
+    for (auto& tab : tabs)
+        if (tab->graphic) tab->graphic->SetColor(Kit::Theme::Primary);
     _worldTab = tabs[0].Size(200, 48).OnChanged(this, [this](bool on) {
         if (on) ClickWorldTab();
     });
@@ -266,7 +270,10 @@ void SubPageNavigatorSelectView::OnRefresh() {
 }
 
 void SubPageNavigatorSelectView::OnClose() {
-    auto* router = PageRouter::Instance();
+    // Looked up, not made: a scene without a router has no page change running (and making one would
+    // restart the game). Once a tap, never a frame.
+    auto* scene = engine::Scene::Current();
+    auto* router = scene ? scene->FindObjectOfType<PageRouter>() : nullptr;
     if (router && router->IsTransiting().Value()) return;
     engine::pool::DespawnChildren(_bannerContent->transform());
     if (auto* popups = PopupController::Instance()) popups->CloseAllStartAsRoutine();

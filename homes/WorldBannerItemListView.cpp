@@ -29,8 +29,10 @@ void WorldBannerItemListView::BuildBanner(engine::GameObject& root) {
                       .OnClick(this, &WorldBannerItemListView::OnClickBanner);
     _bannerButton = button;
     _bannerImage = ui::Picture(button, "BannerImage").Anchor(ui::Fill).Inset(4).Preserve().Decor().component();
-    _nameText = ui::Text(button, "NameText").Anchor(ui::BottomStretch).Height(34).Size(Kit::Theme::SmallSize)
-                    .Colour(Kit::Theme::Label).Fill(Kit::Theme::Veil).component();
+    // The name on a plate along the picture's foot.
+    auto plate = ui::Panel(button, "NamePlate").Anchor(ui::Fill).Inset(4, 108, 4, 4).Fill(Kit::Theme::Veil);
+    _nameText = ui::Text(plate, "NameText").Anchor(ui::Fill).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Label)
+                    .component();
     auto count = ui::Panel(button, "CountGroup").Anchor(ui::TopRight).Size(72, 30).At(-6, -6).Fill(Kit::Theme::Veil);
     _countGroup = count.gameObject();
     _countText = ui::Text(count, "CountText").Anchor(ui::Fill).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Coin)

@@ -1,12 +1,16 @@
 #include "homes/WorldBannerItemListViewModel.h"
 
+#include "engine/core/Scene.h"
 #include "net/SocketHandler.h"
 #include "shell/navigation/PageRouter.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 
 void WorldBannerItemListViewModel::OnClickBanner() {
-    auto* router = PageRouter::Instance();
+    // Looked up, not made: a scene without a router has no page change running (and making one would
+    // restart the game). Once a tap, never a frame.
+    auto* scene = engine::Scene::Current();
+    auto* router = scene ? scene->FindObjectOfType<PageRouter>() : nullptr;
     if (router && router->IsTransiting().Value()) return;
     auto* socket = SocketHandler::Instance();
     if (auto* world = GameController::Instance()) {

@@ -253,7 +253,9 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     }
     EXPECT_TRUE(sawFirst) << "the second player does not see the first in the room";
 
-    // A touch held on the right half of the screen at the avatar's height walks it right.
+    // A touch held on the right half of the screen at the avatar's height walks it right, once the join
+    // has closed the navigator.
+    ASSERT_TRUE(Reach([&] { return !Showing<SubPageNavigatorSelectView>(Scene()); }, "the navigator closed"));
     ASSERT_TRUE(Reach([&] { return world->UserCharacterController && world->CameraForPlayMode; }, "own avatar"));
     const engine::Vector3 avatar =
         world->CameraForPlayMode->WorldToScreenPoint(world->UserCharacterController->transform()->position());

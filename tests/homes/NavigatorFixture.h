@@ -91,12 +91,12 @@ protected:
         StepFrames(scene, 5, 0.02f);
         return server.NextRequest(timeout);
     }
-    // The next request of `kind`, skipping others.
+    // The next request of `kind`, skipping others, within two seconds of frames (joins go out after a
+    // delay on the frame clock).
     std::optional<Request> NextOf(Request::PayloadCase kind) {
-        for (int i = 0; i < 10; ++i) {
-            auto request = Next();
-            if (!request) return std::nullopt;
-            if (request->payload_case() == kind) return request;
+        for (int i = 0; i < 20; ++i) {
+            auto request = Next(std::chrono::milliseconds(150));
+            if (request && request->payload_case() == kind) return request;
         }
         return std::nullopt;
     }

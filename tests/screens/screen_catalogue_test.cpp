@@ -551,6 +551,7 @@ TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRo
     RegisterHeaderSubPages(Folder);
     RegisterHomeSubPages(Folder);
     auto* world = GameController::Instance();
+    Frames(1);  // the world controller starts with a signed-out profile
     world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
         Own, "Me", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0,
         std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
