@@ -256,6 +256,8 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     // A touch held on the right half of the screen at the avatar's height walks it right, once the join
     // has closed the navigator.
     ASSERT_TRUE(Reach([&] { return !Showing<SubPageNavigatorSelectView>(Scene()); }, "the navigator closed"));
+    // The dimming behind the closed window fades out before the world takes touches again.
+    client->Frames(30);
     ASSERT_TRUE(Reach([&] { return world->UserCharacterController && world->CameraForPlayMode; }, "own avatar"));
     const engine::Vector3 avatar =
         world->CameraForPlayMode->WorldToScreenPoint(world->UserCharacterController->transform()->position());
