@@ -56,6 +56,7 @@
 #include "world/hud/CricleRevealEffectView.h"
 #include "world/hud/DetroyAfterView.h"
 #include "world/hud/SpinningLoadingView.h"
+#include "homes/WorldBannerPictures.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/effects/AtmospherePlayer.h"
 #include "world/effects/CloudScript.h"
@@ -145,6 +146,8 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     DrawLineColliderDebug::RegisterTemplateType();
     CombatEffectController::RegisterTemplateType();
     TilemapController::RegisterTemplateType();
+    // The navigator's built-in banner pictures.
+    WorldBannerPictures::Register();
     const ShellObjects shell = BuildShellScene(*_scene, {});
     engine::GameObject* taps = _scene->CreateObject("CharacterClickEvents");
     taps->persistent = true;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "world/GameController.h"
 #include "world/hud/HeaderTexts.h"
 
 void StandInWindow::Build() {
@@ -14,9 +15,15 @@ void StandInWindow::Build() {
     });
 }
 
+void SubPageNavigatorSelectTransition::Bind(SubPageNavigatorSelectView& view) {
+    auto* world = GameController::Instance();
+    const uint64_t userId = world && world->CurrentUserProfile ? world->CurrentUserProfile->UserUniqueId() : 0;
+    view.Bind(std::make_shared<SubPageNavigatorSelectViewModel>(userId));
+}
+
 void RegisterHeaderSubPages(std::string_view folder) {
     const auto& T = HeaderTexts.windows;
-    RegisterStandInScreen<SubPageNavigatorSelectTransition>(folder, T.navigator);
+    RegisterViewScreen<SubPageNavigatorSelectTransition, SubPageNavigatorSelectView>(folder, {{}, 0, false, true});
     RegisterStandInScreen<SubPageFishingHelpTransition>(folder, T.fishingHelp);
     RegisterStandInScreen<SubPageQuestHelpTransition>(folder, T.questHelp);
     RegisterStandInScreen<SubPageQuestDetailTransition>(folder, T.questDetail);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "homes/SubPageNavigatorSelectView.h"
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/InstantWindow.h"
@@ -34,8 +35,12 @@ void RegisterStandInScreen(std::string_view folder, const char* title) {
     RegisterScreen<Screen>(folder, {window, 0, false, true});
 }
 
+// Each opening binds a new navigator model for the own user.
 class SubPageNavigatorSelectTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageNavigatorSelectView, ScreenLoad::None> {
+protected:
+    void Bind(SubPageNavigatorSelectView& view) override;
+};
 class SubPageFishingHelpTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
 // Both show the header's current quest log.

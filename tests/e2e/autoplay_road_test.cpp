@@ -390,3 +390,8 @@ TEST(AutoplayRoadTest, TheHomeEditorIsPhotographedWithItsBarsBagAndAPiecePlaced)
                              EXPECT_EQ(coin, 0) << "the header's balances show over the editor";
                          });
 }
+
+// The navigator from the landing page: the town's banners, the own homes and the public homes.
+TEST(AutoplayRoadTest, TheNavigatorsTabsArePhotographed) {
+    PlayAndCheckPictures("navigator.play", {"navigator-town.png", "navigator-my-homes.png", "navigator-homes.png"});
+}

@@ -18,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "homes/SubPageNavigatorSelectView.h"
+#include "homes/WorldBannerItemListView.h"
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
@@ -209,7 +211,7 @@ TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLands) {
     EXPECT_GT(bright, 50) << "the landing page's hint is not drawn";
 }
 
-// The navigator is not built yet, so the room is asked for with the request it will send.
+// The player travels as a player does: the header's navigator button, then room 1's banner.
 TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     PlayToTheLandingPage();
     if (HasFatalFailure()) return;
@@ -217,7 +219,25 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     ASSERT_NE(world->CurrentUserProfile, nullptr);
     const uint64_t me = world->CurrentUserProfile->UserUniqueId();
 
-    SocketHandler::Instance()->JoinRoomTypeEnv(1, false, ::Direction::STOP);
+    // The navigator button does nothing for a second after the page change: tap until the window shows.
+    WorldBannerItemListView* banner = nullptr;
+    ASSERT_TRUE(Reach(
+        [&] {
+            auto* header = world->HeaderTopGroupAView.Get();
+            if (!Showing<SubPageNavigatorSelectView>(Scene()) && header && header->_buttonNavigator &&
+                Tappable(header->_buttonNavigator))
+                client->Tap(*header->_buttonNavigator);
+            auto* navigator = Showing<SubPageNavigatorSelectView>(Scene());
+            banner = nullptr;
+            if (!navigator) return false;
+            for (const auto& child : navigator->_bannerContent->children()) {
+                auto* view = child->activeSelf() ? child->GetComponent<WorldBannerItemListView>() : nullptr;
+                if (view && view->ViewModel() && view->ViewModel()->World.UniqueID == 1) banner = view;
+            }
+            return banner && Tappable(banner->_bannerButton);
+        },
+        "the navigator's banner of room 1"));
+    client->Tap(*banner->_bannerButton);
     ASSERT_TRUE(
         Reach([&] { return Page() && Page()->AssetName() == "GameWorldHomePageTransition"; }, "room 1"));
 
@@ -233,7 +253,11 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     }
     EXPECT_TRUE(sawFirst) << "the second player does not see the first in the room";
 
-    // A touch held on the right half of the screen at the avatar's height walks it right.
+    // A touch held on the right half of the screen at the avatar's height walks it right, once the join
+    // has closed the navigator.
+    ASSERT_TRUE(Reach([&] { return !Showing<SubPageNavigatorSelectView>(Scene()); }, "the navigator closed"));
+    // The dimming behind the closed window fades out before the world takes touches again.
+    client->Frames(30);
     ASSERT_TRUE(Reach([&] { return world->UserCharacterController && world->CameraForPlayMode; }, "own avatar"));
     const engine::Vector3 avatar =
         world->CameraForPlayMode->WorldToScreenPoint(world->UserCharacterController->transform()->position());

@@ -15,6 +15,8 @@
 #include "screens/PageTransitions/WorldPageTransition.h"
 #include "screens/ScreenTransition.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "screens/SubPages/SettingSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "shell/BundleLoader.h"
@@ -541,4 +543,96 @@ TEST_F(ScreenCatalogueTest, TheConsentWindowOpenedAgainWithoutDataReportsToTheFi
     }
 }
 
+// The eleven screens of travelling and of homes: each one's data, the view it binds and what with, and
+// whether its load step clears the loading flag.
+constexpr uint64_t Own = 7;
+
+TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRows) {
+    RegisterHeaderSubPages(Folder);
+    RegisterHomeSubPages(Folder);
+    auto* world = GameController::Instance();
+    Frames(1);  // the world controller starts with a signed-out profile
+    world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
+        Own, "Me", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0,
+        std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+    auto info = std::make_shared<SubPageHomeInfoViewModel>(5, Domain::Home::HomeCategoryEnum::PARTY, 2, "Owner",
+                                                           "Name", false, true);
+    controller->GetTransition<SubPageWorldHomeFilterWindowTransition>()->BindData(
+        HomeFilter{{Domain::Home::HomeCategoryEnum::PARTY}, 1}, engine::rx::Observer<HomeFilter>());
+    controller->GetTransition<SubPageOtherUserHomeListWindowTransition>()->BindData(99, "Zed");
+    controller->GetTransition<SubPageHomeInfoTransition>()->BindData(info);
+    controller->GetTransition<SubPageSettingHomeTransition>()->BindData(nullptr);
+
+    using Check = std::function<void(engine::GameObject&)>;
+    struct Case {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        bool clears;
+        Check bound;  // none: a stand-in window, nothing bound
+    };
+    const Case cases[] = {
+        {controller->GetTransition<SubPageNavigatorSelectTransition>(), false,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageNavigatorSelectView>();
+             ASSERT_TRUE(view && view->ViewModel());
+             EXPECT_EQ(view->ViewModel()->UserId(), Own);
+         }},
+        {controller->GetTransition<SubPageWorldHomeFilterWindowTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageWorldHomeFilterWindowView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_TRUE(view->_categoryToggles[5]->isOn());
+             EXPECT_TRUE(view->_modeToggles[1]->isOn());
+         }},
+        {controller->GetTransition<SubPageSearchHomeWindowTransition>(), true,
+         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeSearchView>(), nullptr); }},
+        {controller->GetTransition<SubPageHomeListWindowTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageHomeListWindowView>();
+             ASSERT_TRUE(view && view->ViewModel());
+             EXPECT_EQ(view->ViewModel()->UserId(), Own);
+             EXPECT_EQ(view->ViewModel()->UserName(), "Me");
+         }},
+        {controller->GetTransition<SubPageOtherUserHomeListWindowTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageOtherUserHomeListWindowView>();
+             ASSERT_TRUE(view && view->ViewModel());
+             EXPECT_EQ(view->ViewModel()->UserId(), 99u);
+             EXPECT_EQ(view->ViewModel()->UserName(), "Zed");
+         }},
+        {controller->GetTransition<SubPageHomeInfoTransition>(), true,
+         [info](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageHomeInfoView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->ViewModel(), info);
+         }},
+        {controller->GetTransition<SubPageHomeCreateWindowTransition>(), true, {}},
+        {controller->GetTransition<SubPageHomeCreateWindowConfirmTransition>(), true, {}},
+        {controller->GetTransition<SubPageHomeTypeSelectWindowTransition>(), true,
+         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeTypeSelectWindowView>(), nullptr); }},
+        {controller->GetTransition<SubPageSettingHomeTransition>(), true,
+         [](engine::GameObject& w) {
+             // Opened without a model: shown, unbound.
+             auto* view = w.GetComponent<SubPageSettingHomeView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_homeNameText->text(), "");
+         }},
+        {controller->GetTransition<SubPageChangeHomeNameTransition>(), true,
+         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageSettingHomeChangeNameView>(), nullptr); }},
+    };
+    ASSERT_EQ(std::size(cases), 11u);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.screen, nullptr);
+        SCOPED_TRACE(c.screen->AssetName());
+        c.screen->BeginLoading();
+        controller->StartRoutine(c.screen->LoadAsync());
+        EXPECT_EQ(c.screen->IsLoading(), !c.clears);
+        c.screen->InstantiatePage(router->transform());
+        c.screen->BindLoadedModels();
+        if (c.bound) c.bound(*c.screen->PageInstance());
+        c.screen->DestroyPageInstance();
+        Frames(1);
+    }
+}
+
 }  // namespace
+

@@ -193,8 +193,10 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             Chat(session, request.chat().message(), out);
             break;
         case Request::kEnvSearch:
-        case Request::kHomeSearch:
             WorldSearch(request, from, out);
+            break;
+        case Request::kHomeSearch:
+            HomeSearch(from, session, request.home_search(), out);
             break;
         case Request::kFriendListSetting:
             FriendList(from, request.friend_list_setting(), out);
@@ -274,6 +276,9 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             break;
         case Request::kHomeSetting:
             HomeSetting(from, session, request.home_setting(), out);
+            break;
+        case Request::kHomePin:
+            HomePin(from, session, request.home_pin().home_id(), out);
             break;
         default:
             Refuse(from, request, out);

@@ -169,6 +169,9 @@ private:
     void FurniMove(ConnectionId from, Session& session, const Request::FurniMove& move, Out& out);
     void FurniUnequip(ConnectionId from, Session& session, const Request::FurniUnequip& unequip, Out& out);
     void HomeSetting(ConnectionId from, Session& session, const Request::HomeSetting& setting, Out& out);
+    // The home lists' searches and pins (LobbyHomeList.cpp).
+    void HomeSearch(ConnectionId from, const Session& session, const Request::HomeSearch& search, Out& out);
+    void HomePin(ConnectionId from, const Session& session, uint64_t homeId, Out& out);
     LiveRoom* OwnHome(const Session& session);
     Bag BagOf(uint64_t furniId, int32_t qty) const;
     bool FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z, uint64_t except) const;
@@ -229,6 +232,7 @@ private:
     // Kept for this run only, oldest first, by the pair of players (smaller user id first).
     std::map<std::pair<uint64_t, uint64_t>, std::vector<Pm>> _conversations;
     std::vector<uint64_t> _pairedGuests;
+    std::map<uint64_t, uint64_t> _pins;  // player to the one home they pinned (0: none)
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports

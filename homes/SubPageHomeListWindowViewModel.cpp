@@ -1,0 +1,54 @@
+#include "homes/SubPageHomeListWindowViewModel.h"
+
+#include <algorithm>
+
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "net/SocketHandler.h"
+#include "world/GameController.h"
+
+SubPageHomeListWindowViewModel::SubPageHomeListWindowViewModel(uint64_t userId, std::string userName)
+    : _userId(userId), _userName(std::move(userName)) {
+    EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
+                             &SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch);
+    EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                             &SubPageHomeListWindowViewModel::ListenerHomePinResult);
+}
+
+SubPageHomeListWindowViewModel::~SubPageHomeListWindowViewModel() { Dispose(); }
+
+void SubPageHomeListWindowViewModel::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    EventCenter::RemoveListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
+                                &SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch);
+    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                &SubPageHomeListWindowViewModel::ListenerHomePinResult);
+}
+
+bool SubPageHomeListWindowViewModel::IsOwnHomeList() const {
+    auto* world = GameController::Instance();
+    return world && world->CurrentUserProfile && world->CurrentUserProfile->UserUniqueId() == _userId;
+}
+
+void SubPageHomeListWindowViewModel::LoadMyHomes() {
+    if (auto* socket = SocketHandler::Instance())
+        socket->SendGetListHomesByConditionRequest("", _userId, Utils::HomeModeEnum::USER, {});
+}
+
+void SubPageHomeListWindowViewModel::UpdateListHomeItemViewModels(std::vector<MyHomeItemPtr> items) {
+    std::erase(items, nullptr);
+    std::ranges::stable_partition(items, [](const MyHomeItemPtr& item) { return item->IsPin(); });
+    _list.clear();
+    _list.insert(_list.end(), items.begin(), items.end());
+    _reload.OnNext({});
+}
+
+void SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch(const std::vector<Domain::Home::HomeRoom>& homes) {
+    std::vector<MyHomeItemPtr> items;
+    items.reserve(homes.size());
+    for (const auto& home : homes) items.push_back(std::make_shared<MyHomeItemListViewModel>(home));
+    UpdateListHomeItemViewModels(std::move(items));
+}
+
+void SubPageHomeListWindowViewModel::ListenerHomePinResult(const std::pair<uint64_t, bool>&) { LoadMyHomes(); }
