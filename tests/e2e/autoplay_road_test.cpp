@@ -320,3 +320,8 @@ TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
 TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-hats.png"});
 }
+
+// The friend list, opened from the chat panel, on its friends, requests and social tabs.
+TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
+    PlayAndCheckPictures("friends.play", {"friends.png", "friends-requests.png", "friends-social.png"});
+}

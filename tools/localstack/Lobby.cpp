@@ -275,6 +275,24 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kHomeSetting:
             HomeSetting(from, session, request.home_setting(), out);
             break;
+        case Request::kFriendSearch:
+            FriendSearch(from, request.friend_search().term(), out);
+            break;
+        case Request::kFriendAdd:
+            FriendAdd(from, request.friend_add().friend_user_id(), out);
+            break;
+        case Request::kFriendRemove:
+            FriendRemove(from, request.friend_remove().friend_user_id(), out);
+            break;
+        case Request::kFbCoinSend:
+            FbCoinSend(from, request.fb_coin_send().fb_coin_recv_user_id());
+            break;
+        case Request::kFbCoinRecv:
+            FbCoinRecv(from, request.fb_coin_recv().fb_coin_send_user_id(), out);
+            break;
+        case Request::kFbCoinBatch:
+            FbCoinBatch(from, out);
+            break;
         default:
             Refuse(from, request, out);
             break;
@@ -354,6 +372,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     answer->set_user_tutorial_fish(_world.starter.tutorialDone);
     answer->set_home_id(kept.homeId);
     answer->set_referral_count_max(10);
+    FriendLoginValues(*answer);
     answer->mutable_server_timestamp()->set_seconds(NowSeconds() + int64_t{_world.clockOffsetMinutes} * 60);
     // No featured home: the dates are there, at zero, because the client reads them.
     answer->mutable_system()->mutable_featured_home_start_date();
@@ -728,6 +747,7 @@ void Lobby::FriendList(ConnectionId from, const Request::FriendListSetting& sett
         }
     }
     AddPairedGuest(from, setting, *list);
+    AddGraphFriends(from, setting, *list);
     out.push_back({from, std::move(response)});
 }
 
