@@ -29,5 +29,5 @@ void SubPageBonusFacebookLinkView::Bind() {
     auto* world = GameController::Instance();
     // Plain digits: no grouping separator.
     _textCoinBonus->SetText(std::string("+") + std::to_string(world ? world->FacebookBonusCoin : 0));
-    if (auto* sound = SoundPlayer::Instance()) sound->PlayCommonSound(CommonSoundType::Coin_Splash_Reward);
+    if (auto* sound = Sound::SoundPlayer::Instance()) sound->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
 }

@@ -69,7 +69,12 @@ void SubPageFriendListFacebookOnlyView::Bind(std::shared_ptr<ISubPageFriendListV
     });
     _scrollRect->SetVerticalNormalizedPosition(1);
     UpdateTextAndButtonOnBottomOfFacebookTab();
-    StartRoutine(UpdateFacebookAfterClick());
+    // A window is bound before it opens; the routine starts once it is active.
+    if (gameObject()->activeInHierarchy()) {
+        StartRoutine(UpdateFacebookAfterClick());
+    } else {
+        _updateOnOpen = true;
+    }
     auto* world = GameController::Instance();
     if (!world) return;
     engine::Ref<SubPageFriendListFacebookOnlyView> self(this);
@@ -90,7 +95,9 @@ engine::Routine SubPageFriendListFacebookOnlyView::Open() {
         QMGameEvent::GAME_RECV_FB_COIN_RESULT, [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
     _listeners.push_back(EventCenter::Subscribe<Link>(
         QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
-    return InstantWindow::Open();
+    gameObject()->SetActive(true);
+    if (std::exchange(_updateOnOpen, false)) StartRoutine(UpdateFacebookAfterClick());
+    co_return;
 }
 
 engine::Routine SubPageFriendListFacebookOnlyView::Close() {

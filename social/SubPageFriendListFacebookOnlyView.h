@@ -72,4 +72,5 @@ private:
     std::shared_ptr<ISubPageFriendListViewModel> _viewModel;
     engine::rx::Disposable _facebookUrl, _facebookNotice, _coinBatchNotice, _cellReset;
     std::vector<EventCenter::Subscription> _listeners;
+    bool _updateOnOpen = false;
 };

@@ -74,7 +74,10 @@ void SubPageFriendProfileView::Build() {
     _textQuestPoint = PointLine(points, "QuestPoint", FriendTexts.quests);
     _textFishingPoint = PointLine(points, "FishingPoint", FriendTexts.fishing);
     _textPlantingPoint = PointLine(points, "PlantingPoint", FriendTexts.planting);
-    auto friendButtons = ui::Row(details, "GroupFriendButtons").Spacing(12).Size(580, 64);
+    // The friend buttons' group is sized by the kick rule, not by the column: it stands in a room of its own.
+    auto room = ui::Panel(details, "FriendButtonsRoom").Size(580, 64);
+    auto friendButtons = ui::Row(room, "GroupFriendButtons").Anchor(ui::Left).Pivot({0, 0.5f}).Spacing(12)
+                             .SizeDelta(SIZE_DELTA_WITHOUT_KICK_BUTTON);
     _groupFriendButtons = friendButtons.rectTransform();
     _buttonAdd = ProfileButton(friendButtons, "ButtonAdd", FriendTexts.add, true).component();
     _buttonRemove = ProfileButton(friendButtons, "ButtonRemove", FriendTexts.remove).component();
@@ -141,7 +144,7 @@ void SubPageFriendProfileView::Bind(std::shared_ptr<ISubPageFriendProfileViewMod
     _vip = profile->IsVipUser().AsObservable().Subscribe([self](const bool& vip) {
         if (!self) return;
         self->_vipMark->SetActive(vip);
-        self->StartRoutine(self->UpdateCanvas());
+        self->_refreshLayout = true;
     });
     const int32_t quests = world ? world->TotalQuestOnGame : 0, fish = world ? world->TotalFishOnGame : 0,
                   plants = world ? world->TotalPlantOnGame : 0;
@@ -158,12 +161,12 @@ void SubPageFriendProfileView::Bind(std::shared_ptr<ISubPageFriendProfileViewMod
     const bool kick = !own && inOwnHome && world->OtherCharactersUserProfile.count(profile->UserUniqueId()) > 0;
     _buttonKick->gameObject()->SetActive(kick);
     _groupFriendButtons->sizeDelta = kick ? SIZE_DELTA_WITH_KICK_BUTTON : SIZE_DELTA_WITHOUT_KICK_BUTTON;
-    StartRoutine(UpdateCanvas());
+    _refreshLayout = true;
 
     if (profile->IsLinkedFacebook() && !profile->FacebookUrl.Value().empty()) {
         _groupFacebookPhoto->SetActive(true);
         _nodeFactoryAvatarFull->gameObject()->SetActive(false);
-        StartRoutine(LoadUrltoUi(profile->FacebookUrl.Value()));
+        _photoUrl = profile->FacebookUrl.Value();
     } else {
         _groupFacebookPhoto->SetActive(false);
         _nodeFactoryAvatarFull->gameObject()->SetActive(true);
@@ -195,7 +198,11 @@ engine::Routine SubPageFriendProfileView::Open() {
         QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
     _listeners.push_back(EventCenter::Subscribe<uint64_t>(
         QMGameEvent::GAME_REMOVE_FRIEND_RESULT, [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
-    return InstantWindow::Open();
+    gameObject()->SetActive(true);
+    // Bound before it opened: the routines start now that the window is active.
+    if (!_photoUrl.empty()) StartRoutine(LoadUrltoUi(std::exchange(_photoUrl, {})));
+    if (std::exchange(_refreshLayout, false)) StartRoutine(UpdateCanvas());
+    co_return;
 }
 
 void SubPageFriendProfileView::ListenerUpdateFriendList(const FriendEntries& list) {

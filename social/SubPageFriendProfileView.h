@@ -64,4 +64,7 @@ private:
     std::shared_ptr<ISubPageFriendProfileViewModel> _viewModel;
     engine::rx::Disposable _add, _remove, _chat, _vip;
     std::vector<EventCenter::Subscription> _listeners;
+    // Set by Bind, started when the window opens.
+    std::string _photoUrl;
+    bool _refreshLayout = false;
 };

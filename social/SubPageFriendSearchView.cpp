@@ -4,6 +4,7 @@
 
 #include "engine/pool/ObjectPool.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"

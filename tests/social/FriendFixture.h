@@ -40,6 +40,12 @@ inline std::shared_ptr<Domain::Friend::UserFriend> Entry(uint64_t id, std::strin
                                                         f.inbound, f.outbound, f.unread, recv, sent, coins);
 }
 
+// The invitation entry the world controller puts last in the social list.
+inline std::shared_ptr<Domain::Friend::UserFriend> Placeholder() {
+    return std::make_shared<Domain::Friend::UserFriend>(FriendProfile(0, "Invite Friends"), Domain::Avatar::Avatar{},
+                                                        "Invite Friends", true, false, false, false, 0, 0, 0);
+}
+
 inline std::vector<uint64_t> Ids(const std::vector<std::shared_ptr<Domain::Friend::UserFriend>>& list) {
     std::vector<uint64_t> ids;
     for (const auto& e : list) ids.push_back(e->FriendProfile->UserUniqueId());

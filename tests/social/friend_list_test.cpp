@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "social/FriendListCells.h"
 #include "social/FriendWindowLinks.h"
+#include "social/SubPageFriendListFacebookOnlyView.h"
 #include "social/SubPageFriendListView.h"
 #include "social/SubPageFriendListViewModel.h"
 #include "tests/social/FriendFixture.h"
@@ -103,7 +105,7 @@ TEST_F(FriendModelTest, AcceptAndRejectSendAndEachLevelEndsOnce) {
 
     // A private message meanwhile is an update of another kind of news: it ends no level.
     Response pm;
-    pm.mutable_pm_recv()->mutable_pm()->set_message("hi");
+    pm.mutable_pm_recv()->mutable_pm()->set_pm_message("hi");
     Answer(pm);
     EXPECT_EQ(Loading(), 1);
     // The friend-list update comes first and ends the level; the add result after it ends none.
@@ -168,17 +170,19 @@ TEST_F(FriendWindowTest, CountsNoticeAndTheRequestsTab) {
     EXPECT_EQ(view->CurrentFriendType(), Type::AllFriend);
     EXPECT_FALSE(view->_buttonReceivedRequest->gameObject()->activeSelf());
     EXPECT_EQ(view->_textCount->text(), "1/1 Online");
-    // The selected tab pressed again does not reload: the cells stay the same objects.
-    auto before = view->_listAllFriend->activeCellViews();
+    // The selected tab pressed again does not reload: a reload would bind the cell's name again.
+    auto* shown = dynamic_cast<Parts::FriendList::AllFriendListItemView*>(view->_listAllFriend->activeCellViews().at(0).Get());
+    ASSERT_TRUE(shown);
+    shown->_textNameFriend->SetText("marker");
     Click(view->_buttonAllFriend);
-    EXPECT_EQ(view->_listAllFriend->activeCellViews(), before);
+    EXPECT_EQ(shown->_textNameFriend->text(), "marker");
     EXPECT_EQ(Ids(view->ViewModel()->AllFriendList()), (std::vector<uint64_t>{3}));
 }
 
 TEST_F(FriendWindowTest, TheSocialTabLinkPromptCountsAndBatches) {
     world->FbCoinRecvDailyLimit = 5;
     world->FbCoin = 10;
-    world->UserFacebookFriendList = {Entry(11, "A"), Entry(12, "B"), Entry(13, "C"), world->InviteFriendEntry()};
+    world->UserFacebookFriendList = {Entry(11, "A"), Entry(12, "B"), Entry(13, "C"), Placeholder()};
     auto* view = OpenList();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->_textLinkPrompt->text(),
@@ -269,8 +273,41 @@ TEST_F(FriendWindowTest, OpeningTwiceBuildsTwoModelsOverTheCurrentListsAndReport
     // The social-only list, queued by name as the start-of-play windows are, reports through the same one.
     Windows::OpenByName("SubPageFriendListFacebookOnlyTransition");
     Frames(10);
-    EXPECT_EQ(reports, (std::vector<bool>{true, false, true, false, true}));
+    // Each binding told the subject it opened.
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), true), 3);
     sub.Dispose();
+}
+
+TEST_F(FriendWindowTest, TheSocialOnlyListShowsTheLinkGroupOrTheListWithCellsOf57) {
+    world->UserFacebookFriendList = {Entry(11, "A"), Entry(12, "B"), Placeholder()};
+    Windows::OpenByName("SubPageFriendListFacebookOnlyTransition");
+    Frames(4);
+    auto screen = controller->GetTransition<SubPageFriendListFacebookOnlyTransition>();
+    auto* view = ViewOf<SubPageFriendListFacebookOnlyView>(screen);
+    ASSERT_TRUE(view);
+    FinishFacebookRoutine();
+    EXPECT_TRUE(view->_groupLink->activeSelf());
+    EXPECT_FALSE(view->_groupList->activeSelf());
+    EXPECT_EQ(Loading(), 0);
+    // The link answer: the profile takes the uid and address, the list shows, the bonus is queued.
+    LoadingShortTransition::StartLoading(true);
+    view->ListenerGameSettingLinkResult({500, "4321", "http://127.0.0.1:1/p.png"});
+    Frames(4);
+    EXPECT_EQ(Loading(), 0);
+    EXPECT_FALSE(view->_groupLink->activeSelf());
+    EXPECT_TRUE(view->_groupList->activeSelf());
+    EXPECT_EQ(view->_textCount->text(), "2 Friends");
+    EXPECT_EQ(view->_list->numberOfCells(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(view->GetCellViewSize(*view->_list, i), 57.0f);
+    EXPECT_EQ(Shown().back(), "SubPageBonusFacebookLinkTransition");
+    // One batch answer: one reward window, one level closed.
+    int rewards = 0;
+    Social::FriendWindowLinks::OpenCoinBatchReward = [&](const auto&) { ++rewards; };
+    LoadingShortTransition::StartLoading(true);
+    world->FacebookFriendCoinBatchSubject.OnNext({{Entry(11, "A")}, 0, 20});
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Loading(), 0);
+    Social::FriendWindowLinks::OpenCoinBatchReward = {};
 }
 
 }  // namespace

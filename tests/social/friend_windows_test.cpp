@@ -191,7 +191,8 @@ TEST_F(FriendProfileTest, AConfirmedRemovalEndsExactlyOneLevelAndClosesTheProfil
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->_buttonRemove->gameObject()->activeSelf());
     Click(view->_buttonRemove);
-    EXPECT_EQ(Shown().back(), "SubPageFriendRemoveConfirmTransition");
+    Frames(3);
+    ASSERT_EQ(Shown().back(), "SubPageFriendRemoveConfirmTransition");
     auto confirm = controller->GetTransition<SubPageFriendRemoveConfirmTransition>();
     auto* yes = ViewOf<SubPageFriendRemoveConfirmView>(confirm);
     ASSERT_TRUE(yes);
@@ -262,6 +263,96 @@ TEST_F(FriendConfirmTest, TheBonusShowsPlainDigits) {
         EXPECT_EQ(view->_textCoinBonus->text(), shown);
         CloseAll();
     }
+}
+
+class FriendCellTest : public FriendFixture {
+protected:
+    template <class Cell>
+    Cell* Make(const engine::Template& cellTemplate) {
+        auto* object = scene.CreateObject("Cell");
+        cellTemplate.Build(*object);
+        return object->GetComponent<Cell>();
+    }
+};
+
+TEST_F(FriendCellTest, ARequestCellBecomesAFriendCellAndNamesAreCut) {
+    auto* cell = Make<AllFriendListItemView>(Parts::FriendList::FriendCellTemplate("IsFriendListItem"));
+    ASSERT_TRUE(cell);
+    auto entry = Entry(80, std::string(14, 'r'), {.inbound = true});
+    auto model = std::make_shared<AllFriendListViewModel>(entry);
+    cell->Bind(model);
+    EXPECT_TRUE(cell->_groupRequest->activeSelf());
+    EXPECT_EQ(cell->_textNameRequest->text(), std::string(10, 'r') + "...");
+    // Accepted while shown: the friend layout with its name, online text and chat button.
+    auto accepted = Entry(80, std::string(24, 'r'), {.online = true});
+    model->UpdateUserFriendInfo(accepted);
+    EXPECT_TRUE(cell->_groupFriend->activeSelf());
+    EXPECT_FALSE(cell->_groupRequest->activeSelf());
+    EXPECT_EQ(cell->_textNameFriend->text(), std::string(20, 'r') + "...");
+    EXPECT_EQ(cell->_textOnline->text(), "Online");
+    EXPECT_EQ(cell->_textOnline->color(), cell->_onlineColor);
+    entry->IsOnline.SetValue(false);
+    EXPECT_EQ(cell->_textOnline->text(), "Offline");
+
+    // A reused cell: the old entry's later change does not reach it.
+    auto other = std::make_shared<AllFriendListViewModel>(Entry(81, "Other", {.online = true}));
+    cell->Bind(other);
+    entry->IsOnline.SetValue(true);
+    EXPECT_EQ(cell->_textNameFriend->text(), "Other");
+    entry->IsUnRead.SetValue(true);
+    EXPECT_FALSE(cell->_notiUnread->activeSelf());
+}
+
+TEST_F(FriendCellTest, SocialCellActionsAndThePlaceholder) {
+    world->FbCoin = 10;
+    world->FbCoinRecvDailyLimit = 1;
+    auto* cell = Make<Parts::FriendList::AllFacebookFriendListItemView>(Parts::FriendList::FacebookFriendCellTemplate());
+    ASSERT_TRUE(cell);
+    auto placeholder = std::make_shared<FacebookFriendListViewModel>(Placeholder());
+    cell->Bind(placeholder, true);
+    EXPECT_EQ(cell->_textName->text(), "Invite Friends");
+    EXPECT_EQ(cell->_textAction->text(), "INVITE");
+    EXPECT_EQ(cell->_textState->text(), "Get Free Coins!");
+    EXPECT_FALSE(cell->_notiUnread->activeSelf());
+    Click(cell->_buttonChat);
+    Click(cell->_buttonProfile);
+    EXPECT_TRUE(Shown().empty());
+
+    // The invite page's own link answer, asked before the cell's press, is not the cell's.
+    int pageLinks = 0;
+    Social::ReferralLinkQueue::Enter(engine::Ref<engine::Object>(cell->gameObject()), [&](const std::string&) { ++pageLinks; });
+    Click(cell->_buttonAction);
+    auto asked = Next();
+    ASSERT_TRUE(asked && asked->has_referral_link());
+    EXPECT_TRUE(cell->WaitsForLink());
+    Response link;
+    link.mutable_referral_link()->set_short_link("https://example.invalid/a");
+    Answer(link);
+    EXPECT_EQ(pageLinks, 1);
+    EXPECT_TRUE(cell->WaitsForLink());
+    Answer(link);
+    EXPECT_FALSE(cell->WaitsForLink());
+    EXPECT_EQ(Loading(), 0);
+
+    // A friend with coins waiting, with the day's limit reached: pop-up 33 and nothing sent.
+    auto giver = Entry(90, std::string(14, 'g'), {}, 0, now.count() - 3600, 30);
+    auto model = std::make_shared<FacebookFriendListViewModel>(giver);
+    cell->Bind(model, false);
+    EXPECT_EQ(cell->_textName->text(), "FB ggggggg...");
+    world->UserFacebookFriendList = {Entry(91, "done", {}, now.count() - 60)};
+    giver->RefreshAction();
+    ASSERT_EQ(giver->FacebookFriendActionEnumValue.Value(), Domain::Friend::FacebookFriendActionEnum::SENT);
+    EXPECT_EQ(cell->_textAction->text(), "SEND");
+    EXPECT_EQ(cell->_textState->text(), "Gift 10 free coins");
+    Click(cell->_buttonAction);
+    EXPECT_EQ(TopPopup(), 34);
+    AnswerTopPopup();
+    cell->UpdateUIActionButton(Domain::Friend::FacebookFriendActionEnum::COLLECT);
+    EXPECT_EQ(cell->_textState->text(), "Sent you 30 coins");
+    Click(cell->_buttonAction);
+    EXPECT_EQ(TopPopup(), 33);
+    AnswerTopPopup();
+    EXPECT_TRUE(NothingSent());
 }
 
 }  // namespace

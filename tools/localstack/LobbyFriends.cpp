@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <string>
+#include <tuple>
 
 #include "tools/localstack/Lobby.h"
 
@@ -197,8 +198,10 @@ void Lobby::FbCoinSend(ConnectionId from, uint64_t friendId) {
 
 void Lobby::FbCoinRecv(ConnectionId from, uint64_t friendId, Out& out) {
     const uint64_t self = _sessions.at(from).userId;
+    auto found = _players.find(self);
+    if (found == _players.end()) return;  // not signed in
+    Player& player = found->second;
     auto& gifts = GiftsOf(self);
-    Player& player = _players.at(self);
     Response response;
     auto* answer = response.mutable_fb_coin_recv();
     auto it = gifts.find(friendId);
@@ -215,7 +218,9 @@ void Lobby::FbCoinRecv(ConnectionId from, uint64_t friendId, Out& out) {
 
 void Lobby::FbCoinBatch(ConnectionId from, Out& out) {
     const uint64_t self = _sessions.at(from).userId;
-    Player& player = _players.at(self);
+    auto found = _players.find(self);
+    if (found == _players.end()) return;  // not signed in
+    Player& player = found->second;
     const int64_t now = Now() + int64_t{_world.clockOffsetMinutes} * 60;
     int32_t total = 0;
     for (auto& [id, gift] : GiftsOf(self)) {
