@@ -29,7 +29,7 @@ void SubPageFriendListFacebookOnlyView::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto window = Kit::Window(*this, 960, 600).Title(FriendTexts.facebookTitle);
     auto body = window.Body();
-    auto count = ui::Panel(body, "GroupCount").Size(880, 32);
+    auto count = ui::Panel(body, "GroupCount").Size(880, 40);
     _groupCount = count.gameObject();
     _textCount = ui::Text(count, "TextCount").Anchor(ui::Fill).Size(Theme::BodySize).Colour(Theme::Body)
                      .Align(engine::ui::TextAnchor::MiddleLeft).component();

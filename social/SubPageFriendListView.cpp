@@ -128,12 +128,12 @@ void SubPageFriendListView::Build() {
                          .Shown(false).gameObject();
     _buttonGuild = Tab(tabs, "ButtonGuild", FriendTexts.tabGuild).first.OnClick(this, &V::ShowGuildWarning).component();
 
-    auto count = ui::Panel(body, "GroupCount").Size(880, 32);
+    auto count = ui::Panel(body, "GroupCount").Size(880, 40);
     _groupCount = count.gameObject();
     _textCount = ui::Text(count, "TextCount").Anchor(ui::Fill).Size(Theme::BodySize).Colour(Theme::Body)
                      .Align(engine::ui::TextAnchor::MiddleLeft).component();
 
-    auto area = ui::Scroll(body, "ScrollRect").Size(880, 330).Vertical(false);
+    auto area = ui::Scroll(body, "ScrollRect").Size(880, 322).Vertical(false);
     _scrollRect = area.component();
     auto lists = ui::Panel(area, "Lists").Anchor(ui::Fill);
     std::tie(_groupAllFriend, _listAllFriend) = ListGroup(lists, "GroupAllFriend");
@@ -204,7 +204,11 @@ engine::Routine SubPageFriendListView::Open() {
         QMGameEvent::GAME_RECV_FB_COIN_RESULT, [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
     _listeners.push_back(EventCenter::Subscribe<Link>(
         QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
-    return InstantWindow::Open();
+    gameObject()->SetActive(true);
+    // Bound before it opened: the cells' head pictures compose only in an active window, so the shown tab's
+    // list is filled again now.
+    if (_currentFriendType == Type::AllFriend) Reload(_listAllFriend.Get(), false);
+    co_return;
 }
 
 engine::Routine SubPageFriendListView::Close() {

@@ -507,6 +507,7 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
         answer->mutable_room_key()->set_id(session.userId);
         *answer->mutable_room_model()->mutable_room_key() = answer->room_key();
         out.push_back({from, std::move(response)});
+        PushFriendLists(from, out);
         return;
     }
     if (key.room_type() != RoomKey::ENV && key.room_type() != RoomKey::HOME) {

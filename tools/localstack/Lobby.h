@@ -213,6 +213,8 @@ private:
         int64_t sendSeconds = 0;  // the last gift sent to them
     };
     void FriendLoginValues(Response::Login& answer) const;
+    // Joining the friend room brings the player's game and social friend lists, as the server pushes them.
+    void PushFriendLists(ConnectionId from, Out& out);
     void AddGraphFriends(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list);
     void FriendSearch(ConnectionId from, const std::string& term, Out& out);
     void FriendAdd(ConnectionId from, uint64_t friendId, Out& out);

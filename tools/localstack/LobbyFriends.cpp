@@ -59,6 +59,14 @@ void Lobby::FriendLoginValues(Response::Login& answer) const {
     answer.set_facebook_bonus_coin(_world.linkBonusCoins);
 }
 
+void Lobby::PushFriendLists(ConnectionId from, Out& out) {
+    for (const auto type : {FRIEND, FACEBOOK}) {
+        Request::FriendListSetting setting;
+        setting.set_friend_list_type(type);
+        FriendList(from, setting, out);
+    }
+}
+
 std::map<uint64_t, Lobby::SocialGift>& Lobby::GiftsOf(uint64_t userId) {
     auto [it, made] = _socialGifts.try_emplace(userId);
     if (made) {
