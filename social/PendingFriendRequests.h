@@ -22,4 +22,22 @@ private:
     static inline int _count = 0;
 };
 
+// The friend removals this client asked for (a confirmed removal, a rejected request). Each opened one level
+// of the short loading overlay; the first friend window to hear the removal result ends it, so a result
+// heard by two open windows, or a removal the other player made, never ends a level nobody opened.
+class PendingFriendRemovals {
+public:
+    static void Register() { ++_count; }
+    static bool TakeOne() {
+        if (_count <= 0) return false;
+        --_count;
+        return true;
+    }
+    static int Count() { return _count; }
+    static void ResetForTests() { _count = 0; }
+
+private:
+    static inline int _count = 0;
+};
+
 }  // namespace Social

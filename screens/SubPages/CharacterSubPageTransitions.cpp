@@ -6,7 +6,7 @@
 
 void RegisterCharacterSubPages(std::string_view folder) {
     const auto& T = CharacterTexts.windows;
-    RegisterStandInScreen<SubPageFriendProfileTransition>(folder, T.friendProfile);
+    RegisterViewScreen<SubPageFriendProfileTransition, SubPageFriendProfileView>(folder, {{}, 0, false, true});
     RegisterStandInScreen<SubPageFishingConsumeSlotSelectTransition>(folder, T.fishingConsumeSlotSelect);
     RegisterStandInScreen<SubPageFishingIdleFishermanTransition>(folder, T.fishingIdleFisherman);
     RegisterStandInScreen<SubPageFishingBuyBaitTransition>(folder, T.fishingBuyBait);

@@ -66,7 +66,8 @@ TEST_F(GameMenuTest, EachButtonClosesTheMenuSendsItsRequestAndOpensItsWindowAsIt
         {"profile", &SubPageGameMenuView::_buttonProfile, true, Kind::PAYLOAD_NOT_SET, nullptr,
          "SubPageMyProfileTransition", 0},
         {"avatar", &SubPageGameMenuView::_buttonAvatar, true, Kind::kBagList, nullptr, "", 1},
-        {"messenger", &SubPageGameMenuView::_buttonMessenger, true, Kind::PAYLOAD_NOT_SET, friends, "", 0},
+        {"messenger", &SubPageGameMenuView::_buttonMessenger, true, Kind::PAYLOAD_NOT_SET, friends,
+         "SubPageFriendListTransition", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

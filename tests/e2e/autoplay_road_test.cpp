@@ -395,3 +395,8 @@ TEST(AutoplayRoadTest, TheHomeEditorIsPhotographedWithItsBarsBagAndAPiecePlaced)
 TEST(AutoplayRoadTest, TheNavigatorsTabsArePhotographed) {
     PlayAndCheckPictures("navigator.play", {"navigator-town.png", "navigator-my-homes.png", "navigator-homes.png"});
 }
+
+// The friend list, opened from the chat panel, on its friends, requests and social tabs.
+TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
+    PlayAndCheckPictures("friends.play", {"friends.png", "friends-requests.png", "friends-social.png"});
+}

@@ -87,7 +87,8 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     const auto friends =
         ask([](Request& r) { r.mutable_friend_list_setting()->set_friend_list_type(FRIEND); },
             Response::kFriendList);
-    EXPECT_EQ(FriendFactory::CreateUserFriends(friends).size(), 2u);
+    // The world file's two friends and the demo players: a friend, one asking and one asked.
+    EXPECT_EQ(FriendFactory::CreateUserFriends(friends).size(), 5u);
     const auto shop =
         ask([](Request& r) { r.mutable_shop_list()->set_asset_type(FURNI); }, Response::kShopList);
     EXPECT_EQ(ShopItemsAvatarFactory::ToListShopItemsAvatar(shop).size(), 3u);

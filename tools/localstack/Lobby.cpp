@@ -280,6 +280,24 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kHomePin:
             HomePin(from, session, request.home_pin().home_id(), out);
             break;
+        case Request::kFriendSearch:
+            FriendSearch(from, request.friend_search().term(), out);
+            break;
+        case Request::kFriendAdd:
+            FriendAdd(from, request.friend_add().friend_user_id(), out);
+            break;
+        case Request::kFriendRemove:
+            FriendRemove(from, request.friend_remove().friend_user_id(), out);
+            break;
+        case Request::kFbCoinSend:
+            FbCoinSend(from, request.fb_coin_send().fb_coin_recv_user_id());
+            break;
+        case Request::kFbCoinRecv:
+            FbCoinRecv(from, request.fb_coin_recv().fb_coin_send_user_id(), out);
+            break;
+        case Request::kFbCoinBatch:
+            FbCoinBatch(from, out);
+            break;
         default:
             Refuse(from, request, out);
             break;
@@ -359,6 +377,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     answer->set_user_tutorial_fish(_world.starter.tutorialDone);
     answer->set_home_id(kept.homeId);
     answer->set_referral_count_max(10);
+    FriendLoginValues(*answer);
     answer->mutable_server_timestamp()->set_seconds(NowSeconds() + int64_t{_world.clockOffsetMinutes} * 60);
     // No featured home: the dates are there, at zero, because the client reads them.
     answer->mutable_system()->mutable_featured_home_start_date();
@@ -493,6 +512,7 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
         answer->mutable_room_key()->set_id(session.userId);
         *answer->mutable_room_model()->mutable_room_key() = answer->room_key();
         out.push_back({from, std::move(response)});
+        PushFriendLists(from, out);
         return;
     }
     if (key.room_type() != RoomKey::ENV && key.room_type() != RoomKey::HOME) {
@@ -733,6 +753,7 @@ void Lobby::FriendList(ConnectionId from, const Request::FriendListSetting& sett
         }
     }
     AddPairedGuest(from, setting, *list);
+    AddGraphFriends(from, setting, *list);
     out.push_back({from, std::move(response)});
 }
 

@@ -214,6 +214,31 @@ private:
     // The first two guests of a run are each other's friends, so that two local clients can talk privately.
     void NoteGuest(uint64_t userId);
     void AddPairedGuest(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list);
+    // The friend graph past the paired guests: requests and friendships between players, the demo players
+    // who stand as a friend, a request each way and social friends with coin gifts, the search, and the
+    // social friends' coin gifts (LobbyFriends.cpp).
+    struct SocialGift {
+        int32_t coinsWaiting = 0;
+        int64_t recvSeconds = 0;  // the last gift collected from them
+        int64_t sendSeconds = 0;  // the last gift sent to them
+    };
+    void FriendLoginValues(Response::Login& answer) const;
+    // Joining the friend room brings the player's game and social friend lists, as the server pushes them.
+    void PushFriendLists(ConnectionId from, Out& out);
+    void AddGraphFriends(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list);
+    void FriendSearch(ConnectionId from, const std::string& term, Out& out);
+    void FriendAdd(ConnectionId from, uint64_t friendId, Out& out);
+    void FriendRemove(ConnectionId from, uint64_t friendId, Out& out);
+    void FbCoinSend(ConnectionId from, uint64_t friendId);
+    void FbCoinRecv(ConnectionId from, uint64_t friendId, Out& out);
+    void FbCoinBatch(ConnectionId from, Out& out);
+    std::map<uint64_t, SocialGift>& GiftsOf(uint64_t userId);
+    ::Friend FriendRecord(uint64_t self, uint64_t other) const;
+    void TellFriendChange(uint64_t a, uint64_t b, Out& out);
+    std::set<std::pair<uint64_t, uint64_t>> _friendRequests;  // (asker, asked)
+    std::set<std::pair<uint64_t, uint64_t>> _friendships;     // smaller user id first
+    std::map<uint64_t, std::map<uint64_t, SocialGift>> _socialGifts;  // by player, then social friend
+    std::map<uint64_t, int32_t> _collectedToday;                      // social gifts a player collected
 
     World _world;
     std::string _serverVersion;

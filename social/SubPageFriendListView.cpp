@@ -1,0 +1,483 @@
+#include "social/SubPageFriendListView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/ui/Build.h"
+#include "engine/ui/Image.h"
+#include "foundation/CompositeFormat.h"
+#include "net/CloudServiceHandler.h"
+#include "net/QMGameEvent.h"
+#include "net/SocketHandler.h"
+#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/ui/Kit.h"
+#include "social/FriendListCells.h"
+#include "social/FriendWindowLinks.h"
+#include "social/PendingFriendRequests.h"
+#include "world/GameController.h"
+
+using Parts::FriendList::AllFacebookFriendListItemView;
+using Parts::FriendList::AllFriendListItemView;
+using Type = FriendListSelectType;
+
+namespace {
+
+namespace ui = Kit::ui;
+using Kit::Theme;
+using Social::FriendTexts;
+
+constexpr const char* kAcceptedCell = "IsFriendListItem";
+constexpr const char* kRequestCell = "PendingFriendListItem";
+
+bool IsAccepted(const Domain::Friend::UserFriend& e) {
+    return !e.IsInboundFriendRequest && !e.IsOutboundFriendRequest;
+}
+
+// A tab: its button with the check mark that shows while it is selected.
+std::pair<ui::ButtonNode, engine::GameObject*> Tab(ui::Node row, const char* name, const char* label) {
+    auto button = Kit::Secondary(row, name).Label(label).Size(180, 56).Prefer(180, 56);
+    auto* check = ui::Panel(button, "Check").Anchor(ui::BottomStretch).Height(6).Fill(Theme::Accent).Shown(false)
+                      .gameObject();
+    return {button, check};
+}
+
+// A list group: a panel holding the recycled list, filling the window's list area.
+std::pair<engine::GameObject*, engine::ui::ListView*> ListGroup(ui::Node area, const char* name) {
+    auto group = ui::Panel(area, name).Anchor(ui::Fill).Shown(false);
+    auto list = ui::List(group, "ListView").Anchor(ui::Fill).Spacing(4);
+    return {group.gameObject(), list.component()};
+}
+
+void Reload(engine::ui::ListView* list, bool keepPosition) {
+    if (!list) return;
+    if (keepPosition) {
+        list->ReloadDataKeepingPosition();
+    } else {
+        list->ReloadData(0);
+    }
+}
+
+}  // namespace
+
+namespace Social {
+
+FriendEntries FriendListFigures::Accepted(const FriendEntries& entries) {
+    FriendEntries out;
+    for (const auto& e : entries)
+        if (e && IsAccepted(*e)) out.push_back(e);
+    return out;
+}
+
+FriendEntries FriendListFigures::Received(const FriendEntries& entries) {
+    FriendEntries out;
+    for (const auto& e : entries)
+        if (e && e->IsInboundFriendRequest) out.push_back(e);
+    return out;
+}
+
+int FriendListFigures::OnlineCount(const FriendEntries& entries) {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                          [](const auto& e) { return e && e->IsOnline.Value(); }));
+}
+
+bool FriendListFigures::AnyCoinToTrade(const FriendEntries& entries) {
+    return std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e && (e->CanRecvCoin() || e->CanSendCoin()); });
+}
+
+std::string FriendListFigures::LinkPrompt() {
+    auto* world = GameController::Instance();
+    // Two 32-bit values from the login answer: their product can pass 32 bits.
+    const int64_t coins = world ? static_cast<int64_t>(world->FbCoinRecvDailyLimit) * world->FbCoin : 0;
+    return Utils::Format(FriendTexts.linkPrompt, coins);
+}
+
+std::string FriendListFigures::DailyCoins() {
+    auto* world = GameController::Instance();
+    return Utils::Format(FriendTexts.dailyCoins, world ? world->CurrentFBFriendCollectedGift() : 0,
+                         world ? world->FbCoinRecvDailyLimit : 0);
+}
+
+std::string FriendListFigures::FacebookCount(const FriendEntries& entries) {
+    return Utils::Format(FriendTexts.facebookCount, entries.empty() ? 0 : static_cast<int64_t>(entries.size()) - 1);
+}
+
+}  // namespace Social
+
+using Social::FriendListFigures;
+
+void SubPageFriendListView::Build() {
+    using V = SubPageFriendListView;
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::Window(*this, 960, 600).Title(FriendTexts.friendsTitle);
+    auto body = window.Body();
+
+    auto tabs = ui::Row(body, "Tabs").Spacing(12).Size(880, 56);
+    auto [all, allCheck] = Tab(tabs, "ButtonAllFriend", FriendTexts.tabFriends);
+    _buttonAllFriend = all.OnClick(this, &V::SelectAllFriend).component();
+    _checkAllFriend = allCheck;
+    auto [request, requestCheck] = Tab(tabs, "ButtonReceivedRequest", FriendTexts.tabRequests);
+    _buttonReceivedRequest = request.OnClick(this, &V::SelectReceivedRequest).component();
+    _checkReceivedRequest = requestCheck;
+    auto [facebook, facebookCheck] = Tab(tabs, "ButtonFacebookFriend", FriendTexts.tabFacebook);
+    _buttonFacebookFriend = facebook.OnClick(this, &V::SelectFacebookFriend).component();
+    _checkFacebookFriend = facebookCheck;
+    _badgeFacebook = ui::Panel(facebook, "Badge").Anchor(ui::TopRight).Size(16, 16).At(-6, -6).Fill(Theme::Warning)
+                         .Shown(false).gameObject();
+    _buttonGuild = Tab(tabs, "ButtonGuild", FriendTexts.tabGuild).first.OnClick(this, &V::ShowGuildWarning).component();
+
+    auto count = ui::Panel(body, "GroupCount").Size(880, 40);
+    _groupCount = count.gameObject();
+    _textCount = ui::Text(count, "TextCount").Anchor(ui::Fill).Size(Theme::BodySize).Colour(Theme::Body)
+                     .Align(engine::ui::TextAnchor::MiddleLeft).component();
+
+    auto area = ui::Scroll(body, "ScrollRect").Size(880, 322).Vertical(false);
+    _scrollRect = area.component();
+    auto lists = ui::Panel(area, "Lists").Anchor(ui::Fill);
+    std::tie(_groupAllFriend, _listAllFriend) = ListGroup(lists, "GroupAllFriend");
+    std::tie(_groupReceivedRequest, _listReceivedRequest) = ListGroup(lists, "GroupReceivedRequest");
+    std::tie(_groupFacebookFriend, _listFacebookFriend) = ListGroup(lists, "GroupFacebookFriend");
+    _noFriendNotice = ui::Text(lists, "NoFriendNotice").Anchor(ui::Fill).Value(FriendTexts.noFriend)
+                          .Size(Theme::BodySize).Colour(Theme::Muted).Shown(false).gameObject();
+    auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
+    _groupLink = link.gameObject();
+    _textLinkPrompt = ui::Text(link, "TextLinkPrompt").Size(820, 120).Size(Theme::BodySize).Colour(Theme::Body)
+                          .Wrap(true).Rich().component();
+    _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook).Label(FriendTexts.link).Size(360, 76)
+                      .OnClick(this, &V::LinkAccountToFacebook).component();
+
+    auto bottomGame = Kit::ButtonRow(body, "GroupBottomGame");
+    _groupBottomGame = bottomGame.gameObject();
+    _buttonAddFriend = Kit::Primary(bottomGame, "ButtonAddFriend").Label(FriendTexts.addFriend)
+                           .OnClick(this, [] { Windows::Open<SubPageSearchFriendsTransition>(); }).component();
+    _buttonInvite = Kit::Secondary(bottomGame, "ButtonInvite").Label(FriendTexts.invite)
+                        .OnClick(this, [] { Windows::OpenByName("SubPageFriendListFacebookInviteTransition"); })
+                        .component();
+    auto bottomFacebook = ui::Row(body, "GroupBottomFacebook").Spacing(Theme::Gap).Size(880, 76).Shown(false);
+    _groupBottomFacebook = bottomFacebook.gameObject();
+    _textDailyCoins = ui::Text(bottomFacebook, "TextDailyCoins").Size(520, 60).Size(Theme::SmallSize)
+                          .Colour(Theme::Body).Rich().component();
+    _buttonCollectAndSend = Kit::Primary(bottomFacebook, "ButtonCollectAndSend").Label(FriendTexts.collectAndSend)
+                                .Size(320, 76).OnClick(this, &V::CollectAndSend).component();
+    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
+}
+
+void SubPageFriendListView::Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return;
+    _viewModel->SubjectForClickFriendList().OnNext(true);
+    _badgeFacebook->SetActive(FriendListFigures::AnyCoinToTrade(_viewModel->AllFacebookFriendList()));
+    for (auto* list : {_listAllFriend.Get(), _listReceivedRequest.Get(), _listFacebookFriend.Get()}) {
+        list->SetDataSource(this);
+        // Recycled cells start from the origin, wherever their last row was.
+        _cellResets.push_back(list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
+            if (cell && cell->gameObject()) cell->transform()->SetLocalPosition({0, 0, 0});
+        }));
+    }
+    _textLinkPrompt->SetText(FriendListFigures::LinkPrompt());
+    SelectAllFriend();
+    _buttonReceivedRequest->gameObject()->SetActive(!FriendListFigures::Received(_viewModel->AllFriendList()).empty());
+
+    auto* world = GameController::Instance();
+    if (!world) return;
+    engine::Ref<SubPageFriendListView> self(this);
+    _facebookNotice.Dispose();
+    _facebookNotice = world->UpdateFacebookFriendListSubject.Subscribe([self](const auto&) {
+        if (self) self->UpdateFacebookFriendList(GameController::Instance()->UserFacebookFriendList);
+    });
+    _coinBatchNotice.Dispose();
+    _coinBatchNotice = world->FacebookFriendCoinBatchSubject.Subscribe([self](const auto& batch) {
+        if (self) self->ListenerFbCoinBatch(batch);
+    });
+}
+
+engine::Routine SubPageFriendListView::Open() {
+    using Link = std::tuple<int32_t, std::string, std::string>;
+    _listeners.clear();
+    _listeners.push_back(EventCenter::Subscribe<FriendEntries>(
+        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
+    _listeners.push_back(EventCenter::Subscribe<uint64_t>(
+        QMGameEvent::GAME_REMOVE_FRIEND_RESULT, [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
+    _listeners.push_back(EventCenter::Subscribe<::Response_FbCoinRecv>(
+        QMGameEvent::GAME_RECV_FB_COIN_RESULT, [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
+    _listeners.push_back(EventCenter::Subscribe<Link>(
+        QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
+    gameObject()->SetActive(true);
+    // Bound before it opened: the cells' head pictures compose only in an active window, so the shown tab's
+    // list is filled again now.
+    if (_currentFriendType == Type::AllFriend) Reload(_listAllFriend.Get(), false);
+    co_return;
+}
+
+engine::Routine SubPageFriendListView::Close() {
+    if (_viewModel) _viewModel->SubjectForClickFriendList().OnNext(false);
+    return InstantWindow::Close();
+}
+
+void SubPageFriendListView::OnDestroy() {
+    _listeners.clear();
+    for (auto* d : {&_facebookUrl, &_facebookNotice, &_coinBatchNotice}) d->Dispose();
+    for (auto& d : _cellResets) d.Dispose();
+    InstantWindow::OnDestroy();
+}
+
+void SubPageFriendListView::ShowLists(bool all, bool request, bool facebook) {
+    _groupAllFriend->SetActive(all);
+    _groupReceivedRequest->SetActive(request);
+    _groupFacebookFriend->SetActive(facebook);
+}
+
+void SubPageFriendListView::ShowChecks(Type type) {
+    _checkAllFriend->SetActive(type == Type::AllFriend);
+    _checkReceivedRequest->SetActive(type == Type::ReceivedRequest);
+    _checkFacebookFriend->SetActive(type == Type::FacebookFriend);
+}
+
+void SubPageFriendListView::ShowAcceptedCount() {
+    const auto accepted = FriendListFigures::Accepted(_viewModel->AllFriendList());
+    _textCount->SetText(Utils::Format(IS_ALL_FRIEND_STRING, FriendListFigures::OnlineCount(accepted),
+                                      static_cast<int64_t>(accepted.size())));
+    _noFriendNotice->SetActive(accepted.empty());
+}
+
+void SubPageFriendListView::SelectAllFriend() {
+    if (_currentFriendType == Type::AllFriend || !_viewModel) return;
+    _currentFriendType = Type::AllFriend;
+    _groupBottomGame->SetActive(true);
+    _groupBottomFacebook->SetActive(false);
+    _groupCount->SetActive(true);
+    ShowLists(true, false, false);
+    _groupLink->SetActive(false);
+    ShowChecks(_currentFriendType);
+    Reload(_listAllFriend.Get(), false);
+    ShowAcceptedCount();
+}
+
+void SubPageFriendListView::SelectReceivedRequest() {
+    if (_currentFriendType == Type::ReceivedRequest || !_viewModel) return;
+    _currentFriendType = Type::ReceivedRequest;
+    _groupBottomGame->SetActive(true);
+    _groupBottomFacebook->SetActive(false);
+    _groupCount->SetActive(false);
+    ShowLists(false, true, false);
+    _groupLink->SetActive(false);
+    ShowChecks(_currentFriendType);
+    _noFriendNotice->SetActive(false);
+    Reload(_listReceivedRequest.Get(), false);
+}
+
+void SubPageFriendListView::SelectFacebookFriend() {
+    if (_currentFriendType == Type::FacebookFriend || !_viewModel) return;
+    _currentFriendType = Type::FacebookFriend;
+    _groupBottomGame->SetActive(false);
+    _groupAllFriend->SetActive(false);
+    _groupReceivedRequest->SetActive(false);
+    ShowChecks(_currentFriendType);
+    _noFriendNotice->SetActive(false);
+    _scrollRect->SetVerticalNormalizedPosition(1);
+    UpdateTextAndButtonOnBottomOfFacebookTab();
+    StartRoutine(UpdateFacebookAfterClick());
+}
+
+void SubPageFriendListView::ShowGuildWarning() {
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->ObservableCommonPopupSelectButton(1).Subscribe([](CommonPopup::SelectType) {
+        if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
+    });
+}
+
+engine::Routine SubPageFriendListView::UpdateFacebookAfterClick() {
+    LoadingShortTransition::StartLoading(true);
+    co_await engine::Seconds(facebookDelaySeconds);
+    _facebookUrl.Dispose();
+    auto* world = GameController::Instance();
+    if (world && world->CurrentUserProfile) {
+        engine::Ref<SubPageFriendListView> self(this);
+        _facebookUrl = world->CurrentUserProfile->FacebookUrl.AsObservable().Subscribe([self](const auto&) {
+            if (self) self->OnFacebookUrl();
+        });
+    }
+    LoadingShortTransition::EndLoading();
+}
+
+void SubPageFriendListView::OnFacebookUrl() {
+    auto* world = GameController::Instance();
+    const bool linked = world && world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
+    _groupBottomFacebook->SetActive(linked);
+    _groupCount->SetActive(linked);
+    _groupFacebookFriend->SetActive(linked);
+    _groupLink->SetActive(!linked);
+    if (!linked) return;
+    _textCount->SetText(FriendListFigures::FacebookCount(_viewModel->AllFacebookFriendList()));
+    if (!_viewModel->AllFacebookFriendList().empty()) Reload(_listFacebookFriend.Get(), false);
+}
+
+void SubPageFriendListView::LinkAccountToFacebook() {
+    auto* world = GameController::Instance();
+    if (!world || !world->CurrentUserProfile || world->CurrentUserProfile->IsLinkedFacebook()) return;
+    auto* cloud = CloudServiceHandler::Instance();
+    if (!cloud) return;
+    LoadingShortTransition::StartLoading(true);
+    StartRoutine(cloud->LinkFacebookAccount());
+}
+
+void SubPageFriendListView::ListenerGameSettingLinkResult(const std::tuple<int32_t, std::string, std::string>& result) {
+    const auto& [coins, uid, address] = result;
+    auto* world = GameController::Instance();
+    if (coins > 0 && world) {
+        world->GoldValue.SetValue(coins);
+        if (world->CurrentUserProfile) {
+            world->CurrentUserProfile->FacebookUid = uid;
+            world->CurrentUserProfile->FacebookUrl.SetValue(address);
+        }
+        Windows::Open<SubPageBonusFacebookLinkTransition>();
+    }
+    LoadingShortTransition::EndLoading();
+}
+
+void SubPageFriendListView::UpdateTextAndButtonOnBottomOfFacebookTab() {
+    const bool trade = _viewModel && FriendListFigures::AnyCoinToTrade(_viewModel->AllFacebookFriendList());
+    _buttonCollectAndSend->SetInteractable(trade);
+    _badgeFacebook->SetActive(trade);
+    _textDailyCoins->SetText(FriendListFigures::DailyCoins());
+}
+
+void SubPageFriendListView::UpdateFacebookFriendList(const FriendEntries& list) {
+    if (_currentFriendType != Type::FacebookFriend || !_viewModel) return;
+    const size_t before = _viewModel->AllFacebookFriendList().size();
+    _viewModel->UpdateAllFacebookFriend(list);
+    _textCount->SetText(FriendListFigures::FacebookCount(_viewModel->AllFacebookFriendList()));
+    if (before > 0) {
+        Reload(_listFacebookFriend.Get(), true);
+    } else if (!_viewModel->AllFacebookFriendList().empty()) {
+        Reload(_listFacebookFriend.Get(), false);
+    }
+    UpdateTextAndButtonOnBottomOfFacebookTab();
+}
+
+void SubPageFriendListView::ListenerFbCoinBatch(const Domain::Friend::FacebookFriendCoinBatch& batch) {
+    LoadingShortTransition::EndLoading();
+    if (_currentFriendType != Type::FacebookFriend) return;
+    UpdateFacebookFriendList(batch.ListUserUpdate);
+    if (batch.FBBatchTotalCoin > 0) Social::FriendWindowLinks::CoinBatchReward(batch);
+}
+
+void SubPageFriendListView::ListenerFbCoinRecv(const ::Response_FbCoinRecv& answer) {
+    if (!answer.success() || !_viewModel) return;
+    if (auto* world = GameController::Instance()) world->GoldValue.SetValue(answer.user_coin());
+    for (const auto& entry : _viewModel->AllFacebookFriendList())
+        if (entry) entry->RefreshAction();
+    UpdateTextAndButtonOnBottomOfFacebookTab();
+}
+
+void SubPageFriendListView::ListenerUpdateFriendList(const FriendEntries& list) {
+    if (!_viewModel) return;
+    if (_currentFriendType == Type::ReceivedRequest) {
+        const size_t before = FriendListFigures::Received(_viewModel->AllFriendList()).size();
+        _viewModel->UpdateAllFriend(list);
+        if (before > 0) {
+            Reload(_listReceivedRequest.Get(), true);
+        } else if (!FriendListFigures::Received(_viewModel->AllFriendList()).empty()) {
+            Reload(_listReceivedRequest.Get(), false);
+        }
+    } else if (_currentFriendType == Type::AllFriend) {
+        const size_t before = FriendListFigures::Accepted(_viewModel->AllFriendList()).size();
+        _viewModel->UpdateAllFriend(list);
+        ShowAcceptedCount();
+        if (before > 0) {
+            Reload(_listAllFriend.Get(), true);
+        } else if (!FriendListFigures::Accepted(_viewModel->AllFriendList()).empty()) {
+            Reload(_listAllFriend.Get(), false);
+        }
+    } else {
+        return;
+    }
+    AfterGameFriendChange();
+}
+
+void SubPageFriendListView::AfterGameFriendChange() {
+    if (!FriendListFigures::Received(_viewModel->AllFriendList()).empty()) {
+        _buttonReceivedRequest->gameObject()->SetActive(true);
+    } else {
+        SelectAllFriend();
+        _buttonReceivedRequest->gameObject()->SetActive(false);
+    }
+}
+
+void SubPageFriendListView::ListenerRemoveFriendList(uint64_t userId) {
+    // Only a removal this client asked for opened a level, and whichever window hears it first ends it.
+    if (Social::PendingFriendRemovals::TakeOne()) LoadingShortTransition::EndLoading();
+    if (!_viewModel) return;
+    _viewModel->RemoveFriend(userId);
+    if (_currentFriendType == Type::ReceivedRequest) {
+        if (!FriendListFigures::Received(_viewModel->AllFriendList()).empty()) {
+            _buttonReceivedRequest->gameObject()->SetActive(true);
+            Reload(_listReceivedRequest.Get(), false);
+        } else {
+            SelectAllFriend();
+            _buttonReceivedRequest->gameObject()->SetActive(false);
+        }
+    } else if (_currentFriendType == Type::AllFriend) {
+        ShowAcceptedCount();
+        Reload(_listAllFriend.Get(), false);
+    }
+}
+
+void SubPageFriendListView::CollectAndSend() {
+    auto* socket = SocketHandler::Instance();
+    if (!socket) return;
+    LoadingShortTransition::StartLoading(true);
+    socket->SendRequestFBCoinBatch();
+}
+
+int SubPageFriendListView::GetNumberOfCells(engine::ui::ListView&) {
+    if (!_viewModel) return 0;
+    switch (_currentFriendType) {
+        case Type::AllFriend:
+            return static_cast<int>(FriendListFigures::Accepted(_viewModel->AllFriendList()).size());
+        case Type::ReceivedRequest:
+            return static_cast<int>(FriendListFigures::Received(_viewModel->AllFriendList()).size());
+        case Type::FacebookFriend:
+            return static_cast<int>(_viewModel->AllFacebookFriendList().size());
+        default:
+            return 0;
+    }
+}
+
+float SubPageFriendListView::GetCellViewSize(engine::ui::ListView&, int) {
+    switch (_currentFriendType) {
+        case Type::AllFriend:
+        case Type::ReceivedRequest:
+            return HEIGHT_OF_ITEM_FRIEND;
+        case Type::FacebookFriend:
+            return HEIGHT_OF_ITEM_FACEBOOK_FRIEND;
+        default:
+            return 0;
+    }
+}
+
+engine::ui::ListCellView* SubPageFriendListView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+    if (!_viewModel || dataIndex < 0) return nullptr;
+    if (_currentFriendType == Type::FacebookFriend) {
+        const auto& entries = _viewModel->AllFacebookFriendList();
+        if (dataIndex >= static_cast<int>(entries.size()) || !entries[dataIndex]) return nullptr;
+        static const engine::Template cell = Parts::FriendList::FacebookFriendCellTemplate();
+        auto* view = dynamic_cast<AllFacebookFriendListItemView*>(list.GetCellView(cell, "FacebookFriendListItem"));
+        if (view) view->Bind(_viewModel->ReturnFacebookAllFriendViewMode(*entries[dataIndex]), false);
+        return view;
+    }
+    const bool accepted = _currentFriendType == Type::AllFriend;
+    if (!accepted && _currentFriendType != Type::ReceivedRequest) return nullptr;
+    const auto entries = accepted ? FriendListFigures::Accepted(_viewModel->AllFriendList())
+                                  : FriendListFigures::Received(_viewModel->AllFriendList());
+    if (dataIndex >= static_cast<int>(entries.size())) return nullptr;
+    static const engine::Template acceptedCell = Parts::FriendList::FriendCellTemplate(kAcceptedCell);
+    static const engine::Template requestCell = Parts::FriendList::FriendCellTemplate(kRequestCell);
+    auto* view = dynamic_cast<AllFriendListItemView*>(
+        list.GetCellView(accepted ? acceptedCell : requestCell, accepted ? kAcceptedCell : kRequestCell));
+    if (view) view->Bind(_viewModel->ReturnAllFriendViewMode(*entries[dataIndex]));
+    return view;
+}

@@ -1,0 +1,64 @@
+#include "social/SubPageFriendProfileViewModel.h"
+
+#include <utility>
+
+#include "net/Domain/Friend/UserFriend.h"
+#include "net/SocketHandler.h"
+#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "social/FriendWindowLinks.h"
+
+namespace {
+
+// Common pop-up `id`; any answer closes the top window.
+void PopupThenCloseTop(int id) {
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->ObservableCommonPopupSelectButton(id).Subscribe([](CommonPopup::SelectType) {
+        if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
+    });
+}
+
+}  // namespace
+
+SubPageFriendProfileViewModel::SubPageFriendProfileViewModel(std::shared_ptr<IAllFriendListViewModel> entry,
+                                                             bool isFriend)
+    : _entry(std::move(entry)), _isFriend(isFriend) {
+    if (!_entry) return;
+    _avatarViewModel = _entry->AvatarViewModel().Value();
+    _userProfile = _entry->UserProfileDisplay().Value();
+    _isPendingRequest.SetValue(_entry->IsOutboundRequest().Value());
+    _isPendingReceiveRequest.SetValue(_entry->IsInboundRequest().Value());
+    if (auto friendEntry = _entry->UserFriend()) _isOnline.SetValue(friendEntry->IsOnline.Value());
+}
+
+void SubPageFriendProfileViewModel::OnClickAddFriend() {
+    Windows::Open<SubPageFriendAddConfirmTransition>(_entry);
+}
+
+void SubPageFriendProfileViewModel::OnClickRemoveFriend() {
+    Windows::Open<SubPageFriendRemoveConfirmTransition>(_entry);
+}
+
+void SubPageFriendProfileViewModel::OnClickChat() {
+    if (_isPendingRequest.Value() || _isPendingReceiveRequest.Value() || !_isFriend) {
+        PopupThenCloseTop(25);
+        return;
+    }
+    Social::FriendWindowLinks::FriendChat(_entry);
+}
+
+void SubPageFriendProfileViewModel::OnClickVisitHome() {
+    if (_userProfile) Social::FriendWindowLinks::OtherUserHomeList(_userProfile->UserUniqueId(), _userProfile->Username());
+}
+
+void SubPageFriendProfileViewModel::OnClickFacebookProfile() {
+    PopupThenCloseTop(1);
+}
+
+void SubPageFriendProfileViewModel::OnClickKickUser() {
+    if (!_userProfile) return;
+    if (auto* socket = SocketHandler::Instance()) socket->RequestKickUserFromHome(_userProfile->UserUniqueId());
+    Windows::CloseTop();
+}
