@@ -1,10 +1,12 @@
 #include "social/AllFriendListViewModel.h"
 
+#include <optional>
 #include <utility>
 
-#include "foundation/QmDebugger.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/ChatSubPageTransitions.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "social/FriendWindowLinks.h"
@@ -89,27 +91,16 @@ void FacebookFriendListViewModel::OnClickActionRequestRecv() {
 namespace Social {
 
 void FriendWindowLinks::FriendChat(std::shared_ptr<IAllFriendListViewModel> entry) {
-    if (OpenFriendChat) {
-        OpenFriendChat(std::move(entry));
-    } else {
-        QmDebugger::LogWarning("The private chat is not available yet");
-    }
+    Windows::Open<SubPageFriendChatTransition>(std::move(entry));
 }
 
 void FriendWindowLinks::CoinBatchReward(const Domain::Friend::FacebookFriendCoinBatch& batch) {
-    if (OpenCoinBatchReward) {
-        OpenCoinBatchReward(batch);
-    } else {
-        QmDebugger::LogWarning("The coin reward window is not available yet");
-    }
+    Windows::Open<SubPageFriendListCoinBatchRewardTransition>(
+        std::optional<Domain::Friend::FacebookFriendCoinBatch>(batch));
 }
 
 void FriendWindowLinks::OtherUserHomeList(uint64_t userId, const std::string& username) {
-    if (OpenOtherUserHomeList) {
-        OpenOtherUserHomeList(userId, username);
-    } else {
-        QmDebugger::LogWarning("Other players' home lists are not available yet");
-    }
+    Windows::Open<SubPageOtherUserHomeListWindowTransition>(userId, username);
 }
 
 }  // namespace Social

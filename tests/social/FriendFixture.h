@@ -10,6 +10,7 @@
 #include "foundation/Culture.h"
 #include "net/Domain/Friend/UserFriend.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/ChatSubPageTransitions.h"
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "social/PendingFriendRequests.h"
 #include "social/ReferralLinkQueue.h"
@@ -60,6 +61,7 @@ protected:
         Social::PendingFriendRemovals::ResetForTests();
         Social::ReferralLinkQueue::ResetForTests();
         RegisterCharacterSubPages(Folder);
+        RegisterChatSubPages(Folder, false);
         Utils::Culture::SetLocale("en_US");
         Utils::Culture::SetClock([this] { return std::chrono::system_clock::time_point(now); });
     }

@@ -139,6 +139,10 @@ protected:
     void FinishFacebookRoutine() {
         for (int i = 0; i < 30; ++i) Frames(1);
     }
+    long CoinRewardsShown() const {
+        const auto names = Shown();
+        return std::count(names.begin(), names.end(), "SubPageFriendListCoinBatchRewardTransition");
+    }
 };
 
 TEST_F(FriendWindowTest, CountsNoticeAndTheRequestsTab) {
@@ -207,23 +211,20 @@ TEST_F(FriendWindowTest, TheSocialTabLinkPromptCountsAndBatches) {
     EXPECT_FALSE(view->_buttonReceivedRequest->gameObject()->activeSelf());
 
     // A batch of 0 coins closes its level and opens no reward window.
-    int rewards = 0;
-    Social::FriendWindowLinks::OpenCoinBatchReward = [&](const auto&) { ++rewards; };
     LoadingShortTransition::StartLoading(true);
     view->ListenerFbCoinBatch({{Entry(11, "A")}, 0, 0});
     EXPECT_EQ(Loading(), 0);
-    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(CoinRewardsShown(), 0);
     LoadingShortTransition::StartLoading(true);
     view->ListenerFbCoinBatch({{}, 0, 30});
-    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(CoinRewardsShown(), 1);
     // On another tab a batch only closes the overlay.
     Click(view->_buttonAllFriend);
     LoadingShortTransition::StartLoading(true);
     view->ListenerFbCoinBatch({{Entry(99, "New")}, 0, 30});
     EXPECT_EQ(Loading(), 0);
-    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(CoinRewardsShown(), 1);
     EXPECT_EQ(view->ViewModel()->AllFacebookFriendList().size(), 4u);
-    Social::FriendWindowLinks::OpenCoinBatchReward = {};
 }
 
 TEST_F(FriendWindowTest, LinkPromptMultipliesInSixtyFourBitsAndLinkAnswersQueueTheBonus) {
@@ -301,13 +302,10 @@ TEST_F(FriendWindowTest, TheSocialOnlyListShowsTheLinkGroupOrTheListWithCellsOf5
     for (int i = 0; i < 3; ++i) EXPECT_EQ(view->GetCellViewSize(*view->_list, i), 57.0f);
     EXPECT_EQ(Shown().back(), "SubPageBonusFacebookLinkTransition");
     // One batch answer: one reward window, one level closed.
-    int rewards = 0;
-    Social::FriendWindowLinks::OpenCoinBatchReward = [&](const auto&) { ++rewards; };
     LoadingShortTransition::StartLoading(true);
     world->FacebookFriendCoinBatchSubject.OnNext({{Entry(11, "A")}, 0, 20});
-    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(CoinRewardsShown(), 1);
     EXPECT_EQ(Loading(), 0);
-    Social::FriendWindowLinks::OpenCoinBatchReward = {};
 }
 
 }  // namespace
