@@ -81,6 +81,46 @@ struct ActivityTextTable {
         const char* cashBody = "You need {0} more cash.";
         const char* close = "OK";
     } notice;
+    struct Fishing {
+        const char* detailTitle = "FISHING";
+        const char* waiting = "Please wait while I\u2019m catching the fishes...";
+        const char* caught = "Hey.... I have caught something biggg";
+        const char* catching = "CATCHING FISH{0}";
+        const char* ready = "REEL IT IN!";
+        const char* reel = "REEL";
+        const char* helpTitle = "FISHING";
+        const char* helpBody = "Visit the fisherman at the wharf, buy a bait and he fishes for you.";
+        const char* goNow = "GO NOW";
+        const char* introLine1 = "Fishy fishy fishy ...";
+        const char* introLine2 = "Do you want to catch some fishes for your Underwater World?";
+        const char* introLine3 = "Buy some baits from me and I can help you catch all the fishes!";
+        const char* baitTitle = "BUY A BAIT";
+        const char* begin = "BEGIN";
+        const char* fishBook = "FISH BOOK";
+        const char* buyBait = "BUY";
+        const char* bought = "CHOSEN";
+        const char* idleTitle = "THE FISHERMAN IS RESTING";
+        const char* rush = "{0} RUSH";
+        const char* rushFormat = "DO YOU WANT TO USE\n<color=#5fff28>{0}</color> CASH TO RUSH THIS ACTION?";
+        const char* yes = "YES";
+        const char* no = "NO";
+        const char* caughtName = "You have caught\n<color=#5fff28>{0}</color> <color={1}>({2})</color>";
+        const char* newFishTitle = "NEW FISH!";
+        const char* newFishDescription = "You have caught new Fish\n<color={0}>({1})</color>";
+        const char* caughtTitle = "FISH CAUGHT";
+        const char* loseTitle = "THE FISH GOT AWAY";
+        const char* loseBody = "Better luck next time!";
+        const char* tryAgain = "TRY AGAIN";
+        const char* coinTitle = "FISHING REWARD";
+        const char* share = "SHARE";
+        const char* shareSubject = "Come fish with me in Quillmoor now! ";
+        const char* shareText = "Check out the fish I caught in Korvan Central Park! Come fish with me in Quillmoor now! ";
+        const char* shareFile = "ShareFish.png";
+        // The rarity looks by category; past the three of the list the rare colour and a title-cased name.
+        const char* rarityColours[3] = {"#FFFFFF", "#FFCC00", "#FF72A4"};
+        const char* rarityNames[3] = {"Trash", "Common", "Rare"};
+        const char* otherRarityColour = "#FF72A4";
+    } fishing;
     const char* close = "CLOSE";
 };
 

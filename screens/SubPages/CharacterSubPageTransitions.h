@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "activities/FishingWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "social/AllFriendListViewModel.h"
@@ -19,14 +20,25 @@ public:
 
 class SubPageFishingConsumeSlotSelectTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+// Bound with the header's current cast as it stands when the window is made, not when it was queued.
 class SubPageFishingIdleFishermanTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingIdleFishermanView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingIdleFishermanView& view) override;
+};
 class SubPageFishingBuyBaitTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBuyBaitView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingBuyBaitView& view) override { view.Bind(); }
+};
 class SubPageFishermanIntroTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishermanIntroView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishermanIntroView& view) override { view.Bind(); }
+};
 class SubPageTutorialQuestDetailTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
 
-// Registers the six with their stand-in windows.
+// Registers the three without a view yet with their stand-in windows; the fisherman's own are registered
+// with the fishing windows (RegisterFishingSubPages).
 void RegisterCharacterSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -17,7 +17,6 @@ void StandInWindow::Build() {
 void RegisterHeaderSubPages(std::string_view folder) {
     const auto& T = HeaderTexts.windows;
     RegisterStandInScreen<SubPageNavigatorSelectTransition>(folder, T.navigator);
-    RegisterStandInScreen<SubPageFishingHelpTransition>(folder, T.fishingHelp);
     RegisterStandInScreen<SubPageQuestHelpTransition>(folder, T.questHelp);
     RegisterStandInScreen<SubPageQuestDetailTransition>(folder, T.questDetail);
     RegisterStandInScreen<SubPageRedHoodedGirlTransition>(folder, T.redHoodedGirl);

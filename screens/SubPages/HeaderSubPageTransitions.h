@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "activities/FishingWindows.h"
 #include "engine/core/GameObject.h"
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
 #include "screens/ScreenTransition.h"
@@ -37,7 +38,10 @@ void RegisterStandInScreen(std::string_view folder, const char* title) {
 class SubPageNavigatorSelectTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
 class SubPageFishingHelpTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingHelpView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingHelpView& view) override { view.Bind(); }
+};
 // Both show the header's current quest log.
 class SubPageQuestHelpTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
@@ -66,5 +70,6 @@ public:
     using IdleCoinRewardScreen::Datum;
 };
 
-// Registers the seven with their stand-in windows.
+// Registers the six without a view yet with their stand-in windows; the fishing help is registered with
+// the fishing windows (RegisterFishingSubPages).
 void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);
