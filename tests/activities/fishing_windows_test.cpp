@@ -298,7 +298,8 @@ TEST_F(FishingWindowsTest, RushingAsksFirstAndANewCastGivesWayToTheBaits) {
 
     // A NEW push closes the idle window into the bait window; others leave it.
     Cast(::FishCast::END, 0);
-    ASSERT_NE(OpenView<SubPageFishingIdleFishermanView, SubPageFishingIdleFishermanTransition>(), nullptr);
+    auto* idle = OpenView<SubPageFishingIdleFishermanView, SubPageFishingIdleFishermanTransition>();
+    ASSERT_NE(idle, nullptr);
     Response push;
     push.mutable_fish_cast_update()->mutable_fish_cast()->set_fish_cast_state(::FishCast::ONGOING);
     Answer<::FishCast>(push, QMGameEvent::GAME_FISHING_FISH_CAST_UPDATE);
