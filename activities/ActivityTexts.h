@@ -121,6 +121,32 @@ struct ActivityTextTable {
         const char* rarityNames[3] = {"Trash", "Common", "Rare"};
         const char* otherRarityColour = "#FF72A4";
     } fishing;
+    struct Rewards {
+        const char* harvestedTitle = "HARVEST";
+        const char* harvested = "You have harvested\n<color=#5fff28>{0}</color> <color=#FF72A4>{1}</color>";
+        const char* rare = "(Rare)";
+        const char* newPlantTitle = "NEW PLANT FOUND";
+        const char* newRareTitle = "NEW RARE FOUND";
+        const char* newPlant = "You have found new \nPlant <color=#FF72A4>{0}</color>";
+        const char* described = "{0} <color=#FF72A4>{1}</color>";
+        const char* treasureTitle = "TREASURE FOUND";
+        const char* fertiliserTitle = "PLANT FERTILIZER";
+        const char* fertiliser =
+            "Each dose of this fertilizer speeds up plant grow by <color=#5fff28>{0}</color> minutes";
+        const char* baitTitle = "FISHING BAIT";
+        const char* bait = "A bait for the fisherman at the wharf: bring it to him and he fishes for you.";
+        const char* revealing = "Something is growing ...";
+        const char* coinsTitle = "SOLD";
+        const char* coins = "You earned {0} coins";
+        const char* share = "SHARE";
+        const char* plantFile = "SharePlant.png";
+        const char* plantSubject = "Come harvest with me in Quillmoor now! ";
+        const char* plantText =
+            "Check out the plant I harvest in My Green House! Come harvest with me in Quillmoor now! ";
+        const char* treasureFile = "ShareTreasure.png";
+        const char* treasureSubject = "Come play with me in Quillmoor now! ";
+        const char* treasureText = "Check out the item I get in The Forest! Come play with me in Quillmoor now! ";
+    } rewards;
     const char* close = "CLOSE";
 };
 
