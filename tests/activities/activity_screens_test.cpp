@@ -16,6 +16,9 @@ namespace {
 using namespace testsupport;
 
 class ActivityScreensTest : public ActivityFixture {
+public:
+    void Step(int frames) { Frames(frames); }
+
 protected:
     void SetUp() override {
         ActivityFixture::SetUp();
@@ -31,7 +34,7 @@ std::function<bool(ActivityScreensTest&)> Row(Data... data) {
     return [=](ActivityScreensTest& test) {
         auto screen = Windows::Open<Screen>(data...);
         if (!screen || screen->AssetName() != PopupTransition::SimpleTypeName<Screen>()) return false;
-        for (int i = 0; i < 6; ++i) test.scene.Step(0.02f);
+        test.Step(6);
         auto* instance = screen->PageInstance();
         return instance && instance->template GetComponent<View>();
     };
