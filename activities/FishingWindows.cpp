@@ -133,7 +133,16 @@ void SubPageFishingDetailView::Bind() {
                                  &SubPageFishingDetailView::ListenerFishingFishStateUpdate);
     }
     if (_ongoing.IsRunning()) StopRoutine(_ongoing);
-    _ongoing = StartRoutine(ShowOngoingStep());
+    _waitingPending = !isActiveAndEnabled();
+    if (!_waitingPending) _ongoing = StartRoutine(ShowOngoingStep());
+}
+
+engine::Routine SubPageFishingDetailView::Open() {
+    co_await InstantWindow::Open();
+    if (_waitingPending) {
+        _waitingPending = false;
+        _ongoing = StartRoutine(ShowOngoingStep());
+    }
 }
 
 void SubPageFishingDetailView::OnDestroy() {
@@ -452,11 +461,23 @@ void SubPageFishingIdleFishermanView::Bind(::FishCast cast) {
     const int64_t remaining = Networks::Factory::SaturatingSubtract64(cast.fish_cast_date_time().seconds(),
                                                                       Utilities::RuntimeUtils::UnixTimeNowSeconds());
     if (_countdown.IsRunning()) StopRoutine(_countdown);
-    _countdown = StartRoutine(CountdownForChangeState(std::max<int64_t>(remaining, 0)));
+    _pendingCountdown = std::max<int64_t>(remaining, 0);
+    if (isActiveAndEnabled()) {
+        _countdown = StartRoutine(CountdownForChangeState(*_pendingCountdown));
+        _pendingCountdown.reset();
+    }
     auto* world = GameController::Instance();
     if (textCashRush) {
         textCashRush->SetText(
             Utils::Format(F.rush, Utils::StringExtension::ToMoneyTypeB(int64_t{world ? world->CashNeedForFishRush : 0})));
+    }
+}
+
+engine::Routine SubPageFishingIdleFishermanView::Open() {
+    co_await InstantWindow::Open();
+    if (_pendingCountdown) {
+        _countdown = StartRoutine(CountdownForChangeState(*_pendingCountdown));
+        _pendingCountdown.reset();
     }
 }
 

@@ -57,6 +57,7 @@ public:
     // The animation state played last.
     const std::string& FishmanState() const { return _fishmanState; }
     bool ReelIsOrange() const;
+    engine::Routine Open() override;
 
 protected:
     void Build() override;
@@ -67,6 +68,7 @@ private:
     engine::RoutineHandle _ongoing;
     std::string _fishmanState;
     bool _listening = false;
+    bool _waitingPending = false;
 };
 
 class SubPageFishingHelpView : public InstantWindow {
@@ -157,6 +159,7 @@ public:
     engine::Routine CountdownForChangeState(int64_t remaining);
     void ListenerFishCastLogUpdate(::FishCast cast);
     void ListenerFishCastRushUpdate(::Response_FishCastRush answer);
+    engine::Routine Open() override;
 
 protected:
     void Build() override;
@@ -166,6 +169,7 @@ private:
     void OnRushConfirmed();
     engine::rx::Subject<engine::rx::Unit> subjectForConfirmRush;
     engine::RoutineHandle _countdown;
+    std::optional<int64_t> _pendingCountdown;
     bool _listening = false;
 };
 

@@ -144,6 +144,11 @@ void SubPagePlantingHarvestConfirmView::Bind(std::shared_ptr<PotModel> pot, bool
         if (titleText) titleText->SetText(T.harvestTitle);
         if (detailText) detailText->SetText(Utils::Format(T.harvestDetail, name, mark, _pot->PotGrowLevel));
     }
+    if (isActiveAndEnabled()) StartRoutine(LayoutAtEndOfFrame());
+}
+
+engine::Routine SubPagePlantingHarvestConfirmView::Open() {
+    co_await InstantWindow::Open();
     StartRoutine(LayoutAtEndOfFrame());
 }
 

@@ -62,6 +62,7 @@ public:
 
     void Bind(std::shared_ptr<PotModel> pot, bool sell);
     void OnConfirm();
+    engine::Routine Open() override;
 
 protected:
     void Build() override;

@@ -103,7 +103,7 @@ void SubPagePlantingHarvestDetailView::Build() {
     imageOfProgressBarFill = Kit::GaugeBar(growthTrack, "imageOfProgressBarFill").component();
     currentLevelText = ui::Text(growthTrack, "currentLevelText").Anchor(ui::BottomLeft).Size(60, 28).Size(
         Kit::Theme::SmallSize).Colour(Kit::Theme::Accent).component();
-    currentLevelText->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0, 0};
+    static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
     maxLevelText = ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
     textTimeRemain = ui::Text(detail, "textTimeRemain").Size(Kit::Theme::BodySize).Prefer(-1, 36).component();
     waterBarGroup = ui::Row(detail, "waterBarGroup").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 40)
@@ -226,6 +226,17 @@ void SubPagePlantingHarvestDetailView::Bind(std::shared_ptr<PotModel> pot) {
             .AddTo(_subscriptions);
     }
 
+    _routinesPending = true;
+    if (isActiveAndEnabled()) StartRoutines();
+}
+
+engine::Routine SubPagePlantingHarvestDetailView::Open() {
+    co_await InstantWindow::Open();
+    if (_routinesPending) StartRoutines();
+}
+
+void SubPagePlantingHarvestDetailView::StartRoutines() {
+    _routinesPending = false;
     StartRoutine(UpdateUI(viewModel));
     if (_releasePoll.IsRunning()) StopRoutine(_releasePoll);
     _releasePoll = StartRoutine(FakeUpdate());
@@ -323,7 +334,7 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
         SetShown(waterWarningLevel, pot->PotWaterLevel <= WarningWater && level != 10);
     }
 
-    StartRoutine(ShowFlies(pot));
+    if (isActiveAndEnabled()) StartRoutine(ShowFlies(pot));
 
     if (textPlantingHarvestCoin) {
         textPlantingHarvestCoin->SetText(pot->PotGrowCoinReward != 0
@@ -336,7 +347,7 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     SetShown(minLevelText, level != 1);
     SetShown(maxLevelText, level != 10);
     if (currentLevelText) {
-        currentLevelText->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition = {
+        static_cast<engine::RectTransform*>(currentLevelText->transform())->anchoredPosition = {
             static_cast<float>(level - 1) * LevelLabelStep, LevelLabelY};
     }
 
@@ -417,11 +428,19 @@ engine::Component* SubPagePlantingHarvestDetailView::RarePlantObject() const {
     return child ? child->gameObject()->GetComponent<engine::Component>() : nullptr;
 }
 
-void SubPagePlantingHarvestDetailView::ShowToast(std::string text) { toast.ShowToast(*this, std::move(text)); }
+void SubPagePlantingHarvestDetailView::ShowToast(std::string text) {
+    if (isActiveAndEnabled()) toast.ShowToast(*this, std::move(text));
+}
 
 // ---- answers
 
-void SubPagePlantingHarvestDetailView::Repaint() { StartRoutine(UpdateUI(viewModel)); }
+void SubPagePlantingHarvestDetailView::Repaint() {
+    if (isActiveAndEnabled()) {
+        StartRoutine(UpdateUI(viewModel));
+    } else {
+        _routinesPending = true;  // painted when it shows
+    }
+}
 
 void SubPagePlantingHarvestDetailView::ListenerForPotUpdate(std::vector<std::shared_ptr<PotModel>> pots) {
     if (!viewModel) return;

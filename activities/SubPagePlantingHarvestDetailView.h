@@ -104,11 +104,15 @@ public:
     void OnSell();
     void OnClearPot();
 
+    engine::Routine Open() override;
+
 protected:
     void Build() override;
     void OnDestroy() override;
 
 private:
+    // The first repaint and the release poll, once the window shows (a hidden window runs no routine).
+    void StartRoutines();
     void Accept(std::shared_ptr<PotModel> pot, std::string_view event);
     void Repaint();
     void SetPicture(const std::shared_ptr<engine::Sprite>& sprite, bool animate);
@@ -132,4 +136,5 @@ private:
     engine::RoutineHandle _releasePoll;
     engine::rx::CompositeDisposable _subscriptions;
     bool _listening = false;
+    bool _routinesPending = false;
 };

@@ -87,7 +87,7 @@ TEST_F(PotWindowTest, RepaintsEveryPartFromThePot) {
         EXPECT_EQ(On(view->groupNormalButtons), !c.dead && !c.paused);
         EXPECT_FLOAT_EQ(view->imageOfProgressBarFill->fillAmount(), static_cast<float>(c.pot->PotGrowLevel) / 10);
         EXPECT_EQ(view->currentLevelText->text(), "Lv" + std::to_string(c.pot->PotGrowLevel));
-        const auto at = view->currentLevelText->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition;
+        const auto at = static_cast<engine::RectTransform*>(view->currentLevelText->transform())->anchoredPosition;
         EXPECT_FLOAT_EQ(at.x, static_cast<float>(c.pot->PotGrowLevel - 1) * 17.8f);
         EXPECT_FLOAT_EQ(at.y, 14);
         EXPECT_FALSE(On(view->toast.toastUIObject)) << "opening shows no level toast";
