@@ -362,10 +362,8 @@ void SubPageFishingBuyBaitView::Bind() {
     if (buttonBeginFishingImage) buttonBeginFishingImage->SetColor(buttonBeginFishingImageDisable);
     if (buttonBeginFishing) buttonBeginFishing->SetInteractable(false);
     auto* world = GameController::Instance();
-    if (!world || world->ListBait.empty()) {
-        CloseTop();
-        return;
-    }
+    _closeWhenShown = !world || world->ListBait.empty();
+    if (_closeWhenShown) return;
     engine::Ref<SubPageFishingBuyBaitView> self(this);
     subjectBuyBait->AsObservable()
         .Subscribe([self](const uint64_t& id) {
@@ -377,6 +375,11 @@ void SubPageFishingBuyBaitView::Bind() {
         baitItemRowViews[i]->gameObject()->SetActive(true);
         baitItemRowViews[i]->Bind(world->ListBait[i], subjectBuyBait->AsObserver());
     }
+}
+
+engine::Routine SubPageFishingBuyBaitView::Open() {
+    co_await InstantWindow::Open();
+    if (_closeWhenShown) CloseTop();
 }
 
 void SubPageFishingBuyBaitView::OnDestroy() {
@@ -584,10 +587,8 @@ void FishRewardWindow::BuildCommon(bool withDescription) {
 
 void FishRewardWindow::Bind(std::optional<::Fish> fish) {
     _fish = std::move(fish);
-    if (!_fish) {
-        CloseTop();
-        return;
-    }
+    _closeWhenShown = !_fish;
+    if (!_fish) return;
     Play(Sound::CommonSoundType::Caught_A_Fish);
     if (auto* world = GameController::Instance(); world && world->FishLogResult) {
         auto& log = *world->FishLogResult;
@@ -602,6 +603,11 @@ void FishRewardWindow::Bind(std::optional<::Fish> fish) {
         }
     }
     Fill(*_fish);
+}
+
+engine::Routine FishRewardWindow::Open() {
+    co_await InstantWindow::Open();
+    if (_closeWhenShown) CloseTop();
 }
 
 void FishRewardWindow::ShareMethod() {

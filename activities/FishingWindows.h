@@ -137,6 +137,7 @@ public:
     void Bind();
     void ListenerFishingBuyBaitResult(FishingBuyBaitResult result);
     uint64_t BaitIdWillBuy() const { return baitIdWillBuy; }
+    engine::Routine Open() override;
 
 protected:
     void Build() override;
@@ -148,6 +149,7 @@ private:
     std::optional<engine::rx::Subject<uint64_t>> subjectBuyBait;
     uint64_t baitIdWillBuy = 0;
     bool _listening = false;
+    bool _closeWhenShown = false;
 };
 
 class SubPageFishingIdleFishermanView : public InstantWindow {
@@ -204,11 +206,13 @@ public:
     void Bind(std::optional<::Fish> fish);
     void ShareMethod();
     const std::optional<::Fish>& Fish() const { return _fish; }
+    engine::Routine Open() override;
 
 protected:
     void BuildCommon(bool withDescription);
     virtual void Fill(const ::Fish& fish) = 0;
     std::optional<::Fish> _fish;
+    bool _closeWhenShown = false;
 };
 
 class SubPageFishingRewardShowView : public FishRewardWindow {

@@ -4,6 +4,7 @@
 #include "engine/rx/Timers.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/QmDebugger.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/StringExtension.h"
 #include "net/Factory/AvatarSetFactory.h"
@@ -65,12 +66,15 @@ void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) 
 }
 
 bool PlantingRewardWindow::Opening(bool hasReward) {
-    if (!hasReward) {
-        CloseTop();
-        return false;
-    }
+    _closeWhenShown = !hasReward;
+    if (!hasReward) return false;
     Play(Sound::CommonSoundType::Caught_A_Fish);
     return true;
+}
+
+engine::Routine PlantingRewardWindow::Open() {
+    co_await InstantWindow::Open();
+    if (_closeWhenShown) CloseTop();
 }
 
 void PlantingRewardWindow::Share() {
@@ -144,6 +148,15 @@ Social::RewardShare SubPagePlantingTreasureAvatarFurnituretRewardView::ShareOf()
 void SubPagePlantingTreasureAvatarFurnituretRewardView::Bind(const ::Treasure& treasure) {
     if (!Opening(true)) return;
     if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetEnabled(true);
+    // The item comes from the server: one that does not convert leaves the window as it is built.
+    try {
+        FillFrom(treasure);
+    } catch (const std::exception& error) {
+        QmDebugger::LogError(std::string("treasure reward: ") + error.what());
+    }
+}
+
+void SubPagePlantingTreasureAvatarFurnituretRewardView::FillFrom(const ::Treasure& treasure) {
     if (treasure.has_furni()) {
         if (auto furniture = Networks::Factory::FurnitureFactory::ToFurnitureData(&treasure.furni())) {
             if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(FurnitureIcon(*furniture));

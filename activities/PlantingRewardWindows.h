@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::ui::Image> imagePlantFurnitureIcon;
     engine::Ref<engine::ui::Text> textTitle, textName, textDescription;
 
+    engine::Routine Open() override;
+
 protected:
     // Builds the window with `title` on top; the description line when `withDescription`.
     void BuildCommon(const char* title, bool withDescription);
@@ -34,6 +36,8 @@ protected:
     bool Opening(bool hasReward);
     void Share();
     virtual Social::RewardShare ShareOf() const = 0;
+    // A window bound before it is on the stack closes once it shows.
+    bool _closeWhenShown = false;
 };
 
 class SubPagePlantingRewardShowView : public PlantingRewardWindow {
@@ -61,6 +65,9 @@ public:
 protected:
     void Build() override;
     Social::RewardShare ShareOf() const override;
+
+private:
+    void FillFrom(const ::Treasure& treasure);
 };
 
 class SubPagePlantingTreasureFerBaitRewardView : public PlantingRewardWindow {

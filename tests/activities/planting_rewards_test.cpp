@@ -123,6 +123,7 @@ TEST_F(PlantingRewardsTest, TreasuresShowWhatTheyHold) {
     furni.set_treasure_type(::Treasure::ITEM);
     furni.mutable_furni()->set_furni_name("Old chest");
     furni.mutable_furni()->set_furni_description("Found under a tree");
+    furni.mutable_furni()->mutable_category();
     auto* view = OpenView<SubPagePlantingTreasureAvatarFurnituretRewardView,
                           SubPagePlantingTreasureAvatarFurnituretRewardTransition>(furni);
     ASSERT_NE(view, nullptr);

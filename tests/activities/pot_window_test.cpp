@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivityTexts.h"
+#include <algorithm>
+
+#include "engine/ui/EventSystem.h"
 #include "foundation/StoredSettings.h"
+#include "services/CrashReporter.h"
 #include "tests/activities/ActivityFixture.h"
 
 namespace {
@@ -32,9 +36,18 @@ protected:
         FillPot(*r.mutable_pot_water()->mutable_pot(), *pot);
         return r;
     }
-    // A finger on the screen, away from every button.
-    void Touch() { input.Press({1, 1}); }
-    void Lift() { input.ReleaseAt({1, 1}); }
+    // A finger on the plant's name, away from every button; the event system reads it into the touches.
+    void Touch(const SubPagePlantingHarvestDetailView& view) {
+        if (!events) events = scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+        _finger = Centre(*view.textPlantingName);
+        input.Press(_finger);
+        Frames(1);
+    }
+    void Lift() {
+        input.ReleaseAt(_finger);
+        Frames(1);
+    }
+    engine::Vector2 _finger;
 };
 
 TEST_F(PotWindowTest, RepaintsEveryPartFromThePot) {
@@ -135,7 +148,7 @@ TEST_F(PotWindowTest, ALevelRiseShowsTheWindowToastWithTheTrimmedName) {
 TEST_F(PotWindowTest, AWateringHoldSendsEveryHalfSecondUntilTheAnswerBringsFullWater) {
     auto* view = Open(PlantedPot(0, 4, 9500));
     ASSERT_NE(view, nullptr);
-    Touch();
+    Touch(*view);
     view->wateringButton->OnClickDownEvent.OnNext(engine::rx::Unit{});
     EXPECT_TRUE(view->WateringPlaying());
     EXPECT_TRUE(On(view->tooltipWateringCan));
@@ -161,7 +174,7 @@ TEST_F(PotWindowTest, AWateringHoldSendsEveryHalfSecondUntilTheAnswerBringsFullW
 TEST_F(PotWindowTest, AReleaseStopsTheCanWithinATenthAndAHoldStopsAfterTwentyTicks) {
     auto* view = Open(PlantedPot(0, 4, 100));
     ASSERT_NE(view, nullptr);
-    Touch();
+    Touch(*view);
     view->wateringButton->OnClickDownEvent.OnNext(engine::rx::Unit{});
     Run(0.3f);
     Lift();
@@ -171,7 +184,7 @@ TEST_F(PotWindowTest, AReleaseStopsTheCanWithinATenthAndAHoldStopsAfterTwentyTic
     Run(1.0f);
     EXPECT_TRUE(NothingSent());
 
-    Touch();
+    Touch(*view);
     view->wateringButton->OnClickDownEvent.OnNext(engine::rx::Unit{});
     Run(11.0f);
     int sent = 0;
@@ -285,10 +298,10 @@ TEST_F(PotWindowTest, ClearingADeadPlantEndsTheLevelAndClosesTheWindow) {
 TEST_F(PotWindowTest, AnAnswerForAPotOutsideTheListChangesNothingAndLogs) {
     auto* view = Open(PlantedPot(0, 4, 5000));
     ASSERT_NE(view, nullptr);
-    testing::internal::CaptureStderr();
     Answer<std::shared_ptr<PotModel>>(Watered(PlantedPot(9, 4, 9000)), QMGameEvent::POT_WATERING_RESPONSE);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("pot index 9"), std::string::npos) << log;
+    const auto lines = services::CrashReporter::Instance().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("pot index 9") != std::string::npos; }));
     EXPECT_EQ(view->ViewModel()->PotWaterLevel, 5000);
     EXPECT_EQ(view->textPercentOfWaterBarFill->text(), "50%");
     EXPECT_EQ(world->ListPotModels.size(), 4u);
