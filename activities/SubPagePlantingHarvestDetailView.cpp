@@ -71,7 +71,7 @@ void PlantCanvasOrderSupportView::UpdateCanvas(int32_t parentOrder) {
 // ---- the window's parts, top-down
 
 void SubPagePlantingHarvestDetailView::Build() {
-    auto window = Kit::Window(*this, 640, 1000);
+    auto window = Kit::Window(*this, 640, 940);
     auto body = window.Body();
     textPlantingName = ui::Text(body, "textPlantingName").Rich().Size(Kit::Theme::TitleSize).Bold().Colour(
         Kit::Theme::Heading).Prefer(-1, Kit::Theme::TitleHeight);
@@ -101,7 +101,8 @@ void SubPagePlantingHarvestDetailView::Build() {
     minLevelText = ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
     auto growthTrack = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(BarWidth, 24);
     imageOfProgressBarFill = Kit::GaugeBar(growthTrack, "imageOfProgressBarFill").component();
-    currentLevelText = ui::Text(growthTrack, "currentLevelText").Anchor(ui::BottomLeft).Size(60, 28).Size(
+    // Above the bar, moved along it by the level.
+    currentLevelText = ui::Text(growthTrack, "currentLevelText").Anchor(ui::TopLeft).Size(60, 28).Size(
         Kit::Theme::SmallSize).Colour(Kit::Theme::Accent).component();
     static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
     maxLevelText = ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
@@ -131,8 +132,10 @@ void SubPagePlantingHarvestDetailView::Build() {
     auto spray = ui::Picture(actions, "sprayPestButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
     ui::Text(spray, "Label").Anchor(ui::Fill).Value(T.spray).Size(Kit::Theme::ButtonTextSize).Bold();
     sprayPestButton = spray.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
-    fertiliserButton = Kit::Secondary(actions, "fertiliserButton").Size(150, 76).Label(T.fertiliser).OnClick(
+    auto fertilise = Kit::Secondary(actions, "fertiliserButton").Size(150, 76).Label(T.fertiliser).OnClick(
         this, &SubPagePlantingHarvestDetailView::OnFertiliser);
+    fertilise.LabelText().Size(Kit::Theme::SmallSize);
+    fertiliserButton = fertilise.component();
     textCountFertiliser = ui::Text(actions, "textCountFertiliser").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Accent)
                               .Prefer(60, 60)
                               .component();
