@@ -41,6 +41,7 @@
 #include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/TreasureRewardTransitions.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
+#include "screens/SubPages/FishingTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -109,6 +110,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     Social::RegisterEmojiAtlas();
     RegisterHomeSubPages();
     RegisterChatSubPages(ScreenFolders::SubPages, false);
+    RegisterFishingSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

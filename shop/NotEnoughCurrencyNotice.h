@@ -1,8 +1,12 @@
 #pragma once
-// The notice that a purchase lacks coins or cash. For now it keeps what it was asked to show; the window
-// itself comes with the shop windows.
+// The notice that a purchase lacks coins or cash: a window with the missing amount and its currency, whose
+// only control closes it. Every caller hands in the 64-bit shortage as computed; the notice holds it to
+// 1 .. 2^31 - 1, so a balance that already covers the price, or a difference past 32 bits, still reads as
+// something missing. What it was asked to show is kept in History().
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 class NotEnoughCurrencyNotice {
@@ -12,9 +16,24 @@ public:
         bool isCash = false;
     };
 
-    static void Show(int32_t missing, bool isCash) { History().push_back({missing, isCash}); }
+    static constexpr int32_t Held(int64_t missing) {
+        if (missing < 1) return 1;
+        if (missing > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+        return static_cast<int32_t>(missing);
+    }
+
+    static void Show(int64_t missing, bool isCash) {
+        const Shown shown{Held(missing), isCash};
+        History().push_back(shown);
+        if (OpenWindow()) OpenWindow()(shown.missing, shown.isCash);
+    }
     static std::vector<Shown>& History() {
         static std::vector<Shown> shown;
         return shown;
+    }
+    // Opens the window; set when its screen is registered, so the notice works without a window stack.
+    static std::function<void(int32_t, bool)>& OpenWindow() {
+        static std::function<void(int32_t, bool)> open;
+        return open;
     }
 };

@@ -10,6 +10,7 @@
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
+#include "net/Factory/NumberConversion.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
@@ -155,7 +156,7 @@ void GameController::ListenerForBuySeed(const ::Response_PotSeedBuy& answer) {
     LoadingShortTransition::EndLoading();
     CloseTopWindow();
     if (answer.error() != 0) {
-        NotEnoughCurrencyNotice::Show(static_cast<int32_t>(CoinForBuySeed - GoldValue.Value()), false);
+        NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(CoinForBuySeed, GoldValue.Value()), false);
         return;
     }
     if (auto* toast = LoadingToastTransition::Instance()) toast->Show(std::string(BUY_SEED_FORMAT_STRING));

@@ -35,4 +35,16 @@ constexpr int32_t SaturatingSubtract(int32_t a, int32_t b) {
     return static_cast<int32_t>(difference);
 }
 
+// a * b and a - b in 64 bits, held at the limits instead of overflowing.
+constexpr int64_t SaturatingMultiply(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+constexpr int64_t SaturatingSubtract64(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 }  // namespace Networks::Factory

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "activities/FishingWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "social/AllFriendListViewModel.h"
@@ -36,14 +37,25 @@ private:
 
 class SubPageFishingConsumeSlotSelectTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+// Bound with the header's current cast as it stands when the window is made, not when it was queued.
 class SubPageFishingIdleFishermanTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingIdleFishermanView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingIdleFishermanView& view) override;
+};
 class SubPageFishingBuyBaitTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBuyBaitView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingBuyBaitView& view) override { view.Bind(); }
+};
 class SubPageFishermanIntroTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishermanIntroView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishermanIntroView& view) override { view.Bind(); }
+};
 class SubPageTutorialQuestDetailTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
 
-// Registers the six: the profile with its window, the others with their stand-in windows.
+// Registers the profile with its window and the rest without a view yet with stand-in windows; the
+// fisherman's own are registered with the fishing windows (RegisterFishingSubPages).
 void RegisterCharacterSubPages(std::string_view folder = ScreenFolders::SubPages);

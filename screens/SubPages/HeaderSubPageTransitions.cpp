@@ -24,7 +24,6 @@ void SubPageNavigatorSelectTransition::Bind(SubPageNavigatorSelectView& view) {
 void RegisterHeaderSubPages(std::string_view folder) {
     const auto& T = HeaderTexts.windows;
     RegisterViewScreen<SubPageNavigatorSelectTransition, SubPageNavigatorSelectView>(folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageFishingHelpTransition>(folder, T.fishingHelp);
     RegisterStandInScreen<SubPageQuestHelpTransition>(folder, T.questHelp);
     RegisterStandInScreen<SubPageQuestDetailTransition>(folder, T.questDetail);
     RegisterStandInScreen<SubPageRedHoodedGirlTransition>(folder, T.redHoodedGirl);

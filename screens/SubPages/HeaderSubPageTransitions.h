@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "activities/FishingWindows.h"
 #include "engine/core/GameObject.h"
 #include "homes/SubPageNavigatorSelectView.h"
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
@@ -42,7 +43,10 @@ protected:
     void Bind(SubPageNavigatorSelectView& view) override;
 };
 class SubPageFishingHelpTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingHelpView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingHelpView& view) override { view.Bind(); }
+};
 // Both show the header's current quest log.
 class SubPageQuestHelpTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
@@ -71,5 +75,6 @@ public:
     using IdleCoinRewardScreen::Datum;
 };
 
-// Registers the seven with their stand-in windows.
+// Registers the six without a view yet with their stand-in windows; the fishing help is registered with
+// the fishing windows (RegisterFishingSubPages).
 void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -1,29 +1,34 @@
 #pragma once
 // The windows that follow a harvest and a crafting-log answer. They keep the data their openers hand in;
-// their views come with the planting and crafting windows, and until then nothing is bound.
+// the harvest windows and the coins of a sale have their views, the crafting ones come with the crafting
+// windows.
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "activities/PlantingRewardWindows.h"
 #include "activities/SubPageCraftingFurnitureViewModel.h"
 #include "net/Domain/Plants/PotModel.h"
 #include "screens/ScreenTransition.h"
+#include "shell/navigation/ScreenAssets.h"
 
-using HarvestScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, PotHarvest>;
+template <class View>
+using HarvestScreenOf = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, PotHarvest>;
 using CraftingScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears,
                                         std::shared_ptr<SubPageCraftingFurnitureViewModel>>;
 
-class SubPagePlantingMysteryBoxPlantShowingTransition final : public HarvestScreen {
+class SubPagePlantingMysteryBoxPlantShowingTransition final : public HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing> {
 public:
-    using HarvestScreen::Datum;
+    using HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing>::Datum;
 };
-class SubPagePlantingNewRewardShowTransition final : public HarvestScreen {
+class SubPagePlantingNewRewardShowTransition final : public HarvestScreenOf<SubPagePlantingNewRewardShowView> {
 public:
-    using HarvestScreen::Datum;
+    using HarvestScreenOf<SubPagePlantingNewRewardShowView>::Datum;
 };
-class SubPagePlantingRewardShowTransition final : public HarvestScreen {
+class SubPagePlantingRewardShowTransition final : public HarvestScreenOf<SubPagePlantingRewardShowView> {
 public:
-    using HarvestScreen::Datum;
+    using HarvestScreenOf<SubPagePlantingRewardShowView>::Datum;
 };
 
 // Tokens and coins, as shown.
@@ -34,7 +39,8 @@ public:
     using TokenRewardScreen::Datum;
 };
 // Coins, as shown.
-using CoinRewardScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, int32_t>;
+using CoinRewardScreen =
+    ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureReceiverCoinOnlyView, ScreenLoad::Clears, int32_t>;
 class SubPageCraftingFurnitureReceiverCoinOnlyTransition final : public CoinRewardScreen {
 public:
     using CoinRewardScreen::Datum;
@@ -52,3 +58,6 @@ class SubPageTutorialCraftingQuestFurnitureTransition final : public CraftingScr
 public:
     using CraftingScreen::Datum;
 };
+
+// Registers the three harvest windows and the coins of a sale with their views.
+void RegisterPlantingRewardSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -1,10 +1,13 @@
 #include "screens/SubPages/TreasureRewardTransitions.h"
 
-#include "engine/core/GameObject.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "world/effects/CombatTexts.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
 
 void RegisterTreasureRewardSubPages(std::string_view folder) {
-    RegisterStandInScreen<SubPagePlantingTreasureAvatarFurnituretRewardTransition>(folder,
-                                                                                 LootDropTexts.treasureReward);
+    const ScreenAsset asset{{}, 0, false, true};
+    RegisterViewScreen<SubPagePlantingTreasureAvatarFurnituretRewardTransition,
+                       SubPagePlantingTreasureAvatarFurnituretRewardView>(folder, asset);
+    RegisterViewScreen<SubPagePlantingTreasureFerBaitRewardTransition, SubPagePlantingTreasureFerBaitRewardView>(folder,
+                                                                                                           asset);
+    // The harvest windows come with the treasures: both are what the greenhouse and the forest give.
+    RegisterPlantingRewardSubPages(folder);
 }

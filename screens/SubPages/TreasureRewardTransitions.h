@@ -1,18 +1,30 @@
 #pragma once
-// The window a treasure picked up in the forest opens when it holds an avatar item or a piece of furniture.
-// It keeps the treasure its opener hands in; its view comes with the planting windows, and until then a
-// stand-in window with its title and a close button shows.
+// The windows a treasure picked up in the forest opens: an avatar item or a piece of furniture, and a
+// fertiliser or bait (which nothing opens today). Each keeps the treasure its opener hands in.
 
+#include <optional>
 #include <string_view>
 
+#include "activities/PlantingRewardWindows.h"
 #include "protocol/protocol.pb.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 
-using TreasureRewardScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, ::Treasure>;
+using TreasureRewardScreen = ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureAvatarFurnituretRewardView,
+                                              ScreenLoad::None, ::Treasure>;
 class SubPagePlantingTreasureAvatarFurnituretRewardTransition final : public TreasureRewardScreen {
 public:
     using TreasureRewardScreen::Datum;
+};
+
+// The treasure and the tutorial flag; shown unbound when never given them.
+class SubPagePlantingTreasureFerBaitRewardTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureFerBaitRewardView, ScreenLoad::None,
+                              std::optional<::Treasure>, bool> {
+protected:
+    void Bind(SubPagePlantingTreasureFerBaitRewardView& view) override {
+        if (const auto& treasure = Datum<0>()) view.Bind(*treasure, Datum<1>());
+    }
 };
 
 void RegisterTreasureRewardSubPages(std::string_view folder = ScreenFolders::SubPages);

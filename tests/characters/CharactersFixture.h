@@ -17,6 +17,7 @@
 #include "engine/ui/PointerInput.h"
 #include "net/EventCenter.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/FishingTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "shell/ShellScene.h"
 #include "shell/startup/SceneDirector.h"
@@ -58,6 +59,7 @@ protected:
         SceneDirector::NoNeedRestartGame = true;
         RegisterHeaderSubPages();
         RegisterCharacterSubPages();
+        RegisterFishingSubPages();
         auto* cameraObject = scene.CreateObject("Main Camera");
         cameraObject->tag = "MainCamera";
         cameraObject->transform()->SetPosition({0, 0, -10});
@@ -67,6 +69,8 @@ protected:
         world = shell.world;
         popups = shell.popups;
         header = world->HeaderTopGroupAView.Get();
+        // The bait window closes at once without a bait to offer.
+        world->ListBait.emplace_back().set_bait_id(1);
         Frames(1);
         world->CurrentUserProfile = Profile(Own);
         header->SetCurrentTutorialLog(true, true, true);

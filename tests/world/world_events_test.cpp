@@ -605,11 +605,14 @@ struct RewardWindows {
             root.AddComponent<PlainWindow>()->SetPopupCanvas(root.AddComponent<engine::ui::Canvas>());
         });
         const auto folder = ScreenFolders::SubPages;
-        mystery = RegisterScreen<SubPagePlantingMysteryBoxPlantShowingTransition>(folder, {window});
-        first = RegisterScreen<SubPagePlantingNewRewardShowTransition>(folder, {window});
-        reward = RegisterScreen<SubPagePlantingRewardShowTransition>(folder, {window});
+        // The harvest windows and the coins of a sale bind their own views.
+        mystery = RegisterViewScreen<SubPagePlantingMysteryBoxPlantShowingTransition,
+                                     SubPagePlantingMysteryBoxPlantShowing>(folder, {});
+        first = RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder, {});
+        reward = RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(folder, {});
         tokens = RegisterScreen<SubPageCraftingFurnitureReceiverTokenTransition>(folder, {window});
-        coins = RegisterScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(folder, {window});
+        coins = RegisterViewScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition,
+                                   SubPageCraftingFurnitureReceiverCoinOnlyView>(folder, {});
         // Short-loading, so that an opening gives back the level it takes and the handlers' own show.
         crafting = RegisterScreen<SubPageCraftingFurnitureTransition>(folder, {window, 0, false, true});
         tutorialCrafting =

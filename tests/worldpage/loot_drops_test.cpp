@@ -223,8 +223,8 @@ TEST_F(LootDropTest, EachKindAsksForItsOwnAnswer) {
     auto window = PopupController::Instance()->GetTransition<SubPagePlantingTreasureAvatarFurnituretRewardTransition>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Datum<0>().treasure_id(), 901u);
-    for (int i = 0; i < 100 && !scene.FindObjectOfType<StandInWindow>(); ++i) Step(1);
-    EXPECT_TRUE(scene.FindObjectOfType<StandInWindow>()) << "the reward window opens";
+    for (int i = 0; i < 100 && !scene.FindObjectOfType<SubPagePlantingTreasureAvatarFurnituretRewardView>(); ++i) Step(1);
+    EXPECT_TRUE(scene.FindObjectOfType<SubPagePlantingTreasureAvatarFurnituretRewardView>()) << "the reward window opens";
 
     // A coin drop sends its key and stays until the coin answer, which flies ceil(5 / 2) coins.
     auto* coin = DropLoot(315);

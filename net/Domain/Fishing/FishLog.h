@@ -35,6 +35,9 @@ public:
 
     const std::vector<std::shared_ptr<FishLog>>& FishLogs() const { return _fishLogs; }
 
+    // A fish caught since the book was read, at the end of the list.
+    void AppendFishLog(std::shared_ptr<FishLog> log) { _fishLogs.push_back(std::move(log)); }
+
     void SetRewardTrashTo(bool claimed) { RewardTrash = claimed; }
     void SetRewardCommonTo(bool claimed) { RewardCommon = claimed; }
     void SetRewardRareTo(bool claimed) { RewardRare = claimed; }

@@ -1,0 +1,259 @@
+#include "activities/PlantingRewardWindows.h"
+
+#include "activities/ActivityTexts.h"
+#include "engine/rx/Timers.h"
+#include "foundation/CommonSoundType.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/QmDebugger.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/StringExtension.h"
+#include "net/Factory/AvatarSetFactory.h"
+#include "net/Factory/FurnitureFactory.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "world/GameController.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+const auto& R = ActivityTexts.rewards;
+
+void CloseTop() {
+    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+}
+
+void Play(Sound::CommonSoundType sound) {
+    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(sound);
+}
+
+std::shared_ptr<engine::Sprite> FurnitureIcon(const Domain::Environment::FurnitureData& furniture) {
+    return SpriteLoader::Instance().LoadFurnitureItem(furniture.ItemType(), furniture.FurnitureThumbnailPath());
+}
+
+std::shared_ptr<engine::Sprite> AvatarIcon(const Domain::Avatar::AvatarItem& item) {
+    return SpriteLoader::Instance().LoadAvatarItem(item.ItemType(), item.ResourceName(), false);
+}
+
+bool AlienHarvest(const PotHarvest& harvest) {
+    return harvest.PotModel && harvest.PotModel->CurrentPlant && harvest.PotModel->CurrentPlant->IsAlienPlant;
+}
+
+void SetLine(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
+
+// ---- shared
+
+void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) {
+    auto window = Kit::Window(*this, 600, withDescription ? 660 : 600);
+    textTitle = window.TitleText().component();
+    textTitle->SetText(title);
+    auto body = window.Body();
+    imagePlantFurnitureIcon = ui::Picture(body, "imagePlantFurnitureIcon").Preserve().Prefer(180, 180).Decor().component();
+    textName = ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+    if (withDescription) {
+        textDescription = ui::Text(body, "textDescription").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
+            Kit::Theme::Muted).Prefer(-1, 80).component();
+    }
+    auto buttons = Kit::ButtonRow(body);
+    buttonShare = Kit::Secondary(buttons, "buttonShare").Label(R.share).OnClick(this, &PlantingRewardWindow::Share);
+    buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] { CloseTop(); });
+}
+
+bool PlantingRewardWindow::Opening(bool hasReward) {
+    _closeWhenShown = !hasReward;
+    if (!hasReward) return false;
+    Play(Sound::CommonSoundType::Caught_A_Fish);
+    return true;
+}
+
+engine::Routine PlantingRewardWindow::Open() {
+    co_await InstantWindow::Open();
+    if (_closeWhenShown) CloseTop();
+}
+
+void PlantingRewardWindow::Share() {
+    Social::ShareReward(*this, ShareOf());
+}
+
+// ---- returning harvest
+
+void SubPagePlantingRewardShowView::Build() { BuildCommon(R.harvestedTitle, false); }
+
+Social::RewardShare SubPagePlantingRewardShowView::ShareOf() const {
+    return {::Request_ReferralLink_Source_SHARE_POT_HARVEST, R.plantFile, R.plantSubject, R.plantText};
+}
+
+void SubPagePlantingRewardShowView::Bind(const PotHarvest& harvest) {
+    if (!Opening(harvest.FunriData || harvest.AvatarItemData)) return;
+    const char* rare = AlienHarvest(harvest) ? R.rare : "";
+    if (const auto& furniture = harvest.FunriData) {
+        if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(FurnitureIcon(*furniture));
+        SetLine(textName, Utils::Format(R.harvested, furniture->FurnitureName(), rare));
+    } else {
+        // An avatar item from a returning harvest shows as the first harvest's avatar branch does.
+        const auto& item = *harvest.AvatarItemData;
+        if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(AvatarIcon(item));
+        SetLine(textName, Utils::Format(R.harvested, item.ItemName(), item.IsRare ? R.rare : ""));
+    }
+}
+
+// ---- first harvest
+
+void SubPagePlantingNewRewardShowView::Build() { BuildCommon(R.newPlantTitle, true); }
+
+Social::RewardShare SubPagePlantingNewRewardShowView::ShareOf() const {
+    return {::Request_ReferralLink_Source_SHARE_POT_HARVEST, R.plantFile, R.plantSubject, R.plantText};
+}
+
+void SubPagePlantingNewRewardShowView::Bind(const PotHarvest& harvest) {
+    if (!Opening(harvest.FunriData || harvest.AvatarItemData)) return;
+    if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetEnabled(true);
+    if (harvest.IsFurnitureReward && harvest.FunriData) {
+        const auto& furniture = *harvest.FunriData;
+        if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(FurnitureIcon(furniture));
+        SetLine(textName, furniture.FurnitureName());
+        if (furniture.IsPlantFromGreenHouse()) {
+            SetLine(textDescription, Utils::Format(R.newPlant, AlienHarvest(harvest) ? R.rare : ""));
+            SetLine(textTitle, R.newPlantTitle);
+        } else {
+            SetLine(textDescription, Utils::Format(R.described, furniture.FurnitureDescription(), furniture.IsRare ? R.rare : ""));
+            SetLine(textTitle, R.newRareTitle);
+        }
+    } else if (const auto& item = harvest.AvatarItemData) {
+        if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(AvatarIcon(*item));
+        SetLine(textName, item->ItemName());
+        SetLine(textTitle, R.newRareTitle);
+        SetLine(textDescription, Utils::Format(R.described, item->StoryDescription(), item->IsRare ? R.rare : ""));
+    } else if (const auto& furniture = harvest.FunriData) {
+        // Furniture not flagged as the reward still names what came.
+        if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(FurnitureIcon(*furniture));
+        SetLine(textName, furniture->FurnitureName());
+    }
+}
+
+// ---- treasures
+
+void SubPagePlantingTreasureAvatarFurnituretRewardView::Build() { BuildCommon(R.treasureTitle, true); }
+
+Social::RewardShare SubPagePlantingTreasureAvatarFurnituretRewardView::ShareOf() const {
+    return {::Request_ReferralLink_Source_SHARE_TREASURE, R.treasureFile, R.treasureSubject, R.treasureText};
+}
+
+void SubPagePlantingTreasureAvatarFurnituretRewardView::Bind(const ::Treasure& treasure) {
+    if (!Opening(true)) return;
+    if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetEnabled(true);
+    // The item comes from the server: one that does not convert leaves the window as it is built.
+    try {
+        FillFrom(treasure);
+    } catch (const std::exception& error) {
+        QmDebugger::LogError(std::string("treasure reward: ") + error.what());
+    }
+}
+
+void SubPagePlantingTreasureAvatarFurnituretRewardView::FillFrom(const ::Treasure& treasure) {
+    if (treasure.has_furni()) {
+        if (auto furniture = Networks::Factory::FurnitureFactory::ToFurnitureData(&treasure.furni())) {
+            if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(FurnitureIcon(*furniture));
+            SetLine(textName, furniture->FurnitureName());
+            SetLine(textDescription, furniture->FurnitureDescription());
+        }
+    } else if (treasure.has_avatar()) {
+        if (auto item = Networks::Factory::AvatarSetFactory::ConvertToAvatarItem(&treasure.avatar())) {
+            if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(AvatarIcon(*item));
+            SetLine(textName, item->ItemName());
+            SetLine(textDescription, item->StoryDescription());
+        }
+    }
+}
+
+void SubPagePlantingTreasureFerBaitRewardView::Build() {
+    BuildCommon(R.fertiliserTitle, true);
+    imageIcon = imagePlantFurnitureIcon;
+}
+
+Social::RewardShare SubPagePlantingTreasureFerBaitRewardView::ShareOf() const {
+    return {::Request_ReferralLink_Source_SHARE_TREASURE, R.treasureFile, R.treasureSubject, R.treasureText};
+}
+
+void SubPagePlantingTreasureFerBaitRewardView::Bind(const ::Treasure& treasure, bool) {
+    if (!Opening(true)) return;
+    if (treasure.treasure_type() == ::Treasure_TreasureType_FERTILIZER) {
+        if (imageIcon) imageIcon->SetSprite(spriteFertilizer);
+        SetLine(textTitle, R.fertiliserTitle);
+        auto* world = GameController::Instance();
+        SetLine(textDescription, Utils::Format(R.fertiliser, world ? world->PotFertilizerMinute : 0));
+    } else {
+        if (imageIcon) imageIcon->SetSprite(spriteBait);
+        SetLine(textTitle, R.baitTitle);
+        SetLine(textDescription, R.bait);
+    }
+}
+
+// ---- the reveal
+
+void SubPagePlantingMysteryBoxPlantShowing::Build() {
+    auto root = ui::Wrap(*gameObject());
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Upright));
+    ui::Picture(root, "Backdrop").Anchor(ui::Fill).Colour(Kit::Theme::Dimming);
+    auto reveal = ui::Panel(root, "Reveal").Size(360, 360).Fill(Kit::Theme::Panel);
+    textReveal = ui::Text(reveal, "textReveal").Anchor(ui::Fill).Value(R.revealing).Size(Kit::Theme::BodySize).component();
+    auto* support = reveal.gameObject()->AddComponent<PlantingMysteryBoxPlantAnimatorSupportView>();
+    support->subPageView = this;
+}
+
+void SubPagePlantingMysteryBoxPlantShowing::Bind(const PotHarvest& harvest) {
+    _harvest = harvest;
+    _completed = false;
+    engine::Ref<SubPagePlantingMysteryBoxPlantShowing> self(this);
+    _backup.Set(engine::rx::Timer(BackupSeconds, true).Subscribe([self](const long long&) {
+        if (self) self->CompleteAnimation();
+    }));
+}
+
+void SubPagePlantingMysteryBoxPlantShowing::CompleteAnimation() {
+    if (_completed) return;
+    _completed = true;
+    _backup.Set(engine::rx::Disposable{});
+    CloseTop();
+    Windows::Open<SubPagePlantingNewRewardShowTransition>(_harvest);
+}
+
+void PlantingMysteryBoxPlantAnimatorSupportView::PlaySoundGrowing() {
+    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Funriture_Place);
+}
+
+void PlantingMysteryBoxPlantAnimatorSupportView::PlaySoundTada() {
+    if (auto* player = Sound::SoundPlayer::Instance())
+        player->PlayCommonSound(Sound::CommonSoundType::Reward_Window_Open);
+}
+
+void PlantingMysteryBoxPlantAnimatorSupportView::CompleteAnimation() {
+    if (subPageView) subPageView->CompleteAnimation();
+}
+
+bool PlantingMysteryBoxPlantAnimatorSupportView::ReceiveAnimationEvent(const engine::AnimationEvent& event) {
+    return engine::CallAnimationMethod<PlantingMysteryBoxPlantAnimatorSupportView>(
+        *this, event,
+        {{"PlaySoundGrowing", &PlantingMysteryBoxPlantAnimatorSupportView::PlaySoundGrowing},
+         {"PlaySoundTada", &PlantingMysteryBoxPlantAnimatorSupportView::PlaySoundTada},
+         {"CompleteAnimation", &PlantingMysteryBoxPlantAnimatorSupportView::CompleteAnimation}});
+}
+
+// ---- coins of a sale
+
+void SubPageCraftingFurnitureReceiverCoinOnlyView::Build() {
+    auto window = Kit::Window(*this, 520, 340).Title(R.coinsTitle);
+    textCoin = Kit::CoinLabel(window.Body(), "textCoin").component();
+    auto buttons = Kit::ButtonRow(window.Body());
+    buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] { CloseTop(); });
+}
+
+void SubPageCraftingFurnitureReceiverCoinOnlyView::Bind(int32_t coins) {
+    SetLine(textCoin, Utils::StringExtension::ToMoneyTypeB(int64_t{coins}));
+}

@@ -1,0 +1,11 @@
+#include "screens/SubPages/PlantingRewardTransitions.h"
+
+void RegisterPlantingRewardSubPages(std::string_view folder) {
+    const ScreenAsset asset{{}, 0, false, true};
+    RegisterViewScreen<SubPagePlantingMysteryBoxPlantShowingTransition, SubPagePlantingMysteryBoxPlantShowing>(folder,
+                                                                                                          asset);
+    RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder, asset);
+    RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(folder, asset);
+    RegisterViewScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition, SubPageCraftingFurnitureReceiverCoinOnlyView>(
+        folder, asset);
+}
