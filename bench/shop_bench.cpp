@@ -28,19 +28,22 @@ using Clock = std::chrono::steady_clock;
 using C = Domain::Enums::ShopCollectionType;
 
 std::shared_ptr<ShoppingSubPageViewModel> Sets(int count) {
-    auto shop = std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::SET);
+    auto shop =
+        std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::SET);
     auto& sets = shop->ShopItems[C::SET];
     for (int i = 0; i < count; ++i) {
-        auto hat = std::make_shared<Domain::Avatar::AvatarItem>(i + 1, Domain::Enums::ItemType::Hat, "Cap", "Cap", 1,
-                                                                true, "", true, "", false, false, false);
+        auto hat = std::make_shared<Domain::Avatar::AvatarItem>(
+            i + 1, Domain::Enums::ItemType::Hat, "Cap", "Cap", 1, true, "", true, "", false, false, false);
         sets.push_back(std::make_shared<ShopItemViewModel>(900 + i, "Set", i % 5 == 0, i % 7 == 0, 300,
-                                                           std::vector{hat}, nullptr, std::nullopt, false, true,
-                                                           "", false));
+                                                           std::vector{hat}, nullptr, std::nullopt, false,
+                                                           true, "", false));
     }
     return shop;
 }
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_ScrolledSetListFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -83,6 +86,11 @@ void BM_ScrolledSetListFrame(benchmark::State& state) {
     engine::Object::DestroyImmediate(window->gameObject());
     EventCenter::ResetForTests();
 }
-BENCHMARK(BM_ScrolledSetListFrame)->Arg(10)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrolledSetListFrame)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

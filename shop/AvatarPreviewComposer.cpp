@@ -25,18 +25,18 @@ struct Layer {
     int kind;
 };
 constexpr Layer Layers[] = {
-    {false, static_cast<int>(ItemType::Weapon)},        {false, static_cast<int>(ItemType::Wing)},
-    {false, static_cast<int>(ItemType::Accessories)},   {true, static_cast<int>(SkinType::LegLeft)},
-    {true, static_cast<int>(SkinType::LegRight)},       {true, static_cast<int>(SkinType::FootLeft)},
-    {true, static_cast<int>(SkinType::FootRight)},      {true, static_cast<int>(SkinType::Body)},
-    {false, static_cast<int>(ItemType::Pants)},         {false, static_cast<int>(ItemType::PantsLeft)},
-    {false, static_cast<int>(ItemType::PantsRight)},    {false, static_cast<int>(ItemType::ShoeLeft)},
-    {false, static_cast<int>(ItemType::ShoeRight)},     {false, static_cast<int>(ItemType::Cloth)},
-    {true, static_cast<int>(SkinType::HandLeft)},       {true, static_cast<int>(SkinType::HandRight)},
-    {true, static_cast<int>(SkinType::Head)},           {false, static_cast<int>(ItemType::Eye)},
-    {false, static_cast<int>(ItemType::Mouth)},         {false, static_cast<int>(ItemType::Hair)},
-    {false, static_cast<int>(ItemType::Hat)},           {false, static_cast<int>(ItemType::AccessoriesTop)},
-    {false, static_cast<int>(ItemType::WeaponTop)},     {false, static_cast<int>(ItemType::Effect)},
+    {false, static_cast<int>(ItemType::Weapon)},      {false, static_cast<int>(ItemType::Wing)},
+    {false, static_cast<int>(ItemType::Accessories)}, {true, static_cast<int>(SkinType::LegLeft)},
+    {true, static_cast<int>(SkinType::LegRight)},     {true, static_cast<int>(SkinType::FootLeft)},
+    {true, static_cast<int>(SkinType::FootRight)},    {true, static_cast<int>(SkinType::Body)},
+    {false, static_cast<int>(ItemType::Pants)},       {false, static_cast<int>(ItemType::PantsLeft)},
+    {false, static_cast<int>(ItemType::PantsRight)},  {false, static_cast<int>(ItemType::ShoeLeft)},
+    {false, static_cast<int>(ItemType::ShoeRight)},   {false, static_cast<int>(ItemType::Cloth)},
+    {true, static_cast<int>(SkinType::HandLeft)},     {true, static_cast<int>(SkinType::HandRight)},
+    {true, static_cast<int>(SkinType::Head)},         {false, static_cast<int>(ItemType::Eye)},
+    {false, static_cast<int>(ItemType::Mouth)},       {false, static_cast<int>(ItemType::Hair)},
+    {false, static_cast<int>(ItemType::Hat)},         {false, static_cast<int>(ItemType::AccessoriesTop)},
+    {false, static_cast<int>(ItemType::WeaponTop)},   {false, static_cast<int>(ItemType::Effect)},
 };
 
 const std::string StoryDescription = "Story Description";
@@ -47,8 +47,9 @@ void AvatarPreviewComposer::BuildSlots(ui::Node stage) {
     _avatarPartList.clear();
     _skinPartList.clear();
     for (const Layer& layer : Layers) {
-        const std::string name = layer.skin ? "Skin" + Domain::Enums::EnumName(static_cast<SkinType>(layer.kind))
-                                            : Domain::Enums::EnumName(static_cast<ItemType>(layer.kind));
+        const std::string name = layer.skin
+                                     ? "Skin" + Domain::Enums::EnumName(static_cast<SkinType>(layer.kind))
+                                     : Domain::Enums::EnumName(static_cast<ItemType>(layer.kind));
         auto picture = ui::Picture(stage, name).Anchor(ui::Fill).Preserve().Decor().Shown(false);
         if (layer.skin) {
             _skinPartList.push_back({static_cast<SkinType>(layer.kind), picture.component()});
@@ -64,18 +65,33 @@ void AvatarPreviewComposer::SetOwnLook(std::vector<ItemPtr> items, SkinPtr skin)
 }
 
 engine::RoutineHandle AvatarPreviewComposer::StartInitItems(std::vector<ItemPtr> items, SkinPtr skin) {
-    return StartRoutine(InitItems(std::move(items), std::move(skin)));
+    return Run([this, items = std::move(items), skin = std::move(skin)] { return InitItems(items, skin); });
 }
 
 engine::RoutineHandle AvatarPreviewComposer::StartEquipTrying(std::vector<ItemPtr> items, SkinPtr skin) {
-    return StartRoutine(EquipTrying(std::move(items), std::move(skin)));
+    return Run([this, items = std::move(items), skin = std::move(skin)] { return EquipTrying(items, skin); });
 }
 
 engine::RoutineHandle AvatarPreviewComposer::StartUnEquipTrying(std::vector<ItemPtr> items, SkinPtr skin) {
-    return StartRoutine(UnEquipTrying(std::move(items), std::move(skin)));
+    return Run([this, items = std::move(items), skin = std::move(skin)] { return UnEquipTrying(items, skin); });
 }
 
-void AvatarPreviewComposer::Stop() { StopAllRoutines(); }
+engine::RoutineHandle AvatarPreviewComposer::Run(std::function<engine::Routine()> make) {
+    if (isActiveAndEnabled()) return StartRoutine(make());
+    _waiting.push_back(std::move(make));
+    return {};
+}
+
+void AvatarPreviewComposer::OnEnable() {
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    for (auto& make : waiting) StartRoutine(make());
+}
+
+void AvatarPreviewComposer::Stop() {
+    _waiting.clear();
+    StopAllRoutines();
+}
 
 void AvatarPreviewComposer::OnDestroy() {
     StopAllRoutines();
@@ -105,9 +121,8 @@ bool AvatarPreviewComposer::Shows(ItemType slot) const {
 }
 
 size_t AvatarPreviewComposer::RenderObjectCount() const {
-    return static_cast<size_t>(std::ranges::count_if(_renderObjects, [](const auto& entry) {
-        return static_cast<bool>(entry.second);
-    }));
+    return static_cast<size_t>(std::ranges::count_if(
+        _renderObjects, [](const auto& entry) { return static_cast<bool>(entry.second); }));
 }
 
 engine::Wait AvatarPreviewComposer::Step() const {
@@ -117,18 +132,19 @@ engine::Wait AvatarPreviewComposer::Step() const {
 AvatarPreviewComposer::ItemPtr AvatarPreviewComposer::DefaultEye() const {
     auto* world = GameController::Instance();
     return std::make_shared<AvatarItem>(0, ItemType::Eye, world ? world->DefaultResourceEye : std::string(),
-                                        "Default Eye", 1, true, StoryDescription, true, "", false, false, false);
+                                        "Default Eye", 1, true, StoryDescription, true, "", false, false,
+                                        false);
 }
 
 AvatarPreviewComposer::ItemPtr AvatarPreviewComposer::NoneHair() {
-    return std::make_shared<AvatarItem>(0, ItemType::Hair, "", "NoneHair", 1, true, StoryDescription, true, "",
-                                        false, false, false);
+    return std::make_shared<AvatarItem>(0, ItemType::Hair, "", "NoneHair", 1, true, StoryDescription, true,
+                                        "", false, false, false);
 }
 
 AvatarPreviewComposer::SkinPtr AvatarPreviewComposer::DefaultSkin() const {
     auto* world = GameController::Instance();
-    return std::make_shared<AvatarSkin>(0, SkinType::Head, world ? world->DefaultResourceSkin : std::string(), "",
-                                        StoryDescription, 1, false);
+    return std::make_shared<AvatarSkin>(0, SkinType::Head, world ? world->DefaultResourceSkin : std::string(),
+                                        "", StoryDescription, 1, false);
 }
 
 bool AvatarPreviewComposer::OwnLookHidesHair() const {
@@ -206,19 +222,23 @@ void AvatarPreviewComposer::LoadSinglePartItem(ItemType type, const std::string&
         auto* group = effectGroup ? effectGroup->transform() : nullptr;
         if (auto* made = scene->Instantiate(render, engine::Vector3{0, 0, 0}, group)) {
             made->transform()->SetLocalScale(engine::Vector3::One());
-            for (auto* camera : made->GetComponentsInChildren<engine::Camera>(true)) camera->targetTexture = renderTexture;
+            for (auto* camera : made->GetComponentsInChildren<engine::Camera>(true))
+                camera->targetTexture = renderTexture;
             _renderObjects[slotType] = engine::Ref<engine::GameObject>(made);
         }
     }
     if (auto face = loader.LoadAvatarEffectUITemplates(resourceName)) {
         if (auto* made = scene->Instantiate(face, object->transform())) {
             made->transform()->SetLocalPosition(engine::Vector3{0, 0, 0});
-            for (auto* raw : made->GetComponentsInChildren<engine::ui::RawImage>(true)) raw->SetTexture(renderTexture);
+            for (auto* raw : made->GetComponentsInChildren<engine::ui::RawImage>(true))
+                raw->SetTexture(renderTexture);
         }
     }
 }
 
-void AvatarPreviewComposer::LoadAvatarItem(const ItemPtr& item) { LoadAvatarItem(item, true); }
+void AvatarPreviewComposer::LoadAvatarItem(const ItemPtr& item) {
+    LoadAvatarItem(item, true);
+}
 
 void AvatarPreviewComposer::LoadAvatarItem(const ItemPtr& item, bool redrawHair) {
     if (!item) return;

@@ -4,6 +4,7 @@
 // per frame so a whole look never lands in one frame. Runs do not cancel one another: the last write of a
 // slot shows. They stop with the window (Stop) or with the composer.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ public:
     engine::RoutineHandle StartInitItems(std::vector<ItemPtr> items, SkinPtr skin);
     engine::RoutineHandle StartEquipTrying(std::vector<ItemPtr> items, SkinPtr skin);
     engine::RoutineHandle StartUnEquipTrying(std::vector<ItemPtr> items, SkinPtr skin);
-    // Stops every drawing run (the window closes).
+    // Stops every drawing run (the window closes), and drops the runs asked for while it was hidden.
     void Stop();
 
     engine::ui::Image* SlotOf(Domain::Enums::ItemType slot) const;
@@ -54,7 +55,8 @@ public:
 
     // One item: both shoe slots for a shoe; the own hair again after a piece that hides it.
     void LoadAvatarItem(const ItemPtr& item);
-    void LoadSinglePartItem(Domain::Enums::ItemType type, const std::string& resourceName, bool below, bool animated);
+    void LoadSinglePartItem(Domain::Enums::ItemType type, const std::string& resourceName, bool below,
+                            bool animated);
 
     // The default pieces of a look without its own.
     ItemPtr DefaultEye() const;
@@ -62,6 +64,7 @@ public:
     SkinPtr DefaultSkin() const;
 
 protected:
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -70,6 +73,8 @@ private:
     engine::Routine UnEquipTrying(std::vector<ItemPtr> items, SkinPtr skin);
     engine::Routine DrawSkin(SkinPtr skin);
     engine::Wait Step() const;
+    // A run asked for while the window is still hidden (bound before it opens) starts when it shows.
+    engine::RoutineHandle Run(std::function<engine::Routine()> make);
 
     void LoadAvatarItem(const ItemPtr& item, bool redrawHair);
     void Hide(Domain::Enums::ItemType slot);
@@ -79,4 +84,5 @@ private:
     std::vector<ItemPtr> _ownItems;
     SkinPtr _ownSkin;
     std::map<Domain::Enums::ItemType, engine::Ref<engine::GameObject>> _renderObjects;
+    std::vector<std::function<engine::Routine()>> _waiting;
 };

@@ -24,7 +24,8 @@ void ShopFurnitureItemView::OnBuy() {
 }
 
 void ShopFurnitureItemView::Bind(const std::shared_ptr<SubPageFurnitureShoppingViewModel>& shop,
-                                 std::shared_ptr<ShopFurnitureItemViewModel> offer, engine::ui::ToggleGroup* group) {
+                                 std::shared_ptr<ShopFurnitureItemViewModel> offer,
+                                 engine::ui::ToggleGroup* group) {
     _toggleSubscription.Set(engine::rx::Disposable{});
     if (_countdown.IsRunning()) StopRoutine(_countdown);
     if (!offer || !shop) {
@@ -77,7 +78,8 @@ void ShopFurnitureItemView::Bind(const std::shared_ptr<SubPageFurnitureShoppingV
     }));
     if (_furnitureShop->ShopSelectUniqueId == _furnitureOffer->ShopUniqueId) {
         _toggle->SetIsOn(true);
-        if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(_toggle->gameObject());
+        if (auto* events = engine::ui::EventSystem::current())
+            events->SetSelectedGameObject(_toggle->gameObject());
     }
 }
 
@@ -108,6 +110,10 @@ engine::Template FurnitureRow(const char* name, size_t count) {
 
 }  // namespace
 
-engine::Template ShopFurnitureItemRowView::RowTemplate() { return FurnitureRow("PartRow", 4); }
+engine::Template ShopFurnitureItemRowView::RowTemplate() {
+    return FurnitureRow("PartRow", 4);
+}
 
-engine::Template ShopFurnitureItemRowView::BackgroundRowTemplate() { return FurnitureRow("PartBackgroundRow", 2); }
+engine::Template ShopFurnitureItemRowView::BackgroundRowTemplate() {
+    return FurnitureRow("PartBackgroundRow", 2);
+}

@@ -30,7 +30,8 @@ private:
     std::shared_ptr<SubPageFurnitureShoppingViewModel> _furnitureShop;
 };
 
-class ShopFurnitureItemRowView : public engine::Cloneable<ShopFurnitureItemRowView, engine::ui::ListCellView> {
+class ShopFurnitureItemRowView
+    : public engine::Cloneable<ShopFurnitureItemRowView, engine::ui::ListCellView> {
 public:
     std::vector<engine::Ref<ShopFurnitureItemView>> cells;
     void SetData(const std::vector<std::shared_ptr<ShopFurnitureItemViewModel>>& list,

@@ -23,7 +23,8 @@ using C = ShopCollectionType;
 
 // The collections of the indoor, outdoor and house-building tabs, the one a tab opens on first.
 const std::vector<C> TabCollections[3] = {
-    {C::SEATING, C::TABLE, C::BEDROOM, C::LIGHTING, C::POSTER, C::KITCHEN, C::BATHROOM, C::HOMEWARE, C::OTHERS},
+    {C::SEATING, C::TABLE, C::BEDROOM, C::LIGHTING, C::POSTER, C::KITCHEN, C::BATHROOM, C::HOMEWARE,
+     C::OTHERS},
     {C::TREE, C::PLANT, C::LANDSCAPE, C::LAND, C::BACKGROUND},
     {C::ROOF, C::CEILING, C::FLOOR, C::WALL, C::DIVIDER, C::BRICK, C::DOOR, C::WINDOW, C::LADDER},
 };
@@ -42,20 +43,28 @@ const char* CollectionLabel(C collection) {
 
 int SubPageFurnitureShoppingWindowView::TabIndexOf(ShopFurnitureTabType type) {
     switch (type) {
-        case ShopFurnitureTabType::INDOOR: return IndoorTab;
-        case ShopFurnitureTabType::OUTDOOR: return OutdoorTab;
-        case ShopFurnitureTabType::HOUSEBUILDING: return HouseBuildingTab;
-        case ShopFurnitureTabType::NEW: break;
+        case ShopFurnitureTabType::INDOOR:
+            return IndoorTab;
+        case ShopFurnitureTabType::OUTDOOR:
+            return OutdoorTab;
+        case ShopFurnitureTabType::HOUSEBUILDING:
+            return HouseBuildingTab;
+        case ShopFurnitureTabType::NEW:
+            break;
     }
     return NewTab;
 }
 
 ShopFurnitureTabType SubPageFurnitureShoppingWindowView::TabTypeOf(int tab) {
     switch (tab) {
-        case IndoorTab: return ShopFurnitureTabType::INDOOR;
-        case OutdoorTab: return ShopFurnitureTabType::OUTDOOR;
-        case HouseBuildingTab: return ShopFurnitureTabType::HOUSEBUILDING;
-        default: return ShopFurnitureTabType::NEW;
+        case IndoorTab:
+            return ShopFurnitureTabType::INDOOR;
+        case OutdoorTab:
+            return ShopFurnitureTabType::OUTDOOR;
+        case HouseBuildingTab:
+            return ShopFurnitureTabType::HOUSEBUILDING;
+        default:
+            return ShopFurnitureTabType::NEW;
     }
 }
 
@@ -65,50 +74,84 @@ void SubPageFurnitureShoppingWindowView::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
 
-    auto top = ui::Row(body, "TopBar").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(1000, 52);
+    auto top = ui::Row(body, "TopBar")
+                   .Spacing(Kit::Theme::Gap)
+                   .Align(engine::ui::TextAnchor::MiddleLeft)
+                   .Prefer(1000, 52);
     auto tabScroll = ui::Scroll(top, "TabScroll").Horizontal(true).Vertical(false).Prefer(700, 52);
     _tabScroll = tabScroll.component();
     auto tabRow = ui::Row(tabScroll.Content(), "TabRow").Spacing(4).Prefer(4 * 164, 48);
     for (int tab = 0; tab < 4; ++tab) {
-        auto button = Kit::Secondary(tabRow, "Tab" + std::to_string(tab)).Label(T.tabs[tab]).Prefer(160, 48)
+        auto button = Kit::Secondary(tabRow, "Tab" + std::to_string(tab))
+                          .Label(T.tabs[tab])
+                          .Prefer(160, 48)
                           .OnClick(this, [this, tab] { PressTab(tab); });
         button.LabelText().Size(Kit::Theme::SmallSize);
         _tabButtons[static_cast<size_t>(tab)] = button;
-        _tabChecks[static_cast<size_t>(tab)] = ui::Picture(button, "CheckMark").Anchor(ui::BottomStretch).Height(4)
-                                                   .Colour(Kit::Theme::Primary).Decor().Shown(false).gameObject();
-        _tabNewMarks[static_cast<size_t>(tab)] = ui::Picture(button, "NewIcon").Anchor(ui::TopRight).Size(14, 14)
-                                                     .Colour(Kit::Theme::Refusal).Decor().Shown(false).gameObject();
+        _tabChecks[static_cast<size_t>(tab)] = ui::Picture(button, "CheckMark")
+                                                   .Anchor(ui::BottomStretch)
+                                                   .Height(4)
+                                                   .Colour(Kit::Theme::Primary)
+                                                   .Decor()
+                                                   .Shown(false)
+                                                   .gameObject();
+        _tabNewMarks[static_cast<size_t>(tab)] = ui::Picture(button, "NewIcon")
+                                                     .Anchor(ui::TopRight)
+                                                     .Size(14, 14)
+                                                     .Colour(Kit::Theme::Refusal)
+                                                     .Decor()
+                                                     .Shown(false)
+                                                     .gameObject();
     }
-    auto balances = ui::Row(top, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight)
+    auto balances = ui::Row(top, "Balances")
+                        .Spacing(Kit::Theme::Gap)
+                        .Align(engine::ui::TextAnchor::MiddleRight)
                         .Prefer(280, 40);
     auto coin = Kit::CoinLabel(balances, "CoinTab");
     _coinTab = coin.gameObject()->AddComponent<CurrencyView>();
     _coinTab->_currencyText = coin.component();
-    auto cash = ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(120, 32);
+    auto cash =
+        ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(120, 32);
     _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
     _cashTab->_currencyText = cash.component();
 
-    auto content = ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(1000, 440).Flexible(1, 1).Expand(true, true);
+    auto content =
+        ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(1000, 440).Flexible(1, 1).Expand(true, true);
     // The piece and the avatar side by side; the avatar scales so that both fit the same room.
     auto stage = ui::Panel(content, "PreviewArea").Fill(Kit::Theme::Field).Prefer(240, 440).Flexible(0, 1);
     _backgroundPreview = ui::Picture(stage, "BackgroundPreview").Anchor(ui::Fill).Decor().component();
-    _furniturePreview = ui::Picture(stage, "FurniturePreview").Size(_previewSize.x, _previewSize.y).At(50, 0)
-                            .Preserve().Decor().component();
+    _furniturePreview = ui::Picture(stage, "FurniturePreview")
+                            .Size(_previewSize.x, _previewSize.y)
+                            .At(50, 0)
+                            .Preserve()
+                            .Decor()
+                            .component();
     auto avatar = ui::Panel(stage, "Avatar").Size(100, 100).At(-55, AvatarY);
     _avatarRect = avatar.rectTransform();
     _preview = gameObject()->AddComponent<AvatarPreviewComposer>();
     _preview->variant = AvatarPreviewComposer::Variant::Furniture;
     _preview->BuildSlots(avatar);
 
-    auto lists = ui::Column(content, "Lists").Spacing(Kit::Theme::Gap).Prefer(740, 440).Flexible(1, 1).Expand(true, false);
+    auto lists = ui::Column(content, "Lists")
+                     .Spacing(Kit::Theme::Gap)
+                     .Prefer(740, 440)
+                     .Flexible(1, 1)
+                     .Expand(true, false);
     auto newOffers = ui::Panel(lists, "NewOffersGroup").Prefer(740, 440).Flexible(1, 1);
     _newOffersGroup = newOffers.gameObject();
     _newToggleGroup = Kit::ToggleGroup(newOffers, "OfferGroup");
     _newToggleGroup->allowSwitchOff = true;  // a tapped offer that is on turns off
     _newList = ui::List(newOffers, "NewList").Anchor(ui::Fill).Spacing(6).component();
-    _newLoading = ui::Text(newOffers, "Loading").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).gameObject();
+    _newLoading = ui::Text(newOffers, "Loading")
+                      .Anchor(ui::Fill)
+                      .Value(T.loading)
+                      .Size(Kit::Theme::BodySize)
+                      .gameObject();
 
-    auto others = ui::Column(lists, "OtherTabsGroup").Spacing(Kit::Theme::Gap).Prefer(740, 440).Flexible(1, 1)
+    auto others = ui::Column(lists, "OtherTabsGroup")
+                      .Spacing(Kit::Theme::Gap)
+                      .Prefer(740, 440)
+                      .Flexible(1, 1)
                       .Expand(true, false);
     _otherTabsGroup = others.gameObject();
     const char* groupNames[3] = {"IndoorCategory", "OutdoorCategory", "HouseBuildingCategory"};
@@ -125,15 +168,21 @@ void SubPageFurnitureShoppingWindowView::Build() {
             view->shopCollectionType = TabCollections[tab][k];
             view->toggleGroup = Kit::ToggleGroup(toggle, "OfferGroup");
             view->toggleGroup->allowSwitchOff = true;
-            view->newImageIcon = ui::Picture(toggle, "NewIcon").Anchor(ui::TopRight).Size(12, 12)
-                                     .Colour(Kit::Theme::Refusal).Decor().Shown(false).gameObject();
+            view->newImageIcon = ui::Picture(toggle, "NewIcon")
+                                     .Anchor(ui::TopRight)
+                                     .Size(12, 12)
+                                     .Colour(Kit::Theme::Refusal)
+                                     .Decor()
+                                     .Shown(false)
+                                     .gameObject();
             category.toggles.emplace_back(toggle.component());
             category.collections.emplace_back(view);
         }
     }
     auto shared = ui::Panel(others, "ListArea").Prefer(740, 380).Flexible(1, 1);
     _list = ui::List(shared, "List").Anchor(ui::Fill).Spacing(6).component();
-    _loading = ui::Text(shared, "Loading").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).gameObject();
+    _loading =
+        ui::Text(shared, "Loading").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).gameObject();
     _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -183,9 +232,10 @@ void SubPageFurnitureShoppingWindowView::Bind(std::shared_ptr<SubPageFurnitureSh
         const auto& toggles = _categories[tab].toggles;
         for (size_t k = 0; k < toggles.size(); ++k) {
             const int tabIndex = static_cast<int>(tab) + 1;
-            _subscriptions.Add(toggles[k]->OnValueChangedAsObservable().Subscribe([self, tabIndex, k](const bool& on) {
-                if (self) self->OnCollection(tabIndex, k, on);
-            }));
+            _subscriptions.Add(
+                toggles[k]->OnValueChangedAsObservable().Subscribe([self, tabIndex, k](const bool& on) {
+                    if (self) self->OnCollection(tabIndex, k, on);
+                }));
         }
     }
     if (world) {
@@ -200,7 +250,19 @@ void SubPageFurnitureShoppingWindowView::Bind(std::shared_ptr<SubPageFurnitureSh
         [self](const ISubPageFurnitureShoppingViewModel::FurniturePtr& furniture) {
             if (self) self->StartRoutine(self->ShowPiece(furniture));
         }));
-    StartRoutine(Restore(restore));
+    // The restore: the remembered tab is pressed at once, its collection focused once the window has shown
+    // for a moment.
+    _restoreCollection = restore;
+    PressTab(TabIndexOf(world ? world->FurnitureShopTabDefault : ShopFurnitureTabType::NEW));
+    _restoreTab = _tabIndex;
+    _restorePending = true;
+    if (isActiveAndEnabled()) StartRestore();
+}
+
+void SubPageFurnitureShoppingWindowView::StartRestore() {
+    if (!_restorePending) return;
+    _restorePending = false;
+    StartRoutine(Restore(_restoreCollection));
 }
 
 engine::Routine SubPageFurnitureShoppingWindowView::ScrollTabs(bool right) {
@@ -211,7 +273,7 @@ engine::Routine SubPageFurnitureShoppingWindowView::ScrollTabs(bool right) {
 
 void SubPageFurnitureShoppingWindowView::PressTab(int tab) {
     if (!_viewModel || tab < NewTab || tab > HouseBuildingTab) return;
-    StartRoutine(ScrollTabs(tab >= OutdoorTab));
+    if (isActiveAndEnabled()) StartRoutine(ScrollTabs(tab >= OutdoorTab));
     for (size_t k = 0; k < _tabChecks.size(); ++k) _tabChecks[k]->SetActive(static_cast<int>(k) == tab);
     auto* world = GameController::Instance();
     if (tab == NewTab) {
@@ -229,11 +291,13 @@ void SubPageFurnitureShoppingWindowView::PressTab(int tab) {
     }
     _otherTabsGroup->SetActive(true);
     _newOffersGroup->SetActive(false);
-    for (size_t k = 0; k < _categories.size(); ++k) _categories[k].group->SetActive(static_cast<int>(k) == tab - 1);
+    for (size_t k = 0; k < _categories.size(); ++k)
+        _categories[k].group->SetActive(static_cast<int>(k) == tab - 1);
     _tabIndex = tab;
     const ShopFurnitureTabType type = TabTypeOf(tab);
     C collection = TabFirstCollection[tab - 1];
-    if (!_restored && world && world->FurnitureShopTabDefault == type) collection = world->FurnitureShopCollectionDefault;
+    if (!_restored && world && world->FurnitureShopTabDefault == type)
+        collection = world->FurnitureShopCollectionDefault;
     if (world) world->FurnitureShopTabDefault = type;
     // A toggle turned on asks for its collection itself; asking again here would send the list twice.
     _asked = false;
@@ -280,10 +344,12 @@ void SubPageFurnitureShoppingWindowView::OnReload(C collection) {
     }
     list->ReloadData();
     if (collection == C::SET) return;
-    if (auto* view = CollectionViewOf(_tabIndex, collection)) list->SetScrollPosition(view->CurrentPosition());
+    if (auto* view = CollectionViewOf(_tabIndex, collection))
+        list->SetScrollPosition(view->CurrentPosition());
 }
 
-engine::Routine SubPageFurnitureShoppingWindowView::ShowPiece(ISubPageFurnitureShoppingViewModel::FurniturePtr furniture) {
+engine::Routine SubPageFurnitureShoppingWindowView::ShowPiece(
+    ISubPageFurnitureShoppingViewModel::FurniturePtr furniture) {
     if (!furniture) {
         _furniturePreview->SetSprite(nullptr);
         _furniturePreview->SetEnabled(false);
@@ -291,18 +357,20 @@ engine::Routine SubPageFurnitureShoppingWindowView::ShowPiece(ISubPageFurnitureS
         _backgroundPreview->SetEnabled(false);
         co_return;
     }
-    auto sprite = SpriteLoader::Instance().LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath());
+    auto sprite = SpriteLoader::Instance().LoadFurnitureItem(furniture->ItemType(),
+                                                             furniture->FurnitureThumbnailPath());
     if (furniture->ItemType() == FurnitureItemType::BACKGROUND) {
         _furniturePreview->SetSprite(nullptr);
         _furniturePreview->SetEnabled(false);
-        _backgroundPreview->SetEnabled(true);
+        // A missing picture leaves the image off rather than a blank block.
+        _backgroundPreview->SetEnabled(static_cast<bool>(sprite));
         _backgroundPreview->SetSprite(std::move(sprite));
         co_await engine::NextFrame();
         co_return;
     }
     _backgroundPreview->SetSprite(nullptr);
     _backgroundPreview->SetEnabled(false);
-    _furniturePreview->SetEnabled(true);
+    _furniturePreview->SetEnabled(static_cast<bool>(sprite));
     // The thumbnail's own rectangle: packed into an atlas, its texture is the whole sheet.
     const float w = sprite ? sprite->rect().width * Thumbnail : 0;
     const float h = sprite ? sprite->rect().height * Thumbnail : 0;
@@ -314,7 +382,8 @@ engine::Routine SubPageFurnitureShoppingWindowView::ShowPiece(ISubPageFurnitureS
         _avatarRect->SetLocalPosition({at.x, AvatarY, at.z});
         rect->sizeDelta = engine::Vector2{w, h};
     } else {
-        const float s = std::min(h >= _previewSize.y ? _previewSize.y / h : 1.f, w >= _previewSize.x ? _previewSize.x / w : 1.f);
+        const float s = std::min(h >= _previewSize.y ? _previewSize.y / h : 1.f,
+                                 w >= _previewSize.x ? _previewSize.x / w : 1.f);
         _avatarRect->SetLocalScale({s, s, s});
         _avatarRect->SetLocalPosition({at.x, AvatarY * s, at.z});
         rect->sizeDelta = _previewSize;
@@ -323,12 +392,9 @@ engine::Routine SubPageFurnitureShoppingWindowView::ShowPiece(ISubPageFurnitureS
 }
 
 engine::Routine SubPageFurnitureShoppingWindowView::Restore(C collection) {
-    auto* world = GameController::Instance();
-    const int tab = TabIndexOf(world ? world->FurnitureShopTabDefault : ShopFurnitureTabType::NEW);
-    PressTab(tab);
     co_await engine::Seconds(RestoreSeconds);
-    if (tab != NewTab) {
-        if (auto* toggle = ToggleOf(tab, collection)) {
+    if (_restoreTab != NewTab) {
+        if (auto* toggle = ToggleOf(_restoreTab, collection)) {
             toggle->SetIsOn(true);
             if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(toggle->gameObject());
         }
@@ -345,17 +411,21 @@ int SubPageFurnitureShoppingWindowView::GetNumberOfCells(engine::ui::ListView&) 
     return static_cast<int>((_showing.size() + perRow - 1) / perRow);
 }
 
-float SubPageFurnitureShoppingWindowView::GetCellViewSize(engine::ui::ListView&, int) { return RowHeight; }
+float SubPageFurnitureShoppingWindowView::GetCellViewSize(engine::ui::ListView&, int) {
+    return RowHeight;
+}
 
-engine::ui::ListCellView* SubPageFurnitureShoppingWindowView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+engine::ui::ListCellView* SubPageFurnitureShoppingWindowView::GetCellView(engine::ui::ListView& list,
+                                                                          int dataIndex, int) {
     const size_t row = static_cast<size_t>(dataIndex);
     const bool background = _shown == C::BACKGROUND;
     const size_t perRow = background ? BackgroundsARow : PartsARow;
-    auto* cell = dynamic_cast<ShopFurnitureItemRowView*>(
-        list.GetCellView(background ? _backgroundRow : _partRow, background ? "PartBackgroundRow" : "PartRow"));
+    auto* cell = dynamic_cast<ShopFurnitureItemRowView*>(list.GetCellView(
+        background ? _backgroundRow : _partRow, background ? "PartBackgroundRow" : "PartRow"));
     if (!cell) return nullptr;
     const size_t first = perRow * row;
-    cell->gameObject()->SetName("Cell " + std::to_string(first) + " to " + std::to_string(first + perRow - 1));
+    cell->gameObject()->SetName("Cell " + std::to_string(first) + " to " +
+                                std::to_string(first + perRow - 1));
     cell->SetData(_showing, _viewModel, first, _currentGroup.Get());
     return cell;
 }
@@ -368,6 +438,7 @@ engine::Routine SubPageFurnitureShoppingWindowView::Open() {
         if (auto* socket = SocketHandler::Instance()) socket->GetShopCategoryNews();
     }
     co_await InstantWindow::Open();
+    StartRestore();
 }
 
 engine::Routine SubPageFurnitureShoppingWindowView::Close() {

@@ -98,6 +98,7 @@ private:
     engine::Routine ScrollTabs(bool right);
     engine::Routine ShowPiece(ISubPageFurnitureShoppingViewModel::FurniturePtr furniture);
     engine::Routine Restore(Domain::Enums::ShopCollectionType collection);
+    void StartRestore();
 
     std::shared_ptr<SubPageFurnitureShoppingViewModel> _viewModel;
     Domain::Enums::ShopCollectionType _shown = Domain::Enums::ShopCollectionType::NONE;
@@ -106,6 +107,10 @@ private:
     std::vector<std::shared_ptr<ShopFurnitureItemViewModel>> _showing;
     bool _firstPreview = false;
     bool _restored = false;
+    // Bound while hidden: the restore starts when the window opens.
+    bool _restorePending = false;
+    Domain::Enums::ShopCollectionType _restoreCollection = Domain::Enums::ShopCollectionType::SET;
+    int _restoreTab = NewTab;
     // Set while a tab press turns a collection toggle on, whose handler then asks for the collection.
     bool _asked = false;
     engine::Template _partRow = ShopFurnitureItemRowView::RowTemplate();

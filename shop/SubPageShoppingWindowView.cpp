@@ -62,7 +62,10 @@ void SubPageShoppingWindowView::Build() {
     _preview->BuildSlots(stage);
     _preview->effectGroup = ui::Panel(*gameObject(), "EffectGroup").Shown(true).gameObject();
     _preview->renderTexture = engine::Texture2D::Create(128, 128, "ShopPreviewRender");
-    _undoButton = Kit::Secondary(preview, "ButtonUndo").Label(ShopPreview.undo).Prefer(160, 48).OnClick(this, &SubPageShoppingWindowView::OnUndo);
+    _undoButton = Kit::Secondary(preview, "ButtonUndo")
+                      .Label(ShopPreview.undo)
+                      .Prefer(160, 48)
+                      .OnClick(this, &SubPageShoppingWindowView::OnUndo);
 
     auto listArea = ui::Panel(content, "ListArea").Prefer(780, 400).Flexible(1, 1);
     _list = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
@@ -105,11 +108,11 @@ void SubPageShoppingWindowView::Bind(std::shared_ptr<ShoppingSubPageViewModel> v
     auto* world = GameController::Instance();
     if (world) {
         _subscriptions.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
-        if (self && self->_coinTab) self->_coinTab->SetCurrency(gold);
-    }));
-    _subscriptions.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
-        if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
-    }));
+            if (self && self->_coinTab) self->_coinTab->SetCurrency(gold);
+        }));
+        _subscriptions.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
+            if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
+        }));
     }
     _subscriptions.Add(_viewModel->EquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& on) {
         if (self && self->_preview) self->_preview->StartEquipTrying(on.first, on.second);

@@ -150,7 +150,9 @@ TEST_F(LocalShop, FurnitureOffersComeByCollection) {
         EXPECT_EQ(list->shop_list().shops_size(), count);
         for (const auto& shop : list->shop_list().shops()) {
             ASSERT_TRUE(shop.has_furni());
-            if (category != 0) EXPECT_EQ(shop.furni().category().category_id(), category);
+            if (category != 0) {
+                EXPECT_EQ(shop.furni().category().category_id(), category);
+            }
         }
     }
 }

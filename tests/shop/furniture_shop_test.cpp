@@ -23,12 +23,13 @@ struct ThumbnailLoader : SpriteLoader {
     ThumbnailLoader() { SpriteLoader::SetInstance(this); }
     ~ThumbnailLoader() override { SpriteLoader::SetInstance(nullptr); }
     std::map<std::string, std::pair<int, int>> sizes;
-    std::shared_ptr<engine::Sprite> LoadFurnitureItem(Domain::Enums::FurnitureItemType, std::string_view path) override {
+    std::shared_ptr<engine::Sprite> LoadFurnitureItem(Domain::Enums::FurnitureItemType,
+                                                      std::string_view path) override {
         auto found = sizes.find(std::string(path));
         if (found == sizes.end()) return nullptr;
         const auto [w, h] = found->second;
-        return engine::Sprite::Create(engine::Texture2D::Create(w, h), {0, 0, static_cast<float>(w), static_cast<float>(h)},
-                                      {0.5f, 0.5f});
+        return engine::Sprite::Create(engine::Texture2D::Create(w, h),
+                                      {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
     }
 };
 
@@ -65,8 +66,9 @@ protected:
         std::vector<std::string> sent;
         while (auto request = Next(std::chrono::milliseconds(200))) {
             if (request->has_shop_list()) {
-                sent.push_back(std::string(request->shop_list().asset_type() == FURNI ? "furni " : "avatar ") +
-                               std::to_string(request->shop_list().category_id()));
+                sent.push_back(
+                    std::string(request->shop_list().asset_type() == FURNI ? "furni " : "avatar ") +
+                    std::to_string(request->shop_list().category_id()));
             } else if (request->has_shop_new_category()) {
                 sent.push_back("news");
             } else {
@@ -108,6 +110,7 @@ TEST_F(FurnitureShopTest, TheFirstOpeningShowsTheNewOffersAndPreviewsTheFirst) {
     EXPECT_EQ(world->FurnitureShopCollectionDefault, C::SET);
 
     // Its toggle off clears the preview; indoor opens on seating.
+    ASSERT_FALSE(shop->_newList->activeCellViews().empty());
     auto* row = dynamic_cast<ShopFurnitureItemRowView*>(shop->_newList->activeCellViews().front().Get());
     ASSERT_NE(row, nullptr);
     row->cells[0]->_toggle->SetIsOn(false);
@@ -135,7 +138,8 @@ TEST_F(FurnitureShopTest, ItReopensOnTheLastTabAndCollectionAndFocusesItAfterThe
     Wait(0.7f);
     EXPECT_TRUE(shop->Restored());
     if (auto* events = engine::ui::EventSystem::current()) {
-        EXPECT_EQ(events->currentSelectedGameObject(), shop->ToggleOf(View::OutdoorTab, C::PLANT)->gameObject());
+        EXPECT_EQ(events->currentSelectedGameObject(),
+                  shop->ToggleOf(View::OutdoorTab, C::PLANT)->gameObject());
     }
 
     // A tree picked then: the next opening comes back to it.
@@ -166,8 +170,8 @@ TEST_F(FurnitureShopTest, ThePreviewFitsThePieceAndTheAvatarToTheCommonScale) {
     for (const Case& c : {Case{"Wide", 80.f / 150, 80, 80}, Case{"Small", 1, 60, 60}}) {
         SCOPED_TRACE(c.path);
         auto made = std::make_shared<Domain::Environment::FurnitureData>(
-            9, "Piece", c.path, false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 0, c.path,
-            FurnitureItemType::TABLE, false, 0, 0, 0, nullptr, false, false);
+            9, "Piece", c.path, false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 0,
+            c.path, FurnitureItemType::TABLE, false, 0, 0, 0, nullptr, false, false);
         shop->ViewModel()->ClickShowItem(made);
         Frames(2);
         EXPECT_NEAR(shop->_avatarRect->localScale().x, c.scale, 1e-4);
@@ -198,9 +202,9 @@ TEST_F(FurnitureShopTest, BackgroundsComeTwoARowAndOtherPiecesFour) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{"furni 28", "news"}));
     AnswerList(Pieces(5, C::BACKGROUND));
     EXPECT_EQ(shop->_list->numberOfCells(), 3);
-    EXPECT_EQ(RowNames(*shop->_list), (std::vector<std::string>{"PartBackgroundRow: Cell 0 to 1",
-                                                                "PartBackgroundRow: Cell 2 to 3",
-                                                                "PartBackgroundRow: Cell 4 to 5"}));
+    EXPECT_EQ(RowNames(*shop->_list),
+              (std::vector<std::string>{"PartBackgroundRow: Cell 0 to 1", "PartBackgroundRow: Cell 2 to 3",
+                                        "PartBackgroundRow: Cell 4 to 5"}));
     shop->_tabButtons[View::HouseBuildingTab]->Click();
     shop->ToggleOf(View::HouseBuildingTab, C::FLOOR)->SetIsOn(true);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"furni 11", "furni 13"}));
@@ -233,7 +237,8 @@ TEST(FurnitureShopCellTest, SmallThumbnailsKeepTheirSizeAndTheSelectedOfferPrevi
     ThumbnailLoader thumbnails;
     thumbnails.sizes["Furniture/Small"] = {24, 24};
     thumbnails.sizes["Furniture/Wide"] = {48, 24};
-    auto* row = scene.Instantiate(ShopFurnitureItemRowView::RowTemplate())->GetComponent<ShopFurnitureItemRowView>();
+    auto* row =
+        scene.Instantiate(ShopFurnitureItemRowView::RowTemplate())->GetComponent<ShopFurnitureItemRowView>();
     ASSERT_NE(row, nullptr);
     auto* group = scene.CreateObject("Group")->AddComponent<engine::ui::ToggleGroup>();
     group->allowSwitchOff = true;
@@ -242,8 +247,8 @@ TEST(FurnitureShopCellTest, SmallThumbnailsKeepTheirSizeAndTheSelectedOfferPrevi
     auto token = shop->ClickShowItemsObservable().Subscribe([&](const auto& f) { previews += f ? 1 : 0; });
     auto piece = [](const char* path) {
         return std::make_shared<Domain::Environment::FurnitureData>(
-            9, "Piece", path, false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 0, path,
-            FurnitureItemType::TABLE, false, 0, 0, 0, nullptr, false, false);
+            9, "Piece", path, false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 0,
+            path, FurnitureItemType::TABLE, false, 0, 0, 0, nullptr, false, false);
     };
     std::vector<std::shared_ptr<ShopFurnitureItemViewModel>> offers = {
         FurnitureOffer(1, piece("Furniture/Small")), FurnitureOffer(2, piece("Furniture/Wide"))};

@@ -92,9 +92,13 @@ protected:
             for (const auto& picture : Pictures()) {
                 if (std::string(picture.bundle) != name) continue;
                 const auto png = Band(picture)->EncodeToPng();
-                testsupport::WriteBytes(bundle.folder() / (picture.asset + ".png"), std::string(png.begin(), png.end()));
+                testsupport::WriteBytes(bundle.folder() / (picture.asset + ".png"),
+                                        std::string(png.begin(), png.end()));
             }
-            const auto packed = bundle.Pack(name, folder.Path() / (std::string(name == std::string("resources/items") ? "items" : "skin") + ".bundle"));
+            const auto packed = bundle.Pack(
+                name,
+                folder.Path() /
+                    (std::string(name == std::string("resources/items") ? "items" : "skin") + ".bundle"));
             std::vector<std::uint8_t> bytes;
             ASSERT_TRUE(engine::ContentBundle::ReadArchiveFile(packed.archive, bytes));
             std::string error;
@@ -146,6 +150,7 @@ TEST_F(ShopPreviewComposerTest, SlotsAfterTheOwnLookATryOnAndATakeOff) {
     auto hair = Piece(ItemType::Hair, 4, "Short");
     auto hood = Piece(ItemType::Hat, 5, "Hood", false, "SkinWhite");
     auto oddHair = Piece(ItemType::Hair, 6, "Odd", false);
+    auto eye = Piece(ItemType::Eye, 7, "Odd");
     using Slots = std::map<ItemType, std::string>;
     struct Case {
         const char* what;
@@ -157,12 +162,36 @@ TEST_F(ShopPreviewComposerTest, SlotsAfterTheOwnLookATryOnAndATakeOff) {
     const Case cases[] = {
         {"a weapon below", {}, {sword}, {}, {{ItemType::Weapon, "Sword"}, {ItemType::WeaponTop, ""}}},
         {"a weapon above", {sword}, {swordTop}, {}, {{ItemType::Weapon, ""}, {ItemType::WeaponTop, "Sword"}}},
-        {"a weapon above taken off", {}, {swordTop}, {swordTop}, {{ItemType::Weapon, ""}, {ItemType::WeaponTop, ""}}},
-        {"shoes into both slots", {}, {shoes}, {}, {{ItemType::ShoeLeft, "ShoeLeft-01"}, {ItemType::ShoeRight, "ShoeRight-01"}}},
+        {"a weapon above taken off",
+         {},
+         {swordTop},
+         {swordTop},
+         {{ItemType::Weapon, ""}, {ItemType::WeaponTop, ""}}},
+        {"shoes into both slots",
+         {},
+         {shoes},
+         {},
+         {{ItemType::ShoeLeft, "ShoeLeft-01"}, {ItemType::ShoeRight, "ShoeRight-01"}}},
         {"shoes back to empty", {}, {shoes}, {shoes}, {{ItemType::ShoeLeft, ""}, {ItemType::ShoeRight, ""}}},
         {"the default eye", {hair}, {}, {}, {{ItemType::Eye, "Round"}, {ItemType::Hair, "Short"}}},
-        {"a hair under an own hood", {hood}, {hair}, {}, {{ItemType::Hair, ""}, {ItemType::Hat, "Hood"}}, "Head-SkinWhite"},
-        {"an own hood: no hair and its skin", {hair, hood}, {}, {}, {{ItemType::Hair, ""}, {ItemType::Hat, "Hood"}},
+        {"a tried eye", {}, {eye}, {}, {{ItemType::Eye, "Odd"}}},
+        {"a tried eye taken off: the default", {}, {eye}, {eye}, {{ItemType::Eye, "Round"}}},
+        {"a hood tried over the own hair",
+         {hair},
+         {hood},
+         {},
+         {{ItemType::Hat, "Hood"}, {ItemType::Hair, "Short"}}},
+        {"a hair under an own hood",
+         {hood},
+         {hair},
+         {},
+         {{ItemType::Hair, ""}, {ItemType::Hat, "Hood"}},
+         "Head-SkinWhite"},
+        {"an own hood: no hair and its skin",
+         {hair, hood},
+         {},
+         {},
+         {{ItemType::Hair, ""}, {ItemType::Hat, "Hood"}},
          "Head-SkinWhite"},
         {"a hair that hides hair ends", {oddHair}, {oddHair}, {}, {{ItemType::Hair, ""}}, "Head-"},
     };
@@ -179,7 +208,9 @@ TEST_F(ShopPreviewComposerTest, SlotsAfterTheOwnLookATryOnAndATakeOff) {
         for (const auto& [slot, asset] : c.expected) {
             EXPECT_EQ(Slot(slot), asset) << Domain::Enums::EnumName(slot);
         }
-        if (c.head != "Head-") EXPECT_EQ(Skin(SkinType::Head), c.head);
+        if (c.head != "Head-") {
+            EXPECT_EQ(Skin(SkinType::Head), c.head);
+        }
     }
 }
 
@@ -199,7 +230,8 @@ TEST_F(ShopPreviewComposerTest, ASkinTriedOnAndTakenOffGoesBackToTheOwnSkin) {
 
 // A drawing run writes one slot a frame: halfway through, the later slots are still empty.
 TEST_F(ShopPreviewComposerTest, TheOwnLookIsDrawnOnePieceAFrame) {
-    composer->StartInitItems({Piece(ItemType::Cloth, 1, "Shirt"), Piece(ItemType::Hair, 2, "Short")}, nullptr);
+    composer->StartInitItems({Piece(ItemType::Cloth, 1, "Shirt"), Piece(ItemType::Hair, 2, "Short")},
+                             nullptr);
     EXPECT_EQ(Slot(ItemType::Cloth), "Shirt");
     EXPECT_EQ(Slot(ItemType::Hair), "");
     Frames(1);
@@ -215,13 +247,15 @@ TEST_F(ShopPreviewComposerTest, TheOwnLookIsDrawnOnePieceAFrame) {
 TEST_F(ShopPreviewComposerTest, TheStackedSlotsRenderAsTheirPicturesComposited) {
     constexpr int kWidth = 1136, kHeight = 640;
     testsupport::AddPixelCamera(scene, kWidth, kHeight);
-    composer->StartInitItems({Piece(ItemType::Cloth, 1, "Shirt"), Piece(ItemType::Hair, 2, "Short")}, nullptr);
+    composer->StartInitItems({Piece(ItemType::Cloth, 1, "Shirt"), Piece(ItemType::Hair, 2, "Short")},
+                             nullptr);
     Frames(20);
     engine::ui::Canvas::ForceUpdateCanvases();
     engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
     offscreen.Render(scene);
     const auto frame = offscreen.Capture();
-    if (const char* dir = std::getenv("QM_RENDER_DUMP")) engine::sdl::WritePngFile(*frame, std::string(dir) + "/preview.png");
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+        engine::sdl::WritePngFile(*frame, std::string(dir) + "/preview.png");
 
     // Back to front as drawn: skin body and head, the shirt, the eye, the hair.
     const std::vector<std::string> stack = {"Body-Default", "Shirt", "Head-Default", "Round", "Short"};

@@ -32,8 +32,8 @@ class ShopPreviewWindowTest : public testsupport::ShopFixture {};
 
 TEST_F(ShopPreviewWindowTest, ASetTriedOnShowsOnThePreviewAndUndoKeepsItChosen) {
     auto own = Item(ItemType::Hair, 3);
-    auto viewModel = std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{own}, nullptr,
-                                                                C::SET);
+    auto viewModel = std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{own},
+                                                                nullptr, C::SET);
     auto* shop = OpenView<SubPageShoppingWindowView, SubPageShoppingWindowTransition>(viewModel);
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->_preview && shop->_undoButton);

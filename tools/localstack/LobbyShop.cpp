@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 #include "tools/localstack/Lobby.h"
@@ -116,7 +117,7 @@ std::optional<AvatarOfferTerms> FindAvatarOffer(uint64_t shopId, int64_t nowSeco
 }
 
 void AddNewCategories(Response::ShopNewCategory& news) {
-    for (const uint64_t category : {4, 7, 18}) news.add_category_ids(category);
+    for (const uint64_t category : std::initializer_list<uint64_t>{4, 7, 18}) news.add_category_ids(category);
 }
 
 void Lobby::ShopNewCategory(ConnectionId from, Out& out) {
