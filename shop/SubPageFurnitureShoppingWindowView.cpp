@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
@@ -162,8 +163,13 @@ void SubPageFurnitureShoppingWindowView::Build() {
         std::vector<std::string> labels;
         for (const C collection : TabCollections[tab]) labels.emplace_back(CollectionLabel(collection));
         auto toggles = Kit::TabBar(holder, "Collections", labels);
+        // The bar across its tab's strip, its toggles sharing the width.
+        if (!toggles.empty()) ui::Wrap(*toggles.front().gameObject()->transform()->parent()->gameObject()).Anchor(ui::Fill);
         for (size_t k = 0; k < toggles.size(); ++k) {
             auto toggle = toggles[k].Size(80, 40);
+            if (auto* label = toggle.gameObject()->GetComponentInChildren<engine::ui::Text>()) label->SetFontSize(14);
+            // The chosen collection on the accent face, so its white label stays readable.
+            if (toggle->graphic) toggle->graphic->SetColor(Kit::Theme::Primary);
             auto* view = toggle.gameObject()->AddComponent<ShopCollectionView>();
             view->shopCollectionType = TabCollections[tab][k];
             view->toggleGroup = Kit::ToggleGroup(toggle, "OfferGroup");
