@@ -98,10 +98,14 @@ void ShopOfferCellBase::BindCommon(const std::shared_ptr<ShoppingSubPageViewMode
     _shop = shop;
     _trying = false;
     _toggle->SetGroup(group);
+    BindFace(_offer->EndTime, _offer->IsNew.Value(), _offer->IsCashPrice.Value(), _offer->PriceValue, rare);
+}
+
+void ShopOfferCellBase::BindFace(const ShopEndTime& endTime, bool isNew, bool cash, int64_t price, bool rare) {
     _buyButton->SetInteractable(true);
 
     // The time left counts from the device clock.
-    const int64_t end = _offer->EndTime ? _offer->EndTime->seconds() : 0;
+    const int64_t end = endTime ? endTime->seconds() : 0;
     if (end == 0) {
         _countdownText->SetText("");
         _countdownGroup->SetActive(false);
@@ -111,11 +115,10 @@ void ShopOfferCellBase::BindCommon(const std::shared_ptr<ShoppingSubPageViewMode
         _countdownText->SetText(ShopTimeLeftText(_remaining));
         if (_remaining / SecondsADay <= 1) _countdown = StartRoutine(Countdown());
     }
-    _newIcon->SetActive(_offer->IsNew.Value());
-    const bool cash = _offer->IsCashPrice.Value();
+    _newIcon->SetActive(isNew);
     _coinPrice->gameObject()->SetActive(!cash);
     _cashPrice->gameObject()->SetActive(cash);
-    (cash ? _cashPrice : _coinPrice)->SetCurrency(_offer->PriceValue);
+    (cash ? _cashPrice : _coinPrice)->SetCurrency(price);
     _rareFrame = rare;
     _selectedFrame->SetColor(rare ? Kit::Theme::Female : Kit::Theme::Secondary);
 }

@@ -72,7 +72,9 @@ protected:
     void BindNone();
     void BindCommon(const std::shared_ptr<ShoppingSubPageViewModel>& shop, std::shared_ptr<ShopItemViewModel> offer,
                     engine::ui::ToggleGroup* group, bool rare);
-    void OnBuy();
+    // The time left, new mark, price and frame of an offer of any kind.
+    void BindFace(const ShopEndTime& endTime, bool isNew, bool cash, int64_t price, bool rare);
+    virtual void OnBuy();
     engine::Routine Countdown();
 
     std::shared_ptr<ShopItemViewModel> _offer;

@@ -36,3 +36,23 @@ struct ShopTextTable {
 };
 
 inline constexpr ShopTextTable ShopTexts{};
+
+// The try-on preview and the furniture shop.
+struct ShopPreviewTexts {
+    const char* undo = "Undo";
+};
+
+struct FurnitureShopTextTable {
+    const char* title = "Furniture shop";
+    const char* loading = "Loading...";
+    // New offers, indoor, outdoor, house building.
+    const char* tabs[4] = {"New", "Indoor", "Outdoor", "Building"};
+    // Collection toggles, numbered as their collections from ROOF (11) to LADDER (34).
+    const char* collections[24] = {"Roofs",    "Ceilings",  "Floors",   "Walls",       "Dividers", "Land",
+                                   "Bricks",   "Seating",   "Tables",   "Bedroom",     "Lights",   "Posters",
+                                   "Doors",    "Windows",   "Kitchen",  "Bathroom",    "Homeware", "Backdrops",
+                                   "Trees",    "Plants",    "Landscape", "Others",     "Houses",   "Ladders"};
+};
+
+inline constexpr ShopPreviewTexts ShopPreview{};
+inline constexpr FurnitureShopTextTable FurnitureShopTexts{};

@@ -53,7 +53,21 @@ void SubPageShoppingWindowView::Build() {
         _collections.emplace_back(collection);
     }
 
-    auto listArea = ui::Panel(body, "ListArea").Prefer(1000, 400).Flexible(1, 1);
+    auto content = ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(1000, 400).Flexible(1, 1).Expand(true, true);
+    // The own look, on which the offers are tried, and the way back to it.
+    auto preview = ui::Column(content, "Preview").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Prefer(200, 400).Flexible(0, 1);
+    auto stage = ui::Panel(preview, "Avatar").Fill(Kit::Theme::Field).Prefer(180, 300);
+    _preview = gameObject()->AddComponent<AvatarPreviewComposer>();
+    _preview->BuildSlots(stage);
+    _preview->effectGroup = ui::Panel(*gameObject(), "EffectGroup").Shown(true).gameObject();
+    _preview->renderTexture = engine::Texture2D::Create(128, 128, "ShopPreviewRender");
+    _undoButton = Kit::Secondary(preview, "ButtonUndo")
+                      .Label(ShopPreview.undo)
+                      .Prefer(160, 48)
+                      .OnClick(this, &SubPageShoppingWindowView::OnUndo);
+
+    auto listArea = ui::Panel(content, "ListArea").Prefer(780, 400).Flexible(1, 1);
     _list = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
     _loading = ui::Text(listArea, "Loading").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).gameObject();
     _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
@@ -70,6 +84,8 @@ void SubPageShoppingWindowView::Bind(std::shared_ptr<ShoppingSubPageViewModel> v
     _viewModel = std::move(viewModel);
     if (!_viewModel) return;
     engine::Ref<SubPageShoppingWindowView> self(this);
+    _preview->SetOwnLook(_viewModel->AvatarItemList(), _viewModel->AvatarSkin());
+    _preview->StartInitItems(_viewModel->AvatarItemList(), _viewModel->AvatarSkin());
     _list->SetDataSource(this);
     _subscriptions.Add(_viewModel->ReloadUiWithItemTypesObservable().Subscribe([self](const ShopCollectionType& c) {
         if (self) self->OnReload(c);
@@ -90,13 +106,25 @@ void SubPageShoppingWindowView::Bind(std::shared_ptr<ShoppingSubPageViewModel> v
     }
 
     auto* world = GameController::Instance();
-    if (!world) return;
-    _subscriptions.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
-        if (self && self->_coinTab) self->_coinTab->SetCurrency(gold);
+    if (world) {
+        _subscriptions.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
+            if (self && self->_coinTab) self->_coinTab->SetCurrency(gold);
+        }));
+        _subscriptions.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
+            if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
+        }));
+    }
+    _subscriptions.Add(_viewModel->EquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& on) {
+        if (self && self->_preview) self->_preview->StartEquipTrying(on.first, on.second);
     }));
-    _subscriptions.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
-        if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
+    _subscriptions.Add(_viewModel->UnEquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& off) {
+        if (self && self->_preview) self->_preview->StartUnEquipTrying(off.first, off.second);
     }));
+}
+
+// Back to the own look; what is tried on, the toggles and the chosen set stay as they are.
+void SubPageShoppingWindowView::OnUndo() {
+    if (_viewModel && _preview) _preview->StartInitItems(_viewModel->AvatarItemList(), _viewModel->AvatarSkin());
 }
 
 // The tab bar plays the tab sound on every press.
@@ -168,6 +196,7 @@ void SubPageShoppingWindowView::OnDestroy() {
     _subscriptions.Dispose();
     if (_viewModel) _viewModel->Dispose();
     StopAllRoutines();
+    if (_preview) _preview->Stop();
     EventCenter::RemoveListener(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
                                 &SubPageShoppingWindowView::ListenerGetShoppingNewStatus);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The avatar shop window: one tab per collection, the offers of the shown collection in a virtualised list
-// (sets three to a row, other offers four), the coin and cash balances and the new marks of the tabs. Each
-// collection is fetched once per window; a tab keeps its list's scroll position while another is shown.
+// (sets three to a row, other offers four), the coin and cash balances and the new marks of the tabs, and the
+// player's own look beside them on which offers are tried. Each collection is fetched once per window; a tab
+// keeps its list's scroll position while another is shown.
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shop/AvatarPreviewComposer.h"
 #include "shop/ShopCells.h"
 #include "shop/ShoppingSubPageViewModel.h"
 #include "world/hud/CurrencyView.h"
@@ -23,6 +25,8 @@ public:
     static constexpr float PartRowHeight = 88.6f;
 
     engine::Ref<engine::ui::Button> _closeButton;
+    engine::Ref<engine::ui::Button> _undoButton;
+    engine::Ref<AvatarPreviewComposer> _preview;
     engine::Ref<engine::ui::ListView> _list;
     engine::Ref<engine::GameObject> _loading;
     engine::Ref<CurrencyView> _coinTab;
@@ -49,6 +53,7 @@ protected:
 
 private:
     void OnTab(size_t index, bool on);
+    void OnUndo();
     void OnReload(Domain::Enums::ShopCollectionType collection);
 
     std::shared_ptr<ShoppingSubPageViewModel> _viewModel;

@@ -1,14 +1,13 @@
 #include "screens/SubPages/ShopSubPageTransitions.h"
 
-#include "screens/SubPages/PendingWindow.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopDonePages.h"
 
 void RegisterShopSubPages(std::string_view folder) {
-    RegisterPendingScreen<SubPageFurnitureShoppingWindowTransition>(folder);
     // Each template holds its view; the views build their own widgets.
     const ScreenAsset window{{}, 0, false, true};
     RegisterViewScreen<SubPageShoppingWindowTransition, SubPageShoppingWindowView>(folder, window);
+    RegisterViewScreen<SubPageFurnitureShoppingWindowTransition, SubPageFurnitureShoppingWindowView>(folder, window);
     RegisterViewScreen<SubPagePartItemWithoutColorTransition, SubPagePartItemWithoutColorView>(folder, window);
     RegisterViewScreen<SubPagePartItemWithoutColorDoneTransition, SubPagePartItemWithoutColorViewDone>(folder, window);
     RegisterViewScreen<SubPageSetItemDetailTransition, SubPageSetItemDetailView>(folder, window);

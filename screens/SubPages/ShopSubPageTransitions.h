@@ -1,7 +1,6 @@
 #pragma once
-// The shops' screens: the two shops, handed their view models by the opener (the furniture shop's window
-// still opens as a stand-in that closes at once), and the buy and purchase-done pages, each handed the offer
-// it shows.
+// The shops' screens: the two shops, handed their view models by the opener, and the buy and purchase-done
+// pages, each handed the offer it shows.
 
 #include <memory>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "shop/ShoppingSubPageViewModel.h"
 #include "shop/SubPageShoppingWindowView.h"
 #include "shop/SubPageFurnitureShoppingViewModel.h"
+#include "shop/SubPageFurnitureShoppingWindowView.h"
 
 class SubPageShoppingWindowTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageShoppingWindowView, ScreenLoad::Clears,
@@ -22,7 +22,7 @@ public:
 };
 
 class SubPageFurnitureShoppingWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears,
+    : public ScreenTransition<CommonSubPageTransition, SubPageFurnitureShoppingWindowView, ScreenLoad::Clears,
                               std::shared_ptr<SubPageFurnitureShoppingViewModel>> {
 public:
     using ScreenTransition::Datum;

@@ -60,7 +60,8 @@ TEST_F(GameMenuTest, EachButtonClosesTheMenuSendsItsRequestAndOpensItsWindowAsIt
         {"my home", &SubPageGameMenuView::_buttonMyHome, false, Kind::PAYLOAD_NOT_SET, nullptr, "", 0},
         {"go shopping", &SubPageGameMenuView::_buttonGoShopping, true, Kind::kShopList, shop,
          "SubPageShoppingWindowTransition", 0},
-        {"furniture shop", &SubPageGameMenuView::_buttonFurnitureShop, true, Kind::PAYLOAD_NOT_SET, furniture, "", 0},
+        {"furniture shop", &SubPageGameMenuView::_buttonFurnitureShop, true, Kind::kShopList, furniture,
+         "SubPageFurnitureShoppingWindowTransition", 0},
         {"log book", &SubPageGameMenuView::_buttonLogBook, true, Kind::kLogBook, nullptr, "", 1},
         {"crafting", &SubPageGameMenuView::_buttonCrafting, false, Kind::kCraftLog, nullptr, "", 1},
         {"profile", &SubPageGameMenuView::_buttonProfile, true, Kind::PAYLOAD_NOT_SET, nullptr,
@@ -98,7 +99,7 @@ TEST_F(GameMenuTest, EachButtonClosesTheMenuSendsItsRequestAndOpensItsWindowAsIt
                 EXPECT_EQ(world->CraftEffectTypeSelect, ::Craft::PLANT_WATER);
             }
             if (request->has_shop_list()) {
-                // The avatar shop asks for its sets, then for the new marks of its tabs.
+                // A shop asks for its first list, then for the new marks of its tabs.
                 auto news = Next();
                 ASSERT_TRUE(news);
                 EXPECT_TRUE(news->has_shop_new_category());

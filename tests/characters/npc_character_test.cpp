@@ -239,7 +239,8 @@ TEST_F(ShopkeeperTest, ATapWithinHalfASecondWithNoWindowOpenOpensTheShopOfItsKin
         Frames(FadeFrames + 2);
         EXPECT_EQ(furniture, c.furniture) << c.what;
         EXPECT_EQ(avatar, c.avatar) << c.what;
-        // The shops' stand-in windows close by themselves.
+        // The shop that opened is closed again, so the next tap finds no window open.
+        controller->CloseAllImmediately();
         Frames(FadeFrames + 4);
         world->IsClickToSprite = false;
         Frames(15);

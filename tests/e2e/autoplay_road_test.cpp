@@ -318,7 +318,12 @@ TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
 
 // The avatar shop, reached from the title page through the game menu, on its sets and on its hats.
 TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
-    PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-hats.png"});
+    PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-tried-on.png", "shops-avatar-hats.png"});
+}
+
+// The furniture shop, reached through the game menu, on its new offers and on the outdoor backgrounds.
+TEST(AutoplayRoadTest, TheFurnitureShopIsPhotographedOnTheRoad) {
+    PlayAndCheckPictures("furniture-shop.play", {"furniture-shop-new.png", "furniture-shop-backgrounds.png"});
 }
 
 // The private chat: the run's first guest waits in the park and writes to the second (the client), who

@@ -91,11 +91,17 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     EXPECT_EQ(FriendFactory::CreateUserFriends(friends).size(), 5u);
     const auto shop =
         ask([](Request& r) { r.mutable_shop_list()->set_asset_type(FURNI); }, Response::kShopList);
-    EXPECT_EQ(ShopItemsAvatarFactory::ToListShopItemsAvatar(shop).size(), 3u);
+    EXPECT_EQ(ShopItemsAvatarFactory::ToListShopItemsAvatar(shop).size(), 11u);
     const auto bought = ask([](Request& r) { r.mutable_shop_buy()->set_shop_id(2); }, Response::kShopBuy);
     const auto result = ShopItemsAvatarFactory::ToShopBuyResult(bought);
     EXPECT_EQ(result.ErrorType, ErrorType::None);
     EXPECT_EQ(result.CurrencyPostBalance, login->login().user_coin() - 120);
+    // An avatar offer: a top at 80 coins, bought twice over.
+    const auto top = ask([](Request& r) {
+        r.mutable_shop_buy()->set_shop_id(9140);
+        r.mutable_shop_buy()->set_transact_qty(2);
+    }, Response::kShopBuy);
+    EXPECT_EQ(ShopItemsAvatarFactory::ToShopBuyResult(top).CurrencyPostBalance, login->login().user_coin() - 120 - 160);
 
     const auto door =
         ask([](Request& r) { r.mutable_action()->set_room_furni_id(1003); }, Response::kTeleport);

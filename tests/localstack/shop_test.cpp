@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "tests/support/StackProcess.h"
@@ -12,6 +13,7 @@ namespace {
 using localstacktest::StackProcess;
 using localstacktest::WireClient;
 namespace fs = std::filesystem;
+constexpr Error kNoError = static_cast<Error>(0);
 
 class LocalShop : public ::testing::Test {
 protected:
@@ -38,6 +40,13 @@ protected:
         request.mutable_shop_list()->set_category_id(category);
         client.Send(request);
         return client.NextOf(Response::kShopList);
+    }
+    std::optional<Response> Buy(WireClient& client, uint64_t shopId, int32_t quantity) {
+        Request request;
+        request.mutable_shop_buy()->set_shop_id(shopId);
+        request.mutable_shop_buy()->set_transact_qty(quantity);
+        client.Send(request);
+        return client.NextOf(Response::kShopBuy);
     }
     fs::path dir;
     std::unique_ptr<StackProcess> stack;
@@ -80,6 +89,72 @@ TEST_F(LocalShop, EveryAvatarCollectionHasOffersAndTheSetsTheirOwn) {
     auto beyond = List(client, AVATAR, 11);
     ASSERT_TRUE(beyond);
     EXPECT_EQ(beyond->shop_list().shops_size(), 0);
+}
+
+// Avatar purchases: the balance and the end time are checked, shortages and the end named, and a refused
+// purchase costs nothing. The guest starts with 1,500 coins and 30 cash.
+TEST_F(LocalShop, AvatarPurchasesCheckTheBalanceAndTheEndTime) {
+    WireClient client(stack->GamePort());
+    auto login = client.Login("guest:buyer");
+    ASSERT_TRUE(login && login->login().success());
+    struct Case {
+        const char* what;
+        uint64_t shopId;
+        int32_t quantity;
+        Error error;
+        CurrencyType currency;
+        int32_t balance;
+    };
+    const Case cases[] = {
+        {"a set, twice", 9000, 2, kNoError, COIN, 1500 - 600},
+        {"sets beyond the purse", 9002, 99, INSUFFICIENT_COIN, COIN, 900},
+        {"cash beyond the purse", 9112, 7, INSUFFICIENT_CASH, CASH, 30},
+        {"cash within it", 9112, 6, kNoError, CASH, 0},
+        {"a hat ending in 36 hours", 9170, 1, kNoError, COIN, 820},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto answer = Buy(client, c.shopId, c.quantity);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->shop_buy().success(), c.error == kNoError);
+        EXPECT_EQ(answer->shop_buy().error(), c.error);
+        EXPECT_EQ(answer->shop_buy().shop_currency_type(), c.currency);
+        EXPECT_EQ(answer->shop_buy().currency_post_balance(), c.balance);
+    }
+
+    // The new marks, and the hat that ends 20 s after the stand-in started.
+    Request news;
+    news.mutable_shop_new_category();
+    client.Send(news);
+    auto marks = client.NextOf(Response::kShopNewCategory);
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(std::vector<uint64_t>(marks->shop_new_category().category_ids().begin(),
+                                    marks->shop_new_category().category_ids().end()),
+              (std::vector<uint64_t>{4, 7, 18}));
+    std::this_thread::sleep_for(std::chrono::seconds(21));
+    auto late = Buy(client, 9171, 1);
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->shop_buy().error(), EXPIRED);
+    EXPECT_EQ(late->shop_buy().currency_post_balance(), 820);
+}
+
+// Furniture by collection: every tab has some, the new offers hold them all, backgrounds among them.
+TEST_F(LocalShop, FurnitureOffersComeByCollection) {
+    WireClient client(stack->GamePort());
+    ASSERT_TRUE(client.Login("guest:decorator"));
+    const std::pair<uint64_t, int> collections[] = {{0, 11}, {18, 2}, {28, 2}, {29, 1}, {13, 1}, {23, 1}, {33, 0}};
+    for (const auto& [category, count] : collections) {
+        SCOPED_TRACE(category);
+        auto list = List(client, FURNI, category);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->shop_list().shops_size(), count);
+        for (const auto& shop : list->shop_list().shops()) {
+            ASSERT_TRUE(shop.has_furni());
+            if (category != 0) {
+                EXPECT_EQ(shop.furni().category().category_id(), category);
+            }
+        }
+    }
 }
 
 }  // namespace

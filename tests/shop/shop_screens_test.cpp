@@ -47,8 +47,11 @@ TEST_F(ShopScreensTest, TheShopScreensLoadAndBindByTheirRows) {
            static_cast<SubPageFurnitureItemShopWithoutColorView*>(nullptr), furniture),
         of(static_cast<SubPageShoppingWindowTransition*>(nullptr), static_cast<SubPageShoppingWindowView*>(nullptr),
            shop),
+        of(static_cast<SubPageFurnitureShoppingWindowTransition*>(nullptr),
+           static_cast<SubPageFurnitureShoppingWindowView*>(nullptr), std::make_shared<SubPageFurnitureShoppingViewModel>()),
     };
     cases[5].clears = true;
+    cases[6].clears = true;
     for (const auto& c : cases) {
         ASSERT_NE(c.screen, nullptr);
         SCOPED_TRACE(c.screen->AssetName());

@@ -205,7 +205,10 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             ShopList(from, request.shop_list(), out);
             break;
         case Request::kShopBuy:
-            ShopBuy(from, session, request.shop_buy(), out);
+            if (!ShopBuyAvatar(from, session, request.shop_buy(), out)) ShopBuy(from, session, request.shop_buy(), out);
+            break;
+        case Request::kShopNewCategory:
+            ShopNewCategory(from, out);
             break;
         case Request::kIdleCoinReward:
             IdleCoinReward(from, session, out);

@@ -137,6 +137,9 @@ private:
     void FriendList(ConnectionId from, const Request::FriendListSetting& setting, Out& out);
     void ShopList(ConnectionId from, const Request::ShopList& list, Out& out);
     void ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
+    // The avatar shop's purchases and the new-offer marks (LobbyShop.cpp); false: not an avatar offer.
+    bool ShopBuyAvatar(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
+    void ShopNewCategory(ConnectionId from, Out& out);
     void Refuse(ConnectionId from, const Request& request, Out& out, const char* why = "");
     void IdleCoinReward(ConnectionId from, Session& session, Out& out);
     void QuestLogStateChange(ConnectionId from, Session& session, int state, Out& out);

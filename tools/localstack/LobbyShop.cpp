@@ -1,7 +1,12 @@
 #include "tools/localstack/LobbyShop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <exception>
+#include <initializer_list>
 #include <string>
+
+#include "tools/localstack/Lobby.h"
 
 namespace localstack {
 
@@ -16,12 +21,27 @@ void SetCategory(Avatar& avatar, uint64_t collection) {
     avatar.mutable_category()->set_category_type(static_cast<Category::CategoryType>(collection - 1));
 }
 
-Avatar Piece(uint64_t id, uint64_t collection, const std::string& name) {
+// The placeholder content's picture names, by collection (1 the skins to 10 the weapons).
+const char* const kPaths[11][3] = {
+    {},
+    {"SkinWhite", "Default", "SkinWhite"},
+    {"Round", "Round", "Round"},
+    {"Short", "Short", "Short"},
+    {"Shirt", "Shirt", "Shirt"},
+    {"Jeans", "Shorts-01", "Jeans"},
+    {"Sneaker-01", "Sneaker-01", "Sneaker-01"},
+    {"Cap", "Hood", "Cap"},
+    {"Glasses", "Glasses", "Glasses"},
+    {"Feather", "Feather", "Feather"},
+    {"Sword", "Sword", "Sword"},
+};
+
+Avatar Piece(uint64_t id, uint64_t collection, const std::string& name, const std::string& path) {
     Avatar avatar;
     avatar.set_avatar_id(id);
     avatar.set_avatar_name(name);
     avatar.set_avatar_description("A " + name + " from the stand-in's shop.");
-    avatar.set_avatar_path(name);
+    avatar.set_avatar_path(path);
     SetCategory(avatar, collection);
     return avatar;
 }
@@ -48,14 +68,14 @@ void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& 
             set->mutable_set()->set_set_id(i + 1);
             set->mutable_set()->set_set_name(names[i]);
             set->mutable_set()->set_set_description("Everything to wear at once.");
-            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1), 4, "Top");
-            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1) + 1, 5, "Bottom");
+            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1), 4, "Top", "Shirt");
+            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1) + 1, 5, "Bottom", i == 1 ? "Shorts-01" : "Jeans");
             if (i == 0) {
                 // A hat that resets the head, and a skin of its own.
-                Avatar hat = Piece(kSetIds + 10 * (i + 1) + 2, 7, "Hood");
+                Avatar hat = Piece(kSetIds + 10 * (i + 1) + 2, 7, "Hood", "Hood");
                 hat.set_avatar_hat_reset_skin(true);
                 *set->add_avatars() = hat;
-                Avatar skin = Piece(kSetIds + 10 * (i + 1) + 3, 1, "Pale skin");
+                Avatar skin = Piece(kSetIds + 10 * (i + 1) + 3, 1, "Pale skin", "SkinWhite");
                 skin.mutable_category()->set_category_type(Category::SKIN);
                 *set->add_avatars() = skin;
             }
@@ -72,10 +92,73 @@ void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& 
         shop->set_shop_new(i == 0);
         if (category == 7 && i == 0) shop->mutable_shop_end_date_time()->set_seconds(nowSeconds + 36 * 3600);
         if (category == 7 && i == 1) shop->mutable_shop_end_date_time()->set_seconds(started + 20);
-        Avatar piece = Piece(kItemIds + category * 100 + i, category, "Piece " + std::to_string(i + 1));
+        Avatar piece =
+            Piece(kItemIds + category * 100 + i, category, "Piece " + std::to_string(i + 1), kPaths[category][i]);
         if (category == 1) piece.mutable_category()->set_category_type(Category::SKIN);
+        // The hood resets the head; the second weapon is drawn behind the wings.
+        if (category == 7 && i == 1) piece.set_avatar_hat_reset_skin(true);
+        if (category == 10 && i == 1) piece.set_avatar_weapon_behind_wing(true);
         *shop->mutable_avatar() = piece;
     }
+}
+
+std::optional<AvatarOfferTerms> FindAvatarOffer(uint64_t shopId, int64_t nowSeconds) {
+    for (uint64_t category = 0; category <= 10; ++category) {
+        Response::ShopList shops;
+        AddAvatarOffers(category, nowSeconds, shops);
+        for (const auto& shop : shops.shops()) {
+            if (shop.shop_id() != shopId) continue;
+            AvatarOfferTerms terms{shop.shop_currency_type(), shop.shop_currency_amount(), 0};
+            if (shop.has_shop_end_date_time()) terms.endSeconds = shop.shop_end_date_time().seconds();
+            return terms;
+        }
+    }
+    return std::nullopt;
+}
+
+void AddNewCategories(Response::ShopNewCategory& news) {
+    for (const uint64_t category : std::initializer_list<uint64_t>{4, 7, 18}) news.add_category_ids(category);
+}
+
+void Lobby::ShopNewCategory(ConnectionId from, Out& out) {
+    Response response;
+    AddNewCategories(*response.mutable_shop_new_category());
+    out.push_back({from, std::move(response)});
+}
+
+bool Lobby::ShopBuyAvatar(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out) {
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto terms = FindAvatarOffer(buy.shop_id(), now);
+    if (!terms) return false;
+    Response response;
+    auto* answer = response.mutable_shop_buy();
+    Player& player = _players.at(session.userId);
+    const int64_t quantity = std::clamp<int64_t>(buy.transact_qty(), 1, 99);
+    int32_t& purse = terms->currency == CASH ? player.account.cash : player.account.coin;
+    const int64_t price = int64_t{terms->amount} * quantity;
+    answer->set_shop_currency_type(terms->currency);
+    if (terms->endSeconds != 0 && terms->endSeconds <= now) {
+        answer->set_error(EXPIRED);
+    } else if (price > purse) {
+        answer->set_error(terms->currency == CASH ? INSUFFICIENT_CASH : INSUFFICIENT_COIN);
+    } else {
+        const int32_t before = purse;
+        purse -= static_cast<int32_t>(price);
+        try {
+            _accounts->Save(player.account);
+            answer->set_success(true);
+        } catch (const std::exception& error) {
+            // A purchase the book did not keep would come back after a restart: it did not happen.
+            purse = before;
+            _log("refused an avatar purchase of user " + std::to_string(session.userId) +
+                 ": the accounts cannot be kept (" + error.what() + ")");
+            answer->set_error(UNEXPECTED);
+        }
+    }
+    answer->set_currency_post_balance(purse);
+    out.push_back({from, std::move(response)});
+    return true;
 }
 
 }  // namespace localstack

@@ -3,6 +3,7 @@
 // tab of the client's shop has something to show. Furniture offers come from the world file.
 
 #include <cstdint>
+#include <optional>
 
 #include "protocol/protocol.pb.h"
 
@@ -11,5 +12,17 @@ namespace localstack {
 // The avatar offers of `category` (0 the sets, else the collection number) appended to `shops`.
 // `nowSeconds` dates the offers that end: one in 36 hours, one 20 s after the stand-in started.
 void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& shops);
+
+// What an avatar offer costs and when it stops being sold (0: never).
+struct AvatarOfferTerms {
+    CurrencyType currency = COIN;
+    int32_t amount = 0;
+    int64_t endSeconds = 0;
+};
+// The avatar offer of that shop id, none when it is not one of them.
+std::optional<AvatarOfferTerms> FindAvatarOffer(uint64_t shopId, int64_t nowSeconds);
+
+// The collections with new offers: tops, hats and seating.
+void AddNewCategories(Response::ShopNewCategory& news);
 
 }  // namespace localstack
