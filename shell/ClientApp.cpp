@@ -40,6 +40,7 @@
 #include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/TreasureRewardTransitions.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -105,6 +106,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     // The chat's emoji faces are built in, not downloaded.
     Social::RegisterEmojiAtlas();
     RegisterHomeSubPages();
+    RegisterWardrobeSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

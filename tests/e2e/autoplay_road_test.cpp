@@ -320,3 +320,8 @@ TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
 TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-hats.png"});
 }
+
+// The wardrobe, reached from the title page through the game menu, on the whole bag and on its hats.
+TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
+    PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
+}
