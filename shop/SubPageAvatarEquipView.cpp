@@ -288,9 +288,10 @@ void SubPageAvatarEquipView::ListenerUserUnEquipItem(BagPtr bag) { UpdateUserBag
 void SubPageAvatarEquipView::OnTrashAnswer(int64_t coins) {
     if (auto* world = GameController::Instance()) world->GoldValue.SetValue(coins);
     LoadingShortTransition::EndLoading();
-    if (auto* popups = PopupController::Instance()) {
-        if (auto own = OwnTransition()) popups->CloseSelectStartAsRoutine(own, false);
-    }
+    // The closing starts with the top window: with nothing above, it would be this one.
+    auto* popups = PopupController::Instance();
+    auto own = OwnTransition();
+    if (popups && own && popups->CurrentPopupTransition() != own) popups->CloseSelectStartAsRoutine(own, false);
 }
 
 void SubPageAvatarEquipView::ListenerTrashingItem(std::pair<BagPtr, int64_t> trashed) {

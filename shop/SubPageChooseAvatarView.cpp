@@ -61,7 +61,7 @@ void SubPageChooseAvatarView::Build() {
     _canvas = Kit::Canvas(*gameObject(), Kit::Reference::Landscape);
     SetPopupCanvas(_canvas.Get());
     auto body = window.Body();
-    _mainUIRectTransform = window.gameObject()->GetComponent<engine::RectTransform>();
+    _mainUIRectTransform = window.rectTransform();
     auto genders = ui::Row(body, "Genders").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(680, 70);
     engine::ui::Text* male = nullptr;
     engine::ui::Text* female = nullptr;

@@ -76,6 +76,7 @@ public:
     void SetTextColor();
     void ListenerCreateAvatarResult(Domain::CreateAvatar::CreateAvatar result);
 
+    const std::shared_ptr<ISubPageChooseAvatarViewModel>& ViewModel() const { return _viewModel; }
     bool IsMaleSelect() const { return _isMaleSelect; }
     int32_t CurrentIndexOfSet() const { return _currentIndexOfSet; }
     int64_t CurrentSetID() const { return _currentSetID; }

@@ -35,6 +35,7 @@ public:
     void InitButtonEvents();
 
     bool IsEquipped() const { return _isEquipped; }
+    const std::shared_ptr<IAvatarDetailItemSubPageViewModel>& ViewModel() const { return _viewModel; }
     // The sprite indices shown: trash background (0 not allowed, 1 allowed), equip background (1 worn),
     // icon background (1 rare).
     int TrashBackgroundIndex() const { return _trashBackground; }
@@ -74,6 +75,7 @@ public:
 
     void Bind(std::shared_ptr<IFurnitureDetailItemSubPageViewModel> viewModel);
     int IconBackgroundIndex() const { return _iconBackground; }
+    const std::shared_ptr<IFurnitureDetailItemSubPageViewModel>& ViewModel() const { return _viewModel; }
 
 protected:
     void Build() override;

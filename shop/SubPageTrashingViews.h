@@ -64,6 +64,7 @@ private:
 class SubPageTrashingItemView : public SubPageTrashingPageBase {
 public:
     void Bind(std::shared_ptr<IAvatarDetailItemSubPageViewModel> viewModel);
+    const std::shared_ptr<IAvatarDetailItemSubPageViewModel>& ViewModel() const { return _viewModel; }
 
 protected:
     int32_t PiecesOwned() const override;
@@ -77,6 +78,7 @@ private:
 class SubPageTrashingFurnitureView : public SubPageTrashingPageBase {
 public:
     void Bind(std::shared_ptr<IFurnitureDetailItemSubPageViewModel> viewModel);
+    const std::shared_ptr<IFurnitureDetailItemSubPageViewModel>& ViewModel() const { return _viewModel; }
 
 protected:
     int32_t PiecesOwned() const override;

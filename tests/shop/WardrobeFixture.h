@@ -79,6 +79,8 @@ protected:
         header = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
         world->HeaderTopGroupAView = header;
         header->SetCurrentTutorialLog(true, true, true);
+        // The sign-in road's handler listens from its waking.
+        SocketHandler::Instance();
         Frames(2);
     }
 
@@ -107,7 +109,7 @@ protected:
         Answer<std::pair<BagPtr, BagPtr>>(response, QMGameEvent::USER_AVATAR_EQUIP_ITEM);
     }
     // The equip cool-down of every box runs out.
-    void CoolDown() { StepFrames(scene, 30, 0.05f); }
+    void CoolDown() { testsupport::StepFrames(scene, 30, 0.05f); }
 
     HeaderTopGroupAView* header = nullptr;
 };

@@ -66,6 +66,14 @@ protected:
         return server.NextRequest(std::chrono::milliseconds(150));
     }
     int Levels() const { return shortAsset->LoadingCount(); }
+    void SuccessRoad(bool tutorial);
+    // The next request that is not one of the step machine's reports.
+    std::optional<Request> NextNotReport() {
+        for (auto request = Next(); request; request = Next()) {
+            if (!request->has_analytics()) return request;
+        }
+        return std::nullopt;
+    }
 };
 
 TEST_F(StarterTest, NamesOfThreeToTwentyUtf16UnitsAreSent) {
@@ -146,46 +154,42 @@ TEST_F(StarterTest, RefusalsOpenTheirPopupsAndEndTheConfirmsLevelOnce) {
     }
 }
 
-TEST_F(StarterTest, SuccessStoresTheNameAndJoinsTheFriendRoomBeforeTheGreenhouse) {
-    struct Case {
-        bool tutorial;
-        const char* name;
-    };
-    for (const Case c : {Case{true, "tutorial at step 1"}, Case{false, "no tutorial"}}) {
-        SCOPED_TRACE(c.name);
-        header->SetCurrentTutorialLog(!c.tutorial, true, true);
-        if (auto* tutorial = TutorialController::Instance())
-            tutorial->StoredTutorialState = Domain::Enums::TutorialState::T1_GH_RichManBegin;
-        auto* page = OpenStarter({Set(1, false)});
-        ASSERT_NE(page, nullptr);
-        EXPECT_FALSE(page->IsMaleSelect());
-        ASSERT_TRUE(Confirm(*page, "Sunny"));
-        Answer<Domain::CreateAvatar::CreateAvatar>(CreateAnswer(true, ::NONE, "Sunny"),
-                                                   QMGameEvent::GAME_CREATEAVATAR_RESULT);
-        EXPECT_EQ(world->CurrentUserProfile->Username(), "Sunny");
-        EXPECT_FALSE(world->CurrentUserProfile->IsMale());
-        auto first = Next();
-        ASSERT_TRUE(first);
-        ASSERT_TRUE(first->has_join_room());
-        EXPECT_EQ(first->join_room().room_key().room_type(), ::RoomKey::FRIEND);
-        auto second = Next();
-        ASSERT_TRUE(second);
-        ASSERT_TRUE(second->has_join_room());
-        EXPECT_EQ(second->join_room().room_key().room_type(), ::RoomKey::HOME);
-        EXPECT_EQ(second->join_room().room_key().id(), 55u);
-        if (c.tutorial) {
-            EXPECT_EQ(TutorialController::Instance()->CurrentTutorialState(),
-                      Domain::Enums::TutorialState::T1_GH_RichManBegin);
-        }
-        const auto events = SocialEvents();
-        ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events.back().dump().find("fb_mobile_complete_registration") != std::string::npos, true);
-        controller->CloseAllImmediately();
-        Frames(30);
-        while (server.NextRequest(std::chrono::milliseconds(50))) {
-        }
+// A successful creation during the tutorial at stored step 1, or after it: both join the greenhouse, the
+// friends' room first.
+void StarterTest::SuccessRoad(bool tutorial) {
+    header->SetCurrentTutorialLog(!tutorial, true, true);
+    if (auto* steps = TutorialController::Instance())
+        steps->StoredTutorialState = Domain::Enums::TutorialState::T1_GH_RichManBegin;
+    auto* page = OpenStarter({Set(1, false)});
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->IsMaleSelect());
+    ASSERT_TRUE(Confirm(*page, "Sunny"));
+    Answer<Domain::CreateAvatar::CreateAvatar>(CreateAnswer(true, ::NONE, "Sunny"), QMGameEvent::GAME_CREATEAVATAR_RESULT);
+    EXPECT_EQ(world->CurrentUserProfile->Username(), "Sunny");
+    EXPECT_FALSE(world->CurrentUserProfile->IsMale());
+    auto first = NextNotReport();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->has_join_room()) << first->ShortDebugString();
+    EXPECT_EQ(first->join_room().room_key().room_type(), ::RoomKey::FRIEND);
+    // The home join waits its own delay.
+    testsupport::StepFrames(scene, 30, 0.02f);
+    auto second = NextNotReport();
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(second->has_join_room());
+    EXPECT_EQ(second->join_room().room_key().room_type(), ::RoomKey::HOME);
+    EXPECT_EQ(second->join_room().room_key().id(), 55u);
+    if (tutorial) {
+        EXPECT_EQ(TutorialController::Instance()->CurrentTutorialState(), Domain::Enums::TutorialState::T1_GH_RichManBegin);
     }
+    const auto events = SocialEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back().dump().find("fb_mobile_complete_registration"), std::string::npos);
+    EXPECT_TRUE(Shown().empty());
 }
+
+TEST_F(StarterTest, SuccessDuringTheTutorialSetsTheStoredStepAndJoinsItsRoom) { SuccessRoad(true); }
+
+TEST_F(StarterTest, SuccessAfterTheTutorialJoinsTheGreenhouse) { SuccessRoad(false); }
 
 TEST_F(StarterTest, TheRegistrationMethodPrefersTheSocialAccount) {
     struct Case {

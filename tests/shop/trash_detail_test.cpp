@@ -139,7 +139,7 @@ TEST_F(DetailAndTrashTest, HoldingPlusRepeatsUpToThePiecesOwned) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->_itemNameText->text(), "Straw hat <color=#FF72A4>(Rare)</color>");
     page->_buttonPlus->Press();
-    StepFrames(scene, 50, 0.04f);
+    testsupport::StepFrames(scene, 50, 0.04f);
     page->_buttonPlus->Release();
     EXPECT_EQ(page->CurrentAmount(), 4);
 }

@@ -31,7 +31,7 @@ TEST_F(WardrobeTest, TheGridHasAtLeastSevenRowsOfFourNamedByTheirBoxes) {
         EXPECT_EQ(view->Boxes().size(), static_cast<size_t>(c.entries));
         auto* third = view->GetCellView(*view->_uiScrollRect, 2, 2);
         ASSERT_NE(third, nullptr);
-        EXPECT_EQ(third->gameObject()->name(), "Cell 8 to 11");
+        EXPECT_EQ(third->gameObject()->Name(), "Cell 8 to 11");
         if (c.entries == 29) {
             auto* last = dynamic_cast<AvatarItemBoxSelectRowView*>(view->GetCellView(*view->_uiScrollRect, 7, 7));
             ASSERT_NE(last, nullptr);
