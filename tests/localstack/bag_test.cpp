@@ -28,7 +28,9 @@ protected:
         ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
     }
     void TearDown() override {
-        if (stack) EXPECT_EQ(stack->Stop(), 0);
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0);
+        }
         fs::remove_all(dir);
     }
     static std::optional<Response> Bags(WireClient& client, AssetType type) {
@@ -103,7 +105,9 @@ TEST_F(LocalBag, WearingASecondHatTakesOffTheFirstAndTheRoomSeesTheLook) {
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->avatar_equip().equip_bag().bag_id(), hats[i]);
         EXPECT_EQ(answer->avatar_equip().has_unequip_bag(), i == 1);
-        if (i == 1) EXPECT_EQ(answer->avatar_equip().unequip_bag().bag_id(), hats[0]);
+        if (i == 1) {
+            EXPECT_EQ(answer->avatar_equip().unequip_bag().bag_id(), hats[0]);
+        }
         auto seen = watcher.NextOf(Response::kUserAvatarUpdate);
         ASSERT_TRUE(seen);
         int worn = 0;
