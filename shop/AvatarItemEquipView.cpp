@@ -14,6 +14,13 @@
 namespace {
 
 namespace ui = Kit::ui;
+
+// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
+void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
+    if (!image) return;
+    image->SetEnabled(sprite != nullptr);
+    image->SetSprite(std::move(sprite));
+}
 using Domain::Enums::ItemType;
 using Domain::Enums::SkinType;
 
@@ -21,6 +28,7 @@ using Domain::Enums::SkinType;
 constexpr engine::Color HoverFaces[] = {Kit::Theme::Accent, Kit::Theme::Field, Kit::Theme::Female};
 constexpr engine::Color BoxFaces[] = {Kit::Theme::Field, Kit::Theme::Primary, Kit::Theme::Female};
 constexpr float HoldTime = 0.5f;
+constexpr engine::Color SelectedMark{1.0f, 0.86f, 0.52f, 0.35f};
 
 std::shared_ptr<engine::Sprite> IconOf(const ItemBoxViewModel::ItemPtr& item, const ItemBoxViewModel::SkinPtr& skin) {
     auto& sprites = SpriteLoader::Instance();
@@ -46,7 +54,8 @@ AvatarItemEquipView* AvatarItemEquipView::Make(engine::GameObject& parent, std::
     auto* slot = hover.gameObject()->AddComponent<AvatarItemEquipView>();
     slot->_itemType = type;
     slot->_imageHoverIconEquipped = hover.component();
-    slot->_imageSelected = ui::Picture(hover, "ImageSelected").Anchor(ui::Fill).Inset(-3).Colour(Kit::Theme::Heading)
+    // A see-through mark over the slot, so its icon stays readable when selected.
+    slot->_imageSelected = ui::Picture(hover, "ImageSelected").Anchor(ui::Fill).Inset(-3).Colour(SelectedMark)
                                .Decor()
                                .component();
     slot->_imageSelected->SetEnabled(false);
@@ -75,12 +84,12 @@ void AvatarItemEquipView::Bind(std::shared_ptr<IAvatarSubPageViewModel> subViewM
         }));
     }
     if (_viewModel) {
-        if (_imageItemIconEquipped) _imageItemIconEquipped->SetSprite(IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
+        ShowIcon(_imageItemIconEquipped.Get(), IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
         UpdateHoverBackground();
         if (_equippedObject) _equippedObject->SetActive(true);
     } else {
         if (_equippedObject) _equippedObject->SetActive(false);
-        if (_imageItemIconEquipped) _imageItemIconEquipped->SetSprite(nullptr);
+        ShowIcon(_imageItemIconEquipped.Get(), nullptr);
         UpdateHoverBackground();
     }
 }
@@ -126,7 +135,7 @@ AvatarItemBoxSelectView* AvatarItemBoxSelectView::Make(engine::GameObject& root)
     box->_hoverEquipped->SetEnabled(false);
     box->_itemCount = ui::Text(face, "ItemCount").Anchor(ui::BottomRight).Size(34, 18).Size(15).Colour(Kit::Theme::Body)
                           .component();
-    box->_imageEmptyBox = ui::Picture(face, "ImageEmptyBox").Anchor(ui::Fill).Colour(Kit::Theme::Panel).Decor()
+    box->_imageEmptyBox = ui::Picture(face, "ImageEmptyBox").Anchor(ui::Fill).Inset(2).Colour(Kit::Theme::Secondary).Decor()
                               .gameObject();
     box->_equipButton = face.gameObject()->AddComponent<ButtonLongPress>();
     box->_equipButton->holdTime = HoldTime;
@@ -145,7 +154,7 @@ void AvatarItemBoxSelectView::Bind(std::shared_ptr<IAvatarViewModel> avatarViewM
         if (_imageEmptyBox) _imageEmptyBox->SetActive(true);
         if (_itemCount) _itemCount->SetText("");
         if (_hoverEquipped) _hoverEquipped->SetEnabled(false);
-        if (_itemIcon) _itemIcon->SetSprite(nullptr);
+        ShowIcon(_itemIcon.Get(), nullptr);
         _background = UnEquipped;
         if (_boxBackgroundImage) _boxBackgroundImage->SetColor(BoxFaces[_background]);
         return;
@@ -162,7 +171,7 @@ void AvatarItemBoxSelectView::Bind(std::shared_ptr<IAvatarViewModel> avatarViewM
     _subscriptions.Add(count.Subscribe([self](const int32_t& n) {
         if (self && self->_itemCount) self->_itemCount->SetText(n > 0 ? std::to_string(n) : "");
     }));
-    if (_itemIcon) _itemIcon->SetSprite(IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
+    ShowIcon(_itemIcon.Get(), IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
     bool worn = false;
     if (_avatarViewModel) {
         worn = _viewModel->IsSkin ? _avatarViewModel->IsEquipped(_viewModel->AvatarSkin.get())

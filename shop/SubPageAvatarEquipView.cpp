@@ -343,7 +343,10 @@ engine::Routine SubPageAvatarEquipView::DrawPreview(std::vector<ItemPtr> items, 
     };
     auto show = [&](ItemType type, const std::string& resource) {
         if (auto* image = part(type)) {
-            image->SetSprite(sprites.LoadAvatarItem(type, resource, false));
+            // A part the content lacks is shown without a plate.
+            auto sprite = sprites.LoadAvatarItem(type, resource, false);
+            image->SetEnabled(sprite != nullptr);
+            image->SetSprite(std::move(sprite));
             image->gameObject()->SetActive(true);
         }
     };
@@ -391,7 +394,9 @@ engine::Routine SubPageAvatarEquipView::DrawPreview(std::vector<ItemPtr> items, 
     for (auto& slot : _skinPartList) {
         co_await engine::EndOfFrame();
         if (!slot.image) continue;
-        slot.image->SetSprite(sprites.LoadAvatarSkin(slot.type, skinResource, false));
+        auto sprite = sprites.LoadAvatarSkin(slot.type, skinResource, false);
+        slot.image->SetEnabled(sprite != nullptr);
+        slot.image->SetSprite(std::move(sprite));
         slot.image->gameObject()->SetActive(true);
     }
     ++_finishedDrawings;

@@ -16,6 +16,13 @@
 namespace {
 
 namespace ui = Kit::ui;
+
+// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
+void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
+    if (!image) return;
+    image->SetEnabled(sprite != nullptr);
+    image->SetSprite(std::move(sprite));
+}
 using Domain::Enums::ItemType;
 
 // The two faces of the sprite pairs (0, 1) of the pages' templates.
@@ -100,7 +107,7 @@ void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
         _isEquipped = look && look->IsEquipped(&skin);
         name = skin.SkinName();
         type = T.skin;
-        _itemIconImage->SetSprite(sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false));
+        ShowIcon(_itemIconImage.Get(), sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false));
         count = skin.ItemCount.Value();
         rare = skin.IsRare;
         description = skin.StoryDescription();
@@ -109,7 +116,7 @@ void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
         _isEquipped = look && look->IsEquipped(item);
         name = item.ItemName();
         type = Domain::Enums::EnumName(item.ItemType());
-        _itemIconImage->SetSprite(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        ShowIcon(_itemIconImage.Get(), sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
         count = item.ItemCount.Value();
         rare = item.IsRare;
         description = item.StoryDescription();
@@ -199,10 +206,10 @@ void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSu
     }));
     auto& sprites = SpriteLoader::Instance();
     if (const auto& fish = furniture->FishBag()) {
-        _itemIconImage->SetSprite(fish->ReturnTileSprite());
+        ShowIcon(_itemIconImage.Get(), fish->ReturnTileSprite());
         _itemTypeText->SetText(WardrobeTexts.underwater);
     } else {
-        _itemIconImage->SetSprite(sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
+        ShowIcon(_itemIconImage.Get(), sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
         _itemTypeText->SetText(Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
     }
     _deleteItemButton->SetInteractable(true);

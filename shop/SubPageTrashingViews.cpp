@@ -17,6 +17,13 @@ namespace {
 
 namespace ui = Kit::ui;
 
+// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
+void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
+    if (!image) return;
+    image->SetEnabled(sprite != nullptr);
+    image->SetSprite(std::move(sprite));
+}
+
 constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Female};
 
 // A stepper face with its label, pressed and held through the QualityButton on it.
@@ -88,7 +95,7 @@ void SubPageTrashingPageBase::BindEntry(std::string name, bool rare, std::shared
         self->SetQuestion();
     }));
     _itemNameText->SetText(rare ? RareTagged(name) : name);
-    _itemIconImage->SetSprite(std::move(icon));
+    ShowIcon(_itemIconImage.Get(), std::move(icon));
     _iconBackground = withBackground && rare ? 1 : 0;
     _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
     const int32_t owned = PiecesOwned();
