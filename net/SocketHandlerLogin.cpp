@@ -18,8 +18,10 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionLoader.h"
 #include "shell/overlays/CommonPopupUtil.h"
 #include "tutorial/TutorialController.h"
 #include "world/DayNightCycle.h"
@@ -49,6 +51,15 @@ std::string_view EnvName(Domain::Enums::TutorialEnv env) {
         default:
             return "NONE";
     }
+}
+
+// Hands the starter page its sets before it is queued, when the registered window is that page.
+void HandStarterSets(std::string_view name, const std::vector<Domain::CreateAvatar::CreateAvatarSet>& sets) {
+    auto* popups = PopupController::Instance();
+    auto window = popups ? TransitionLoader::GetCommonSubPageTransition(std::string(name), &popups->SubPageTransitions,
+                                                                        popups->_subPageResourcePath)
+                         : nullptr;
+    if (auto screen = std::dynamic_pointer_cast<SubPageChooseAvatarTransition>(window)) screen->BindData(sets);
 }
 
 void CloseTopPopup() {
@@ -315,7 +326,8 @@ void SocketHandler::JoniRoomAfterLogin(const Domain::Login::Login& login) {
     JoinRoomTypeHome(env);
 }
 
-void SocketHandler::ListenerGetCreateAvatarSet(const std::vector<Domain::CreateAvatar::CreateAvatarSet>&) {
+void SocketHandler::ListenerGetCreateAvatarSet(const std::vector<Domain::CreateAvatar::CreateAvatarSet>& list) {
+    HandStarterSets(CHOOSE_AVATAR_WINDOW, list);
     QueueSubPage(CHOOSE_AVATAR_WINDOW);
 }
 

@@ -13,6 +13,7 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
@@ -39,6 +40,16 @@ constexpr int64_t TUTORIAL_PAGE_OFFSET = 100;
 PageRouter* Router() {
     static engine::FoundRef<PageRouter> router;
     return router.Get();
+}
+
+// Hands the window registered under `name` its data before it is queued, when it is a Screen.
+template <class Screen, class... Data>
+void HandWindowData(std::string_view name, Data&&... data) {
+    auto* popups = PopupController::Instance();
+    auto window = popups ? TransitionLoader::GetCommonSubPageTransition(std::string(name), &popups->SubPageTransitions,
+                                                                        popups->_subPageResourcePath)
+                         : nullptr;
+    if (auto screen = std::dynamic_pointer_cast<Screen>(window)) screen->BindData(std::forward<Data>(data)...);
 }
 
 void CloseTopPopup() {
@@ -272,10 +283,19 @@ void SocketHandler::ListenerForUpdateUser(const std::shared_ptr<Domain::UserProf
     controller->UpdatePonts(update->QuestPoint, update->FishPoint, update->PlantingPoint);
 }
 
-void SocketHandler::ListenerGetBagItems(const std::vector<std::shared_ptr<Domain::Avatar::AvatarBag>>&) {
+void SocketHandler::ListenerGetBagItems(const std::vector<std::shared_ptr<Domain::Avatar::AvatarBag>>& bags) {
     LoadingShortTransition::EndLoading();
-    QueueSubPage(TutorialController::DoingTutorial() ? "SubPageTutorialAvatarEquipHighlightTransition"
-                                                     : "SubPageAvatarEquipTransition");
+    auto* world = GameController::Instance();
+    std::shared_ptr<IAvatarSubPageViewModel> wardrobe =
+        std::make_shared<AvatarSubPageViewModel>(world ? world->AvatarViewModel : nullptr, bags);
+    if (TutorialController::DoingTutorial()) {
+        HandWindowData<SubPageTutorialAvatarEquipHighlightTransition>("SubPageTutorialAvatarEquipHighlightTransition",
+                                                                      std::move(wardrobe));
+        QueueSubPage("SubPageTutorialAvatarEquipHighlightTransition");
+    } else {
+        HandWindowData<SubPageAvatarEquipTransition>("SubPageAvatarEquipTransition", std::move(wardrobe));
+        QueueSubPage("SubPageAvatarEquipTransition");
+    }
 }
 
 void SocketHandler::ListenerFishingFishLogResult(

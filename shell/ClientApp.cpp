@@ -42,6 +42,7 @@
 #include "screens/SubPages/TreasureRewardTransitions.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "screens/SubPages/FishingTransitions.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -111,6 +112,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterHomeSubPages();
     RegisterChatSubPages(ScreenFolders::SubPages, false);
     RegisterFishingSubPages();
+    RegisterWardrobeSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

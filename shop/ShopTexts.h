@@ -56,3 +56,27 @@ struct FurnitureShopTextTable {
 
 inline constexpr ShopPreviewTexts ShopPreview{};
 inline constexpr FurnitureShopTextTable FurnitureShopTexts{};
+// The wardrobe, its item detail and trash pages, and the starter-avatar page.
+struct WardrobeTextTable {
+    const char* title = "Wardrobe";
+    const char* equip = "EQUIP";
+    const char* unequip = "UNEQUIP";
+    const char* trash = "Trash";
+    const char* place = "Place";
+    const char* skin = "Skin";
+    const char* underwater = "Underwater";
+    const char* trashTitle = "Trash";
+    const char* trashQuestion = "Are you sure you want to trash for {0} coins?";
+    const char* plus = "+";
+    const char* minus = "-";
+    const char* wearThis = "Tap to wear it!";
+    const char* chooseTitle = "Choose your avatar";
+    const char* male = "Male";
+    const char* female = "Female";
+    const char* confirm = "Confirm";
+    const char* namePlaceholder = "Your name";
+    const char* left = "<";
+    const char* right = ">";
+};
+
+inline constexpr WardrobeTextTable WardrobeTexts{};

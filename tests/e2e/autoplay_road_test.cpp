@@ -405,3 +405,8 @@ TEST(AutoplayRoadTest, TheNavigatorsTabsArePhotographed) {
 TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
     PlayAndCheckPictures("friends.play", {"friends.png", "friends-requests.png", "friends-social.png"});
 }
+
+// The wardrobe, reached from the title page through the game menu, on the whole bag and on its hats.
+TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
+    PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
+}

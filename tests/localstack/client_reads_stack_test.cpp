@@ -159,9 +159,20 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     EXPECT_TRUE(
         CraftingFactory::ToCraftLogs(ask([](Request& r) { r.mutable_craft_log(); }, Response::kCraftLog))
             .empty());
-    EXPECT_TRUE(AvatarBagFactory::ToListAvatarBag(
-                    ask([](Request& r) { r.mutable_bag_list()->set_asset_type(AVATAR); }, Response::kBagList))
-                    .empty());
+    // The wardrobe's bag: items and a skin, with what trashing pays and one entry that stays.
+    const auto wardrobe = AvatarBagFactory::ToListAvatarBag(
+        ask([](Request& r) { r.mutable_bag_list()->set_asset_type(AVATAR); }, Response::kBagList));
+    ASSERT_FALSE(wardrobe.empty());
+    bool skin = false;
+    bool kept = false;
+    bool pays = false;
+    for (const auto& bag : wardrobe) {
+        ASSERT_TRUE(bag->IsSkin ? bag->AvatarSkin != nullptr : bag->AvatarItem != nullptr);
+        skin |= bag->IsSkin;
+        kept |= !bag->TrashAllow();
+        pays |= bag->TrashCoin() > 0;
+    }
+    EXPECT_TRUE(skin && kept && pays);
 
     // The forest's monsters, and a reported attack answered with the player's hit points.
     ASSERT_TRUE(client.Join(RoomKey::ENV, 3));

@@ -549,8 +549,8 @@ TEST_F(LocalPlay, LinksPayOnceAndLaterWindowsGetEmptyLists) {
         const auto bags = client->NextOf(Response::kBagList);
         ASSERT_TRUE(bags);
         EXPECT_EQ(bags->bag_list().asset_type(), type);
-        // The furniture bag is the home editor's, filled by the stand-in; the wardrobe's stays empty.
-        EXPECT_EQ(bags->bag_list().bags().empty(), type == AVATAR);
+        // The furniture bag is the home editor's, the avatar bag the wardrobe's; the stand-in fills both.
+        EXPECT_FALSE(bags->bag_list().bags().empty());
     }
 }
 

@@ -254,7 +254,16 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             EmptyList(from, request, out);
             break;
         case Request::kBagList:
-            FurnitureBag(from, session, request, out);
+            BagList(from, session, request, out);
+            break;
+        case Request::kAvatarEquip:
+            AvatarEquip(from, session, request.avatar_equip(), out);
+            break;
+        case Request::kAvatarUnequip:
+            AvatarUnequip(from, session, request.avatar_unequip(), out);
+            break;
+        case Request::kBagTrash:
+            BagTrash(from, session, request.bag_trash(), out);
             break;
         case Request::kFurniEquip:
             FurniEquip(from, session, request.furni_equip(), out);

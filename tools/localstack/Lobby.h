@@ -261,6 +261,26 @@ private:
     std::map<std::pair<uint64_t, uint64_t>, std::vector<Pm>> _conversations;
     std::vector<uint64_t> _pairedGuests;
     std::map<uint64_t, uint64_t> _pins;  // player to the one home they pinned (0: none)
+
+public:
+    // One piece of a player's avatar bag: the piece, how many are held and what trashing one pays.
+    struct WardrobePiece {
+        Avatar avatar;
+        int32_t qty = 0;
+        int32_t trashCoin = 0;
+        bool trashAllow = true;
+    };
+
+private:
+    // The avatar and furniture bags' answers (LobbyBag.cpp).
+    void BagList(ConnectionId from, Session& session, const Request& request, Out& out);
+    void AvatarEquip(ConnectionId from, Session& session, const Request::AvatarEquip& equip, Out& out);
+    void AvatarUnequip(ConnectionId from, Session& session, const Request::AvatarUnequip& unequip, Out& out);
+    void BagTrash(ConnectionId from, Session& session, const Request::BagTrash& trash, Out& out);
+    void RelayLook(const Session& session, const Player& player, Out& out);
+    // Filled with the starter's pieces and a few more at the first ask; kept for this run, by user id.
+    std::map<uint64_t, WardrobePiece>& Wardrobe(const Player& player);
+    std::map<uint64_t, std::map<uint64_t, WardrobePiece>> _wardrobes;
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports

@@ -1,0 +1,492 @@
+#include "shop/SubPageAvatarEquipView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/ui/Kit.h"
+#include "shop/ShopTexts.h"
+#include "world/GameController.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+using Domain::Avatar::AvatarBag;
+using Domain::Enums::ItemType;
+using Domain::Enums::SkinType;
+
+// The slots in the order the window shows them; the skin slot last.
+constexpr ItemType SlotTypes[] = {ItemType::Hat,   ItemType::Hair,        ItemType::Eye,  ItemType::Cloth,
+                                  ItemType::Pants, ItemType::Shoe,        ItemType::Wing, ItemType::Weapon,
+                                  ItemType::Accessories, ItemType::None};
+// The preview's layers, bottom to top.
+constexpr ItemType PreviewParts[] = {ItemType::Weapon,    ItemType::Wing,      ItemType::Accessories, ItemType::PantsLeft,
+                                     ItemType::PantsRight, ItemType::Pants,    ItemType::ShoeLeft,    ItemType::ShoeRight,
+                                     ItemType::Cloth,     ItemType::Eye,       ItemType::Mouth,       ItemType::Hair,
+                                     ItemType::Hat,       ItemType::Effect,    ItemType::WeaponTop,   ItemType::AccessoriesTop};
+constexpr SkinType PreviewSkins[] = {SkinType::LegLeft,  SkinType::LegRight, SkinType::FootLeft,  SkinType::FootRight,
+                                     SkinType::Body,     SkinType::HandLeft, SkinType::HandRight, SkinType::Head};
+
+bool AnyEntry(const AvatarBag&, ItemType) { return true; }
+bool ItemOf(const AvatarBag& bag, ItemType t) { return !bag.IsSkin && bag.AvatarItem && bag.AvatarItem->ItemType() == t; }
+bool SkinEntry(const AvatarBag& bag, ItemType) { return bag.IsSkin; }
+
+}  // namespace
+
+void SubPageAvatarEquipView::Build() {
+    const auto& T = WardrobeTexts;
+    auto window = Kit::Window(*this, 1080, 600).Title(T.title);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto body = ui::Row(window.Body(), "Columns").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::UpperLeft)
+                    .Prefer(1000, 480);
+
+    auto side = ui::Column(body, "Side").Spacing(10).Align(engine::ui::TextAnchor::UpperCenter).Prefer(300, 480);
+    _sideColumn = side.gameObject();
+    if (_withPreview) {
+        auto preview = ui::Panel(side, "Preview").Fill(Kit::Theme::Field).Prefer(160, 200);
+        for (SkinType type : PreviewSkins) {
+            auto image = ui::Picture(preview, "Skin" + std::to_string(static_cast<int>(type))).Anchor(ui::Fill).Inset(20)
+                             .Preserve()
+                             .Decor()
+                             .Shown(false);
+            _skinPartList.push_back({type, image.component()});
+        }
+        for (ItemType type : PreviewParts) {
+            auto image = ui::Picture(preview, "Part" + std::to_string(static_cast<int>(type))).Anchor(ui::Fill).Inset(20)
+                             .Preserve()
+                             .Decor()
+                             .Shown(false);
+            _avatarPartList.push_back({type, image.component()});
+        }
+    }
+    auto slots = ui::Grid(side, "Slots").Cell(64, 64).Spacing(8, 8).Columns(4).Prefer(290, 220);
+    for (ItemType type : SlotTypes) {
+        _avatarItemEquipView.emplace_back(
+            AvatarItemEquipView::Make(*slots.gameObject(), "Slot" + std::to_string(static_cast<int>(type)), type));
+    }
+
+    auto right = ui::Column(body, "Bag").Spacing(10).Align(engine::ui::TextAnchor::UpperCenter).Prefer(660, 480);
+    auto balances = ui::Row(right, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight)
+                        .Prefer(640, 32);
+    auto coin = Kit::CoinLabel(balances, "GoldTab");
+    _goldTab = coin.gameObject()->AddComponent<CurrencyView>();
+    _goldTab->_currencyText = coin.component();
+    auto cash = ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
+    _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
+    _cashTab->_currencyText = cash.component();
+    auto listArea = ui::Panel(right, "ListArea").Prefer(640, 420).Flexible(1, 1);
+    _uiScrollRect = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
+    _buttonClose = Kit::Close(window).OnClick(this, [] {
+        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+    });
+}
+
+void SubPageAvatarEquipView::Bind(std::shared_ptr<IAvatarSubPageViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return;
+    _subscriptions.Clear();
+    _itemBoxListViewModel.clear();
+    _avatarViewModel = _viewModel->AvatarViewModel();
+    _uiScrollRect->SetDataSource(this);
+    FillEquippedSlots();
+    LoadAllItemOfUser();
+
+    engine::Ref<SubPageAvatarEquipView> self(this);
+    _subscriptions.Add(_viewModel->ReloadUiWithItemTypeObservable().Subscribe([self](const ItemType& t) {
+        if (self) self->OnFilter(t);
+    }));
+    StartDrawing();
+    if (_avatarViewModel) {
+        // A change redraws the preview, marks the boxes of what changed and rebinds its slot.
+        auto onSkin = [self](const SkinPtr& skin, bool worn) {
+            if (!self) return;
+            self->StartDrawing();
+            if (!skin) return;
+            for (const auto& box : self->_itemBoxListViewModel) {
+                if (box->IsSkin && box->AvatarSkin && box->AvatarSkin->ResourceName() == skin->ResourceName())
+                    box->SetEquipped(worn);
+            }
+            self->LoadUiEquipFromSkin(skin, worn);
+        };
+        auto onItem = [self](const ItemPtr& item, bool worn) {
+            if (!self) return;
+            self->StartDrawing();
+            if (!item) return;
+            for (const auto& box : self->_itemBoxListViewModel) {
+                if (!box->IsSkin && box->AvatarItem && Domain::Avatar::AvatarItem::IsSame(*box->AvatarItem, *item))
+                    box->SetEquipped(worn);
+            }
+            self->LoadUiEquipFromItem(item, worn);
+        };
+        _subscriptions.Add(_avatarViewModel->AvatarSkinEquipObservable().Subscribe(
+            [onSkin](const SkinPtr& skin) { onSkin(skin, true); }));
+        _subscriptions.Add(_avatarViewModel->AvatarSkinUnEquipObservable().Subscribe(
+            [onSkin](const SkinPtr& skin) { onSkin(skin, false); }));
+        _subscriptions.Add(_avatarViewModel->AvatarItemEquipObservable().Subscribe(
+            [onItem](const ItemPtr& item) { onItem(item, true); }));
+        _subscriptions.Add(_avatarViewModel->AvatarItemUnEquipObservable().Subscribe(
+            [onItem](const ItemPtr& item) { onItem(item, false); }));
+    }
+    InitCurrencyView();
+}
+
+// ---- equipped slots
+
+void SubPageAvatarEquipView::BindSlot(AvatarItemEquipView& slot, const ItemPtr& item) {
+    if (!item) {
+        slot.Bind(_viewModel, nullptr);
+        return;
+    }
+    auto entry = _viewModel->GetBagIdOfItem(item->UniqueId);
+    // A worn item without a bag entry keeps id 0, no coins and the permission.
+    slot.Bind(_viewModel, std::make_shared<AvatarItemEquipViewModel>(entry ? entry->UniqueId : 0, item, _avatarViewModel,
+                                                                     entry ? entry->TrashCoin() : 0,
+                                                                     entry ? entry->TrashAllow() : true));
+}
+
+void SubPageAvatarEquipView::BindSkinSlot(AvatarItemEquipView& slot, const SkinPtr& skin) {
+    if (!skin) {
+        slot.Bind(_viewModel, nullptr);
+        return;
+    }
+    auto entry = _viewModel->GetBagIdOfSkin(skin->UniqueId());
+    slot.Bind(_viewModel, std::make_shared<AvatarItemEquipViewModel>(entry ? entry->UniqueId : 0, skin, _avatarViewModel,
+                                                                     entry ? entry->TrashCoin() : 0,
+                                                                     entry ? entry->TrashAllow() : true));
+}
+
+void SubPageAvatarEquipView::FillEquippedSlots() {
+    for (const auto& slot : _avatarItemEquipView) {
+        if (!slot || slot->ItemOfType() == ItemType::None) continue;
+        ItemPtr worn;
+        if (_avatarViewModel) {
+            for (const auto& item : _avatarViewModel->AvatarItemList()) {
+                if (item && item->ItemType() == slot->ItemOfType()) {
+                    worn = item;
+                    break;
+                }
+            }
+        }
+        BindSlot(*slot, worn);
+    }
+    if (auto* skinSlot = SlotOf(ItemType::None))
+        BindSkinSlot(*skinSlot, _avatarViewModel ? _avatarViewModel->AvatarSkin() : nullptr);
+}
+
+AvatarItemEquipView* SubPageAvatarEquipView::SlotOf(ItemType type) const {
+    for (const auto& slot : _avatarItemEquipView) {
+        if (slot && slot->ItemOfType() == type) return slot.Get();
+    }
+    return nullptr;
+}
+
+void SubPageAvatarEquipView::LoadUiEquipFromItem(const ItemPtr& item, bool worn) {
+    if (!item || !_viewModel) return;
+    auto* slot = SlotOf(item->ItemType());
+    if (!slot) return;
+    BindSlot(*slot, worn ? item : nullptr);
+}
+
+void SubPageAvatarEquipView::LoadUiEquipFromSkin(const SkinPtr& skin, bool worn) {
+    if (!skin || !_viewModel) return;
+    auto* slot = SlotOf(ItemType::None);
+    if (!slot) return;
+    BindSkinSlot(*slot, worn ? skin : nullptr);
+}
+
+// ---- grid
+
+void SubPageAvatarEquipView::FillGrid(bool (*keep)(const AvatarBag&, ItemType), ItemType t) {
+    _itemBoxListViewModel.clear();
+    if (_viewModel) {
+        for (const auto& bag : _viewModel->UserAllItems()) {
+            if (!keep(*bag, t)) continue;
+            _itemBoxListViewModel.push_back(
+                bag->IsSkin ? std::make_shared<ItemBoxViewModel>(bag->UniqueId, bag->AvatarSkin, bag->TrashCoin(),
+                                                                 bag->TrashAllow())
+                            : std::make_shared<ItemBoxViewModel>(bag->UniqueId, bag->AvatarItem, bag->TrashCoin(),
+                                                                 bag->TrashAllow()));
+        }
+    }
+    if (_uiScrollRect) _uiScrollRect->ReloadData();
+}
+
+void SubPageAvatarEquipView::LoadAllItemOfUser() {
+    FillGrid(&AnyEntry, ItemType::All);
+    AfterWholeBagFill();
+}
+
+void SubPageAvatarEquipView::LoadAllItemOfUserByItemType(ItemType itemType) { FillGrid(&ItemOf, itemType); }
+
+void SubPageAvatarEquipView::LoadAllSkinOfUser() { FillGrid(&SkinEntry, ItemType::None); }
+
+int SubPageAvatarEquipView::GetNumberOfCells(engine::ui::ListView&) {
+    const int boxes = std::max(static_cast<int>(_itemBoxListViewModel.size()), MinimumBoxes);
+    return (boxes + 3) / 4;
+}
+
+float SubPageAvatarEquipView::GetCellViewSize(engine::ui::ListView&, int) { return RowHeight; }
+
+engine::ui::ListCellView* SubPageAvatarEquipView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+    auto* row = dynamic_cast<AvatarItemBoxSelectRowView*>(list.GetCellView(_rowTemplate, "AvatarPartRow"));
+    if (!row) return nullptr;
+    const size_t start = 4 * static_cast<size_t>(dataIndex);
+    row->gameObject()->SetName("Cell " + std::to_string(start) + " to " + std::to_string(start + 3));
+    row->SetData(_itemBoxListViewModel, _viewModel ? _viewModel->AvatarViewModel() : nullptr, start);
+    return row;
+}
+
+// ---- slot filter
+
+void SubPageAvatarEquipView::OnFilter(ItemType itemType) {
+    for (const auto& slot : _avatarItemEquipView) {
+        if (slot && slot->ItemOfType() != itemType) slot->UnSelected();
+    }
+    for (const auto& slot : _avatarItemEquipView) {
+        if (!slot || !slot->IsSelected) continue;
+        switch (slot->ItemOfType()) {
+            case ItemType::None: LoadAllSkinOfUser(); return;
+            case ItemType::All: LoadAllItemOfUser(); return;
+            default: LoadAllItemOfUserByItemType(slot->ItemOfType()); return;
+        }
+    }
+    LoadAllItemOfUser();
+}
+
+// ---- answers
+
+void SubPageAvatarEquipView::UpdateUserBag(const BagPtr& bag) {
+    if (!bag) return;
+    for (const auto& box : _itemBoxListViewModel) {
+        if (box->BagId != bag->UniqueId) continue;
+        if (box->IsSkin && box->AvatarSkin) box->AvatarSkin->ItemCount.SetValue(bag->BagAmount);
+        if (!box->IsSkin && box->AvatarItem) box->AvatarItem->ItemCount.SetValue(bag->BagAmount);
+    }
+    if (!_viewModel) return;
+    for (const auto& entry : _viewModel->UserAllItems()) {
+        if (entry->UniqueId != bag->UniqueId) continue;
+        entry->BagAmount = bag->BagAmount;
+        // The entry and its boxes share the item's count.
+        if (entry->IsSkin && entry->AvatarSkin) entry->AvatarSkin->ItemCount.SetValue(bag->BagAmount);
+        if (!entry->IsSkin && entry->AvatarItem) entry->AvatarItem->ItemCount.SetValue(bag->BagAmount);
+    }
+}
+
+void SubPageAvatarEquipView::ListenerUserEquipItem(std::pair<BagPtr, BagPtr> bags) {
+    UpdateUserBag(bags.first);
+    UpdateUserBag(bags.second);
+}
+
+void SubPageAvatarEquipView::ListenerUserUnEquipItem(BagPtr bag) { UpdateUserBag(bag); }
+
+void SubPageAvatarEquipView::OnTrashAnswer(int64_t coins) {
+    if (auto* world = GameController::Instance()) world->GoldValue.SetValue(coins);
+    LoadingShortTransition::EndLoading();
+    // The closing starts with the top window: with nothing above, it would be this one.
+    auto* popups = PopupController::Instance();
+    auto own = OwnTransition();
+    if (popups && own && popups->CurrentPopupTransition() != own) popups->CloseSelectStartAsRoutine(own, false);
+}
+
+void SubPageAvatarEquipView::ListenerTrashingItem(std::pair<BagPtr, int64_t> trashed) {
+    OnTrashAnswer(trashed.second);
+    UpdateUserBag(trashed.first);
+}
+
+void SubPageAvatarEquipView::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> trashed) {
+    OnTrashAnswer(trashed.second);
+    if (_viewModel) _viewModel->FilterItemAndReloadUiAfterRemove(trashed.first);
+}
+
+std::shared_ptr<PopupTransition> SubPageAvatarEquipView::OwnTransition() const {
+    auto* popups = PopupController::Instance();
+    return popups ? popups->GetTransition<SubPageAvatarEquipTransition>() : nullptr;
+}
+
+// ---- balances
+
+void SubPageAvatarEquipView::InitCurrencyView() {
+    _balances.Clear();
+    auto* world = GameController::Instance();
+    if (!world) return;
+    engine::Ref<SubPageAvatarEquipView> self(this);
+    _balances.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
+        if (self && self->_goldTab) self->_goldTab->SetCurrency(gold);
+    }));
+    _balances.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
+        if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
+    }));
+}
+
+// ---- preview
+
+void SubPageAvatarEquipView::StartDrawing() {
+    if (!_withPreview || !_avatarViewModel || !gameObject()->activeInHierarchy()) return;
+    StartRoutine(DrawPreview(_avatarViewModel->AvatarItemList(), _avatarViewModel->AvatarSkin()));
+}
+
+// The own look a part per end of frame. Runs interleave and the last write to a slot wins.
+engine::Routine SubPageAvatarEquipView::DrawPreview(std::vector<ItemPtr> items, SkinPtr skin) {
+    auto& sprites = SpriteLoader::Instance();
+    auto* world = GameController::Instance();
+    auto part = [this](ItemType type) -> engine::ui::Image* {
+        for (auto& slot : _avatarPartList) {
+            if (slot.type == type) return slot.image.Get();
+        }
+        return nullptr;
+    };
+    auto show = [&](ItemType type, const std::string& resource) {
+        if (auto* image = part(type)) {
+            // A part the content lacks is shown without a plate.
+            auto sprite = sprites.LoadAvatarItem(type, resource, false);
+            image->SetEnabled(sprite != nullptr);
+            image->SetSprite(std::move(sprite));
+            image->gameObject()->SetActive(true);
+        }
+    };
+    for (auto& slot : _avatarPartList) {
+        if (slot.image) slot.image->gameObject()->SetActive(false);
+    }
+    bool hasEye = false;
+    bool hairAllowed = true;
+    std::string requestedSkin;
+    for (const auto& item : items) {
+        co_await engine::EndOfFrame();
+        if (!item) continue;
+        const auto type = item->ItemType();
+        if (type == ItemType::Eye) hasEye = true;
+        if (!item->AllowHair()) {
+            hairAllowed = false;
+            if (!item->RequestSkinResource().empty()) requestedSkin = item->RequestSkinResource();
+        }
+        if (type == ItemType::Shoe) {
+            show(ItemType::ShoeLeft, item->ResourceName());
+            show(ItemType::ShoeRight, item->ResourceName());
+        } else if (type == ItemType::Pants && !item->IsSinglePart()) {
+            show(ItemType::PantsLeft, item->ResourceName());
+            show(ItemType::PantsRight, item->ResourceName());
+        } else if (type == ItemType::Weapon && !item->IsBelowOfOtherPart) {
+            show(ItemType::WeaponTop, item->ResourceName());
+        } else if (type == ItemType::Accessories && !item->IsBelowOfOtherPart) {
+            show(ItemType::AccessoriesTop, item->ResourceName());
+        } else {
+            show(type, item->ResourceName());
+        }
+    }
+    if (!hasEye && world) {
+        co_await engine::EndOfFrame();
+        show(ItemType::Eye, world->DefaultResourceEye);
+    }
+    if (!hairAllowed) {
+        co_await engine::EndOfFrame();
+        show(ItemType::Hair, "NoneHair");
+    }
+    const std::string skinResource = !requestedSkin.empty() ? requestedSkin
+                                     : skin                 ? skin->ResourceName()
+                                     : world                ? world->DefaultResourceSkin
+                                                            : std::string();
+    for (auto& slot : _skinPartList) {
+        co_await engine::EndOfFrame();
+        if (!slot.image) continue;
+        auto sprite = sprites.LoadAvatarSkin(slot.type, skinResource, false);
+        slot.image->SetEnabled(sprite != nullptr);
+        slot.image->SetSprite(std::move(sprite));
+        slot.image->gameObject()->SetActive(true);
+    }
+    ++_finishedDrawings;
+}
+
+// ---- lifecycle
+
+engine::Routine SubPageAvatarEquipView::Open() {
+    auto* world = GameController::Instance();
+    if (world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject)
+        world->UserCharacterController->CameraRenderObject->SetActive(true);
+    if (!_listening) {
+        _listening = true;
+        using E = QMGameEvent;
+        using V = SubPageAvatarEquipView;
+        EventCenter::AddListener(E::USER_AVATAR_UNEQUIP_ITEM, this, &V::ListenerUserUnEquipItem);
+        EventCenter::AddListener(E::USER_AVATAR_EQUIP_ITEM, this, &V::ListenerUserEquipItem);
+        EventCenter::AddListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &V::ListenerTrashingItem);
+        EventCenter::AddListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &V::ListenerTrashingAllItem);
+    }
+    // Bound before it showed: the first drawing starts now.
+    if (_finishedDrawings == 0) StartDrawing();
+    co_await InstantWindow::Open();
+}
+
+engine::Routine SubPageAvatarEquipView::Close() {
+    auto* world = GameController::Instance();
+    if (world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject)
+        world->UserCharacterController->CameraRenderObject->SetActive(false);
+    StopAllRoutines();
+    co_await InstantWindow::Close();
+}
+
+void SubPageAvatarEquipView::OnDestroy() {
+    _subscriptions.Dispose();
+    _balances.Dispose();
+    StopAllRoutines();
+    if (!_listening) return;
+    _listening = false;
+    using E = QMGameEvent;
+    using V = SubPageAvatarEquipView;
+    EventCenter::RemoveListener(E::USER_AVATAR_UNEQUIP_ITEM, this, &V::ListenerUserUnEquipItem);
+    EventCenter::RemoveListener(E::USER_AVATAR_EQUIP_ITEM, this, &V::ListenerUserEquipItem);
+    EventCenter::RemoveListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &V::ListenerTrashingItem);
+    EventCenter::RemoveListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &V::ListenerTrashingAllItem);
+}
+
+// ---- the tutorial's copy
+
+void SubPageTutorialAvatarEquipHighlightView::Build() {
+    SubPageAvatarEquipView::Build();
+    auto highlight = ui::Column(engine::ui::build::Node(_sideColumn.Get()), "Highlight").Spacing(4)
+                         .Align(engine::ui::TextAnchor::MiddleCenter)
+                         .Prefer(200, 110);
+    ui::Text(highlight, "WearThis").Value(WardrobeTexts.wearThis).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Heading)
+        .Prefer(200, 28);
+    auto* box = ui::Panel(highlight, "HighlightBox").Prefer(70, 70).gameObject();
+    _avatarItemBoxSelectView = AvatarItemBoxSelectView::Make(*box);
+}
+
+std::shared_ptr<PopupTransition> SubPageTutorialAvatarEquipHighlightView::OwnTransition() const {
+    auto* popups = PopupController::Instance();
+    return popups ? popups->GetTransition<SubPageTutorialAvatarEquipHighlightTransition>() : nullptr;
+}
+
+void SubPageTutorialAvatarEquipHighlightView::AfterWholeBagFill() {
+    if (!_avatarItemBoxSelectView) return;
+    if (_itemBoxListViewModel.empty()) {
+        _avatarItemBoxSelectView->gameObject()->SetActive(true);
+        _avatarItemBoxSelectView->Bind(nullptr, nullptr);
+        // Closing before the window is on the stack would leave it open behind the others' closing.
+        if (!_opened) {
+            _closeAllWhenOpen = true;
+        } else if (auto* popups = PopupController::Instance()) {
+            popups->CloseAllStartAsRoutine();
+        }
+        return;
+    }
+    engine::Ref<engine::GameObject> box(_avatarItemBoxSelectView->gameObject());
+    _highlightSubscription.Set(_onClickItem->Subscribe([box](const engine::rx::Unit&) {
+        if (box) box->SetActive(false);
+    }));
+    _avatarItemBoxSelectView->Bind(_viewModel ? _viewModel->AvatarViewModel() : nullptr, _itemBoxListViewModel.front(),
+                                   true, _onClickItem);
+}
+
+engine::Routine SubPageTutorialAvatarEquipHighlightView::Open() {
+    co_await SubPageAvatarEquipView::Open();
+    _opened = true;
+    if (!_closeAllWhenOpen) co_return;
+    _closeAllWhenOpen = false;
+    if (auto* popups = PopupController::Instance()) popups->CloseAllStartAsRoutine();
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The starter-avatar page: a player without an avatar browses the server's starter sets by gender, the own
+// character wearing the shown set, names the avatar and confirms; the server creates it and the client then
+// enters the game. The page closes only on success.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/AvatarViewModel.h"
+#include "engine/core/Object.h"
+#include "engine/rx/Disposable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "foundation/ButtonLongPress.h"
+#include "net/Domain/CreateAvatar/CreateAvatar.h"
+#include "shell/navigation/InstantWindow.h"
+
+class ISubPageChooseAvatarViewModel {
+public:
+    using SetList = std::vector<Domain::CreateAvatar::CreateAvatarSet>;
+    virtual ~ISubPageChooseAvatarViewModel() = default;
+    virtual const SetList& ListSetMale() const = 0;
+    virtual const SetList& ListSetFemale() const = 0;
+};
+
+class SubPageChooseAvatarViewModel : public ISubPageChooseAvatarViewModel {
+public:
+    SubPageChooseAvatarViewModel(SetList male, SetList female) : _male(std::move(male)), _female(std::move(female)) {}
+    // Each gender's sets in the order received.
+    static std::shared_ptr<SubPageChooseAvatarViewModel> Split(const SetList& sets);
+
+    const SetList& ListSetMale() const override { return _male; }
+    const SetList& ListSetFemale() const override { return _female; }
+
+private:
+    SetList _male;
+    SetList _female;
+};
+
+class SubPageChooseAvatarView : public InstantWindow {
+public:
+    // Names are 3 to 20 UTF-16 units.
+    static constexpr size_t MinName = 3;
+    static constexpr size_t MaxName = 20;
+
+    engine::Ref<engine::ui::Button> _buttonConfirm;
+    engine::Ref<engine::ui::InputField> _nameField;
+    engine::Ref<ButtonLongPress> _buttonMale;
+    engine::Ref<ButtonLongPress> _buttonFemale;
+    engine::Ref<engine::ui::Button> _buttonArrowLeft;
+    engine::Ref<engine::ui::Button> _buttonArrowRight;
+    engine::Ref<engine::ui::Text> _textMale;
+    engine::Ref<engine::ui::Text> _textFemale;
+    engine::Ref<engine::ui::Text> _textSetName;
+    engine::Ref<engine::RectTransform> _mainUIRectTransform;
+    engine::Ref<engine::ui::Canvas> _canvas;
+
+    engine::Color _maleTextColorOn{0.45f, 0.72f, 1.0f};
+    engine::Color _maleTextColorOff{0.55f, 0.57f, 0.62f};
+    engine::Color _maleOutlineTextColorOn{0.05f, 0.2f, 0.4f, 1};
+    engine::Color _maleOutlineTextColorOff{0, 0, 0, 0.5f};
+    engine::Color _femaleTextColorOn{1.0f, 0.55f, 0.72f};
+    engine::Color _femaleTextColorOff{0.55f, 0.57f, 0.62f};
+    engine::Color _femaleOutlineTextColorOn{0.4f, 0.08f, 0.2f, 1};
+    engine::Color _femaleOutlineTextColorOff{0, 0, 0, 0.5f};
+
+    void Bind(std::shared_ptr<ISubPageChooseAvatarViewModel> viewModel);
+    engine::Routine Open() override;
+    engine::Routine Close() override;
+
+    void WearSetToAvatar(const Domain::CreateAvatar::CreateAvatarSet& set);
+    void SetTextColor();
+    void ListenerCreateAvatarResult(Domain::CreateAvatar::CreateAvatar result);
+
+    const std::shared_ptr<ISubPageChooseAvatarViewModel>& ViewModel() const { return _viewModel; }
+    bool IsMaleSelect() const { return _isMaleSelect; }
+    int32_t CurrentIndexOfSet() const { return _currentIndexOfSet; }
+    int64_t CurrentSetID() const { return _currentSetID; }
+    // "Anonymous", "Facebook", "GooglePlay" or "GameCenter", as the registration event reports it.
+    static std::string RegistrationMethod();
+
+protected:
+    void Build() override;
+    void OnDestroy() override;
+
+private:
+    const ISubPageChooseAvatarViewModel::SetList& Selected() const;
+    void SelectGender(bool male);
+    void Arrow(int step);
+    void OnConfirm();
+    static bool IsAnonymous();
+    void EnterGame();
+
+    std::shared_ptr<ISubPageChooseAvatarViewModel> _viewModel;
+    std::shared_ptr<IAvatarViewModel> _avatarViewModel;
+    bool _isMaleSelect = true;
+    int32_t _currentIndexOfSet = 0;
+    int64_t _currentSetID = 0;
+    bool _wearing = false;
+    bool _listening = false;
+    engine::rx::CompositeDisposable _subscriptions;
+};

@@ -1,0 +1,230 @@
+#include "shop/SubPageDetailItemViews.h"
+
+#include <string>
+
+#include "foundation/StringExtension.h"
+#include "net/Domain/Enums/EnumNames.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "shop/ShopBuyPages.h"
+#include "shop/ShopTexts.h"
+#include "world/GameController.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+
+// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
+void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
+    if (!image) return;
+    image->SetEnabled(sprite != nullptr);
+    image->SetSprite(std::move(sprite));
+}
+using Domain::Enums::ItemType;
+
+// The two faces of the sprite pairs (0, 1) of the pages' templates.
+constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Female};
+constexpr engine::Color TrashBackgrounds[] = {Kit::Theme::Secondary, Kit::Theme::Warning};
+constexpr engine::Color EquipBackgrounds[] = {Kit::Theme::Primary, Kit::Theme::Secondary};
+constexpr engine::Color EquipOutlines[] = {{0.08f, 0.25f, 0.14f, 1}, {0.15f, 0.16f, 0.2f, 1}};
+
+void CloseThisPage() {
+    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+}
+
+// The picture, name, type, story and count every detail page has, top-down.
+struct DetailParts {
+    engine::ui::Image* iconBackground;
+    engine::ui::Image* icon;
+    engine::ui::Text* name;
+    engine::ui::Text* type;
+    engine::ui::Text* description;
+    engine::ui::Text* count;
+};
+
+DetailParts BuildDetail(ui::Node body) {
+    auto head = ui::Row(body, "Head").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(600, 150);
+    auto frame = ui::Picture(head, "ItemIconBackground").Colour(IconBackgrounds[0]).Prefer(140, 140);
+    auto icon = ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(12).Preserve().Decor();
+    auto texts = ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(440, 140);
+    auto name = ui::Text(texts, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(440, 40);
+    auto type = ui::Text(texts, "ItemTypeText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(440, 30);
+    auto count = ui::Text(texts, "ItemCountText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Prefer(440, 30);
+    auto description = ui::Text(body, "ItemDescriptionText").Rich().Wrap(true).Size(Kit::Theme::SmallSize)
+                           .Colour(Kit::Theme::Body)
+                           .Prefer(600, 110);
+    return {frame.component(), icon.component(), name.component(), type.component(), description.component(),
+            count.component()};
+}
+
+}  // namespace
+
+// ---- avatar page
+
+void SubPageAvatarDetailItemView::Build() {
+    const auto& T = WardrobeTexts;
+    auto window = Kit::Window(*this, 680, 520).Title("");
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto body = window.Body();
+    auto parts = BuildDetail(body);
+    _itemIconImageBG = parts.iconBackground;
+    _itemIconImage = parts.icon;
+    _itemNameText = parts.name;
+    _itemTypeText = parts.type;
+    _itemDescriptionText = parts.description;
+    _itemCountText = parts.count;
+    auto buttons = Kit::ButtonRow(body);
+    auto trash = Kit::Secondary(buttons, "DeleteItemButton").Label(T.trash).OnClick(this, &SubPageAvatarDetailItemView::OnTrash);
+    _deleteItemButton = trash;
+    _imageTrashButtonBackground = trash.gameObject()->GetComponent<engine::ui::Image>();
+    auto equip = Kit::Primary(buttons, "EquipItemButton").Label(T.equip).OnClick(this, &SubPageAvatarDetailItemView::OnEquip);
+    _equipItemButton = equip;
+    _textForEquipButton = equip.LabelText().component();
+    _imageEquipButtonBackground = equip.gameObject()->GetComponent<engine::ui::Image>();
+    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { CloseThisPage(); });
+}
+
+void SubPageAvatarDetailItemView::Bind(std::shared_ptr<IAvatarDetailItemSubPageViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel || !_viewModel->ItemBoxViewModel()) return;
+    InitUiWhenOpenView(_viewModel->IsPartForCollection());
+    InitButtonEvents();
+}
+
+void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
+    const auto& T = WardrobeTexts;
+    const auto& box = *_viewModel->ItemBoxViewModel();
+    const auto& look = _viewModel->AvatarViewModel();
+    auto& sprites = SpriteLoader::Instance();
+    std::string name, type, description;
+    int32_t count = 0;
+    bool rare = false;
+    if (box.IsSkin && box.AvatarSkin) {
+        const auto& skin = *box.AvatarSkin;
+        _isEquipped = look && look->IsEquipped(&skin);
+        name = skin.SkinName();
+        type = T.skin;
+        ShowIcon(_itemIconImage.Get(), sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false));
+        count = skin.ItemCount.Value();
+        rare = skin.IsRare;
+        description = skin.StoryDescription();
+    } else if (box.AvatarItem) {
+        const auto& item = *box.AvatarItem;
+        _isEquipped = look && look->IsEquipped(item);
+        name = item.ItemName();
+        type = Domain::Enums::EnumName(item.ItemType());
+        ShowIcon(_itemIconImage.Get(), sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        count = item.ItemCount.Value();
+        rare = item.IsRare;
+        description = item.StoryDescription();
+    }
+    if (isPartForCollection) count = 0;
+
+    _textForEquipButton->SetText(_isEquipped ? T.unequip : T.equip);
+    _textForEquipButton->SetOutline(true, EquipOutlines[_isEquipped ? 1 : 0]);
+    _equipBackground = _isEquipped ? 1 : 0;
+    _imageEquipButtonBackground->SetColor(EquipBackgrounds[_equipBackground]);
+    _iconBackground = rare ? 1 : 0;
+    _itemIconImageBG->SetColor(IconBackgrounds[_iconBackground]);
+    _itemNameText->SetText(name);
+    _itemTypeText->SetText(type);
+    _itemDescriptionText->SetText(rare ? RareTagged(description) : description);
+    _itemCountText->SetText(count > 0 ? std::to_string(count) : "");
+
+    _deleteItemButton->gameObject()->SetActive(count != 0);
+    if (count != 0) {
+        _deleteItemButton->SetInteractable(box.TrashAllow);
+        _trashBackground = box.TrashAllow ? 1 : 0;
+        _imageTrashButtonBackground->SetColor(TrashBackgrounds[_trashBackground]);
+    }
+}
+
+// The buttons were bound when the page was built; they read the view model when pressed.
+void SubPageAvatarDetailItemView::InitButtonEvents() {}
+
+void SubPageAvatarDetailItemView::OnTrash() {
+    if (!_viewModel) return;
+    Windows::Open<SubPageTrashingItemTransition>(_viewModel);
+}
+
+void SubPageAvatarDetailItemView::OnEquip() {
+    if (!_viewModel || !_viewModel->ItemBoxViewModel()) return;
+    const auto& box = *_viewModel->ItemBoxViewModel();
+    if (auto* world = GameController::Instance()) {
+        if (_isEquipped) {
+            world->UnEquipItemOrSkin(box.IsSkin || !box.AvatarItem ? ItemType::None : box.AvatarItem->ItemType());
+        } else {
+            world->EquipItemOrSkinByBagId(box.BagId);
+        }
+    }
+    // The wardrobe below follows the answer.
+    CloseThisPage();
+}
+
+// ---- furniture page
+
+void SubPageFurnitureDetailItemView::Build() {
+    const auto& T = WardrobeTexts;
+    auto window = Kit::Window(*this, 680, 520).Title("");
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto body = window.Body();
+    auto parts = BuildDetail(body);
+    _itemIconBackground = parts.iconBackground;
+    _itemIconImage = parts.icon;
+    _itemNameText = parts.name;
+    _itemTypeText = parts.type;
+    _itemDescriptionText = parts.description;
+    _itemCountText = parts.count;
+    auto buttons = Kit::ButtonRow(body);
+    _deleteItemButton = Kit::Secondary(buttons, "DeleteItemButton").Label(T.trash).OnClick(
+        this, &SubPageFurnitureDetailItemView::OnTrash);
+    auto place = Kit::Primary(buttons, "PlaceItemButton").Label(T.place).OnClick(this, &SubPageFurnitureDetailItemView::OnPlace);
+    _placeItemButton = place;
+    _itemPlaceText = place.LabelText().component();
+    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { CloseThisPage(); });
+}
+
+void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSubPageViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    const auto& tile = _viewModel ? _viewModel->TileBaseDataOfFurniture() : nullptr;
+    const auto bag = tile ? tile->AvatarBag() : nullptr;
+    const auto furniture = bag ? bag->FurnitureItem : nullptr;
+    if (!furniture) return;
+    _iconBackground = furniture->IsRare ? 1 : 0;
+    _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
+    engine::Ref<SubPageFurnitureDetailItemView> self(this);
+    _count.Set(furniture->ItemCount.Subscribe([self](const int32_t& count) {
+        if (!self) return;
+        self->_itemCountText->SetText(count > 0 ? std::to_string(count) : "");
+        // A count that rises again does not bring the trash button back.
+        if (count == 0) self->_deleteItemButton->gameObject()->SetActive(false);
+        self->_placeItemButton->SetInteractable(count != 0);
+        self->_itemPlaceText->SetColor(count != 0 ? _colorWhite : _colorDisable);
+    }));
+    auto& sprites = SpriteLoader::Instance();
+    if (const auto& fish = furniture->FishBag()) {
+        ShowIcon(_itemIconImage.Get(), fish->ReturnTileSprite());
+        _itemTypeText->SetText(WardrobeTexts.underwater);
+    } else {
+        ShowIcon(_itemIconImage.Get(), sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
+        _itemTypeText->SetText(Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
+    }
+    _deleteItemButton->SetInteractable(true);
+    _itemNameText->SetText(furniture->FurnitureName());
+    _itemDescriptionText->SetText(furniture->IsRare ? RareTagged(furniture->FurnitureDescription())
+                                                    : furniture->FurnitureDescription());
+}
+
+void SubPageFurnitureDetailItemView::OnTrash() {
+    if (!_viewModel) return;
+    Windows::Open<SubPageTrashingFurnitureTransition>(_viewModel);
+}
+
+void SubPageFurnitureDetailItemView::OnPlace() {
+    if (!_viewModel) return;
+    _viewModel->ClickPlaceButton();
+    CloseThisPage();
+}

@@ -1,0 +1,185 @@
+#include "shop/SubPageTrashingViews.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/StringExtension.h"
+#include "net/SocketHandler.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/ui/Kit.h"
+#include "shop/ShopBuyPages.h"
+#include "shop/ShopPrice.h"
+#include "shop/ShopTexts.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+
+// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
+void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
+    if (!image) return;
+    image->SetEnabled(sprite != nullptr);
+    image->SetSprite(std::move(sprite));
+}
+
+constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Female};
+
+// A stepper face with its label, pressed and held through the QualityButton on it.
+engine::Ref<QualityButton> Stepper(ui::Node parent, std::string name, std::string label) {
+    auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(76, 76);
+    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Size(Kit::Theme::ButtonTextSize).Bold();
+    return face.gameObject()->AddComponent<QualityButton>();
+}
+
+}  // namespace
+
+void SubPageTrashingPageBase::Build() {
+    const auto& T = WardrobeTexts;
+    auto window = Kit::Window(*this, 680, 560).Title(T.trashTitle);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto body = window.Body();
+    auto head = ui::Row(body, "Head").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(600, 130);
+    auto frame = ui::Picture(head, "ItemIconBackground").Colour(IconBackgrounds[0]).Prefer(120, 120);
+    _itemIconBackground = frame.component();
+    _itemIconImage = ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(10).Preserve().Decor().component();
+    auto texts = ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(460, 120);
+    _itemNameText = ui::Text(texts, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading)
+                        .Prefer(460, 40)
+                        .component();
+    _itemCountText = ui::Text(texts, "ItemCountText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Prefer(460, 30)
+                         .component();
+    auto amount = ui::Row(body, "Amount").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(600, 80);
+    _buttonMinus = Stepper(amount, "ButtonMinus", T.minus);
+    _textQuality = ui::Text(amount, "TextQuality").Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Body).Prefer(120, 60)
+                       .component();
+    _buttonPlus = Stepper(amount, "ButtonPlus", T.plus);
+    _itemTotalCoinsText = ui::Text(body, "ItemTotalCoinsText").Wrap(true).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body)
+                              .Prefer(600, 70)
+                              .component();
+    auto buttons = Kit::ButtonRow(body);
+    auto trash = Kit::Primary(buttons, "ButtonTrashing").Label(T.trash).OnClick(this, &SubPageTrashingPageBase::OnTrash);
+    _buttonTrashing = trash;
+    _textTrash = trash.LabelText().component();
+    _buttonClose = Kit::Close(window).OnClick(this, [] {
+        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+    });
+}
+
+void SubPageTrashingPageBase::SetQuestion() {
+    std::string question(WardrobeTexts.trashQuestion);
+    const int64_t coins = ShopPrice::Total(CoinsPerPiece(), _currentAmount.Value());
+    question.replace(question.find("{0}"), 3, Utils::StringExtension::ToMoneyTypeB(coins));
+    _itemTotalCoinsText->SetText(std::move(question));
+}
+
+void SubPageTrashingPageBase::BindEntry(std::string name, bool rare, std::shared_ptr<engine::Sprite> icon,
+                                        bool withBackground) {
+    _bindings.Clear();
+    _currentAmount.SetValue(1);
+    engine::Ref<SubPageTrashingPageBase> self(this);
+    _bindings.Add(_currentAmount.Subscribe([self](const int32_t& amount) {
+        if (self) self->_textQuality->SetText(std::to_string(amount));
+    }));
+    SetQuestion();
+    _bindings.Add(_buttonPlus->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
+        if (!self) return;
+        const int32_t next = self->_currentAmount.Value() == INT32_MAX ? INT32_MAX : self->_currentAmount.Value() + 1;
+        self->_currentAmount.SetValue(std::min(next, self->PiecesOwned()));
+        self->SetQuestion();
+    }));
+    _bindings.Add(_buttonMinus->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
+        if (!self) return;
+        self->_currentAmount.SetValue(std::max(self->_currentAmount.Value() - 1, 1));
+        self->SetQuestion();
+    }));
+    _itemNameText->SetText(rare ? RareTagged(name) : name);
+    ShowIcon(_itemIconImage.Get(), std::move(icon));
+    _iconBackground = withBackground && rare ? 1 : 0;
+    _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
+    const int32_t owned = PiecesOwned();
+    _itemCountText->SetText(owned > 0 ? std::to_string(owned) : "");
+    _canTrash = owned != 0;
+    if (_canTrash) PrepareTrashButton();
+}
+
+void SubPageTrashingPageBase::OnTrash() {
+    // With nothing owned the button has no action.
+    if (!_canTrash) return;
+    LoadingShortTransition::StartLoading(true);
+    if (auto* socket = SocketHandler::Instance()) socket->TrashingBarItemWithQty(BagId(), _currentAmount.Value());
+}
+
+// ---- avatar item or skin
+
+void SubPageTrashingItemView::Bind(std::shared_ptr<IAvatarDetailItemSubPageViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    const auto box = _viewModel ? _viewModel->ItemBoxViewModel() : nullptr;
+    if (!box) return;
+    auto& sprites = SpriteLoader::Instance();
+    if (box->IsSkin && box->AvatarSkin) {
+        const auto& skin = *box->AvatarSkin;
+        BindEntry(skin.SkinName(), skin.IsRare, sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false), true);
+    } else if (box->AvatarItem) {
+        const auto& item = *box->AvatarItem;
+        BindEntry(item.ItemName(), item.IsRare, sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false), true);
+    }
+}
+
+int32_t SubPageTrashingItemView::PiecesOwned() const {
+    const auto box = _viewModel ? _viewModel->ItemBoxViewModel() : nullptr;
+    return box ? box->Count() : 0;
+}
+
+int32_t SubPageTrashingItemView::CoinsPerPiece() const {
+    const auto box = _viewModel ? _viewModel->ItemBoxViewModel() : nullptr;
+    return box ? box->TrashCoin : 0;
+}
+
+uint64_t SubPageTrashingItemView::BagId() const {
+    const auto box = _viewModel ? _viewModel->ItemBoxViewModel() : nullptr;
+    return box ? box->BagId : 0;
+}
+
+// ---- furniture
+
+namespace {
+
+std::shared_ptr<Domain::Avatar::AvatarBag> BagOf(const std::shared_ptr<IFurnitureDetailItemSubPageViewModel>& viewModel) {
+    const auto& tile = viewModel ? viewModel->TileBaseDataOfFurniture() : nullptr;
+    return tile ? tile->AvatarBag() : nullptr;
+}
+
+}  // namespace
+
+void SubPageTrashingFurnitureView::Bind(std::shared_ptr<IFurnitureDetailItemSubPageViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    const auto bag = BagOf(_viewModel);
+    const auto furniture = bag ? bag->FurnitureItem : nullptr;
+    if (!furniture) return;
+    auto icon = furniture->FishBag()
+                    ? furniture->FishBag()->ReturnTileSprite()
+                    : SpriteLoader::Instance().LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath());
+    BindEntry(furniture->FurnitureName(), furniture->IsRare, std::move(icon), true);
+}
+
+int32_t SubPageTrashingFurnitureView::PiecesOwned() const {
+    const auto bag = BagOf(_viewModel);
+    return bag && bag->FurnitureItem ? bag->FurnitureItem->ItemCount.Value() : 0;
+}
+
+int32_t SubPageTrashingFurnitureView::CoinsPerPiece() const {
+    const auto bag = BagOf(_viewModel);
+    return bag ? bag->TrashCoin() : 0;
+}
+
+uint64_t SubPageTrashingFurnitureView::BagId() const {
+    const auto bag = BagOf(_viewModel);
+    return bag ? bag->UniqueId : 0;
+}
+
+void SubPageTrashingFurnitureView::PrepareTrashButton() {
+    _textTrash->SetColor(engine::Color{1, 1, 1, 1});
+    _buttonTrashing->SetInteractable(true);
+}
