@@ -229,6 +229,9 @@ public:
 
     bool IsShowNewsWhenOpenApp() const { return _isShowNewsWhenOpenApp; }
 
+    // The friends' room (no id), which the sign-in road and a new avatar join.
+    void SendJoinFriendRoom();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -237,7 +240,6 @@ private:
     // The scene's transport, when there is one.
     static SocketConnect* FindSocket();
     void SendMessage(const Request& request);
-    void SendJoinFriendRoom();
     // What a join put up while it waits; its end, however it comes, takes down that and nothing else.
     enum class JoinCover { None, Short, Fade };
     // Sets the guard, the teleport flag and the join's cover; false when a join is pending already.

@@ -6,7 +6,6 @@
 #include "net/Domain/Enums/TutorialStateMethods.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
-#include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "services/Registry.h"
@@ -232,13 +231,7 @@ void SubPageChooseAvatarView::EnterGame() {
     } else if (world->CurrentUserProfile) {
         socket->JoinRoomTypeHome(world->CurrentUserProfile->GreenHouseId);
     }
-    // The friends' room (no id), as the sign-in road joins it.
-    static engine::FoundRef<SocketConnect> connection;
-    if (auto* link = connection.Get()) {
-        Request request;
-        request.mutable_join_room()->mutable_room_key()->set_room_type(::RoomKey::FRIEND);
-        link->SendMessage(request);
-    }
+    socket->SendJoinFriendRoom();
 }
 
 engine::Routine SubPageChooseAvatarView::Open() {
