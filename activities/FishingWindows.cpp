@@ -73,7 +73,7 @@ void BuildDialogue(Popup& window, std::array<engine::Ref<engine::ui::Text>, 5>& 
     next = Kit::Primary(buttons, "buttonNext").Size(160, 60).Label(ActivityTexts.mayor.next).OnClick(owner,
                                                                                                     std::move(onNext));
     for (size_t i = 0; i < texts.size(); ++i)
-        dialogue.layers[i] = texts[i]->gameObject()->AddComponent<engine::ui::Typewriter>();
+        dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
     dialogue.buttonNext = next->gameObject();
 }
 
@@ -329,7 +329,7 @@ void SubPageFishingBuyBaitView::Build() {
     for (int i = 0; i < RowCount; ++i) {
         auto cell = Kit::ListCell(body, "BaitRow" + std::to_string(i)).Prefer(-1, 110);
         auto* row = cell.gameObject()->AddComponent<BaitRowItemView>();
-        row->canvasGroup = cell.gameObject()->AddComponent<engine::ui::CanvasGroup>();
+        row->canvasGroup = Kit::FadeGroup(*cell.gameObject());
         row->imageOfBait = ui::Picture(cell, "imageOfBait").Preserve().Prefer(80, 80).Decor().component();
         row->baitNameText = ui::Text(cell, "baitNameText").Size(Kit::Theme::BodySize).Prefer(190, 60).component();
         row->imageOfCurrecy = ui::Picture(cell, "imageOfCurrecy").Prefer(28, 28).Decor().component();

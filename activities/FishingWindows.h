@@ -25,6 +25,7 @@
 #include "net/Domain/Fishing/FishingBuyBaitResult.h"
 #include "protocol/protocol.pb.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/Kit.h"
 
 namespace FishingCycle {
 // Closes the top window and opens what the current cast calls for: the idle fisherman after a cast has
@@ -42,10 +43,10 @@ public:
 
     engine::Ref<engine::ui::Button> buttonClose, reelItInButton;
     engine::Ref<engine::ui::Image> reelItInButtonImage, fishmanEyeButtonImage;
-    engine::Color reelItInButtonSpriteOrange{1.0f, 0.6f, 0.2f};
-    engine::Color reelItInButtonSpriteBlue{0.3f, 0.55f, 1.0f};
-    engine::Color fishmanEyeButtonSpriteOngoing{0.6f, 0.6f, 0.6f};
-    engine::Color fishmanEyeButtonSpriteComplete{1.0f, 0.86f, 0.52f};
+    engine::Color reelItInButtonSpriteOrange = Kit::Theme::ReelActive;
+    engine::Color reelItInButtonSpriteBlue = Kit::Theme::ReelIdle;
+    engine::Color fishmanEyeButtonSpriteOngoing = Kit::Theme::Ongoing;
+    engine::Color fishmanEyeButtonSpriteComplete = Kit::Theme::Accent;
     engine::Ref<engine::ui::Text> chatBoxText, buttonTextOngoingText;
     engine::Ref<engine::GameObject> buttonTextOngoing, buttonTextComplete;
 
@@ -108,8 +109,8 @@ public:
     engine::Ref<engine::ui::CanvasGroup> canvasGroup;
     engine::Ref<engine::ui::Image> imageOfBait, imageOfCurrecy, imageOfCurrecyBought;
     engine::Ref<engine::ui::Text> baitNameText, baitPriceText, baitPriceBoughtText, textBought;
-    engine::Color colorCurrencyCoin{1.0f, 0.8f, 0.25f};
-    engine::Color colorCurrencyCash{1.0f, 0.55f, 0.72f};
+    engine::Color colorCurrencyCoin = Kit::Theme::Coin;
+    engine::Color colorCurrencyCash = Kit::Theme::Cash;
     engine::Ref<engine::ui::Button> buttonBuy;
 
     void Bind(const ::Bait& bait, engine::rx::Observer<uint64_t> observerForClickBuy);
@@ -130,8 +131,8 @@ public:
     static constexpr int RowCount = 3;
     engine::Ref<engine::ui::Button> buttonClose, buttonFishBookLog, buttonBeginFishing;
     engine::Ref<engine::ui::Image> buttonBeginFishingImage;
-    engine::Color buttonBeginFishingImageEnable{0.22f, 0.56f, 0.36f};
-    engine::Color buttonBeginFishingImageDisable{0.36f, 0.39f, 0.46f};
+    engine::Color buttonBeginFishingImageEnable = Kit::Theme::Primary;
+    engine::Color buttonBeginFishingImageDisable = Kit::Theme::Secondary;
     std::vector<engine::Ref<BaitRowItemView>> baitItemRowViews;
 
     void Bind();

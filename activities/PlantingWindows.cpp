@@ -249,9 +249,9 @@ void SubPageRichMainIntroMysteryBoxPlantView::Build() {
     buttonNext = Kit::Primary(buttons, "buttonNext").Size(160, 60).Label(A.mayor.next).OnClick(
         this, &SubPageRichMainIntroMysteryBoxPlantView::OnNext);
     // The main text is the first layer, the last outline the one whose end shows next.
-    _dialogue.layers[0] = texts[0]->gameObject()->AddComponent<engine::ui::Typewriter>();
+    _dialogue.layers[0] = Kit::Typewriter(*texts[0]->gameObject());
     for (size_t i = 1; i < texts.size(); ++i)
-        _dialogue.layers[i] = texts[i]->gameObject()->AddComponent<engine::ui::Typewriter>();
+        _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
     _dialogue.buttonNext = buttonNext->gameObject();
 }
 

@@ -32,7 +32,7 @@ const auto& T = ActivityTexts.pot;
 
 constexpr int MaxFlies = 6;
 constexpr float BarWidth = 180;
-constexpr engine::Color FlyColour{0.15f, 0.15f, 0.15f};
+constexpr engine::Color FlyColour = Kit::Theme::Fly;
 constexpr engine::Color BonusColour = Kit::Theme::Coin;
 
 void Toast(std::string_view text) {
@@ -163,7 +163,7 @@ void SubPagePlantingHarvestDetailView::Build() {
     auto toastLine = ui::Panel(window, "toastUIObject").Anchor(ui::Centre).Size(560, 120).Fill(Kit::Theme::Veil).Shown(
         false);
     toast.toastUIObject = toastLine.gameObject();
-    toast.toastCanvasGroup = toastLine.gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    toast.toastCanvasGroup = Kit::FadeGroup(*toastLine.gameObject());
     toast.toastCanvasGroup->SetAlpha(0);
     toast.toastText = ui::Text(toastLine, "toastTextForFertiliser").Anchor(ui::Fill).Wrap(true).Size(
         Kit::Theme::BodySize).component();

@@ -24,6 +24,7 @@
 #include "foundation/ImageResetPivotPosition.h"
 #include "net/Domain/Plants/PotModel.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/Kit.h"
 
 class GameWorldHomePageView;
 
@@ -58,8 +59,8 @@ public:
     // Pictures and bars.
     engine::Ref<ImageResetPivotPosition> imageResetPivot;
     engine::Ref<engine::ui::Image> imageOfProgressBarFill, imageOfWaterBarFill;
-    engine::Color colorOfNormalLeveWaterBarFill{0.35f, 0.7f, 1.0f};
-    engine::Color colorOfWarningLeveWaterBarFill{0.93f, 0.27f, 0.25f};
+    engine::Color colorOfNormalLeveWaterBarFill = Kit::Theme::Water;
+    engine::Color colorOfWarningLeveWaterBarFill = Kit::Theme::Warning;
     // Groups.
     engine::Ref<engine::GameObject> plantNormalGroup, plantRareGroup, bonusCoinObject, groupNormalButtons,
         groupNormalPlantDetail, groupPauseButtons, groupDieButtons, groupDiePlantDetail, waterBarGroup,

@@ -35,9 +35,7 @@ std::shared_ptr<engine::Sprite> Picture(const Banner& banner) {
     for (int y = 0; y < Height; ++y) {
         // Rows count from the bottom.
         const float t = static_cast<float>(y) / (Height - 1);
-        const engine::Color colour{banner.bottom.r + (banner.top.r - banner.bottom.r) * t,
-                                   banner.bottom.g + (banner.top.g - banner.bottom.g) * t,
-                                   banner.bottom.b + (banner.top.b - banner.bottom.b) * t, 1};
+        const auto colour = engine::Color::Lerp(banner.bottom, banner.top, t);
         for (int x = 0; x < Width; ++x) texture->SetPixel(x, y, colour);
     }
     texture->Apply();

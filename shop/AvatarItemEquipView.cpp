@@ -28,7 +28,7 @@ using Domain::Enums::SkinType;
 constexpr engine::Color HoverFaces[] = {Kit::Theme::Accent, Kit::Theme::Field, Kit::Theme::Female};
 constexpr engine::Color BoxFaces[] = {Kit::Theme::Field, Kit::Theme::Primary, Kit::Theme::Female};
 constexpr float HoldTime = 0.5f;
-constexpr engine::Color SelectedMark{1.0f, 0.86f, 0.52f, 0.35f};
+constexpr engine::Color SelectedMark = Kit::Theme::SelectedMark;
 
 std::shared_ptr<engine::Sprite> IconOf(const ItemBoxViewModel::ItemPtr& item, const ItemBoxViewModel::SkinPtr& skin) {
     auto& sprites = SpriteLoader::Instance();

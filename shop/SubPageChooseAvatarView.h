@@ -18,6 +18,7 @@
 #include "foundation/ButtonLongPress.h"
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/Kit.h"
 
 class ISubPageChooseAvatarViewModel {
 public:
@@ -59,14 +60,14 @@ public:
     engine::Ref<engine::RectTransform> _mainUIRectTransform;
     engine::Ref<engine::ui::Canvas> _canvas;
 
-    engine::Color _maleTextColorOn{0.45f, 0.72f, 1.0f};
-    engine::Color _maleTextColorOff{0.55f, 0.57f, 0.62f};
-    engine::Color _maleOutlineTextColorOn{0.05f, 0.2f, 0.4f, 1};
-    engine::Color _maleOutlineTextColorOff{0, 0, 0, 0.5f};
-    engine::Color _femaleTextColorOn{1.0f, 0.55f, 0.72f};
-    engine::Color _femaleTextColorOff{0.55f, 0.57f, 0.62f};
-    engine::Color _femaleOutlineTextColorOn{0.4f, 0.08f, 0.2f, 1};
-    engine::Color _femaleOutlineTextColorOff{0, 0, 0, 0.5f};
+    engine::Color _maleTextColorOn = Kit::Theme::Male;
+    engine::Color _maleTextColorOff = Kit::Theme::Disabled;
+    engine::Color _maleOutlineTextColorOn = Kit::Theme::MaleOutline;
+    engine::Color _maleOutlineTextColorOff = Kit::Theme::OutlineOff;
+    engine::Color _femaleTextColorOn = Kit::Theme::Female;
+    engine::Color _femaleTextColorOff = Kit::Theme::Disabled;
+    engine::Color _femaleOutlineTextColorOn = Kit::Theme::FemaleOutline;
+    engine::Color _femaleOutlineTextColorOff = Kit::Theme::OutlineOff;
 
     void Bind(std::shared_ptr<ISubPageChooseAvatarViewModel> viewModel);
     engine::Routine Open() override;

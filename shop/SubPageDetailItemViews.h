@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/Kit.h"
 #include "shop/DetailItemSubPageViewModels.h"
 
 class SubPageAvatarDetailItemView : public InstantWindow {
@@ -59,8 +60,8 @@ private:
 class SubPageFurnitureDetailItemView : public InstantWindow {
 public:
     static constexpr std::string_view DESCRRIPTION_FORMAT_STRING = "{0} <color=#FF72A4>(Rare)</color>";
-    static constexpr engine::Color _colorWhite{1, 1, 1, 1};
-    static constexpr engine::Color _colorDisable{0.55f, 0.57f, 0.62f, 1};
+    static constexpr engine::Color _colorWhite = Kit::Theme::Label;
+    static constexpr engine::Color _colorDisable = Kit::Theme::Disabled;
 
     engine::Ref<engine::ui::Button> _closeSubPageButton;
     engine::Ref<engine::ui::Button> _deleteItemButton;

@@ -180,6 +180,6 @@ uint64_t SubPageTrashingFurnitureView::BagId() const {
 }
 
 void SubPageTrashingFurnitureView::PrepareTrashButton() {
-    _textTrash->SetColor(engine::Color{1, 1, 1, 1});
+    _textTrash->SetColor(Kit::Theme::Label);
     _buttonTrashing->SetInteractable(true);
 }

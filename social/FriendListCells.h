@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/NodeFactory.h"
 #include "net/Domain/Friend/UserFriend.h"
+#include "shell/ui/Kit.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/FriendTexts.h"
 
@@ -38,8 +39,8 @@ public:
     const std::shared_ptr<IAllFriendListViewModel>& Model() const { return _model; }
     bool IsLockClickButton() const { return _isLockClickButton; }
 
-    engine::Color _onlineColor{0.45f, 0.9f, 0.45f};
-    engine::Color _offlineColor{0.6f, 0.62f, 0.68f};
+    engine::Color _onlineColor = Kit::Theme::Online;
+    engine::Color _offlineColor = Kit::Theme::Muted;
     engine::Ref<engine::ui::Text> _textNameFriend;
     engine::Ref<engine::ui::Text> _textNameRequest;
     engine::Ref<engine::ui::Text> _textOnline;
@@ -101,10 +102,10 @@ public:
     engine::Ref<engine::ui::Image> _imageAction;
     engine::Ref<engine::GameObject> _groupPlaceholder;
     // The action button's faces: send-or-invite, sent, collect, gift back.
-    engine::Color _colorSendOrInvite{0.22f, 0.56f, 0.36f};
-    engine::Color _colorSent{0.36f, 0.39f, 0.46f};
-    engine::Color _colorCollect{1.0f, 0.7f, 0.2f};
-    engine::Color _colorGiftBack{0.3f, 0.5f, 0.85f};
+    engine::Color _colorSendOrInvite = Kit::Theme::Primary;
+    engine::Color _colorSent = Kit::Theme::Secondary;
+    engine::Color _colorCollect = Kit::Theme::Collect;
+    engine::Color _colorGiftBack = Kit::Theme::GiftBack;
 
 protected:
     void OnEnable() override;

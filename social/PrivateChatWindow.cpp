@@ -47,9 +47,9 @@ constexpr float kTimeSize = 11;
 constexpr float kHeadSide = 30;
 constexpr float kEmojiSide = 40;
 constexpr float kIconSide = 40;
-constexpr engine::Color kOwnBubble{0.22f, 0.56f, 0.36f};
-constexpr engine::Color kOtherBubble{0.28f, 0.31f, 0.38f};
-constexpr engine::Color kClear{0, 0, 0, 0};
+constexpr engine::Color kOwnBubble = Kit::Theme::Primary;
+constexpr engine::Color kOtherBubble = Kit::Theme::OtherBubble;
+constexpr engine::Color kClear = Kit::Theme::Clear;
 
 uint64_t IdOf(const std::shared_ptr<IAllFriendListViewModel>& viewModel) {
     if (!viewModel) return 0;

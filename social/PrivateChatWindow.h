@@ -24,6 +24,7 @@
 #include "net/Domain/Chat/ChatMessages.h"
 #include "net/Domain/Enums/DomainEnums.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/Kit.h"
 #include "social/ChatMessengerViewModel.h"
 #include "social/IAllFriendListViewModel.h"
 
@@ -97,8 +98,8 @@ public:
     engine::Ref<engine::ui::InputField> _inputField;
     engine::Ref<engine::ui::Text> _friendNameText;
     engine::Ref<engine::ui::Text> _statusText;
-    engine::Color _colorOnline{0.42f, 0.86f, 0.5f};
-    engine::Color _colorOffline{0.7f, 0.72f, 0.78f};
+    engine::Color _colorOnline = Kit::Theme::Online;
+    engine::Color _colorOffline = Kit::Theme::Muted;
     engine::Ref<engine::RectTransform> _mainUi;
     engine::Ref<engine::ui::ListView> _listView;
     engine::Template _cellTemplate;

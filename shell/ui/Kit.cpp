@@ -192,6 +192,14 @@ engine::ui::ToggleGroup* ToggleGroup(ui::Node parent, std::string name) {
     return ui::Panel(parent, std::move(name)).IgnoreLayout().gameObject()->AddComponent<engine::ui::ToggleGroup>();
 }
 
+engine::ui::CanvasGroup* FadeGroup(engine::GameObject& object) {
+    return object.AddComponent<engine::ui::CanvasGroup>();
+}
+
+engine::ui::Typewriter* Typewriter(engine::GameObject& object) {
+    return object.AddComponent<engine::ui::Typewriter>();
+}
+
 std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels) {
     auto row = ui::Row(parent, std::move(name)).Spacing(4).Expand(true, false);
     auto* group = row.gameObject()->AddComponent<engine::ui::ToggleGroup>();

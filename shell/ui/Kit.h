@@ -24,7 +24,9 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Typewriter.h"
 
 class Popup;
 
@@ -70,6 +72,29 @@ struct Theme {
     static constexpr engine::Color GaugeTrack{0.04f, 0.07f, 0.09f};
     static constexpr engine::Color Gauge{0.42f, 0.78f, 0.50f};
     static constexpr engine::Color Veil{0.08f, 0.1f, 0.16f, 0.78f};
+    // Nothing at all: a face that shows only its children.
+    static constexpr engine::Color Clear{0, 0, 0, 0};
+    // A control that cannot be used now, and the faint outline of a word that is not chosen.
+    static constexpr engine::Color Disabled{0.55f, 0.57f, 0.62f, 1};
+    static constexpr engine::Color OutlineOff{0, 0, 0, 0.5f};
+    // The starter page's gender words' outlines when chosen.
+    static constexpr engine::Color MaleOutline{0.05f, 0.2f, 0.4f, 1};
+    static constexpr engine::Color FemaleOutline{0.4f, 0.08f, 0.2f, 1};
+    // A player online, and the other side's bubble in a private chat.
+    static constexpr engine::Color Online{0.42f, 0.86f, 0.5f};
+    static constexpr engine::Color OtherBubble{0.28f, 0.31f, 0.38f};
+    // The social friends' gift buttons: collect, and send back.
+    static constexpr engine::Color Collect{1.0f, 0.7f, 0.2f};
+    static constexpr engine::Color GiftBack{0.3f, 0.5f, 0.85f};
+    // Cash beside coins, and the mark over a chosen slot.
+    static constexpr engine::Color Cash{1.0f, 0.55f, 0.72f};
+    static constexpr engine::Color SelectedMark{1.0f, 0.86f, 0.52f, 0.35f};
+    // The pots and the wharf: water, the flies over a thirsty plant, the reel and the fisherman's eye.
+    static constexpr engine::Color Water{0.35f, 0.7f, 1.0f};
+    static constexpr engine::Color Fly{0.15f, 0.15f, 0.15f};
+    static constexpr engine::Color ReelActive{1.0f, 0.6f, 0.2f};
+    static constexpr engine::Color ReelIdle{0.3f, 0.55f, 1.0f};
+    static constexpr engine::Color Ongoing{0.6f, 0.6f, 0.6f};
 
     static constexpr float TitleSize = 30;
     static constexpr float BodySize = 26;
@@ -162,6 +187,10 @@ ui::TextNode CoinLabel(ui::Node parent, std::string name);
 ui::RowNode ListCell(ui::Node parent, std::string name);
 // An empty panel whose child toggles turn one another off, for cells that are not in a tab bar.
 engine::ui::ToggleGroup* ToggleGroup(ui::Node parent, std::string name);
+// What fades an object and everything under it as one (a toast's strip, a list row).
+engine::ui::CanvasGroup* FadeGroup(engine::GameObject& object);
+// Types a text's line out letter by letter; on the object of the text.
+engine::ui::Typewriter* Typewriter(engine::GameObject& object);
 // Tabs side by side, one toggle each, exactly one on; the toggles are named "Tab" + the index.
 std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels);
 
