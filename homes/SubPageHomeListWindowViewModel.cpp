@@ -38,7 +38,7 @@ void SubPageHomeListWindowViewModel::LoadMyHomes() {
 
 void SubPageHomeListWindowViewModel::UpdateListHomeItemViewModels(std::vector<MyHomeItemPtr> items) {
     std::erase(items, nullptr);
-    std::ranges::stable_partition(items, [](const MyHomeItemPtr& item) { return item->IsPin(); });
+    std::stable_partition(items.begin(), items.end(), [](const MyHomeItemPtr& item) { return item->IsPin(); });
     _list.clear();
     _list.insert(_list.end(), items.begin(), items.end());
     _reload.OnNext({});

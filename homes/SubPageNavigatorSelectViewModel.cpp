@@ -79,7 +79,8 @@ void SubPageNavigatorSelectViewModel::ListenerGetListHomeByWorldSearch(const std
     } else if (tab == NavigatorTabEnum::MYHOME) {
         ListMyHomeItemViewModels.clear();
         for (const auto& home : homes) ListMyHomeItemViewModels.push_back(std::make_shared<MyHomeItemListViewModel>(home));
-        std::ranges::stable_partition(ListMyHomeItemViewModels, [](const MyHomeItemPtr& row) { return row->IsPin(); });
+        std::stable_partition(ListMyHomeItemViewModels.begin(), ListMyHomeItemViewModels.end(),
+                              [](const MyHomeItemPtr& row) { return row->IsPin(); });
         _reloadMyHomes.OnNext({});
     }
 }
