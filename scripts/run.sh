@@ -52,6 +52,7 @@ args=()
 own_stack=1
 data_dir=""
 headless_given=0
+social_given=0
 i=1
 while ((i <= $#)); do
   arg=${!i}
@@ -87,6 +88,7 @@ while ((i <= $#)); do
     server|remote-settings|content-store|probe) own_stack=0 ;;
     data) data_dir=$value ;;
     headless) headless_given=1 ;;
+    social-graph) social_given=1 ;;
   esac
   if ((has_value)); then args+=("--$key=$value"); else args+=("--$key"); fi
 done
@@ -203,8 +205,32 @@ echo "run.sh: local stack at $server (game), content store $(field content-store
 echo "run.sh: the stack (pid $stack_pid) keeps its players in $state; its log: $log"
 echo "run.sh: another player on this stack (a --data folder of its own for each): $(printf '%q ' "${join[@]}")"
 
+# Linking the social account needs one on the client's side: unless the player has a social graph of
+# their own, a demo one with the stack's demo social friends, their pictures served by the stack.
+social_options=()
+own_data=${data_dir:-${XDG_DATA_HOME:-$HOME/.local/share}/quillmoor}
+if ((!social_given)) && [ ! -e "$own_data/social-graph.json" ]; then
+  http=$(field http)
+  http=${http%/}
+  cat >"$work/social-graph.json" <<JSON
+{
+  "appId": "local-demo-app",
+  "account": {"id": "demo-player", "accessToken": "local-demo-token"},
+  "pictureAddress": "$http/picture.png?id={id}",
+  "messengerShareAddress": "$http/messenger",
+  "friends": [
+    {"id": "demo-9111", "name": "Fern", "picture": "$http/picture.png"},
+    {"id": "demo-9112", "name": "Basil", "picture": "$http/picture.png"},
+    {"id": "demo-9113", "name": "Clover", "picture": "$http/picture.png"},
+    {"id": "demo-9114", "name": "Moss", "picture": "$http/missing.png"}
+  ]
+}
+JSON
+  social_options=(--social-graph "$work/social-graph.json")
+fi
+
 status=0
-"$build/quillmoor" "${stack_options[@]}" "${client_args[@]}" "${args[@]}" <&0 &
+"$build/quillmoor" "${stack_options[@]}" "${social_options[@]}" "${client_args[@]}" "${args[@]}" <&0 &
 client_pid=$!
 wait "$client_pid" || status=$?
 client_pid=""

@@ -74,6 +74,12 @@ TEST_F(LocalFriends, SearchRequestAcceptAndRemoveReachBothSides) {
     auto second = SignIn("guest:second", b);
     auto third = SignIn("guest:third", c, &nameC);
 
+    // The first two guests are friends: the second signing in shows online to the first.
+    auto online = first->NextOf(Response::kFriendListUpdate);
+    ASSERT_TRUE(online);
+    EXPECT_EQ(online->friend_list_update().friends(0).user().user_id(), b);
+    EXPECT_TRUE(online->friend_list_update().friends(0).online());
+
     // The demo players: one friend, one asking, one asked.
     auto friends = List(*third, FRIEND);
     ASSERT_TRUE(Find(friends, "Juniper") && Find(friends, "Rowan") && Find(friends, "Sage"));
@@ -122,7 +128,56 @@ TEST_F(LocalFriends, SearchRequestAcceptAndRemoveReachBothSides) {
     EXPECT_EQ(first->NextOf(Response::kFriendRemove)->friend_remove().friend_user_id(), c);
     EXPECT_EQ(third->NextOf(Response::kFriendRemove)->friend_remove().friend_user_id(), a);
     EXPECT_FALSE(Find(List(*first, FRIEND), nameC));
-    (void)b;
+
+    // The second guest leaving shows offline to the first.
+    second.reset();
+    auto gone = first->NextOf(Response::kFriendListUpdate);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->friend_list_update().friends(0).user().user_id(), b);
+    EXPECT_FALSE(gone->friend_list_update().friends(0).online());
+}
+
+TEST_F(LocalFriends, DemoPlayersRequestsAreAcceptedRefusedAndAskedAgain) {
+    uint64_t a = 0;
+    auto player = SignIn("guest:demo", a);
+    const auto before = List(*player, FRIEND);
+    const uint64_t rowan = Find(before, "Rowan")->user().user_id();
+    const uint64_t sage = Find(before, "Sage")->user().user_id();
+    const uint64_t juniper = Find(before, "Juniper")->user().user_id();
+    auto send = [&](uint64_t id, bool add) {
+        Request request;
+        if (add) request.mutable_friend_add()->set_friend_user_id(id);
+        else request.mutable_friend_remove()->set_friend_user_id(id);
+        player->Send(request);
+    };
+
+    // Accepting Rowan's request: the add succeeds and an update shows him as a friend.
+    send(rowan, true);
+    auto accepted = player->NextOf(Response::kFriendAdd);
+    ASSERT_TRUE(accepted && accepted->friend_add().success());
+    auto update = player->NextOf(Response::kFriendListUpdate);
+    ASSERT_TRUE(update);
+    EXPECT_FALSE(update->friend_list_update().friends(0).inbound_friend_request());
+    // Adding a friend again, or one who never asked, is refused.
+    send(juniper, true);
+    EXPECT_FALSE(player->NextOf(Response::kFriendAdd)->friend_add().success());
+
+    // Refusing, then asking again: Sage leaves the list, then stands as a sent request.
+    send(sage, false);
+    ASSERT_TRUE(player->NextOf(Response::kFriendRemove));
+    auto after = List(*player, FRIEND);
+    EXPECT_FALSE(Find(after, "Sage"));
+    ASSERT_TRUE(Find(after, "Rowan"));
+    EXPECT_FALSE(Find(after, "Rowan")->inbound_friend_request() || Find(after, "Rowan")->outbound_friend_request());
+    send(sage, true);
+    ASSERT_TRUE(player->NextOf(Response::kFriendAdd)->friend_add().success());
+    ASSERT_TRUE(Find(List(*player, FRIEND), "Sage"));
+    EXPECT_TRUE(Find(List(*player, FRIEND), "Sage")->outbound_friend_request());
+
+    // Another player's demo friends are untouched.
+    uint64_t b = 0;
+    auto other = SignIn("guest:other", b);
+    EXPECT_TRUE(Find(List(*other, FRIEND), "Rowan")->inbound_friend_request());
 }
 
 TEST_F(LocalFriends, SocialFriendsOfferEachActionAndPayOutOnce) {

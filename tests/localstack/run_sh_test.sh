@@ -105,4 +105,32 @@ kill -TERM "$first_pid"
 wait "$first_pid" || true
 pids=()
 [[ -s $work/caller/first.png ]] || fail "the relative --screenshot did not land in the caller's folder"
+
+# The social graph: a demo one whose pictures the stack serves, unless the player gives one.
+fake="$work/fake"
+mkdir -p "$fake/tools/localstack"
+ln -s "$localstack" "$fake/tools/localstack/quillmoor-localstack"
+cat >"$fake/quillmoor" <<FAKE
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/fake-args"
+prev=""
+for arg; do
+  [ "\$prev" = "--social-graph" ] && cp "\$arg" "$work/fake-graph.json"
+  prev=\$arg
+done
+exit 0
+FAKE
+chmod +x "$fake/quillmoor"
+QM_RUN_PREBUILT=$fake bash "$run_sh" --headless --data "$work/fake-data" >"$work/fake.out" 2>&1 ||
+  fail "run.sh with the recording client failed: $(cat "$work/fake.out")"
+[[ -s $work/fake-graph.json ]] || fail "no demo social graph handed over: $(cat "$work/fake-args")"
+grep -q '"id": "demo-9111"' "$work/fake-graph.json" || fail "the demo graph lacks the stack's social friends"
+grep -qE '"picture": "http://127\.0\.0\.1:[0-9]+/picture\.png"' "$work/fake-graph.json" ||
+  fail "the demo graph's pictures are not on the stack: $(cat "$work/fake-graph.json")"
+rm -f "$work/fake-graph.json"
+echo '{}' >"$work/mine.json"
+QM_RUN_PREBUILT=$fake bash "$run_sh" --headless --data "$work/fake-data" --social-graph "$work/mine.json" \
+  >"$work/fake.out" 2>&1 || fail "run.sh with a social graph of the player's failed: $(cat "$work/fake.out")"
+[[ $(grep -c -- '--social-graph' "$work/fake-args") -eq 1 ]] && grep -qx -- "--social-graph=$work/mine.json" "$work/fake-args" ||
+  fail "the player's own social graph was not the only one: $(cat "$work/fake-args")"
 echo "run_sh_test: ok"

@@ -117,8 +117,10 @@ std::vector<Outgoing> Lobby::Close(ConnectionId from) {
     if (it == _sessions.end()) return out;
     LeaveRoom(from, it->second, false, out);
     if (auto player = _players.find(it->second.userId);
-        player != _players.end() && player->second.online == from)
+        player != _players.end() && player->second.online == from) {
         player->second.online = 0;
+        TellFriendsOnline(player->first, out);
+    }
     _sessions.erase(it);
     return out;
 }
@@ -368,6 +370,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     session.state.set_user_id(session.userId);
     player.online = from;
     if (signIn->kind == SignIn::Kind::Guest) NoteGuest(session.userId);
+    TellFriendsOnline(session.userId, out);
     const char* kind = signIn->kind == SignIn::Kind::Guest         ? "guest "
                        : signIn->kind == SignIn::Kind::Development ? "development identity "
                                                                    : "player ";

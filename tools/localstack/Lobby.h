@@ -238,6 +238,12 @@ private:
     std::map<uint64_t, SocialGift>& GiftsOf(uint64_t userId);
     ::Friend FriendRecord(uint64_t self, uint64_t other) const;
     void TellFriendChange(uint64_t a, uint64_t b, Out& out);
+    // A player coming or going shows as online or offline in the lists of friends who are signed in.
+    void TellFriendsOnline(uint64_t userId, Out& out);
+    // Where a demo player stands with one player, once that player accepted, refused or asked.
+    enum class DemoStanding { AsGiven, Friend, AskedThem, Gone };
+    DemoStanding StandingOf(uint64_t self, uint64_t demoId) const;
+    std::map<uint64_t, std::map<uint64_t, DemoStanding>> _demoStandings;  // by player, then demo player
     std::set<std::pair<uint64_t, uint64_t>> _friendRequests;  // (asker, asked)
     std::set<std::pair<uint64_t, uint64_t>> _friendships;     // smaller user id first
     std::map<uint64_t, std::map<uint64_t, SocialGift>> _socialGifts;  // by player, then social friend

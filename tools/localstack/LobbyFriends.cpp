@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -87,8 +88,10 @@ std::map<uint64_t, Lobby::SocialGift>& Lobby::GiftsOf(uint64_t userId) {
         record.mutable_user()->set_user_name(demo->name);
         record.mutable_user()->set_user_gender(demo->gender);
         record.mutable_user()->mutable_user_combat()->set_hp(_world.starter.hp);
-        record.set_inbound_friend_request(demo->kind == Demo::AsksYou);
-        record.set_outbound_friend_request(demo->kind == Demo::YouAsked);
+        const auto standing = StandingOf(self, other);
+        const bool given = standing == DemoStanding::AsGiven;
+        record.set_inbound_friend_request(given && demo->kind == Demo::AsksYou);
+        record.set_outbound_friend_request(standing == DemoStanding::AskedThem || (given && demo->kind == Demo::YouAsked));
     } else if (auto found = _players.find(other); found != _players.end()) {
         *record.mutable_user() = found->second.user;
         record.set_online(found->second.online != 0);
@@ -104,7 +107,8 @@ void Lobby::AddGraphFriends(ConnectionId from, const Request::FriendListSetting&
     const uint64_t self = _sessions.at(from).userId;
     if (setting.friend_list_type() == FRIEND) {
         for (const auto& demo : kDemos) {
-            if (demo.kind == Demo::Social || setting.online()) continue;
+            if (demo.kind == Demo::Social || setting.online() || StandingOf(self, demo.id) == DemoStanding::Gone)
+                continue;
             *list.add_friends() = FriendRecord(self, demo.id);
         }
         for (const auto& [a, b] : _friendships) {
@@ -167,10 +171,51 @@ void Lobby::TellFriendChange(uint64_t a, uint64_t b, Out& out) {
     }
 }
 
+Lobby::DemoStanding Lobby::StandingOf(uint64_t self, uint64_t demoId) const {
+    if (auto mine = _demoStandings.find(self); mine != _demoStandings.end())
+        if (auto it = mine->second.find(demoId); it != mine->second.end()) return it->second;
+    return DemoStanding::AsGiven;
+}
+
+void Lobby::TellFriendsOnline(uint64_t userId, Out& out) {
+    std::set<uint64_t> friends;
+    for (const auto& [a, b] : _friendships) {
+        if (a == userId) friends.insert(b);
+        if (b == userId) friends.insert(a);
+    }
+    if (_pairedGuests.size() >= 2 && (userId == _pairedGuests[0] || userId == _pairedGuests[1]))
+        friends.insert(userId == _pairedGuests[0] ? _pairedGuests[1] : _pairedGuests[0]);
+    for (const uint64_t other : friends) {
+        auto found = _players.find(other);
+        if (found == _players.end() || found->second.online == 0) continue;
+        Response update;
+        update.mutable_friend_list_update()->set_friend_list_type(FRIEND);
+        *update.mutable_friend_list_update()->add_friends() = FriendRecord(other, userId);
+        out.push_back({found->second.online, std::move(update)});
+    }
+}
+
 void Lobby::FriendAdd(ConnectionId from, uint64_t friendId, Out& out) {
     const uint64_t self = _sessions.at(from).userId;
     Response response;
     response.mutable_friend_add()->set_friend_user_id(friendId);
+    if (const auto* demo = DemoOf(friendId); demo && demo->kind != Demo::Social && self != 0) {
+        // A demo player has no client to answer: a request of theirs is accepted here, and one sent to
+        // them after a removal stays waiting.
+        const auto standing = StandingOf(self, friendId);
+        const bool asksYou = standing == DemoStanding::AsGiven && demo->kind == Demo::AsksYou;
+        const bool ask = standing == DemoStanding::Gone;
+        response.mutable_friend_add()->set_success(asksYou || ask);
+        if (asksYou || ask) _demoStandings[self][friendId] = asksYou ? DemoStanding::Friend : DemoStanding::AskedThem;
+        out.push_back({from, response});
+        if (asksYou || ask) {
+            Response update;
+            update.mutable_friend_list_update()->set_friend_list_type(FRIEND);
+            *update.mutable_friend_list_update()->add_friends() = FriendRecord(self, friendId);
+            out.push_back({from, std::move(update)});
+        }
+        return;
+    }
     const bool known = _players.contains(friendId) && friendId != self;
     response.mutable_friend_add()->set_success(known && !_friendships.contains(PairOf(self, friendId)));
     if (response.friend_add().success()) {
@@ -186,6 +231,8 @@ void Lobby::FriendAdd(ConnectionId from, uint64_t friendId, Out& out) {
 
 void Lobby::FriendRemove(ConnectionId from, uint64_t friendId, Out& out) {
     const uint64_t self = _sessions.at(from).userId;
+    if (const auto* demo = DemoOf(friendId); demo && demo->kind != Demo::Social && self != 0)
+        _demoStandings[self][friendId] = DemoStanding::Gone;  // a friend removed, or a request refused
     _friendships.erase(PairOf(self, friendId));
     _friendRequests.erase({self, friendId});
     _friendRequests.erase({friendId, self});

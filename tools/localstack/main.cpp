@@ -195,6 +195,11 @@ int main(int argc, char** argv) {
     http.Get("/news", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(kNews, "text/html; charset=utf-8");
     });
+    // Where the demo social graph's messenger share goes: a page that says what was shared.
+    http.Get("/messenger", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content("Shared with the demo messenger: " + req.get_param_value("link") + "\n",
+                        "text/plain; charset=utf-8");
+    });
     http.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(reinterpret_cast<const char*>(kPicture), sizeof kPicture, "image/png");
     });
