@@ -15,6 +15,18 @@
 #include "screens/PageTransitions/WorldPageTransition.h"
 #include "screens/ScreenTransition.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/ChatSubPageTransitions.h"
+#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "social/AllFriendListViewModel.h"
+#include "social/InviteRewardWindows.h"
+#include "social/PrivateChatWindow.h"
+#include "social/SubPageBonusFacebookLinkView.h"
+#include "social/SubPageFriendConfirmView.h"
+#include "social/SubPageFriendListFacebookOnlyView.h"
+#include "social/SubPageFriendListView.h"
+#include "social/SubPageFriendProfileView.h"
+#include "social/SubPageFriendSearchView.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "screens/SubPages/SettingSubPageTransitions.h"
@@ -631,6 +643,99 @@ TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRo
         if (c.bound) c.bound(*c.screen->PageInstance());
         c.screen->DestroyPageInstance();
         Frames(1);
+    }
+}
+
+// The twelve screens of friends: each binds its own view, and whether its load step clears the loading
+// flag. The two friend lists build a view model of their own at each load, over the world controller's lists.
+TEST_F(ScreenCatalogueTest, TheTwelveSocialScreensLoadAndBindByTheirRows) {
+    RegisterCharacterSubPages(Folder);
+    RegisterChatSubPages(Folder, true);
+    RegisterSocialSubPages(Folder);
+    Frames(1);
+    auto profile = std::make_shared<Domain::UserProfile::UserProfile>(
+        12, "Pal", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0,
+        std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+    std::shared_ptr<IAllFriendListViewModel> pal = std::make_shared<AllFriendListViewModel>(
+        std::make_shared<Domain::Friend::UserFriend>(profile, Domain::Avatar::Avatar{}, "", true, false, false, false,
+                                                     0, 0, 0));
+    controller->GetTransition<SubPageFriendProfileTransition>()->BindData(pal, true);
+    controller->GetTransition<SubPageFriendAddConfirmTransition>()->BindData(pal);
+    controller->GetTransition<SubPageFriendRemoveConfirmTransition>()->BindData(pal);
+    controller->GetTransition<SubPageFriendChatTransition>()->BindData(pal);
+    controller->GetTransition<SubPageFriendListAcceptingCoinRewardTransition>()->BindData(40);
+
+    using Check = std::function<const void*(engine::GameObject&)>;
+    auto has = []<class View>(View*) -> Check {
+        return [](engine::GameObject& w) -> const void* {
+            EXPECT_NE(w.GetComponent<View>(), nullptr);
+            return nullptr;
+        };
+    };
+    auto listModel = []<class View>(View*) -> Check {
+        return [](engine::GameObject& w) -> const void* {
+            auto* view = w.GetComponent<View>();
+            EXPECT_TRUE(view && view->ViewModel());
+            return view ? view->ViewModel().get() : nullptr;
+        };
+    };
+    struct Case {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        bool clears;
+        Check bound;
+    };
+    const Case cases[] = {
+        {controller->GetTransition<SubPageFriendListTransition>(), true,
+         listModel(static_cast<SubPageFriendListView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendListFacebookOnlyTransition>(), true,
+         listModel(static_cast<SubPageFriendListFacebookOnlyView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendListFacebookInviteTransition>(), true,
+         has(static_cast<SubPageFriendListInviteFacebookView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendListReferralRewardSetTransition>(), true,
+         has(static_cast<SubPageFriendListReferralRewardSetView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendListCoinBatchRewardTransition>(), true,  // no result: unbound
+         has(static_cast<SubPageFriendListCoinBatchRewardView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendListAcceptingCoinRewardTransition>(), true,
+         has(static_cast<SubPageFriendListAcceptingCoinRewardView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendProfileTransition>(), true,
+         [this](engine::GameObject& w) -> const void* {
+             auto* view = w.GetComponent<SubPageFriendProfileView>();
+             EXPECT_TRUE(view && view->ViewModel());
+             // Built once by BindData, only passed on at each showing.
+             EXPECT_EQ(view->ViewModel(), controller->GetTransition<SubPageFriendProfileTransition>()->ViewModel());
+             return nullptr;
+         }},
+        {controller->GetTransition<SubPageFriendAddConfirmTransition>(), false,
+         has(static_cast<SubPageFriendAddConfirmView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendRemoveConfirmTransition>(), false,
+         has(static_cast<SubPageFriendRemoveConfirmView*>(nullptr))},
+        {controller->GetTransition<SubPageFriendChatTransition>(), true,
+         has(static_cast<SubPageFriendChatLinkView*>(nullptr))},
+        {controller->GetTransition<SubPageSearchFriendsTransition>(), true,
+         has(static_cast<SubPageFriendSearchView*>(nullptr))},
+        {controller->GetTransition<SubPageBonusFacebookLinkTransition>(), true,
+         has(static_cast<SubPageBonusFacebookLinkView*>(nullptr))},
+    };
+    ASSERT_EQ(std::size(cases), 12u);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.screen, nullptr);
+        SCOPED_TRACE(c.screen->AssetName());
+        const void* first = nullptr;
+        for (int showing = 0; showing < 2; ++showing) {
+            c.screen->BeginLoading();
+            controller->StartRoutine(c.screen->LoadAsync());
+            EXPECT_EQ(c.screen->IsLoading(), !c.clears);
+            c.screen->InstantiatePage(router->transform());
+            c.screen->BindLoadedModels();
+            const void* bound = c.bound(*c.screen->PageInstance());
+            if (showing == 0) {
+                first = bound;
+            } else if (first) {
+                EXPECT_NE(bound, first) << "each load builds its own list view model";
+            }
+            c.screen->DestroyPageInstance();
+            Frames(1);
+        }
     }
 }
 

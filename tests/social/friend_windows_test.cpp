@@ -8,6 +8,9 @@
 #include "social/SubPageFriendProfileView.h"
 #include "social/SubPageFriendSearchView.h"
 #include "tests/social/FriendFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "engine/graphics/Texture2D.h"
+#include "foundation/RuntimeUtils.h"
 
 namespace {
 
@@ -180,6 +183,40 @@ TEST_F(FriendProfileTest, KickOnlyForTheOwnHomesGuestsAndPhotoRule) {
     EXPECT_FALSE(view->_buttonKick->gameObject()->activeSelf());
     EXPECT_FALSE(view->_groupFacebookPhoto->activeSelf());
     EXPECT_TRUE(view->_nodeFactoryAvatarFull->gameObject()->activeSelf());
+}
+
+// The photo of a linked user comes over HTTP: shown once served, and the loading text stays up for a
+// slow answer cut off by the shrunk time-out, and for an address of another scheme.
+TEST_F(FriendProfileTest, ThePhotoIsFetchedOverHttpOrTheLoadingTextStays) {
+    testsupport::LoopbackHttpServer http;
+    auto png = engine::Texture2D::Create(6, 6)->EncodeToPng();
+    http.SetFile("/photo.png", std::string(png.begin(), png.end()), "image/png");
+    http.SetFile("/slow.png", std::string(png.begin(), png.end()), "image/png");
+    http.SetBehaviour("/slow.png", testsupport::LoopbackHttpServer::Behaviour::Slow(std::chrono::milliseconds(1500)));
+    const auto kept = Utilities::RuntimeUtils::urlPictureTimeout;
+    Utilities::RuntimeUtils::urlPictureTimeout = std::chrono::milliseconds(200);
+    const struct {
+        std::string url;
+        bool shown;
+    } cases[] = {{http.Url("/photo.png"), true}, {http.Url("/slow.png"), false}, {"file:///etc/hostname", false}};
+    uint64_t id = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto entry = std::make_shared<Domain::Friend::UserFriend>(FriendProfile(id, "Linked", true, std::to_string(900 + id), c.url),
+                                                                  Domain::Avatar::Avatar{}, "", false, false, false, false, 0, 0, 0);
+        ++id;
+        auto* view = OpenProfile(entry, false);
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->_groupFacebookPhoto->activeSelf());
+        EXPECT_TRUE(view->_loadingGroup->activeSelf());  // still waiting
+        StepFrames(scene, 30, 0.05f);
+        StepUntil(scene, [&] { return !view->_loadingGroup->activeSelf(); }, std::chrono::milliseconds(1000));
+        EXPECT_EQ(view->_loadingGroup->activeSelf(), !c.shown);
+        EXPECT_EQ(view->_imageFacebookPhoto->sprite() != nullptr, c.shown);
+        CloseAll();
+    }
+    EXPECT_EQ(http.RequestCount("/photo.png"), 1);
+    Utilities::RuntimeUtils::urlPictureTimeout = kept;
 }
 
 TEST_F(FriendProfileTest, AConfirmedRemovalEndsExactlyOneLevelAndClosesTheProfile) {
