@@ -105,7 +105,17 @@ engine::Routine SubPageFriendListFacebookOnlyView::Close() {
     return InstantWindow::Close();
 }
 
+void SubPageFriendListFacebookOnlyView::EndDelayLevel() {
+    if (std::exchange(_delayLevelOpen, false)) LoadingShortTransition::EndLoading();
+}
+
+void SubPageFriendListFacebookOnlyView::OnDisable() {
+    // A window closed during the short wait takes its routine with it: the level it opened ends here.
+    EndDelayLevel();
+}
+
 void SubPageFriendListFacebookOnlyView::OnDestroy() {
+    EndDelayLevel();
     _listeners.clear();
     for (auto* d : {&_facebookUrl, &_facebookNotice, &_coinBatchNotice, &_cellReset}) d->Dispose();
     InstantWindow::OnDestroy();
@@ -113,6 +123,7 @@ void SubPageFriendListFacebookOnlyView::OnDestroy() {
 
 engine::Routine SubPageFriendListFacebookOnlyView::UpdateFacebookAfterClick() {
     LoadingShortTransition::StartLoading(true);
+    _delayLevelOpen = true;
     co_await engine::Seconds(facebookDelaySeconds);
     _facebookUrl.Dispose();
     auto* world = GameController::Instance();
@@ -122,7 +133,7 @@ engine::Routine SubPageFriendListFacebookOnlyView::UpdateFacebookAfterClick() {
             if (self) self->OnFacebookUrl();
         });
     }
-    LoadingShortTransition::EndLoading();
+    EndDelayLevel();
 }
 
 void SubPageFriendListFacebookOnlyView::OnFacebookUrl() {

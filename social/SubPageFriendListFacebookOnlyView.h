@@ -63,9 +63,12 @@ public:
 
 protected:
     void Build() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void EndDelayLevel();
+    bool _delayLevelOpen = false;  // the short wait's loading level is up
     void OnFacebookUrl();
     void CollectAndSend();
 

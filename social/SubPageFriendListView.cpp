@@ -216,7 +216,17 @@ engine::Routine SubPageFriendListView::Close() {
     return InstantWindow::Close();
 }
 
+void SubPageFriendListView::EndDelayLevel() {
+    if (std::exchange(_delayLevelOpen, false)) LoadingShortTransition::EndLoading();
+}
+
+void SubPageFriendListView::OnDisable() {
+    // A window closed during the short wait takes its routine with it: the level it opened ends here.
+    EndDelayLevel();
+}
+
 void SubPageFriendListView::OnDestroy() {
+    EndDelayLevel();
     _listeners.clear();
     for (auto* d : {&_facebookUrl, &_facebookNotice, &_coinBatchNotice}) d->Dispose();
     for (auto& d : _cellResets) d.Dispose();
@@ -291,6 +301,7 @@ void SubPageFriendListView::ShowGuildWarning() {
 
 engine::Routine SubPageFriendListView::UpdateFacebookAfterClick() {
     LoadingShortTransition::StartLoading(true);
+    _delayLevelOpen = true;
     co_await engine::Seconds(facebookDelaySeconds);
     _facebookUrl.Dispose();
     auto* world = GameController::Instance();
@@ -300,7 +311,7 @@ engine::Routine SubPageFriendListView::UpdateFacebookAfterClick() {
             if (self) self->OnFacebookUrl();
         });
     }
-    LoadingShortTransition::EndLoading();
+    EndDelayLevel();
 }
 
 void SubPageFriendListView::OnFacebookUrl() {

@@ -98,9 +98,12 @@ public:
 
 protected:
     void Build() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void EndDelayLevel();
+    bool _delayLevelOpen = false;  // the short wait's loading level is up
     void ShowLists(bool all, bool request, bool facebook);
     void ShowChecks(FriendListSelectType type);
     void ShowAcceptedCount();

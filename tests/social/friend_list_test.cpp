@@ -279,6 +279,15 @@ TEST_F(FriendWindowTest, OpeningTwiceBuildsTwoModelsOverTheCurrentListsAndReport
     sub.Dispose();
 }
 
+TEST_F(FriendWindowTest, TheSocialOnlyListClosedDuringItsShortWaitLeavesNoLoadingLevel) {
+    Windows::OpenByName("SubPageFriendListFacebookOnlyTransition");
+    Frames(2);
+    ASSERT_EQ(Loading(), 1);  // the 0.1 s wait's level
+    Windows::CloseTop();
+    Frames(20);
+    EXPECT_EQ(Loading(), 0);
+}
+
 TEST_F(FriendWindowTest, TheSocialOnlyListShowsTheLinkGroupOrTheListWithCellsOf57) {
     world->UserFacebookFriendList = {Entry(11, "A"), Entry(12, "B"), Placeholder()};
     Windows::OpenByName("SubPageFriendListFacebookOnlyTransition");
