@@ -8,6 +8,7 @@
 #include "homes/TilemapController.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -162,20 +163,34 @@ void HouseSlotBase::LongPress() {
     PlaySlotSound();
     if (!_entry) return;
     services::Registry::Haptics().Vibrate();
-    // The furniture detail page comes with the shops; until then the long press ends at the vibration.
+    // The page's Place hands the entry to this slot's stream, as a tap would, without the tap's checks.
+    std::shared_ptr<IFurnitureDetailItemSubPageViewModel> detail =
+        std::make_shared<FurnitureDetailItemSubPageViewModel>(_entry, _observer);
+    Windows::Open<SubPageFurnitureDetailItemTransition>(std::move(detail));
 }
 
-void HouseSlotBase::OpenBuyPage(const HouseEditBars::Tile& /*entry*/) {
-    // The buy pages come with the shops; until then the furniture shop is where a player buys more.
-    Windows::Open<SubPageFurnitureShoppingWindowTransition>(std::make_shared<SubPageFurnitureShoppingViewModel>());
+void HouseSlotBase::OpenBuyPage(const HouseEditBars::Tile& entry, bool fish) {
+    const auto& bag = *entry->AvatarBag();
+    if (!fish && bag.SoldInShop() && bag.ShopItem()) {
+        Windows::Open<SubPageFurnitureItemShopWithoutColorTransition>(
+            bag.ShopItem()->ToShopFurnitureItemViewModel());
+        return;
+    }
+    const auto& kind = bag.FurnitureItem;
+    auto offer = std::make_shared<ShopFurnitureItemViewModel>(
+        0, kind->FurnitureName(), false, false, 0, kind, ShopEndTime{}, false, kind->FurnitureDescription());
+    if (fish || kind->IsPlantFromGreenHouse())
+        Windows::Open<SubPageFurnitureFishNoLongerSoldTransition>(std::move(offer));
+    else
+        Windows::Open<SubPageFurnitureItemShopWithoutColorNoLongerSoldTransition>(std::move(offer));
 }
 
 namespace {
 
 bool HouseInsideHouse(const HouseEditBars::Tile& entry) {
     auto* world = World();
-    return entry && entry->AvatarBag()->FurnitureItem->CreateHomeId() > 0 && world && world->HomeSettingResponse &&
-           world->HomeSettingResponse->IsHomeInsideFurniture();
+    return entry && entry->AvatarBag()->FurnitureItem->CreateHomeId() > 0 && world &&
+           world->HomeSettingResponse && world->HomeSettingResponse->IsHomeInsideFurniture();
 }
 
 }  // namespace
@@ -231,7 +246,7 @@ void HouseFurnitureButtonOnShortcutFishBarView::Tap() {
             return;
         }
         if (Count() <= 0) {
-            if (_entry->AvatarBag()->IsFurniture && !_entry->AvatarBag()->SoldInShop()) OpenBuyPage(_entry);
+            if (_entry->AvatarBag()->IsFurniture && !_entry->AvatarBag()->SoldInShop()) OpenBuyPage(_entry, true);
             Play(Sound::CommonSoundType::Se_Common_0001);
             return;
         }

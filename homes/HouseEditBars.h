@@ -83,7 +83,7 @@ protected:
     void PlaySlotSound() const;
     int32_t Count() const;
     // Opens the buy page of an entry that has run out: its shop offer, or a no-longer-sold page.
-    static void OpenBuyPage(const HouseEditBars::Tile& entry);
+    static void OpenBuyPage(const HouseEditBars::Tile& entry, bool fish = false);
 
     HouseEditBars::Tile _entry;
     HouseEditBars::Observer _observer;

@@ -10,6 +10,8 @@
 #include "foundation/QmDebugger.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/TransformExtension.h"
+#include "net/Domain/Home/HomeSetting.h"
+#include "net/Domain/House/TileBaseData.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
 #include "shell/navigation/PopupController.h"
@@ -100,12 +102,14 @@ float WorldObject::RoundToHundredths(float value) {
 
 namespace {
 
-// The box collider covers the sprite, its bottom-left corner at the object's origin.
-void FitBoxCollider(engine::GameObject* object, engine::Vector2 spriteSize) {
+// The box collider covers the sprite as drawn: its bottom-left corner at the object's origin, less the
+// picture's pivot.
+void FitBoxCollider(engine::GameObject* object, engine::Vector2 spriteSize, const engine::Sprite* sprite) {
     auto* box = object->GetComponent<engine::BoxCollider2D>();
     if (!box) return;
     box->size = spriteSize / 100.0f;
-    box->offset = box->size * 0.5f;
+    const engine::Vector2 pivot = sprite ? sprite->pivot() : engine::Vector2{0, 0};
+    box->offset = {box->size.x * (0.5f - pivot.x), box->size.y * (0.5f - pivot.y)};
 }
 
 }  // namespace
@@ -119,12 +123,12 @@ void WorldObject::InitDataByTemplateName() {
         _spriteRendererBlink->SetSprite(sprite);
     }
     if (_spriteRenderer) _spriteRenderer->SetSprite(sprite);
-    FitBoxCollider(gameObject(), _spriteSize);
+    FitBoxCollider(gameObject(), _spriteSize, sprite.get());
 }
 
 void WorldObject::UpdateTemplateValue() {
     _spriteSize = _spriteSize * 4.0f;
-    FitBoxCollider(gameObject(), _spriteSize);
+    FitBoxCollider(gameObject(), _spriteSize, _spriteRenderer ? _spriteRenderer->sprite().get() : nullptr);
 }
 
 void WorldObject::OnEnable() {
@@ -181,10 +185,34 @@ void WorldObject::SetUniqueIdOfObjectForHome(const Furniture& environmentFurnitu
         PlayShowLightAnimation(environmentFurniture, true);
     }
     if (_worldObjectState) _worldObjectState->CallUpdateOrder();
-    const engine::Vector3Int& pixels = environmentFurniture.FurniturePosition;
-    transform()->SetLocalPosition({RoundToHundredths(static_cast<float>(pixels.x) / 100.0f),
-                                   static_cast<float>(pixels.y) / 100.0f - _spriteSize.y / 100.0f, 0});
+    transform()->SetLocalPosition(HomePlacement(environmentFurniture));
     transform()->SetLocalRotationZ(0);
+}
+
+engine::Vector3 WorldObject::HomePlacement(const Furniture& environmentFurniture) const {
+    // The editor draws a piece's tile up and right from the lower-left corner of its cells, so the object
+    // puts its picture's lower-left corner there too: below the record's top edge by the cells it covers,
+    // and offset by the picture's own pivot. Art whose pivot is its lower-left corner and whose height is
+    // its cells' lands where it always did; any other art no longer slides off the cells it holds.
+    const engine::Vector3Int& pixels = environmentFurniture.FurniturePosition;
+    const auto& kind = environmentFurniture.FurnitureData();
+    const int32_t cells =
+        kind ? std::clamp(kind->FurnitureSize().y, 0, Domain::House::TileBaseData::MAX_CELLS_A_SIDE) : 0;
+    engine::Vector2 corner{static_cast<float>(pixels.x) / Utilities::RuntimeUtils::PPU_GAME,
+                           (static_cast<float>(pixels.y) -
+                            static_cast<float>(cells) * Domain::Home::HomeSettingResponse::TILE_CELL_SIZE) /
+                               Utilities::RuntimeUtils::PPU_GAME};
+    if (_spriteRenderer && _spriteRenderer->sprite()) {
+        const auto& sprite = *_spriteRenderer->sprite();
+        corner =
+            corner + engine::Vector2{sprite.pivot().x * sprite.size().x, sprite.pivot().y * sprite.size().y};
+        if (_spriteRenderer->gameObject() != gameObject()) {
+            // A picture on a child: its offset from this object moves with it.
+            const engine::Vector3 offset = _spriteRenderer->transform()->position() - transform()->position();
+            corner = corner - engine::Vector2{offset.x, offset.y};
+        }
+    }
+    return {RoundToHundredths(corner.x), corner.y, 0};
 }
 
 void WorldObject::StartFurnitureAnimation() {
@@ -369,7 +397,9 @@ void WorldObject::SwitchStateLightSprite(const Furniture& environmentFurniture) 
 
 void WorldObject::PlayOneTimeFireworkAnimation() {
     engine::Vector3 at = transform()->position();
-    at.x += _spriteSize.x * 0.5f / 100.0f;
+    // Over the middle of the picture, wherever its pivot is.
+    const float pivot = _spriteRenderer && _spriteRenderer->sprite() ? _spriteRenderer->sprite()->pivot().x : 0.0f;
+    at.x += _spriteSize.x * (0.5f - pivot) / 100.0f;
     if (engine::Scene* scene = engine::Scene::Current()) {
         for (const auto& effect : FireworksObjects) {
             if (effect) scene->Instantiate(effect, at, nullptr);

@@ -136,6 +136,8 @@ public:
     // Places an action object of a home: the sorting table, the idle animation outside edit mode, the
     // lamp's first look.
     void SetUniqueIdOfObjectForHome(const Furniture& environmentFurniture);
+    // Where a home object stands so that its picture covers the record's cells as the editor's tile does.
+    engine::Vector3 HomePlacement(const Furniture& environmentFurniture) const;
     // A home furniture changed state.
     void UpdateStateOfObjectForHome(const Furniture& environmentFurniture);
 

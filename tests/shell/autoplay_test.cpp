@@ -53,8 +53,10 @@ TEST(PlayFileTest, ReadsEveryStepCommentsAndBlankLines) {
         "until IpInput\n"
         "drag Volume -20 300.5\n"
         "screenshot out/title page.png\n"
-        "open SubPageGameMenuTransition\n");
-    ASSERT_EQ(play.Steps.size(), 11u);
+        "open SubPageGameMenuTransition\n"
+        "join 15\n"
+        "join-home\r\n");
+    ASSERT_EQ(play.Steps.size(), 13u);
     const auto& s = play.Steps;
     EXPECT_EQ(s[0].StepKind, Kind::Until);
     EXPECT_EQ(s[0].Line, 3);
@@ -80,6 +82,10 @@ TEST(PlayFileTest, ReadsEveryStepCommentsAndBlankLines) {
     EXPECT_EQ(s[9].Text, "out/title page.png");
     EXPECT_EQ(s[10].StepKind, Kind::Open);
     EXPECT_EQ(s[10].Text, "SubPageGameMenuTransition");
+    EXPECT_EQ(s[11].StepKind, Kind::Join);
+    EXPECT_EQ(s[11].Text, "15");
+    EXPECT_EQ(s[12].StepKind, Kind::JoinHome);
+    EXPECT_EQ(s[12].Line, 15);
 }
 
 TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
@@ -106,6 +112,12 @@ TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
         {"drag 10 20", "drag takes a name and two distances"},
         {"screenshot", "screenshot needs a file name"},
         {"open", "open needs the name of a window's screen"},
+        {"join", "join takes a room id"},
+        {"join 0", "join takes a room id"},
+        {"join town", "join takes a room id"},
+        {"join 15 2", "join takes a room id"},
+        {"join-home 3", "join-home takes nothing"},
+        {"join-home me", "join-home takes nothing"},
     };
     for (const auto& c : cases) {
         std::string error;
