@@ -398,9 +398,9 @@ TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAga
     using Kind = Domain::Enums::ChatMessageEnums;
     const std::string longLine =
         "a line far longer than the log is wide, so that the font has to wrap it over more than one line here";
-    Receive(Bob, "hi");
-    Receive(Own, longLine);
     chat->AddSystemMessageToList("Welcome to the park");
+    Receive(Own, longLine);
+    Receive(Bob, "hi");
     const auto& log = chat->Messages();
     ASSERT_EQ(log.size(), 3u);
 
@@ -417,9 +417,10 @@ TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAga
         return height;
     };
     for (const auto& entry : log) EXPECT_EQ(entry.Height, measured(entry)) << entry.Text;
-    ASSERT_GT(log[1].Height, log[0].Height) << "the long line wraps";
+    ASSERT_GT(log[1].Height, log[2].Height) << "the long line wraps";
 
-    // Every drawn cell shows its own kind's view at the stored size, and none reports a measurement.
+    // Every drawn cell (the list reloaded at its top) shows its own kind's view at the stored size, and none
+    // reports a measurement.
     int signals = 0;
     auto visit = [&](auto check) {
         for (const auto& ref : chat->ListView->activeCellViews()) {
