@@ -110,7 +110,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     // The chat's emoji faces are built in, not downloaded.
     Social::RegisterEmojiAtlas();
     RegisterHomeSubPages();
-    RegisterChatSubPages(ScreenFolders::SubPages, false);
+    RegisterChatSubPages(ScreenFolders::SubPages);
     RegisterFishingSubPages();
     RegisterWardrobeSubPages();
     GiftObject::RegisterTemplateType();

@@ -18,12 +18,9 @@ void ChatMessageView::SetText(const ChatLogEntry& entry, float width) {
     for (size_t i = 0; i < KindCount; ++i)
         if (KindObjects[i]) KindObjects[i]->SetActive(i == kind);
     if (kind >= KindCount) return;
-    auto* text = KindTexts[kind].Get();
-    if (!text) return;
-    // Player lines carry their colours as markup (their own words escaped); the others show as written.
-    text->SetSupportRichText(entry.Kind == Domain::Enums::ChatMessageEnums::USER);
-    text->SetText(entry.Text);
-    if (auto* rect = text->rectTransform()) rect->sizeDelta = {width, entry.Height};
+    // The height was measured when the line arrived: NONE draws it as it is and reports nothing.
+    if (auto* line = _chatMessageViews[kind].Get())
+        line->SetTextAndResize(Domain::Enums::ChatMessageEnums::NONE, entry.Text, width, entry.Height);
 }
 
 std::string ChatMessageView::PrivateIdentifierOf(Domain::Enums::PrivateMessageEnums kind) {

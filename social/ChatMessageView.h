@@ -34,7 +34,8 @@ public:
     void SetText(const ChatLogEntry& entry, float width);
 
     std::array<engine::Ref<engine::GameObject>, KindCount> KindObjects;
-    std::array<engine::Ref<engine::ui::Text>, KindCount> KindTexts;
+    // The text-fitted line of each kind; it draws the entry at its stored height without measuring again.
+    std::array<engine::Ref<Utils::ImageResizeWithTextView>, KindCount> _chatMessageViews;
 
     // The private chat's role: one child per message kind (own text, friend's text, own emoji, friend's
     // emoji); NONE shows nothing.

@@ -18,6 +18,7 @@
 #include "social/ChatTexts.h"
 #include "social/DragWindowView.h"
 #include "social/EmojiIconBoxView.h"
+#include "social/ImageResizeWithTextView.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ constexpr float kInputRowHeight = 56;
 constexpr float kLogHeight = 126.5f;
 constexpr float kLineSize = 20;
 constexpr float kIconSide = 40;
+// The smallest log line: one line of text and its spacing.
+constexpr float kMinLineHeight = 30;
 // Above the world and the header, under the windows.
 constexpr int kChatOrder = 50;
 
@@ -49,15 +52,36 @@ ui::TextNode LineText(ui::Node parent, std::string name, float width) {
         .Wrap(true);
 }
 
-// A log cell: one text per line kind, only the row's own shown.
+// A log cell: one text-fitted line per line kind, only the row's own shown. The line's background takes
+// the entry's measured height and the text stretches down it; player lines carry their colours as markup
+// (their own words escaped), the others show as written.
 engine::Template CellTemplate(float width) {
     return engine::Template("ChatLogCell", [width](engine::GameObject& root) {
         ui::Wrap(root);
         auto* cell = root.AddComponent<ChatMessageView>();
         for (size_t i = 0; i < ChatMessageView::KindCount; ++i) {
-            auto text = LineText(root, "Kind" + std::to_string(i), width).At(10, 0);
-            cell->KindObjects[i] = text.gameObject();
-            cell->KindTexts[i] = text.component();
+            auto line = ui::Panel(root, "Kind" + std::to_string(i)).Anchor(ui::Fill);
+            auto* view = line.gameObject()->AddComponent<Utils::ImageResizeWithTextView>();
+            view->_minHeight = kMinLineHeight;
+            auto background = ui::Picture(line, "Background")
+                                  .Anchor(ui::TopLeft)
+                                  .Pivot({0, 1})
+                                  .Size(width, kMinLineHeight)
+                                  .At(10, 0)
+                                  .Colour(Theme::Clear)
+                                  .Decor();
+            view->_imageBackgroundRectTransform = background.rectTransform();
+            auto text = LineText(background, "Text", width)
+                            .AnchorMin({0, 0})
+                            .AnchorMax({0, 1})
+                            .Pivot({0, 1})
+                            .SizeDelta({width, 0})
+                            .At(0, 0);
+            if (i == static_cast<size_t>(Domain::Enums::ChatMessageEnums::USER)) text.Rich();
+            view->_messegerText = text.component();
+            view->_messegerTextRectTransform = text.rectTransform();
+            cell->KindObjects[i] = line.gameObject();
+            cell->_chatMessageViews[i] = view;
         }
     });
 }

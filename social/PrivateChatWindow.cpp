@@ -24,6 +24,7 @@
 #include "social/ChatPanel.h"
 #include "social/ChatTexts.h"
 #include "social/EmojiIconBoxView.h"
+#include "social/FriendListCells.h"
 #include "social/ImageResizeWithTextView.h"
 #include "social/PlayerFriendListViewModel.h"
 #include "world/GameController.h"
@@ -73,15 +74,12 @@ ui::TextNode TimeText(ui::Node parent, bool own) {
         .Align(own ? TextAnchor::LowerRight : TextAnchor::LowerLeft);
 }
 
-// The holder of the friend's head picture.
+// The holder of the friend's head picture: the same composed head as the friend cells', bound without a tap
+// action here.
 NodeFactory* HeadHolder(ui::Node parent) {
     auto holder = ui::Panel(parent, "AvatarTop").Anchor(ui::TopLeft).Pivot({0, 1}).Size(kHeadSide, kHeadSide).At(6, -4);
     auto* factory = holder.gameObject()->AddComponent<NodeFactory>();
-    factory->_template = engine::Template("AvatarProfileTop", [](engine::GameObject& root) {
-        ui::Wrap(root).Anchor(ui::Fill);
-        ui::Picture(root, "Face").Anchor(ui::Fill).Colour(Theme::Female).Decor();
-        root.AddComponent<AvatarProfileTopView>();
-    });
+    factory->_template = Parts::FriendList::HeadPictureTemplate();
     return factory;
 }
 

@@ -24,6 +24,7 @@
 #include "net/SocketHandler.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "shell/ContentBundleManager.h"
+#include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/overlays/LoadingLongTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -32,6 +33,8 @@
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
+#include "social/InviteRewardWindows.h"
+#include "social/SubPageFriendListFacebookOnlyView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ClientDriver.h"
 #include "tests/support/PixelScene.h"
@@ -165,6 +168,25 @@ protected:
                        nullptr;
             },
             "landing page"));
+        // The greetings the sign-in queues over the landing page, one after another.
+        CloseGreeting<SubPageFriendListInviteFacebookView>("invite page");
+        CloseGreeting<SubPageFriendListFacebookOnlyView>("friends window");
+        CloseGreeting<SubPageNewsWebviewView>("news window");
+    }
+    // Waits for a greeting window, taps its close button as a player would, and waits until it has gone.
+    template <class View>
+    void CloseGreeting(const std::string& name) {
+        ASSERT_TRUE(Reach(
+            [&] {
+                auto* window = Showing<View>(Scene());
+                return window && Tappable(window->_buttonClose);
+            },
+            name));
+        // Once it has stood a moment: a window closed in its first tenth of a second can leave its loading
+        // veil behind.
+        client->Frames(30);
+        client->Tap(*Showing<View>(Scene())->_buttonClose);
+        ASSERT_TRUE(Reach([&] { return !Showing<View>(Scene()); }, name + " closed"));
     }
 
     testing_support::TempFolder temp;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
@@ -33,6 +37,8 @@
 #include "shell/startup/SceneDirector.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatManagerView.h"
+#include "social/ChatMessageView.h"
+#include "social/ImageResizeWithTextView.h"
 #include "social/DragWindowView.h"
 #include "social/EmojiAtlas.h"
 #include "social/EmojiIconBoxView.h"
@@ -384,6 +390,72 @@ TEST_F(ChatPanelTest, MarkupInANameOrLineIsShownAsTypedAndFakesNoBadge) {
     chat->AddSystemMessageToList("  <b>Home</b> of Bob  ");
     EXPECT_EQ(chat->Messages().back().Kind, Domain::Enums::ChatMessageEnums::SYSTEM);
     EXPECT_EQ(chat->Messages().back().Text, "<b>Home</b> of Bob");
+}
+
+// The log's cells draw each entry through its kind's text-fitted view at the height measured when the line
+// arrived, against the font's own metrics, and drawing signals no measurement.
+TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAgain) {
+    using Kind = Domain::Enums::ChatMessageEnums;
+    const std::string longLine =
+        "a line far longer than the log is wide, so that the font has to wrap it over more than one line here";
+    chat->AddSystemMessageToList("Welcome to the park");
+    Receive(Own, longLine);
+    Receive(Bob, "hi");
+    const auto& log = chat->Messages();
+    ASSERT_EQ(log.size(), 3u);
+
+    // The heights against a fresh text of the log's look at the log's width.
+    const float width = std::trunc(chat->LogWidth());
+    auto measured = [&](const ChatLogEntry& entry) {
+        auto* ruler = engine::ui::build::Text(*chat->gameObject(), "Ruler").Size(width, 24).Size(20).Wrap(true)
+                          .component();
+        ruler->SetSupportRichText(entry.Kind == Kind::USER);
+        ruler->SetText(entry.Text);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const float height = std::max(30.0f, std::ceil(ruler->preferredHeight()) + 8);
+        engine::Object::DestroyImmediate(ruler->gameObject());
+        return height;
+    };
+    for (const auto& entry : log) EXPECT_EQ(entry.Height, measured(entry)) << entry.Text;
+    ASSERT_GT(log[1].Height, log[2].Height) << "the long line wraps";
+
+    // Every drawn cell (the list reloaded at its top) shows its own kind's view at the stored size, and none
+    // reports a measurement.
+    int signals = 0;
+    auto visit = [&](auto check) {
+        for (const auto& ref : chat->ListView->activeCellViews()) {
+            auto* cell = dynamic_cast<ChatMessageView*>(ref.Get());
+            ASSERT_TRUE(cell);
+            check(*cell, log[static_cast<size_t>(cell->dataIndex())]);
+        }
+    };
+    chat->gameObject()->SetActive(true);
+    chat->ListView->ReloadData();
+    visit([&](ChatMessageView& cell, const ChatLogEntry&) {
+        for (const auto& view : cell._chatMessageViews)
+            view->ResizeCompleteObservable().Subscribe([&](const auto&) { ++signals; }).AddTo(view.Get());
+    });
+    chat->ListView->ReloadData();
+    Frames(4);
+    std::set<Kind> seen;
+    visit([&](ChatMessageView& cell, const ChatLogEntry& entry) {
+        SCOPED_TRACE(entry.Text);
+        const auto kind = static_cast<size_t>(entry.Kind);
+        seen.insert(entry.Kind);
+        EXPECT_EQ(cell.cellIdentifier, ChatMessageView::IdentifierOf(entry.Kind));
+        for (size_t i = 0; i < ChatMessageView::KindCount; ++i)
+            EXPECT_EQ(cell.KindObjects[i]->activeSelf(), i == kind);
+        auto* view = cell._chatMessageViews[kind].Get();
+        EXPECT_EQ(view->_messegerText->text(), entry.Text);
+        EXPECT_EQ(view->_messegerText->supportRichText(), entry.Kind == Kind::USER);
+        EXPECT_EQ(view->_imageBackgroundRectTransform->sizeDelta, (engine::Vector2{width, entry.Height}));
+        EXPECT_EQ(view->_messegerTextRectTransform->rect().width, width);
+        EXPECT_EQ(view->_messegerTextRectTransform->rect().height, entry.Height) << "the text spans its line";
+        EXPECT_LE(std::ceil(view->_messegerText->preferredHeight()), entry.Height);
+    });
+    EXPECT_TRUE(seen.count(Kind::SYSTEM));
+    EXPECT_TRUE(seen.count(Kind::USER));
+    EXPECT_EQ(signals, 0);
 }
 
 TEST_F(ChatPanelTest, TheShortViewShowsTheNewestFourLinesOfSpeakersStillThere) {

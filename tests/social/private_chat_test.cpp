@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "characters/AvatarProfileTopView.h"
+#include "characters/ImageHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "foundation/NodeFactory.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
@@ -26,6 +31,7 @@
 #include "social/EmojiIconBoxView.h"
 #include "social/ImageResizeWithTextView.h"
 #include "social/PrivateChatWindow.h"
+#include "tests/characters/AvatarFixture.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"
@@ -283,6 +289,59 @@ TEST_F(PrivateChatTest, BubblesAreSizedToTheirTextByTheFontsOwnMetrics) {
     }
     EXPECT_TRUE(sawOtherText);
     EXPECT_TRUE(sawOtherIcon);
+}
+
+// The friend's text and emoji cells show his head composed from his avatar's parts, as the friend cells do,
+// with no tap action.
+TEST_F(PrivateChatTest, TheFriendsCellsShowHisComposedHeadWithoutATapAction) {
+    avatartest::RecordingLoader loader;
+    world->DefaultResourceSkin = "Default";
+    world->DefaultResourceEye = "Round";
+    pal->AvatarViewModel = std::make_shared<::AvatarViewModel>(
+        std::vector{avatartest::Item(avatartest::ItemType::Hat, "Cap")}, nullptr);
+    Open();
+    Answer({Received(Pal, Own, "hello"), Received(Pal, Own, ":Icon0004:")});
+    Frames(6);
+    for (int i = 0; i < 20 && ImageHelpers::Instance()->PendingWindowJobs() > 0; ++i) Frames(1);
+
+    auto keyOf = [](const engine::ui::Image* image) {
+        for (const auto& [key, sprite] : ImageHelpers::Instance()->CachedSprites())
+            if (image && image->sprite() && sprite == image->sprite()) return key;
+        return ImageHelpers::LayerKey{};
+    };
+    auto checkHead = [&](AvatarProfileTopView* head) {
+        ASSERT_TRUE(head);
+        EXPECT_FALSE(head->ListensForTaps());
+        ASSERT_EQ(head->_avaratParts.size(), 2u);
+        // His own skin's head under the default eyes and his hat; nothing of his stands behind the head.
+        const auto face = keyOf(head->_avaratParts[1].imageOfUi.Get());
+        ASSERT_FALSE(face.empty());
+        EXPECT_EQ(face.front(), "Head-Default");
+        auto holds = [&](std::string_view part) {
+            return std::any_of(face.begin(), face.end(),
+                               [&](const std::string& layer) { return layer.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(holds("Round"));
+        EXPECT_TRUE(holds("Cap"));
+        EXPECT_EQ(keyOf(head->_avaratParts[0].imageOfUi.Get()), (ImageHelpers::LayerKey{"Body-Default"}));
+    };
+    int heads = 0;
+    for (const auto& ref : chat->_listView->activeCellViews()) {
+        auto* cell = dynamic_cast<ChatMessageView*>(ref.Get());
+        ASSERT_TRUE(cell);
+        if (cell->cellIdentifier == "PrivateCHat-OTHERMESSAGES") {
+            SCOPED_TRACE("text");
+            checkHead(cell->PrivateBubbles[1]->HeadPicture());
+            ++heads;
+        }
+        if (cell->cellIdentifier == "PrivateCHat-OTHERICON") {
+            SCOPED_TRACE("emoji");
+            auto* node = cell->OtherIcon->_nodeFactory->Instance();
+            checkHead(node ? node->GetComponent<AvatarProfileTopView>() : nullptr);
+            ++heads;
+        }
+    }
+    EXPECT_EQ(heads, 2);
 }
 
 TEST_F(PrivateChatTest, SendsTextAndEmojiFollowsTheFriendAndClearsTheUnreadMarkOnClose) {
