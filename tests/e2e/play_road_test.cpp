@@ -182,9 +182,7 @@ protected:
                 return window && Tappable(window->_buttonClose);
             },
             name));
-        // Once it has stood a moment: a window closed in its first tenth of a second can leave its loading
-        // veil behind.
-        client->Frames(30);
+        client->Frames(30);  // once it has stood a moment
         client->Tap(*Showing<View>(Scene())->_buttonClose);
         ASSERT_TRUE(Reach([&] { return !Showing<View>(Scene()); }, name + " closed"));
     }
