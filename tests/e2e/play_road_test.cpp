@@ -22,6 +22,7 @@
 #include "homes/WorldBannerItemListView.h"
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
+#include "social/ChatManagerView.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/account/SubPageNewsWebviewView.h"
@@ -283,21 +284,29 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
         world->CameraForPlayMode->WorldToScreenPoint(world->UserCharacterController->transform()->position());
     client->Press({ClientDriver::Width * 0.75f, avatar.y});
     client->Frames(3);
-    SocketHandler::Instance()->SendChatMessage("hello from the first player");
-    // The walk comes on the stack's movement ticks, the chat line at once: read both as they come.
+    // The walk comes on the stack's movement ticks.
     bool walked = false;
-    std::optional<Response::Chat> said;
-    for (auto answer = other.Next(); answer && !(walked && said); answer = other.Next()) {
+    for (auto answer = other.Next(); answer && !walked; answer = other.Next()) {
         if (answer->has_avatar_state_update())
             for (const auto& state : answer->avatar_state_update().avatar_states())
                 walked = walked || (state.user_id() == me && state.walking() == ::Direction::RIGHT);
-        if (answer->has_chat() && answer->chat().user_id() == me) said = answer->chat();
     }
     EXPECT_TRUE(walked) << "the second player did not see the first walk";
-    ASSERT_TRUE(said) << "the second player got no chat line";
-    EXPECT_EQ(said->message(), "hello from the first player");
     client->Release();
     client->Frames(5);
+
+    // A line typed into the chat panel and sent with its button reaches the other player.
+    ASSERT_TRUE(Reach([&] { return world->ChatManagerView && Tappable(world->ChatManagerView->ButtonSend); },
+                      "the chat panel"));
+    client->Tap(*world->ChatManagerView->MessageInput);
+    world->ChatManagerView->MessageInput->SetText("hello from the first player");
+    client->Tap(*world->ChatManagerView->ButtonSend);
+    std::optional<Response::Chat> said;
+    for (auto answer = other.NextOf(Response::kChat); answer && !said; answer = other.NextOf(Response::kChat)) {
+        if (answer->chat().user_id() == me) said = answer->chat();
+    }
+    ASSERT_TRUE(said) << "the second player got no chat line";
+    EXPECT_EQ(said->message(), "hello from the first player");
 }
 
 }  // namespace
