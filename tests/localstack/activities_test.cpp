@@ -254,6 +254,12 @@ TEST_F(Activities, SalesPayAndHarvestsGiveAPieceMarkedFirstByTheLogCount) {
         EXPECT_TRUE(Find(picked, Response::kPotRemove));
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2}));
+    // The plant book lists the carrot with both harvests; the sale counts for nothing there.
+    auto book = Ask([](Request& r) { r.mutable_log_book(); });
+    ASSERT_EQ(book.size(), 1u);
+    ASSERT_EQ(book[0].log_book().plants_size(), 1);
+    EXPECT_EQ(book[0].log_book().plants(0).plant_name(), "Carrot");
+    EXPECT_EQ(book[0].log_book().plants(0).plant_log_count(), 2);
     // Selling an emptied pot or a dead plant fails.
     for (int32_t index : {kMysteryPot, kDeadPot}) {
         auto said = Ask([index](Request& r) {
@@ -359,6 +365,12 @@ TEST_F(Activities, TheFishingCycleBitesReelsRestsAndComesBack) {
         EXPECT_EQ(back[0].fish_cast_update().fish_cast().fish_cast_state(), FishCast::NEW);
     }
     EXPECT_EQ(outcomes.size(), 2u) << "eight casts never both won and lost";
+    // The fish book holds each fish caught with its count.
+    auto book = Ask([](Request& r) { r.mutable_log_book(); });
+    ASSERT_EQ(book.size(), 1u);
+    std::map<uint64_t, int32_t> listed;
+    for (const auto& fish : book[0].log_book().fishes()) listed[fish.fish_id()] = fish.fish_log_count();
+    EXPECT_EQ(listed, caught);
 }
 
 TEST_F(Activities, AReelBeforeTheBiteLosesAndTheRestIsRushedForCash) {

@@ -1084,6 +1084,7 @@ void Lobby::EmptyList(ConnectionId from, const Request& request, Out& out) {
     Response response;
     if (request.has_log_book()) {
         response.mutable_log_book()->set_user_id(_sessions.at(from).userId);
+        FillLogBook(_sessions.at(from).userId, *response.mutable_log_book());
     } else if (request.has_craft_log()) {
         response.mutable_craft_log();
     } else {

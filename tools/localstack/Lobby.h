@@ -285,7 +285,7 @@ private:
     // The greenhouse pots and the fishing cycle, kept for this run, by user id (LobbyActivities.cpp).
     struct Garden {
         std::map<int32_t, Pot> pots;            // the planted pots by index; an empty pot is absent
-        std::map<uint64_t, int32_t> harvests;   // by plant id
+        std::map<uint64_t, Plant> harvests;     // by plant id, with its count
         double minuteIn = 60;                   // to the next minute of growth
         int32_t minutes = 0;                    // minutes grown, which bring a pest now and then
     };
@@ -313,6 +313,8 @@ private:
     void FishReel(ConnectionId from, Session& session, Out& out);
     void FishCastRush(ConnectionId from, Session& session, Out& out);
     void TickActivities(double seconds, Out& out);
+    // The fish and plants the player has caught and harvested, with their counts, for the log books.
+    void FillLogBook(uint64_t userId, Response::LogBook& book);
     int32_t PotCount() const;
     uint64_t NextActivityRandom();
     std::map<uint64_t, Garden> _gardens;

@@ -311,9 +311,14 @@ void Lobby::PotHarvest(ConnectionId from, Session& session, const Request::PotHa
         answer->set_grow_coin_reward(price);
         answer->set_user_coin(player.account.coin);
         auto known = garden.harvests.find(picked.plant().plant_id());
-        picked.mutable_plant()->set_plant_log_count(known == garden.harvests.end() ? 0 : known->second);
+        picked.mutable_plant()->set_plant_log_count(known == garden.harvests.end() ? 0
+                                                                                   : known->second.plant_log_count());
     } else {
-        const int32_t count = ++garden.harvests[picked.plant().plant_id()];
+        Plant& logged = garden.harvests[picked.plant().plant_id()];
+        const int32_t count = logged.plant_log_count() + 1;
+        logged = picked.plant();
+        logged.clear_plant_end_date_time();
+        logged.set_plant_log_count(count);
         picked.mutable_plant()->set_plant_log_count(count);
         const uint64_t furniId = alien ? kOtherHarvestFurni : kCommonHarvestFurni;
         if (auto kind = _world.furni.find(furniId); kind != _world.furni.end()) {
@@ -447,6 +452,22 @@ void Lobby::FishCastRush(ConnectionId from, Session& session, Out& out) {
     }
     *answer->mutable_fish_cast() = angler.cast;
     out.push_back({from, std::move(response)});
+}
+
+void Lobby::FillLogBook(uint64_t userId, Response::LogBook& book) {
+    const Angler& angler = AnglerOf(userId);
+    for (const auto& entry : kFishes) {
+        auto caught = angler.catches.find(entry.id);
+        if (caught == angler.catches.end()) continue;
+        Fish* fish = book.add_fishes();
+        fish->set_fish_id(entry.id);
+        fish->set_fish_name(entry.name);
+        fish->set_fish_path(entry.path);
+        fish->set_fish_category(entry.category);
+        fish->set_fish_log_count(caught->second);
+    }
+    if (auto garden = _gardens.find(userId); garden != _gardens.end())
+        for (const auto& [id, plant] : garden->second.harvests) *book.add_plants() = plant;
 }
 
 void Lobby::TickActivities(double seconds, Out& out) {
