@@ -25,11 +25,16 @@ constexpr int32_t kEmptyPot = 4;
 constexpr int32_t kDeadPot = 2;
 constexpr int32_t kMysteryPot = 3;
 
-World ShippedWorld(int32_t coin = -1, int32_t cash = -1) {
+World ShippedWorld(int32_t coin = -1, int32_t cash = -1, bool rareFirstPot = false) {
     std::ifstream file(QM_LOCALSTACK_WORLD);
     nlohmann::json root = nlohmann::json::parse(file);
     if (coin >= 0) root["starter"]["coin"] = coin;
     if (cash >= 0) root["starter"]["cash"] = cash;
+    if (rareFirstPot) {
+        auto& pot = root["home"]["pots"][0];
+        pot["coinReward"] = 150;
+        pot["plant"]["category"] = "RARE";
+    }
     return World::FromJsonText(root.dump());
 }
 
@@ -269,6 +274,24 @@ TEST_F(Activities, SalesPayAndHarvestsGiveAPieceMarkedFirstByTheLogCount) {
         ASSERT_EQ(said.size(), 1u);
         EXPECT_FALSE(said[0].pot_harvest().success());
     }
+}
+
+class RareActivities : public Activities {
+protected:
+    RareActivities() : Activities(ShippedWorld(-1, -1, true)) {}
+};
+
+TEST_F(RareActivities, ARarePlantSellsForDouble) {
+    const Response login = SignIn();
+    auto sold = Ask([](Request& r) {
+        r.mutable_pot_harvest()->set_pot_index(0);
+        r.mutable_pot_harvest()->set_sell(true);
+    });
+    const Response* sale = Find(sold, Response::kPotHarvest);
+    ASSERT_TRUE(sale);
+    EXPECT_TRUE(sale->pot_harvest().success());
+    EXPECT_EQ(sale->pot_harvest().grow_coin_reward(), 150);
+    EXPECT_EQ(sale->pot_harvest().user_coin(), login.login().user_coin() + 300);
 }
 
 TEST_F(Activities, ADeadPlantIsClearedOnce) {
