@@ -324,7 +324,7 @@ void BaitRowItemView::DisableView(uint64_t baitId) {
 // ---- bait window
 
 void SubPageFishingBuyBaitView::Build() {
-    auto window = Kit::Window(*this, 640, 820).Title(F.baitTitle);
+    auto window = Kit::Window(*this, 640, 600).Title(F.baitTitle);
     auto body = window.Body();
     for (int i = 0; i < RowCount; ++i) {
         auto cell = Kit::ListCell(body, "BaitRow" + std::to_string(i)).Prefer(-1, 110);

@@ -410,3 +410,15 @@ TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
 TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
 }
+
+// The greenhouse from the title page: the stand-in's pots (growing, dead, a mystery plant) and the seed window.
+TEST(AutoplayRoadTest, TheGreenhouseAndAPotWindowArePhotographed) {
+    PlayAndCheckPictures("planting.play", {"planting-greenhouse.png", "planting-seeds.png"});
+}
+
+// The fisherman in the park from the title page: his bait window, the wait, the bite, the catch and his rest.
+TEST(AutoplayRoadTest, TheFishingCycleIsPhotographed) {
+    PlayAndCheckPictures("fishing.play",
+                         {"fishing-bait.png", "fishing-waiting.png", "fishing-reel.png", "fishing-result.png",
+                          "fishing-idle.png"});
+}

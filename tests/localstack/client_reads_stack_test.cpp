@@ -192,7 +192,8 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     ASSERT_TRUE(combat.CombatData);
     EXPECT_EQ(combat.CombatData->CurrentHp, 95);
 
-    // The own home: a greenhouse with its crafting levels and two planted pots.
+    // The own home: a greenhouse with its crafting levels and four planted pots (two growing, a dead one and
+    // a mystery plant).
     ASSERT_TRUE(client.Join(RoomKey::HOME, login->login().home_id()));
     const auto setting = HomeFactory::ToHomeSetting(*client.NextOf(Response::kHomeSetting));
     EXPECT_EQ(setting.ErrorType(), ErrorType::None);
@@ -203,7 +204,7 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     const auto pots = client.NextOf(Response::kPotAdd);
     ASSERT_TRUE(pots);
     const auto potModels = PlantingFactory::ToListPotAdd(pots->pot_add().pots());
-    ASSERT_EQ(potModels.size(), 2u);
+    ASSERT_EQ(potModels.size(), 4u);
     for (const auto& pot : potModels) ASSERT_TRUE(pot);
     EXPECT_EQ(stack.Stop(), 0);
 }

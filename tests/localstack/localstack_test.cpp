@@ -342,8 +342,8 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
         "another unknown kind", [](Request& r) { r.mutable_create_avatar()->set_user_name("x"); },
         Response::kCreateAvatar, UNEXPECTED);
     add(
-        "error-only answer", [](Request& r) { r.mutable_fish_bait_buy()->set_bait_id(1); },
-        Response::kFishBaitBuy, UNEXPECTED);
+        "crafting purchase", [](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(201); },
+        Response::kCraftLevelBuy, UNEXPECTED);
     add(
         "unknown room", [](Request& r) { r.mutable_join_room()->mutable_room_key()->set_id(99); },
         Response::kJoinRoom, ROOM_NOT_FOUND);

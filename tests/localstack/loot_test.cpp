@@ -84,7 +84,8 @@ TEST_F(LocalLoot, PickupsAreAnsweredByKind) {
         EXPECT_EQ(paid->mob_loot_coin().user_coin(), coins + 5 * i);
     }
 
-    for (int32_t expected : {1, 2}) {
+    // Every greenhouse starts with three doses; each treasure adds one.
+    for (int32_t expected : {4, 5}) {
         Request treasure;
         treasure.mutable_mob_treasure()->set_treasure_id(901);
         client->Send(treasure);

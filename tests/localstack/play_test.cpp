@@ -290,7 +290,7 @@ TEST_F(LocalPlay, HomeIsAGreenhouseOthersCanFavour) {
         EXPECT_EQ(pot.craft_level_effect(), 6.0);
         const auto pots = client->NextOf(Response::kPotAdd);
         ASSERT_TRUE(pots);
-        ASSERT_EQ(pots->pot_add().pots_size(), 2);
+        ASSERT_EQ(pots->pot_add().pots_size(), 4);
         for (const auto& planted : pots->pot_add().pots()) EXPECT_TRUE(planted.has_plant());
         ASSERT_TRUE(client->NextOf(Response::kRoomFurniAdd));
     }

@@ -31,12 +31,12 @@ TEST(LocalStackWorld, ShippedWorldHasWhatTheClientRoadNeeds) {
     EXPECT_EQ(world.rooms.at(3).monsters.size(), 2u);
     EXPECT_EQ(world.combat.drops.coin.loot_id(), 315u);
     EXPECT_EQ(world.combat.drops.treasure.treasure_type(), Treasure::FERTILIZER);
-    // The home is a greenhouse whose pot rack gives six pots, two of them planted.
+    // The home is a greenhouse whose pot rack gives six pots, four of them planted.
     EXPECT_EQ(world.home.houseType, CreateHome::PLANT);
     ASSERT_EQ(world.home.craftLevels.size(), 3u);
     EXPECT_EQ(world.home.craftLevels[0].craft().craft_effect_type(), Craft::PLANT_POT);
     EXPECT_EQ(world.home.craftLevels[0].craft_level_effect(), 6.0);
-    EXPECT_EQ(world.home.pots.size(), 2u);
+    EXPECT_EQ(world.home.pots.size(), 4u);
     bool greenhouseDoor = false;
     for (const auto& [id, furni] : world.furni)
         greenhouseDoor |= furni.furni_action() == Furni::GREENHOUSE && !furni.furni_states().empty();

@@ -149,6 +149,7 @@ std::vector<Outgoing> Lobby::Tick(double seconds) {
     TickIdleCoins(elapsed, out);
     for (auto& [ref, room] : _rooms) TickRoom(room, elapsed, out);
     TickFallen(elapsed, out);
+    TickActivities(elapsed, out);
     return out;
 }
 
@@ -312,6 +313,36 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kFbCoinBatch:
             FbCoinBatch(from, out);
             break;
+        case Request::kPotSeedCoin:
+            PotSeedCoin(from, out);
+            break;
+        case Request::kPotSeedBuy:
+            PotSeedBuy(from, session, request.pot_seed_buy().pot_index(), out);
+            break;
+        case Request::kPotWater:
+            PotWater(from, session, request.pot_water().pot_index(), out);
+            break;
+        case Request::kPotPest:
+            PotPest(from, session, request.pot_pest().pot_index(), out);
+            break;
+        case Request::kPotFertilizer:
+            PotFertilizer(from, session, request.pot_fertilizer().pot_index(), out);
+            break;
+        case Request::kPotHarvest:
+            PotHarvest(from, session, request.pot_harvest(), out);
+            break;
+        case Request::kPotRemoveDead:
+            PotRemoveDead(from, session, request.pot_remove_dead().pot_index(), out);
+            break;
+        case Request::kFishBaitBuy:
+            FishBaitBuy(from, session, request.fish_bait_buy().bait_id(), out);
+            break;
+        case Request::kFishReel:
+            FishReel(from, session, out);
+            break;
+        case Request::kFishCastRush:
+            FishCastRush(from, session, out);
+            break;
         default:
             Refuse(from, request, out);
             break;
@@ -401,6 +432,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     if (_world.quest.log.quest().quest_id() != 0) *answer->mutable_quest_log() = QuestOf(player);
     *answer->mutable_fish_cast() = _world.quest.cast;
     answer->mutable_fish_cast()->mutable_fish_cast_date_time()->set_seconds(NowSeconds());
+    ActivityLoginValues(player, *answer);
     for (const auto& gift : _world.gifts) {
         if (player.claimedGifts.contains(gift.id)) continue;
         auto* lying = answer->add_gifts();
@@ -428,6 +460,7 @@ Lobby::Player& Lobby::Take(const Account& account) {
     if (!_rooms.contains({RoomKey::HOME, account.homeId})) MakeHome(player);
     // The one home is a greenhouse house: the tutorial's greenhouse and the home are the same room.
     player.user.set_plant_home_id(account.homeId);
+    GardenOf(player);
     return player;
 }
 
@@ -1054,6 +1087,7 @@ void Lobby::EmptyList(ConnectionId from, const Request& request, Out& out) {
     Response response;
     if (request.has_log_book()) {
         response.mutable_log_book()->set_user_id(_sessions.at(from).userId);
+        FillLogBook(_sessions.at(from).userId, *response.mutable_log_book());
     } else if (request.has_craft_log()) {
         response.mutable_craft_log();
     } else {
@@ -1089,18 +1123,7 @@ void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
             *levels.mutable_craft_level_plant()->add_craft_levels() = level;
         out.push_back({from, std::move(levels)});
     }
-    if (!home.pots.empty()) {
-        Response pots;
-        for (const auto& pot : home.pots) {
-            Pot* added = pots.mutable_pot_add()->add_pots();
-            *added = pot;
-            TutorialPot(owner->second, *added);
-            if (added->has_plant())
-                added->mutable_plant()->mutable_plant_end_date_time()->set_seconds(
-                    NowSeconds() + int64_t{pot.pot_minute_left()} * 60);
-        }
-        out.push_back({from, std::move(pots)});
-    }
+    GreenhouseJoin(from, owner->second, out);
 }
 
 void Lobby::SpawnMob(LiveRoom& room, size_t spawn) {

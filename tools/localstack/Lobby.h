@@ -287,6 +287,45 @@ private:
     // Filled with the starter's pieces and a few more at the first ask; kept for this run, by user id.
     std::map<uint64_t, WardrobePiece>& Wardrobe(const Player& player);
     std::map<uint64_t, std::map<uint64_t, WardrobePiece>> _wardrobes;
+
+    // The greenhouse pots and the fishing cycle, kept for this run, by user id (LobbyActivities.cpp).
+    struct Garden {
+        std::map<int32_t, Pot> pots;            // the planted pots by index; an empty pot is absent
+        std::map<uint64_t, Plant> harvests;     // by plant id, with its count
+        double minuteIn = 60;                   // to the next minute of growth
+        int32_t minutes = 0;                    // minutes grown, which bring a pest now and then
+    };
+    struct Angler {
+        FishCast cast;
+        double biteIn = 0;    // while ONGOING and not yet biting: the REEL push comes then
+        bool biting = false;  // REEL pushed, the reel is awaited
+        double restIn = 0;    // while END: the NEW push comes then
+        std::map<uint64_t, int32_t> catches;  // by fish id
+        int32_t fishCount = 0;
+    };
+    Garden& GardenOf(const Player& player);
+    Angler& AnglerOf(uint64_t userId);
+    void ActivityLoginValues(Player& player, Response::Login& answer);
+    // The owner's pots and doses, as the greenhouse's join brings them.
+    void GreenhouseJoin(ConnectionId from, const Player& owner, Out& out) const;
+    void PotSeedCoin(ConnectionId from, Out& out);
+    void PotSeedBuy(ConnectionId from, Session& session, int32_t index, Out& out);
+    void PotWater(ConnectionId from, Session& session, int32_t index, Out& out);
+    void PotPest(ConnectionId from, Session& session, int32_t index, Out& out);
+    void PotFertilizer(ConnectionId from, Session& session, int32_t index, Out& out);
+    void PotHarvest(ConnectionId from, Session& session, const Request::PotHarvest& harvest, Out& out);
+    void PotRemoveDead(ConnectionId from, Session& session, int32_t index, Out& out);
+    void FishBaitBuy(ConnectionId from, Session& session, uint64_t baitId, Out& out);
+    void FishReel(ConnectionId from, Session& session, Out& out);
+    void FishCastRush(ConnectionId from, Session& session, Out& out);
+    void TickActivities(double seconds, Out& out);
+    // The fish and plants the player has caught and harvested, with their counts, for the log books.
+    void FillLogBook(uint64_t userId, Response::LogBook& book);
+    int32_t PotCount() const;
+    uint64_t NextActivityRandom();
+    std::map<uint64_t, Garden> _gardens;
+    std::map<uint64_t, Angler> _anglers;
+    uint64_t _activityRandom = 0x41D0F15Eull;
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports
