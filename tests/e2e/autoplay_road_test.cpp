@@ -403,7 +403,8 @@ TEST(AutoplayRoadTest, TheNavigatorsTabsArePhotographed) {
 
 // The friend list, opened from the chat panel, on its friends, requests and social tabs, and a friend's profile.
 TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
-    PlayAndCheckPictures("friends.play", {"friends.png", "friends-requests.png", "friends-social.png", "friends-profile.png"});
+    PlayAndCheckPictures("friends.play",
+                         {"friends.png", "friends-requests.png", "friends-social.png", "friends-profile.png"});
 }
 
 // The wardrobe, reached from the title page through the game menu, on the whole bag and on its hats.
