@@ -319,6 +319,11 @@ void SubPageFishingConsumeShopView::Build() {
     buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
 }
 
+void SubPageFishingConsumeShopView::OnDestroy() {
+    _bindings.Dispose();
+    InstantWindow::OnDestroy();
+}
+
 CurrencyView* SubPageFishingConsumeShopView::CounterOn(engine::Ref<engine::GameObject>& holder,
                                                        engine::Ref<CurrencyView>& counter) {
     if (!counter && holder) {

@@ -165,6 +165,7 @@ public:
 
 protected:
     void Build() override;
+    void OnDestroy() override;
 
 private:
     CurrencyView* CounterOn(engine::Ref<engine::GameObject>& holder, engine::Ref<CurrencyView>& counter);

@@ -209,6 +209,13 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
                       .gameObject();
 }
 
+void SubPageTutorialPlantingHarvestDetailView::OnDestroy() {
+    tweenWatering.Dispose();
+    tweenSprayPest.Dispose();
+    _presses.Dispose();
+    TutorialPotWindow::OnDestroy();
+}
+
 void SubPageTutorialPlantingHarvestDetailView::Bind() {
     PaintLevel();
     SetShown(minLevelText, level != 1);

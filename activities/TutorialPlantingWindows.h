@@ -103,6 +103,7 @@ public:
 
 protected:
     void Build() override;
+    void OnDestroy() override;
     engine::Routine StepRoutine() override;
     void OnGrown() override;
     void ApplyGrowth() override;

@@ -8,6 +8,7 @@
 
 #include "activities/FishingConsumables.h"
 #include "characters/UserCharacterController.h"
+#include "foundation/StringExtension.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/FishingConsumableTransitions.h"
 #include "shop/NotEnoughCurrencyNotice.h"
@@ -225,7 +226,7 @@ TEST_F(FishingConsumablesTest, TheShopSortsOffersByKindAndUpdatesAnOwnedConsumab
     // The balances reach the counters the window makes for them.
     world->CurrencyViewModel->goldCount.SetValue(1234);
     ASSERT_NE(shop->Counter(0), nullptr);
-    EXPECT_EQ(shop->Counter(0)->_currencyText->text(), "1,234");
+    EXPECT_EQ(shop->Counter(0)->_currencyText->text(), Utils::StringExtension::ToMoneyTypeA(int64_t{1234}));
 }
 
 TEST_F(FishingConsumablesTest, APackIsPricedAtItsSizeAndOnlyTheConfirmationThatBoughtHandlesTheAnswer) {

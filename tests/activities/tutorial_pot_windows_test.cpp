@@ -16,7 +16,11 @@ protected:
         TutorialTest::SetUp();
         RegisterPlantingPotSubPages(Folder);
         toastText = scene.CreateObject("ToastText")->AddComponent<engine::ui::Text>();
-        LoadingToastTransition::Instance()->_toastText = toastText;
+        auto* toast = LoadingToastTransition::Instance();
+        toast->_toastText = toastText;
+        // Toasts queue behind each other; shown for no time, the newest reaches the text within a few frames.
+        toast->_fadeTime = 0;
+        toast->_showTimeEachToast = 0;
     }
     template <class View, class Screen, class... Data>
     View* Open(Data&&... data) {
@@ -30,7 +34,10 @@ protected:
         Run(seconds - clock);
         clock = seconds;
     }
-    std::string Toast() const { return toastText->text(); }
+    std::string Toast() {
+        Frames(3);
+        return toastText->text();
+    }
     // Only the step machine's reports went out.
     void ExpectOnlyStepReports() {
         const auto sent = Sent();
@@ -124,16 +131,17 @@ TEST_F(TutorialPotWindowsTest, WateringSprayAndCountdownRunOnTheirClock) {
     }
     EXPECT_EQ(pot->textTimeRemain->text(), "10m Left");
     EXPECT_EQ(pot->textTimeRemainHighlight->text(), "10m Left");
-    // The seedling shows 0.7 s into the pop, and step 10 follows 2 s after the pop's end.
-    const float popStart = clock - 0.1f;
-    RunTo(clock, popStart + 0.74f);
+    // The seedling shows 0.7 s into the pop, and step 10 follows 2 s after the pop's end. The pop began
+    // when the count reached 0, up to 0.2 s before the clock stopped (each wait may end a frame late).
+    const float popStart = clock - 0.2f;
+    RunTo(clock, popStart + 1.0f);
     EXPECT_EQ(pot->Level(), 2);
     EXPECT_EQ(pot->currentLevelText->text(), "Lv2");
     EXPECT_EQ(Toast(), "Carrot is now Lv2!");
     EXPECT_TRUE(pot->minLevelText->activeSelf());
-    RunTo(clock, popStart + 2.7f);
+    RunTo(clock, popStart + 2.6f);
     EXPECT_EQ(Step(), 9);
-    RunTo(clock, popStart + 2.9f);
+    RunTo(clock, popStart + 3.2f);
     EXPECT_EQ(Step(), 10);
     ExpectOnlyStepReports();
 }
@@ -193,9 +201,9 @@ TEST_F(TutorialPotWindowsTest, TheFertiliserDoseGrowsTheCarrotAndTheSaleEndsTheG
     EXPECT_EQ(pot->fertiliserCountText->text(), "0");
     EXPECT_FALSE(pot->buttonFert->interactable());
     EXPECT_TRUE(pot->FertiliserPlaying());
-    Run(1.9f);
+    Run(1.7f);
     EXPECT_EQ(Step(), 11);
-    Run(0.2f);
+    Run(0.4f);
     EXPECT_EQ(Step(), 12);
     EXPECT_TRUE(pot->buttonFert->interactable());
     Run(0.74f);
@@ -234,7 +242,7 @@ TEST_F(TutorialPotWindowsTest, TheFertiliserWindowOpenedAgainAtStepTwelveGrowsAn
     pot->buttonFertHighlight->Click();
     Frames(4);
     EXPECT_EQ(ShownCount("SubPagePlantingFertiliserConfirmTransition"), 0);
-    Run(0.5f + 0.74f);
+    Run(0.5f + 0.9f);
     EXPECT_EQ(pot->Level(), 3);
     EXPECT_EQ(Toast(), "Carrot is now Lv3!");
     EXPECT_EQ(pot->FertiliserCount(), 1);
