@@ -170,15 +170,15 @@ void FishingConsumablesBagSlotView::UpdateUI(FishingConsumablePtr viewModel) {
 // ---- slot window
 
 void SubPageFishingConsumeSlotSelectView::Build() {
-    auto window = Kit::Window(*this, 980, 520).Title(C.slotTitle);
+    auto window = Kit::Window(*this, 680, 520).Title(C.slotTitle);
     auto body = window.Body();
     auto slots = ui::Row(body, "Slots").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter)
-                     .Prefer(900, 300);
+                     .Prefer(600, 300);
     for (int i = 0; i < SlotCount; ++i) {
         auto cell = ui::Column(slots, "Slot" + std::to_string(i)).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter)
-                        .Prefer(200, 290);
+                        .Prefer(135, 290);
         auto* slot = cell.gameObject()->AddComponent<FishingConsumablesBagSlotView>();
-        auto face = ui::Panel(cell, "Face").Fill(Kit::Theme::Field).Prefer(180, 200);
+        auto face = ui::Panel(cell, "Face").Fill(Kit::Theme::Field).Prefer(130, 200);
         slot->hoverToggle = ui::Picture(face, "HoverToggle").Anchor(ui::Fill).Inset(-3).Colour(Kit::Theme::SelectedMark)
                                 .Decor()
                                 .Shown(false)
@@ -186,23 +186,23 @@ void SubPageFishingConsumeSlotSelectView::Build() {
         auto lock = ui::Column(face, "LockGroup").Anchor(ui::Fill).Inset(10).Align(engine::ui::TextAnchor::MiddleCenter);
         slot->lockGroup = lock.gameObject();
         slot->textLock = ui::Text(lock, "TextLock").Wrap(true).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted)
-                             .Prefer(160, 120)
+                             .Prefer(120, 120)
                              .component();
         auto empty = ui::Column(face, "EmptyGroup").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleCenter);
         slot->emptyGroup = empty.gameObject();
         ui::Text(empty, "TextEmpty").Value(C.slotEmpty).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted)
-            .Prefer(160, 40);
+            .Prefer(120, 40);
         auto filled = ui::Column(face, "FilledGroup").Anchor(ui::Fill).Spacing(4).Align(engine::ui::TextAnchor::MiddleCenter)
                           .Shown(false);
         slot->filledGroup = filled.gameObject();
-        slot->imageIcon = ui::Picture(filled, "ImageIcon").Preserve().Prefer(90, 90).Decor().component();
-        slot->textName = ui::Text(filled, "TextName").Size(Kit::Theme::SmallSize).Prefer(170, 32).component();
+        slot->imageIcon = ui::Picture(filled, "ImageIcon").Preserve().Prefer(80, 80).Decor().component();
+        slot->textName = ui::Text(filled, "TextName").Size(Kit::Theme::SmallSize).Prefer(120, 32).component();
         slot->textCount = ui::Text(filled, "TextCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent)
-                              .Prefer(170, 32)
+                              .Prefer(120, 32)
                               .component();
-        slot->buttonSelectFromBag = Kit::Primary(cell, "ButtonSelectFromBag").Size(170, 60).Label(C.selectFromBag)
+        slot->buttonSelectFromBag = Kit::Primary(cell, "ButtonSelectFromBag").Size(130, 56).Label(C.selectFromBag)
                                         .OnClick(slot, &FishingConsumablesBagSlotView::ShowSelectFishingConsumableWindow);
-        slot->buttonRemove = Kit::Secondary(cell, "ButtonRemove").Size(170, 60).Label(C.remove)
+        slot->buttonRemove = Kit::Secondary(cell, "ButtonRemove").Size(130, 56).Label(C.remove)
                                  .OnClick(slot, &FishingConsumablesBagSlotView::OnRemove);
         slot->buttonRemove->gameObject()->SetActive(false);
         listBagSlotViews[static_cast<size_t>(i)] = slot;
