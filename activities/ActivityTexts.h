@@ -151,3 +151,51 @@ struct ActivityTextTable {
 };
 
 inline const ActivityTextTable ActivityTexts{};
+
+// The fishing consumables' windows: slots, shop, confirmation and the sea slots.
+struct ConsumableTextTable {
+    const char* slotTitle = "FISHING CONSUMABLES";
+    const char* slotEmpty = "Empty slot";
+    const char* selectFromBag = "SELECT";
+    const char* remove = "REMOVE";
+    const char* goFishing = "GO FISHING";
+    const char* shopTitle = "CONSUMABLES SHOP";
+    const char* loading = "Loading ...";
+    const char* buyFor = "Buy {0} for ";
+    const char* equip = "Equip {0}";
+    const char* requirement = "Requires {0} Lv {1}";
+    const char* confirmTitle = "BUY CONSUMABLE";
+    const char* confirm =
+        "Are you sure you want to buy <color=\"#FF99FF\">{0}</color> by <color=\"yellow\">{1}</color> coin";
+    const char* yes = "YES";
+    const char* placeholder = "Tap to add";
+    const char* detailTitle = "CONSUMABLE";
+    const char* bagTitle = "YOUR CONSUMABLES";
+};
+
+inline const ConsumableTextTable ConsumableTexts{};
+
+// The greenhouse tutorial's scripted pot windows.
+struct TutorialPlantingTextTable {
+    const char* seedTitle = "BUY SEED";
+    const char* seedBody = "Plant a seed in this pot.";
+    const char* buy = "BUY";
+    const char* tooYoung = "You can only harvest or sell from level 3 onwards";
+    const char* tryLater = "Please try again later!";
+    const char* secondsLeft = "{0}s Left";
+    const char* tenMinutesLeft = "10m Left";
+    const char* plantName = "Carrot";
+    const char* seedling = "Seed_02";
+    const char* carrot = "Carrot_01";
+    const char* levelTwo = "Carrot is now Lv2!";
+    const char* levelThree = "Carrot is now Lv3!";
+    const char* sellTitle = "SELL FOR COINS";
+    const char* sellDetail = "Are you sure you want to sell {0} <color=#FF72A4>{1}</color>for {2} coins?";
+    const char* confirm = "CONFIRM";
+    const char* fertiliserCount = "{0}";
+    const char* tapHere = "TAP HERE";
+    const char* holdHere = "HOLD HERE";
+    const char* wait = "WAIT";
+};
+
+inline const TutorialPlantingTextTable TutorialPlantingTexts{};

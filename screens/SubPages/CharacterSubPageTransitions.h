@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "activities/FishingConsumables.h"
 #include "activities/FishingWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
@@ -36,7 +37,10 @@ private:
 };
 
 class SubPageFishingConsumeSlotSelectTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeSlotSelectView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingConsumeSlotSelectView& view) override { view.Bind(); }
+};
 // Bound with the header's current cast as it stands when the window is made, not when it was queued.
 class SubPageFishingIdleFishermanTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFishingIdleFishermanView, ScreenLoad::Clears> {
@@ -57,5 +61,6 @@ class SubPageTutorialQuestDetailTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
 
 // Registers the profile with its window and the rest without a view yet with stand-in windows; the
-// fisherman's own are registered with the fishing windows (RegisterFishingSubPages).
+// fisherman's own and the consumables' slot window are registered with the fishing windows
+// (RegisterFishingSubPages).
 void RegisterCharacterSubPages(std::string_view folder = ScreenFolders::SubPages);

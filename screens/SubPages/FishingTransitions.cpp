@@ -1,6 +1,7 @@
 #include "screens/SubPages/FishingTransitions.h"
 
 #include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/FishingConsumableTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 
 void RegisterFishingSubPages(std::string_view folder) {
@@ -15,4 +16,5 @@ void RegisterFishingSubPages(std::string_view folder) {
     RegisterViewScreen<SubPageFishingNewRewardShowTransition, SubPageFishingNewRewardShowView>(folder, asset);
     RegisterViewScreen<SubPageFishingRewardShowTransition, SubPageFishingRewardShowView>(folder, asset);
     RegisterViewScreen<SubPageFishingCompleteCoinTransition, SubPageFishingCompleteCoinView>(folder, asset);
+    RegisterFishingConsumableSubPages(folder);
 }

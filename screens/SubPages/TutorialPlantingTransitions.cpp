@@ -1,9 +1,14 @@
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 
-#include "engine/core/Scene.h"
+#include "screens/SubPages/TutorialSubPageTransitions.h"
 
 void RegisterTutorialPlantingSubPages(std::string_view folder) {
-    const engine::Template window("TutorialPlantingWindow", [](engine::GameObject&) {});
-    RegisterScreen<SubPageTutorialPlantingHarvestDetailTransition>(folder, {window, 0, false, true});
-    RegisterScreen<SubPageTutorialPlantingBuySeedsTransition>(folder, {window, 0, false, true});
+    const ScreenAsset window{{}, 0, false, true};
+    RegisterViewScreen<SubPageTutorialPlantingHarvestDetailTransition, SubPageTutorialPlantingHarvestDetailView>(
+        folder, window);
+    RegisterViewScreen<SubPageTutorialPlantingBuySeedsTransition, SubPageTutorialPlantingBuySeedsView>(folder, window);
+    RegisterViewScreen<SubPageTutorialPlantingHarvestDetailForFertTransition,
+                       SubPageTutorialPlantingHarvestDetailForFertView>(folder, window);
+    RegisterViewScreen<SubPageTutorialPlantingHarvestConfirmTransition, SubPageTutorialPlantingHarvestConfirmView>(
+        folder, window);
 }

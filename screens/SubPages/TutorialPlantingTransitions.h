@@ -1,22 +1,35 @@
 #pragma once
-// The greenhouse tutorial's two pot windows: the pot detail its fifth step opens, and the seeds of one of
-// the four pots (by its index). Their views come with the planting windows; until then the window is empty.
+// The greenhouse tutorial's pot windows: the seeds of one of the four pots (by its index), the watering
+// pot the fifth step's highlight opens, the fertiliser pot and the sale's confirmation. They simulate the
+// pot and send nothing.
 
 #include <cstdint>
 #include <string_view>
 
+#include "activities/TutorialPlantingWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 
+// Its load leaves the loading flag to the opener.
 class SubPageTutorialPlantingHarvestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailView, ScreenLoad::None> {
+protected:
+    void Bind(SubPageTutorialPlantingHarvestDetailView& view) override { view.Bind(); }
+};
 
 class SubPageTutorialPlantingBuySeedsTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, int32_t> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingBuySeedsView, ScreenLoad::Clears,
+                              int32_t> {
 public:
     using ScreenTransition::Datum;
     int32_t PotIndex() const { return Datum<0>(); }
 };
 
-// Registers both with an empty window.
+class SubPageTutorialPlantingHarvestConfirmTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestConfirmView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialPlantingHarvestConfirmView& view) override { view.Bind(); }
+};
+
+// Registers these and the fertiliser pot (declared with the tutorial's screens) with their views.
 void RegisterTutorialPlantingSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -16,7 +16,6 @@ void RegisterTutorialSubPages(std::string_view folder) {
     RegisterStandInScreen<SubPageTutorialNavigatorMyHomeInsideHighlightTransition>(
         folder, T.navigatorMyHomeInsideHighlight);
     RegisterStandInScreen<SubPageTutorialNavigatorInsideHighlightTransition>(folder, T.navigatorInsideHighlight);
-    RegisterStandInScreen<SubPageTutorialPlantingHarvestDetailForFertTransition>(folder, T.fertiliserPot);
     RegisterStandInScreen<SubPageTutorialQuestDetailCompleteTransition>(folder, T.questDetailComplete);
     RegisterStandInScreen<SubPageCraftingFurnitureReceiverTokenTransition>(folder, T.tokenReward);
 }

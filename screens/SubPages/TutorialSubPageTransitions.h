@@ -1,10 +1,12 @@
 #pragma once
 // The windows the tutorial's steps open whose views come later: the mayor's lines, the highlights that
-// point at a button of the menu, the navigator or the editor, the fertiliser pot window and the finished
-// quest sheet. Until their views land each shows a titled stand-in window with a close button.
+// point at a button of the menu, the navigator or the editor, and the finished quest sheet. Until their
+// views land each shows a titled stand-in window with a close button. The fertiliser pot window is declared
+// here and has its view.
 
 #include <string_view>
 
+#include "activities/TutorialPlantingWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 
@@ -27,9 +29,13 @@ class SubPageTutorialNavigatorMyHomeInsideHighlightTransition final
 class SubPageTutorialNavigatorInsideHighlightTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
 
-// Its load leaves the loading flag to the opener.
+// Its load leaves the loading flag to the opener; registered with the tutorial's other pot windows
+// (RegisterTutorialPlantingSubPages).
 class SubPageTutorialPlantingHarvestDetailForFertTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::None> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailForFertView, ScreenLoad::None> {
+protected:
+    void Bind(SubPageTutorialPlantingHarvestDetailForFertView& view) override { view.Bind(); }
+};
 class SubPageTutorialQuestDetailCompleteTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
 

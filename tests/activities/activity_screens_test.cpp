@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/FishingConsumableTransitions.h"
 #include "screens/SubPages/FishingTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
@@ -46,6 +47,11 @@ TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
     ::Fish fish;
     fish.set_fish_log_count(2);
     engine::rx::Subject<engine::rx::Unit> confirm;
+    engine::rx::Subject<FishingConsumablePtr> equip;
+    auto worm = std::make_shared<Domain::Shopping::ConsumeData>(11, "Bait_Worm", "", "Worm", 5,
+                                                                Domain::Shopping::ConsumeTypeEnum::BAIT, nullptr);
+    auto consumeOffer = Domain::Shopping::ShopItemsAvatar(1, std::nullopt, false, 20, false, worm).ToShopConsumeItemViewModel();
+    auto consumable = std::make_shared<FishingConsumablesViewModel>(70, "Bait_Worm", 3, worm, 1);
     const std::pair<const char*, std::function<bool(ActivityScreensTest&)>> rows[] = {
         {"pot detail", Row<SubPagePlantingHarvestDetailTransition, SubPagePlantingHarvestDetailView>(PlantedPot(0, 4))},
         {"seeds", Row<SubPagePlantingBuySeedsTransition, SubPagePlantingBuySeedsView>(int32_t{1})},
@@ -71,6 +77,15 @@ TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
         {"lost", Row<SubPageFishingLoseShowTransition, SubPageFishingLoseShowView>()},
         {"caught", Row<SubPageFishingRewardShowTransition, SubPageFishingRewardShowView>(std::optional(fish))},
         {"new fish", Row<SubPageFishingNewRewardShowTransition, SubPageFishingNewRewardShowView>(std::optional(fish))},
+        {"consumable slots", Row<SubPageFishingConsumeSlotSelectTransition, SubPageFishingConsumeSlotSelectView>()},
+        {"consumables shop", Row<SubPageFishingConsumeShopTransition, SubPageFishingConsumeShopView>(
+                                 std::optional(equip.AsObserver()))},
+        {"consumable purchase", Row<SubPageFishingConsumeShopConfirmTransition, SubPageFishingConsumeShopConfirmView>(
+                                    consumeOffer)},
+        {"sea slot detail",
+         Row<SubPageFishingConsumablesSelectTransition, SubPageFishingConsumablesSelectView>(consumable)},
+        {"consumables bag", Row<SubPageFishingConsumeBagSelectTransition, SubPageFishingConsumeBagSelectView>(
+                                std::make_shared<SubPageFishingConsumeBagSelectViewModel>())},
     };
     for (const auto& [name, open] : rows) {
         SCOPED_TRACE(name);
@@ -88,6 +103,9 @@ TEST_F(ActivityScreensTest, ScreensWhoseDataWereNeverSetShowUnboundAndStillClose
         {"temperature", [] { Windows::Open<SubPagePlantingTemperatureSettingTransition>(); }},
         {"fertiliser or bait", [] { Windows::Open<SubPagePlantingTreasureFerBaitRewardTransition>(); }},
         {"coin payout", [] { Windows::Open<SubPageFishingCompleteCoinTransition>(); }},
+        {"consumables bag", [] { Windows::Open<SubPageFishingConsumeBagSelectTransition>(); }},
+        {"consumables shop", [] { Windows::Open<SubPageFishingConsumeShopTransition>(); }},
+        {"consumable purchase", [] { Windows::Open<SubPageFishingConsumeShopConfirmTransition>(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

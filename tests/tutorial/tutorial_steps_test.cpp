@@ -223,7 +223,8 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
         Set(row.step);
         Run(1.2f);
         const auto sent = Sent();
-        EXPECT_EQ(OfKind(sent, Request::kAnalytics).size(), row.step == 2 ? 2u : 1u);
+        // Step 2 moves on by itself, and the watering pot window moves step 6 on 0.5 s after it starts.
+        EXPECT_EQ(OfKind(sent, Request::kAnalytics).size(), row.step == 2 || row.step == 6 ? 2u : 1u);
         const size_t others = sent.size() - OfKind(sent, Request::kAnalytics).size();
         EXPECT_EQ(others, row.request ? 1u : 0u) << "no request but the step's own";
         if (row.request) {

@@ -1,0 +1,92 @@
+// The trash page of a fishing consumable: the quantity within one and the pieces owned, the coins it brings,
+// a name never marked rare, and the request with the consumable's bag id on the scripted server.
+#include <gtest/gtest.h>
+
+#include "screens/SubPages/FishingConsumableTransitions.h"
+#include "tests/shop/ShopFixture.h"
+
+namespace {
+
+using Domain::Shopping::ConsumeTypeEnum;
+
+class ConsumableTrashTest : public testsupport::ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        RegisterFishingConsumableSubPages(Folder);
+    }
+    static FishingConsumablePtr Worms(int32_t owned, int32_t coins) {
+        auto consume = std::make_shared<Domain::Shopping::ConsumeData>(11, "Bait_Worm", "", "Worm", 5,
+                                                                       ConsumeTypeEnum::BAIT, nullptr);
+        return std::make_shared<FishingConsumablesViewModel>(77, "Bait_Worm", owned, consume, coins);
+    }
+    SubPageTrashingConsumeView* Open(FishingConsumablePtr viewModel) {
+        return OpenView<SubPageTrashingConsumeView, SubPageTrashingConsumeTransition>(std::move(viewModel));
+    }
+    static void Tap(const engine::Ref<QualityButton>& button, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            button->Press();
+            button->Release();
+        }
+    }
+};
+
+TEST_F(ConsumableTrashTest, TheQuantityStaysWithinOneAndThePiecesOwned) {
+    struct Case {
+        int32_t owned;
+        int32_t coins;
+        int plus;
+        int minus;
+        int32_t quantity;
+        std::string coinsShown;
+    };
+    const Case cases[] = {
+        {5, 120, 0, 0, 1, "120"}, {5, 120, 4, 0, 5, "600"},     {5, 120, 5, 0, 5, "600"},
+        {5, 120, 0, 1, 1, "120"}, {5, 1500, 1, 0, 2, "3,000"}, {3, 2000000000, 2, 0, 3, "6,000,000,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coinsShown);
+        auto* page = Open(Worms(c.owned, c.coins));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->_itemNameText->text(), "Worm");
+        EXPECT_EQ(page->_itemCountText->text(), std::to_string(c.owned));
+        EXPECT_EQ(page->IconBackgroundIndex(), 0);
+        Tap(page->_buttonPlus, c.plus);
+        Tap(page->_buttonMinus, c.minus);
+        EXPECT_EQ(page->CurrentAmount(), c.quantity);
+        EXPECT_EQ(page->_textQuality->text(), std::to_string(c.quantity));
+        EXPECT_EQ(page->_itemTotalCoinsText->text(), "Are you sure you want to trash for " + c.coinsShown + " coins?");
+        controller->CloseAllImmediately();
+        Frames(2);
+    }
+}
+
+TEST_F(ConsumableTrashTest, TrashSendsTheConsumablesBagIdAndTheQuantity) {
+    auto worms = Worms(5, 10);
+    auto* page = Open(worms);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->CanTrash());
+    EXPECT_TRUE(page->_buttonTrashing->interactable());
+    // Pieces lost while the page is open: the next plus lowers the quantity to what is left.
+    Tap(page->_buttonPlus, 3);
+    worms->FishingConsumablesQuality.SetValue(2);
+    Tap(page->_buttonPlus);
+    EXPECT_EQ(page->CurrentAmount(), 2);
+    page->_buttonTrashing->Click();
+    auto request = Next();
+    ASSERT_TRUE(request);
+    ASSERT_TRUE(request->has_bag_trash());
+    EXPECT_EQ(request->bag_trash().bag_id(), 77u);
+    EXPECT_EQ(request->bag_trash().bag_qty(), 2);
+}
+
+TEST_F(ConsumableTrashTest, NothingOwnedGivesTheTrashButtonNoAction) {
+    auto* page = Open(Worms(0, 10));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->CanTrash());
+    EXPECT_EQ(page->_itemCountText->text(), "");
+    page->_buttonTrashing->Click();
+    EXPECT_TRUE(NothingSent());
+}
+
+}  // namespace
