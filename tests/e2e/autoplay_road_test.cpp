@@ -410,3 +410,8 @@ TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
 TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
 }
+
+// The log books, reached from the title page through the game menu, on the plant book and the fish book.
+TEST(AutoplayRoadTest, TheLogBooksArePhotographedOnBothTabs) {
+    PlayAndCheckPictures("log-books.play", {"log-books-plants.png", "log-books-fish.png"});
+}

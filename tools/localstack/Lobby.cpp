@@ -249,9 +249,14 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kTutorialComplete:
             TutorialComplete(from, session, request.tutorial_complete(), out);
             break;
-        case Request::kLogBook:
         case Request::kCraftLog:
             EmptyList(from, request, out);
+            break;
+        case Request::kLogBook:
+            LogBook(from, session, out);
+            break;
+        case Request::kLogBookReward:
+            LogBookReward(from, session, request.log_book_reward(), out);
             break;
         case Request::kBagList:
             BagList(from, session, request, out);

@@ -281,6 +281,22 @@ private:
     // Filled with the starter's pieces and a few more at the first ask; kept for this run, by user id.
     std::map<uint64_t, WardrobePiece>& Wardrobe(const Player& player);
     std::map<uint64_t, std::map<uint64_t, WardrobePiece>> _wardrobes;
+
+public:
+    // The log books (LobbyLogBooks.cpp): a catch or a harvest counts towards the player's book.
+    void CountFishCatch(uint64_t userId, uint64_t fishId);
+    void CountPlantHarvest(uint64_t userId, uint64_t plantId);
+
+private:
+    struct LogBookState {
+        std::map<uint64_t, int32_t> fishCounts, plantCounts;  // by fish or plant id
+        std::set<int> fishClaimed, plantClaimed;               // rarity categories
+        int64_t seasonalEnd = 0;                               // seconds since 1970
+    };
+    LogBookState& LogBookOf(uint64_t userId);
+    void LogBook(ConnectionId from, Session& session, Out& out);
+    void LogBookReward(ConnectionId from, Session& session, const Request::LogBookReward& claim, Out& out);
+    std::map<uint64_t, LogBookState> _logBooks;  // by user id
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports
