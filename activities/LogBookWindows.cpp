@@ -115,6 +115,7 @@ PlantBookLogItemView* PlantBookLogItemView::Create(engine::GameObject& parent) {
 
 void PlantBookLogItemView::Bind(const PlantLog& plantLog) {
     if (_countdown.IsRunning()) StopRoutine(_countdown);
+    _ticks = false;
     const auto& plant = plantLog.Plant;
     if (!plant) return;
     BindFace(plant->PlantName, SpriteLoader::Instance().LoadPlantThumbnail(plant->PlantPathByMaxLevel()),
@@ -134,7 +135,12 @@ void PlantBookLogItemView::Bind(const PlantLog& plantLog) {
     _countdownGroup->SetActive(true);
     _remaining = std::max<int64_t>(0, end - Utilities::RuntimeUtils::UnixTimeNowSeconds());
     _textTimer->SetText(ShopTimeLeftText(static_cast<float>(_remaining)));
-    if (static_cast<double>(_remaining) / SecondsADay <= 1) _countdown = StartRoutine(Countdown());
+    _ticks = static_cast<double>(_remaining) / SecondsADay <= 1;
+    if (_ticks && gameObject()->activeInHierarchy()) _countdown = StartRoutine(Countdown());
+}
+
+void PlantBookLogItemView::OnEnable() {
+    if (_ticks && !_countdown.IsRunning()) _countdown = StartRoutine(Countdown());
 }
 
 engine::Routine PlantBookLogItemView::Countdown() {

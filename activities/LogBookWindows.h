@@ -60,10 +60,15 @@ public:
     void Bind(const Domain::Plants::PlantLog& plantLog);
     int64_t Remaining() const { return _remaining; }
 
+protected:
+    // A cell is bound before its window shows: the ticking starts once it is active.
+    void OnEnable() override;
+
 private:
     engine::Routine Countdown();
 
     int64_t _remaining = 0;
+    bool _ticks = false;
     engine::RoutineHandle _countdown;
 };
 

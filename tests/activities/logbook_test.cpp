@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "activities/LogBookWindows.h"
 #include "engine/rx/Subject.h"
 #include "foundation/RuntimeUtils.h"
+#include "foundation/StringExtension.h"
 #include "nlohmann/json.hpp"
 #include "net/Domain/UserProfile/UserProfile.h"
 #include "screens/SubPages/LogBookTransitions.h"
@@ -142,12 +144,16 @@ TEST_F(LogBookTest, EachGroupShowsItsProgressAndWhetherItCanBeClaimed) {
     EXPECT_FLOAT_EQ(view->groups[Group::TrashFish].fillBar->fillAmount(), 0.6f);
     EXPECT_EQ(view->seasonalList->transform()->childCount(), 1u);
     EXPECT_EQ(view->groups[Group::RareFish].completeBarImage->color(), Kit::Theme::BookClaimed);
-    // The notice fades out and back in 0.2 s each way.
+    // The notice fades out and back in, 0.2 s each way, again and again.
     const auto& notice = *view->groups[Group::CommonFish].noticeIcon;
-    Run(0.2f);
-    EXPECT_LT(notice.color().a, 0.2f);
-    Run(0.2f);
-    EXPECT_GT(notice.color().a, 0.8f);
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        lowest = std::min(lowest, notice.color().a);
+        highest = std::max(highest, notice.color().a);
+    }
+    EXPECT_LT(lowest, 0.1f);
+    EXPECT_GT(highest, 0.9f);
     // Seasonal fish are not shown: 5 + 5 + 2 cells in the fish list.
     EXPECT_EQ(Cells(*view, Group::TrashFish) + Cells(*view, Group::CommonFish) + Cells(*view, Group::RareFish), 12u);
 }
@@ -168,6 +174,12 @@ TEST_F(LogBookTest, AnotherPlayersBookShowsItsEntriesWithoutProgress) {
 TEST_F(LogBookTest, AClaimOpensTheRewardWindowAndCollectingMarksOnlyThatGroup) {
     auto* view = OpenBook<SubPageAllBookLogsView, SubPageAllBookLogsTransition>();
     ASSERT_NE(view, nullptr);
+    // The greenhouse tab shows first; the fish groups are on the other.
+    EXPECT_TRUE(view->plantingList->activeSelf());
+    EXPECT_FALSE(view->fishingList->activeSelf());
+    view->fishingTab->SetIsOn(true);
+    EXPECT_TRUE(view->fishingList->activeSelf());
+    EXPECT_FALSE(view->plantingList->activeSelf());
 
     // Common fish, answered with furniture.
     view->groups[Group::CommonFish].claimButton->Click();
@@ -196,6 +208,7 @@ TEST_F(LogBookTest, AClaimOpensTheRewardWindowAndCollectingMarksOnlyThatGroup) {
     EXPECT_FALSE(world->PlantLogResult->RewardRare);
 
     // Rare plants (empty, so complete), answered with a set: only the rare plant group changes.
+    view->greenhouseTab->SetIsOn(true);
     view->groups[Group::RarePlant].claimButton->Click();
     request = Next();
     ASSERT_TRUE(request && request->has_log_book_reward());
@@ -265,11 +278,12 @@ TEST_F(LogBookTest, ThePlantCountdownShowsDaysTicksUnderADayAndHidesWhenEnded) {
     };
     EXPECT_EQ(cell(0)->_textTimer->text(), "2 Days Left");
     EXPECT_TRUE(cell(0)->_countdownGroup->activeSelf());
-    const std::string before = cell(1)->_textTimer->text();
     const int64_t remaining = cell(1)->Remaining();
     Run(1.02f);
     EXPECT_EQ(cell(1)->Remaining(), remaining - 1);
-    EXPECT_NE(cell(1)->_textTimer->text(), before);
+    Run(1.0f);
+    EXPECT_EQ(cell(1)->Remaining(), remaining - 2);
+    EXPECT_EQ(cell(1)->_textTimer->text(), Utils::StringExtension::ToDateTimeA(static_cast<float>(remaining - 2)));
     EXPECT_EQ(cell(0)->_textTimer->text(), "2 Days Left");
     EXPECT_FALSE(cell(2)->_countdownGroup->activeSelf());
     EXPECT_EQ(cell(2)->_textTimer->text(), "");
