@@ -47,16 +47,16 @@ std::string UpperCase(std::string text) {
 // ---- the item windows
 
 void LogBookItemRewardWindow::BuildWindow(const char* title) {
-    auto window = Kit::Window(*this, 600, 640).Title(title);
+    auto window = Kit::Window(*this, 600, 520).Title(title);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    auto holder = ui::Panel(body, "ImageHolder").Prefer(200, 200);
+    auto holder = ui::Panel(body, "ImageHolder").Prefer(160, 160);
     _imageHolder = holder.gameObject();
     _imageOfItem = ui::Picture(holder, "ImageOfItem").Anchor(ui::Fill).Preserve().Decor().component();
     _textNameItem = ui::Text(body, "TextNameItem").Rich().Size(Theme::BodySize).Colour(Theme::Heading).Prefer(-1, 44)
                         .component();
     _textDescriptionItem = ui::Text(body, "TextDescriptionItem").Rich().Wrap(true).Size(Theme::SmallSize)
-                               .Colour(Theme::Body).Prefer(-1, 90).component();
+                               .Colour(Theme::Body).Prefer(-1, 70).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonShare = Kit::Secondary(buttons, "ButtonShare").Label(R.share).OnClick(this, &LogBookItemRewardWindow::ShareMethod);
     _buttonComplete = Kit::Primary(buttons, "ButtonComplete").Label(R.collect).OnClick(this, [this] { Collect(); });
@@ -131,7 +131,7 @@ Social::RewardShare SubPageRewardFurnitureOrAvatarView::ShareOf() const {
 // ---- the set window
 
 void SubPageLogBookRewardSetView::Build() {
-    auto window = Kit::Window(*this, 700, 620).Title(R.setTitle);
+    auto window = Kit::Window(*this, 700, 580).Title(R.setTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     _setNameText = ui::Text(body, "SetNameText").Size(Theme::TitleSize).Colour(Theme::Heading).Prefer(620, 40).component();

@@ -411,7 +411,8 @@ TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
 }
 
-// The log books, reached from the title page through the game menu, on the plant book and the fish book.
+// The log books, reached from the title page through the game menu, on the plant book, the reward of its
+// claimed common group, and the fish book.
 TEST(AutoplayRoadTest, TheLogBooksArePhotographedOnBothTabs) {
-    PlayAndCheckPictures("log-books.play", {"log-books-plants.png", "log-books-fish.png"});
+    PlayAndCheckPictures("log-books.play", {"log-books-plants.png", "log-books-reward.png", "log-books-fish.png"});
 }
