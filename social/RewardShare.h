@@ -13,8 +13,11 @@ namespace Social {
 struct RewardShare {
     ::Request_ReferralLink_Source Source = ::Request_ReferralLink_Source_CAMERA;
     std::string FileName;  // a bare file name in the data folder
-    std::string Subject;   // the link and a blank follow each of these
+    std::string Subject;   // the link follows each of these
     std::string Text;
+    // What follows the link in each; a blank unless the window words it otherwise.
+    std::string SubjectAfter = " ";
+    std::string TextAfter = " ";
 };
 
 // How long a share waits for its picture, on the unscaled clock; a tunable for tests.

@@ -1,10 +1,12 @@
 #pragma once
 // The two windows a collected gift opens: coins or cash, or an avatar item or furniture. Each is handed the
-// page's collect observer and the reward, and reports the gift's id there when it closes.
+// page's collect observer and the reward and reports the gift's id there: the coin window when it closes,
+// the item window when its collect button is pressed.
 
 #include <cstdint>
 #include <string_view>
 
+#include "activities/LogBookRewardWindows.h"
 #include "engine/rx/Observer.h"
 #include "net/Domain/Gift/GiftSewers.h"
 #include "screens/ScreenTransition.h"
@@ -19,10 +21,12 @@ public:
     using RewardGiftScreen::Datum;
 };
 
-class SubPageRewardFurnitureOrAvatarTransition final : public RewardGiftScreen {
+class SubPageRewardFurnitureOrAvatarTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageRewardFurnitureOrAvatarView, ScreenLoad::Clears,
+                              engine::rx::Observer<uint64_t>, GiftSewerReward> {
 public:
-    using RewardGiftScreen::Datum;
+    using ScreenTransition::Datum;
 };
 
-// Registers both with the window template.
+// Registers both with their window templates.
 void RegisterRewardSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -229,17 +229,18 @@ void GameWorldLostPageView::OpenRewardWindow(const GiftSewerReward& reward) {
     auto* popups = PopupController::Instance();
     auto* queue = TransitionController::Instance();
     if (!popups || !queue) return;
-    std::shared_ptr<RewardGiftScreen> window;
+    auto open = [&](auto window) {
+        if (!window) {
+            QmDebugger::LogError("No reward window for gift " + std::to_string(reward.UniqueID));
+            return;
+        }
+        window->BindData(_collectRewardSubject.AsObserver(), reward);
+        queue->Transition(window);
+    };
     if (reward.IsCoinReward())
-        window = popups->GetTransition<SubPageRewardCoinTransition>();
+        open(popups->GetTransition<SubPageRewardCoinTransition>());
     else
-        window = popups->GetTransition<SubPageRewardFurnitureOrAvatarTransition>();
-    if (!window) {
-        QmDebugger::LogError("No reward window for gift " + std::to_string(reward.UniqueID));
-        return;
-    }
-    window->BindData(_collectRewardSubject.AsObserver(), reward);
-    queue->Transition(window);
+        open(popups->GetTransition<SubPageRewardFurnitureOrAvatarTransition>());
 }
 
 void GameWorldLostPageView::ListenerGameSettingChangeUsernameResult(

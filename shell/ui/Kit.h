@@ -117,6 +117,11 @@ struct Theme {
     static constexpr engine::Color BlinkWhite{1, 1, 1, 0.6f};
     static constexpr engine::Color BlinkRed{1, 0, 0, 0.4f};
     static constexpr engine::Color WeatherLayer{1, 1, 1, 0.4f};
+    // The log books: an entry not caught or grown yet shows as a dark shape, a found one on a lighter card;
+    // a claimed group's bar.
+    static constexpr engine::Color BookUnownedIcon{0.08f, 0.09f, 0.12f, 0.9f};
+    static constexpr engine::Color BookOwnedCell{0.24f, 0.36f, 0.42f};
+    static constexpr engine::Color BookClaimed{1.0f, 0.8f, 0.25f};
 };
 
 // The layouts the game is drawn for: a phone held upright, and the landscape world screen.

@@ -423,3 +423,9 @@ TEST(AutoplayRoadTest, TheFishingCycleIsPhotographed) {
                          {"fishing-bait.png", "fishing-waiting.png", "fishing-reel.png", "fishing-result.png",
                           "fishing-idle.png"});
 }
+
+// The log books, reached from the title page through the game menu, on the plant book, the reward of its
+// claimed common group, and the fish book.
+TEST(AutoplayRoadTest, TheLogBooksArePhotographedOnBothTabs) {
+    PlayAndCheckPictures("log-books.play", {"log-books-plants.png", "log-books-reward.png", "log-books-fish.png"});
+}

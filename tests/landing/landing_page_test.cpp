@@ -268,14 +268,14 @@ TEST_F(LandingPageTest, GiftsStandAtTheirPixelsAndEachClaimAnswerTakesOnlyItsGif
     coins->_collectButton->Click();
     ASSERT_TRUE(StepUntil([&] { return Windows().empty() && !GiftShown(*page, 11); }));
 
-    // An item: the furniture-or-avatar window; closed by the window stack, it reports the same way.
+    // An item: the furniture-or-avatar window; collected, it reports the same way.
     Claim(true, 14, 0, Item(3, Domain::Enums::ItemType::Cloth, "Scarf"));
     ASSERT_TRUE(StepUntil(
         [&] { return Windows() == std::vector<std::string>{"SubPageRewardFurnitureOrAvatarTransition"}; }));
-    EXPECT_EQ(
-        controller->CurrentPopupTransition()->GetPopupInstance<RewardGiftWindowView>()->_rewardText->text(),
-        "Scarf");
-    controller->CloseStartAsRoutine();
+    auto* item = controller->CurrentPopupTransition()->GetPopupInstance<SubPageRewardFurnitureOrAvatarView>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->_textNameItem->text(), "Scarf");
+    item->_buttonComplete->Click();
     ASSERT_TRUE(StepUntil([&] { return Windows().empty() && !GiftShown(*page, 14); }));
     EXPECT_EQ(GiftsLeft(), (std::vector<uint64_t>{13}));
 

@@ -259,12 +259,14 @@ TEST_F(Activities, SalesPayAndHarvestsGiveAPieceMarkedFirstByTheLogCount) {
         EXPECT_TRUE(Find(picked, Response::kPotRemove));
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2}));
-    // The plant book lists the carrot with both harvests; the sale counts for nothing there.
+    // The plant book counts both harvests of the carrot on top of the four a new player's book starts
+    // with; the sale counts for nothing there.
     auto book = Ask([](Request& r) { r.mutable_log_book(); });
     ASSERT_EQ(book.size(), 1u);
-    ASSERT_EQ(book[0].log_book().plants_size(), 1);
-    EXPECT_EQ(book[0].log_book().plants(0).plant_name(), "Carrot");
-    EXPECT_EQ(book[0].log_book().plants(0).plant_log_count(), 2);
+    int32_t carrots = -1;
+    for (const auto& plant : book[0].log_book().plants())
+        if (plant.plant_name() == "Carrot") carrots = plant.plant_log_count();
+    EXPECT_EQ(carrots, 4 + 2);
     // Selling an emptied pot or a dead plant fails.
     for (int32_t index : {kMysteryPot, kDeadPot}) {
         auto said = Ask([index](Request& r) {
@@ -338,6 +340,16 @@ TEST_F(Activities, TheFishingCycleBitesReelsRestsAndComesBack) {
     EXPECT_EQ(login.login().fish_cast().fish_cast_count(), 0);
     int32_t coins = login.login().user_coin();
 
+    auto bookCounts = [&] {
+        std::map<uint64_t, int32_t> listed;
+        auto book = Ask([](Request& r) { r.mutable_log_book(); });
+        EXPECT_EQ(book.size(), 1u);
+        if (!book.empty())
+            for (const auto& fish : book[0].log_book().fishes()) listed[fish.fish_id()] = fish.fish_log_count();
+        return listed;
+    };
+    const auto before = bookCounts();
+
     std::set<Response::FishStateUpdate::FishState> outcomes;
     std::map<uint64_t, int32_t> caught;
     for (int cast = 1; cast <= 8; ++cast) {
@@ -388,12 +400,9 @@ TEST_F(Activities, TheFishingCycleBitesReelsRestsAndComesBack) {
         EXPECT_EQ(back[0].fish_cast_update().fish_cast().fish_cast_state(), FishCast::NEW);
     }
     EXPECT_EQ(outcomes.size(), 2u) << "eight casts never both won and lost";
-    // The fish book holds each fish caught with its count.
-    auto book = Ask([](Request& r) { r.mutable_log_book(); });
-    ASSERT_EQ(book.size(), 1u);
-    std::map<uint64_t, int32_t> listed;
-    for (const auto& fish : book[0].log_book().fishes()) listed[fish.fish_id()] = fish.fish_log_count();
-    EXPECT_EQ(listed, caught);
+    // The fish book counts each fish caught.
+    auto after = bookCounts();
+    for (const auto& [id, count] : caught) EXPECT_EQ(after[id] - before.at(id), count) << "fish " << id;
 }
 
 TEST_F(Activities, AReelBeforeTheBiteLosesAndTheRestIsRushedForCash) {

@@ -7,6 +7,8 @@
 #include "net/Factory/AvatarStateFactory.h"
 #include "net/Factory/ChatFactory.h"
 #include "net/Factory/ConversionError.h"
+#include "net/Factory/CreateAvatarSetFactory.h"
+#include "net/Factory/AvatarSetFactory.h"
 #include "net/Factory/CraftingFactory.h"
 #include "net/Factory/FishingFactory.h"
 #include "net/Factory/FriendFactory.h"
@@ -206,6 +208,43 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     const auto potModels = PlantingFactory::ToListPotAdd(pots->pot_add().pots());
     ASSERT_EQ(potModels.size(), 4u);
     for (const auto& pot : potModels) ASSERT_TRUE(pot);
+    EXPECT_EQ(stack.Stop(), 0);
+}
+
+// The log books and their three kinds of reward, through the client's converters.
+TEST(LocalStackForTheClient, LogBookAnswersConvert) {
+    StackProcess stack({"--content", "/nonexistent/quillmoor-content"});
+    ASSERT_TRUE(stack.Started());
+    WireClient client(stack.GamePort());
+    ASSERT_TRUE(client.Login("guest:reader"));
+    Request book;
+    book.mutable_log_book();
+    client.Send(book);
+    const auto answer = client.NextOf(Response::kLogBook);
+    ASSERT_TRUE(answer);
+    const auto fish = FishingFactory::ToFishLogsResult(*answer);
+    const auto plants = PlantingFactory::ToPlantLogsResult(*answer);
+    ASSERT_TRUE(fish && plants);
+    EXPECT_EQ(fish->FishLogs().size(), 7u);
+    EXPECT_EQ(plants->PlantLogs().size(), 5u);
+    EXPECT_EQ(fish->UserOwnerID, plants->UserOwnerID);
+
+    auto claim = [&](bool plant, RarityCategory category) {
+        Request request;
+        if (plant) {
+            request.mutable_log_book_reward()->set_plant_category(category);
+        } else {
+            request.mutable_log_book_reward()->set_fish_category(category);
+        }
+        client.Send(request);
+        return client.NextOf(Response::kLogBookReward).value_or(Response());
+    };
+    const auto furni = claim(false, TRASH);
+    ASSERT_TRUE(furni.log_book_reward().has_furni());
+    EXPECT_TRUE(FurnitureFactory::ToFurnitureData(&furni.log_book_reward().furni()));
+    const auto avatar = claim(true, COMMON);
+    ASSERT_TRUE(avatar.log_book_reward().has_avatar());
+    EXPECT_TRUE(AvatarSetFactory::ConvertToAvatarItem(&avatar.log_book_reward().avatar()));
     EXPECT_EQ(stack.Stop(), 0);
 }
 

@@ -29,6 +29,7 @@
 #include "social/SubPageFriendSearchView.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
+#include "screens/SubPages/LogBookTransitions.h"
 #include "screens/SubPages/SettingSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "shell/BundleLoader.h"
@@ -736,6 +737,74 @@ TEST_F(ScreenCatalogueTest, TheTwelveSocialScreensLoadAndBindByTheirRows) {
             c.screen->DestroyPageInstance();
             Frames(1);
         }
+    }
+}
+
+TEST_F(ScreenCatalogueTest, TheFiveLogBookScreensLoadAndBindByTheirRows) {
+    RegisterLogBookSubPages(Folder);
+    auto* world = GameController::Instance();
+    Frames(1);
+    world->FishLogResult = std::make_shared<Domain::Fishing::FishLogResult>(
+        std::vector<std::shared_ptr<Domain::Fishing::FishLog>>{}, Own, false, false, false);
+    world->PlantLogResult = std::make_shared<Domain::Plants::PlantLogResult>(
+        std::vector<std::shared_ptr<Domain::Plants::PlantLog>>{}, Own, false, false, false);
+    engine::rx::Subject<::RarityCategory> collect;
+    Domain::CreateAvatar::CreateAvatarSet set;
+    set.SetName = "Angler set";
+    controller->GetTransition<SubPageLogBookRewardSetTransition>()->BindData(collect.AsObserver(), ::RARE, set);
+    controller->GetTransition<SubPageFishingCategoryRewardTransition>()->BindData(collect.AsObserver(), ::COMMON,
+                                                                                 nullptr, nullptr);
+
+    using Check = std::function<void(engine::GameObject&)>;
+    struct Case {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        Check bound;
+    };
+    const Case cases[] = {
+        {controller->GetTransition<SubPageAllBookLogsTransition>(),
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageAllBookLogsView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->groups[BookLogsWindow::TrashFish].progressText->text(), "0/0");
+             EXPECT_EQ(view->groups[BookLogsWindow::RarePlant].progressText->text(), "0/0");
+         }},
+        {controller->GetTransition<SubPageFishingBookLogsTransition>(),
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageFishingBookLogsView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->groups[BookLogsWindow::RareFish].progressText->text(), "0/0");
+         }},
+        {controller->GetTransition<SubPagePlantingBookLogsTransition>(),
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPagePlantingBookLogsView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->groups[BookLogsWindow::CommonPlant].progressText->text(), "0/0");
+         }},
+        {controller->GetTransition<SubPageLogBookRewardSetTransition>(),
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageLogBookRewardSetView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_setNameText->text(), "ANGLER SET");
+         }},
+        {controller->GetTransition<SubPageFishingCategoryRewardTransition>(),
+         [](engine::GameObject& w) {
+             // Neither an item nor furniture: bound all the same, the template's texts stay.
+             auto* view = w.GetComponent<SubPageFishingCategoryRewardView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_textNameItem->text(), "");
+         }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.screen, nullptr);
+        SCOPED_TRACE(c.screen->AssetName());
+        c.screen->BeginLoading();
+        controller->StartRoutine(c.screen->LoadAsync());
+        EXPECT_FALSE(c.screen->IsLoading());
+        c.screen->InstantiatePage(router->transform());
+        c.screen->BindLoadedModels();
+        c.bound(*c.screen->PageInstance());
+        c.screen->DestroyPageInstance();
+        Frames(1);
     }
 }
 

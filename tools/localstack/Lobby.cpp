@@ -252,9 +252,14 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kTutorialComplete:
             TutorialComplete(from, session, request.tutorial_complete(), out);
             break;
-        case Request::kLogBook:
         case Request::kCraftLog:
             EmptyList(from, request, out);
+            break;
+        case Request::kLogBook:
+            LogBook(from, session, out);
+            break;
+        case Request::kLogBookReward:
+            LogBookReward(from, session, request.log_book_reward(), out);
             break;
         case Request::kBagList:
             BagList(from, session, request, out);
@@ -1085,10 +1090,7 @@ void Lobby::GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out&
 
 void Lobby::EmptyList(ConnectionId from, const Request& request, Out& out) {
     Response response;
-    if (request.has_log_book()) {
-        response.mutable_log_book()->set_user_id(_sessions.at(from).userId);
-        FillLogBook(_sessions.at(from).userId, *response.mutable_log_book());
-    } else if (request.has_craft_log()) {
+    if (request.has_craft_log()) {
         response.mutable_craft_log();
     } else {
         response.mutable_bag_list()->set_asset_type(request.bag_list().asset_type());

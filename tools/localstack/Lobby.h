@@ -319,13 +319,26 @@ private:
     void FishReel(ConnectionId from, Session& session, Out& out);
     void FishCastRush(ConnectionId from, Session& session, Out& out);
     void TickActivities(double seconds, Out& out);
-    // The fish and plants the player has caught and harvested, with their counts, for the log books.
-    void FillLogBook(uint64_t userId, Response::LogBook& book);
     int32_t PotCount() const;
     uint64_t NextActivityRandom();
     std::map<uint64_t, Garden> _gardens;
     std::map<uint64_t, Angler> _anglers;
     uint64_t _activityRandom = 0x41D0F15Eull;
+public:
+    // The log books (LobbyLogBooks.cpp): a catch or a harvest counts towards the player's book.
+    void CountFishCatch(uint64_t userId, uint64_t fishId);
+    void CountPlantHarvest(uint64_t userId, uint64_t plantId);
+
+private:
+    struct LogBookState {
+        std::map<uint64_t, int32_t> fishCounts, plantCounts;  // by fish or plant id
+        std::set<int> fishClaimed, plantClaimed;               // rarity categories
+        int64_t seasonalEnd = 0;                               // seconds since 1970
+    };
+    LogBookState& LogBookOf(uint64_t userId);
+    void LogBook(ConnectionId from, Session& session, Out& out);
+    void LogBookReward(ConnectionId from, Session& session, const Request::LogBookReward& claim, Out& out);
+    std::map<uint64_t, LogBookState> _logBooks;  // by user id
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports

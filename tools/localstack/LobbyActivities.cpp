@@ -65,10 +65,11 @@ struct FishEntry {
     RarityCategory category;
 };
 constexpr FishEntry kFishes[] = {
-    {1, "Carp", "Fish_Carp", COMMON},
-    {2, "Perch", "Fish_Perch", COMMON},
-    {3, "Golden Koi", "Fish_Koi", RARE},
-    {4, "Old Boot", "Fish_Boot", TRASH},
+    // The ids of the log book's demo fish, so that a catch counts in the book.
+    {3, "Carp", "Fish_Carp", COMMON},
+    {4, "Perch", "Fish_Perch", COMMON},
+    {6, "Golden Koi", "Fish_Koi", RARE},
+    {1, "Old Boot", "Fish_Boot", TRASH},
 };
 
 int32_t MinutesLeft(const Pot& pot) {
@@ -320,6 +321,7 @@ void Lobby::PotHarvest(ConnectionId from, Session& session, const Request::PotHa
         logged.clear_plant_end_date_time();
         logged.set_plant_log_count(count);
         picked.mutable_plant()->set_plant_log_count(count);
+        CountPlantHarvest(session.userId, picked.plant().plant_id());
         const uint64_t furniId = alien ? kOtherHarvestFurni : kCommonHarvestFurni;
         if (auto kind = _world.furni.find(furniId); kind != _world.furni.end()) {
             *answer->mutable_furni() = kind->second;
@@ -408,6 +410,7 @@ void Lobby::FishReel(ConnectionId from, Session& session, Out& out) {
         fish->set_fish_path(entry.path);
         fish->set_fish_category(entry.category);
         fish->set_fish_log_count(++angler.catches[entry.id]);
+        CountFishCatch(session.userId, entry.id);
         ++angler.fishCount;
         answer->set_fish_state(Response::FishStateUpdate::WIN);
     } else {
@@ -452,22 +455,6 @@ void Lobby::FishCastRush(ConnectionId from, Session& session, Out& out) {
     }
     *answer->mutable_fish_cast() = angler.cast;
     out.push_back({from, std::move(response)});
-}
-
-void Lobby::FillLogBook(uint64_t userId, Response::LogBook& book) {
-    const Angler& angler = AnglerOf(userId);
-    for (const auto& entry : kFishes) {
-        auto caught = angler.catches.find(entry.id);
-        if (caught == angler.catches.end()) continue;
-        Fish* fish = book.add_fishes();
-        fish->set_fish_id(entry.id);
-        fish->set_fish_name(entry.name);
-        fish->set_fish_path(entry.path);
-        fish->set_fish_category(entry.category);
-        fish->set_fish_log_count(caught->second);
-    }
-    if (auto garden = _gardens.find(userId); garden != _gardens.end())
-        for (const auto& [id, plant] : garden->second.harvests) *book.add_plants() = plant;
 }
 
 void Lobby::TickActivities(double seconds, Out& out) {
