@@ -65,10 +65,10 @@ ui::PictureNode ColourPreview(ui::Node parent, std::string name) {
 void SetCorners(engine::ui::Image& preview, engine::Color colour) {
     auto material = preview.material();
     if (!material) return;
-    material->SetColor(engine::shaders::kTopLeftColor, colour);
-    material->SetColor(engine::shaders::kTopRightColor, colour);
-    material->SetColor(engine::shaders::kBottomLeftColor, colour);
-    material->SetColor(engine::shaders::kBottomRightColor, colour);
+    material->SetColor(engine::properties::kTopLeftColor, colour);
+    material->SetColor(engine::properties::kTopRightColor, colour);
+    material->SetColor(engine::properties::kBottomLeftColor, colour);
+    material->SetColor(engine::properties::kBottomRightColor, colour);
     preview.SetVerticesDirty();
 }
 
@@ -150,7 +150,7 @@ void CreateHomeListView::Bind(HomeOffer offer) {
         return;
     }
     _timeLimitGroup->SetActive(true);
-    const int64_t left = Networks::Factory::SaturatingSubtract64(end->seconds(), RuntimeUtils::UnixTimeNowSeconds());
+    const int64_t left = Networks::Factory::SaturatingSubtract64(end->seconds(), Utilities::RuntimeUtils::UnixTimeNowSeconds());
     _remaining = static_cast<float>(std::max<int64_t>(left, 0));
     if (left > ONE_DAY_SECONDS) {
         // Whole days, ties to the even count (the default rounding of nearbyint).
@@ -278,7 +278,19 @@ void SubPageHomeCreateWindowView::Bind() {
         EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_CREATE_HOME_RESULT, this,
                                  &SubPageHomeCreateWindowView::ListenerGetListCreateHome);
     }
+    // The request waits for the window to show: a routine only runs on an active window.
+    _askOnOpen = true;
+    if (gameObject()->activeInHierarchy()) Ask();
+}
+
+void SubPageHomeCreateWindowView::Ask() {
+    _askOnOpen = false;
     StartRoutine(RequestOffers());
+}
+
+engine::Routine SubPageHomeCreateWindowView::Open() {
+    co_await InstantWindow::Open();
+    if (_askOnOpen) Ask();
 }
 
 engine::Routine SubPageHomeCreateWindowView::RequestOffers() {

@@ -109,6 +109,7 @@ public:
     engine::Ref<engine::GameObject> _listGroup;
 
     void Bind();
+    engine::Routine Open() override;
     const std::vector<HomeOffer>& Offers() const { return _offers; }
     const engine::rx::Subject<bool>& ScrollSwitch() const { return _scrollSwitch; }
 
@@ -123,6 +124,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Ask();
     engine::Routine RequestOffers();
 
     std::vector<HomeOffer> _offers;
@@ -131,6 +133,7 @@ private:
     engine::Template _pictureCell;
     engine::Template _colorCell;
     bool _listening = false;
+    bool _askOnOpen = false;
 };
 
 class SubPageHomeCreateWindowConfirmView : public InstantWindow {

@@ -194,10 +194,10 @@ void ColorPicker::UpdateVisuals() {
     if (_brightnessMaterial) {
         const Color top = FromHsv(_hue, _saturation, 1);
         const Color bottom{0, 0, 0, 1};
-        _brightnessMaterial->SetColor(shaders::kTopLeftColor, top);
-        _brightnessMaterial->SetColor(shaders::kTopRightColor, top);
-        _brightnessMaterial->SetColor(shaders::kBottomLeftColor, bottom);
-        _brightnessMaterial->SetColor(shaders::kBottomRightColor, bottom);
+        _brightnessMaterial->SetColor(properties::kTopLeftColor, top);
+        _brightnessMaterial->SetColor(properties::kTopRightColor, top);
+        _brightnessMaterial->SetColor(properties::kBottomLeftColor, bottom);
+        _brightnessMaterial->SetColor(properties::kBottomRightColor, bottom);
         if (Image* b = brightness.Get()) b->SetVerticesDirty();
     }
     if (RectTransform* h = fieldHandle.Get()) {

@@ -128,9 +128,7 @@ TEST_F(HomeCreationTest, OffersAreAskedForAfterAPauseAndListedByKind) {
 TEST_F(HomeCreationTest, EndTimesShowWholeDaysAboveOneDayElseCountDownAndEndTheBuyButton) {
     auto* view = OpenWithOffers({{1, "A", "Home_Small", false, 10, Day + Day / 2},
                                  {2, "B", "Home_Small", false, 10, 2 * Day + Day / 2},
-                                 {3, "C", "Home_Small", false, 10, 3 * Day + Day / 2},
-                                 {4, "D", "Home_Small", false, 10, Day},
-                                 {5, "E", "Home_Small", false, 10, -5}});
+                                 {3, "C", "Home_Small", false, 10, 3 * Day + Day / 2}});
     ASSERT_NE(view, nullptr);
     const std::pair<uint64_t, const char*> days[] = {{1, "2 Days Left"}, {2, "2 Days Left"}, {3, "4 Days Left"}};
     for (const auto& [id, text] : days) {
@@ -138,9 +136,15 @@ TEST_F(HomeCreationTest, EndTimesShowWholeDaysAboveOneDayElseCountDownAndEndTheB
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->_timeLimitText->text(), text) << id;
     }
+    AnswerOffers({{1, "A", "Home_Small", false, 10, Day + Day / 2},
+                  {4, "D", "Home_Small", false, 10, Day},
+                  {5, "E", "Home_Small", false, 10, -5}});
     auto* oneDay = RowOf<CreateHomeListView>(*view, 4);
     auto* ended = RowOf<CreateHomeListView>(*view, 5);
     ASSERT_TRUE(oneDay && ended);
+    // Waiting for the answer may have let frames pass already: bound again, the countdowns start over.
+    oneDay->Bind(oneDay->Offer());
+    ended->Bind(ended->Offer());
     using Utils::StringExtension;
     EXPECT_EQ(oneDay->_timeLimitText->text(), StringExtension::ToDateTimeA(static_cast<float>(Day)));
     EXPECT_EQ(ended->_timeLimitText->text(), StringExtension::ToDateTimeA(0.0f));
@@ -206,12 +210,12 @@ TEST_F(HomeCreationTest, AColourHomeSendsThePickedColourWhiteUntilPickedAndAgain
     // A colour picked on the row travels with the offer; the preview's four corners show it.
     row->OnColorChange(engine::Color(1, 0.5f, 0));
     EXPECT_EQ(row->Offer()->ColorString, "FF8000");
-    EXPECT_EQ(row->_preview->material()->GetColor(engine::shaders::kBottomLeftColor).g, 0.5f);
+    EXPECT_EQ(row->_preview->material()->GetColor(engine::properties::kBottomLeftColor).g, 0.5f);
     row->_buyButton->Click();
     Frames(4);
     confirm = Confirmation();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->_colorPreview->material()->GetColor(engine::shaders::kTopRightColor).r, 1.0f);
+    EXPECT_EQ(confirm->_colorPreview->material()->GetColor(engine::properties::kTopRightColor).r, 1.0f);
     confirm->_buyButton->Click();
     buy = NextOf(Request::kCreateHomeBuy);
     ASSERT_TRUE(buy);
