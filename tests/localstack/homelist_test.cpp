@@ -201,7 +201,9 @@ TEST_F(LocalHomeList, OffersAreBoughtWithTheBalanceAndTheColourIsKept) {
         const auto& buy = answer->create_home_buy();
         EXPECT_EQ(buy.success(), step.success) << step.offer;
         EXPECT_EQ(buy.error(), step.error) << step.offer;
-        if (step.error != ::UNEXPECTED) EXPECT_EQ(buy.currency_post_balance(), step.balance) << step.offer;
+        if (step.error != ::UNEXPECTED) {
+            EXPECT_EQ(buy.currency_post_balance(), step.balance) << step.offer;
+        }
         if (buy.success()) {
             EXPECT_EQ(buy.create_home_currency_type(), step.offer == 3 ? CASH : COIN);
             bought.push_back(buy.home_id());
