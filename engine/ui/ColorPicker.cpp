@@ -19,7 +19,9 @@ namespace {
 // The field's picture: enough steps of hue and saturation to read as smooth once filtered.
 constexpr int kFieldWidth = 64;
 constexpr int kFieldHeight = 32;
-constexpr int kWhiteSide = 4;
+// The slider's white strip: tall enough that its gradient reads as smooth.
+constexpr int kWhiteWidth = 4;
+constexpr int kWhiteHeight = 64;
 
 // Where a screen point lies in a rectangle, each axis 0..1 from its lower-left; none off its plane.
 std::optional<Vector2> Normalised(const RectTransform& rect, Vector2 screen, bool clamp) {
@@ -106,11 +108,11 @@ void ColorPicker::MakePictures() {
         f->SetSprite(Sprite::Create(texture, {0, 0, kFieldWidth, kFieldHeight}, {0.5f, 0.5f}));
     }
     if (Image* b = brightness.Get()) {
-        auto white = Texture2D::Create(kWhiteSide, kWhiteSide, "ColorPickerWhite");
-        for (int y = 0; y < kWhiteSide; ++y)
-            for (int x = 0; x < kWhiteSide; ++x) white->SetPixel(x, y, Color::White());
+        auto white = Texture2D::Create(kWhiteWidth, kWhiteHeight, "ColorPickerWhite");
+        for (int y = 0; y < kWhiteHeight; ++y)
+            for (int x = 0; x < kWhiteWidth; ++x) white->SetPixel(x, y, Color::White());
         white->Apply();
-        b->SetSprite(Sprite::Create(white, {0, 0, kWhiteSide, kWhiteSide}, {0.5f, 0.5f}));
+        b->SetSprite(Sprite::Create(white, {0, 0, kWhiteWidth, kWhiteHeight}, {0.5f, 0.5f}));
         _brightnessMaterial = std::make_shared<Material>(std::string(shaders::kGradient), "ColorPickerBrightness");
         b->SetMaterial(_brightnessMaterial);
     }
