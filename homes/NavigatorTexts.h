@@ -72,10 +72,15 @@ struct HomeSettingTexts {
     const char* cancel = "Cancel";
 };
 
-// Titles of the windows that only have a stand-in yet.
-struct HomeStandInTexts {
-    const char* createHome = "New home";
-    const char* createHomeConfirm = "Buy this home";
+struct HomeCreateTexts {
+    const char* title = "New home";
+    const char* confirmTitle = "Buy this home";
+    const char* loading = "Loading offers...";
+    const char* buy = "Buy";
+    const char* cancel = "Cancel";
+    const char* pickColour = "Colour";
+    const char* closePicker = "X";
+    const char* daysLeft = " Days Left";
 };
 
 struct NavigatorTextTable {
@@ -86,6 +91,6 @@ struct NavigatorTextTable {
     HomeSearchTexts search;
     HomeFilterTexts filter;
     HomeSettingTexts settings;
-    HomeStandInTexts standIns;
+    HomeCreateTexts create;
 };
 inline constexpr NavigatorTextTable NavigatorTexts{};

@@ -434,6 +434,8 @@ void GameController::ListenerTeleportResult(const Domain::AvatarState::TeleportP
 }
 
 void GameController::ListenerJoinHomeSettingResult(const Domain::Home::HomeSettingResponse& result) {
+    // A refusal (a rename the server turned down) carries no home: the kept record stays as it was.
+    if (result.ErrorType() != Networks::Factory::ErrorType::None) return;
     HomeSettingResponse = result;
 }
 

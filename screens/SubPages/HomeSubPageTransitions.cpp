@@ -1,6 +1,5 @@
 #include "screens/SubPages/HomeSubPageTransitions.h"
 
-#include "homes/NavigatorTexts.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "world/GameController.h"
 
@@ -16,7 +15,6 @@ void SubPageOtherUserHomeListWindowTransition::Bind(SubPageOtherUserHomeListWind
 }
 
 void RegisterHomeSubPages(std::string_view folder) {
-    const auto& T = NavigatorTexts.standIns;
     RegisterViewScreen<SubPageSettingHomeTransition, SubPageSettingHomeView>(folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageHomeInfoTransition, SubPageHomeInfoView>(folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageWorldHomeFilterWindowTransition, SubPageWorldHomeFilterWindowView>(
@@ -25,8 +23,9 @@ void RegisterHomeSubPages(std::string_view folder) {
     RegisterViewScreen<SubPageHomeListWindowTransition, SubPageHomeListWindowView>(folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageOtherUserHomeListWindowTransition, SubPageOtherUserHomeListWindowView>(
         folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageHomeCreateWindowTransition>(folder, T.createHome);
-    RegisterStandInScreen<SubPageHomeCreateWindowConfirmTransition>(folder, T.createHomeConfirm);
+    RegisterViewScreen<SubPageHomeCreateWindowTransition, SubPageHomeCreateWindowView>(folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageHomeCreateWindowConfirmTransition, SubPageHomeCreateWindowConfirmView>(
+        folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageHomeTypeSelectWindowTransition, SubPageHomeTypeSelectWindowView>(
         folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageChangeHomeNameTransition, SubPageSettingHomeChangeNameView>(folder, {{}, 0, false, true});

@@ -1,7 +1,6 @@
 #pragma once
 // The windows of travelling and of homes: the navigator's filter and search, the home lists, a home's
-// card, buying a home, the home's settings and its rename. Those whose views come later show a stand-in
-// window with their title and a close button.
+// card, buying a home, the home's settings and its rename.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/rx/Observer.h"
+#include "homes/SubPageHomeCreateWindowView.h"
 #include "homes/SubPageHomeInfoView.h"
 #include "homes/SubPageHomeInfoViewModel.h"
 #include "homes/SubPageHomeListWindowView.h"
@@ -75,14 +75,20 @@ class SubPageHomeInfoTransition final
                               std::shared_ptr<SubPageHomeInfoViewModel>> {};
 
 class SubPageHomeCreateWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageHomeCreateWindowView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageHomeCreateWindowView& view) override { view.Bind(); }
+};
 
-// The offer being bought.
-using HomeCreateConfirmScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears,
-                                                 std::shared_ptr<Domain::Home::HomeCreateResponse>>;
+// The offer being bought, shared with its row so that it carries the colour picked there.
+using HomeCreateConfirmScreen = ScreenTransition<CommonSubPageTransition, SubPageHomeCreateWindowConfirmView,
+                                                 ScreenLoad::Clears, std::shared_ptr<Domain::Home::HomeCreateResponse>>;
 class SubPageHomeCreateWindowConfirmTransition final : public HomeCreateConfirmScreen {
 public:
     using HomeCreateConfirmScreen::Datum;
+
+protected:
+    void Bind(SubPageHomeCreateWindowConfirmView& view) override { view.Bind(Datum<0>()); }
 };
 
 class SubPageHomeTypeSelectWindowTransition final

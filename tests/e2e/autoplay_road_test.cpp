@@ -429,3 +429,15 @@ TEST(AutoplayRoadTest, TheFishingCycleIsPhotographed) {
 TEST(AutoplayRoadTest, TheLogBooksArePhotographedOnBothTabs) {
     PlayAndCheckPictures("log-books.play", {"log-books-plants.png", "log-books-reward.png", "log-books-fish.png"});
 }
+
+// The own home list opened on the landing page, the offers window with its colour picker open, and the
+// confirmation of the colour home.
+TEST(AutoplayRoadTest, TheOwnHomeListAndBuyingAHomeArePhotographed) {
+    PlayAndCheckPictures("home-list.play",
+                         {"home-list.png", "home-create.png", "home-create-picker.png", "home-create-confirm.png"});
+}
+
+// The home settings from the home editor, and the rename window over them.
+TEST(AutoplayRoadTest, TheHomeSettingsAndTheirRenameArePhotographed) {
+    PlayAndCheckPictures("home-settings.play", {"home-settings.png", "home-settings-rename.png"});
+}

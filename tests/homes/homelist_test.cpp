@@ -360,4 +360,31 @@ TEST_F(HomeSettingsTest, TheCategoryChoiceStartsOnTheCurrentOneAndAnyAnswerClose
     EXPECT_EQ(controller->CurrentPopupTransition(), nullptr);
 }
 
+TEST_F(HomeSettingsTest, ARefusedRenameLeavesTheKeptSettingsAndTheCurrentHomeAsTheyWere) {
+    HoldHomeSettings("Home", false, true, Networks::Factory::EnumHouseType::Plants);
+    auto* view = OpenSettings();
+    ASSERT_NE(view, nullptr);
+    for (auto error : {::NAME_INVALID, ::NAME_PROFANITY, ::UNEXPECTED}) {
+        AnswerSetting(false, error);
+        Frames(4);
+        if (TopPopup() == 26 || TopPopup() == 27) AnswerTopPopup();
+        ASSERT_TRUE(world->HomeSettingResponse) << error;
+        const auto& kept = *world->HomeSettingResponse;
+        EXPECT_EQ(kept.ErrorType(), Networks::Factory::ErrorType::None) << error;
+        EXPECT_EQ(kept.HomeId(), 500u);
+        EXPECT_EQ(kept.HomeName, "Home");
+        EXPECT_EQ(kept.HomeCategory, HomeCategoryEnum::PARTY);
+        EXPECT_EQ(kept.MaxUserSize(), 10);
+        EXPECT_TRUE(kept.IsHomeInsideFurniture());
+        EXPECT_EQ(kept.HouseType(), Networks::Factory::EnumHouseType::Plants);
+        EXPECT_EQ(kept.OwnUser(), world->CurrentUserProfile);
+        EXPECT_EQ(view->_homeNameText->text(), "Home");
+    }
+    // An accepted answer is the home's new record.
+    AnswerSetting(true, ::NONE, "Renamed");
+    ASSERT_TRUE(world->HomeSettingResponse);
+    EXPECT_EQ(world->HomeSettingResponse->HomeName, "Renamed");
+    EXPECT_EQ(world->HomeSettingResponse->HomeId(), 500u);
+}
+
 }  // namespace

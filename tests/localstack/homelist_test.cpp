@@ -1,10 +1,12 @@
 // The stand-in's home searches and pins on the shipped world: a player's own and another player's homes
 // with the asker's pin, a term search by name whatever the case, the public lists by category, and one
-// pinned home a player that a second pin of it takes back.
+// pinned home a player that a second pin of it takes back; the home offers and purchases with their
+// shortages, and clearing, deleting and kicking out of a home.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,6 +81,24 @@ protected:
         return false;
     }
 
+    static std::optional<Response> Buy(WireClient& client, uint64_t offer, const std::string& colour = "") {
+        Request request;
+        request.mutable_create_home_buy()->set_create_home_id(offer);
+        request.mutable_create_home_buy()->set_home_color(colour);
+        client.Send(request);
+        return client.NextOf(Response::kCreateHomeBuy);
+    }
+    static Request Equip(uint64_t bagId, int32_t x, int32_t y, int32_t z) {
+        Request request;
+        auto* equip = request.mutable_furni_equip();
+        equip->set_bag_id(bagId);
+        equip->set_room_furni_x(x);
+        equip->set_room_furni_y(y);
+        equip->set_room_furni_z(z);
+        equip->set_uuid("U" + std::to_string(x));
+        return request;
+    }
+
     fs::path dir;
     std::unique_ptr<StackProcess> stack;
 };
@@ -136,6 +156,130 @@ TEST_F(LocalHomeList, TermSearchesByNameWhateverTheCaseAndPublicListsByCategory)
         EXPECT_TRUE(Holds(Search(*a.client, mode, 0, "", {Home::PERSONAL, Home::PARTY}), b.homeId)) << mode;
         EXPECT_TRUE(Search(*a.client, mode, 0, "", {Home::PARTY}).empty()) << mode;
     }
+}
+
+TEST_F(LocalHomeList, OffersAreBoughtWithTheBalanceAndTheColourIsKept) {
+    auto a = SignIn("guest:erin");
+    Request ask;
+    ask.mutable_create_home_list();
+    a.client->Send(ask);
+    auto offers = a.client->NextOf(Response::kCreateHomeList);
+    ASSERT_TRUE(offers);
+    const auto& list = offers->create_home_list().create_homes();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_FALSE(list[0].create_home_path().empty());
+    EXPECT_TRUE(list[1].create_home_path().empty()) << "the colour home";
+    EXPECT_EQ(list[2].create_home_currency_type(), CASH);
+    const int64_t endsIn = list[2].create_home_end_date_time().seconds() -
+                           std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(endsIn), 30 * 3600, 5);
+
+    // The demo balance is 1500 coins and 30 cash: two cottages of 600, then a third is short.
+    struct Step {
+        uint64_t offer;
+        std::string colour;
+        bool success;
+        ::Error error;
+        int32_t balance;
+    };
+    const Step steps[] = {
+        {1, "", true, ::NONE, 900},
+        {1, "", true, ::NONE, 300},
+        {1, "", false, ::INSUFFICIENT_COIN, 300},
+        {2, "nothex", false, ::UNEXPECTED, 0},
+        {2, "FF8000", true, ::NONE, 0},
+        {3, "", true, ::NONE, 10},
+        {3, "", false, ::INSUFFICIENT_CASH, 10},
+        {99, "", false, ::UNEXPECTED, 0},
+    };
+    std::vector<uint64_t> bought;
+    uint64_t colourHome = 0;
+    for (const auto& step : steps) {
+        auto answer = Buy(*a.client, step.offer, step.colour);
+        ASSERT_TRUE(answer) << step.offer;
+        const auto& buy = answer->create_home_buy();
+        EXPECT_EQ(buy.success(), step.success) << step.offer;
+        EXPECT_EQ(buy.error(), step.error) << step.offer;
+        if (step.error != ::UNEXPECTED) {
+            EXPECT_EQ(buy.currency_post_balance(), step.balance) << step.offer;
+        }
+        if (buy.success()) {
+            EXPECT_EQ(buy.create_home_currency_type(), step.offer == 3 ? CASH : COIN);
+            bought.push_back(buy.home_id());
+            if (step.offer == 2) colourHome = buy.home_id();
+        }
+    }
+    ASSERT_EQ(bought.size(), 4u);
+
+    // The new homes are the player's, and the colour home brings its colour when joined.
+    auto own = Search(*a.client, Request::HomeSearch::USER, a.userId);
+    EXPECT_EQ(own.size(), 5u);
+    for (uint64_t id : bought) EXPECT_TRUE(Holds(own, id)) << id;
+    auto joined = a.client->Join(RoomKey::HOME, colourHome);
+    ASSERT_TRUE(joined && joined->join_room().success());
+    auto setting = a.client->NextOf(Response::kHomeSetting);
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->home_setting().home().home_color(), "FF8000");
+}
+
+TEST_F(LocalHomeList, ClearingDeletingAndKickingAreTheOwnersAndSendPlayersOut) {
+    auto owner = SignIn("guest:frank");
+    auto guest = SignIn("guest:gina");
+    auto bought = Buy(*owner.client, 1);
+    ASSERT_TRUE(bought && bought->create_home_buy().success());
+    const uint64_t home = bought->create_home_buy().home_id();
+    ASSERT_TRUE(owner.client->Join(RoomKey::HOME, home));
+
+    // A piece placed, then cleared: it is back in the bag, and the room sees it go.
+    Request bagAsk;
+    bagAsk.mutable_bag_list()->set_asset_type(FURNI);
+    owner.client->Send(bagAsk);
+    auto bag = owner.client->NextOf(Response::kBagList);
+    ASSERT_TRUE(bag && bag->bag_list().bags_size() >= 2);
+    const Bag kind = bag->bag_list().bags(1);
+    owner.client->Send(Equip(kind.bag_id(), 40, -200, 4));
+    auto placed = owner.client->NextOf(Response::kFurniEquip);
+    ASSERT_TRUE(placed && placed->furni_equip().can_place());
+    auto visitor = guest.client->Join(RoomKey::HOME, home);
+    ASSERT_TRUE(visitor && visitor->join_room().success());
+
+    Request clear;
+    clear.mutable_home_clear();
+    guest.client->Send(clear);  // not the guest's home: nothing is cleared
+    owner.client->Send(clear);
+    auto cleared = owner.client->NextOf(Response::kHomeClear);
+    ASSERT_TRUE(cleared);
+    ASSERT_EQ(cleared->home_clear().bags_size(), 1);
+    EXPECT_EQ(cleared->home_clear().bags(0).bag_id(), kind.bag_id());
+    EXPECT_EQ(cleared->home_clear().bags(0).bag_qty(), kind.bag_qty());
+    ASSERT_TRUE(guest.client->NextOf(Response::kRoomFurniRemove));
+
+    // Kicking the guest sends only the guest out.
+    Request kick;
+    kick.mutable_home_kick()->set_user_id(guest.userId);
+    owner.client->Send(kick);
+    auto out = guest.client->NextOf(Response::kLeaveRoom);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->leave_room().room_key().id(), home);
+    ASSERT_TRUE(owner.client->NextOf(Response::kUserRemove));
+
+    // The greenhouse cannot be deleted; the bought home can, and its owner is sent out of it.
+    ASSERT_TRUE(owner.client->Join(RoomKey::HOME, owner.homeId));
+    Request erase;
+    erase.mutable_home_delete();
+    owner.client->Send(erase);
+    EXPECT_FALSE(owner.client->NextOf(Response::kHomeDelete, std::chrono::milliseconds(300)));
+    ASSERT_TRUE(owner.client->Join(RoomKey::HOME, home));
+    owner.client->Send(erase);
+    ASSERT_TRUE(owner.client->NextOf(Response::kHomeDelete));
+    auto left = owner.client->NextOf(Response::kLeaveRoom);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->leave_room().room_key().id(), home);
+    EXPECT_FALSE(Holds(Search(*owner.client, Request::HomeSearch::USER, owner.userId), home));
+    auto gone = owner.client->Join(RoomKey::HOME, home);
+    ASSERT_TRUE(gone);
+    EXPECT_FALSE(gone->join_room().success());
 }
 
 }  // namespace

@@ -336,8 +336,8 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
         cases.push_back({name, std::move(request), answer, error});
     };
     add(
-        "unknown kind", [](Request& r) { r.mutable_create_home_buy()->set_create_home_id(1); },
-        Response::kCreateHomeBuy, UNEXPECTED);
+        "unknown kind", [](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(1); },
+        Response::kCraftLevelBuy, UNEXPECTED);
     add(
         "another unknown kind", [](Request& r) { r.mutable_create_avatar()->set_user_name("x"); },
         Response::kCreateAvatar, UNEXPECTED);

@@ -618,8 +618,10 @@ TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRo
              ASSERT_NE(view, nullptr);
              EXPECT_EQ(view->ViewModel(), info);
          }},
-        {controller->GetTransition<SubPageHomeCreateWindowTransition>(), true, {}},
-        {controller->GetTransition<SubPageHomeCreateWindowConfirmTransition>(), true, {}},
+        {controller->GetTransition<SubPageHomeCreateWindowTransition>(), true,
+         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeCreateWindowView>(), nullptr); }},
+        {controller->GetTransition<SubPageHomeCreateWindowConfirmTransition>(), true,
+         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeCreateWindowConfirmView>(), nullptr); }},
         {controller->GetTransition<SubPageHomeTypeSelectWindowTransition>(), true,
          [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeTypeSelectWindowView>(), nullptr); }},
         {controller->GetTransition<SubPageSettingHomeTransition>(), true,

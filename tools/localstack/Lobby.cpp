@@ -348,6 +348,21 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kFishCastRush:
             FishCastRush(from, session, out);
             break;
+        case Request::kCreateHomeList:
+            CreateHomeList(from, out);
+            break;
+        case Request::kCreateHomeBuy:
+            CreateHomeBuy(from, session, request.create_home_buy(), out);
+            break;
+        case Request::kHomeClear:
+            HomeClear(from, session, request, out);
+            break;
+        case Request::kHomeDelete:
+            HomeDelete(from, session, request, out);
+            break;
+        case Request::kHomeKick:
+            HomeKick(session, request.home_kick().user_id(), out);
+            break;
         default:
             Refuse(from, request, out);
             break;
@@ -1111,6 +1126,7 @@ void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
     model->set_home_category(Home::PERSONAL);
     model->set_home_spawn_x(room.spawn.x);
     model->set_home_spawn_y(room.spawn.y);
+    model->set_home_color(HomeColourOf(room.ref.id));
     *model->mutable_user() = owner->second.user;
     model->set_max_x(room.maxX);
     // The furnished height, y growing downwards: max_y names its top edge, min_y its bottom edge.

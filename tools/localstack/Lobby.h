@@ -339,6 +339,18 @@ private:
     void LogBook(ConnectionId from, Session& session, Out& out);
     void LogBookReward(ConnectionId from, Session& session, const Request::LogBookReward& claim, Out& out);
     std::map<uint64_t, LogBookState> _logBooks;  // by user id
+    // The home offers and purchases, and clearing, deleting and kicking out of a home (LobbyHomeList.cpp).
+    void CreateHomeList(ConnectionId from, Out& out) const;
+    void CreateHomeBuy(ConnectionId from, Session& session, const Request::CreateHomeBuy& buy, Out& out);
+    void HomeClear(ConnectionId from, Session& session, const Request& request, Out& out);
+    void HomeDelete(ConnectionId from, Session& session, const Request& request, Out& out);
+    void HomeKick(Session& session, uint64_t userId, Out& out);
+    // The furniture of a home back into its owner's bag, as the room sees it go; the bags it changed.
+    std::vector<Bag> TakeBackFurniture(LiveRoom& home, Player& owner, Out& out);
+    // A colour home's picked colour, six hexadecimal digits; empty for any other home.
+    std::string HomeColourOf(uint64_t homeId) const;
+    std::map<uint64_t, std::string> _homeColours;  // by home id, kept for this run
+    uint64_t _nextBoughtHomeId = 700000;           // bought homes, above the accounts' own homes
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports
