@@ -117,6 +117,8 @@ struct Theme {
     static constexpr engine::Color BlinkWhite{1, 1, 1, 0.6f};
     static constexpr engine::Color BlinkRed{1, 0, 0, 0.4f};
     static constexpr engine::Color WeatherLayer{1, 1, 1, 0.4f};
+    // The mask over a shop set cell's mini avatar once it is drawn (clear before): a trace of black.
+    static constexpr engine::Color MiniAvatarMaskDrawn{0, 0, 0, 0.01f};
 };
 
 // The layouts the game is drawn for: a phone held upright, and the landscape world screen.
