@@ -205,7 +205,7 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             ShopList(from, request.shop_list(), out);
             break;
         case Request::kShopBuy:
-            if (!ShopBuyAvatar(from, session, request.shop_buy(), out)) ShopBuy(from, session, request.shop_buy(), out);
+            ShopBuyAndKeep(from, session, request.shop_buy(), out);
             break;
         case Request::kShopNewCategory:
             ShopNewCategory(from, out);
@@ -310,6 +310,12 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kFbCoinBatch:
             FbCoinBatch(from, out);
             break;
+        case Request::kCreateAvatarSet:
+            CreateAvatarSet(from, out);
+            break;
+        case Request::kCreateAvatar:
+            CreateAvatar(from, session, request.create_avatar(), out);
+            break;
         default:
             Refuse(from, request, out);
             break;
@@ -338,7 +344,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
             wished.identity = signIn->identity;
             wished.userId = signIn->wishedUserId;
             wished.name = signIn->name;
-            wished.looks = _world.starter.avatars;
+            if (!_world.starter.withoutAvatar) wished.looks = _world.starter.avatars;
             wished.coin = _world.starter.coin;
             wished.cash = _world.starter.cash;
             wished.craftToken = _world.starter.craftToken;
@@ -380,7 +386,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     const Account& kept = player.account;
     answer->set_success(true);
     *answer->mutable_user() = player.user;
-    answer->set_user_avatar_created(true);
+    answer->set_user_avatar_created(AvatarCreated(kept));
     answer->set_user_coin(kept.coin);
     answer->set_user_cash(kept.cash);
     answer->set_user_craft_token(kept.craftToken);
