@@ -109,7 +109,7 @@ std::optional<AvatarOfferTerms> FindAvatarOffer(uint64_t shopId, int64_t nowSeco
         AddAvatarOffers(category, nowSeconds, shops);
         for (const auto& shop : shops.shops()) {
             if (shop.shop_id() != shopId) continue;
-            AvatarOfferTerms terms{shop.shop_currency_type(), shop.shop_currency_amount(), 0};
+            AvatarOfferTerms terms{shop.shop_currency_type(), shop.shop_currency_amount(), 0, {}};
             if (shop.has_shop_end_date_time()) terms.endSeconds = shop.shop_end_date_time().seconds();
             if (shop.has_set_of_avatar()) {
                 terms.pieces.assign(shop.set_of_avatar().avatars().begin(), shop.set_of_avatar().avatars().end());

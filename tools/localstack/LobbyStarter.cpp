@@ -115,7 +115,8 @@ void Lobby::CreateAvatar(ConnectionId from, Session& session, const Request::Cre
         const std::string lower = Lower(name);
         if (!LettersAndDigits(name)) return refuse(NAME_INVALID, "a name not of letters and digits");
         if (lower.find(kUnwantedWord) != std::string::npos) return refuse(NAME_PROFANITY, "an unwanted word");
-        if (std::ranges::find(kTakenNames, lower) != kTakenNames.end() || NameTaken(name, session.userId))
+        if (std::find(kTakenNames.begin(), kTakenNames.end(), lower) != kTakenNames.end() ||
+            NameTaken(name, session.userId))
             return refuse(NAME_TAKEN, "the name is taken");
     }
 
