@@ -1,7 +1,8 @@
 // Cost of one scrolled frame of the avatar shop's set list (the rows that come into view bound to their
 // offers, and the frame stepped) with 10, 1,000 and 10,000 sets, against a plain baseline that sets the same
 // number of images directly and steps a frame. The list is virtualised, so the cost per frame should stay
-// flat however many sets there are; the "ratio" counter is the frame's cost over the baseline's.
+// flat however many sets there are; the "ratio" counter is the frame's cost over the baseline's. Each frame
+// also takes one step of the mini avatars the rows draw.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -52,6 +53,8 @@ void BM_ScrolledSetListFrame(benchmark::State& state) {
     scene.Step(1.0f / 60);
     auto* window = scene.CreateObject("SubPageShoppingWindow")->AddComponent<SubPageShoppingWindowView>();
     window->Bind(Sets(count));
+    // Shown, as the window stack shows it: a hidden window binds its rows but draws none.
+    window->gameObject()->SetActive(true);
     for (int i = 0; i < 4; ++i) scene.Step(1.0f / 60);
     const int rows = (count + 2) / 3;
     const float range = rows * SubPageShoppingWindowView::SetRowHeight;

@@ -19,12 +19,10 @@ using Domain::Avatar::AvatarSkin;
 using Domain::Enums::ItemType;
 using Domain::Enums::SkinType;
 
-// Back to front. A slot is either an item slot or a skin piece.
-struct Layer {
-    bool skin;
-    int kind;
-};
-constexpr Layer Layers[] = {
+const std::string StoryDescription = "Story Description";
+
+// Back to front.
+constexpr AvatarPreviewLayer Layers[] = {
     {false, static_cast<int>(ItemType::Weapon)},      {false, static_cast<int>(ItemType::Wing)},
     {false, static_cast<int>(ItemType::Accessories)}, {true, static_cast<int>(SkinType::LegLeft)},
     {true, static_cast<int>(SkinType::LegRight)},     {true, static_cast<int>(SkinType::FootLeft)},
@@ -39,14 +37,16 @@ constexpr Layer Layers[] = {
     {false, static_cast<int>(ItemType::WeaponTop)},   {false, static_cast<int>(ItemType::Effect)},
 };
 
-const std::string StoryDescription = "Story Description";
-
 }  // namespace
+
+std::span<const AvatarPreviewLayer> AvatarPreviewLayers() {
+    return Layers;
+}
 
 void AvatarPreviewComposer::BuildSlots(ui::Node stage) {
     _avatarPartList.clear();
     _skinPartList.clear();
-    for (const Layer& layer : Layers) {
+    for (const AvatarPreviewLayer& layer : Layers) {
         const std::string name = layer.skin
                                      ? "Skin" + Domain::Enums::EnumName(static_cast<SkinType>(layer.kind))
                                      : Domain::Enums::EnumName(static_cast<ItemType>(layer.kind));
@@ -300,6 +300,7 @@ engine::Routine AvatarPreviewComposer::InitItems(std::vector<ItemPtr> items, Ski
         co_await Step();
     }
     co_await DrawSkin(std::move(skin));
+    ++_finishedInits;
 }
 
 engine::Routine AvatarPreviewComposer::EquipTrying(std::vector<ItemPtr> items, SkinPtr skin) {

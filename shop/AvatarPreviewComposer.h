@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Build.h"
+
+// One slot of a drawn avatar: an item slot (`kind` an ItemType) or a skin piece (`kind` a SkinType).
+struct AvatarPreviewLayer {
+    bool skin;
+    int kind;
+};
+// The slots of a drawn avatar, back to front; the shops' previews and the set cells' mini avatars use them.
+std::span<const AvatarPreviewLayer> AvatarPreviewLayers();
 
 class AvatarPreviewComposer : public engine::Component {
 public:
@@ -52,6 +61,8 @@ public:
     bool Shows(Domain::Enums::ItemType slot) const;
     // The render objects of animated items still alive.
     size_t RenderObjectCount() const;
+    // How many own-look drawings (InitItems) have run to their end.
+    int FinishedInits() const { return _finishedInits; }
 
     // One item: both shoe slots for a shoe; the own hair again after a piece that hides it.
     void LoadAvatarItem(const ItemPtr& item);
@@ -85,4 +96,5 @@ private:
     SkinPtr _ownSkin;
     std::map<Domain::Enums::ItemType, engine::Ref<engine::GameObject>> _renderObjects;
     std::vector<std::function<engine::Routine()>> _waiting;
+    int _finishedInits = 0;
 };

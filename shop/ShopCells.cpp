@@ -5,11 +5,14 @@
 
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StringExtension.h"
+#include "net/Domain/Enums/EnumNames.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shop/AvatarPreviewComposer.h"
 #include "shop/ShopTexts.h"
+#include "world/GameController.h"
 
 namespace {
 
@@ -19,6 +22,10 @@ using Domain::Enums::ShopCollectionType;
 constexpr float SecondsADay = 86400;
 constexpr size_t PartsARow = 4;
 constexpr size_t SetsARow = 3;
+using Domain::Enums::ItemType;
+using Domain::Enums::SkinType;
+// The full-size avatar pictures, shrunk into a set cell's frame.
+constexpr float MiniAvatarScale = 0.5f;
 
 }  // namespace
 
@@ -71,8 +78,125 @@ void ShopItemView::BuildPicture(engine::GameObject& content) {
 }
 
 void ShopItemSetView::BuildPicture(engine::GameObject& content) {
-    _loading = ui::Text(content, "Loading").Value(ShopTexts.cells.loading).Size(Kit::Theme::SmallSize).Prefer(90, 90)
+    auto frame = ui::Panel(content, "MiniAvatar").Prefer(90, 90);
+    // The parts keep their sprites' own size and pivot, so the whole doll is scaled down into the frame.
+    auto doll = ui::Panel(frame, "Doll").Anchor(ui::Centre).Size(0, 0);
+    doll.gameObject()->transform()->SetLocalScale({MiniAvatarScale, MiniAvatarScale, 1});
+    _avatarPartList.clear();
+    _skinPartList.clear();
+    _skinPivots.clear();
+    for (const AvatarPreviewLayer& layer : AvatarPreviewLayers()) {
+        const std::string name = layer.skin
+                                     ? "Skin" + Domain::Enums::EnumName(static_cast<SkinType>(layer.kind))
+                                     : Domain::Enums::EnumName(static_cast<ItemType>(layer.kind));
+        auto picture = ui::Picture(doll, name).Anchor(ui::Centre).Decor().Shown(false);
+        auto* pivot = picture.gameObject()->AddComponent<ImageResetPivotPosition>();
+        pivot->_imagePart = picture.component();
+        if (layer.skin) {
+            _skinPartList.push_back({static_cast<SkinType>(layer.kind), picture.component()});
+            _skinPivots.emplace_back(pivot);
+        } else {
+            _avatarPartList.push_back({static_cast<ItemType>(layer.kind), engine::Ref<ImageResetPivotPosition>(pivot)});
+        }
+    }
+    _mask = ui::Picture(frame, "Mask").Anchor(ui::Fill).Colour(Kit::Theme::Clear).Decor().component();
+    _loading = ui::Text(frame, "Loading").Anchor(ui::Fill).Value(ShopTexts.cells.loading).Size(Kit::Theme::SmallSize)
                    .gameObject();
+}
+
+engine::ui::Image* ShopItemSetView::SlotOf(ItemType slot) const {
+    for (const auto& part : _avatarPartList) {
+        if (part.CharacterPart == slot && part.ImageRenderOfPart) return part.ImageRenderOfPart->_imagePart.Get();
+    }
+    return nullptr;
+}
+
+engine::ui::Image* ShopItemSetView::SkinSlotOf(SkinType piece) const {
+    for (const auto& part : _skinPartList) {
+        if (part.SkinTypePart == piece) return part.ImageRenderOfPart.Get();
+    }
+    return nullptr;
+}
+
+void ShopItemSetView::DrawPart(ItemType type, const std::string& resourceName, bool below, bool animated,
+                               bool ownHidesHair) {
+    if ((type == ItemType::Weapon || type == ItemType::Accessories) && !below)
+        type = type == ItemType::Weapon ? ItemType::WeaponTop : ItemType::AccessoriesTop;
+    for (const auto& part : _avatarPartList) {
+        if (part.CharacterPart != type || !part.ImageRenderOfPart) continue;
+        // Animated pieces are not drawn in a cell, and hair stays off while the own look hides it.
+        std::shared_ptr<engine::Sprite> sprite;
+        if (!animated && !resourceName.empty() && !(type == ItemType::Hair && ownHidesHair))
+            sprite = SpriteLoader::Instance().LoadAvatarItem(type, resourceName, false);
+        part.ImageRenderOfPart->SetImageResourceWithPivot(std::move(sprite));
+        return;
+    }
+}
+
+void ShopItemSetView::DrawItem(const Domain::Avatar::AvatarItem& item, bool ownHidesHair) {
+    const ItemType type = item.ItemType();
+    const bool below = item.IsBelowOfOtherPart, animated = item.IsAnimationItem();
+    if (item.IsSinglePart()) {
+        DrawPart(type, item.ResourceName(), below, animated, ownHidesHair);
+    } else if (type == ItemType::Shoe) {
+        DrawPart(ItemType::ShoeLeft, item.ResourceName(), below, animated, ownHidesHair);
+        DrawPart(ItemType::ShoeRight, item.ResourceName(), below, animated, ownHidesHair);
+    } else if (type == ItemType::Pants) {
+        DrawPart(ItemType::PantsLeft, item.ResourceName(), below, animated, ownHidesHair);
+        DrawPart(ItemType::PantsRight, item.ResourceName(), below, animated, ownHidesHair);
+    }
+}
+
+engine::Routine ShopItemSetView::DrawMiniAvatar(engine::Ref<ShopItemSetView> cell) {
+    if (!cell || !cell->_offer || !cell->_shop) co_return;
+    const auto offer = cell->_offer;
+    const auto own = cell->_shop->AvatarItemList();
+    const bool ownHidesHair = std::ranges::any_of(own, [](const auto& item) { return item && !item->AllowHair(); });
+    std::shared_ptr<Domain::Avatar::AvatarItem> ownHair;
+    for (const auto& item : own) {
+        if (item && item->ItemType() == ItemType::Hair) {
+            ownHair = item;
+            break;
+        }
+    }
+    for (const auto& part : cell->_avatarPartList) {
+        if (part.ImageRenderOfPart) part.ImageRenderOfPart->gameObject()->SetActive(false);
+    }
+    std::shared_ptr<Domain::Avatar::AvatarItem> hidesHair;
+    for (const auto& item : offer->AvatarItem) {
+        if (!item) continue;
+        if (!hidesHair && !item->AllowHair()) hidesHair = item;
+        cell->DrawItem(*item, ownHidesHair);
+        // The own hair again after a piece that hides it; never after a hair, which would draw for ever.
+        if (!item->AllowHair() && item->ItemType() != ItemType::Hair && ownHair) cell->DrawItem(*ownHair, ownHidesHair);
+        co_await engine::NextFrame();
+        if (!cell) co_return;
+    }
+    auto skin = offer->AvatarSkin;
+    if (hidesHair) {
+        skin = Domain::Avatar::AvatarSkin::ToArray(0, hidesHair->RequestSkinResource(), "").front();
+        cell->DrawItem(*AvatarPreviewComposer::NoneHair(), ownHidesHair);
+        co_await engine::NextFrame();
+        if (!cell) co_return;
+    }
+    if (!skin) {
+        auto* world = GameController::Instance();
+        skin = std::make_shared<Domain::Avatar::AvatarSkin>(
+            0, SkinType::Head, world ? world->DefaultResourceSkin : std::string(), "", "Story Description", 1, false);
+    }
+    for (const auto& piece : Domain::Avatar::AvatarSkin::ToArray(skin->UniqueId(), skin->ResourceName(), skin->SkinName())) {
+        auto sprite = SpriteLoader::Instance().LoadAvatarSkin(piece->SkinType(), piece->ResourceName(), false);
+        co_await engine::NextFrame();
+        if (!cell) co_return;
+        for (size_t k = 0; k < cell->_skinPartList.size(); ++k) {
+            if (cell->_skinPartList[k].SkinTypePart != piece->SkinType() || !cell->_skinPartList[k].ImageRenderOfPart)
+                continue;
+            if (cell->_skinPivots[k]) cell->_skinPivots[k]->SetImageResourceWithPivot(sprite);
+        }
+    }
+    if (cell->_loading) cell->_loading->SetActive(false);
+    if (cell->_mask) cell->_mask->SetColor(Kit::Theme::MiniAvatarMaskDrawn);
+    ++cell->_finishedDrawings;
 }
 
 void ShopOfferCellBase::BindNone() {
@@ -195,10 +319,11 @@ void ShopItemSetView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop
         BindNone();
         return;
     }
+    if (_mask) _mask->SetColor(Kit::Theme::Clear);
     _toggle->SetIsOnWithoutNotify(false);
+    if (_loading) _loading->SetActive(true);  // until the row draws the mini avatar
     const bool rare = offer->IsRare;
     BindCommon(shop, std::move(offer), group, rare);
-    if (_loading) _loading->SetActive(false);  // no mini avatar is drawn
     engine::Ref<ShopItemSetView> self(this);
     _toggleSubscription.Set(_toggle->OnValueChangedAsObservable().Subscribe([self](const bool& isOn) {
         if (!self || !self->_offer || !self->_shop) return;
@@ -228,15 +353,24 @@ void ShopItemRowView::SetData(const std::vector<std::shared_ptr<ShopItemViewMode
     }
 }
 
-engine::Routine ShopItemSetRowView::SetData(std::vector<std::shared_ptr<ShopItemViewModel>> list,
-                                            std::shared_ptr<ShoppingSubPageViewModel> shop, size_t firstIndex,
-                                            engine::Ref<engine::ui::ToggleGroup> group) {
+engine::Routine ShopItemSetRowView::SetData(const std::vector<std::shared_ptr<ShopItemViewModel>>& list,
+                                            const std::shared_ptr<ShoppingSubPageViewModel>& shop, size_t firstIndex,
+                                            engine::ui::ToggleGroup* group) {
+    std::vector<engine::Ref<ShopItemSetView>> drawn;
     for (size_t k = 0; k < cells.size(); ++k) {
         if (!cells[k]) continue;
         const size_t index = firstIndex + k;
-        cells[k]->Bind(shop, index < list.size() ? list[index] : nullptr, group.Get());
+        cells[k]->Bind(shop, index < list.size() ? list[index] : nullptr, group);
+        if (index < list.size()) drawn.push_back(cells[k]);
     }
+    return DrawMiniAvatars(std::move(drawn));
+}
+
+engine::Routine ShopItemSetRowView::DrawMiniAvatars(std::vector<engine::Ref<ShopItemSetView>> cells) {
     co_await engine::NextFrame();
+    for (auto& cell : cells) {
+        if (cell) co_await ShopItemSetView::DrawMiniAvatar(cell);
+    }
 }
 
 namespace {

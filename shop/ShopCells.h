@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/AvatarUIParts.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "foundation/ImageResetPivotPosition.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
 #include "shop/ShopItemViewModel.h"
 #include "shop/ShoppingSubPageViewModel.h"
@@ -98,12 +100,30 @@ protected:
 
 class ShopItemSetView : public ShopOfferCellBase {
 public:
+    // The mini avatar: one image per item slot and per skin piece, each kept at its sprite's pivot.
+    std::vector<Parts::Profile::AvatarUIPart> _avatarPartList;
+    std::vector<Parts::Profile::SkinUIPart> _skinPartList;
     engine::Ref<engine::GameObject> _loading;
+    engine::Ref<engine::ui::Image> _mask;
     void Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop, std::shared_ptr<ShopItemViewModel> offer,
               engine::ui::ToggleGroup* group);
+    // Draws the mini avatar of the offer bound when it starts, one part a frame; ends at once when the cell
+    // has no offer, and stops drawing when the cell is gone.
+    static engine::Routine DrawMiniAvatar(engine::Ref<ShopItemSetView> cell);
+    engine::ui::Image* SlotOf(Domain::Enums::ItemType slot) const;
+    engine::ui::Image* SkinSlotOf(Domain::Enums::SkinType piece) const;
+    // How many mini avatars this cell has finished; tests wait on it.
+    int FinishedDrawings() const { return _finishedDrawings; }
 
 protected:
     void BuildPicture(engine::GameObject& content) override;
+
+private:
+    void DrawItem(const Domain::Avatar::AvatarItem& item, bool ownHidesHair);
+    void DrawPart(Domain::Enums::ItemType type, const std::string& resourceName, bool below, bool animated,
+                  bool ownHidesHair);
+    std::vector<engine::Ref<ImageResetPivotPosition>> _skinPivots;  // beside _skinPartList
+    int _finishedDrawings = 0;
 };
 
 class ShopItemRowView : public engine::Cloneable<ShopItemRowView, engine::ui::ListCellView> {
@@ -117,9 +137,14 @@ public:
 class ShopItemSetRowView : public engine::Cloneable<ShopItemSetRowView, engine::ui::ListCellView> {
 public:
     std::vector<engine::Ref<ShopItemSetView>> cells;
-    // Binds the three cells at once; the window runs it as its own routine.
-    engine::Routine SetData(std::vector<std::shared_ptr<ShopItemViewModel>> list,
-                            std::shared_ptr<ShoppingSubPageViewModel> shop, size_t firstIndex,
-                            engine::Ref<engine::ui::ToggleGroup> group);
+    // Binds the three cells at once and gives back the routine that then draws their mini avatars, a frame
+    // later and one cell after another; the window runs it as its own, so reusing the row does not stop it.
+    // Only the cells bound to an offer are drawn, and nothing of `list` is kept.
+    engine::Routine SetData(const std::vector<std::shared_ptr<ShopItemViewModel>>& list,
+                            const std::shared_ptr<ShoppingSubPageViewModel>& shop, size_t firstIndex,
+                            engine::ui::ToggleGroup* group);
     static engine::Template RowTemplate();
+
+private:
+    static engine::Routine DrawMiniAvatars(std::vector<engine::Ref<ShopItemSetView>> cells);
 };

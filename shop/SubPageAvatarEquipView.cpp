@@ -6,7 +6,6 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
-#include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -25,14 +24,6 @@ using Domain::Enums::SkinType;
 constexpr ItemType SlotTypes[] = {ItemType::Hat,   ItemType::Hair,        ItemType::Eye,  ItemType::Cloth,
                                   ItemType::Pants, ItemType::Shoe,        ItemType::Wing, ItemType::Weapon,
                                   ItemType::Accessories, ItemType::None};
-// The preview's layers, bottom to top.
-constexpr ItemType PreviewParts[] = {ItemType::Weapon,    ItemType::Wing,      ItemType::Accessories, ItemType::PantsLeft,
-                                     ItemType::PantsRight, ItemType::Pants,    ItemType::ShoeLeft,    ItemType::ShoeRight,
-                                     ItemType::Cloth,     ItemType::Eye,       ItemType::Mouth,       ItemType::Hair,
-                                     ItemType::Hat,       ItemType::Effect,    ItemType::WeaponTop,   ItemType::AccessoriesTop};
-constexpr SkinType PreviewSkins[] = {SkinType::LegLeft,  SkinType::LegRight, SkinType::FootLeft,  SkinType::FootRight,
-                                     SkinType::Body,     SkinType::HandLeft, SkinType::HandRight, SkinType::Head};
-
 bool AnyEntry(const AvatarBag&, ItemType) { return true; }
 bool ItemOf(const AvatarBag& bag, ItemType t) { return !bag.IsSkin && bag.AvatarItem && bag.AvatarItem->ItemType() == t; }
 bool SkinEntry(const AvatarBag& bag, ItemType) { return bag.IsSkin; }
@@ -50,20 +41,11 @@ void SubPageAvatarEquipView::Build() {
     _sideColumn = side.gameObject();
     if (_withPreview) {
         auto preview = ui::Panel(side, "Preview").Fill(Kit::Theme::Field).Prefer(160, 200);
-        for (SkinType type : PreviewSkins) {
-            auto image = ui::Picture(preview, "Skin" + std::to_string(static_cast<int>(type))).Anchor(ui::Fill).Inset(20)
-                             .Preserve()
-                             .Decor()
-                             .Shown(false);
-            _skinPartList.push_back({type, image.component()});
-        }
-        for (ItemType type : PreviewParts) {
-            auto image = ui::Picture(preview, "Part" + std::to_string(static_cast<int>(type))).Anchor(ui::Fill).Inset(20)
-                             .Preserve()
-                             .Decor()
-                             .Shown(false);
-            _avatarPartList.push_back({type, image.component()});
-        }
+        _preview = gameObject()->AddComponent<AvatarPreviewComposer>();
+        _preview->variant = AvatarPreviewComposer::Variant::Wardrobe;
+        _preview->BuildSlots(ui::Panel(preview, "Avatar").Anchor(ui::Fill).Inset(20));
+        _preview->effectGroup = ui::Panel(*gameObject(), "EffectGroup").gameObject();
+        _preview->renderTexture = engine::Texture2D::Create(128, 128, "WardrobePreviewRender");
     }
     auto slots = ui::Grid(side, "Slots").Cell(64, 64).Spacing(8, 8).Columns(4).Prefer(290, 220);
     for (ItemType type : SlotTypes) {
@@ -327,79 +309,10 @@ void SubPageAvatarEquipView::InitCurrencyView() {
 // ---- preview
 
 void SubPageAvatarEquipView::StartDrawing() {
-    if (!_withPreview || !_avatarViewModel || !gameObject()->activeInHierarchy()) return;
-    StartRoutine(DrawPreview(_avatarViewModel->AvatarItemList(), _avatarViewModel->AvatarSkin()));
-}
-
-// The own look a part per end of frame. Runs interleave and the last write to a slot wins.
-engine::Routine SubPageAvatarEquipView::DrawPreview(std::vector<ItemPtr> items, SkinPtr skin) {
-    auto& sprites = SpriteLoader::Instance();
-    auto* world = GameController::Instance();
-    auto part = [this](ItemType type) -> engine::ui::Image* {
-        for (auto& slot : _avatarPartList) {
-            if (slot.type == type) return slot.image.Get();
-        }
-        return nullptr;
-    };
-    auto show = [&](ItemType type, const std::string& resource) {
-        if (auto* image = part(type)) {
-            // A part the content lacks is shown without a plate.
-            auto sprite = sprites.LoadAvatarItem(type, resource, false);
-            image->SetEnabled(sprite != nullptr);
-            image->SetSprite(std::move(sprite));
-            image->gameObject()->SetActive(true);
-        }
-    };
-    for (auto& slot : _avatarPartList) {
-        if (slot.image) slot.image->gameObject()->SetActive(false);
-    }
-    bool hasEye = false;
-    bool hairAllowed = true;
-    std::string requestedSkin;
-    for (const auto& item : items) {
-        co_await engine::EndOfFrame();
-        if (!item) continue;
-        const auto type = item->ItemType();
-        if (type == ItemType::Eye) hasEye = true;
-        if (!item->AllowHair()) {
-            hairAllowed = false;
-            if (!item->RequestSkinResource().empty()) requestedSkin = item->RequestSkinResource();
-        }
-        if (type == ItemType::Shoe) {
-            show(ItemType::ShoeLeft, item->ResourceName());
-            show(ItemType::ShoeRight, item->ResourceName());
-        } else if (type == ItemType::Pants && !item->IsSinglePart()) {
-            show(ItemType::PantsLeft, item->ResourceName());
-            show(ItemType::PantsRight, item->ResourceName());
-        } else if (type == ItemType::Weapon && !item->IsBelowOfOtherPart) {
-            show(ItemType::WeaponTop, item->ResourceName());
-        } else if (type == ItemType::Accessories && !item->IsBelowOfOtherPart) {
-            show(ItemType::AccessoriesTop, item->ResourceName());
-        } else {
-            show(type, item->ResourceName());
-        }
-    }
-    if (!hasEye && world) {
-        co_await engine::EndOfFrame();
-        show(ItemType::Eye, world->DefaultResourceEye);
-    }
-    if (!hairAllowed) {
-        co_await engine::EndOfFrame();
-        show(ItemType::Hair, "NoneHair");
-    }
-    const std::string skinResource = !requestedSkin.empty() ? requestedSkin
-                                     : skin                 ? skin->ResourceName()
-                                     : world                ? world->DefaultResourceSkin
-                                                            : std::string();
-    for (auto& slot : _skinPartList) {
-        co_await engine::EndOfFrame();
-        if (!slot.image) continue;
-        auto sprite = sprites.LoadAvatarSkin(slot.type, skinResource, false);
-        slot.image->SetEnabled(sprite != nullptr);
-        slot.image->SetSprite(std::move(sprite));
-        slot.image->gameObject()->SetActive(true);
-    }
-    ++_finishedDrawings;
+    if (!_preview || !_avatarViewModel || !gameObject()->activeInHierarchy()) return;
+    _drawnOnce = true;
+    _preview->SetOwnLook(_avatarViewModel->AvatarItemList(), _avatarViewModel->AvatarSkin());
+    _preview->StartInitItems(_avatarViewModel->AvatarItemList(), _avatarViewModel->AvatarSkin());
 }
 
 // ---- lifecycle
@@ -418,7 +331,7 @@ engine::Routine SubPageAvatarEquipView::Open() {
         EventCenter::AddListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &V::ListenerTrashingAllItem);
     }
     // Bound before it showed: the first drawing starts now.
-    if (_finishedDrawings == 0) StartDrawing();
+    if (!_drawnOnce) StartDrawing();
     co_await InstantWindow::Open();
 }
 
@@ -427,6 +340,7 @@ engine::Routine SubPageAvatarEquipView::Close() {
     if (world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject)
         world->UserCharacterController->CameraRenderObject->SetActive(false);
     StopAllRoutines();
+    if (_preview) _preview->Stop();
     co_await InstantWindow::Close();
 }
 
@@ -434,6 +348,7 @@ void SubPageAvatarEquipView::OnDestroy() {
     _subscriptions.Dispose();
     _balances.Dispose();
     StopAllRoutines();
+    if (_preview) _preview->Stop();
     if (!_listening) return;
     _listening = false;
     using E = QMGameEvent;

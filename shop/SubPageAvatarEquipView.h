@@ -18,6 +18,7 @@
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/PopupTransition.h"
 #include "shop/AvatarItemEquipView.h"
+#include "shop/AvatarPreviewComposer.h"
 #include "shop/AvatarSubPageViewModel.h"
 #include "shop/ItemBoxViewModel.h"
 #include "world/hud/CurrencyView.h"
@@ -31,21 +32,11 @@ public:
     static constexpr float RowHeight = 55;
     static constexpr int MinimumBoxes = 28;
 
-    // One image of the preview: the slot it draws.
-    struct PartSlot {
-        Domain::Enums::ItemType type;
-        engine::Ref<engine::ui::Image> image;
-    };
-    struct SkinSlot {
-        Domain::Enums::SkinType type;
-        engine::Ref<engine::ui::Image> image;
-    };
-
     engine::Ref<engine::ui::Button> _buttonClose;
     std::vector<engine::Ref<AvatarItemEquipView>> _avatarItemEquipView;
     engine::Ref<engine::ui::ListView> _uiScrollRect;
-    std::vector<PartSlot> _avatarPartList;
-    std::vector<SkinSlot> _skinPartList;
+    // The own look, drawn a part per end of frame; none in the tutorial's copy.
+    engine::Ref<AvatarPreviewComposer> _preview;
     engine::Ref<CurrencyView> _goldTab;
     engine::Ref<CurrencyView> _cashTab;
 
@@ -74,7 +65,7 @@ public:
     const std::shared_ptr<IAvatarSubPageViewModel>& ViewModel() const { return _viewModel; }
     AvatarItemEquipView* SlotOf(Domain::Enums::ItemType type) const;
     // How many preview drawings have finished; tests wait on it.
-    int FinishedDrawings() const { return _finishedDrawings; }
+    int FinishedDrawings() const { return _preview ? _preview->FinishedInits() : 0; }
 
 protected:
     explicit SubPageAvatarEquipView(bool withPreview) : _withPreview(withPreview) {}
@@ -103,11 +94,10 @@ private:
     void FillGrid(bool (*keep)(const Domain::Avatar::AvatarBag&, Domain::Enums::ItemType), Domain::Enums::ItemType t);
     void OnTrashAnswer(int64_t coins);
     void StartDrawing();
-    engine::Routine DrawPreview(std::vector<ItemPtr> items, SkinPtr skin);
 
     bool _withPreview = true;
     bool _listening = false;
-    int _finishedDrawings = 0;
+    bool _drawnOnce = false;
     engine::Template _rowTemplate = AvatarItemBoxSelectRowView::RowTemplate();
     engine::rx::CompositeDisposable _subscriptions;
     engine::rx::CompositeDisposable _balances;

@@ -166,7 +166,13 @@ engine::ui::ListCellView* SubPageShoppingWindowView::GetCellView(engine::ui::Lis
         auto* cell = dynamic_cast<ShopItemSetRowView*>(list.GetCellView(_setRow, "SetRow"));
         if (!cell) return nullptr;
         cell->gameObject()->SetName("Cell " + std::to_string(3 * row) + " to " + std::to_string(3 * row + 2));
-        StartRoutine(cell->SetData(_showing, _viewModel, 3 * row, _currentGroup));
+        auto drawing = cell->SetData(_showing, _viewModel, 3 * row, _currentGroup.Get());
+        // A hidden window runs nothing: its rows are bound again, and drawn, when it shows.
+        if (isActiveAndEnabled()) {
+            StartRoutine(std::move(drawing));
+        } else {
+            _redrawWhenShown = true;
+        }
         return cell;
     }
     auto* cell = dynamic_cast<ShopItemRowView*>(list.GetCellView(_partRow, "PartRow"));
@@ -190,6 +196,13 @@ void SubPageShoppingWindowView::ListenerGetShoppingNewStatus(std::vector<int64_t
     for (const auto& view : _collections) {
         if (view) view->ShowNewIcon(collections);
     }
+}
+
+void SubPageShoppingWindowView::OnEnable() {
+    InstantWindow::OnEnable();
+    if (!_redrawWhenShown || !_list) return;
+    _redrawWhenShown = false;
+    _list->ReloadDataKeepingPosition();
 }
 
 void SubPageShoppingWindowView::OnDestroy() {

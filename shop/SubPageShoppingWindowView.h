@@ -49,6 +49,7 @@ public:
 
 protected:
     void Build() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -64,4 +65,5 @@ private:
     engine::Template _setRow = ShopItemSetRowView::RowTemplate();
     engine::rx::CompositeDisposable _subscriptions;
     bool _listening = false;
+    bool _redrawWhenShown = false;
 };

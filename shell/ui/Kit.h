@@ -122,6 +122,8 @@ struct Theme {
     static constexpr engine::Color BookUnownedIcon{0.08f, 0.09f, 0.12f, 0.9f};
     static constexpr engine::Color BookOwnedCell{0.24f, 0.36f, 0.42f};
     static constexpr engine::Color BookClaimed{1.0f, 0.8f, 0.25f};
+    // The mask over a shop set cell's mini avatar once it is drawn (clear before): a trace of black.
+    static constexpr engine::Color MiniAvatarMaskDrawn{0, 0, 0, 0.01f};
 };
 
 // The layouts the game is drawn for: a phone held upright, and the landscape world screen.

@@ -441,3 +441,29 @@ TEST(AutoplayRoadTest, TheOwnHomeListAndBuyingAHomeArePhotographed) {
 TEST(AutoplayRoadTest, TheHomeSettingsAndTheirRenameArePhotographed) {
     PlayAndCheckPictures("home-settings.play", {"home-settings.png", "home-settings-rename.png"});
 }
+
+// A new guest on a stack that starts players without an avatar: the starter page is photographed on a male
+// and a female set, and confirming it enters the game.
+TEST(AutoplayRoadTest, TheStarterPageIsPhotographedAndEntersTheGame) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR, "--without-avatar"},
+                                       (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
+                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                                QM_AUTOPLAY_DIR "/starter-avatar.play"},
+                               temp.Path() / "client.log", {}, temp.Path());
+    ASSERT_EQ(code, 0) << "the client's log:\n"
+                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
+                       << Slurp(temp.Path() / "stack.log");
+    for (const char* name : {"starter-avatar.png", "starter-avatar-female.png", "starter-avatar-landed.png"}) {
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
+            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
+        const auto frame = Picture(temp.Path() / name);
+        ASSERT_TRUE(frame) << "no picture " << name;
+        EXPECT_EQ(frame->width(), 1136) << name;
+    }
+    EXPECT_NE(Slurp(temp.Path() / "stack.log").find("made an avatar"), std::string::npos);
+}

@@ -172,4 +172,50 @@ TEST_F(LocalBag, TrashingPaysCoinsAndTheLastPieceLeavesTheBag) {
     EXPECT_EQ(trashed->bag_trash().bag().bag_qty(), piece->bag_qty() - 1);
 }
 
+// What is bought lands in the bags: a set's pieces and a hat in the wardrobe, a piece of furniture beside
+// the furniture already held.
+TEST_F(LocalBag, BoughtPiecesAreInTheBagsAfterwards) {
+    WireClient client(stack->GamePort());
+    auto login = client.Login("guest:shopper");
+    ASSERT_TRUE(login && login->login().success());
+    auto held = [&](AssetType type) {
+        std::map<uint64_t, int32_t> counts;
+        if (auto bags = Bags(client, type)) {
+            for (const auto& bag : bags->bag_list().bags()) counts[bag.bag_id()] = bag.bag_qty();
+        }
+        return counts;
+    };
+    const auto furnitureBefore = held(FURNI);
+    ASSERT_TRUE(furnitureBefore.contains(106));
+    auto buy = [&](uint64_t shopId, int32_t quantity) {
+        Request request;
+        request.mutable_shop_buy()->set_shop_id(shopId);
+        request.mutable_shop_buy()->set_transact_qty(quantity);
+        client.Send(request);
+        auto answer = client.NextOf(Response::kShopBuy);
+        return answer && answer->shop_buy().success();
+    };
+    ASSERT_TRUE(buy(9000, 1));  // the woodland set: top, bottom, hood and skin
+    ASSERT_TRUE(buy(9170, 2));  // a hat
+    ASSERT_TRUE(buy(2, 3));     // furniture 106
+    EXPECT_FALSE(buy(9002, 99));  // refused: nothing added
+
+    const auto avatars = held(AVATAR);
+    for (const uint64_t piece : {9010, 9011, 9012, 9013}) EXPECT_EQ(avatars.count(piece), 1u) << piece;
+    ASSERT_TRUE(avatars.contains(9800));
+    EXPECT_EQ(avatars.at(9800), 2);
+    EXPECT_FALSE(avatars.contains(9030));  // the lantern set's top, not bought
+    const auto furniture = held(FURNI);
+    EXPECT_EQ(furniture.at(106), furnitureBefore.at(106) + 3);
+    EXPECT_EQ(furniture.size(), furnitureBefore.size());
+
+    // A bought piece is worn like any other.
+    Request equip;
+    equip.mutable_avatar_equip()->set_bag_id(9800);
+    client.Send(equip);
+    auto worn = client.NextOf(Response::kAvatarEquip);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->avatar_equip().equip_bag().bag_id(), 9800u);
+}
+
 }  // namespace

@@ -157,4 +157,109 @@ TEST_F(LocalShop, FurnitureOffersComeByCollection) {
     }
 }
 
+// With --without-avatar a new guest has no avatar: it is offered the starter sets, its names are checked,
+// and once it made one it signs in with it.
+class LocalStarter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("localstarter-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--world", QM_LOCALSTACK_WORLD, "--content",
+                                                                        "/nonexistent/quillmoor-content",
+                                                                        "--without-avatar"},
+                                               (dir / "stack.log").string());
+        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
+    }
+    void TearDown() override {
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0);
+        }
+        fs::remove_all(dir);
+    }
+    static std::optional<Response> Create(WireClient& client, const std::string& name, uint64_t setId) {
+        Request request;
+        request.mutable_create_avatar()->set_user_name(name);
+        request.mutable_create_avatar()->set_set_id(setId);
+        client.Send(request);
+        return client.NextOf(Response::kCreateAvatar);
+    }
+    fs::path dir;
+    std::unique_ptr<StackProcess> stack;
+};
+
+TEST_F(LocalStarter, ANewPlayerPicksAStarterSetAndANameBeforeItHasAnAvatar) {
+    WireClient client(stack->GamePort());
+    auto login = client.Login("dev:newcomer");
+    ASSERT_TRUE(login && login->login().success());
+    EXPECT_FALSE(login->login().user_avatar_created());
+
+    Request sets;
+    sets.mutable_create_avatar_set();
+    client.Send(sets);
+    auto offered = client.NextOf(Response::kCreateAvatarSet);
+    ASSERT_TRUE(offered);
+    int male = 0, female = 0;
+    uint64_t femaleSet = 0;
+    for (const auto& set : offered->create_avatar_set().set_of_avatars()) {
+        EXPECT_GT(set.avatars_size(), 0);
+        if (set.set().create_avatar_gender() == User::FEMALE) {
+            ++female;
+            femaleSet = set.set().set_id();
+        } else {
+            ++male;
+        }
+    }
+    EXPECT_EQ(male, 2);
+    EXPECT_EQ(female, 2);
+
+    struct Case {
+        const char* name;
+        Error error;
+    };
+    const Case refused[] = {{"Taken", NAME_TAKEN}, {"no spaces", NAME_INVALID}, {"Rotten1", NAME_PROFANITY}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        auto answer = Create(client, c.name, femaleSet);
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->create_avatar().success());
+        EXPECT_EQ(answer->create_avatar().error(), c.error);
+    }
+    auto unknownSet = Create(client, "Maple1", 1);
+    ASSERT_TRUE(unknownSet);
+    EXPECT_EQ(unknownSet->create_avatar().error(), UNEXPECTED);
+
+    auto made = Create(client, "Maple1", femaleSet);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->create_avatar().success());
+    EXPECT_EQ(made->create_avatar().user_name(), "Maple1");
+    auto again = Create(client, "Maple2", femaleSet);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->create_avatar().success());
+
+    // Signing in again: the avatar is there, in the set's pieces, with the name and the set's gender.
+    WireClient later(stack->GamePort());
+    auto back = later.Login("dev:newcomer");
+    ASSERT_TRUE(back && back->login().success());
+    EXPECT_TRUE(back->login().user_avatar_created());
+    EXPECT_EQ(back->login().user().user_name(), "Maple1");
+    EXPECT_EQ(back->login().user().user_gender(), User::FEMALE);
+    ASSERT_GT(back->login().user().avatars_size(), 0);
+    EXPECT_EQ(back->login().user().avatars(0).avatar_id(), femaleSet + 1);
+}
+
+TEST_F(LocalStarter, AGuestSendsNoNameAndKeepsTheOneItWasGiven) {
+    WireClient client(stack->GamePort());
+    auto login = client.Login("guest:starter");
+    ASSERT_TRUE(login && login->login().success());
+    EXPECT_FALSE(login->login().user_avatar_created());
+    const std::string given = login->login().user().user_name();
+    auto made = Create(client, "", 9500);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->create_avatar().success());
+    EXPECT_EQ(made->create_avatar().user_name(), given);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/RuntimeUtils.h"
+#include "net/Domain/Enums/EnumNames.h"
+#include "shell/SpriteLoader.h"
 #include "shop/ShopCells.h"
 #include "shop/SubPageShoppingWindowView.h"
 #include "tests/shop/ShopFixture.h"
@@ -223,6 +225,108 @@ TEST_F(ShopCellTest, ACellIsOnExactlyWhenItsPieceIsBeingTriedAndBindingTriesNoth
     ASSERT_EQ(shop->ListEquipItems.size(), 1u);
     cell->_toggle->SetIsOn(false);
     EXPECT_TRUE(shop->ListEquipItems.empty());
+}
+
+// The set cells' mini avatars, drawn by their row over a loader that hands out a sprite for every name.
+struct MiniAvatarLoader : SpriteLoader {
+    MiniAvatarLoader() { SpriteLoader::SetInstance(this); }
+    ~MiniAvatarLoader() override { SpriteLoader::SetInstance(nullptr); }
+    std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType type, std::string_view name, bool) override {
+        calls.push_back(Domain::Enums::EnumName(type) + ":" + std::string(name));
+        return sprite;
+    }
+    std::shared_ptr<engine::Sprite> LoadAvatarSkin(SkinType type, std::string_view name, bool) override {
+        calls.push_back("skin " + Domain::Enums::EnumName(type) + ":" + std::string(name));
+        return sprite;
+    }
+    std::vector<std::string> calls;
+    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create({0, 0, 8, 8}, {0.5f, 0.5f});
+};
+
+class MiniAvatarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = scene.CreateObject("GameController")->AddComponent<GameController>();
+        scene.Step(1.0f / 60);
+        row = scene.Instantiate(ShopItemSetRowView::RowTemplate())->GetComponent<ShopItemSetRowView>();
+        ASSERT_NE(row, nullptr);
+        group = scene.CreateObject("Group")->AddComponent<engine::ui::ToggleGroup>();
+    }
+    void TearDown() override { EventCenter::ResetForTests(); }
+    static std::shared_ptr<Domain::Avatar::AvatarItem> Piece(ItemType type, const std::string& name, bool single = true,
+                                                             bool allowHair = true, std::string skin = "",
+                                                             bool animated = false) {
+        return std::make_shared<Domain::Avatar::AvatarItem>(1, type, name, name, 1, single, "About it", allowHair,
+                                                            std::move(skin), false, animated, false);
+    }
+    static bool Shows(const ShopItemSetView& cell, ItemType slot) {
+        auto* image = cell.SlotOf(slot);
+        return image && image->gameObject()->activeSelf() && image->sprite();
+    }
+    void StepUntilDrawn(const ShopItemSetView& cell) {
+        for (int i = 0; i < 60 && cell.FinishedDrawings() == 0; ++i) scene.Step(1.0f / 60);
+    }
+
+    MiniAvatarLoader loader;
+    engine::Scene scene;
+    GameController* world = nullptr;
+    ShopItemSetRowView* row = nullptr;
+    engine::ui::ToggleGroup* group = nullptr;
+};
+
+TEST_F(MiniAvatarTest, ASetUnderAHairHidingHatDrawsItsPartsTheRequestedSkinAndNoHair) {
+    auto own = std::vector<IAvatarViewModel::ItemPtr>{Piece(ItemType::Hair, "OwnHair")};
+    auto shop = std::make_shared<ShoppingSubPageViewModel>(own, nullptr, C::SET);
+    std::vector<std::shared_ptr<ShopItemViewModel>> sets{
+        Offer(1,
+              {Piece(ItemType::Hat, "Hood", true, false, "Pale"), Piece(ItemType::Shoe, "Boots", false),
+               Piece(ItemType::Pants, "Jeans", false), Piece(ItemType::Wing, "Glow", true, true, "", true)},
+              nullptr, true)};
+    auto drawing = row->SetData(sets, shop, 0, group);
+    auto& cell = *row->cells[0];
+    EXPECT_TRUE(cell._loading->activeSelf());
+    EXPECT_FLOAT_EQ(cell._mask->color().a, 0);
+    EXPECT_FALSE(row->cells[2]->_contentGroup->activeSelf());  // past the end of the list
+    row->StartRoutine(std::move(drawing));
+    EXPECT_TRUE(loader.calls.empty());  // a frame passes before any drawing
+    StepUntilDrawn(cell);
+    ASSERT_EQ(cell.FinishedDrawings(), 1);
+
+    EXPECT_TRUE(Shows(cell, ItemType::Hat));
+    EXPECT_TRUE(Shows(cell, ItemType::ShoeLeft) && Shows(cell, ItemType::ShoeRight));
+    EXPECT_TRUE(Shows(cell, ItemType::PantsLeft) && Shows(cell, ItemType::PantsRight));
+    EXPECT_FALSE(Shows(cell, ItemType::Wing));  // animated: not drawn in a cell
+    EXPECT_FALSE(Shows(cell, ItemType::Hair));  // "NoneHair" last
+    EXPECT_FALSE(Shows(cell, ItemType::Eye));   // no default eye
+    // The own hair is drawn again after the hat, then the skin the hat asks for, piece by piece.
+    const std::vector<std::string> first(loader.calls.begin(), loader.calls.begin() + 3);
+    EXPECT_EQ(first, (std::vector<std::string>{"Hat:Hood", "Hair:OwnHair", "ShoeLeft:Boots"}));
+    EXPECT_EQ(std::ranges::count(loader.calls, std::string("skin Head:Pale")), 1);
+    EXPECT_EQ(std::ranges::count_if(loader.calls, [](const std::string& c) { return c.starts_with("skin "); }), 8);
+    for (const auto& part : cell._skinPartList) EXPECT_TRUE(part.ImageRenderOfPart->gameObject()->activeSelf());
+    EXPECT_FALSE(cell._loading->activeSelf());
+    EXPECT_FLOAT_EQ(cell._mask->color().a, 0.01f);
+}
+
+TEST_F(MiniAvatarTest, TheCellsDrawOneAfterAnotherEachFromTheOfferBoundWhenItStarts) {
+    auto shop = std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::SET);
+    std::vector<std::shared_ptr<ShopItemViewModel>> sets{Offer(1, {Piece(ItemType::Cloth, "First")}, nullptr, true),
+                                                         Offer(2, {Piece(ItemType::Cloth, "Second")}, nullptr, true)};
+    row->StartRoutine(row->SetData(sets, shop, 0, group));
+    auto& first = *row->cells[0];
+    auto& second = *row->cells[1];
+    // The second cell is bound again before its turn: it draws what it holds then.
+    second.Bind(shop, Offer(3, {Piece(ItemType::Cloth, "Third")}, nullptr, true), group);
+    StepUntilDrawn(first);
+    EXPECT_EQ(first.FinishedDrawings(), 1);
+    EXPECT_EQ(second.FinishedDrawings(), 0);
+    StepUntilDrawn(second);
+    EXPECT_EQ(second.FinishedDrawings(), 1);
+    EXPECT_EQ(std::ranges::count(loader.calls, std::string("Cloth:Second")), 0);
+    EXPECT_EQ(std::ranges::count(loader.calls, std::string("Cloth:Third")), 1);
+    // Without a skin of its own a set wears the default skin, every piece drawn.
+    EXPECT_EQ(std::ranges::count_if(loader.calls, [](const std::string& c) { return c.starts_with("skin "); }), 16);
+    EXPECT_EQ(row->cells[2]->FinishedDrawings(), 0);
 }
 
 }  // namespace

@@ -182,17 +182,18 @@ TEST_F(WardrobeTest, ThePreviewDrawsTheWornLookWithTheDefaultEyeAndNoHairUnderAH
     AnswerEquip(EquipAnswer(hat, nullptr));
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return view->FinishedDrawings() >= 2; },
                                        std::chrono::milliseconds(2000)));
+    ASSERT_TRUE(view->_preview);
     auto shown = [&](ItemType type) {
-        for (const auto& part : view->_avatarPartList) {
-            if (part.type == type) return part.image->gameObject()->activeSelf();
-        }
-        return false;
+        auto* slot = view->_preview->SlotOf(type);
+        return slot && slot->gameObject()->activeSelf();
     };
     EXPECT_TRUE(shown(ItemType::Hat));
     EXPECT_TRUE(shown(ItemType::Eye));
-    EXPECT_TRUE(shown(ItemType::Hair));
+    // The hat hides the hair: the "NoneHair" piece leaves the slot off.
+    EXPECT_FALSE(shown(ItemType::Hair));
     EXPECT_FALSE(shown(ItemType::Cloth));
-    for (const auto& skin : view->_skinPartList) EXPECT_TRUE(skin.image->gameObject()->activeSelf());
+    for (const auto& skin : view->_preview->_skinPartList)
+        EXPECT_TRUE(skin.ImageRenderOfPart->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
 TEST_F(TutorialWardrobeTest, TheHighlightBoxPutsOnTheFirstEntryAndHidesAtOnce) {
     auto* view = Open({{5, ::Category::HAT}, {6, ::Category::TOP}});
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->_avatarPartList.empty());
+    EXPECT_FALSE(view->_preview);
     auto& box = *view->_avatarItemBoxSelectView;
     ASSERT_NE(box.ViewModel(), nullptr);
     EXPECT_EQ(box.ViewModel()->BagId, 5u);

@@ -208,7 +208,7 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             ShopList(from, request.shop_list(), out);
             break;
         case Request::kShopBuy:
-            if (!ShopBuyAvatar(from, session, request.shop_buy(), out)) ShopBuy(from, session, request.shop_buy(), out);
+            ShopBuyAndKeep(from, session, request.shop_buy(), out);
             break;
         case Request::kShopNewCategory:
             ShopNewCategory(from, out);
@@ -363,6 +363,12 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kHomeKick:
             HomeKick(session, request.home_kick().user_id(), out);
             break;
+        case Request::kCreateAvatarSet:
+            CreateAvatarSet(from, out);
+            break;
+        case Request::kCreateAvatar:
+            CreateAvatar(from, session, request.create_avatar(), out);
+            break;
         default:
             Refuse(from, request, out);
             break;
@@ -391,7 +397,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
             wished.identity = signIn->identity;
             wished.userId = signIn->wishedUserId;
             wished.name = signIn->name;
-            wished.looks = _world.starter.avatars;
+            if (!_world.starter.withoutAvatar) wished.looks = _world.starter.avatars;
             wished.coin = _world.starter.coin;
             wished.cash = _world.starter.cash;
             wished.craftToken = _world.starter.craftToken;
@@ -434,7 +440,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     const Account& kept = player.account;
     answer->set_success(true);
     *answer->mutable_user() = player.user;
-    answer->set_user_avatar_created(true);
+    answer->set_user_avatar_created(AvatarCreated(kept));
     answer->set_user_coin(kept.coin);
     answer->set_user_cash(kept.cash);
     answer->set_user_craft_token(kept.craftToken);

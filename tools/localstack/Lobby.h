@@ -139,6 +139,8 @@ private:
     void ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
     // The avatar shop's purchases and the new-offer marks (LobbyShop.cpp); false: not an avatar offer.
     bool ShopBuyAvatar(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
+    // Either shop's purchase, with what was bought put in the bag (LobbyShop.cpp).
+    void ShopBuyAndKeep(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out);
     void ShopNewCategory(ConnectionId from, Out& out);
     void Refuse(ConnectionId from, const Request& request, Out& out, const char* why = "");
     void IdleCoinReward(ConnectionId from, Session& session, Out& out);
@@ -351,6 +353,10 @@ private:
     std::string HomeColourOf(uint64_t homeId) const;
     std::map<uint64_t, std::string> _homeColours;  // by home id, kept for this run
     uint64_t _nextBoughtHomeId = 700000;           // bought homes, above the accounts' own homes
+    // The starter avatars of new players (LobbyStarter.cpp).
+    bool AvatarCreated(const Account& account) const;
+    void CreateAvatarSet(ConnectionId from, Out& out);
+    void CreateAvatar(ConnectionId from, Session& session, const Request::CreateAvatar& create, Out& out);
 };
 
 // One connection's bytes in, the lobby's answers out. After a bad prefix or an oversized frame it reports

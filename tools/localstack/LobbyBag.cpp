@@ -40,7 +40,7 @@ std::map<uint64_t, Lobby::WardrobePiece>& Lobby::Wardrobe(const Player& player) 
     auto& pieces = _wardrobes[player.account.userId];
     if (!pieces.empty()) return pieces;
     // Every piece worn at the start is in the bag once; the skin may not be trashed.
-    for (const auto& look : _world.starter.avatars) {
+    for (const auto& look : player.account.looks.empty() ? _world.starter.avatars : player.account.looks) {
         const bool skin = look.category().category_type() == Category::SKIN;
         pieces[look.avatar_id()] = {look, 1, skin ? 0 : 10, !skin};
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -108,8 +109,13 @@ std::optional<AvatarOfferTerms> FindAvatarOffer(uint64_t shopId, int64_t nowSeco
         AddAvatarOffers(category, nowSeconds, shops);
         for (const auto& shop : shops.shops()) {
             if (shop.shop_id() != shopId) continue;
-            AvatarOfferTerms terms{shop.shop_currency_type(), shop.shop_currency_amount(), 0};
+            AvatarOfferTerms terms{shop.shop_currency_type(), shop.shop_currency_amount(), 0, {}};
             if (shop.has_shop_end_date_time()) terms.endSeconds = shop.shop_end_date_time().seconds();
+            if (shop.has_set_of_avatar()) {
+                terms.pieces.assign(shop.set_of_avatar().avatars().begin(), shop.set_of_avatar().avatars().end());
+            } else if (shop.has_avatar()) {
+                terms.pieces.push_back(shop.avatar());
+            }
             return terms;
         }
     }
@@ -157,8 +163,36 @@ bool Lobby::ShopBuyAvatar(ConnectionId from, Session& session, const Request::Sh
         }
     }
     answer->set_currency_post_balance(purse);
+    if (answer->success()) {
+        // Bought pieces land in the wardrobe; what trashing one pays is a tenth of its price, at least 1.
+        auto& wardrobe = Wardrobe(player);
+        for (const auto& piece : terms->pieces) {
+            auto [held, added] = wardrobe.try_emplace(piece.avatar_id());
+            if (added) held->second = {piece, 0, std::max(1, terms->amount / 10), true};
+            held->second.qty = static_cast<int32_t>(std::min<int64_t>(held->second.qty + quantity, INT32_MAX));
+        }
+    }
     out.push_back({from, std::move(response)});
     return true;
+}
+
+void Lobby::ShopBuyAndKeep(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out) {
+    if (ShopBuyAvatar(from, session, buy, out)) return;
+    const size_t before = out.size();
+    ShopBuy(from, session, buy, out);
+    if (out.size() != before + 1 || !out.back().response.shop_buy().success()) return;
+    auto entry = std::ranges::find_if(_world.shop, [&](const ShopEntry& e) { return e.id == buy.shop_id(); });
+    if (entry == _world.shop.end()) return;
+    Player& player = _players.at(session.userId);
+    // The bag is made at its first ask; made now, so the bought pieces add to it rather than replace it.
+    if (!player.furnitureBagFilled) {
+        Request ask;
+        ask.mutable_bag_list()->set_asset_type(FURNI);
+        Out unsent;
+        FurnitureBag(from, session, ask, unsent);
+    }
+    int32_t& held = player.furnitureBag[entry->furniId];
+    held = static_cast<int32_t>(std::min<int64_t>(int64_t{held} + std::clamp<int64_t>(buy.transact_qty(), 1, 99), INT32_MAX));
 }
 
 }  // namespace localstack

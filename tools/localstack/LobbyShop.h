@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "protocol/protocol.pb.h"
 
@@ -18,6 +19,7 @@ struct AvatarOfferTerms {
     CurrencyType currency = COIN;
     int32_t amount = 0;
     int64_t endSeconds = 0;
+    std::vector<Avatar> pieces;  // what one buys: the set's pieces or the one piece
 };
 // The avatar offer of that shop id, none when it is not one of them.
 std::optional<AvatarOfferTerms> FindAvatarOffer(uint64_t shopId, int64_t nowSeconds);

@@ -438,6 +438,7 @@ World World::FromJsonText(const std::string& text) {
         starter.craftToken = Get<int32_t>(*it, "craftToken", 0);
         starter.hp = Get<int32_t>(*it, "hp", starter.hp);
         starter.tutorialDone = Get<bool>(*it, "tutorialDone", true);
+        starter.withoutAvatar = Get<bool>(*it, "withoutAvatar", false);
         for (const auto& node : Array(*it, "avatars")) starter.avatars.push_back(ReadAvatar(node));
     }
     for (const auto& node : Array(root, "shop")) {

@@ -144,6 +144,8 @@ struct Starter {
     int32_t coin = 0, cash = 0, craftToken = 0, hp = 100;
     bool tutorialDone = true;
     std::vector<Avatar> avatars;  // the worn look, skin first
+    // New players start without an avatar and make one from the starter sets.
+    bool withoutAvatar = false;
 };
 
 // The stand-in's own players in one town room (Crowd.h); none unless the world file or --crowd asks.

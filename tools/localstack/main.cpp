@@ -37,18 +37,22 @@ struct Options {
     std::string state;
     int tickMs = 40;
     std::optional<localstack::CrowdSetting> crowd;
+    bool withoutAvatar = false;
 };
 
 constexpr const char* kUsage =
     "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
     "                            [--state DIR] [--client-version X.Y.Z] [--tick-ms N] [--crowd N ROOM]\n"
+    "                            [--without-avatar]\n"
     "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
     "output gives the addresses to start the client with. With --state the accounts are kept in\n"
     "DIR/accounts.sqlite and a returning player is the same player; without it they last one run.\n"
     "Login tokens: \"guest:ID\" is a guest; \"dev:USER\" or a web token naming user_id (or sub) and name\n"
     "is that development identity; any other token is a player of its own.\n"
     "--crowd N ROOM fills town room ROOM with N players of the stack's own, who walk and talk (the world\n"
-    "file's \"crowd\" says the same; the option wins).\n";
+    "file's \"crowd\" says the same; the option wins).\n"
+    "--without-avatar starts new players without an avatar: they pick a starter set and a name first (the\n"
+    "world file's starter \"withoutAvatar\" says the same).\n";
 
 // The consent window's pages: the stand-in's own, saying what it keeps.
 constexpr const char* kPrivacyPolicy =
@@ -122,6 +126,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.crowd = crowd;
+        } else if (arg == "--without-avatar") {
+            options.withoutAvatar = true;
         } else if (arg == "--client-version" && hasValue) {
             options.clientVersion = argv[++i];
         } else {
@@ -145,6 +151,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.crowd) world.crowd = *options.crowd;
+    if (options.withoutAvatar) world.starter.withoutAvatar = true;
     if (world.crowd.players > 0 && !world.rooms.contains(world.crowd.room)) {
         std::cerr << "quillmoor-localstack: the crowd is for unknown room " << world.crowd.room << "\n";
         return 1;
