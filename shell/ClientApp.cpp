@@ -43,6 +43,7 @@
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "screens/SubPages/FishingTransitions.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -113,6 +114,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterChatSubPages(ScreenFolders::SubPages, false);
     RegisterFishingSubPages();
     RegisterWardrobeSubPages();
+    RegisterCraftingQuestSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

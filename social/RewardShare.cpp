@@ -25,7 +25,7 @@ engine::Routine CaptureAndShare(RewardShare share, std::string link) {
     }
     if (!captured) co_return;
     services::Registry::Share().Share(
-        {ApplicationDisplayName, share.Subject + link + " ", share.Text + link + " ", path});
+        {ApplicationDisplayName, share.Subject + link + share.SubjectEnd, share.Text + link + share.TextEnd, path});
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ struct RewardShare {
     std::string FileName;  // a bare file name in the data folder
     std::string Subject;   // the link and a blank follow each of these
     std::string Text;
+    // What follows the link in place of that blank, for windows whose words come after it.
+    std::string SubjectEnd = " ";
+    std::string TextEnd = " ";
 };
 
 // How long a share waits for its picture, on the unscaled clock; a tunable for tests.

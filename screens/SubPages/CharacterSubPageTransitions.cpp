@@ -10,7 +10,6 @@ void RegisterCharacterSubPages(std::string_view folder) {
     const auto& T = CharacterTexts.windows;
     RegisterViewScreen<SubPageFriendProfileTransition, SubPageFriendProfileView>(folder, {{}, 0, false, true});
     RegisterStandInScreen<SubPageFishingConsumeSlotSelectTransition>(folder, T.fishingConsumeSlotSelect);
-    RegisterStandInScreen<SubPageTutorialQuestDetailTransition>(folder, T.tutorialQuestDetail);
 }
 
 void SubPageFishingIdleFishermanTransition::Bind(SubPageFishingIdleFishermanView& view) {

@@ -17,6 +17,4 @@ void RegisterTutorialSubPages(std::string_view folder) {
         folder, T.navigatorMyHomeInsideHighlight);
     RegisterStandInScreen<SubPageTutorialNavigatorInsideHighlightTransition>(folder, T.navigatorInsideHighlight);
     RegisterStandInScreen<SubPageTutorialPlantingHarvestDetailForFertTransition>(folder, T.fertiliserPot);
-    RegisterStandInScreen<SubPageTutorialQuestDetailCompleteTransition>(folder, T.questDetailComplete);
-    RegisterStandInScreen<SubPageCraftingFurnitureReceiverTokenTransition>(folder, T.tokenReward);
 }

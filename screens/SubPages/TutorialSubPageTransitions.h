@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "activities/TutorialCraftingQuestWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 
@@ -30,8 +31,12 @@ class SubPageTutorialNavigatorInsideHighlightTransition final
 // Its load leaves the loading flag to the opener.
 class SubPageTutorialPlantingHarvestDetailForFertTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::None> {};
+// Registered with the quest windows (RegisterCraftingQuestSubPages).
 class SubPageTutorialQuestDetailCompleteTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailCompleteView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialQuestDetailCompleteView& view) override { view.Bind(); }
+};
 
-// Registers these with their stand-in windows, and the payout window that the greenhouse sale opens.
+// Registers these with their stand-in windows.
 void RegisterTutorialSubPages(std::string_view folder = ScreenFolders::SubPages);
