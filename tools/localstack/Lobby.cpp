@@ -249,8 +249,13 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         case Request::kTutorialComplete:
             TutorialComplete(from, session, request.tutorial_complete(), out);
             break;
-        case Request::kLogBook:
         case Request::kCraftLog:
+            CraftLog(from, session, out);
+            break;
+        case Request::kCraftLevelBuy:
+            CraftLevelBuy(from, session, request.craft_level_buy().craft_level_id(), out);
+            break;
+        case Request::kLogBook:
             EmptyList(from, request, out);
             break;
         case Request::kBagList:
