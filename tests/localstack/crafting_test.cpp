@@ -107,4 +107,52 @@ TEST_F(LocalCrafting, PurchasesTakeTokensInOrderAndRefusalsSayWhy) {
     EXPECT_EQ(third->craft_level_buy().success(), left >= 3);
 }
 
+TEST_F(LocalCrafting, TheLastLootTurnsTheQuestAndEndPaysAndBringsTheNext) {
+    WireClient client(stack->GamePort());
+    const auto login = client.Login("guest:quester");
+    ASSERT_TRUE(login && login->login().success());
+    ASSERT_TRUE(login->login().has_quest_log());
+    const auto& first = login->login().quest_log();
+    EXPECT_EQ(first.quest_log_state(), QuestLog::NEW);
+    EXPECT_EQ(first.reward_case(), QuestLog::kToken) << "the first quest pays tokens";
+    ASSERT_EQ(first.quest().loots_size(), 1);
+    const auto& wanted = first.quest().loots(0);
+    auto joined = client.Join(RoomKey::ENV, first.quest().env_id());
+    ASSERT_TRUE(joined && joined->join_room().success());
+
+    const auto state = [&](QuestLog::QuestLogState wanted) {
+        Request request;
+        request.mutable_quest_log_state_change()->set_quest_log_state(wanted);
+        client.Send(request);
+        return client.NextOf(Response::kQuestLogUpdate);
+    };
+    ASSERT_TRUE(state(QuestLog::ONGOING));
+    std::optional<Response> update;
+    for (int i = 0; i < wanted.quest_loot_count(); ++i) {
+        Request loot;
+        loot.mutable_mob_loot()->set_loot_id(wanted.loot_id());
+        client.Send(loot);
+        update = client.NextOf(Response::kQuestLogUpdate);
+        ASSERT_TRUE(update);
+        EXPECT_EQ(update->quest_log_update().loot_id(), wanted.loot_id());
+    }
+    EXPECT_EQ(update->quest_log_update().quest_log().quest_log_state(), QuestLog::REWARD);
+
+    // END pays the tokens and brings the next quest, which pays coins.
+    const auto next = state(QuestLog::END);
+    ASSERT_TRUE(next);
+    const auto& log = next->quest_log_update().quest_log();
+    EXPECT_EQ(log.quest_log_state(), QuestLog::NEW);
+    EXPECT_NE(log.quest_log_id(), first.quest_log_id());
+    EXPECT_EQ(log.reward_case(), QuestLog::kCoin);
+    EXPECT_EQ(log.quest().loots(0).quest_log_loot_count(), 0);
+    EXPECT_EQ(next->quest_log_update().user_craft_token(), login->login().user_craft_token() + first.token());
+    // END before the loot is in does not pay.
+    ASSERT_TRUE(state(QuestLog::ONGOING));
+    const auto early = state(QuestLog::END);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->quest_log_update().user_craft_token(), 0);
+    EXPECT_EQ(early->quest_log_update().quest_log().reward_case(), QuestLog::kCoin);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
-// What the stand-in answers about crafting upgrades: the crafting log lists every craft at its next level
-// (or its top level once bought), and buying a level checks the order, the requirement and the tokens.
-// The levels a player owns are kept for this run of the stack only; the tokens are kept in the book.
+// What the stand-in answers about crafting upgrades and the quest that earns their tokens. The crafting log
+// lists every craft at its next level (or its top level once bought), and buying a level checks the order,
+// the requirement and the tokens. The quest turns to REWARD with its last loot; END pays the reward and
+// brings the next quest as NEW, whose reward goes round tokens, coins, an avatar item and furniture. The
+// levels bought and the quest round are kept for this run of the stack only; the balances in the book.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "tools/localstack/Lobby.h"
@@ -71,7 +74,70 @@ CraftLevel LevelRecord(const CraftLine& line, int32_t level, bool owned) {
     return record;
 }
 
+constexpr int32_t kQuestTokens = 3;
+
 }  // namespace
+
+void Lobby::SetQuestReward(const Player& player, QuestLog& log) const {
+    log.set_quest_log_id(log.quest_log_id() + static_cast<uint64_t>(player.questRound));
+    switch (player.questRound % 4) {
+        case 0:
+            log.set_token(kQuestTokens);
+            break;
+        case 1:
+            // The world's own coins, or a few when it names none.
+            log.set_coin(log.coin() > 0 ? log.coin() : 100);
+            break;
+        case 2:
+            if (!_world.starter.avatars.empty()) {
+                *log.mutable_avatar() = _world.starter.avatars.back();
+            } else {
+                log.mutable_avatar()->set_avatar_name("Quest Hat");
+            }
+            log.mutable_avatar()->set_avatar_description("A keepsake of the forest quest");
+            break;
+        default:
+            log.mutable_furni()->set_furni_id(1);
+            log.mutable_furni()->set_furni_name("Forest Lantern");
+            log.mutable_furni()->set_furni_description("It glows like the woods at dusk");
+            break;
+    }
+}
+
+void Lobby::QuestLootCounted(Player& player) const {
+    if (player.questState != QuestLog::ONGOING) return;
+    const auto& loots = _world.quest.log.quest().loots();
+    const bool all = std::all_of(loots.begin(), loots.end(), [&](const Loot& loot) {
+        auto counted = player.lootCounts.find(loot.loot_id());
+        return counted != player.lootCounts.end() && counted->second >= loot.quest_loot_count();
+    });
+    if (all) player.questState = QuestLog::REWARD;
+}
+
+void Lobby::MoveQuest(Player& player, QuestLog::QuestLogState state, Response::QuestLogUpdate& update) {
+    if (state != QuestLog::END || player.questState != QuestLog::REWARD) {
+        player.questState = state;
+        return;
+    }
+    QuestLog claimed = _world.quest.log;
+    SetQuestReward(player, claimed);
+    const Account before = player.account;
+    if (claimed.has_token()) player.account.craftToken += claimed.token();
+    if (claimed.has_coin()) player.account.coin += claimed.coin();
+    try {
+        _accounts->Save(player.account);
+    } catch (const std::exception& error) {
+        player.account = before;
+        _log("kept the quest of user " + std::to_string(player.account.userId) + " at REWARD: the accounts cannot be kept (" +
+             error.what() + ")");
+        return;
+    }
+    ++player.questRound;
+    player.lootCounts.clear();
+    player.questState = QuestLog::NEW;
+    update.set_user_craft_token(player.account.craftToken);
+    update.set_user_coin(player.account.coin);
+}
 
 CraftLevel Lobby::CraftRecordOf(const Player& player, uint64_t craftId) const {
     const CraftLine& line = *LineOf(craftId);
