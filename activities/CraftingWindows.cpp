@@ -327,6 +327,8 @@ void SubPageCraftingFurnitureView::Build() {
         if (on) SelectGroup(CraftingFurnitureTypeEnum::QUEST);
     });
     BuildList(*body.gameObject(), 640);
+    // The window opens on the quest upgrades, so their tab starts marked.
+    MarkTab(CraftingFurnitureTypeEnum::QUEST);
     _closeButton = Kit::Close(window, "_closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -345,10 +347,14 @@ void SubPageCraftingFurnitureView::Bind(std::shared_ptr<SubPageCraftingFurniture
     }
 }
 
-void SubPageCraftingFurnitureView::SelectGroup(CraftingFurnitureTypeEnum group) {
+void SubPageCraftingFurnitureView::MarkTab(CraftingFurnitureTypeEnum group) {
     if (_buttonGreenHouseTab) _buttonGreenHouseTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::GREENHOUSE);
     if (_buttonFishingTab) _buttonFishingTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::FISHING);
     if (_buttonQuestTab) _buttonQuestTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::QUEST);
+}
+
+void SubPageCraftingFurnitureView::SelectGroup(CraftingFurnitureTypeEnum group) {
+    MarkTab(group);
     _currentCraftingFurnitureEnum = group;
     Reload();
 }

@@ -119,6 +119,7 @@ protected:
 
 private:
     void OnConfirm(uint64_t levelId);
+    void MarkTab(Domain::Environment::CraftingFurnitureTypeEnum group);
 
     CraftingLevelPtr _craftingLevelDataWillBuy;
     bool _listening = false;

@@ -94,7 +94,7 @@ void QuestLootItemView::Bind(const ::Loot* loot) {
     const int32_t needed = loot->quest_loot_count();
     if (_imageLoot) {
         _imageLoot->SetSprite(SpriteLoader::Instance().LoadLootItemSpriteTrim(loot->loot_path()));
-        _imageLoot->SetColor(collected > 0 ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1});
+        _imageLoot->SetColor(collected > 0 ? engine::Color::White() : engine::Color::Black());
     }
     const bool done = collected == needed;
     Show(_completeMark, done);

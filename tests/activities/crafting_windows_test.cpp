@@ -226,6 +226,15 @@ TEST_F(CraftingWindowsTest, APurchaseRerendersItsCellUnlocksItsGroupAndIsLogged)
     EXPECT_EQ(records[0]["event"], "fb_mobile_level_achieved");
     EXPECT_EQ(records[0]["parameters"]["fb_level"], 4);
     EXPECT_EQ(records[0]["parameters"]["fb_content_id"], "Sword");
+    // A tab shows its own group from the start.
+    Windows::CloseTop();
+    Frames(6);
+    window->_buttonFishingTab->SetIsOn(true);
+    Frames(2);
+    EXPECT_EQ(window->CurrentGroup(), Group::FISHING);
+    EXPECT_NE(CellOf(*window, bag), nullptr);
+    EXPECT_EQ(CellOf(*window, weapon), nullptr);
+    EXPECT_FALSE(window->_buttonQuestTab->isOn());
 }
 
 TEST_F(CraftingWindowsTest, AnswersWithoutTheirRecordOpenWhatTheyCan) {

@@ -82,8 +82,8 @@ TEST_F(QuestWindowsTest, TheSheetSumsTheLootAndColoursEachCell) {
     EXPECT_EQ(cells[1]->_textCount->text(), "<color=#FF0000>1</color>/3");
     EXPECT_FALSE(cells[1]->_tick->activeSelf());
     EXPECT_EQ(cells[2]->_textCount->text(), "<color=#FFFFFF>0</color>/2");
-    EXPECT_EQ(cells[2]->_imageLoot->color(), (engine::Color{0, 0, 0, 1}));
-    EXPECT_EQ(cells[1]->_imageLoot->color(), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(cells[2]->_imageLoot->color(), engine::Color::Black());
+    EXPECT_EQ(cells[1]->_imageLoot->color(), engine::Color::White());
     // Fewer loots than cells empty the rest.
     Windows::CloseTop();
     Frames(6);

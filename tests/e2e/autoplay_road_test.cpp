@@ -410,3 +410,8 @@ TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
 TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
 }
+
+// The crafting window from the game menu and the forest quest's sheet, each photographed on the road.
+TEST(AutoplayRoadTest, TheCraftingWindowAndTheQuestSheetArePhotographed) {
+    PlayAndCheckPictures("crafting.play", {"crafting-window.png", "quest-sheet.png"});
+}
