@@ -457,8 +457,9 @@ void SubPageCraftingFurnitureConfirmView::Bind(CraftingLevelPtr craftingLevelDat
 }
 
 void SubPageCraftingFurnitureConfirmView::OnConfirm() {
-    if (_level) _confirm.OnNext(_level->CraftingLevelFurnitureId);
+    // Closed before it reports: a tutorial copy opens its result at once, which a later close would take.
     Windows::CloseTop();
+    if (_level) _confirm.OnNext(_level->CraftingLevelFurnitureId);
 }
 
 void SubPageCraftingFurnitureConfirmView::OnClose() {

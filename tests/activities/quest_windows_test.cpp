@@ -5,7 +5,9 @@
 #include "activities/CraftingQuestTexts.h"
 #include "activities/QuestWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
+#include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/CraftingQuestTransitions.h"
+#include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "tests/activities/ActivityFixture.h"
@@ -121,8 +123,11 @@ TEST_F(QuestWindowsTest, GoNowShowsOutsideTheQuestsRoomAndJoinsIt) {
     EXPECT_TRUE(view->_buttonGoNow->gameObject()->activeSelf());
     Drain();
     view->_buttonGoNow->Click();
-    auto sent = Next();
-    ASSERT_TRUE(sent && sent->has_join_room());
+    Run(3);  // the join goes out after the fade
+    auto sent = server.NextRequest(std::chrono::milliseconds(2000));
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(sent->has_join_room()) << sent->DebugString();
+    EXPECT_EQ(sent->join_room().room_key().id(), 7u) << "the quest's monsters' room";
     Frames(6);
     EXPECT_TRUE(Shown().empty());
 }
@@ -184,7 +189,9 @@ TEST_F(QuestWindowsTest, RewardWindowsWaitForTheNextQuestAndLeadIntoIt) {
         SetLog(Log(c.state));
         Frames(6);
         EXPECT_EQ(Shown(), c.shown);
-        if (c.state != ::QuestLog::ONGOING) EXPECT_EQ(coins->_buttonClose->gameObject()->activeSelf(), c.dismissShown);
+        if (c.state != ::QuestLog::ONGOING) {
+            EXPECT_EQ(coins->_buttonClose->gameObject()->activeSelf(), c.dismissShown);
+        }
         controller->CloseAllImmediately();
     }
 
