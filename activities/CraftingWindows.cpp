@@ -107,16 +107,16 @@ engine::Template CraftingDataView::CellTemplate() {
 
 void CraftingDataView::Build(engine::GameObject& root) {
     cellIdentifier = CELL_IDENTIFIER;
-    auto cell = Kit::ListCell(ui::Wrap(root).Size(640, CELL_HEIGHT), "Cell");
+    auto cell = Kit::ListCell(ui::Wrap(root).Size(700, CELL_HEIGHT), "Cell").Anchor(ui::Fill);
     _imageCrafting = ui::Picture(cell, "_imageCrafting").Preserve().Prefer(60, 60).Decor().component();
-    auto normal = ui::Row(cell, "_normalGroup").Spacing(Kit::Theme::Gap).Prefer(540, 70).Flexible(1, 0);
+    auto normal = ui::Row(cell, "_normalGroup").Spacing(Kit::Theme::Gap).Prefer(560, 70);
     _normalGroup = normal.gameObject();
-    auto words = ui::Column(normal, "Words").Spacing(2).Prefer(330, 70).Flexible(1, 0);
-    _textName = ui::Text(words, "_textName").Size(Kit::Theme::BodySize).Bold().Colour(Kit::Theme::Heading).Prefer(-1, 24)
+    auto words = ui::Column(normal, "Words").Spacing(2).Prefer(380, 70);
+    _textName = ui::Text(words, "_textName").Size(Kit::Theme::BodySize).Bold().Colour(Kit::Theme::Heading).Prefer(380, 24)
                     .component();
     _textDescription = ui::Text(words, "_textDescription").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
-        Kit::Theme::Body).Prefer(-1, 24).component();
-    auto level = ui::Row(words, "Level").Spacing(6).Prefer(-1, 18);
+        Kit::Theme::Body).Prefer(380, 24).component();
+    auto level = ui::Row(words, "Level").Spacing(6).Prefer(380, 18);
     _textLevel = ui::Text(level, "_textLevel").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(90, 18)
                      .component();
     auto track = ui::Panel(level, "LevelTrack").Prefer(200, 14).Fill(Kit::Theme::GaugeTrack);
@@ -234,7 +234,7 @@ void CraftingListWindow::BuildList(engine::GameObject& body, float height) {
     _goldTabNodeFactory = counter("GoldTab", "Coins", Kit::Theme::Coin);
     _cashTabNodeFactory = counter("CashTab", "Cash", Kit::Theme::Male);
     _tokenTabNodeFactory = counter("TokenTab", "Tokens", Kit::Theme::Accent);
-    auto area = ui::Panel(ui::Wrap(body), "ListArea").Prefer(660, height).Flexible(1, 1);
+    auto area = ui::Panel(ui::Wrap(body), "ListArea").Prefer(720, height).Flexible(1, 1);
     _list = ui::List(area, "CraftingList").Anchor(ui::Fill).component();
     _loadingGroup = ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(C.loading).Size(Kit::Theme::BodySize).Colour(
         Kit::Theme::Muted).gameObject();
@@ -307,7 +307,7 @@ void CraftingListWindow::OnDestroy() {
 // ---- the crafting window
 
 void SubPageCraftingFurnitureView::Build() {
-    auto window = Kit::Window(*this, 720, 900).Title(C.title);
+    auto window = Kit::Window(*this, 720, 600).Title(C.title);
     auto body = window.Body();
     auto tabs = Kit::TabBar(body, "Tabs", {C.greenhouseTab, C.fishingTab, C.questTab});
     _buttonGreenHouseTab = tabs[0].component();
@@ -326,7 +326,7 @@ void SubPageCraftingFurnitureView::Build() {
     tabs[2].OnChanged(this, [this](bool on) {
         if (on) SelectGroup(CraftingFurnitureTypeEnum::QUEST);
     });
-    BuildList(*body.gameObject(), 640);
+    BuildList(*body.gameObject(), 250);
     // The window opens on the quest upgrades, so their tab starts marked.
     MarkTab(CraftingFurnitureTypeEnum::QUEST);
     _closeButton = Kit::Close(window, "_closeButton").OnClick(this, [] { Windows::CloseTop(); });

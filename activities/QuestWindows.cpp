@@ -116,22 +116,23 @@ void QuestLootItemRowView::SetData(const std::vector<::Loot>& loots, size_t firs
 // ---- the quest sheet
 
 void SubPageQuestDetailView::Build() {
-    auto window = Kit::Window(*this, 640, 860).Title(Q.detailTitle);
+    auto window = Kit::Window(*this, 800, 600).Title(Q.detailTitle);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    auto top = ui::Row(body, "Top").Spacing(Kit::Theme::Gap).Prefer(-1, 130).Align(engine::ui::TextAnchor::MiddleCenter);
-    _imageMob = ui::Picture(top, "_imageMob").Preserve().Prefer(120, 120).Decor().component();
+    auto top = ui::Row(body, "Top").Spacing(Kit::Theme::Gap).Prefer(-1, 90).Align(engine::ui::TextAnchor::MiddleCenter);
+    _imageMob = ui::Picture(top, "_imageMob").Preserve().Prefer(84, 84).Decor().component();
     auto notification = ui::Picture(top, "_imageNotification").Colour(Kit::Theme::Warning).Prefer(28, 28).Decor().Shown(false);
     _imageNotification = notification.component();
     _buttonQuestion = Kit::Secondary(top, "_buttonQuestion").Size(60, 60).Label(Q.question).Interactable(false);
-    _textDetail = ui::Text(body, "_textDetail").Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 120).component();
-    auto loots = ui::Row(body, "_lootRow").Spacing(Kit::Theme::Gap).Prefer(-1, 150).Align(engine::ui::TextAnchor::MiddleCenter);
+    _textDetail = ui::Text(body, "_textDetail").Wrap(true).Size(Kit::Theme::SmallSize).Prefer(-1, 70).component();
+    auto loots = ui::Row(body, "_lootRow").Spacing(Kit::Theme::Gap).Prefer(-1, 110).Align(engine::ui::TextAnchor::MiddleCenter);
     _lootRow = loots.gameObject()->AddComponent<QuestLootItemRowView>();
     for (int i = 0; i < 3; ++i) {
-        auto cell = ui::Column(loots, "LootCell" + std::to_string(i)).Spacing(4).Prefer(150, 140).Align(
+        auto cell = ui::Column(loots, "LootCell" + std::to_string(i)).Spacing(4).Prefer(150, 106).Align(
             engine::ui::TextAnchor::MiddleCenter);
         auto* view = cell.gameObject()->AddComponent<QuestLootItemView>();
         view->_cellGroup = cell.gameObject();
-        view->_imageLoot = ui::Picture(cell, "_imageLoot").Preserve().Prefer(90, 90).Decor().component();
+        view->_imageLoot = ui::Picture(cell, "_imageLoot").Preserve().Prefer(64, 64).Decor().component();
         auto marks = ui::Row(cell, "Marks").Spacing(4).Prefer(150, 36).Align(engine::ui::TextAnchor::MiddleCenter);
         view->_textCount = ui::Text(marks, "_textCount").Rich().Size(Kit::Theme::BodySize).Prefer(90, 32).component();
         view->_completeMark = ui::Picture(marks, "_completeMark").Colour(Kit::Theme::Gauge).Prefer(16, 16).Decor()

@@ -27,9 +27,10 @@ void SetStep(TutorialState step) {
 // ---- the crafting copies
 
 void TutorialCraftingWindow::Build() {
-    auto window = Kit::Window(*this, 720, 900).Title(C.title);
+    auto window = Kit::Window(*this, 800, 600).Title(C.title);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    auto row = Kit::ListCell(body, "ScriptedRow").Prefer(660, 90);
+    auto row = Kit::ListCell(body, "ScriptedRow").Prefer(720, 90);
     auto words = ui::Column(row, "Words").Spacing(2).Prefer(420, 80).Flexible(1, 0);
     _textName = ui::Text(words, "_textName").Size(Kit::Theme::BodySize).Bold().Colour(Kit::Theme::Heading).Prefer(-1, 26)
                     .component();
@@ -44,7 +45,7 @@ void TutorialCraftingWindow::Build() {
                          .component();
     _buttonCrafting = Kit::Primary(buy, "_buttonCrafting").Size(160, 48).Label(C.craft).OnClick(
         this, &TutorialCraftingWindow::OnUpgrade);
-    BuildList(*body.gameObject(), 560);
+    BuildList(*body.gameObject(), 220);
 }
 
 void TutorialCraftingWindow::Bind(std::shared_ptr<SubPageCraftingFurnitureViewModel> craftingDataViewModel) {
