@@ -112,20 +112,19 @@ void CraftingDataView::Build(engine::GameObject& root) {
     auto normal = ui::Row(cell, "_normalGroup").Spacing(Kit::Theme::Gap).Prefer(560, 70);
     _normalGroup = normal.gameObject();
     auto words = ui::Column(normal, "Words").Spacing(2).Prefer(380, 70);
-    _textName = ui::Text(words, "_textName").Size(Kit::Theme::BodySize).Bold().Colour(Kit::Theme::Heading).Prefer(380, 24)
+    _textName = ui::Text(words, "_textName").Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Heading).Prefer(380, 28)
                     .component();
-    _textDescription = ui::Text(words, "_textDescription").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
-        Kit::Theme::Body).Prefer(380, 24).component();
+    _textDescription = ui::Text(words, "_textDescription").Rich().Size(18).Colour(Kit::Theme::Body).Prefer(380, 24).component();
     auto level = ui::Row(words, "Level").Spacing(6).Prefer(380, 18);
-    _textLevel = ui::Text(level, "_textLevel").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(90, 18)
+    _textLevel = ui::Text(level, "_textLevel").Size(16).Colour(Kit::Theme::Muted).Prefer(90, 18)
                      .component();
     auto track = ui::Panel(level, "LevelTrack").Prefer(200, 14).Fill(Kit::Theme::GaugeTrack);
     _imageFillLevel = Kit::GaugeBar(track, "_imageFillLevel").component();
     auto buy = ui::Column(normal, "Buy").Spacing(2).Prefer(150, 70);
-    _tokenGroup = ui::Text(buy, "_tokenGroup").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent).Prefer(150, 22)
+    _tokenGroup = ui::Text(buy, "_tokenGroup").Size(18).Colour(Kit::Theme::Accent).Prefer(150, 24)
                       .gameObject();
     _textTokenNeed = _tokenGroup->GetComponent<engine::ui::Text>();
-    _buttonCrafting = Kit::Primary(buy, "_buttonCrafting").Size(150, 44).Label(C.craft).OnClick(
+    _buttonCrafting = Kit::Primary(buy, "_buttonCrafting").Size(150, 40).Label(C.craft).OnClick(
         this, &CraftingDataView::OnCraft);
     _buttonCraftingDisable = Kit::Secondary(buy, "_buttonCraftingDisable").Size(150, 44).Label(C.craft).Interactable(
         false).Shown(false);
