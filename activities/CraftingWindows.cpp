@@ -112,11 +112,11 @@ void CraftingDataView::Build(engine::GameObject& root) {
     auto normal = ui::Row(cell, "_normalGroup").Spacing(Kit::Theme::Gap).Prefer(560, 70);
     _normalGroup = normal.gameObject();
     auto words = ui::Column(normal, "Words").Spacing(2).Prefer(380, 70);
-    _textName = ui::Text(words, "_textName").Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Heading).Prefer(380, 28)
+    _textName = ui::Text(words, "_textName").Size(18).Bold().Colour(Kit::Theme::Heading).Prefer(380, 24)
                     .component();
-    _textDescription = ui::Text(words, "_textDescription").Rich().Size(18).Colour(Kit::Theme::Body).Prefer(380, 24).component();
-    auto level = ui::Row(words, "Level").Spacing(6).Prefer(380, 18);
-    _textLevel = ui::Text(level, "_textLevel").Size(16).Colour(Kit::Theme::Muted).Prefer(90, 18)
+    _textDescription = ui::Text(words, "_textDescription").Rich().Size(16).Colour(Kit::Theme::Body).Prefer(380, 22).component();
+    auto level = ui::Row(words, "Level").Spacing(6).Prefer(380, 16);
+    _textLevel = ui::Text(level, "_textLevel").Size(14).Colour(Kit::Theme::Muted).Prefer(90, 16)
                      .component();
     auto track = ui::Panel(level, "LevelTrack").Prefer(200, 14).Fill(Kit::Theme::GaugeTrack);
     _imageFillLevel = Kit::GaugeBar(track, "_imageFillLevel").component();
