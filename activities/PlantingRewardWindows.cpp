@@ -244,16 +244,3 @@ bool PlantingMysteryBoxPlantAnimatorSupportView::ReceiveAnimationEvent(const eng
          {"PlaySoundTada", &PlantingMysteryBoxPlantAnimatorSupportView::PlaySoundTada},
          {"CompleteAnimation", &PlantingMysteryBoxPlantAnimatorSupportView::CompleteAnimation}});
 }
-
-// ---- coins of a sale
-
-void SubPageCraftingFurnitureReceiverCoinOnlyView::Build() {
-    auto window = Kit::Window(*this, 520, 340).Title(R.coinsTitle);
-    textCoin = Kit::CoinLabel(window.Body(), "textCoin").component();
-    auto buttons = Kit::ButtonRow(window.Body());
-    buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] { CloseTop(); });
-}
-
-void SubPageCraftingFurnitureReceiverCoinOnlyView::Bind(int32_t coins) {
-    SetLine(textCoin, Utils::StringExtension::ToMoneyTypeB(int64_t{coins}));
-}

@@ -1,6 +1,6 @@
 #pragma once
 // What the greenhouse and the forest give: the furniture of a returning harvest, a first harvest, the
-// mystery plant's reveal, the treasures, and the coins of a sale. Each can share a screenshot with an
+// mystery plant's reveal and the treasures. Each can share a screenshot with an
 // invite link.
 
 #include <cstdint>
@@ -109,15 +109,4 @@ public:
     void PlaySoundTada();
     void CompleteAnimation();
     bool ReceiveAnimationEvent(const engine::AnimationEvent& event) override;
-};
-
-// The coins of a sale until the crafting payout window lands.
-class SubPageCraftingFurnitureReceiverCoinOnlyView : public InstantWindow {
-public:
-    engine::Ref<engine::ui::Text> textCoin;
-    engine::Ref<engine::ui::Button> buttonClose;
-    void Bind(int32_t coins);
-
-protected:
-    void Build() override;
 };

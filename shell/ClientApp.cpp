@@ -44,6 +44,7 @@
 #include "screens/SubPages/FishingTransitions.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "screens/SubPages/LogBookTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "services/Registry.h"
 #include "characters/NPCCharacterController.h"
 #include "shell/ShellScene.h"
@@ -115,6 +116,7 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     RegisterFishingSubPages();
     RegisterWardrobeSubPages();
     RegisterLogBookSubPages();
+    RegisterCraftingQuestSubPages();
     GiftObject::RegisterTemplateType();
     CoinEffectView::RegisterTemplateType();
     CoinEffectUIView::RegisterTemplateType();

@@ -142,13 +142,13 @@ void GameController::ListenerForPotHarvest(const PotHarvest& harvest) {
     }
     GoldValue.SetValue(harvest.UserCoin);
     // Alien plants pay double; only the amounts shown change, the balances are the server's.
-    const int32_t times = plant && plant->IsAlienPlant ? 2 : 1;
+    const int64_t times = plant && plant->IsAlienPlant ? 2 : 1;
     if (harvest.GrowRewardToken >= 1) {
         CraftingTokenValue.SetValue(harvest.UserToken);
-        QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(harvest.GrowRewardToken * times,
-                                                                     harvest.GrowRewardCoin * times);
+        QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(int64_t{harvest.GrowRewardToken} * times,
+                                                                     int64_t{harvest.GrowRewardCoin} * times);
     } else {
-        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(harvest.GrowRewardCoin * times);
+        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(int64_t{harvest.GrowRewardCoin} * times);
     }
 }
 

@@ -1,15 +1,12 @@
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 
-#include "characters/CharacterTexts.h"
 #include "engine/core/GameObject.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
 
 void RegisterCharacterSubPages(std::string_view folder) {
-    const auto& T = CharacterTexts.windows;
     RegisterViewScreen<SubPageFriendProfileTransition, SubPageFriendProfileView>(folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageTutorialQuestDetailTransition>(folder, T.tutorialQuestDetail);
 }
 
 void SubPageFishingIdleFishermanTransition::Bind(SubPageFishingIdleFishermanView& view) {

@@ -8,6 +8,7 @@
 
 #include "activities/FishingConsumables.h"
 #include "activities/FishingWindows.h"
+#include "activities/TutorialCraftingQuestWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "social/AllFriendListViewModel.h"
@@ -57,8 +58,12 @@ class SubPageFishermanIntroTransition final
 protected:
     void Bind(SubPageFishermanIntroView& view) override { view.Bind(); }
 };
+// Registered with the quest windows (RegisterCraftingQuestSubPages).
 class SubPageTutorialQuestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialQuestDetailView& view) override { view.Bind(); }
+};
 
 // Registers the profile with its window and the rest without a view yet with stand-in windows; the
 // fisherman's own and the consumables' slot window are registered with the fishing windows

@@ -1,5 +1,6 @@
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 
+#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "shell/navigation/Windows.h"
@@ -21,11 +22,13 @@ void SubPageNavigatorSelectTransition::Bind(SubPageNavigatorSelectView& view) {
     view.Bind(std::make_shared<SubPageNavigatorSelectViewModel>(userId));
 }
 
+void SubPageQuestHelpTransition::Bind(SubPageQuestHelpView& view) { view.Bind(HeaderCurrentQuestLog()); }
+
+void SubPageQuestDetailTransition::Bind(SubPageQuestDetailView& view) { view.Bind(HeaderCurrentQuestLog()); }
+
 void RegisterHeaderSubPages(std::string_view folder) {
     const auto& T = HeaderTexts.windows;
     RegisterViewScreen<SubPageNavigatorSelectTransition, SubPageNavigatorSelectView>(folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageQuestHelpTransition>(folder, T.questHelp);
-    RegisterStandInScreen<SubPageQuestDetailTransition>(folder, T.questDetail);
     RegisterStandInScreen<SubPageRedHoodedGirlTransition>(folder, T.redHoodedGirl);
     RegisterStandInScreen<SubPageTutorialDetailRewardTransition>(folder, T.tutorialReward);
     RegisterStandInScreen<SubPageIdleCoinRewardTransition>(folder, T.idleCoinReward);

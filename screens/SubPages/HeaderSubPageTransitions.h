@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "activities/FishingWindows.h"
+#include "activities/QuestWindows.h"
 #include "engine/core/GameObject.h"
 #include "homes/SubPageNavigatorSelectView.h"
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
@@ -47,11 +48,18 @@ class SubPageFishingHelpTransition final
 protected:
     void Bind(SubPageFishingHelpView& view) override { view.Bind(); }
 };
-// Both show the header's current quest log.
+// Both show the header's current quest log, read when bound; registered with the quest windows
+// (RegisterCraftingQuestSubPages).
 class SubPageQuestHelpTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageQuestHelpView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageQuestHelpView& view) override;
+};
 class SubPageQuestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageQuestDetailView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageQuestDetailView& view) override;
+};
 
 // isTutorial: the girl speaks her tutorial lines.
 using RedHoodedGirlScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, bool>;
@@ -75,6 +83,6 @@ public:
     using IdleCoinRewardScreen::Datum;
 };
 
-// Registers the six without a view yet with their stand-in windows; the fishing help is registered with
+// Registers the four without a view yet with their stand-in windows; the fishing help is registered with
 // the fishing windows (RegisterFishingSubPages).
 void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);

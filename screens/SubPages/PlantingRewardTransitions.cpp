@@ -6,6 +6,4 @@ void RegisterPlantingRewardSubPages(std::string_view folder) {
                                                                                                           asset);
     RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder, asset);
     RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(folder, asset);
-    RegisterViewScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition, SubPageCraftingFurnitureReceiverCoinOnlyView>(
-        folder, asset);
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The windows that follow a harvest and a crafting-log answer. They keep the data their openers hand in;
-// the harvest windows and the coins of a sale have their views, the crafting ones come with the crafting
-// windows.
+// The windows that follow a harvest and a crafting-log answer, with the data their openers hand in. The
+// crafting ones are registered with the crafting windows (RegisterCraftingQuestSubPages).
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "activities/CraftingWindows.h"
 #include "activities/PlantingRewardWindows.h"
+#include "activities/TutorialCraftingQuestWindows.h"
 #include "activities/SubPageCraftingFurnitureViewModel.h"
 #include "net/Domain/Plants/PotModel.h"
 #include "screens/ScreenTransition.h"
@@ -15,8 +16,9 @@
 
 template <class View>
 using HarvestScreenOf = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, PotHarvest>;
-using CraftingScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears,
-                                        std::shared_ptr<SubPageCraftingFurnitureViewModel>>;
+template <class View>
+using CraftingScreenOf = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
+                                          std::shared_ptr<SubPageCraftingFurnitureViewModel>>;
 
 class SubPagePlantingMysteryBoxPlantShowingTransition final : public HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing> {
 public:
@@ -32,32 +34,35 @@ public:
 };
 
 // Tokens and coins, as shown.
-using TokenRewardScreen =
-    ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, int32_t, int32_t>;
+using TokenRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureReceiverTokenView,
+                                           ScreenLoad::Clears, int64_t, int64_t>;
 class SubPageCraftingFurnitureReceiverTokenTransition final : public TokenRewardScreen {
 public:
     using TokenRewardScreen::Datum;
 };
-// Coins, as shown.
-using CoinRewardScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureReceiverCoinOnlyView, ScreenLoad::Clears, int32_t>;
+// Coins, as shown: the payout window with no tokens.
+using CoinRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureReceiverTokenView,
+                                          ScreenLoad::Clears, int64_t>;
 class SubPageCraftingFurnitureReceiverCoinOnlyTransition final : public CoinRewardScreen {
 public:
     using CoinRewardScreen::Datum;
+
+protected:
+    void Bind(SubPageCraftingFurnitureReceiverTokenView& view) override { view.Bind(0, Datum<0>()); }
 };
 
-class SubPageCraftingFurnitureTransition final : public CraftingScreen {
+class SubPageCraftingFurnitureTransition final : public CraftingScreenOf<SubPageCraftingFurnitureView> {
 public:
-    using CraftingScreen::Datum;
+    using CraftingScreenOf<SubPageCraftingFurnitureView>::Datum;
 };
-class SubPageTutorialCraftingFurnitureTransition final : public CraftingScreen {
+class SubPageTutorialCraftingFurnitureTransition final : public CraftingScreenOf<SubPageTutorialCraftingFurnitureView> {
 public:
-    using CraftingScreen::Datum;
+    using CraftingScreenOf<SubPageTutorialCraftingFurnitureView>::Datum;
 };
-class SubPageTutorialCraftingQuestFurnitureTransition final : public CraftingScreen {
+class SubPageTutorialCraftingQuestFurnitureTransition final : public CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView> {
 public:
-    using CraftingScreen::Datum;
+    using CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView>::Datum;
 };
 
-// Registers the three harvest windows and the coins of a sale with their views.
+// Registers the three harvest windows with their views.
 void RegisterPlantingRewardSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -16,6 +16,4 @@ void RegisterTutorialSubPages(std::string_view folder) {
     RegisterStandInScreen<SubPageTutorialNavigatorMyHomeInsideHighlightTransition>(
         folder, T.navigatorMyHomeInsideHighlight);
     RegisterStandInScreen<SubPageTutorialNavigatorInsideHighlightTransition>(folder, T.navigatorInsideHighlight);
-    RegisterStandInScreen<SubPageTutorialQuestDetailCompleteTransition>(folder, T.questDetailComplete);
-    RegisterStandInScreen<SubPageCraftingFurnitureReceiverTokenTransition>(folder, T.tokenReward);
 }

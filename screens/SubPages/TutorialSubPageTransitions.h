@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "activities/TutorialPlantingWindows.h"
+#include "activities/TutorialCraftingQuestWindows.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 
@@ -36,8 +37,12 @@ class SubPageTutorialPlantingHarvestDetailForFertTransition final
 protected:
     void Bind(SubPageTutorialPlantingHarvestDetailForFertView& view) override { view.Bind(); }
 };
+// Registered with the quest windows (RegisterCraftingQuestSubPages).
 class SubPageTutorialQuestDetailCompleteTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailCompleteView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialQuestDetailCompleteView& view) override { view.Bind(); }
+};
 
-// Registers these with their stand-in windows, and the payout window that the greenhouse sale opens.
+// Registers these with their stand-in windows.
 void RegisterTutorialSubPages(std::string_view folder = ScreenFolders::SubPages);

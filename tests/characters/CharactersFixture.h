@@ -19,6 +19,7 @@
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/FishingTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "shell/ShellScene.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
@@ -59,6 +60,7 @@ protected:
         SceneDirector::NoNeedRestartGame = true;
         RegisterHeaderSubPages();
         RegisterCharacterSubPages();
+        RegisterCraftingQuestSubPages();
         RegisterFishingSubPages();
         auto* cameraObject = scene.CreateObject("Main Camera");
         cameraObject->tag = "MainCamera";

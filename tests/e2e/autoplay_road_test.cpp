@@ -467,3 +467,8 @@ TEST(AutoplayRoadTest, TheStarterPageIsPhotographedAndEntersTheGame) {
     }
     EXPECT_NE(Slurp(temp.Path() / "stack.log").find("made an avatar"), std::string::npos);
 }
+
+// The crafting window from the game menu and the forest quest's sheet, each photographed on the road.
+TEST(AutoplayRoadTest, TheCraftingWindowAndTheQuestSheetArePhotographed) {
+    PlayAndCheckPictures("crafting.play", {"crafting-window.png", "quest-sheet.png"});
+}

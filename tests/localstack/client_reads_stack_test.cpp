@@ -158,9 +158,24 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     EXPECT_EQ(quest.QuestLog->quest_log_state(), QuestLog::ONGOING);
     EXPECT_TRUE(
         FishingFactory::ToFishLogsResult(ask([](Request& r) { r.mutable_log_book(); }, Response::kLogBook)));
-    EXPECT_TRUE(
-        CraftingFactory::ToCraftLogs(ask([](Request& r) { r.mutable_craft_log(); }, Response::kCraftLog))
-            .empty());
+    // The crafts of every group, the shield waiting for the sword's second level.
+    const auto crafts =
+        CraftingFactory::ToCraftLogs(ask([](Request& r) { r.mutable_craft_log(); }, Response::kCraftLog));
+    ASSERT_EQ(crafts.size(), 9u);
+    int groups[3] = {0, 0, 0};
+    for (const auto& craft : crafts) {
+        ASSERT_TRUE(craft->CraftingData());
+        EXPECT_TRUE(craft->IsAllowToBuy);
+        EXPECT_EQ(craft->CraftingFurnitureCurrentLevel, 1);
+        ++groups[static_cast<int>(craft->CraftingData()->CraftingFurnitureTypeEnum())];
+        if (craft->CraftingData()->CraftingEffectType() == ::Craft::QUEST_SHIELD) {
+            ASSERT_TRUE(craft->CraftingData()->ParentCraftingLevelData);
+            EXPECT_EQ(craft->CraftingData()->ParentCraftingLevelData->CraftingFurnitureCurrentLevel, 2);
+        }
+    }
+    EXPECT_EQ(groups[0], 5);
+    EXPECT_EQ(groups[1], 1);
+    EXPECT_EQ(groups[2], 3);
     // The wardrobe's bag: items and a skin, with what trashing pays and one entry that stays.
     const auto wardrobe = AvatarBagFactory::ToListAvatarBag(
         ask([](Request& r) { r.mutable_bag_list()->set_asset_type(AVATAR); }, Response::kBagList));

@@ -336,11 +336,7 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
         cases.push_back({name, std::move(request), answer, error});
     };
     add(
-        "unknown kind", [](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(1); },
-        Response::kCraftLevelBuy, UNEXPECTED);
-    add(
-        "another unknown kind", [](Request& r) { r.mutable_create_avatar()->set_user_name("x"); },
-        Response::kCreateAvatar, UNEXPECTED);
+        "unknown kind", [](Request& r) { r.mutable_ad_redeem(); }, Response::kAdRedeem, UNEXPECTED);
     add(
         "crafting purchase", [](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(201); },
         Response::kCraftLevelBuy, UNEXPECTED);
@@ -373,8 +369,10 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
         if (success) {
             EXPECT_FALSE(payload.GetReflection()->GetBool(payload, success));
         }
-        const auto* error = payload.GetDescriptor()->FindFieldByName("error");
-        EXPECT_EQ(payload.GetReflection()->GetEnumValue(payload, error), c.error);
+        // An answer without an error field says no through `success` alone.
+        if (const auto* error = payload.GetDescriptor()->FindFieldByName("error")) {
+            EXPECT_EQ(payload.GetReflection()->GetEnumValue(payload, error), c.error);
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "screens/SubPages/TutorialSubPageTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
@@ -93,6 +94,7 @@ protected:
         RegisterHeaderSubPages(Folder);
         RegisterCharacterSubPages(Folder);
         RegisterTutorialPlantingSubPages(Folder);
+        RegisterCraftingQuestSubPages(Folder);
         download = MakePage("DownloadPageTransition", -2, RoomEnum::Environment);
         engine::Resources::Register(TransitionLoader::PathOf(PageFolder, "DownloadPageTransition"), download);
 

@@ -18,6 +18,7 @@
 #include "net/SocketHandler.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/ShellScene.h"
@@ -85,6 +86,7 @@ protected:
         SceneDirector::NoNeedRestartGame = true;
         RegisterCommonPopups();
         RegisterHeaderSubPages();
+        RegisterCraftingQuestSubPages();
         PageTransitions::SubPage::RegisterAccountSubPages();
         auto* cameraObject = scene.CreateObject("Main Camera");
         cameraObject->AddComponent<engine::Camera>();

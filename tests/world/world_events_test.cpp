@@ -592,31 +592,23 @@ TEST_F(WorldEventsTest, ACashPurchaseIsLoggedToTheSocialNetwork) {
     EXPECT_EQ(records[0]["parameters"]["fb_content_id"], 31);
 }
 
-// A window that opens and closes at once, for the windows whose views come later.
-class PlainWindow : public engine::Cloneable<PlainWindow, Popup> {
-public:
-    engine::Routine Open() override { co_return; }
-    engine::Routine Close() override { co_return; }
-};
-
 struct RewardWindows {
     RewardWindows() {
-        const engine::Template window("Window", [](engine::GameObject& root) {
-            root.AddComponent<PlainWindow>()->SetPopupCanvas(root.AddComponent<engine::ui::Canvas>());
-        });
         const auto folder = ScreenFolders::SubPages;
-        // The harvest windows and the coins of a sale bind their own views.
+        // Every window binds its own view.
         mystery = RegisterViewScreen<SubPagePlantingMysteryBoxPlantShowingTransition,
                                      SubPagePlantingMysteryBoxPlantShowing>(folder, {});
         first = RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder, {});
         reward = RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(folder, {});
-        tokens = RegisterScreen<SubPageCraftingFurnitureReceiverTokenTransition>(folder, {window});
+        tokens = RegisterViewScreen<SubPageCraftingFurnitureReceiverTokenTransition,
+                                    SubPageCraftingFurnitureReceiverTokenView>(folder, {});
         coins = RegisterViewScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition,
-                                   SubPageCraftingFurnitureReceiverCoinOnlyView>(folder, {});
+                                   SubPageCraftingFurnitureReceiverTokenView>(folder, {});
         // Short-loading, so that an opening gives back the level it takes and the handlers' own show.
-        crafting = RegisterScreen<SubPageCraftingFurnitureTransition>(folder, {window, 0, false, true});
-        tutorialCrafting =
-            RegisterScreen<SubPageTutorialCraftingFurnitureTransition>(folder, {window, 0, false, true});
+        crafting = RegisterViewScreen<SubPageCraftingFurnitureTransition, SubPageCraftingFurnitureView>(
+            folder, {{}, 0, false, true});
+        tutorialCrafting = RegisterViewScreen<SubPageTutorialCraftingFurnitureTransition,
+                                              SubPageTutorialCraftingFurnitureView>(folder, {{}, 0, false, true});
     }
     ~RewardWindows() {
         for (const char* name :

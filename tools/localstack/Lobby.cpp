@@ -253,6 +253,12 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             TutorialComplete(from, session, request.tutorial_complete(), out);
             break;
         case Request::kCraftLog:
+            CraftLog(from, session, out);
+            break;
+        case Request::kCraftLevelBuy:
+            CraftLevelBuy(from, session, request.craft_level_buy().craft_level_id(), out);
+            break;
+        case Request::kLogBook:
             EmptyList(from, request, out);
             break;
         case Request::kLogBook:
@@ -954,6 +960,7 @@ void Lobby::IdleCoinReward(ConnectionId from, Session& session, Out& out) {
 QuestLog Lobby::QuestOf(const Player& player) const {
     QuestLog log = _world.quest.log;
     log.set_quest_log_state(player.questState);
+    SetQuestReward(player, log);
     CountQuestLoots(player, log);
     return log;
 }
@@ -965,8 +972,8 @@ void Lobby::QuestLogStateChange(ConnectionId from, Session& session, int state, 
              std::to_string(state) + ", which it cannot take");
         return;
     }
-    player.questState = static_cast<QuestLog::QuestLogState>(state);
     Response response;
+    MoveQuest(player, static_cast<QuestLog::QuestLogState>(state), *response.mutable_quest_log_update());
     *response.mutable_quest_log_update()->mutable_quest_log() = QuestOf(player);
     out.push_back({from, std::move(response)});
 }

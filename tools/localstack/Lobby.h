@@ -79,6 +79,9 @@ private:
         // The furniture bag, by bag id (the kind's id): how many are not placed. Filled at the first ask.
         std::map<uint64_t, int32_t> furnitureBag;
         bool furnitureBagFilled = false;
+        // The crafting levels bought during this run, by craft id, and how many quests were claimed.
+        std::map<uint64_t, int32_t> craftLevels;
+        int32_t questRound = 0;
     };
     // A monster standing in a room. Its position is in the wire's units: x as the room's pixels, y
     // growing upwards.
@@ -158,6 +161,14 @@ private:
     void MobTreasure(ConnectionId from, Session& session, uint64_t treasureId, Out& out);
     void Debugger(ConnectionId from, Session& session, const Request::Debugger& debugger, Out& out);
     void CountQuestLoots(const Player& player, QuestLog& log) const;
+    // The crafting upgrades (LobbyCrafting.cpp).
+    void CraftLog(ConnectionId from, Session& session, Out& out);
+    void CraftLevelBuy(ConnectionId from, Session& session, uint64_t levelId, Out& out);
+    CraftLevel CraftRecordOf(const Player& player, uint64_t craftId) const;
+    // The quest's cycle: the reward of the player's round, REWARD with the last loot, END paying it.
+    void SetQuestReward(const Player& player, QuestLog& log) const;
+    void QuestLootCounted(Player& player) const;
+    void MoveQuest(Player& player, QuestLog::QuestLogState state, Response::QuestLogUpdate& update);
     // The minimal answers of the windows that come later: empty lists.
     void EmptyList(ConnectionId from, const Request& request, Out& out);
 

@@ -33,6 +33,7 @@ void Lobby::MobLoot(ConnectionId from, Session& session, uint64_t lootId, Out& o
         // Beyond what the quest asks for, a pickup adds nothing.
         const int32_t target = quested->quest_loot_count();
         if (target <= 0 || count < target) ++count;
+        QuestLootCounted(player);
     } else {
         _log("user " + std::to_string(session.userId) + " picked up loot " + std::to_string(lootId) +
              ", which no quest asks for");
