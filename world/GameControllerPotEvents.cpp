@@ -141,14 +141,19 @@ void GameController::ListenerForPotHarvest(const PotHarvest& harvest) {
         return;
     }
     GoldValue.SetValue(harvest.UserCoin);
-    // Alien plants pay double; only the amounts shown change, the balances are the server's.
-    const int32_t times = plant && plant->IsAlienPlant ? 2 : 1;
+    // A rare plant pays double, as the seed and sale windows promise; only the amounts shown change, the
+    // balances are the server's. The server's amounts are held at the limits when doubled.
+    const int64_t times = plant && plant->PlantRarityCategory == ::RARE ? 2 : 1;
+    const auto shown = [times](int32_t amount) {
+        return Networks::Factory::SaturatingCast<int32_t>(
+            static_cast<double>(Networks::Factory::SaturatingMultiply(amount, times)));
+    };
     if (harvest.GrowRewardToken >= 1) {
         CraftingTokenValue.SetValue(harvest.UserToken);
-        QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(harvest.GrowRewardToken * times,
-                                                                     harvest.GrowRewardCoin * times);
+        QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(shown(harvest.GrowRewardToken),
+                                                                     shown(harvest.GrowRewardCoin));
     } else {
-        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(harvest.GrowRewardCoin * times);
+        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(shown(harvest.GrowRewardCoin));
     }
 }
 
