@@ -10,7 +10,10 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -119,8 +122,10 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         return std::nullopt;
     };
     const std::string verbText(verb);
-    if (verb == "tap" || verb == "until") {
-        step.StepKind = verb == "tap" ? PlayStep::Kind::Tap : PlayStep::Kind::Until;
+    if (verb == "tap" || verb == "until" || verb == "tap-world") {
+        step.StepKind = verb == "tap"         ? PlayStep::Kind::Tap
+                        : verb == "tap-world" ? PlayStep::Kind::TapWorld
+                                              : PlayStep::Kind::Until;
         step.Seconds = PlayFile::DefaultTimeoutSeconds;
         if (verb == "until") {
             if (auto seconds = TakeTrailingNumber(rest)) {
@@ -178,7 +183,7 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         if (rest.empty()) return fail("screenshot needs a file name");
         step.Text = std::string(rest);
     } else {
-        return fail("unknown step \"" + verbText + "\" (tap, type, key, wait, until, drag, open, join, join-home, screenshot)");
+        return fail("unknown step \"" + verbText + "\" (tap, tap-world, type, key, wait, until, drag, open, join, join-home, screenshot)");
     }
     return step;
 }
@@ -246,6 +251,68 @@ engine::GameObject* Search(engine::GameObject& object, std::vector<std::string_v
     return found;
 }
 
+// The point a press on the room object would go to: the centre of its first collider that answers presses,
+// when that collider is the first one there to answer, the main camera shows it and no interface covers it.
+bool AnswersPresses(const engine::GameObject& object) {
+    for (auto* component : object.GetComponents<engine::Component>()) {
+        if (dynamic_cast<engine::PressListener2D*>(component)) return true;
+    }
+    return false;
+}
+
+std::optional<engine::Vector2> WorldTapPoint(const engine::Scene& scene, const engine::GameObject& object) {
+    engine::Camera* camera = engine::Camera::Main(scene);
+    if (!camera) return std::nullopt;
+    for (auto* collider : object.GetComponentsInChildren<engine::Collider2D>()) {
+        if (!collider->isActiveAndEnabled() || !AnswersPresses(*collider->gameObject())) continue;
+        const auto shapes = collider->WorldShapes();
+        if (shapes.empty()) continue;
+        const engine::physics_detail::Bounds2D& box = shapes.front().bounds;
+        const engine::Vector2 world{(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2};
+        const auto hits = engine::Physics2D::OverlapPointAll(world);
+        const auto first = std::find_if(hits.begin(), hits.end(),
+                                        [](engine::Collider2D* hit) { return AnswersPresses(*hit->gameObject()); });
+        if (first == hits.end() || *first != collider) return std::nullopt;
+        const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+        const engine::Vector2 point{screen.x, screen.y};
+        const engine::Rect area(0, 0, static_cast<float>(engine::Screen::width()),
+                                static_cast<float>(engine::Screen::height()));
+        if (!area.Contains(point)) return std::nullopt;
+        if (auto* events = engine::ui::EventSystem::current(); events && !events->RaycastAll(point).empty())
+            return std::nullopt;
+        return point;
+    }
+    return std::nullopt;
+}
+
+engine::GameObject* SearchWorld(const engine::Scene& scene, engine::GameObject& object,
+                                std::vector<std::string_view>& path, const std::vector<std::string_view>& parts,
+                                engine::Vector2* screenPoint) {
+    if (!object.activeInHierarchy()) return nullptr;
+    path.push_back(object.Name());
+    engine::GameObject* found = nullptr;
+    if (EndsWith(path, parts)) {
+        if (auto point = WorldTapPoint(scene, object)) {
+            if (screenPoint) *screenPoint = *point;
+            found = &object;
+        }
+    }
+    for (size_t i = 0; !found && i < object.children().size(); ++i)
+        found = SearchWorld(scene, *object.children()[i], path, parts, screenPoint);
+    path.pop_back();
+    return found;
+}
+
+std::vector<std::string_view> PathParts(std::string_view name) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t slash = std::min(name.find('/', start), name.size());
+        if (slash > start) parts.push_back(name.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
 std::string Seconds(double seconds) {
     std::ostringstream out;
     out << seconds << " s";
@@ -297,12 +364,7 @@ int Autoplay::CurrentLine() const {
 
 engine::GameObject* Autoplay::FindTappable(const engine::Scene& scene, std::string_view name,
                                            engine::Vector2* centre) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0; start <= name.size();) {
-        const size_t slash = std::min(name.find('/', start), name.size());
-        if (slash > start) parts.push_back(name.substr(start, slash - start));
-        start = slash + 1;
-    }
+    const std::vector<std::string_view> parts = PathParts(name);
     if (parts.empty()) return nullptr;
     std::vector<std::string_view> path;
     for (const auto& root : scene.roots()) {
@@ -311,9 +373,21 @@ engine::GameObject* Autoplay::FindTappable(const engine::Scene& scene, std::stri
     return nullptr;
 }
 
+engine::GameObject* Autoplay::FindWorldTappable(const engine::Scene& scene, std::string_view name,
+                                                engine::Vector2* screenPoint) {
+    const std::vector<std::string_view> parts = PathParts(name);
+    if (parts.empty()) return nullptr;
+    std::vector<std::string_view> path;
+    for (const auto& root : scene.roots()) {
+        if (auto* found = SearchWorld(scene, *root, path, parts, screenPoint)) return found;
+    }
+    return nullptr;
+}
+
 engine::GameObject* Autoplay::Target(const engine::Scene& scene, const PlayStep& step) {
     if (_sinceLookup < kLookupSeconds) return nullptr;
     _sinceLookup = 0;
+    if (step.StepKind == PlayStep::Kind::TapWorld) return FindWorldTappable(scene, step.Text, &_pressedAt);
     return FindTappable(scene, step.Text, &_pressedAt);
 }
 
@@ -351,6 +425,7 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 NextStep();
                 break;
             case PlayStep::Kind::Tap:
+            case PlayStep::Kind::TapWorld:
             case PlayStep::Kind::Drag: {
                 const bool drag = step.StepKind == PlayStep::Kind::Drag;
                 if (_phase == 0) {

@@ -3,6 +3,8 @@
 // through the scripted pointer and the keyboard input, the paths a window's mouse and keys take, so a
 // headless run reaches any page a player can. One step a line; `#` starts a comment line:
 //   tap NAME                 the first shown, tappable object whose name, or path of names, ends with NAME
+//   tap-world NAME           the same for an object of the room (a pot, a door): one with a collider that
+//                            answers presses, seen by the main camera, with no interface over it
 //   type TEXT                the rest of the line, into the field that has the focus
 //   key [ctrl+|shift+|alt+|gui+]NAME   one key press (Return, Escape, Tab, Backspace, Left, A, ...)
 //   wait SECONDS             let the game run that long
@@ -34,14 +36,14 @@ class Scene;
 }  // namespace engine
 
 struct PlayStep {
-    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot };
+    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot, TapWorld };
     Kind StepKind = Kind::Wait;
     int Line = 0;
-    // tap, until, drag: the object's name or path; type: the text; open: the screen; join: the room id;
+    // tap, tap-world, until, drag: the object's name or path; type: the text; open: the screen; join: the room id;
     // screenshot: the file.
     std::string Text;
     engine::ui::KeyEvent KeyPress;
-    // wait: how long; tap, type, until, drag: how long to wait for the target.
+    // wait: how long; tap, tap-world, type, until, drag: how long to wait for the target.
     double Seconds = 0;
     engine::Vector2 Delta;
 };
@@ -80,6 +82,12 @@ public:
     // first in depth-first order, and the screen point a tap on it goes to; nullptr when none.
     static engine::GameObject* FindTappable(const engine::Scene& scene, std::string_view name,
                                             engine::Vector2* centre = nullptr);
+
+    // The active room object of `scene` whose path ends with `name` that a press at its collider's centre
+    // would reach (the first collider there that answers presses is its own, the main camera shows the
+    // point and no interface lies over it), first in depth-first order, and that screen point; else nullptr.
+    static engine::GameObject* FindWorldTappable(const engine::Scene& scene, std::string_view name,
+                                                 engine::Vector2* screenPoint = nullptr);
 
 private:
     // The step's target once it can be tapped.

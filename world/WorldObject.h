@@ -73,6 +73,17 @@ public:
     // A sprite press is held this long at most before its release counts for nothing.
     static constexpr float PRESS_WINDOW_SECONDS = 0.5f;
 
+    // Height of the greenhouse fixtures (pots and crafting furniture) above the item root. Their layout
+    // is fixed near the root's origin; a greenhouse whose frame (its two height edges, world units, either
+    // order) does not hold that layout would show none of them, so they stand on its lower edge instead.
+    static constexpr float GreenHouseFixtureShift(float edgeA, float edgeB) {
+        const float low = edgeA < edgeB ? edgeA : edgeB;
+        const float high = edgeA < edgeB ? edgeB : edgeA;
+        float top = 0;
+        for (const auto& at : POT_POSITIONS) top = at.y > top ? at.y : top;
+        return low <= 0 && top <= high ? 0.0f : low;
+    }
+
     // The bottom rack holds pots 0 to 3 and 8 to 11.
     static constexpr bool IsOnBottomRack(int32_t positionPot) {
         return (positionPot >= 0 && positionPot <= 3) || (positionPot >= 8 && positionPot <= 11);

@@ -412,9 +412,10 @@ TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
     PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
 }
 
-// The greenhouse from the title page: the stand-in's pots (growing, dead, a mystery plant) and the seed window.
+// The greenhouse from the title page: the stand-in's pots (growing, dead, a mystery plant) and, tapped in the
+// room, the first pot's window.
 TEST(AutoplayRoadTest, TheGreenhouseAndAPotWindowArePhotographed) {
-    PlayAndCheckPictures("planting.play", {"planting-greenhouse.png", "planting-seeds.png"});
+    PlayAndCheckPictures("planting.play", {"planting-greenhouse.png", "planting-pot.png"});
 }
 
 // The fisherman in the park from the title page: his bait window, the wait, the bite, the catch and his rest.

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -24,6 +26,7 @@
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/ui/Kit.h"
 #include "tests/foundation/TempFolder.h"
+#include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/UiScene.h"
 
@@ -88,6 +91,16 @@ TEST(PlayFileTest, ReadsEveryStepCommentsAndBlankLines) {
     EXPECT_EQ(s[12].Line, 15);
 }
 
+TEST(PlayFileTest, ReadsATapOnARoomObject) {
+    const PlayFile play = Parsed("tap-world ItemRoot/PotBottom\ntap-world Pot 3\n");
+    ASSERT_EQ(play.Steps.size(), 2u);
+    EXPECT_EQ(play.Steps[0].StepKind, Kind::TapWorld);
+    EXPECT_EQ(play.Steps[0].Text, "ItemRoot/PotBottom");
+    EXPECT_EQ(play.Steps[0].Seconds, PlayFile::DefaultTimeoutSeconds);
+    // No trailing time as until has: the rest of the line is the name.
+    EXPECT_EQ(play.Steps[1].Text, "Pot 3");
+}
+
 TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
     const struct {
         const char* line;
@@ -97,6 +110,8 @@ TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
         {"Tap ButtonYes", "unknown step \"Tap\""},
         {"tap", "tap needs the name of an object"},
         {"until", "until needs the name of an object"},
+        {"tap-world", "tap-world needs the name of an object"},
+        {"tap-world   ", "tap-world needs the name of an object"},
         {"until ButtonYes 0", "above 0"},
         {"until ButtonYes -3", "above 0"},
         {"type", "type needs the text"},
@@ -276,6 +291,42 @@ class SubPageNoticeTransition final
 
 // A window the play cannot reach by taps yet is opened by its registered name; a name nobody registered
 // ends the play with its line.
+// A room object that counts the presses the world's pointer gives it, as the world's tap handlers hear them.
+class PressCounter : public engine::Component, public engine::PressListener2D {
+public:
+    int released = 0;
+    void OnReleasedOver() override { ++released; }
+};
+
+PressCounter* AddRoomObject(engine::Scene& scene, const char* name, engine::Vector3 at) {
+    engine::GameObject* object = scene.CreateObject(name);
+    object->transform()->SetPosition(at);
+    object->AddComponent<engine::BoxCollider2D>()->size = {0.2f, 0.2f};
+    return object->AddComponent<PressCounter>();
+}
+
+TEST_F(AutoplayTest, ATapOnARoomObjectGoesThroughTheWorldsPointerToTheFirstOneInSightAndUncovered) {
+    testsupport::AddPixelCamera(ui.scene, 400, 300);
+    // A window's edge over the first pot, one outside the camera's view, one whose collider no one hears.
+    ui.AddImage(canvas->transform(), "Side", {0, 0, 120, 300});
+    PressCounter* covered = AddRoomObject(ui.scene, "Pot", {0.6f, 2.5f, 0});
+    PressCounter* away = AddRoomObject(ui.scene, "Pot", {9, 1.5f, 0});
+    ui.scene.CreateObject("Pot")->AddComponent<engine::BoxCollider2D>()->size = {0.2f, 0.2f};
+    PressCounter* shown = AddRoomObject(ui.scene, "Pot", {3.8f, 0.2f, 0});
+    ui.Frame();
+
+    EXPECT_EQ(Autoplay::FindWorldTappable(ui.scene, "Panel/ButtonOk"), nullptr) << "an interface object";
+    engine::Vector2 point;
+    ASSERT_EQ(Autoplay::FindWorldTappable(ui.scene, "Pot", &point), shown->gameObject());
+    EXPECT_NEAR(point.x, 380, 1);
+    EXPECT_NEAR(point.y, 20, 1);
+    Autoplay play(Parsed("tap-world Pot\n"));
+    EXPECT_EQ(Play(play), Autoplay::Outcome::Finished);
+    EXPECT_EQ(shown->released, 1);
+    EXPECT_EQ(covered->released + away->released, 0);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST(AutoplayOpenTest, OpenQueuesARegisteredWindowByNameAndFailsOnAnUnknownOne) {
     testsupport::PopupStackScene stack;
     engine::Screen::SetSize(1136, 640);

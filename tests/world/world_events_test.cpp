@@ -642,14 +642,21 @@ TEST_F(WorldEventsTest, AHarvestOpensTheWindowOfItsRewardAndTakesTheServersBalan
         bool item;
         int32_t logCount, coin, token;
         std::shared_ptr<PopupTransition> opened;
-        std::vector<int32_t> shown;  // the amounts a payout window shows
+        std::vector<int64_t> shown;  // the amounts a payout window shows
         bool paid;
     };
     const Case cases[] = {
         {"mystery item, first harvest", ::MYSTERY, true, 1, 5, 0, windows.mystery, {}, false},
         {"item, first harvest", ::COMMON, true, 1, 5, 0, windows.first, {}, false},
         {"item, later harvest", ::RARE, true, 3, 5, 0, windows.reward, {}, false},
-        {"alien plant, coins only", ::RARE, false, 3, 50, 0, windows.coins, {100}, true},
+        {"rare plant, coins only", ::RARE, false, 3, 50, 0, windows.coins, {100}, true},
+        // Only a rare plant doubles, as the seed and sale windows say; the other uncommon ones do not.
+        {"seasonal plant, coins only", ::SEASONAL, false, 3, 50, 0, windows.coins, {50}, true},
+        {"mystery plant, coins only", ::MYSTERY, false, 3, 50, 0, windows.coins, {50}, true},
+        // The windows take 64-bit amounts: the largest sale doubled is shown whole.
+        {"rare plant, the largest sale", ::RARE, false, 3, INT32_MAX, 0, windows.coins, {int64_t{INT32_MAX} * 2},
+         true},
+        {"rare plant, tokens and coins", ::RARE, false, 3, 10, 3, windows.tokens, {6, 20}, true},
         {"tokens and coins", ::COMMON, false, 3, 10, 3, windows.tokens, {3, 10}, true},
     };
     for (const Case& c : cases) {

@@ -259,9 +259,6 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             CraftLevelBuy(from, session, request.craft_level_buy().craft_level_id(), out);
             break;
         case Request::kLogBook:
-            EmptyList(from, request, out);
-            break;
-        case Request::kLogBook:
             LogBook(from, session, out);
             break;
         case Request::kLogBookReward:
@@ -1113,16 +1110,6 @@ void Lobby::GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out&
     claim->set_user_coin(player.account.coin);
     claim->set_gift_coin_title(std::to_string(gift->coins) + " Coins");
     claim->set_gift_coin(gift->coins);
-    out.push_back({from, std::move(response)});
-}
-
-void Lobby::EmptyList(ConnectionId from, const Request& request, Out& out) {
-    Response response;
-    if (request.has_craft_log()) {
-        response.mutable_craft_log();
-    } else {
-        response.mutable_bag_list()->set_asset_type(request.bag_list().asset_type());
-    }
     out.push_back({from, std::move(response)});
 }
 

@@ -169,8 +169,6 @@ private:
     void SetQuestReward(const Player& player, QuestLog& log) const;
     void QuestLootCounted(Player& player) const;
     void MoveQuest(Player& player, QuestLog::QuestLogState state, Response::QuestLogUpdate& update);
-    // The minimal answers of the windows that come later: empty lists.
-    void EmptyList(ConnectionId from, const Request& request, Out& out);
 
     // The tutorial: its step reports are logged, its completions answered with the reward, and a
     // greenhouse pot left empty for the tutorial's first seed.

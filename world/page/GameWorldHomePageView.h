@@ -144,6 +144,8 @@ private:
     void CreateCraftingFromMapping();
     WorldObject* InstantiateCrafting(const engine::Template& templ, engine::Vector3 localPosition);
     engine::Transform* ItemRoot() const;
+    // How far the greenhouse's pots and crafting furniture stand above their fixed layout in this home.
+    static float GreenHouseFixtureShift();
     engine::Routine LootDrop(::Response_MobDrop mobDrop);
     static engine::Routine HitReactionLater(engine::Ref<GameWorldHomePageView> page,
                                             engine::Ref<NPCMonsterController> monster);
