@@ -13,6 +13,7 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shop/AvatarPreviewComposer.h"
 #include "shop/ShopTexts.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
@@ -56,7 +57,7 @@ std::shared_ptr<SubPageChooseAvatarViewModel> SubPageChooseAvatarViewModel::Spli
 
 void SubPageChooseAvatarView::Build() {
     const auto& T = WardrobeTexts;
-    auto window = Kit::Window(*this, 760, 560).Title(T.chooseTitle);
+    auto window = Kit::Window(*this, 760, 606).Title(T.chooseTitle);
     _canvas = Kit::Canvas(*gameObject(), Kit::Reference::Landscape);
     SetPopupCanvas(_canvas.Get());
     auto body = window.Body();
@@ -68,9 +69,16 @@ void SubPageChooseAvatarView::Build() {
     _buttonFemale = GenderButton(genders, "ButtonFemale", T.female, &female);
     _textMale = male;
     _textFemale = female;
-    auto sets = ui::Row(body, "Sets").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(680, 90);
+    auto sets = ui::Row(body, "Sets").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(680, 136);
     _buttonArrowLeft = Kit::Secondary(sets, "ButtonArrowLeft").Label(T.left).Prefer(80, 76).OnClick(this, [this] { Arrow(-1); });
-    _textSetName = ui::Text(sets, "SetName").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Prefer(400, 60).component();
+    // The set as worn: drawn here while the own character, whose camera would show it, does not exist yet.
+    auto stage = ui::Panel(sets, "Preview").Fill(Kit::Theme::Field).Prefer(120, 132);
+    _previewStage = stage.gameObject();
+    _preview = gameObject()->AddComponent<AvatarPreviewComposer>();
+    _preview->BuildSlots(ui::Panel(stage, "Avatar").Anchor(ui::Fill).Inset(6));
+    _preview->effectGroup = ui::Panel(*gameObject(), "EffectGroup").Shown(true).gameObject();
+    _preview->renderTexture = engine::Texture2D::Create(128, 128, "StarterPreviewRender");
+    _textSetName = ui::Text(sets, "SetName").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Prefer(300, 60).component();
     _buttonArrowRight = Kit::Secondary(sets, "ButtonArrowRight").Label(T.right).Prefer(80, 76).OnClick(this, [this] { Arrow(1); });
     _nameField = Kit::TextField(body, "NameField").Placeholder(T.namePlaceholder).component();
     auto buttons = Kit::ButtonRow(body);
@@ -144,6 +152,23 @@ void SubPageChooseAvatarView::WearSetToAvatar(const Domain::CreateAvatar::Create
     _wearing = true;
     if (_textSetName) _textSetName->SetText(set.SetName);
     if (_avatarViewModel) _avatarViewModel->ResetToOriginItem();
+    DrawPreview(set);
+}
+
+bool SubPageChooseAvatarView::HasOwnCharacterView() {
+    auto* world = GameController::Instance();
+    return world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject;
+}
+
+// A quick browse must not leave pieces of an earlier set, so the previous drawing stops first.
+void SubPageChooseAvatarView::DrawPreview(const Domain::CreateAvatar::CreateAvatarSet& set) {
+    if (!_preview || !_previewStage) return;
+    const bool own = HasOwnCharacterView();
+    _previewStage->SetActive(!own);
+    if (own) return;
+    _preview->Stop();
+    _preview->SetOwnLook(set.AvatarItems, set.AvatarSkin);
+    _preview->StartInitItems(set.AvatarItems, set.AvatarSkin);
 }
 
 void SubPageChooseAvatarView::SetTextColor() {
@@ -255,6 +280,7 @@ engine::Routine SubPageChooseAvatarView::Close() {
     auto* world = GameController::Instance();
     if (world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject)
         world->UserCharacterController->CameraRenderObject->SetActive(false);
+    if (_preview) _preview->Stop();
     co_await InstantWindow::Close();
 }
 

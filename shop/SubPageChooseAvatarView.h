@@ -19,6 +19,7 @@
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/Kit.h"
+#include "shop/AvatarPreviewComposer.h"
 
 class ISubPageChooseAvatarViewModel {
 public:
@@ -59,6 +60,9 @@ public:
     engine::Ref<engine::ui::Text> _textSetName;
     engine::Ref<engine::RectTransform> _mainUIRectTransform;
     engine::Ref<engine::ui::Canvas> _canvas;
+    // The page's own drawing of the worn set, shown only while there is no own character to show it.
+    engine::Ref<AvatarPreviewComposer> _preview;
+    engine::Ref<engine::GameObject> _previewStage;
 
     engine::Color _maleTextColorOn = Kit::Theme::Male;
     engine::Color _maleTextColorOff = Kit::Theme::Disabled;
@@ -95,6 +99,8 @@ private:
     void OnConfirm();
     static bool IsAnonymous();
     void EnterGame();
+    static bool HasOwnCharacterView();
+    void DrawPreview(const Domain::CreateAvatar::CreateAvatarSet& set);
 
     std::shared_ptr<ISubPageChooseAvatarViewModel> _viewModel;
     std::shared_ptr<IAvatarViewModel> _avatarViewModel;

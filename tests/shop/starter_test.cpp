@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/ContentBundle.h"
 #include "net/CloudServiceHandler.h"
+#include "shell/ContentBundleManager.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/PixelScene.h"
 #include "shop/SubPageChooseAvatarView.h"
 #include "tests/shop/ShopOffers.h"
 #include "tests/shop/WardrobeFixture.h"
@@ -229,6 +234,42 @@ TEST_F(StarterTest, AGenderWithoutSetsWearsNothingAndItsButtonDoesNothing) {
     page->_buttonArrowRight->Click();
     EXPECT_EQ(page->CurrentSetID(), 0);
     EXPECT_FALSE(Confirm(*page, "Sunny"));
+}
+
+// Without an own character yet (the sign-in road), the page draws the worn set itself and follows the browse.
+TEST_F(StarterTest, WithoutAnOwnCharacterThePageDrawsTheWornSetAndFollowsTheArrows) {
+    testing_support::TempFolder folder;
+    testsupport::BundleFolder bundle(folder.Path() / "items");
+    bundle.Png("hat1.png", 16, 16, {200, 30, 30, 255}).Png("hat2.png", 16, 16, {30, 30, 200, 255});
+    const auto packed = bundle.Pack("resources/items", folder.Path() / "items.bundle");
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(engine::ContentBundle::ReadArchiveFile(packed.archive, bytes));
+    std::string error;
+    auto opened = engine::ContentBundle::Open(std::move(bytes), &error);
+    ASSERT_TRUE(opened) << error;
+    ContentBundleManager::m_LoadedContentBundles["resources/items"] = {opened, {}};
+    ASSERT_FALSE(world->UserCharacterController);
+
+    auto* page = OpenStarter({Set(1, true), Set(2, true)});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->_preview);
+    auto hatColour = [&]() -> std::optional<engine::Color32> {
+        Frames(8);
+        auto* image = page->_preview->SlotOf(ItemType::Hat);
+        if (!image || !image->gameObject()->activeInHierarchy() || !image->sprite() || !image->sprite()->texture())
+            return std::nullopt;
+        return testsupport::PixelAt(*image->sprite()->texture(), 8, 8);
+    };
+    EXPECT_TRUE(page->_previewStage->activeInHierarchy());
+    auto first = hatColour();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->r, 200);
+    page->_buttonArrowRight->Click();
+    auto second = hatColour();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->b, 200);
+    EXPECT_EQ(second->r, 30);
+    ContentBundleManager::m_LoadedContentBundles.erase("resources/items");
 }
 
 }  // namespace
