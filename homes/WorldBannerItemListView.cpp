@@ -73,6 +73,7 @@ void WorldBannerItemListView::Bind(std::shared_ptr<WorldBannerItemListViewModel>
     _bannerImage->SetEnabled(static_cast<bool>(picture));
 }
 
+// The date as "MMM d" (for example "Dec 18"), in UTC.
 std::string WorldBannerItemListView::ShortDate(const google::protobuf::Timestamp& date) {
     static constexpr std::array<const char*, 12> Months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

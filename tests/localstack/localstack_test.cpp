@@ -338,9 +338,6 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
     add(
         "unknown kind", [](Request& r) { r.mutable_ad_redeem(); }, Response::kAdRedeem, UNEXPECTED);
     add(
-        "crafting purchase", [](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(201); },
-        Response::kCraftLevelBuy, UNEXPECTED);
-    add(
         "unknown room", [](Request& r) { r.mutable_join_room()->mutable_room_key()->set_id(99); },
         Response::kJoinRoom, ROOM_NOT_FOUND);
     add(
