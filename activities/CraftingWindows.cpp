@@ -124,10 +124,15 @@ void CraftingDataView::Build(engine::GameObject& root) {
     _tokenGroup = ui::Text(buy, "_tokenGroup").Size(18).Colour(Kit::Theme::Accent).Prefer(150, 24)
                       .gameObject();
     _textTokenNeed = _tokenGroup->GetComponent<engine::ui::Text>();
-    _buttonCrafting = Kit::Primary(buy, "_buttonCrafting").Size(150, 40).Label(C.craft).OnClick(
+    // The smaller label fits "UPGRADE" on the narrow button.
+    auto craft = Kit::Primary(buy, "_buttonCrafting").Size(150, 40).Label(C.craft).OnClick(
         this, &CraftingDataView::OnCraft);
-    _buttonCraftingDisable = Kit::Secondary(buy, "_buttonCraftingDisable").Size(150, 44).Label(C.craft).Interactable(
+    craft.LabelText().Size(Kit::Theme::SmallSize);
+    _buttonCrafting = craft.component();
+    auto craftDisabled = Kit::Secondary(buy, "_buttonCraftingDisable").Size(150, 44).Label(C.craft).Interactable(
         false).Shown(false);
+    craftDisabled.LabelText().Size(Kit::Theme::SmallSize);
+    _buttonCraftingDisable = craftDisabled.component();
     _maxLevelGroup = ui::Text(buy, "_maxLevelGroup").Value(C.maxLevel).Size(Kit::Theme::BodySize).Bold().Colour(
         Kit::Theme::Accent).Prefer(150, 44).Shown(false).gameObject();
     auto lock = ui::Row(cell, "_lockGroup").Spacing(Kit::Theme::Gap).Prefer(540, 70).Flexible(1, 0).Shown(false);

@@ -160,9 +160,6 @@ void BookLogsWindow::Build() {
     auto body = window.Body();
     if (_books == Books::Both) {
         auto tabs = Kit::TabBar(body, "Tabs", {T.greenhouseTab, T.fishingTab});
-        // The shown tab on the accent face, so its white label stays readable.
-        for (auto& tab : tabs)
-            if (tab->graphic) tab->graphic->SetColor(Theme::Primary);
         greenhouseTab = tabs[0].component();
         fishingTab = tabs[1].component();
         greenhouseCheck = ui::Picture(tabs[0], "Check").Anchor(ui::TopRight).Size(18, 18).Colour(Theme::Online).Decor()

@@ -71,12 +71,14 @@ void PlantCanvasOrderSupportView::UpdateCanvas(int32_t parentOrder) {
 // ---- the window's parts, top-down
 
 void SubPagePlantingHarvestDetailView::Build() {
-    auto window = Kit::Window(*this, 640, 940);
+    auto window = Kit::Window(*this, 960, 600);
     auto body = window.Body();
     textPlantingName = ui::Text(body, "textPlantingName").Rich().Size(Kit::Theme::TitleSize).Bold().Colour(
         Kit::Theme::Heading).Prefer(-1, Kit::Theme::TitleHeight);
 
-    auto plant = ui::Panel(body, "PlantArea").Fill(Kit::Theme::Field).Prefer(-1, 260);
+    // The plant on the left, its gauges and care buttons beside it: the window fits the landscape screen.
+    auto main = ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(-1, 340);
+    auto plant = ui::Panel(main, "PlantArea").Fill(Kit::Theme::Field).Prefer(320, 340);
     plantNormalGroup = ui::Panel(plant, "plantNormalGroup").Anchor(ui::Fill).gameObject();
     auto picture = ui::Picture(plantNormalGroup.Get(), "imageResetPivot").Size(200, 200).Preserve().Decor();
     imageResetPivot = picture.gameObject()->AddComponent<ImageResetPivotPosition>();
@@ -95,7 +97,8 @@ void SubPagePlantingHarvestDetailView::Build() {
                                        .gameObject());
     }
 
-    groupNormalPlantDetail = ui::Column(body, "groupNormalPlantDetail").Spacing(12).Prefer(-1, 250).gameObject();
+    auto side = ui::Column(main, "Side").Spacing(8).Prefer(560, 340);
+    groupNormalPlantDetail = ui::Column(side, "groupNormalPlantDetail").Spacing(8).Prefer(-1, 230).gameObject();
     auto detail = ui::Node(groupNormalPlantDetail.Get());
     auto growth = ui::Row(detail, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
     minLevelText = ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
@@ -120,11 +123,11 @@ void SubPagePlantingHarvestDetailView::Build() {
         ui::Text(detail, "textPlantingHarvestCoin").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Coin).Prefer(-1, 36)
             .component();
 
-    groupDiePlantDetail = ui::Column(body, "groupDiePlantDetail").Prefer(-1, 250).Shown(false).gameObject();
+    groupDiePlantDetail = ui::Column(side, "groupDiePlantDetail").Prefer(-1, 230).Shown(false).gameObject();
     ui::Text(groupDiePlantDetail.Get(), "DeadText").Value(T.dead).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Refusal)
         .Prefer(-1, 60);
 
-    auto actions = ui::Row(body, "Actions").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
+    auto actions = ui::Row(side, "Actions").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
         -1, 100);
     auto water = ui::Picture(actions, "wateringButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
     ui::Text(water, "Label").Anchor(ui::Fill).Value(T.water).Size(Kit::Theme::ButtonTextSize).Bold();
@@ -153,11 +156,11 @@ void SubPagePlantingHarvestDetailView::Build() {
         this, &SubPagePlantingHarvestDetailView::OnClearPot);
 
     // Laid over the window, outside its column.
-    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan").Anchor(ui::Bottom).At(-160, 330).Size(160, 48).Fill(
+    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan").Anchor(ui::Bottom).At(-33, 250).Size(160, 48).Fill(
         Kit::Theme::Veil).Shown(false).gameObject();
     textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel").Anchor(ui::Fill).Size(
         Kit::Theme::SmallSize).component();
-    tooltipPest = ui::Panel(window, "tooltipPest").Anchor(ui::Bottom).At(0, 330).Size(160, 48).Fill(Kit::Theme::Veil)
+    tooltipPest = ui::Panel(window, "tooltipPest").Anchor(ui::Bottom).At(112, 250).Size(160, 48).Fill(Kit::Theme::Veil)
                       .Shown(false)
                       .gameObject();
     auto toastLine = ui::Panel(window, "toastUIObject").Anchor(ui::Centre).Size(560, 120).Fill(Kit::Theme::Veil).Shown(

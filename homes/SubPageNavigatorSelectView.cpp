@@ -32,9 +32,6 @@ void SubPageNavigatorSelectView::Build() {
     auto body = window.Body();
 
     auto tabs = Kit::TabBar(body, "Tabs", {T.world, T.homes, T.myHomes});
-    // The shown tab on the accent face, so its white label stays readable.
-    for (auto& tab : tabs)
-        if (tab->graphic) tab->graphic->SetColor(Kit::Theme::Primary);
     _worldTab = tabs[0].Size(200, 48).OnChanged(this, [this](bool on) {
         if (on) ClickWorldTab();
     });

@@ -208,6 +208,8 @@ std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std:
         auto tab = ui::Toggle(row, "Tab" + std::to_string(i)).Size(160, 64).Fill(Theme::Secondary).Label(labels[i]);
         tab.gameObject()->AddComponent<ButtonController>()->SetSoundType(Sound::CommonSoundType::Se_Common_0001);
         tab->SetGroup(group);
+        // The shown tab on the accent face, so its white label stays readable.
+        if (tab->graphic) tab->graphic->SetColor(Theme::Primary);
         tab.On(i == 0);
         tabs.push_back(tab);
     }

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace testsupport;
-constexpr int kWidth = 720, kHeight = 1280;
+constexpr int kWidth = 1136, kHeight = 640;  // the game's landscape screen
 
 struct Box {
     int x0, y0, x1, y1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Culture.h"
 #include "foundation/RuntimeUtils.h"
 #include "net/Domain/Enums/EnumNames.h"
 #include "shell/SpriteLoader.h"
@@ -144,7 +145,12 @@ protected:
         ASSERT_NE(row, nullptr);
         group = scene.CreateObject("Group")->AddComponent<engine::ui::ToggleGroup>();
         group->allowSwitchOff = true;
+        // A clock that stands still: a second passing between making an offer and binding it would move a
+        // time left off the half day it is meant to round from.
+        Utils::Culture::SetClock(
+            [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)); });
     }
+    void TearDown() override { Utils::Culture::SetClock({}); }
     static ShopEndTime EndingIn(int64_t seconds) {
         google::protobuf::Timestamp end;
         end.set_seconds(Utilities::RuntimeUtils::UnixTimeNowSeconds() + seconds);
