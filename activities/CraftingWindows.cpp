@@ -229,7 +229,7 @@ void CraftingDataView::OnDestroy() {
 void CraftingListWindow::BuildList(engine::GameObject& body, float height) {
     auto counters = ui::Row(ui::Wrap(body), "Counters").Spacing(Kit::Theme::Gap).Prefer(-1, 40).Align(
         engine::ui::TextAnchor::MiddleCenter);
-    const auto counter = [&counters, this](const char* name, const char* label, engine::Color colour) {
+    const auto counter = [&counters](const char* name, const char* label, engine::Color colour) {
         auto holder = ui::Panel(counters, name).Prefer(180, 36).Fill(Kit::Theme::Field);
         auto* factory = holder.gameObject()->AddComponent<NodeFactory>();
         factory->_template = CounterTemplate(name, label, colour);
