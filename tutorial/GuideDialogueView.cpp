@@ -26,12 +26,12 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
             ui::Picture(root, "blackBackground").Anchor(ui::Fill).Colour(Kit::Theme::Dimming).gameObject();
     }
     auto box = ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 20).Size(980, 210).Fill(Kit::Theme::Panel);
+    auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 24, 30, 78);
     // Drawn first, a little off the main text each way, so that together they outline it.
     constexpr std::array<engine::Vector2, 4> offsets{{{2, -2}, {2, 2}, {-2, -2}, {-2, 2}}};
     for (size_t i = 0; i < offsets.size(); ++i) {
-        texts[i + 1] = ui::Text(box, "OutlineText" + std::to_string(i))
+        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i))
                            .Anchor(ui::Fill)
-                           .Inset(30, 24, 30, 78)
                            .At(offsets[i].x, offsets[i].y)
                            .Rich()
                            .Wrap(true)
@@ -39,9 +39,8 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
                            .Colour(Kit::Theme::Outline)
                            .component();
     }
-    texts[0] = ui::Text(box, "MainText")
+    texts[0] = ui::Text(lines, "MainText")
                    .Anchor(ui::Fill)
-                   .Inset(30, 24, 30, 78)
                    .Rich()
                    .Wrap(true)
                    .Size(Kit::Theme::BodySize)
