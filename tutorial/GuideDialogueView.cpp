@@ -15,6 +15,13 @@ namespace {
 // Where the header lays its left column on the same landscape canvas, so that a slot there is a slot here.
 constexpr engine::Vector2 LeftColumnAt{88, -70};
 
+// Where the header keeps its column's hidden buttons, so that a shown one slides in from there.
+engine::Vector3 HiddenAt() {
+    auto* world = GameController::Instance();
+    const auto* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
+    return header ? header->HideButtonPosition() : engine::Vector3{};
+}
+
 }  // namespace
 
 void GuideDialogueView::BuildDialogue(bool backdrop) {
@@ -62,6 +69,7 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
     _buttonRedHoodedGirlIcon =
         Kit::Secondary(column, "buttonRedHoodedGirlIcon").Size(116, 40).Label(T.girlIcon).Shown(false).OnClick(
             this, [this] { OnIcon(); });
+    _buttonRedHoodedGirlIcon->transform()->SetLocalPosition(HiddenAt());
 
     for (size_t i = 0; i < texts.size(); ++i) _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
     _dialogue.buttonNext = _buttonNext->gameObject();
@@ -99,5 +107,8 @@ void GuideDialogueView::ShowLeftMenuButton(engine::ui::Button* button) {
 }
 
 void GuideDialogueView::HideLeftMenuButton(engine::ui::Button* button) {
-    if (button) button->gameObject()->SetActive(false);
+    if (!button) return;
+    button->gameObject()->SetActive(false);
+    engine::tween::KillTweensOf(button->transform());
+    button->transform()->SetLocalPosition(HiddenAt());
 }
