@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "shell/ui/Kit.h"
 #include "tutorial/GuideTexts.h"
@@ -20,6 +22,20 @@ engine::Vector3 HiddenAt() {
     auto* world = GameController::Instance();
     const auto* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
     return header ? header->HideButtonPosition() : engine::Vector3{};
+}
+
+// The sheet the lines' <sprite=N> marks draw from. Without the game's icon art each mark is a plain square
+// in the text's colour (its outline copies draw it too), so a line still shows where the thing to tap is.
+std::shared_ptr<const engine::ui::TextSpriteSheet> LineIcons() {
+    static const auto sheet = [] {
+        auto texture = engine::Texture2D::Create(4, 4, "GuideLineIcon");
+        for (auto& byte : texture->GetRawTextureData()) byte = 255;
+        texture->Apply();
+        auto icons = std::make_shared<engine::ui::TextSpriteSheet>();
+        icons->sprites.assign(8, engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100));
+        return std::shared_ptr<const engine::ui::TextSpriteSheet>(std::move(icons));
+    }();
+    return sheet;
 }
 
 }  // namespace
@@ -71,7 +87,10 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
             this, [this] { OnIcon(); });
     _buttonRedHoodedGirlIcon->transform()->SetLocalPosition(HiddenAt());
 
-    for (size_t i = 0; i < texts.size(); ++i) _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts[i]->SetSpriteSheet(LineIcons());
+        _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
+    }
     _dialogue.buttonNext = _buttonNext->gameObject();
 }
 

@@ -1,5 +1,5 @@
 // A new guest against a stack whose starters have not done the tutorials: guide-dialogue.play waits for the
-// mayor's greeting to be typed whole in the greenhouse and photographs it.
+// mayor's greeting to be typed whole in the greenhouse, photographs it, and taps on to his last line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,23 +36,30 @@ TEST(GuideDialogueRoad, TheMayorGreetsANewGuestInHisTypedBox) {
                                 QM_AUTOPLAY_DIR "/guide-dialogue.play"},
                                temp.Path() / "client.log", {}, temp.Path());
     const fs::path picture = temp.Path() / "guide-dialogue.png";
-    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
-        fs::copy_file(picture, fs::path(dir) / "guide-dialogue.png", fs::copy_options::overwrite_existing);
+    const fs::path last = temp.Path() / "guide-dialogue-last.png";
+    if (const char* dir = std::getenv("QM_RENDER_DUMP")) {
+        for (const fs::path& shot : {picture, last})
+            if (fs::exists(shot))
+                fs::copy_file(shot, fs::path(dir) / shot.filename(), fs::copy_options::overwrite_existing);
+    }
     ASSERT_EQ(code, 0) << "the client's log:\n"
                        << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
                        << Slurp(temp.Path() / "stack.log");
     EXPECT_EQ(stack.Stop(), 0);
 
-    const auto frame = Picture(picture);
-    ASSERT_TRUE(frame) << "no picture at " << picture;
-    ASSERT_EQ(frame->width(), 1136);
-    ASSERT_EQ(frame->height(), 640);
-    // The dialogue box across the foot of the screen (rows count from the bottom), on the panel colour,
-    // left of its buttons and under its text.
-    const engine::Color32 box = testsupport::PixelAt(*frame, 100, 34);
-    EXPECT_NEAR(box.r, 33, 12);
-    EXPECT_NEAR(box.g, 41, 12);
-    EXPECT_NEAR(box.b, 56, 12);
+    // Both pictures, of the greeting and of the last line, show the dialogue box across the foot of the
+    // screen (rows count from the bottom) on the panel colour, left of its buttons and under its text.
+    for (const fs::path& shot : {picture, last}) {
+        SCOPED_TRACE(shot.filename().string());
+        const auto frame = Picture(shot);
+        ASSERT_TRUE(frame) << "no picture at " << shot;
+        ASSERT_EQ(frame->width(), 1136);
+        ASSERT_EQ(frame->height(), 640);
+        const engine::Color32 box = testsupport::PixelAt(*frame, 100, 34);
+        EXPECT_NEAR(box.r, 33, 12);
+        EXPECT_NEAR(box.g, 41, 12);
+        EXPECT_NEAR(box.b, 56, 12);
+    }
 }
 
 }  // namespace
