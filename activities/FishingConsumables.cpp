@@ -530,6 +530,12 @@ void FishingConsumablesView::Bind() {
     _press.Set(buttonPress->OnLongPressEvent().Subscribe([self](const engine::rx::Unit&) {
         if (self) self->OnLongPress();
     }));
+    _tap.Set(buttonPress->OnClickEvent().Subscribe([](const engine::rx::Unit&) { AskForBagOnSea(); }));
+}
+
+void FishingConsumablesView::AskForBagOnSea() {
+    // Nothing holds the player's consumables, so the ask carries no entries; no one listens for it yet.
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_USER_CONSUME_BAG_ON_SEA, SubPageFishingConsumeShopView::BagEntries{});
 }
 
 void FishingConsumablesView::ShowConsumeItem(FishingConsumablePtr viewModel) {
@@ -546,7 +552,11 @@ void FishingConsumablesView::ShowConsumeItem(FishingConsumablePtr viewModel) {
 }
 
 void FishingConsumablesView::OnLongPress() {
-    if (currentViewModel) Windows::Open<SubPageFishingConsumablesSelectTransition>(currentViewModel);
+    if (currentViewModel) {
+        Windows::Open<SubPageFishingConsumablesSelectTransition>(currentViewModel);
+    } else {
+        AskForBagOnSea();
+    }
 }
 
 FishingConsumablesGroupView* FishingConsumablesGroupView::Create(engine::GameObject& parent) {

@@ -212,10 +212,12 @@ public:
     void ShowConsumeItem(FishingConsumablePtr viewModel);
     void OnLongPress();
     const FishingConsumablePtr& CurrentViewModel() const { return currentViewModel; }
+    // A tap, or a long press on an empty slot: broadcasts GAME_GET_USER_CONSUME_BAG_ON_SEA with no entries.
+    static void AskForBagOnSea();
 
 private:
     FishingConsumablePtr currentViewModel;
-    engine::rx::SerialDisposable _count, _press;
+    engine::rx::SerialDisposable _count, _press, _tap;
 };
 
 // The three sea slots; nothing places or binds them yet.
