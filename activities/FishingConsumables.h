@@ -220,7 +220,7 @@ private:
     engine::rx::SerialDisposable _count, _press, _tap;
 };
 
-// The three sea slots; nothing places or binds them yet.
+// The three sea slots, placed in the fishing detail window, which binds them.
 class FishingConsumablesGroupView : public engine::Component {
 public:
     engine::Ref<FishingConsumablesView> fishingConsumablesBaitView, fishingConsumablesTackleView,

@@ -99,6 +99,8 @@ TEST_F(TallWindowsRenderTest, EachWindowItsTitleAndItsButtonsFitTheLandscapeScre
         {"consumables-bag.png",
          [] { Windows::Open<SubPageFishingConsumeBagSelectTransition>(std::make_shared<SubPageFishingConsumeBagSelectViewModel>()); },
          {"Content/Title", "ButtonClose", "Content/ListArea"}},
+        {"fishing-at-sea.png", [] { Windows::Open<SubPageFishingDetailTransition>(); },
+         {"Content/Title", "buttonClose", "Content/reelItInButton", "Content/FishingConsumablesGroup/FuelSlot"}},
         {"fishing-new-fish.png", [&] { Windows::Open<SubPageFishingNewRewardShowTransition>(std::optional(fish)); },
          {"Content/Title", "Content/Buttons/buttonShare", "Content/Buttons/buttonClose"}},
         {"fishing-caught.png", [&] { Windows::Open<SubPageFishingRewardShowTransition>(std::optional(again)); },
