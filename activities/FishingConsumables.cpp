@@ -275,11 +275,12 @@ engine::Template ShopCellTemplate() {
         cell->lockImage = ui::Picture(picture, "LockImage").Anchor(ui::Fill).Inset(14).Colour(Kit::Theme::Disabled)
                               .Decor()
                               .gameObject();
-        auto texts = ui::Column(row, "Texts").Spacing(2).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(420, 70);
-        cell->textName = ui::Text(texts, "TextName").Size(Kit::Theme::SmallSize).Bold().Prefer(420, 26).component();
-        cell->textDescription = ui::Text(texts, "TextDescription").Size(18).Colour(Kit::Theme::Muted).Prefer(420, 22)
+        // Three lines inside the locked cell's 77 high row less its padding: a line taller than its room is not drawn.
+        auto texts = ui::Column(row, "Texts").Align(engine::ui::TextAnchor::MiddleLeft).Prefer(420, 60);
+        cell->textName = ui::Text(texts, "TextName").Size(18).Bold().Prefer(420, 24).component();
+        cell->textDescription = ui::Text(texts, "TextDescription").Size(14).Colour(Kit::Theme::Muted).Prefer(420, 18)
                                     .component();
-        cell->textRequire = ui::Text(texts, "TextRequire").Size(18).Colour(Kit::Theme::Refusal).Prefer(420, 22)
+        cell->textRequire = ui::Text(texts, "TextRequire").Size(14).Colour(Kit::Theme::Refusal).Prefer(420, 18)
                                 .component();
         cell->textBagCount = ui::Text(row, "TextBagCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent)
                                  .Prefer(60, 40)
@@ -302,7 +303,8 @@ engine::Template ShopCellTemplate() {
 // ---- shop window
 
 void SubPageFishingConsumeShopView::Build() {
-    auto window = Kit::Window(*this, 900, 760).Title(C.shopTitle);
+    // No taller than the landscape screen: the list scrolls instead.
+    auto window = Kit::Window(*this, 900, 600).Title(C.shopTitle);
     auto body = window.Body();
     auto balances = ui::Row(body, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight)
                         .Prefer(820, 36);
@@ -311,7 +313,7 @@ void SubPageFishingConsumeShopView::Build() {
                      .gameObject();
     tokenHolder = ui::Text(balances, "TokenHolder").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(140, 36)
                       .gameObject();
-    auto area = ui::Panel(body, "ListArea").Prefer(820, 520);
+    auto area = ui::Panel(body, "ListArea").Prefer(820, 370);
     listView = ui::List(area, "ListView").Anchor(ui::Fill).Spacing(6).component();
     auto loading = ui::Panel(area, "LoadingGroup").Anchor(ui::Fill).Fill(Kit::Theme::Veil);
     ui::Text(loading, "TextLoading").Anchor(ui::Fill).Value(C.loading).Size(Kit::Theme::BodySize);
@@ -530,6 +532,12 @@ void FishingConsumablesView::Bind() {
     _press.Set(buttonPress->OnLongPressEvent().Subscribe([self](const engine::rx::Unit&) {
         if (self) self->OnLongPress();
     }));
+    _tap.Set(buttonPress->OnClickEvent().Subscribe([](const engine::rx::Unit&) { AskForBagOnSea(); }));
+}
+
+void FishingConsumablesView::AskForBagOnSea() {
+    // Nothing holds the player's consumables, so the ask carries no entries; no one listens for it yet.
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_USER_CONSUME_BAG_ON_SEA, SubPageFishingConsumeShopView::BagEntries{});
 }
 
 void FishingConsumablesView::ShowConsumeItem(FishingConsumablePtr viewModel) {
@@ -546,7 +554,11 @@ void FishingConsumablesView::ShowConsumeItem(FishingConsumablePtr viewModel) {
 }
 
 void FishingConsumablesView::OnLongPress() {
-    if (currentViewModel) Windows::Open<SubPageFishingConsumablesSelectTransition>(currentViewModel);
+    if (currentViewModel) {
+        Windows::Open<SubPageFishingConsumablesSelectTransition>(currentViewModel);
+    } else {
+        AskForBagOnSea();
+    }
 }
 
 FishingConsumablesGroupView* FishingConsumablesGroupView::Create(engine::GameObject& parent) {

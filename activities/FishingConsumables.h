@@ -212,13 +212,15 @@ public:
     void ShowConsumeItem(FishingConsumablePtr viewModel);
     void OnLongPress();
     const FishingConsumablePtr& CurrentViewModel() const { return currentViewModel; }
+    // A tap, or a long press on an empty slot: broadcasts GAME_GET_USER_CONSUME_BAG_ON_SEA with no entries.
+    static void AskForBagOnSea();
 
 private:
     FishingConsumablePtr currentViewModel;
-    engine::rx::SerialDisposable _count, _press;
+    engine::rx::SerialDisposable _count, _press, _tap;
 };
 
-// The three sea slots; nothing places or binds them yet.
+// The three sea slots, placed in the fishing detail window, which binds them.
 class FishingConsumablesGroupView : public engine::Component {
 public:
     engine::Ref<FishingConsumablesView> fishingConsumablesBaitView, fishingConsumablesTackleView,

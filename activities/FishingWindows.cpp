@@ -123,10 +123,18 @@ void SubPageFishingDetailView::Build() {
         Kit::Theme::ButtonTextSize).Bold().component();
     buttonTextComplete = ui::Panel(reel, "buttonTextComplete").Anchor(ui::Fill).Shown(false).gameObject();
     ui::Text(buttonTextComplete.Get(), "ReadyText").Anchor(ui::Fill).Value(F.ready).Size(Kit::Theme::ButtonTextSize).Bold();
+    // While the fisherman is at sea the player sees what goes with him.
+    fishingConsumablesGroup = FishingConsumablesGroupView::Create(*body.gameObject());
     buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
 }
 
 void SubPageFishingDetailView::Bind() {
+    if (fishingConsumablesGroup) {
+        for (const auto& slot : {fishingConsumablesGroup->fishingConsumablesBaitView,
+                                 fishingConsumablesGroup->fishingConsumablesTackleView,
+                                 fishingConsumablesGroup->fishingConsumablesFuelView})
+            if (slot) slot->Bind();
+    }
     if (!_listening) {
         _listening = true;
         EventCenter::AddListener(QMGameEvent::GAME_FISHING_FISH_STATE_UPDATE, this,

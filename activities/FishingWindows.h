@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/ActivityEffects.h"
+#include "activities/FishingConsumables.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routines/Routine.h"
@@ -49,6 +50,8 @@ public:
     engine::Color fishmanEyeButtonSpriteComplete = Kit::Theme::Accent;
     engine::Ref<engine::ui::Text> chatBoxText, buttonTextOngoingText;
     engine::Ref<engine::GameObject> buttonTextOngoing, buttonTextComplete;
+    // The sea slots of the three consumable kinds, drawn empty at each bind.
+    engine::Ref<FishingConsumablesGroupView> fishingConsumablesGroup;
 
     void Bind();
     void ListenerFishingFishStateUpdate(::Response_FishStateUpdate update);

@@ -44,6 +44,13 @@ std::function<bool(ActivityScreensTest&)> Row(Data... data) {
 TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
     PotHarvest harvest;
     harvest.FunriData = nullptr;
+    PotHarvest plant;
+    plant.IsSuccess = plant.IsFurnitureReward = true;
+    plant.FunriData = std::make_shared<Domain::Environment::FurnitureData>(
+        1, "Carrot", "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
+        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT, false, 0,
+        0, 0, nullptr, true, false);
+    plant.PotModel = PlantedPot(0, 10);
     ::Fish fish;
     fish.set_fish_log_count(2);
     engine::rx::Subject<engine::rx::Unit> confirm;
@@ -62,6 +69,12 @@ TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
         {"no fertiliser", Row<SubPagePlantingNoMoreFertiliserTransition, SubPagePlantingNoMoreFertiliserView>()},
         {"temperature", Row<SubPagePlantingTemperatureSettingTransition, SubPagePlantingTemperatureSettingView>(
                             std::make_shared<SubPagePlantingTemperatureSettingViewModel>(0.5f, false))},
+        {"harvest", Row<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(plant)},
+        {"new plant", Row<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(plant)},
+        {"fertiliser or bait", Row<SubPagePlantingTreasureFerBaitRewardTransition,
+                                   SubPagePlantingTreasureFerBaitRewardView>(std::optional(::Treasure{}), false)},
+        {"coin payout",
+         Row<SubPageFishingCompleteCoinTransition, SubPageFishingCompleteCoinView>(std::optional(int32_t{30}))},
         {"mystery reveal",
          Row<SubPagePlantingMysteryBoxPlantShowingTransition, SubPagePlantingMysteryBoxPlantShowing>(harvest)},
         {"mayor", Row<SubPageRichMainIntroMysteryBoxPlantTransition, SubPageRichMainIntroMysteryBoxPlantView>()},
@@ -87,6 +100,7 @@ TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
         {"consumables bag", Row<SubPageFishingConsumeBagSelectTransition, SubPageFishingConsumeBagSelectView>(
                                 std::make_shared<SubPageFishingConsumeBagSelectViewModel>())},
     };
+    ASSERT_EQ(std::size(rows), 27u) << "every planting and fishing screen has its row";
     for (const auto& [name, open] : rows) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(open(*this));

@@ -297,11 +297,18 @@ TEST_F(FishingConsumablesTest, ASeaSlotShowsItsConsumableAndALongPressOpensItsDe
     auto slot = group->fishingConsumablesTackleView;
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->fishingItemType, ConsumeTypeEnum::TACKLE);
+    // A tap, and a long press on an empty slot, ask for the bag on the sea, with nothing in hand to send.
+    std::vector<size_t> asked;
+    auto token = EventCenter::Subscribe<SubPageFishingConsumeShopView::BagEntries>(
+        QMGameEvent::GAME_GET_USER_CONSUME_BAG_ON_SEA,
+        [&asked](const SubPageFishingConsumeShopView::BagEntries& entries) { asked.push_back(entries.size()); });
     slot->Bind();
     EXPECT_TRUE(slot->textPlaceholder->gameObject()->activeSelf());
+    slot->buttonPress->Click();
     slot->buttonPress->LongPress();
     Frames(6);
     EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(asked, (std::vector<size_t>{0, 0}));
 
     auto hook = std::make_shared<FishingConsumablesViewModel>(5, "Bait_Worm", 7, Consume(21, ConsumeTypeEnum::TACKLE, 5, "Hook"), 2);
     slot->ShowConsumeItem(hook);
@@ -311,6 +318,7 @@ TEST_F(FishingConsumablesTest, ASeaSlotShowsItsConsumableAndALongPressOpensItsDe
     EXPECT_EQ(slot->textCount->text(), "6");
     slot->buttonPress->LongPress();
     Frames(6);
+    EXPECT_EQ(asked.size(), 2u) << "a long press on a filled slot opens its detail instead";
     auto* detail = Top<SubPageFishingConsumablesSelectView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(TextOf(detail->textName), "Hook");

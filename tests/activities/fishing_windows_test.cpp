@@ -159,6 +159,17 @@ TEST_F(FishingWindowsTest, TheDetailWindowWaitsThenBlinksAndRoutesTheOutcome) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->chatBoxText->text(), F.waiting);
     EXPECT_FALSE(view->reelItInButton->interactable());
+    // The sea slots are bound, empty: a tap asks for the bag on the sea.
+    ASSERT_TRUE(view->fishingConsumablesGroup);
+    int asked = 0;
+    auto token = EventCenter::Subscribe<SubPageFishingConsumeShopView::BagEntries>(
+        QMGameEvent::GAME_GET_USER_CONSUME_BAG_ON_SEA,
+        [&asked](const SubPageFishingConsumeShopView::BagEntries&) { ++asked; });
+    auto bait = view->fishingConsumablesGroup->fishingConsumablesBaitView;
+    ASSERT_TRUE(bait);
+    EXPECT_TRUE(bait->textPlaceholder->gameObject()->activeSelf());
+    bait->buttonPress->Click();
+    EXPECT_EQ(asked, 1);
     std::vector<std::string> labels;
     for (int i = 0; i < 5; ++i) {
         labels.push_back(view->buttonTextOngoingText->text());

@@ -2,14 +2,19 @@
 // with the quest-log answers from the scripted game server on loopback.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "activities/CraftingQuestTexts.h"
 #include "activities/QuestWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
+#include "net/QMGameEvent.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/CraftingQuestTransitions.h"
 #include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
+#include "services/local/LoggingShareSheet.h"
 #include "tests/activities/ActivityFixture.h"
 #include "tutorial/TutorialController.h"
 
@@ -211,6 +216,45 @@ TEST_F(QuestWindowsTest, RewardWindowsWaitForTheNextQuestAndLeadIntoIt) {
     auto* detail = Top<SubPageQuestDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->_textProgress->text(), "0/4") << "the sheet shows the header's log as it is now";
+}
+
+// The item window's share, answered by the server: the old picture goes, the overlay level of the share
+// ends (the window's own, opened while its END is pending, stays), and the sheet opens once the capture
+// lands, with the link and two blanks closing the subject.
+TEST_F(QuestWindowsTest, TheItemWindowSharesItsPictureWithTheLinkFromTheServer) {
+    const auto& Q = CraftingQuestTexts.quest;
+    auto log = Log(::QuestLog::REWARD);
+    log.mutable_avatar()->set_avatar_name("Acorn hat");
+    SetLog(log);
+    auto* view = OpenView<SubPageQuestCompleteAvatarRewardView, SubPageQuestCompleteAvatarRewardTransition>();
+    ASSERT_NE(view, nullptr);
+    auto end = Next();
+    ASSERT_TRUE(end && end->has_quest_log_state_change());
+    const int levels = shortAsset->LoadingCount();
+
+    const auto picture = data.Path() / Q.questFile;
+    std::ofstream(picture) << "old";
+    view->_buttonShare->Click();
+    EXPECT_EQ(shortAsset->LoadingCount(), levels + 1);
+    auto ask = Next();
+    ASSERT_TRUE(ask && ask->has_referral_link());
+    EXPECT_EQ(ask->referral_link().source(), ::Request_ReferralLink_Source_SHARE_REWARD_QUEST);
+
+    Response link;
+    link.mutable_referral_link()->set_short_link("http://x/r/7");
+    Answer<std::string>(link, QMGameEvent::GAME_GET_REFERRAL_LINK);
+    EXPECT_FALSE(std::filesystem::exists(picture)) << "the old picture goes first";
+    EXPECT_EQ(shortAsset->LoadingCount(), levels);
+    const auto shares = [this] { return recording->Share.Log().Records(); };
+    EXPECT_TRUE(shares().empty()) << "no sheet before the capture lands";
+    std::ofstream(picture) << "png";  // the capture lands
+    Run(0.3f);
+    ASSERT_EQ(shares().size(), 1u);
+    EXPECT_EQ(shares()[0]["title"], "Quillmoor");
+    EXPECT_EQ(shares()[0]["subject"], std::string(Q.questSubject) + "http://x/r/7  ");
+    EXPECT_EQ(shares()[0]["text"], std::string(Q.questText) + "http://x/r/7 ");
+    EXPECT_NE(shares()[0]["file"].get<std::string>().find(Q.questFile), std::string::npos);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageQuestCompleteAvatarRewardTransition"});
 }
 
 TEST_F(QuestWindowsTest, TheForestTutorialsTokenWindowSendsNothingAndMovesItsStep) {

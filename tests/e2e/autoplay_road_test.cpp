@@ -473,3 +473,9 @@ TEST(AutoplayRoadTest, TheStarterPageIsPhotographedAndEntersTheGame) {
 TEST(AutoplayRoadTest, TheCraftingWindowAndTheQuestSheetArePhotographed) {
     PlayAndCheckPictures("crafting.play", {"crafting-window.png", "quest-sheet.png"});
 }
+
+// The consumables' windows and the sea slots, on a stand-in that serves no consumables.
+TEST(AutoplayRoadTest, TheConsumablesWindowsAndTheSeaSlotsArePhotographed) {
+    PlayAndCheckPictures("fishing-consumables.play", {"consumables-slots.png", "consumables-shop.png",
+                                                      "consumables-bag.png", "consumables-sea-slots.png"});
+}

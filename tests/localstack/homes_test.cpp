@@ -202,4 +202,39 @@ TEST_F(LocalHomes, HomeSettingsStoreTheSpawnPointAndRefuseOutsiders) {
     EXPECT_FALSE(refused->home_setting().has_home());
 }
 
+// A home name is refused as invalid when empty, longer than 24 characters or holding a control character;
+// the settings stay as they were. Letters beyond ASCII count once each.
+TEST_F(LocalHomes, HomeSettingsRefuseNamesThatAreEmptyOverLongOrControlCharacters) {
+    uint64_t homeId = 0;
+    auto owner = AtHome("settings-names", &homeId);
+    ASSERT_TRUE(owner->NextOf(Response::kHomeSetting));
+    auto rename = [&owner](const std::string& name) {
+        Request request;
+        auto* s = request.mutable_home_setting();
+        s->set_home_name(name);
+        s->set_home_spawn_x(100);
+        s->set_home_spawn_y(960);
+        owner->Send(request);
+        return owner->NextOf(Response::kHomeSetting);
+    };
+    auto kept = rename("Den");
+    ASSERT_TRUE(kept && kept->home_setting().success());
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    std::string accented;
+    for (int i = 0; i < 24; ++i) accented += "\xC3\xA9";  // 24 two-byte letters: 48 bytes, 24 characters
+    for (const Case& c : {Case{"", false}, Case{std::string(25, 'a'), false}, Case{"Tab\tHouse", false},
+                          Case{"Bell\x7F", false}, Case{std::string(24, 'a'), true}, Case{accented, true}}) {
+        SCOPED_TRACE(c.name);
+        auto answer = rename(c.name);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->home_setting().success(), c.accepted);
+        EXPECT_EQ(answer->home_setting().error(), c.accepted ? NONE : NAME_INVALID);
+        EXPECT_EQ(answer->home_setting().home().home_name(), c.accepted ? c.name : kept->home_setting().home().home_name());
+        if (c.accepted) kept = answer;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -17,6 +18,8 @@
 #include "screens/SubPages/AccountSubPageTransitions.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/ChatSubPageTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
 #include "screens/SubPages/SocialSubPageTransitions.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/InviteRewardWindows.h"
@@ -39,6 +42,7 @@
 #include "shell/overlays/CommonPopupTable.h"
 #include "tests/support/PopupStackScene.h"
 #include "world/GameController.h"
+#include "world/HeaderTopGroupAView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
 
 namespace {
@@ -129,6 +133,33 @@ protected:
         page->InstantiatePage(router->transform());
         page->BindLoadedModels();
         return page;
+    }
+    // What one showing of a sub-page gave: whether its load step cleared the loading flag, and what its
+    // check reported as bound (none where the check keeps nothing).
+    struct Showing {
+        bool cleared = false;
+        const void* bound = nullptr;
+    };
+    // Loads, instantiates under the router object and binds a sub-page as the window stack does, hands the
+    // bound window to `check` (if any), then destroys it.
+    template <class Check>
+    Showing ShowWindow(CommonSubPageTransition& screen, const std::function<Check(engine::GameObject&)>& check) {
+        Showing showing;
+        screen.BeginLoading();
+        controller->StartRoutine(screen.LoadAsync());
+        showing.cleared = !screen.IsLoading();
+        screen.InstantiatePage(router->transform());
+        screen.BindLoadedModels();
+        if (check) {
+            if constexpr (std::is_void_v<Check>) {
+                check(*screen.PageInstance());
+            } else {
+                showing.bound = check(*screen.PageInstance());
+            }
+        }
+        screen.DestroyPageInstance();
+        Frames(1);
+        return showing;
     }
     std::vector<std::string> Windows() const {
         std::vector<std::string> names;
@@ -523,19 +554,13 @@ TEST_F(ScreenCatalogueTest, TheTenStartUpAndAccountScreensLoadAndBindByTheirRows
         SCOPED_TRACE(c.screen->AssetName());
         const void* first = nullptr;
         for (int showing = 0; showing < 2; ++showing) {
-            c.screen->BeginLoading();
-            controller->StartRoutine(c.screen->LoadAsync());
-            EXPECT_EQ(c.screen->IsLoading(), !c.clears);
-            c.screen->InstantiatePage(router->transform());
-            c.screen->BindLoadedModels();
-            const void* bound = c.bound ? c.bound(*c.screen->PageInstance()) : nullptr;
+            const auto shown = ShowWindow(*c.screen, c.bound);
+            EXPECT_EQ(shown.cleared, c.clears);
             if (showing == 0) {
-                first = bound;
+                first = shown.bound;
             } else if (c.freshEachShowing) {
-                EXPECT_NE(bound, first) << "each showing gets its own view model";
+                EXPECT_NE(shown.bound, first) << "each showing gets its own view model";
             }
-            c.screen->DestroyPageInstance();
-            Frames(1);
         }
     }
 }
@@ -638,14 +663,7 @@ TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRo
     for (const auto& c : cases) {
         ASSERT_NE(c.screen, nullptr);
         SCOPED_TRACE(c.screen->AssetName());
-        c.screen->BeginLoading();
-        controller->StartRoutine(c.screen->LoadAsync());
-        EXPECT_EQ(c.screen->IsLoading(), !c.clears);
-        c.screen->InstantiatePage(router->transform());
-        c.screen->BindLoadedModels();
-        if (c.bound) c.bound(*c.screen->PageInstance());
-        c.screen->DestroyPageInstance();
-        Frames(1);
+        EXPECT_EQ(ShowWindow(*c.screen, c.bound).cleared, c.clears);
     }
 }
 
@@ -725,20 +743,142 @@ TEST_F(ScreenCatalogueTest, TheTwelveSocialScreensLoadAndBindByTheirRows) {
         SCOPED_TRACE(c.screen->AssetName());
         const void* first = nullptr;
         for (int showing = 0; showing < 2; ++showing) {
-            c.screen->BeginLoading();
-            controller->StartRoutine(c.screen->LoadAsync());
-            EXPECT_EQ(c.screen->IsLoading(), !c.clears);
-            c.screen->InstantiatePage(router->transform());
-            c.screen->BindLoadedModels();
-            const void* bound = c.bound(*c.screen->PageInstance());
+            const auto shown = ShowWindow(*c.screen, c.bound);
+            EXPECT_EQ(shown.cleared, c.clears);
             if (showing == 0) {
-                first = bound;
+                first = shown.bound;
             } else if (first) {
-                EXPECT_NE(bound, first) << "each load builds its own list view model";
+                EXPECT_NE(shown.bound, first) << "each load builds its own list view model";
             }
-            c.screen->DestroyPageInstance();
-            Frames(1);
         }
+    }
+}
+
+// The twelve crafting and quest screens: what each binds, whether its load step clears the loading flag,
+// and that the quest windows read the header's log when they bind, not when they are queued.
+TEST_F(ScreenCatalogueTest, TheTwelveCraftingAndQuestScreensLoadAndBindByTheirRows) {
+    using namespace Domain::Environment;
+    RegisterCraftingQuestSubPages(Folder);
+    auto* world = GameController::Instance();
+    Frames(1);
+    auto* header = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
+    world->HeaderTopGroupAView = header;
+    auto questLog = [header](int collected, int needed, std::string itemName) {
+        auto log = std::make_shared<::QuestLog>();
+        log->set_quest_log_state(::QuestLog::ONGOING);
+        auto* loot = log->mutable_quest()->add_loots();
+        loot->set_quest_loot_count(needed);
+        loot->set_quest_log_loot_count(collected);
+        log->mutable_avatar()->set_avatar_name(std::move(itemName));
+        header->ListenerQuestLogUpdate(std::make_shared<QuestLogModel>(QuestLogModel{false, log}));
+    };
+    questLog(1, 5, "Old hat");
+
+    auto sword = std::make_shared<CraftingData>(1, "Sword", "Hits {craftLevelEffect} harder",
+                                                CraftingFurnitureTypeEnum::QUEST, ::Craft::QUEST_WEAPON, 1, nullptr);
+    auto level = std::make_shared<CraftingLevelData>(11, 3, 2.0, 0.0, 1500, "path", "thumb", sword, true, 10);
+    auto crafts = std::make_shared<SubPageCraftingFurnitureViewModel>(
+        SubPageCraftingFurnitureViewModel::Levels{}, SubPageCraftingFurnitureViewModel::Levels{},
+        SubPageCraftingFurnitureViewModel::Levels{level});
+    engine::rx::Subject<uint64_t> confirm;
+    constexpr int64_t Big = int64_t{5'000'000'000};  // beyond 32 bits: the amounts are held whole
+    controller->GetTransition<SubPageCraftingFurnitureTransition>()->BindData(crafts);
+    controller->GetTransition<SubPageCraftingFurnitureConfirmTransition>()->BindData(level, confirm.AsObserver());
+    controller->GetTransition<SubPageCraftingFurnitureReceiverTokenTransition>()->BindData(Big, 40);
+    controller->GetTransition<SubPageCraftingFurnitureReceiverCoinOnlyTransition>()->BindData(Big);
+    controller->GetTransition<SubPageNeedMoreCraftTokenTransition>()->BindData(4);
+    controller->GetTransition<SubPageRewardUpgradeTransition>()->BindData(CraftingBuyResult(level, 9, nullptr));
+    controller->GetTransition<SubPageQuestCompleteCoinTransition>()->BindData(250);
+    controller->GetTransition<SubPageQuestRewardTokenTransition>()->BindData(Big);
+    // Changed after the data were handed in and before the windows bind.
+    questLog(3, 4, "Acorn hat");
+
+    using Check = std::function<void(engine::GameObject&)>;
+    auto has = []<class View>(View*) -> Check {
+        return [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<View>(), nullptr); };
+    };
+    auto text = [](const engine::Ref<engine::ui::Text>& line) { return line ? line->text() : "(missing)"; };
+    struct Case {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        bool clears;
+        Check bound;
+    };
+    const Case cases[] = {
+        {controller->GetTransition<SubPageCraftingFurnitureTransition>(), true,
+         [crafts](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageCraftingFurnitureView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->ViewModel(), crafts);
+         }},
+        {controller->GetTransition<SubPageCraftingFurnitureConfirmTransition>(), true,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageCraftingFurnitureConfirmView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(text(view->_textTitle), "SWORD");
+         }},
+        {controller->GetTransition<SubPageCraftingFurnitureReceiverTokenTransition>(), true,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageCraftingFurnitureReceiverTokenView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(text(view->_textToken), "5000000000");
+             EXPECT_EQ(text(view->_textCoin), "40");
+             EXPECT_TRUE(view->_tokenObjects->activeSelf());
+         }},
+        {controller->GetTransition<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(), true,
+         [text](engine::GameObject& w) {
+             // The payout window with a token amount of 0: the tokens are hidden.
+             auto* view = w.GetComponent<SubPageCraftingFurnitureReceiverTokenView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(text(view->_textToken), "0");
+             EXPECT_EQ(text(view->_textCoin), "5000000000");
+             EXPECT_FALSE(view->_tokenObjects->activeSelf());
+         }},
+        {controller->GetTransition<SubPageNeedMoreCraftTokenTransition>(), true,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageNeedMoreCraftTokenView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_NE(text(view->_textDetail).find(">4<"), std::string::npos) << text(view->_textDetail);
+         }},
+        {controller->GetTransition<SubPageRewardUpgradeTransition>(), false,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageRewardUpgradeView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_NE(text(view->_textDetail).find("YOUR SWORD IS UPGRADED TO"), std::string::npos);
+         }},
+        {controller->GetTransition<SubPageQuestDetailTransition>(), true,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageQuestDetailView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(text(view->_textProgress), "3/4");
+         }},
+        {controller->GetTransition<SubPageQuestHelpTransition>(), true,
+         has(static_cast<SubPageQuestHelpView*>(nullptr))},
+        {controller->GetTransition<SubPageQuestNeedDoTutorialTransition>(), true,
+         has(static_cast<SubPageQuestNeedDoTutorialView*>(nullptr))},
+        {controller->GetTransition<SubPageQuestCompleteCoinTransition>(), true,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageQuestCompleteCoinView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(text(view->_textCoinReward), "250");
+         }},
+        {controller->GetTransition<SubPageQuestRewardTokenTransition>(), true,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageQuestRewardTokenView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(text(view->_textToken), "5000000000");
+         }},
+        {controller->GetTransition<SubPageQuestCompleteAvatarRewardTransition>(), true,
+         [text](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageQuestCompleteAvatarRewardView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(text(view->_textName), "Acorn hat");
+         }},
+    };
+    ASSERT_EQ(std::size(cases), 12u);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.screen, nullptr);
+        SCOPED_TRACE(c.screen->AssetName());
+        EXPECT_EQ(ShowWindow(*c.screen, c.bound).cleared, c.clears);
     }
 }
 
@@ -799,14 +939,7 @@ TEST_F(ScreenCatalogueTest, TheFiveLogBookScreensLoadAndBindByTheirRows) {
     for (const auto& c : cases) {
         ASSERT_NE(c.screen, nullptr);
         SCOPED_TRACE(c.screen->AssetName());
-        c.screen->BeginLoading();
-        controller->StartRoutine(c.screen->LoadAsync());
-        EXPECT_FALSE(c.screen->IsLoading());
-        c.screen->InstantiatePage(router->transform());
-        c.screen->BindLoadedModels();
-        c.bound(*c.screen->PageInstance());
-        c.screen->DestroyPageInstance();
-        Frames(1);
+        EXPECT_TRUE(ShowWindow(*c.screen, c.bound).cleared);
     }
 }
 

@@ -50,11 +50,19 @@ const CraftLine* LineOf(uint64_t craftId) {
     return nullptr;
 }
 
+// The icon's picture in the placeholder content: "Craft_" and the name without its blanks.
+std::string IconName(const CraftLine& line) {
+    std::string name = "Craft_";
+    for (const char* c = line.name; *c; ++c)
+        if (*c != ' ') name += *c;
+    return name;
+}
+
 CraftLevel LevelRecord(const CraftLine& line, int32_t level, bool owned) {
     CraftLevel record;
     record.set_craft_level_id(LevelId(line.id, level));
     record.set_craft_level(level);
-    record.set_craft_level_thumbnail_path(std::string("crafting/") + line.name);
+    record.set_craft_level_thumbnail_path(IconName(line));
     record.set_craft_level_furni_path(std::string("crafting/") + line.name);
     record.set_craft_level_effect(line.effectPerLevel * level);
     record.set_craft_level_token_amount(level);  // level N costs N tokens

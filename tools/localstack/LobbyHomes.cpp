@@ -3,6 +3,7 @@
 // and must not overlap a piece on the same layer. Every accepted change goes to everyone in the home.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "tools/localstack/Lobby.h"
@@ -173,6 +174,24 @@ void Lobby::FurniUnequip(ConnectionId from, Session& session, const Request::Fur
     TellRoom(*home, gone, out);
 }
 
+namespace {
+
+// The longest home name the stand-in keeps, in characters.
+constexpr size_t HomeNameMaxCharacters = 24;
+
+// A home name the stand-in keeps: one to HomeNameMaxCharacters characters, none of them a control character.
+bool HomeNameValid(const std::string& name) {
+    size_t characters = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<uint8_t>(c);
+        if (byte < 0x20 || byte == 0x7F) return false;
+        if ((byte & 0xC0) != 0x80) ++characters;  // continuation bytes belong to the character before
+    }
+    return characters >= 1 && characters <= HomeNameMaxCharacters;
+}
+
+}  // namespace
+
 }  // namespace localstack
 
 namespace localstack {
@@ -185,10 +204,14 @@ void Lobby::HomeSetting(ConnectionId from, Session& session, const Request::Home
     LiveRoom* home = OwnHome(session);
     const bool inside = home && setting.home_spawn_x() >= home->minX && setting.home_spawn_x() <= home->maxX &&
                         setting.home_spawn_y() >= home->minY && setting.home_spawn_y() <= home->maxY;
-    if (!home || !inside || setting.home_name().empty()) {
+    if (!home || !inside) {
         _log("refused home settings from user " + std::to_string(session.userId));
         answer->set_success(false);
         answer->set_error(UNEXPECTED);
+    } else if (!HomeNameValid(setting.home_name())) {
+        _log("refused a home name from user " + std::to_string(session.userId));
+        answer->set_success(false);
+        answer->set_error(NAME_INVALID);
     } else {
         home->name = setting.home_name();
         home->locked = setting.home_lock();
