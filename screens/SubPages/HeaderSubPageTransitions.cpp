@@ -30,6 +30,7 @@ void RegisterHeaderSubPages(std::string_view folder) {
     const auto& T = HeaderTexts.windows;
     RegisterViewScreen<SubPageNavigatorSelectTransition, SubPageNavigatorSelectView>(folder, {{}, 0, false, true});
     RegisterStandInScreen<SubPageRedHoodedGirlTransition>(folder, T.redHoodedGirl);
-    RegisterStandInScreen<SubPageTutorialDetailRewardTransition>(folder, T.tutorialReward);
-    RegisterStandInScreen<SubPageIdleCoinRewardTransition>(folder, T.idleCoinReward);
+    RegisterViewScreen<SubPageTutorialDetailRewardTransition, SubPageTutorialDetailRewardView>(folder,
+                                                                                                {{}, 0, false, true});
+    RegisterViewScreen<SubPageIdleCoinRewardTransition, SubPageIdleCoinRewardView>(folder, {{}, 0, false, true});
 }
