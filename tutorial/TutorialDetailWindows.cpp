@@ -40,7 +40,7 @@ CurrencyView* RewardBalanceTab(const engine::Ref<NodeFactory>& factory) {
 // ---- the basic tutorial's reward
 
 void SubPageTutorialDetailRewardView::Build() {
-    auto window = Kit::Window(*this, 560, 420).Title(T.rewardTitle).Text(T.rewardMessage);
+    auto window = Kit::Window(*this, 560, 460).Title(T.rewardTitle).Text(T.rewardMessage);
     auto holder = ui::Panel(window.Body(), "CoinTab").Prefer(220, 40).Fill(Kit::Theme::Field);
     _coinTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
     _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
