@@ -2,6 +2,7 @@
 // through their screens on the window stack with the client connected to the scripted game server.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
