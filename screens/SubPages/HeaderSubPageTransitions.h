@@ -1,7 +1,7 @@
 #pragma once
-// The windows the header opens whose views come later: each keeps the data its opener hands in, and until
-// its view lands shows a stand-in window with its title and a close button, so a queued one opens and its
-// close is seen.
+// The windows the header opens: each keeps the data its opener hands in. One whose view comes later shows a
+// stand-in window with its title and a close button until then, so a queued one opens and its close is
+// seen.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +15,8 @@
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "tutorial/IdleCoinWindows.h"
+#include "tutorial/TutorialDetailWindows.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
 
 // The stand-in: a titled panel with one button that closes it.
@@ -74,20 +76,20 @@ protected:
 };
 
 // The reward coins and the player's coins.
-using TutorialRewardScreen =
-    ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, int32_t, int64_t>;
+using TutorialRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageTutorialDetailRewardView,
+                                              ScreenLoad::Clears, int32_t, int64_t>;
 class SubPageTutorialDetailRewardTransition final : public TutorialRewardScreen {
 public:
     using TutorialRewardScreen::Datum;
 };
 
-using IdleCoinRewardScreen =
-    ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, Domain::IdleCoin::IdleCoinReward>;
+using IdleCoinRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageIdleCoinRewardView, ScreenLoad::Clears,
+                                              Domain::IdleCoin::IdleCoinReward>;
 class SubPageIdleCoinRewardTransition final : public IdleCoinRewardScreen {
 public:
     using IdleCoinRewardScreen::Datum;
 };
 
-// Registers the four without a view yet with their stand-in windows; the fishing help is registered with
-// the fishing windows (RegisterFishingSubPages).
+// Registers the navigator, the two reward windows and the girl (a stand-in until her view lands); the
+// fishing help is registered with the fishing windows (RegisterFishingSubPages).
 void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -479,3 +479,8 @@ TEST(AutoplayRoadTest, TheConsumablesWindowsAndTheSeaSlotsArePhotographed) {
     PlayAndCheckPictures("fishing-consumables.play", {"consumables-slots.png", "consumables-shop.png",
                                                       "consumables-bag.png", "consumables-sea-slots.png"});
 }
+
+// The landing page's chest of coins and the header's free coins, each in its reward window.
+TEST(AutoplayRoadTest, TheGiftAndFreeCoinRewardWindowsArePhotographed) {
+    PlayAndCheckPictures("rewards.play", {"rewards-gift-coins.png", "rewards-idle-coins.png"});
+}
