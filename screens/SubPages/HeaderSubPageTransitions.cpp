@@ -26,10 +26,14 @@ void SubPageQuestHelpTransition::Bind(SubPageQuestHelpView& view) { view.Bind(He
 
 void SubPageQuestDetailTransition::Bind(SubPageQuestDetailView& view) { view.Bind(HeaderCurrentQuestLog()); }
 
+void SubPageRedHoodedGirlTransition::Bind(SubPageRedHoodedGirlView& view) {
+    view.Bind(HeaderCurrentQuestLog(), Datum<0>());
+}
+
 void RegisterHeaderSubPages(std::string_view folder) {
     const auto& T = HeaderTexts.windows;
     RegisterViewScreen<SubPageNavigatorSelectTransition, SubPageNavigatorSelectView>(folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageRedHoodedGirlTransition>(folder, T.redHoodedGirl);
+    RegisterViewScreen<SubPageRedHoodedGirlTransition, SubPageRedHoodedGirlView>(folder, {{}, 0, false, true});
     RegisterStandInScreen<SubPageTutorialDetailRewardTransition>(folder, T.tutorialReward);
     RegisterStandInScreen<SubPageIdleCoinRewardTransition>(folder, T.idleCoinReward);
 }

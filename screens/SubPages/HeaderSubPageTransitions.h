@@ -15,6 +15,7 @@
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "tutorial/SubPageRedHoodedGirlView.h"
 
 // The stand-in: a titled panel with one button that closes it.
 class StandInWindow : public InstantWindow {
@@ -61,11 +62,15 @@ protected:
     void Bind(SubPageQuestDetailView& view) override;
 };
 
-// isTutorial: the girl speaks her tutorial lines.
-using RedHoodedGirlScreen = ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, bool>;
+// isTutorial: the girl speaks her tutorial lines; she gets the header's quest log as it is when bound.
+using RedHoodedGirlScreen =
+    ScreenTransition<CommonSubPageTransition, SubPageRedHoodedGirlView, ScreenLoad::Clears, bool>;
 class SubPageRedHoodedGirlTransition final : public RedHoodedGirlScreen {
 public:
     using RedHoodedGirlScreen::Datum;
+
+protected:
+    void Bind(SubPageRedHoodedGirlView& view) override;
 };
 
 // The reward coins and the player's coins.

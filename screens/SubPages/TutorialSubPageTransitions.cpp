@@ -6,7 +6,7 @@
 
 void RegisterTutorialSubPages(std::string_view folder) {
     const auto& T = TutorialTexts.windows;
-    RegisterStandInScreen<SubPageRichMainIntroTransition>(folder, T.richMan);
+    RegisterViewScreen<SubPageRichMainIntroTransition, SubPageRichMainIntroView>(folder, {{}, 0, false, true});
     RegisterStandInScreen<SubPageTutorialGameMenuHighlightTransition>(folder, T.gameMenuHighlight);
     RegisterStandInScreen<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(
         folder, T.gameMenuUpgradeInsideHighlight);

@@ -1,5 +1,5 @@
 #pragma once
-// The windows the tutorial's steps open whose views come later: the mayor's lines, the highlights that
+// The windows the tutorial's steps open whose views come later: the highlights that
 // point at a button of the menu, the navigator or the editor, and the finished quest sheet. Until their
 // views land each shows a titled stand-in window with a close button. The fertiliser pot window is declared
 // here and has its view.
@@ -9,10 +9,12 @@
 #include "activities/TutorialPlantingWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
 #include "screens/ScreenTransition.h"
+#include "tutorial/SubPageRichMainIntroView.h"
 #include "shell/navigation/ScreenAssets.h"
 
+// The mayor reads the step and the player's profile when bound.
 class SubPageRichMainIntroTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageRichMainIntroView, ScreenLoad::Clears> {};
 
 class SubPageTutorialGameMenuHighlightTransition final
     : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};

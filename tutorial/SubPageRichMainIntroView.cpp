@@ -1,0 +1,138 @@
+#include "tutorial/SubPageRichMainIntroView.h"
+
+#include "engine/ui/RichText.h"
+#include "foundation/CompositeFormat.h"
+#include "net/SocketHandler.h"
+#include "shell/navigation/Windows.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "tutorial/GuideTexts.h"
+#include "tutorial/TutorialController.h"
+#include "world/GameController.h"
+
+namespace {
+
+using Domain::Enums::TutorialState;
+
+std::vector<std::string> Copy(const std::vector<const char*>& lines) { return {lines.begin(), lines.end()}; }
+
+int32_t CurrentStep() {
+    auto* tutorial = TutorialController::Instance();
+    return tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
+}
+
+void SetStep(TutorialState step) {
+    if (auto* tutorial = TutorialController::Instance()) tutorial->SetCurrentTutorialState(step);
+}
+
+}  // namespace
+
+SubPageRichMainIntroView::SubPageRichMainIntroView() {
+    LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), _richManText, _richManTextBlack);
+}
+
+bool SubPageRichMainIntroView::LinesOfStep(int32_t step, std::vector<std::string>& main,
+                                           std::vector<std::string>& outline) {
+    const auto& M = GuideTexts.mayor;
+    const std::vector<const char*>* lines = nullptr;
+    switch (static_cast<TutorialState>(step)) {
+        case TutorialState::T1_GH_RichManBegin:
+            main = Copy(M.begin);
+            outline = Copy(M.beginBlack);
+            return true;
+        case TutorialState::T9_GH_RichManFert: lines = &M.fert; break;
+        case TutorialState::T14_GH_RichManCompleteFert: lines = &M.completeFert; break;
+        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade: lines = &M.completeUpgrade; break;
+        case TutorialState::T20_GH_RichManCompleteFillPots: lines = &M.completeFillSeed; break;
+        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture: lines = &M.equipFurniture; break;
+        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar: lines = &M.equipAvatar; break;
+        case TutorialState::T29_HOME_CompleteTutorial: lines = &M.thank; break;
+        case TutorialState::T0_1_FOREST_BeginQuestOnForest: lines = &M.beginQuest; break;
+        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest: lines = &M.completeQuest; break;
+        default: break;
+    }
+    if (!lines) {
+        LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), main, outline);
+        return false;
+    }
+    main = Copy(*lines);
+    outline = Copy(*lines);
+    return true;
+}
+
+void SubPageRichMainIntroView::Build() { BuildDialogue(true); }
+
+void SubPageRichMainIntroView::Bind() {
+    _dialogue.Clear();
+    _currentIndex = 0;
+    _ended = false;
+    HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
+    // A step without lines of its own keeps the template's backdrop and greets as at the start.
+    if (LinesOfStep(CurrentStep(), _richManText, _richManTextBlack) && _blackBackground)
+        _blackBackground->SetActive(false);
+    if (_richManText.empty()) return;
+
+    const auto& M = GuideTexts.mayor;
+    auto* world = GameController::Instance();
+    const auto* profile = world ? world->CurrentUserProfile.get() : nullptr;
+    const bool male = profile ? profile->IsMale() : true;
+    // The name is the player's own text: shown as typed, never read as markup.
+    const std::string name = profile ? engine::ui::RichText::NoParse(profile->Username()) : std::string();
+    _dialogue.Type(Utils::Format(_richManText[0], male ? M.maleColour : M.femaleColour, name),
+                   Utils::Format(_richManTextBlack[0], name));
+}
+
+void SubPageRichMainIntroView::OnNext() {
+    if (_ended) return;
+    if (_buttonNext) _buttonNext->gameObject()->SetActive(false);
+    ++_currentIndex;
+    const auto count = static_cast<int32_t>(_richManText.size());
+    if (_currentIndex >= count) {
+        EndOfLines();
+        return;
+    }
+    if (CurrentStep() == static_cast<int32_t>(TutorialState::T20_GH_RichManCompleteFillPots)) {
+        // The two lines about finding the red-hooded girl point at her icon.
+        if (_currentIndex == count - 3 || _currentIndex == count - 2)
+            ShowLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
+        else
+            HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
+    }
+    TypeCurrentLine();
+}
+
+void SubPageRichMainIntroView::EndOfLines() {
+    // A second tap in the frame the window closes must not run the end again.
+    _ended = true;
+    Windows::CloseTop();
+    auto* tutorial = TutorialController::Instance();
+    const auto step = static_cast<TutorialState>(CurrentStep());
+    auto complete = [] {
+        LoadingShortTransition::StartLoading(false);
+        if (auto* socket = SocketHandler::Instance()) socket->RequestChangeBasicTutorialComplete();
+    };
+    switch (step) {
+        case TutorialState::T1_GH_RichManBegin:
+        case TutorialState::T0_1_FOREST_BeginQuestOnForest:
+            if (tutorial) tutorial->PlayCricleRevealEffect();
+            break;
+        case TutorialState::T9_GH_RichManFert: SetStep(TutorialState::T10_GH_ShowPotDetailWindowForFert); break;
+        case TutorialState::T14_GH_RichManCompleteFert: SetStep(TutorialState::T15_GH_HighlightMenuUprage); break;
+        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade: SetStep(TutorialState::T19_GH_Highlight4Pots); break;
+        case TutorialState::T20_GH_RichManCompleteFillPots:
+            HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
+            SetStep(TutorialState::T29_HOME_CompleteTutorial);
+            complete();
+            break;
+        case TutorialState::T29_HOME_CompleteTutorial: complete(); break;
+        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
+            SetStep(TutorialState::T25_HOME_ShowHighlightEditIcon);
+            break;
+        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar:
+            SetStep(TutorialState::T27_HOME_HighlightMenuAvatar);
+            break;
+        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
+            SetStep(TutorialState::T0_15_FOREST_NavigatorIconGreenHouse);
+            break;
+        default: break;
+    }
+}
