@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "shell/ui/Kit.h"
 #include "tutorial/GuideTexts.h"
@@ -15,6 +17,27 @@ namespace {
 // Where the header lays its left column on the same landscape canvas, so that a slot there is a slot here.
 constexpr engine::Vector2 LeftColumnAt{88, -70};
 
+// Where the header keeps its column's hidden buttons, so that a shown one slides in from there.
+engine::Vector3 HiddenAt() {
+    auto* world = GameController::Instance();
+    const auto* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
+    return header ? header->HideButtonPosition() : engine::Vector3{};
+}
+
+// The sheet the lines' <sprite=N> marks draw from. Without the game's icon art each mark is a plain square
+// in the text's colour (its outline copies draw it too), so a line still shows where the thing to tap is.
+std::shared_ptr<const engine::ui::TextSpriteSheet> LineIcons() {
+    static const auto sheet = [] {
+        auto texture = engine::Texture2D::Create(4, 4, "GuideLineIcon");
+        for (auto& byte : texture->GetRawTextureData()) byte = 255;
+        texture->Apply();
+        auto icons = std::make_shared<engine::ui::TextSpriteSheet>();
+        icons->sprites.assign(8, engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100));
+        return std::shared_ptr<const engine::ui::TextSpriteSheet>(std::move(icons));
+    }();
+    return sheet;
+}
+
 }  // namespace
 
 void GuideDialogueView::BuildDialogue(bool backdrop) {
@@ -26,12 +49,12 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
             ui::Picture(root, "blackBackground").Anchor(ui::Fill).Colour(Kit::Theme::Dimming).gameObject();
     }
     auto box = ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 20).Size(980, 210).Fill(Kit::Theme::Panel);
+    auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 24, 30, 78);
     // Drawn first, a little off the main text each way, so that together they outline it.
     constexpr std::array<engine::Vector2, 4> offsets{{{2, -2}, {2, 2}, {-2, -2}, {-2, 2}}};
     for (size_t i = 0; i < offsets.size(); ++i) {
-        texts[i + 1] = ui::Text(box, "OutlineText" + std::to_string(i))
+        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i))
                            .Anchor(ui::Fill)
-                           .Inset(30, 24, 30, 78)
                            .At(offsets[i].x, offsets[i].y)
                            .Rich()
                            .Wrap(true)
@@ -39,9 +62,8 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
                            .Colour(Kit::Theme::Outline)
                            .component();
     }
-    texts[0] = ui::Text(box, "MainText")
+    texts[0] = ui::Text(lines, "MainText")
                    .Anchor(ui::Fill)
-                   .Inset(30, 24, 30, 78)
                    .Rich()
                    .Wrap(true)
                    .Size(Kit::Theme::BodySize)
@@ -63,8 +85,12 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
     _buttonRedHoodedGirlIcon =
         Kit::Secondary(column, "buttonRedHoodedGirlIcon").Size(116, 40).Label(T.girlIcon).Shown(false).OnClick(
             this, [this] { OnIcon(); });
+    _buttonRedHoodedGirlIcon->transform()->SetLocalPosition(HiddenAt());
 
-    for (size_t i = 0; i < texts.size(); ++i) _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts[i]->SetSpriteSheet(LineIcons());
+        _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
+    }
     _dialogue.buttonNext = _buttonNext->gameObject();
 }
 
@@ -100,5 +126,8 @@ void GuideDialogueView::ShowLeftMenuButton(engine::ui::Button* button) {
 }
 
 void GuideDialogueView::HideLeftMenuButton(engine::ui::Button* button) {
-    if (button) button->gameObject()->SetActive(false);
+    if (!button) return;
+    button->gameObject()->SetActive(false);
+    engine::tween::KillTweensOf(button->transform());
+    button->transform()->SetLocalPosition(HiddenAt());
 }

@@ -1,0 +1,65 @@
+// A new guest against a stack whose starters have not done the tutorials: guide-dialogue.play waits for the
+// mayor's greeting to be typed whole in the greenhouse, photographs it, and taps on to his last line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/ClientProcess.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/StackProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2etest::Picture;
+using e2etest::RunClient;
+using e2etest::Slurp;
+
+TEST(GuideDialogueRoad, TheMayorGreetsANewGuestInHisTypedBox) {
+    testing_support::TempFolder temp;
+    nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
+    world["starter"]["tutorialDone"] = false;
+    std::ofstream(temp.Path() / "world.json") << world.dump();
+    localstacktest::StackProcess stack({"--world", (temp.Path() / "world.json").string(), "--content", QM_CONTENT_DIR},
+                                       (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
+                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                                QM_AUTOPLAY_DIR "/guide-dialogue.play"},
+                               temp.Path() / "client.log", {}, temp.Path());
+    const fs::path picture = temp.Path() / "guide-dialogue.png";
+    const fs::path last = temp.Path() / "guide-dialogue-last.png";
+    if (const char* dir = std::getenv("QM_RENDER_DUMP")) {
+        for (const fs::path& shot : {picture, last})
+            if (fs::exists(shot))
+                fs::copy_file(shot, fs::path(dir) / shot.filename(), fs::copy_options::overwrite_existing);
+    }
+    ASSERT_EQ(code, 0) << "the client's log:\n"
+                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
+                       << Slurp(temp.Path() / "stack.log");
+    EXPECT_EQ(stack.Stop(), 0);
+
+    // Both pictures, of the greeting and of the last line, show the dialogue box across the foot of the
+    // screen (rows count from the bottom) on the panel colour, left of its buttons and under its text.
+    for (const fs::path& shot : {picture, last}) {
+        SCOPED_TRACE(shot.filename().string());
+        const auto frame = Picture(shot);
+        ASSERT_TRUE(frame) << "no picture at " << shot;
+        ASSERT_EQ(frame->width(), 1136);
+        ASSERT_EQ(frame->height(), 640);
+        const engine::Color32 box = testsupport::PixelAt(*frame, 100, 34);
+        EXPECT_NEAR(box.r, 33, 12);
+        EXPECT_NEAR(box.g, 41, 12);
+        EXPECT_NEAR(box.b, 56, 12);
+    }
+}
+
+}  // namespace
