@@ -31,9 +31,9 @@ void SubPageRedHoodedGirlTransition::Bind(SubPageRedHoodedGirlView& view) {
 }
 
 void RegisterHeaderSubPages(std::string_view folder) {
-    const auto& T = HeaderTexts.windows;
     RegisterViewScreen<SubPageNavigatorSelectTransition, SubPageNavigatorSelectView>(folder, {{}, 0, false, true});
     RegisterViewScreen<SubPageRedHoodedGirlTransition, SubPageRedHoodedGirlView>(folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageTutorialDetailRewardTransition>(folder, T.tutorialReward);
-    RegisterStandInScreen<SubPageIdleCoinRewardTransition>(folder, T.idleCoinReward);
+    RegisterViewScreen<SubPageTutorialDetailRewardTransition, SubPageTutorialDetailRewardView>(folder,
+                                                                                                {{}, 0, false, true});
+    RegisterViewScreen<SubPageIdleCoinRewardTransition, SubPageIdleCoinRewardView>(folder, {{}, 0, false, true});
 }

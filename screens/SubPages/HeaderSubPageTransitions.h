@@ -16,6 +16,8 @@
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
+#include "tutorial/IdleCoinWindows.h"
+#include "tutorial/TutorialDetailWindows.h"
 
 // The stand-in: a titled panel with one button that closes it.
 class StandInWindow : public InstantWindow {
@@ -74,20 +76,20 @@ protected:
 };
 
 // The reward coins and the player's coins.
-using TutorialRewardScreen =
-    ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, int32_t, int64_t>;
+using TutorialRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageTutorialDetailRewardView,
+                                              ScreenLoad::Clears, int32_t, int64_t>;
 class SubPageTutorialDetailRewardTransition final : public TutorialRewardScreen {
 public:
     using TutorialRewardScreen::Datum;
 };
 
-using IdleCoinRewardScreen =
-    ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears, Domain::IdleCoin::IdleCoinReward>;
+using IdleCoinRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageIdleCoinRewardView, ScreenLoad::Clears,
+                                              Domain::IdleCoin::IdleCoinReward>;
 class SubPageIdleCoinRewardTransition final : public IdleCoinRewardScreen {
 public:
     using IdleCoinRewardScreen::Datum;
 };
 
-// Registers the four without a view yet with their stand-in windows; the fishing help is registered with
-// the fishing windows (RegisterFishingSubPages).
+// Registers the navigator, the two reward windows and the girl (a stand-in until her view lands); the
+// fishing help is registered with the fishing windows (RegisterFishingSubPages).
 void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);

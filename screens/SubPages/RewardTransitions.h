@@ -1,7 +1,8 @@
 #pragma once
 // The two windows a collected gift opens: coins or cash, or an avatar item or furniture. Each is handed the
 // page's collect observer and the reward and reports the gift's id there: the coin window when it closes,
-// the item window when its collect button is pressed.
+// the item window when its collect button is pressed. Their load leaves the loading flag to the pop-up
+// stack.
 
 #include <cstdint>
 #include <string_view>
@@ -10,11 +11,11 @@
 #include "engine/rx/Observer.h"
 #include "net/Domain/Gift/GiftSewers.h"
 #include "screens/ScreenTransition.h"
-#include "shell/startup/RewardGiftWindowView.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "tutorial/RewardGiftCashCoinWindow.h"
 
-using RewardGiftScreen = ScreenTransition<CommonSubPageTransition, RewardGiftWindowView, ScreenLoad::Clears,
-                                          engine::rx::Observer<uint64_t>, GiftSewerReward>;
+using RewardGiftScreen = ScreenTransition<CommonSubPageTransition, SubPageRewardGiftCashCoinCompleteView,
+                                          ScreenLoad::None, engine::rx::Observer<uint64_t>, GiftSewerReward>;
 
 class SubPageRewardCoinTransition final : public RewardGiftScreen {
 public:
@@ -22,7 +23,7 @@ public:
 };
 
 class SubPageRewardFurnitureOrAvatarTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageRewardFurnitureOrAvatarView, ScreenLoad::Clears,
+    : public ScreenTransition<CommonSubPageTransition, SubPageRewardFurnitureOrAvatarView, ScreenLoad::None,
                               engine::rx::Observer<uint64_t>, GiftSewerReward> {
 public:
     using ScreenTransition::Datum;

@@ -1,19 +1,54 @@
 #include "screens/SubPages/TutorialSubPageTransitions.h"
 
+#include <memory>
+
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
+#include "tutorial/SubPageTutorialHighlightView.h"
 #include "tutorial/TutorialTexts.h"
+#include "world/GameController.h"
+
+namespace {
+
+std::shared_ptr<SubPageNavigatorSelectViewModel> OwnNavigatorModel() {
+    auto* world = GameController::Instance();
+    const uint64_t userId = world && world->CurrentUserProfile ? world->CurrentUserProfile->UserUniqueId() : 0;
+    return std::make_shared<SubPageNavigatorSelectViewModel>(userId);
+}
+
+template <class Screen>
+void RegisterHighlight(std::string_view folder, SubPageTutorialHighlightView::Highlight highlight) {
+    RegisterScreen<Screen>(folder,
+                           {SubPageTutorialHighlightView::Template(ScreenTemplateName<Screen>(), highlight), 0, false, true});
+}
+
+}  // namespace
+
+void SubPageTutorialNavigatorInsideHighlightTransition::Bind(SubPageTutorialNavigatorInsideHighlightView& view) {
+    view.Bind(OwnNavigatorModel());
+}
+
+void SubPageTutorialNavigatorForestInsideHighlightTransition::Bind(
+    SubPageTutorialNavigatorForestInsideHighlightView& view) {
+    view.Bind(OwnNavigatorModel());
+}
 
 void RegisterTutorialSubPages(std::string_view folder) {
-    const auto& T = TutorialTexts.windows;
+    using H = SubPageTutorialHighlightView::Highlight;
     RegisterViewScreen<SubPageRichMainIntroTransition, SubPageRichMainIntroView>(folder, {{}, 0, false, true});
-    RegisterStandInScreen<SubPageTutorialGameMenuHighlightTransition>(folder, T.gameMenuHighlight);
-    RegisterStandInScreen<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(
-        folder, T.gameMenuUpgradeInsideHighlight);
-    RegisterStandInScreen<SubPageTutorialGameMenuInsideHighlightTransition>(folder, T.gameMenuInsideHighlight);
-    RegisterStandInScreen<SubPageTutorialEditModeHighlightTransition>(folder, T.editModeHighlight);
-    RegisterStandInScreen<SubPageTutorialNavigatorHighlightTransition>(folder, T.navigatorHighlight);
-    RegisterStandInScreen<SubPageTutorialNavigatorMyHomeInsideHighlightTransition>(
-        folder, T.navigatorMyHomeInsideHighlight);
-    RegisterStandInScreen<SubPageTutorialNavigatorInsideHighlightTransition>(folder, T.navigatorInsideHighlight);
+    RegisterHighlight<SubPageTutorialGameMenuHighlightTransition>(folder, H::GameMenu);
+    RegisterHighlight<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(folder, H::GameMenuUpgradeInside);
+    RegisterHighlight<SubPageTutorialGameMenuInsideHighlightTransition>(folder, H::GameMenuInside);
+    RegisterHighlight<SubPageTutorialEditModeHighlightTransition>(folder, H::EditMode);
+    RegisterHighlight<SubPageTutorialNavigatorHighlightTransition>(folder, H::Navigator);
+    const ScreenAsset window{{}, 0, false, true};
+    RegisterViewScreen<SubPageTutorialNavigatorMyHomeInsideHighlightTransition,
+                       SubPageTutorialNavigatorMyHomeInsideHighlightView>(folder, window);
+    RegisterViewScreen<SubPageTutorialNavigatorInsideHighlightTransition, SubPageTutorialNavigatorInsideHighlightView>(
+        folder, window);
+    RegisterViewScreen<SubPageTutorialNavigatorForestInsideHighlightTransition,
+                       SubPageTutorialNavigatorForestInsideHighlightView>(folder, window);
+    RegisterViewScreen<SubPageTutorialDetailTransition, SubPageTutorialDetailView>(folder, window);
+    RegisterViewScreen<SubPageIdleCoinWaitingTransition, SubPageIdleCoinWaitingView>(folder, window);
+    RegisterViewScreen<SubPageFreeCashRewardTransition, SubPageFreeCashRewardView>(folder, window);
 }

@@ -473,3 +473,8 @@ TEST(AutoplayRoadTest, TheStarterPageIsPhotographedAndEntersTheGame) {
 TEST(AutoplayRoadTest, TheCraftingWindowAndTheQuestSheetArePhotographed) {
     PlayAndCheckPictures("crafting.play", {"crafting-window.png", "quest-sheet.png"});
 }
+
+// The landing page's chest of coins and the header's free coins, each in its reward window.
+TEST(AutoplayRoadTest, TheGiftAndFreeCoinRewardWindowsArePhotographed) {
+    PlayAndCheckPictures("rewards.play", {"rewards-gift-coins.png", "rewards-idle-coins.png"});
+}

@@ -263,9 +263,9 @@ TEST_F(LandingPageTest, GiftsStandAtTheirPixelsAndEachClaimAnswerTakesOnlyItsGif
         StepUntil([&] { return Windows() == std::vector<std::string>{"SubPageRewardCoinTransition"}; }));
     EXPECT_EQ(GiftsLeft(), (std::vector<uint64_t>{13, 14}));
     EXPECT_TRUE(GiftShown(*page, 11));
-    auto* coins = controller->CurrentPopupTransition()->GetPopupInstance<RewardGiftWindowView>();
-    EXPECT_EQ(coins->_rewardText->text(), "+50 coins");
-    coins->_collectButton->Click();
+    auto* coins = controller->CurrentPopupTransition()->GetPopupInstance<SubPageRewardGiftCashCoinCompleteView>();
+    EXPECT_EQ(coins->_textReward->text(), "+50 COINS");
+    coins->_buttonClose->Click();
     ASSERT_TRUE(StepUntil([&] { return Windows().empty() && !GiftShown(*page, 11); }));
 
     // An item: the furniture-or-avatar window; collected, it reports the same way.

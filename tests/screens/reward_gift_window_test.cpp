@@ -1,4 +1,4 @@
-// The gift's reward window as the landing page opens it: the line it shows, its button with the click sound,
+// The gift's coin window as the landing page opens it: the line it shows, its button with the click sound,
 // and the picture on an upright phone. QM_RENDER_DUMP=<folder> keeps the picture.
 #include <gtest/gtest.h>
 
@@ -31,12 +31,12 @@ protected:
         for (const char* name : {"SubPageRewardCoinTransition", "SubPageRewardFurnitureOrAvatarTransition"})
             engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
     }
-    RewardGiftWindowView* Shown() const {
+    SubPageRewardGiftCashCoinCompleteView* Shown() const {
         if (controller->PopupList().empty()) return nullptr;
-        auto* view = controller->PopupList().back().PopupTransition->GetPopupInstance<RewardGiftWindowView>();
+        auto* view = controller->PopupList().back().PopupTransition->GetPopupInstance<SubPageRewardGiftCashCoinCompleteView>();
         return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
     }
-    RewardGiftWindowView* OpenCoins(int coins) {
+    SubPageRewardGiftCashCoinCompleteView* OpenCoins(int coins) {
         GiftSewerReward reward;
         reward.IsSuccess = true;
         reward.UniqueID = 11;
@@ -51,15 +51,15 @@ protected:
 TEST_F(RewardGiftWindowTest, TheButtonSoundsClosesTheWindowAndReportsTheGiftOnce) {
     std::vector<uint64_t> reported;
     collected.Subscribe([&](uint64_t id) { reported.push_back(id); });
-    RewardGiftWindowView* view = OpenCoins(50);
+    SubPageRewardGiftCashCoinCompleteView* view = OpenCoins(50);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->_rewardText->text(), "+50 coins");
-    auto* sound = view->_collectButton->GetComponent<ButtonController>();
+    EXPECT_EQ(view->_textReward->text(), "+50 COINS");
+    auto* sound = view->_buttonClose->GetComponent<ButtonController>();
     ASSERT_NE(sound, nullptr);
     EXPECT_NE(sound->_soundType, Sound::CommonSoundType::None);
 
     engine::ui::Canvas::ForceUpdateCanvases();  // the row has placed the button
-    TapOn(*view->_collectButton);
+    TapOn(*view->_buttonClose);
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return controller->PopupList().empty(); }));
     EXPECT_EQ(reported, std::vector<uint64_t>{11});
 }
@@ -67,7 +67,7 @@ TEST_F(RewardGiftWindowTest, TheButtonSoundsClosesTheWindowAndReportsTheGiftOnce
 TEST_F(RewardGiftWindowTest, TheWindowDrawsItsTitleLineAndButtonInsideItsPanel) {
     constexpr int kWidth = 720, kHeight = 1280;
     testsupport::AddPixelCamera(scene, kWidth, kHeight, {0.9f, 0.9f, 0.9f, 1});
-    RewardGiftWindowView* view = OpenCoins(1250);
+    SubPageRewardGiftCashCoinCompleteView* view = OpenCoins(1250);
     ASSERT_NE(view, nullptr);
     Frames(testsupport::PopupStackScene::FadeFrames + 1);
     engine::ui::Canvas::ForceUpdateCanvases();

@@ -812,3 +812,180 @@ TEST_F(ScreenCatalogueTest, TheFiveLogBookScreensLoadAndBindByTheirRows) {
 
 }  // namespace
 
+
+#include "screens/SubPages/CraftingQuestTransitions.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "screens/SubPages/TutorialSubPageTransitions.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "shell/navigation/Windows.h"
+#include "tests/support/FrameClock.h"
+#include "tutorial/SubPageTutorialHighlightView.h"
+
+namespace {
+
+TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByTheirRows) {
+    RegisterHeaderSubPages(Folder);
+    RegisterTutorialSubPages(Folder);
+    RegisterRewardSubPages(Folder);
+    RegisterWardrobeSubPages(Folder);
+    RegisterTutorialPlantingSubPages(Folder);
+    RegisterCraftingQuestSubPages(Folder);
+    Frames(1);
+    engine::rx::Subject<uint64_t> collect;
+    GiftSewerReward gift;
+    gift.IsSuccess = true;
+    gift.UniqueID = 8;
+    gift.CoinReward = 1500;
+    Domain::IdleCoin::IdleCoinReward idle;
+    idle.IdleCoinPerInterval = 120;
+    idle.Bonus = 30;
+    controller->GetTransition<SubPageRedHoodedGirlTransition>()->BindData(true);
+    controller->GetTransition<SubPageTutorialDetailRewardTransition>()->BindData(250, 9000);
+    controller->GetTransition<SubPageIdleCoinRewardTransition>()->BindData(idle);
+    controller->GetTransition<SubPageRewardCoinTransition>()->BindData(collect.AsObserver(), gift);
+    controller->GetTransition<SubPageRewardFurnitureOrAvatarTransition>()->BindData(collect.AsObserver(),
+                                                                                     GiftSewerReward{});
+    controller->GetTransition<SubPageTutorialPlantingBuySeedsTransition>()->BindData(2);
+
+    using Check = std::function<void(engine::GameObject&)>;
+    using H = SubPageTutorialHighlightView::Highlight;
+    // A window of the named view; nothing more is looked at.
+    const auto windowOf = [](auto* (*get)(engine::GameObject&)) {
+        return Check([get](engine::GameObject& w) { EXPECT_NE(get(w), nullptr); });
+    };
+#define QM_VIEW(View) windowOf(+[](engine::GameObject& w) { return w.GetComponent<View>(); })
+    const auto highlight = [](H shows) {
+        return Check([shows](engine::GameObject& w) {
+            auto* view = w.GetComponent<SubPageTutorialHighlightView>();
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->Shows(), shows);
+            EXPECT_TRUE(view->_highlightedButton);
+        });
+    };
+    struct Case {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        bool loadClears;
+        Check bound;
+    };
+    const Case cases[] = {
+        // The guides' lines: whichever window carries them.
+        {controller->GetTransition<SubPageRedHoodedGirlTransition>(), true, QM_VIEW(Popup)},
+        {controller->GetTransition<SubPageRichMainIntroTransition>(), true, QM_VIEW(Popup)},
+        {controller->GetTransition<SubPageTutorialDetailTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageTutorialDetailView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_TRUE(view->_ongoingGroup->activeSelf());
+             EXPECT_EQ(view->_textDetail->text(), "");
+         }},
+        {controller->GetTransition<SubPageTutorialDetailRewardTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageTutorialDetailRewardView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_textCoinReward->text(), "250");
+         }},
+        {controller->GetTransition<SubPageIdleCoinRewardTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageIdleCoinRewardView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_textCoinBonus->text(), "150");
+         }},
+        // Never handed data: shown unbound.
+        {controller->GetTransition<SubPageIdleCoinWaitingTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageIdleCoinWaitingView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_textMessage->text(), "");
+         }},
+        {controller->GetTransition<SubPageFreeCashRewardTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageFreeCashRewardView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_textCashBonus->text(), "");
+         }},
+        {controller->GetTransition<SubPageRewardCoinTransition>(), false,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageRewardGiftCashCoinCompleteView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_textReward->text(), "+1,500 COINS");
+         }},
+        {controller->GetTransition<SubPageRewardFurnitureOrAvatarTransition>(), false,
+         QM_VIEW(SubPageRewardFurnitureOrAvatarView)},
+        {controller->GetTransition<SubPageTutorialAvatarEquipHighlightTransition>(), true,
+         QM_VIEW(SubPageTutorialAvatarEquipHighlightView)},
+        {controller->GetTransition<SubPageTutorialEditModeHighlightTransition>(), true, highlight(H::EditMode)},
+        {controller->GetTransition<SubPageTutorialGameMenuHighlightTransition>(), true, highlight(H::GameMenu)},
+        {controller->GetTransition<SubPageTutorialGameMenuInsideHighlightTransition>(), true,
+         highlight(H::GameMenuInside)},
+        {controller->GetTransition<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(), true,
+         highlight(H::GameMenuUpgradeInside)},
+        {controller->GetTransition<SubPageTutorialNavigatorHighlightTransition>(), true, highlight(H::Navigator)},
+        {controller->GetTransition<SubPageTutorialNavigatorInsideHighlightTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageTutorialNavigatorInsideHighlightView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_TRUE(view->_bannerGroup->activeSelf()) << "bound: the world tab is open";
+         }},
+        {controller->GetTransition<SubPageTutorialNavigatorForestInsideHighlightTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageTutorialNavigatorForestInsideHighlightView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_TRUE(view->_bannerGroup->activeSelf());
+         }},
+        {controller->GetTransition<SubPageTutorialNavigatorMyHomeInsideHighlightTransition>(), true,
+         [](engine::GameObject& w) {
+             auto* view = w.GetComponent<SubPageTutorialNavigatorMyHomeInsideHighlightView>();
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->_homeNameText->text(), SubPageTutorialNavigatorMyHomeInsideHighlightView::HOME_NAME);
+         }},
+        {controller->GetTransition<SubPageTutorialPlantingBuySeedsTransition>(), true,
+         QM_VIEW(SubPageTutorialPlantingBuySeedsView)},
+        {controller->GetTransition<SubPageTutorialPlantingHarvestDetailTransition>(), false,
+         QM_VIEW(SubPageTutorialPlantingHarvestDetailView)},
+        {controller->GetTransition<SubPageTutorialPlantingHarvestDetailForFertTransition>(), false,
+         QM_VIEW(SubPageTutorialPlantingHarvestDetailForFertView)},
+        {controller->GetTransition<SubPageTutorialPlantingHarvestConfirmTransition>(), true,
+         QM_VIEW(SubPageTutorialPlantingHarvestConfirmView)},
+        {controller->GetTransition<SubPageTutorialCraftingFurnitureTransition>(), true,
+         QM_VIEW(SubPageTutorialCraftingFurnitureView)},
+        {controller->GetTransition<SubPageTutorialCraftingQuestFurnitureTransition>(), true,
+         QM_VIEW(SubPageTutorialCraftingQuestFurnitureView)},
+        {controller->GetTransition<SubPageTutorialQuestDetailTransition>(), true,
+         QM_VIEW(SubPageTutorialQuestDetailView)},
+        {controller->GetTransition<SubPageTutorialQuestDetailCompleteTransition>(), true,
+         QM_VIEW(SubPageTutorialQuestDetailCompleteView)},
+        {controller->GetTransition<SubPageTutorialQuestFertRewardTransition>(), true,
+         QM_VIEW(SubPageTutorialQuestFertRewardView)},
+    };
+#undef QM_VIEW
+    static_assert(std::size(cases) == 27);
+    for (const auto& c : cases) {
+        ASSERT_NE(c.screen, nullptr);
+        SCOPED_TRACE(c.screen->AssetName());
+        c.screen->BeginLoading();
+        controller->StartRoutine(c.screen->LoadAsync());
+        EXPECT_EQ(c.screen->IsLoading(), !c.loadClears);
+        c.screen->InstantiatePage(router->transform());
+        c.screen->BindLoadedModels();
+        c.bound(*c.screen->PageInstance());
+        c.screen->DestroyPageInstance();
+        Frames(1);
+    }
+}
+
+TEST_F(ScreenCatalogueTest, AHighlightScreenOpensAndClosesWithoutBeingBound) {
+    RegisterTutorialSubPages(Folder);
+    Frames(1);
+    Windows::Open<SubPageTutorialNavigatorHighlightTransition>();
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] {
+        return Windows() == std::vector<std::string>{"SubPageTutorialNavigatorHighlightTransition"};
+    }));
+    auto* view = controller->CurrentPopupTransition()->GetPopupInstance<SubPageTutorialHighlightView>();
+    ASSERT_NE(view, nullptr);
+    Windows::CloseTop();
+    EXPECT_TRUE(testsupport::StepUntil(scene, [&] { return Windows().empty(); }));
+}
+
+}  // namespace

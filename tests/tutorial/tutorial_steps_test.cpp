@@ -162,7 +162,8 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
              for (const auto& pot : tutorial->BlinkPotHighlights()) EXPECT_FALSE(pot->IsHighlight());
          }},
         {22, "SubPageTutorialNavigatorHighlightTransition"},
-        {23, "SubPageTutorialNavigatorMyHomeInsideHighlightTransition"},
+        // The own homes' list asks for the player's homes when it is bound.
+        {23, "SubPageTutorialNavigatorMyHomeInsideHighlightTransition", Move::Same, false, Request::kHomeSearch},
         {24, "", Move::Same, false, {}, [&] {
              EXPECT_FALSE(header->IsDoneRequestTutorial());
              EXPECT_TRUE(header->IsDoneQuestTutorial());

@@ -950,7 +950,9 @@ void Lobby::IdleCoinReward(ConnectionId from, Session& session, Out& out) {
     Response response;
     auto* reward = response.mutable_idle_coin_reward();
     reward->set_idle_coin_sec(_world.idleCoin.seconds);
-    reward->set_idle_coin_per_interval(_world.idleCoin.coins);
+    // One payment in two parts, as the client adds them up again.
+    reward->set_idle_coin_per_interval(_world.idleCoin.coins - _world.idleCoin.bonus);
+    reward->set_bonus(_world.idleCoin.bonus);
     reward->set_cumulative_minutes(_world.idleCoin.seconds / 60);
     reward->set_user_coin(player.account.coin);
     out.push_back({from, std::move(response)});
@@ -1097,11 +1099,12 @@ void Lobby::GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out&
         out.push_back({from, std::move(response)});
         return;
     }
-    player.account.coin += gift->coins;
+    const int32_t coins = gift->furni != 0 ? 0 : gift->coins;
+    player.account.coin += coins;
     try {
         _accounts->Save(player.account);
     } catch (const std::exception& error) {
-        player.account.coin -= gift->coins;
+        player.account.coin -= coins;
         _log("refused gift " + std::to_string(giftId) + " to user " + std::to_string(session.userId) +
              ": the accounts cannot be kept (" + error.what() + ")");
         claim->set_user_coin(player.account.coin);
@@ -1110,9 +1113,15 @@ void Lobby::GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out&
     }
     player.claimedGifts.insert(giftId);
     claim->set_success(true);
-    claim->set_user_coin(player.account.coin);
-    claim->set_gift_coin_title(std::to_string(gift->coins) + " Coins");
-    claim->set_gift_coin(gift->coins);
+    if (gift->furni != 0) {
+        // The piece goes into the bag; the client shows it in its item window.
+        *claim->mutable_furni() = BagOf(gift->furni, 1).furni();
+        if (player.furnitureBagFilled) ++player.furnitureBag[gift->furni];
+    } else {
+        claim->set_user_coin(player.account.coin);
+        claim->set_gift_coin_title(gift->title.empty() ? std::to_string(gift->coins) + " Coins" : gift->title);
+        claim->set_gift_coin(gift->coins);
+    }
     out.push_back({from, std::move(response)});
 }
 

@@ -297,6 +297,9 @@ void Check(const World& world) {
         if (gift.id == 0) Fail("a gift has no id");
         if (!ids.insert(gift.id).second) Fail("gift " + std::to_string(gift.id) + " twice");
         if (gift.path.empty()) Fail("gift " + std::to_string(gift.id) + " has no template path");
+        if (gift.furni != 0 && !world.furni.contains(gift.furni))
+            Fail("gift " + std::to_string(gift.id) + " gives unknown furniture " + std::to_string(gift.furni));
+        if (gift.furni == 0 && gift.coins <= 0) Fail("gift " + std::to_string(gift.id) + " gives nothing");
     }
     ids.clear();
     for (const auto& level : world.home.craftLevels)
@@ -432,7 +435,10 @@ World World::FromJsonText(const std::string& text) {
     if (auto it = root.find("idleCoin"); it != root.end()) {
         world.idleCoin.seconds = Get<int32_t>(*it, "seconds", world.idleCoin.seconds);
         world.idleCoin.coins = Get<int32_t>(*it, "coins", world.idleCoin.coins);
+        world.idleCoin.bonus = Get<int32_t>(*it, "bonus", world.idleCoin.bonus);
         if (world.idleCoin.seconds <= 0) Fail("\"idleCoin\" needs a positive number of seconds");
+        if (world.idleCoin.bonus < 0 || world.idleCoin.bonus > world.idleCoin.coins)
+            Fail("\"idleCoin\" needs a bonus from 0 to its coins");
     }
     world.linkBonusCoins = Get<int32_t>(root, "linkBonusCoins", world.linkBonusCoins);
     world.quest = ReadQuest(root);
@@ -443,6 +449,8 @@ World World::FromJsonText(const std::string& text) {
         gift.x = Get<int32_t>(node, "x", 0);
         gift.y = Get<int32_t>(node, "y", 0);
         gift.coins = Get<int32_t>(node, "coins", gift.coins);
+        gift.title = Get<std::string>(node, "title", "");
+        gift.furni = Get<uint64_t>(node, "furni", 0);
         world.gifts.push_back(gift);
     }
     if (auto it = root.find("starter"); it != root.end()) {

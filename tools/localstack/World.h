@@ -112,11 +112,16 @@ struct GiftEntry {
     std::string path;
     int32_t x = 0, y = 0;
     int32_t coins = 50;
+    // The coin window's title; empty: "<coins> Coins".
+    std::string title;
+    // A furniture kind given instead of coins; 0 for a coin gift.
+    uint64_t furni = 0;
 };
 
 struct IdleCoin {
     int32_t seconds = 60;  // from idle_coin_start to idle_coin_end
-    int32_t coins = 100;
+    int32_t coins = 100;   // paid in all at each collection
+    int32_t bonus = 30;    // the part of it the answer names the online bonus
 };
 
 // What a new run offers every player: one quest to take and a fishing cast.

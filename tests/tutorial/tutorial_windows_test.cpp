@@ -1,0 +1,311 @@
+// The tutorial's highlight and reward windows and the online bonus, free-cash and gift windows, opened
+// through their screens on the window stack with the client connected to the scripted game server.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/rx/Subject.h"
+#include "foundation/StringExtension.h"
+#include "screens/SubPages/RewardTransitions.h"
+#include "tests/tutorial/TutorialFixture.h"
+#include "tutorial/IdleCoinWindows.h"
+#include "tutorial/RewardGiftCashCoinWindow.h"
+#include "tutorial/SubPageTutorialHighlightView.h"
+#include "tutorial/TutorialDetailWindows.h"
+#include "tutorial/TutorialTexts.h"
+#include "world/hud/CurrencyView.h"
+
+namespace tutorialtest {
+namespace {
+
+constexpr uint64_t GreenHouse = 77;
+
+class TutorialWindowsTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        RegisterRewardSubPages(Folder);
+        world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
+            5, "Me", true, Domain::Enums::UserPermission::Normal, false, "", "", false, GreenHouse, 0, 0, 0,
+            std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+    }
+
+    // The view of the top window once `name` is on top and shown.
+    template <class View>
+    View* OpenedView(const std::string& name) {
+        const bool shown = testsupport::StepUntil(scene, [&] {
+            if (controller->PopupList().empty()) return false;
+            const auto& top = controller->PopupList().back().PopupTransition;
+            auto* view = top->AssetName() == name ? top->template GetPopupInstance<View>() : nullptr;
+            return view && view->gameObject()->activeInHierarchy();
+        });
+        return shown ? controller->PopupList().back().PopupTransition->template GetPopupInstance<View>() : nullptr;
+    }
+    // Waits for the window to be gone (its instance destroyed).
+    template <class View>
+    bool Gone(const engine::Ref<View>& view) {
+        return testsupport::StepUntil(scene, [&] { return !view; });
+    }
+    // Closes whatever a step opened, so only the window under test is shown.
+    void StartAt(int step) {
+        Set(step);
+        Run(0.2f);
+        controller->CloseAllImmediately();
+        Frames(2);
+        Sent();
+    }
+    static std::vector<::AssetType> BagsAskedFor(const std::vector<Request>& requests) {
+        std::vector<::AssetType> bags;
+        for (const auto& r : OfKind(requests, Request::kBagList)) bags.push_back(r.bag_list().asset_type());
+        return bags;
+    }
+};
+
+// ---- the highlights
+
+TEST_F(TutorialWindowsTest, EachHighlightMovesTheStepByItsTableAndOnlyClosesAtAnUnknownStep) {
+    using Open = std::function<void()>;
+    struct Case {
+        const char* screen;
+        Open open;
+        int from, to;
+    };
+    const Open menu = [] { Windows::Open<SubPageTutorialGameMenuHighlightTransition>(); };
+    const Open navigator = [] { Windows::Open<SubPageTutorialNavigatorHighlightTransition>(); };
+    const Open upgrade = [] { Windows::Open<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(); };
+    const Case cases[] = {
+        {"SubPageTutorialNavigatorHighlightTransition", navigator, 115, 116},
+        {"SubPageTutorialGameMenuHighlightTransition", menu, 16, 17},
+        {"SubPageTutorialNavigatorHighlightTransition", navigator, 22, 23},
+        {"SubPageTutorialGameMenuHighlightTransition", menu, 28, 29},
+        {"SubPageTutorialGameMenuHighlightTransition", menu, 111, 112},
+        {"SubPageTutorialGameMenuHighlightTransition", menu, 7, 7},
+        {"SubPageTutorialNavigatorHighlightTransition", navigator, 103, 103},
+        {"SubPageTutorialGameMenuUpgradeInsideHighlightTransition", upgrade, 112, 113},
+        {"SubPageTutorialGameMenuUpgradeInsideHighlightTransition", upgrade, 17, 18},
+        {"SubPageTutorialGameMenuUpgradeInsideHighlightTransition", upgrade, 7, 18},
+    };
+    ShowPage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " at " + std::to_string(c.from));
+        StartAt(c.from);
+        c.open();
+        engine::Ref<SubPageTutorialHighlightView> view(OpenedView<SubPageTutorialHighlightView>(c.screen));
+        ASSERT_TRUE(view);
+        view->_highlightedButton->Click();
+        ASSERT_TRUE(Gone(view));
+        EXPECT_EQ(Step(), c.to);
+    }
+}
+
+TEST_F(TutorialWindowsTest, TheEditModeHighlightAsksForTheFurnitureBagOnlyOnAHousePage) {
+    ShowPage(RoomEnum::Environment);
+    StartAt(26);
+    Windows::Open<SubPageTutorialEditModeHighlightTransition>();
+    engine::Ref<SubPageTutorialHighlightView> view(
+        OpenedView<SubPageTutorialHighlightView>("SubPageTutorialEditModeHighlightTransition"));
+    ASSERT_TRUE(view);
+    view->_highlightedButton->Click();
+    Run(0.2f);
+    EXPECT_TRUE(view) << "on an environment page the tap does nothing";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageTutorialEditModeHighlightTransition"});
+    EXPECT_TRUE(BagsAskedFor(Sent()).empty());
+
+    controller->CloseAllImmediately();
+    ShowPage(RoomEnum::MyHouse);
+    StartAt(26);
+    Windows::Open<SubPageTutorialEditModeHighlightTransition>();
+    view = OpenedView<SubPageTutorialHighlightView>("SubPageTutorialEditModeHighlightTransition");
+    ASSERT_TRUE(view);
+    view->_highlightedButton->Click();
+    ASSERT_TRUE(Gone(view));
+    EXPECT_EQ(BagsAskedFor(Sent()), std::vector<::AssetType>{::FURNI});
+    EXPECT_EQ(Step(), 26) << "the bag's answer moves the tutorial on, not the tap";
+}
+
+TEST_F(TutorialWindowsTest, TheWardrobeHighlightClosesAndAsksForTheAvatarBag) {
+    ShowPage();
+    StartAt(29);
+    Windows::Open<SubPageTutorialGameMenuInsideHighlightTransition>();
+    engine::Ref<SubPageTutorialHighlightView> view(
+        OpenedView<SubPageTutorialHighlightView>("SubPageTutorialGameMenuInsideHighlightTransition"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Shows(), SubPageTutorialHighlightView::Highlight::GameMenuInside);
+    view->_highlightedButton->Click();
+    ASSERT_TRUE(Gone(view));
+    EXPECT_EQ(BagsAskedFor(Sent()), std::vector<::AssetType>{::AVATAR});
+}
+
+// ---- the basic tutorial's reward
+
+TEST_F(TutorialWindowsTest, TheBasicRewardShowsTheCoinsAndTheNewBalanceWhichTheTutorialThenShowsToo) {
+    ShowPage();
+    StartAt(31);
+    world->GoldValue.SetValue(40);
+    Windows::Open<SubPageTutorialDetailRewardTransition>(int32_t{1500}, int64_t{123456});
+    engine::Ref<SubPageTutorialDetailRewardView> view(
+        OpenedView<SubPageTutorialDetailRewardView>("SubPageTutorialDetailRewardTransition"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->_textCoinReward->text(), "1,500");
+    EXPECT_TRUE(view->_buttonClose->gameObject()->activeSelf());
+    ASSERT_NE(view->CoinTab(), nullptr);
+    EXPECT_EQ(view->CoinTab()->_currencyText->text(), Utils::StringExtension::ToMoneyTypeA(int64_t{123456}));
+    EXPECT_EQ(world->GoldValue.Value(), 123456);
+    EXPECT_EQ(tutorial->StoredGoldBeforeTutorial, 123456);
+    tutorial->ShowUserWithCurrencyTutorialStep();
+    EXPECT_EQ(world->GoldValue.Value(), 123456) << "the simulated coins are the real ones from now on";
+
+    // Later balances reach the window's own tab.
+    world->GoldValue.SetValue(200);
+    EXPECT_EQ(view->CoinTab()->_currencyText->text(), "200");
+
+    view->_buttonClose->Click();
+    ASSERT_TRUE(Gone(view));
+    Run(1.0f);
+    const auto joins = OfKind(Sent(), Request::kJoinRoom);
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0].join_room().room_key().room_type(), ::RoomKey::HOME);
+    EXPECT_EQ(joins[0].join_room().room_key().id(), GreenHouse);
+}
+
+// ---- the online bonus
+
+TEST_F(TutorialWindowsTest, TheIdleBonusShowsTheCoinsPerIntervalWithTheBonusSummedWhole) {
+    struct Case {
+        int32_t perInterval, bonus;
+        const char* shown;
+    };
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        {120, 30, "150"},
+        {Max, Max, "4294967294"},  // beyond 32 bits: shown whole
+        {0, 0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Domain::IdleCoin::IdleCoinReward reward;
+        reward.IdleCoinPerInterval = c.perInterval;
+        reward.Bonus = c.bonus;
+        reward.UserCoin = 900;
+        world->GoldValue.SetValue(reward.UserCoin);
+        Windows::Open<SubPageIdleCoinRewardTransition>(reward);
+        engine::Ref<SubPageIdleCoinRewardView> view(
+            OpenedView<SubPageIdleCoinRewardView>("SubPageIdleCoinRewardTransition"));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->_textCoinBonus->text(), c.shown);
+        EXPECT_EQ(view->_textMessage->text(), std::string("YOU HAVE RECEIVED <color=#ffff00ff>") + c.shown +
+                                                  " COINS</color>! THE LONGER YOU STAY ONLINE, THE BIGGER THE BONUS!");
+        EXPECT_EQ(view->ParticlePlays(), 1);
+        EXPECT_TRUE(view->_particleEffect->activeSelf());
+        ASSERT_NE(view->CoinTab(), nullptr);
+        EXPECT_EQ(view->CoinTab()->_currencyText->text(), "900");
+        view->_buttonClose->Click();
+        ASSERT_TRUE(Gone(view));
+    }
+}
+
+TEST_F(TutorialWindowsTest, TheNextBonusCountsDownEachSecondThenAsksToCollect) {
+    Windows::Open<SubPageIdleCoinWaitingTransition>(61.0f);
+    engine::Ref<SubPageIdleCoinWaitingView> view(
+        OpenedView<SubPageIdleCoinWaitingView>("SubPageIdleCoinWaitingTransition"));
+    ASSERT_TRUE(view);
+    const auto message = [&] { return view->_textMessage->text(); };
+    const auto waiting = [](const char* time) {
+        return std::string("YOUR NEXT BONUS IS IN <color=#ff0000ff>") + time + "</color>";
+    };
+    // One tick: the countdown moves once, about a second after the last.
+    const auto tick = [&] {
+        const float before = view->TimeCountdown();
+        int frames = 0;
+        while (view->TimeCountdown() == before && frames < 100) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_GE(frames, 45);
+        EXPECT_LE(frames, 55);
+    };
+    EXPECT_EQ(message(), waiting("1m:01s"));
+    tick();
+    EXPECT_EQ(message(), waiting("1m:00s"));
+    for (int i = 0; i < 59; ++i) tick();
+    EXPECT_EQ(message(), waiting("0m:01s"));
+    tick();
+    EXPECT_EQ(message(), TutorialRewardTexts.collectNow);
+    tick();
+    tick();
+    EXPECT_EQ(message(), TutorialRewardTexts.collectNow);
+    EXPECT_LE(view->TimeCountdown(), 0.0f);
+    view->_buttonClose->Click();
+    EXPECT_TRUE(Gone(view));
+}
+
+// ---- free cash
+
+TEST_F(TutorialWindowsTest, TheFreeCashThanksShowsTheCashAndTheCashTab) {
+    world->CashValue.SetValue(35);
+    Windows::Open<SubPageFreeCashRewardTransition>(int32_t{5});
+    engine::Ref<SubPageFreeCashRewardView> view(
+        OpenedView<SubPageFreeCashRewardView>("SubPageFreeCashRewardTransition"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->_textCashBonus->text(), "+5");
+    EXPECT_EQ(view->_textMessage->text(), "THANKS FOR WATCHING, HERE ARE <color=#00ff00ff>5</color> FREE CASH.");
+    ASSERT_NE(view->CashTab(), nullptr);
+    EXPECT_EQ(view->CashTab()->_currencyText->text(), "35");
+    view->_buttonClose->Click();
+    EXPECT_TRUE(Gone(view));
+}
+
+// ---- a landing-page gift's coins or cash
+
+TEST_F(TutorialWindowsTest, AGiftShowsItsCoinsOrCashAndOnClosePaysTheBalanceWhenGivenAndReportsTheGift) {
+    struct Case {
+        bool cash;
+        int32_t amount, userCoin;
+        const char* title;
+        const char* line;
+        int64_t balanceAfter;
+    };
+    const Case cases[] = {
+        {false, 1500, 0, "GIFT OF COINS", "+1,500 COINS", 500},  // no balance in the answer: kept
+        {false, 1500, 2000, "GIFT OF COINS", "+1,500 COINS", 2000},
+        {true, 20, 0, "A little cash", "+20 CASH", 500},
+    };
+    uint64_t id = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        world->GoldValue.SetValue(500);
+        engine::rx::Subject<uint64_t> collected;
+        std::vector<uint64_t> reported;
+        collected.Subscribe([&](uint64_t gift) { reported.push_back(gift); });
+        GiftSewerReward reward;
+        reward.IsSuccess = true;
+        reward.UniqueID = ++id;
+        reward.CoinReward = c.amount;
+        reward.IsCashReward = c.cash;
+        reward.TextCoinReward = c.cash ? "A little cash" : "Gift of coins";
+        reward.UserCoin = c.userCoin;
+        Windows::Open<SubPageRewardCoinTransition>(collected.AsObserver(), reward);
+        engine::Ref<SubPageRewardGiftCashCoinCompleteView> view(
+            OpenedView<SubPageRewardGiftCashCoinCompleteView>("SubPageRewardCoinTransition"));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->_textTitle->text(), c.cash ? "A LITTLE CASH" : c.title);
+        EXPECT_EQ(view->_textReward->text(), c.line);
+        EXPECT_EQ(view->_cashIcon->activeSelf(), c.cash);
+        EXPECT_EQ(view->_coinIcon->activeSelf(), !c.cash);
+        EXPECT_EQ(view->_textReward->color(), c.cash ? view->_cashColour : view->_coinColour);
+        EXPECT_EQ(view->_animator->GetCurrentStateName(), SubPageRewardGiftCashCoinCompleteView::OPEN_ANIMATION);
+        EXPECT_TRUE(reported.empty());
+        view->_buttonClose->Click();
+        ASSERT_TRUE(Gone(view));
+        EXPECT_EQ(world->GoldValue.Value(), c.balanceAfter);
+        EXPECT_EQ(reported, std::vector<uint64_t>{id});
+    }
+}
+
+}  // namespace
+}  // namespace tutorialtest

@@ -1,0 +1,52 @@
+#include "tutorial/FreeCashRewardWindow.h"
+
+#include <string>
+
+#include "foundation/CommonSoundType.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/SoundPlayer.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "tutorial/TutorialDetailWindows.h"
+#include "tutorial/TutorialTexts.h"
+#include "world/GameController.h"
+#include "world/HavePointHeaderCurrencyViewModel.h"
+#include "world/hud/CurrencyView.h"
+
+namespace {
+namespace ui = Kit::ui;
+const auto& T = TutorialRewardTexts;
+}  // namespace
+
+void SubPageFreeCashRewardView::Build() {
+    auto window = Kit::Window(*this, 560, 420).Title(T.freeCashTitle);
+    auto holder = ui::Panel(window.Body(), "CashTab").Prefer(220, 40).Fill(Kit::Theme::Field);
+    _cashTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
+    _cashTabNodeFactory->_template = RewardBalanceTabTemplate("CashTab", T.cash, Kit::Theme::Cash);
+    _textCashBonus = ui::Text(window.Body(), "_textCashBonus").Size(44).Bold().Colour(Kit::Theme::Cash).Prefer(-1, 60)
+                         .component();
+    _textMessage = window.BodyText().Rich().component();
+    auto buttons = Kit::ButtonRow(window.Body());
+    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.close).OnClick(this, [] { Windows::CloseTop(); });
+}
+
+CurrencyView* SubPageFreeCashRewardView::CashTab() {
+    if (!_cashTab) _cashTab = RewardBalanceTab(_cashTabNodeFactory);
+    return _cashTab.Get();
+}
+
+void SubPageFreeCashRewardView::Bind(int32_t cashBonus) {
+    auto* world = GameController::Instance();
+    if (world && world->CurrencyViewModel) {
+        engine::Ref<SubPageFreeCashRewardView> self(this);
+        _cashSubscription.Set(world->CurrencyViewModel->cashCount.Subscribe([self](const int64_t& cash) {
+            if (!self) return;
+            if (auto* tab = self->CashTab()) tab->SetCurrency(cash);
+        }));
+    }
+    _textCashBonus->SetText("+" + std::to_string(cashBonus));
+    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
+    _textMessage->SetText(Utils::Format(T.FORMAT_FREECASH_REWARD_STRING, cashBonus));
+}
+
+void SubPageFreeCashRewardView::OnDestroy() { _cashSubscription.Dispose(); }

@@ -1,0 +1,116 @@
+#include "tutorial/TutorialDetailWindows.h"
+
+#include "engine/ui/Canvas.h"
+#include "foundation/CommonSoundType.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/StringExtension.h"
+#include "net/SocketHandler.h"
+#include "shell/SpriteLoader.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialTexts.h"
+#include "world/GameController.h"
+#include "world/HavePointHeaderCurrencyViewModel.h"
+#include "world/HeaderTopGroupAView.h"
+#include "world/hud/CurrencyView.h"
+
+namespace {
+
+namespace ui = Kit::ui;
+const auto& T = TutorialRewardTexts;
+
+}  // namespace
+
+engine::Template RewardBalanceTabTemplate(std::string name, const char* label, engine::Color colour) {
+    return engine::Template(std::move(name), [label, colour](engine::GameObject& root) {
+        auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row").Anchor(ui::Fill).Spacing(8).Align(
+            engine::ui::TextAnchor::MiddleCenter);
+        ui::Text(row, "Label").Value(label).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(80, 30);
+        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(110, 30);
+        root.AddComponent<CurrencyView>()->_currencyText = amount.component();
+    });
+}
+
+CurrencyView* RewardBalanceTab(const engine::Ref<NodeFactory>& factory) {
+    auto* node = factory ? factory->Instance() : nullptr;
+    return node ? node->GetComponent<CurrencyView>() : nullptr;
+}
+
+// ---- the basic tutorial's reward
+
+void SubPageTutorialDetailRewardView::Build() {
+    auto window = Kit::Window(*this, 560, 420).Title(T.rewardTitle).Text(T.rewardMessage);
+    auto holder = ui::Panel(window.Body(), "CoinTab").Prefer(220, 40).Fill(Kit::Theme::Field);
+    _coinTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
+    _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
+    auto reward = ui::Row(window.Body(), "Reward").Prefer(-1, 56).Align(engine::ui::TextAnchor::MiddleCenter);
+    _textCoinReward = Kit::CoinLabel(reward, "_textCoinReward").Size(40).component();
+    auto buttons = Kit::ButtonRow(window.Body());
+    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.collect).Shown(false).OnClick(
+        this, &SubPageTutorialDetailRewardView::OnClickClose);
+}
+
+CurrencyView* SubPageTutorialDetailRewardView::CoinTab() {
+    if (!_coinTab) _coinTab = RewardBalanceTab(_coinTabNodeFactory);
+    return _coinTab.Get();
+}
+
+void SubPageTutorialDetailRewardView::Bind(int32_t rewardCoin, int64_t userCoin) {
+    _buttonClose->gameObject()->SetActive(true);
+    auto* world = GameController::Instance();
+    if (world && world->CurrencyViewModel) {
+        engine::Ref<SubPageTutorialDetailRewardView> self(this);
+        _coinSubscription.Set(world->CurrencyViewModel->goldCount.Subscribe([self](const int64_t& coins) {
+            if (!self) return;
+            if (auto* tab = self->CoinTab()) tab->SetCurrency(coins);
+        }));
+    }
+    if (world) world->GoldValue.SetValue(userCoin);
+    if (auto* tutorial = TutorialController::Instance()) tutorial->StoreCurrencyBeforeDoTutorial();
+    _closeJoinsGreenHouse = true;
+    if (world && world->HeaderTopGroupAView) world->HeaderTopGroupAView->HideButtonTutorial();
+    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
+    _textCoinReward->SetText(Utils::StringExtension::ToMoneyTypeB(rewardCoin));
+}
+
+void SubPageTutorialDetailRewardView::OnClickClose() {
+    Windows::CloseTop();
+    if (!_closeJoinsGreenHouse) return;
+    auto* world = GameController::Instance();
+    auto* socket = SocketHandler::Instance();
+    if (socket && world && world->CurrentUserProfile)
+        socket->JoinRoomTypeHome(world->CurrentUserProfile->GreenHouseId, false);
+}
+
+void SubPageTutorialDetailRewardView::OnDestroy() { _coinSubscription.Dispose(); }
+
+// ---- the detail sheet
+
+void SubPageTutorialDetailView::Build() {
+    auto window = Kit::Window(*this, 560, 460).Title(T.detailTitle);
+    _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    auto ongoing = ui::Row(window.Body(), "_ongoingGroup").Prefer(-1, 40).Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Shown(false);
+    _ongoingGroup = ongoing.gameObject();
+    ui::Text(ongoing, "OngoingText").Value(T.ongoing).Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Ongoing)
+        .Prefer(200, 36);
+    _imageQuestIcon = ui::Picture(window.Body(), "_imageQuestIcon").Preserve().Prefer(96, 96).Decor().component();
+    _textDetail = window.BodyText().component();
+    auto buttons = Kit::ButtonRow(window.Body());
+    _buttonComplete = Kit::Primary(buttons, "_buttonComplete").Label(T.complete).OnClick(
+        this, &SubPageTutorialDetailView::ClickNextAction);
+}
+
+void SubPageTutorialDetailView::Bind() { ShowUIForTutorialOngoing(); }
+
+void SubPageTutorialDetailView::ClickNextAction() { Windows::CloseTop(); }
+
+void SubPageTutorialDetailView::ShowUIForTutorialOngoing() {
+    _ongoingGroup->SetActive(true);
+    _textDetail->SetText("");
+    // The sheet asks for the icon of no name: a tutorial detail was never written for it.
+    _imageQuestIcon->SetSprite(SpriteLoader::Instance().LoadTutorialIconThumbnail(""));
+    _imageQuestIcon->SetNativeSize();
+    engine::ui::Canvas::ForceUpdateCanvases();
+}
