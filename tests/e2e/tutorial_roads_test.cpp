@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/CraftingWindows.h"
+#include "activities/PlantingWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
 #include "activities/TutorialPlantingWindows.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -34,6 +35,8 @@
 #include "tests/support/StackProcess.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/SubPageRichMainIntroView.h"
+#include "tutorial/SubPageTutorialHighlightView.h"
+#include "tutorial/TutorialDetailWindows.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/effects/PotHighlightEffectView.h"
@@ -150,7 +153,6 @@ protected:
     }
 
     // One player's move for what is on the screen now, at most one a call; false when nothing was done.
-    // Steps whose windows are not built yet are moved on by setting the step, as their button would.
     bool PlayOneMove() {
         const int step = Step();
         if (auto* title = Showing<GameUILoginPageView>(Scene()); title && Tappable(title->_buttonTapToStart)) {
@@ -186,6 +188,10 @@ protected:
             if (step == 7 && hold(pot->wateringButton.Get(), 8)) return true;
             if (step == 8 && hold(pot->sprayPestButton.Get(), 9)) return true;
         }
+        if (auto* dose = Showing<SubPagePlantingFertiliserConfirmView>(Scene()); dose && Tappable(dose->confirmButton)) {
+            client->Tap(*dose->confirmButton);
+            return true;
+        }
         if (auto* confirm = Showing<SubPageTutorialPlantingHarvestConfirmView>(Scene()); confirm && Tappable(confirm->confirmButton)) {
             client->Tap(*confirm->confirmButton);
             return true;
@@ -214,6 +220,11 @@ protected:
         }
         if (auto* crafting = Showing<SubPageTutorialCraftingFurnitureView>(Scene()); crafting && Tappable(crafting->_buttonCrafting)) {
             client->Tap(*crafting->_buttonCrafting);
+            return true;
+        }
+        if (auto* highlight = Showing<SubPageTutorialHighlightView>(Scene());
+            highlight && Tappable(highlight->_highlightedButton)) {
+            client->Tap(*highlight->_highlightedButton);
             return true;
         }
         if (step == 3) {
@@ -298,7 +309,18 @@ TEST_F(TutorialRoadTest, ANewGuestPlaysTheBasicTutorialToItsReward) {
         << "coins " << world->GoldValue.Value();
     EXPECT_FALSE(TutorialController::DoingTutorial());
     EXPECT_NE(StackLog().find("tutorials: basic done"), std::string::npos);
+    // The reward window alone over the greenhouse, with the stand-in's 500 coins; its close goes back to
+    // the greenhouse.
+    ASSERT_TRUE(client->StepUntil([&] {
+        auto* reward = Showing<SubPageTutorialDetailRewardView>(Scene());
+        return reward && Tappable(reward->_buttonClose);
+    }));
+    EXPECT_EQ(Showing<SubPageTutorialDetailRewardView>(Scene())->_textCoinReward->text(), "500");
     Dump("tutorial-road-reward");
+    client->Tap(*Showing<SubPageTutorialDetailRewardView>(Scene())->_buttonClose);
+    ASSERT_TRUE(client->StepUntil([&] { return !Showing<SubPageTutorialDetailRewardView>(Scene()); }));
+    EXPECT_EQ(Step(), 31);
+    EXPECT_EQ(world->GoldValue.Value(), real + 500) << "the simulated coins are the real ones from now on";
 }
 
 // Quitting in the middle: the stored basic step is where the next start puts the player back.
