@@ -504,8 +504,7 @@ static void PlayTutorialAndCheckPictures(const char* playFile, const std::vector
     }
 }
 
-// The basic tutorial's first steps: the mayor's welcome, the lit pot, the seed window and the pot window.
+// The basic tutorial's first steps: the mayor's welcome, then the greenhouse after his lines.
 TEST(AutoplayRoadTest, TheBasicTutorialsFirstStepsArePhotographed) {
-    PlayTutorialAndCheckPictures("tutorial-basic.play", {"tutorial-basic-mayor.png", "tutorial-basic-pot.png",
-                                                         "tutorial-basic-seeds.png", "tutorial-basic-pot-window.png"});
+    PlayTutorialAndCheckPictures("tutorial-basic.play", {"tutorial-basic-mayor.png", "tutorial-basic-greenhouse.png"});
 }
