@@ -19,7 +19,7 @@ const auto& T = TutorialRewardTexts;
 }  // namespace
 
 void SubPageFreeCashRewardView::Build() {
-    auto window = Kit::Window(*this, 560, 420).Title(T.freeCashTitle);
+    auto window = Kit::Window(*this, 600, 500).Title(T.freeCashTitle);
     auto holder = ui::Panel(window.Body(), "CashTab").Prefer(220, 40).Fill(Kit::Theme::Field);
     _cashTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
     _cashTabNodeFactory->_template = RewardBalanceTabTemplate("CashTab", T.cash, Kit::Theme::Cash);

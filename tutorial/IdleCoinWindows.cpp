@@ -25,19 +25,20 @@ constexpr int ParticleSteps = 8;
 // ---- the bonus paid
 
 void SubPageIdleCoinRewardView::Build() {
-    auto window = Kit::Window(*this, 600, 460).Title(T.idleTitle);
+    auto window = Kit::Window(*this, 640, 540).Title(T.idleTitle);
     auto holder = ui::Panel(window.Body(), "CoinTab").Prefer(220, 40).Fill(Kit::Theme::Field);
     _coinTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
     _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
-    auto bonus = ui::Panel(window.Body(), "Bonus").Prefer(-1, 60);
-    auto row = ui::Row(bonus, "BonusRow").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleCenter);
-    _textCoinBonus = Kit::CoinLabel(row, "_textCoinBonus").Size(44).component();
-    auto burst = ui::Row(bonus, "_particleEffect").Anchor(ui::Fill).Spacing(30).Align(
+    // The burst rises over the amount, never across it.
+    auto bonus = ui::Panel(window.Body(), "Bonus").Prefer(-1, 84);
+    auto burst = ui::Row(bonus, "_particleEffect").Anchor(ui::Top).Size(300, 18).Spacing(30).Align(
         engine::ui::TextAnchor::MiddleCenter).Shown(false);
     for (const char* name : {"Coin0", "Coin1", "Coin2", "Coin3", "Coin4"})
         ui::Picture(burst, name).Colour(Kit::Theme::Coin).Prefer(18, 18).Decor();
     _particleEffect = burst.gameObject();
     Kit::FadeGroup(*_particleEffect);
+    auto row = ui::Row(bonus, "BonusRow").Anchor(ui::Bottom).Size(400, 60).Align(engine::ui::TextAnchor::MiddleCenter);
+    _textCoinBonus = Kit::CoinLabel(row, "_textCoinBonus").Size(44).component();
     _textMessage = window.BodyText().Rich().component();
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.collect).OnClick(this, [] { Windows::CloseTop(); });

@@ -40,7 +40,7 @@ CurrencyView* RewardBalanceTab(const engine::Ref<NodeFactory>& factory) {
 // ---- the basic tutorial's reward
 
 void SubPageTutorialDetailRewardView::Build() {
-    auto window = Kit::Window(*this, 560, 420).Title(T.rewardTitle).Text(T.rewardMessage);
+    auto window = Kit::Window(*this, 560, 460).Title(T.rewardTitle).Text(T.rewardMessage);
     auto holder = ui::Panel(window.Body(), "CoinTab").Prefer(220, 40).Fill(Kit::Theme::Field);
     _coinTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
     _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
@@ -109,8 +109,11 @@ void SubPageTutorialDetailView::ClickNextAction() { Windows::CloseTop(); }
 void SubPageTutorialDetailView::ShowUIForTutorialOngoing() {
     _ongoingGroup->SetActive(true);
     _textDetail->SetText("");
-    // The sheet asks for the icon of no name: a tutorial detail was never written for it.
-    _imageQuestIcon->SetSprite(SpriteLoader::Instance().LoadTutorialIconThumbnail(""));
-    _imageQuestIcon->SetNativeSize();
+    // The sheet asks for the icon of no name: a tutorial detail was never written for it. Without a picture
+    // the icon stays hidden rather than showing a blank plate.
+    auto icon = SpriteLoader::Instance().LoadTutorialIconThumbnail("");
+    _imageQuestIcon->gameObject()->SetActive(icon != nullptr);
+    _imageQuestIcon->SetSprite(std::move(icon));
+    if (_imageQuestIcon->sprite()) _imageQuestIcon->SetNativeSize();
     engine::ui::Canvas::ForceUpdateCanvases();
 }

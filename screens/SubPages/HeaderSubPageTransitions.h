@@ -1,7 +1,7 @@
 #pragma once
-// The windows the header opens whose views come later: each keeps the data its opener hands in, and until
-// its view lands shows a stand-in window with its title and a close button, so a queued one opens and its
-// close is seen.
+// The windows the header opens: each keeps the data its opener hands in. One whose view comes later shows a
+// stand-in window with its title and a close button until then, so a queued one opens and its close is
+// seen.
 
 #include <cstdint>
 #include <string>

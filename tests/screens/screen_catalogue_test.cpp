@@ -825,6 +825,12 @@ TEST_F(ScreenCatalogueTest, TheFiveLogBookScreensLoadAndBindByTheirRows) {
 
 namespace {
 
+// A row's check that the window is made of the named view; nothing more is looked at.
+template <class View>
+std::function<void(engine::GameObject&)> WindowOf() {
+    return [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<View>(), nullptr); };
+}
+
 TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByTheirRows) {
     RegisterHeaderSubPages(Folder);
     RegisterTutorialSubPages(Folder);
@@ -851,11 +857,6 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
 
     using Check = std::function<void(engine::GameObject&)>;
     using H = SubPageTutorialHighlightView::Highlight;
-    // A window of the named view; nothing more is looked at.
-    const auto windowOf = [](auto* (*get)(engine::GameObject&)) {
-        return Check([get](engine::GameObject& w) { EXPECT_NE(get(w), nullptr); });
-    };
-#define QM_VIEW(View) windowOf(+[](engine::GameObject& w) { return w.GetComponent<View>(); })
     const auto highlight = [](H shows) {
         return Check([shows](engine::GameObject& w) {
             auto* view = w.GetComponent<SubPageTutorialHighlightView>();
@@ -871,14 +872,15 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
     };
     const Case cases[] = {
         // The guides' lines: whichever window carries them.
-        {controller->GetTransition<SubPageRedHoodedGirlTransition>(), true, QM_VIEW(Popup)},
-        {controller->GetTransition<SubPageRichMainIntroTransition>(), true, QM_VIEW(Popup)},
+        {controller->GetTransition<SubPageRedHoodedGirlTransition>(), true, WindowOf<Popup>()},
+        {controller->GetTransition<SubPageRichMainIntroTransition>(), true, WindowOf<Popup>()},
         {controller->GetTransition<SubPageTutorialDetailTransition>(), true,
          [](engine::GameObject& w) {
              auto* view = w.GetComponent<SubPageTutorialDetailView>();
              ASSERT_NE(view, nullptr);
              EXPECT_TRUE(view->_ongoingGroup->activeSelf());
              EXPECT_EQ(view->_textDetail->text(), "");
+             EXPECT_FALSE(view->_imageQuestIcon->gameObject()->activeSelf()) << "no icon has an empty name";
          }},
         {controller->GetTransition<SubPageTutorialDetailRewardTransition>(), true,
          [](engine::GameObject& w) {
@@ -912,9 +914,9 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
              EXPECT_EQ(view->_textReward->text(), "+1,500 COINS");
          }},
         {controller->GetTransition<SubPageRewardFurnitureOrAvatarTransition>(), false,
-         QM_VIEW(SubPageRewardFurnitureOrAvatarView)},
+         WindowOf<SubPageRewardFurnitureOrAvatarView>()},
         {controller->GetTransition<SubPageTutorialAvatarEquipHighlightTransition>(), true,
-         QM_VIEW(SubPageTutorialAvatarEquipHighlightView)},
+         WindowOf<SubPageTutorialAvatarEquipHighlightView>()},
         {controller->GetTransition<SubPageTutorialEditModeHighlightTransition>(), true, highlight(H::EditMode)},
         {controller->GetTransition<SubPageTutorialGameMenuHighlightTransition>(), true, highlight(H::GameMenu)},
         {controller->GetTransition<SubPageTutorialGameMenuInsideHighlightTransition>(), true,
@@ -941,25 +943,24 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
              EXPECT_EQ(view->_homeNameText->text(), SubPageTutorialNavigatorMyHomeInsideHighlightView::HOME_NAME);
          }},
         {controller->GetTransition<SubPageTutorialPlantingBuySeedsTransition>(), true,
-         QM_VIEW(SubPageTutorialPlantingBuySeedsView)},
+         WindowOf<SubPageTutorialPlantingBuySeedsView>()},
         {controller->GetTransition<SubPageTutorialPlantingHarvestDetailTransition>(), false,
-         QM_VIEW(SubPageTutorialPlantingHarvestDetailView)},
+         WindowOf<SubPageTutorialPlantingHarvestDetailView>()},
         {controller->GetTransition<SubPageTutorialPlantingHarvestDetailForFertTransition>(), false,
-         QM_VIEW(SubPageTutorialPlantingHarvestDetailForFertView)},
+         WindowOf<SubPageTutorialPlantingHarvestDetailForFertView>()},
         {controller->GetTransition<SubPageTutorialPlantingHarvestConfirmTransition>(), true,
-         QM_VIEW(SubPageTutorialPlantingHarvestConfirmView)},
+         WindowOf<SubPageTutorialPlantingHarvestConfirmView>()},
         {controller->GetTransition<SubPageTutorialCraftingFurnitureTransition>(), true,
-         QM_VIEW(SubPageTutorialCraftingFurnitureView)},
+         WindowOf<SubPageTutorialCraftingFurnitureView>()},
         {controller->GetTransition<SubPageTutorialCraftingQuestFurnitureTransition>(), true,
-         QM_VIEW(SubPageTutorialCraftingQuestFurnitureView)},
+         WindowOf<SubPageTutorialCraftingQuestFurnitureView>()},
         {controller->GetTransition<SubPageTutorialQuestDetailTransition>(), true,
-         QM_VIEW(SubPageTutorialQuestDetailView)},
+         WindowOf<SubPageTutorialQuestDetailView>()},
         {controller->GetTransition<SubPageTutorialQuestDetailCompleteTransition>(), true,
-         QM_VIEW(SubPageTutorialQuestDetailCompleteView)},
+         WindowOf<SubPageTutorialQuestDetailCompleteView>()},
         {controller->GetTransition<SubPageTutorialQuestFertRewardTransition>(), true,
-         QM_VIEW(SubPageTutorialQuestFertRewardView)},
+         WindowOf<SubPageTutorialQuestFertRewardView>()},
     };
-#undef QM_VIEW
     static_assert(std::size(cases) == 27);
     for (const auto& c : cases) {
         ASSERT_NE(c.screen, nullptr);

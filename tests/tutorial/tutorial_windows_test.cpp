@@ -2,16 +2,21 @@
 // through their screens on the window stack with the client connected to the scripted game server.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/rx/Subject.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/StringExtension.h"
 #include "screens/SubPages/RewardTransitions.h"
+#include "tests/support/PixelScene.h"
 #include "tests/tutorial/TutorialFixture.h"
 #include "tutorial/IdleCoinWindows.h"
 #include "tutorial/RewardGiftCashCoinWindow.h"
@@ -304,6 +309,77 @@ TEST_F(TutorialWindowsTest, AGiftShowsItsCoinsOrCashAndOnClosePaysTheBalanceWhen
         ASSERT_TRUE(Gone(view));
         EXPECT_EQ(world->GoldValue.Value(), c.balanceAfter);
         EXPECT_EQ(reported, std::vector<uint64_t>{id});
+    }
+}
+
+// ---- how they look
+
+// Drawn on the landscape screen, every text of each window shows all its lines inside its panel (for a
+// highlight, inside the screen). QM_RENDER_DUMP=<folder> keeps the pictures.
+TEST_F(TutorialWindowsTest, EachWindowDrawsItsTextsWholeInsideItsPanel) {
+    constexpr int kWidth = 1136, kHeight = 640;
+    testsupport::AddPixelCamera(scene, kWidth, kHeight, {0.3f, 0.45f, 0.35f, 1});
+    Domain::IdleCoin::IdleCoinReward idle;
+    idle.IdleCoinPerInterval = 70;
+    idle.Bonus = 30;
+    engine::rx::Subject<uint64_t> collected;
+    GiftSewerReward gift;
+    gift.UniqueID = 2;
+    gift.CoinReward = 1500;
+    gift.TextCoinReward = "A chest of coins";
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"SubPageTutorialDetailRewardTransition",
+         [] { Windows::Open<SubPageTutorialDetailRewardTransition>(int32_t{500}, int64_t{2000}); }},
+        {"SubPageTutorialDetailTransition", [] { Windows::Open<SubPageTutorialDetailTransition>(); }},
+        {"SubPageIdleCoinRewardTransition", [&] { Windows::Open<SubPageIdleCoinRewardTransition>(idle); }},
+        {"SubPageIdleCoinWaitingTransition", [] { Windows::Open<SubPageIdleCoinWaitingTransition>(61.0f); }},
+        {"SubPageFreeCashRewardTransition", [] { Windows::Open<SubPageFreeCashRewardTransition>(int32_t{5}); }},
+        {"SubPageRewardCoinTransition",
+         [&] { Windows::Open<SubPageRewardCoinTransition>(collected.AsObserver(), gift); }},
+        {"SubPageTutorialGameMenuHighlightTransition",
+         [] { Windows::Open<SubPageTutorialGameMenuHighlightTransition>(); }},
+        {"SubPageTutorialNavigatorHighlightTransition",
+         [] { Windows::Open<SubPageTutorialNavigatorHighlightTransition>(); }},
+        {"SubPageTutorialGameMenuUpgradeInsideHighlightTransition",
+         [] { Windows::Open<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(); }},
+        {"SubPageTutorialEditModeHighlightTransition",
+         [] { Windows::Open<SubPageTutorialEditModeHighlightTransition>(); }},
+        {"SubPageTutorialGameMenuInsideHighlightTransition",
+         [] { Windows::Open<SubPageTutorialGameMenuInsideHighlightTransition>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.open();
+        auto* view = OpenedView<Popup>(c.screen);
+        ASSERT_NE(view, nullptr);
+        Frames(testsupport::PopupStackScene::FadeFrames + 1);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+        offscreen.Render(scene);
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+            engine::sdl::WritePngFile(*offscreen.Capture(), std::string(dir) + "/" + c.screen + ".png");
+
+        std::array<engine::Vector3, 4> box{};
+        if (const auto* panel = static_cast<const engine::RectTransform*>(view->transform()->Find("Panel"))) {
+            box = panel->GetWorldCorners();
+        } else {
+            box = static_cast<const engine::RectTransform*>(view->transform())->GetWorldCorners();
+        }
+        for (auto* text : view->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+            const auto corners = static_cast<const engine::RectTransform*>(text->transform())->GetWorldCorners();
+            const std::string name = text->gameObject()->Name();
+            EXPECT_GE(corners[0].x, box[0].x - 0.5f) << name;
+            EXPECT_LE(corners[2].x, box[2].x + 0.5f) << name;
+            EXPECT_GE(corners[0].y, box[0].y - 0.5f) << name;
+            EXPECT_LE(corners[2].y, box[2].y + 0.5f) << name;
+            EXPECT_EQ(text->layout().visibleLineCount(), static_cast<int>(text->layout().lines().size())) << name;
+        }
+        controller->CloseAllImmediately();
+        Frames(2);
     }
 }
 
