@@ -15,9 +15,9 @@
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/IdleCoinWindows.h"
 #include "tutorial/TutorialDetailWindows.h"
-#include "tutorial/SubPageRedHoodedGirlView.h"
 
 // The stand-in: a titled panel with one button that closes it.
 class StandInWindow : public InstantWindow {

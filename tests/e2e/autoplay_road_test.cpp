@@ -484,3 +484,33 @@ TEST(AutoplayRoadTest, TheConsumablesWindowsAndTheSeaSlotsArePhotographed) {
 TEST(AutoplayRoadTest, TheGiftAndFreeCoinRewardWindowsArePhotographed) {
     PlayAndCheckPictures("rewards.play", {"rewards-gift-coins.png", "rewards-idle-coins.png"});
 }
+
+// The tutorials' play files run on the shipped world, whose new guests have the tutorials to do; each
+// picture is a whole frame with something drawn on it.
+static void PlayTutorialAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures) {
+    testing_support::TempFolder temp;
+    localstacktest::StackProcess stack({"--world", QM_AUTOPLAY_DIR "/../localstack/world.json", "--content",
+                                        QM_CONTENT_DIR},
+                                       (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
+                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+                                std::string(QM_AUTOPLAY_DIR "/") + playFile},
+                               temp.Path() / "client.log", {}, temp.Path());
+    for (const char* name : pictures)
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
+            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
+    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
+    for (const char* name : pictures) {
+        const auto frame = Picture(temp.Path() / name);
+        ASSERT_TRUE(frame) << "no picture " << name;
+        EXPECT_EQ(frame->width(), 1136) << name;
+    }
+}
+
+// The basic tutorial's first steps: the mayor's welcome, then the greenhouse after his lines.
+TEST(AutoplayRoadTest, TheBasicTutorialsFirstStepsArePhotographed) {
+    PlayTutorialAndCheckPictures("tutorial-basic.play", {"tutorial-basic-mayor.png", "tutorial-basic-greenhouse.png"});
+}

@@ -29,7 +29,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--world", QM_LOCALSTACK_WORLD, "--content", "/nonexistent/quillmoor-content"},
+            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"},
             (dir / "stack.log").string());
         ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
     }

@@ -345,10 +345,10 @@ TEST_F(LocalStack, RefusesWhatItDoesNotServe) {
         [](Request& r) { r.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::HOME); },
         Response::kJoinRoom, ROOM_NOT_FOUND);
     add(
-        "tutorial room",
+        "unknown tutorial room",
         [](Request& r) {
             r.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::ENV_TUTORIAL);
-            r.mutable_join_room()->mutable_room_key()->set_id(3);
+            r.mutable_join_room()->mutable_room_key()->set_id(99);
         },
         Response::kJoinRoom, ROOM_NOT_FOUND);
     add(

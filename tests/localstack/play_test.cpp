@@ -35,6 +35,7 @@ protected:
         fs::create_directories(dir);
         nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_WORLD));
         world["idleCoin"]["seconds"] = 2;
+        world["starter"]["tutorialDone"] = true;  // the town as a player who has done the tutorials sees it
         auto& combat = world["combat"];
         combat["updateSeconds"] = 0.3;
         combat["playerHitSeconds"] = 0.2;

@@ -113,6 +113,121 @@ TEST_F(LocalTutorial, ANewGuestIsLedThroughTheBasicTutorialInItsGreenhouse) {
     EXPECT_EQ(log.find("not answered: analytics"), std::string::npos);
 }
 
+// The two forest rooms of the quest tutorial are their own kind of room: their ids are those of streets,
+// and the streets stay what they are.
+TEST_F(LocalTutorial, TheTutorialForestRoomsAreJoinedAsTutorialRooms) {
+    Start(false);
+    WireClient client(stack->GamePort());
+    ASSERT_TRUE(client.Login("guest:ranger"));
+    struct Case {
+        RoomKey::RoomType type;
+        uint64_t id;
+        const char* name;
+    };
+    for (const Case& c : {Case{RoomKey::ENV_TUTORIAL, 3, "Radezodi Forest"},
+                          Case{RoomKey::ENV_TUTORIAL, 11, "Radezodi Forest: Monster Trail"},
+                          Case{RoomKey::ENV, 3, "Radezodi Woods"}}) {
+        const auto joined = client.Join(c.type, c.id);
+        ASSERT_TRUE(joined) << c.name;
+        ASSERT_TRUE(joined->join_room().success()) << c.name;
+        EXPECT_EQ(joined->join_room().room_model().room_key().room_type(), c.type) << c.name;
+        EXPECT_EQ(joined->join_room().room_model().room_key().id(), c.id) << c.name;
+        EXPECT_EQ(joined->join_room().room_model().room_name(), c.name);
+    }
+    // Walking on from the guide's clearing arrives at the fight's left side.
+    ASSERT_TRUE(client.Join(RoomKey::ENV_TUTORIAL, 3));
+    Request walkOn;
+    walkOn.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::ENV_TUTORIAL);
+    walkOn.mutable_join_room()->mutable_room_key()->set_id(11);
+    walkOn.mutable_join_room()->set_src_direction(RIGHT);
+    client.Send(walkOn);
+    const auto arrived = client.NextOf(Response::kJoinRoom);
+    ASSERT_TRUE(arrived && arrived->join_room().success());
+    const auto present = client.NextOf(Response::kUserAdd);
+    ASSERT_TRUE(present);
+    ASSERT_GT(present->user_add().avatar_states_size(), 0);
+    EXPECT_EQ(present->user_add().avatar_states(0).position_x(), 96);
+    // Neither is in the town's room list.
+    EXPECT_EQ(Log().find("unknown room"), std::string::npos) << Log();
+}
+
+// What the basic tutorial asks of the bags at home: the mayor's painting first in the furniture bag, placed
+// as the home editor places any piece, and a shirt not worn first in the avatar bag, put on as any piece.
+TEST_F(LocalTutorial, TheBagsLeadWithThePaintingAndTheFreshShirtWhileTheBasicTutorialRuns) {
+    Start(false);
+    WireClient client(stack->GamePort());
+    const auto login = client.Login("guest:decorator");
+    ASSERT_TRUE(login && login->login().success());
+    const auto home = client.Join(RoomKey::HOME, login->login().home_id());
+    ASSERT_TRUE(home && home->join_room().success());
+
+    const auto bag = [&](AssetType type) {
+        Request request;
+        request.mutable_bag_list()->set_asset_type(type);
+        client.Send(request);
+        return client.NextOf(Response::kBagList);
+    };
+    const auto furniture = bag(FURNI);
+    ASSERT_TRUE(furniture && furniture->bag_list().bags_size() > 0);
+    const Bag& painting = furniture->bag_list().bags(0);
+    EXPECT_EQ(painting.bag_id(), 128u);
+    EXPECT_EQ(painting.furni().furni_name(), "Sky painting");
+    ASSERT_GT(painting.bag_qty(), 0);
+    for (int i = 1; i < furniture->bag_list().bags_size(); ++i)
+        EXPECT_NE(furniture->bag_list().bags(i).bag_id(), 128u) << "listed once";
+
+    Request hang;
+    hang.mutable_furni_equip()->set_bag_id(painting.bag_id());
+    hang.mutable_furni_equip()->set_room_furni_x(40);
+    hang.mutable_furni_equip()->set_room_furni_y(-200);
+    hang.mutable_furni_equip()->set_room_furni_z(4);
+    hang.mutable_furni_equip()->set_uuid("PAINT");
+    client.Send(hang);
+    const auto hung = client.NextOf(Response::kFurniEquip);
+    ASSERT_TRUE(hung);
+    EXPECT_TRUE(hung->furni_equip().can_place());
+    EXPECT_EQ(hung->furni_equip().equip_bag().bag_qty(), painting.bag_qty() - 1);
+    std::optional<Response> added;
+    do {
+        added = client.NextOf(Response::kRoomFurniAdd);
+    } while (added && added->room_furni_add().room_furnis_size() != 1);
+    ASSERT_TRUE(added) << "the room hears of the painting, which moves the tutorial on";
+    EXPECT_EQ(added->room_furni_add().room_furnis(0).furni().furni_id(), 128u);
+
+    const auto avatars = bag(AVATAR);
+    ASSERT_TRUE(avatars && avatars->bag_list().bags_size() > 0);
+    const Bag& shirt = avatars->bag_list().bags(0);
+    EXPECT_EQ(shirt.avatar().avatar_name(), "Fresh shirt");
+    for (const auto& worn : login->login().user().avatars())
+        EXPECT_NE(worn.avatar_id(), shirt.avatar().avatar_id()) << "not worn yet";
+    Request wear;
+    wear.mutable_avatar_equip()->set_bag_id(shirt.bag_id());
+    client.Send(wear);
+    const auto worn = client.NextOf(Response::kAvatarEquip);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->avatar_equip().equip_bag().bag_id(), shirt.bag_id());
+}
+
+// Finishing the quest tutorial answers both tutorials done, with nothing paid, and the next login says so.
+TEST_F(LocalTutorial, FinishingTheQuestTutorialAnswersBothDone) {
+    Start(false);
+    auto client = std::make_unique<WireClient>(stack->GamePort());
+    ASSERT_TRUE(client->Login("guest:warrior"));
+    Request done;
+    done.mutable_tutorial_complete()->set_quest(true);
+    client->Send(done);
+    const auto answer = client->NextOf(Response::kTutorialComplete);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->tutorial_complete().user_tutorial_basic());
+    EXPECT_TRUE(answer->tutorial_complete().user_tutorial_quest());
+    EXPECT_EQ(answer->tutorial_complete().coin_amount(), 0);
+    client = std::make_unique<WireClient>(stack->GamePort());
+    const auto relogin = client->Login("guest:warrior");
+    ASSERT_TRUE(relogin);
+    EXPECT_TRUE(relogin->login().user_tutorial_basic());
+    EXPECT_TRUE(relogin->login().user_tutorial_quest());
+}
+
 TEST_F(LocalTutorial, WithTheTutorialsDoneTheGreenhouseGrowsAsShipped) {
     Start(true);
     WireClient client(stack->GamePort());
@@ -120,6 +235,14 @@ TEST_F(LocalTutorial, WithTheTutorialsDoneTheGreenhouseGrowsAsShipped) {
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->login().user_tutorial_basic());
     EXPECT_TRUE(FirstPotPlanted(client, login->login().user().plant_home_id()));
+    // The bags are as they always were: no painting first.
+    ASSERT_TRUE(client.Join(RoomKey::HOME, login->login().home_id()));
+    Request request;
+    request.mutable_bag_list()->set_asset_type(FURNI);
+    client.Send(request);
+    const auto furniture = client.NextOf(Response::kBagList);
+    ASSERT_TRUE(furniture && furniture->bag_list().bags_size() > 0);
+    EXPECT_NE(furniture->bag_list().bags(0).bag_id(), 128u);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 # road once in the end-to-end test (downloading the content and signing in), then quillmoor opens its
 # window on that data folder, reopens the content, and draws the returning player's title page, which needs
 # no input. The last frame must show the title art where the page puts it.
-# Usage: title_smoke.sh QUILLMOOR E2E_TESTS LOCALSTACK CONTENT_DIR PNG_CHECK SUPPRESSIONS
+# Usage: title_smoke.sh QUILLMOOR E2E_TESTS LOCALSTACK CONTENT_DIR PNG_CHECK SUPPRESSIONS WORLD
+# (WORLD: a world file whose guests have done the tutorials, as the end-to-end road's.)
 set -euo pipefail
-quillmoor=$1 e2e=$2 localstack=$3 content=$4 png_check=$5 suppressions=$6
+quillmoor=$1 e2e=$2 localstack=$3 content=$4 png_check=$5 suppressions=$6 world=$7
 
 work=$(mktemp -d)
 stack_pid=
@@ -18,7 +19,7 @@ trap cleanup EXIT
 QM_E2E_KEEP_DATA="$work/data" "$e2e" --gtest_filter='PlayRoadTest.AGuestDownloadsSignsInAndLands' >"$work/e2e.log" 2>&1 ||
   { cat "$work/e2e.log" >&2; echo "title_smoke: the guest's first road failed" >&2; exit 1; }
 
-"$localstack" --content "$content" >"$work/stack.line" 2>"$work/stack.log" &
+"$localstack" --world "$world" --content "$content" >"$work/stack.line" 2>"$work/stack.log" &
 stack_pid=$!
 for _ in $(seq 100); do [[ -s $work/stack.line ]] && break; sleep 0.1; done
 line=$(head -n1 "$work/stack.line")

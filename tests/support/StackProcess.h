@@ -1,8 +1,10 @@
 #pragma once
 // The real quillmoor-localstack as a child process, and a raw wire client that speaks to its game port
 // frame by frame, for the stack's tests and the end-to-end tests. Header-only: a test program that uses it
-// names the executable (QM_LOCALSTACK_EXE) and the client version (QM_CLIENT_VERSION).
+// names the executable (QM_LOCALSTACK_EXE), the client version (QM_CLIENT_VERSION) and the tests' world
+// (QM_LOCALSTACK_DONE_WORLD).
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -29,7 +31,9 @@ namespace localstacktest {
 class StackProcess {
 public:
     // Starts the stack with `args` and waits for its address line. With `logPath` its standard error goes
-    // to that file instead of the test's.
+    // to that file instead of the test's. Without a `--world` in `args` the stack runs the shipped world
+    // with every tutorial done (QM_LOCALSTACK_DONE_WORLD), so a new guest lands on the landing page; a test
+    // of the tutorials names its own world.
     explicit StackProcess(std::vector<std::string> args, const std::string& logPath = "");
     ~StackProcess();
     StackProcess(const StackProcess&) = delete;
@@ -85,6 +89,8 @@ private:
 // ---------------------------------------------------------------------------------------------
 
 inline StackProcess::StackProcess(std::vector<std::string> args, const std::string& logPath) {
+    if (std::find(args.begin(), args.end(), "--world") == args.end())
+        args.insert(args.begin(), {"--world", QM_LOCALSTACK_DONE_WORLD});
     int out[2];
     if (::pipe(out) != 0) return;
     _pid = ::fork();

@@ -83,9 +83,11 @@ Lobby::Lobby(World world, std::string serverVersion, LogLine log, AccountBook* a
       _serverVersion(std::move(serverVersion)),
       _log(std::move(log)),
       _accounts(accounts ? accounts : &_memory) {
-    for (const auto& [id, env] : _world.rooms) {
+    for (const auto& [kind, rooms] : {std::pair{RoomKey::ENV, &_world.rooms},
+                                      std::pair{RoomKey::ENV_TUTORIAL, &_world.tutorialRooms}})
+    for (const auto& [id, env] : *rooms) {
         LiveRoom room;
-        room.ref = {RoomKey::ENV, id};
+        room.ref = {kind, id};
         room.name = env.name;
         room.maxUsers = env.maxUsers;
         room.env = &env;
@@ -592,7 +594,8 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
         PushFriendLists(from, out);
         return;
     }
-    if (key.room_type() != RoomKey::ENV && key.room_type() != RoomKey::HOME) {
+    if (key.room_type() != RoomKey::ENV && key.room_type() != RoomKey::HOME &&
+        key.room_type() != RoomKey::ENV_TUTORIAL) {
         out.push_back({from, RefusedJoin(ROOM_NOT_FOUND)});
         return;
     }

@@ -176,6 +176,8 @@ private:
     void TutorialComplete(ConnectionId from, Session& session, const Request::TutorialComplete& done, Out& out);
     bool BasicTutorialDone(const Player& player) const;
     bool QuestTutorialDone(const Player& player) const;
+    // The painting the furniture bag lists first while the basic tutorial runs; 0 otherwise.
+    uint64_t TutorialPainting(const Player& player) const;
     void TutorialPot(const Player& owner, Pot& pot) const;
     // The home editor's answers (LobbyHomes.cpp).
     void FurnitureBag(ConnectionId from, Session& session, const Request& request, Out& out);

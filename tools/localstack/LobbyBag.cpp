@@ -13,6 +13,8 @@ namespace localstack {
 namespace {
 
 constexpr int32_t kFurnitureTrashCoin = 20;
+// The shirt the mayor asks for at home during the basic tutorial.
+constexpr uint64_t kTutorialShirt = 8107;
 
 Avatar Piece(uint64_t id, Category::CategoryType type, const std::string& name, const std::string& path, bool rare = false) {
     Avatar avatar;
@@ -52,6 +54,7 @@ std::map<uint64_t, Lobby::WardrobePiece>& Lobby::Wardrobe(const Player& player) 
         // Given by a guide: it stays.
         {Piece(8105, Category::WEAPON, "Guide's staff", "Staff"), 1, 0, false},
         {Piece(8106, Category::SKIN, "Tan skin", "Default"), 1, 40, true},
+        {Piece(kTutorialShirt, Category::TOP, "Fresh shirt", "Top"), 1, 10, true},
     };
     for (const auto& piece : extras) pieces[piece.avatar.avatar_id()] = piece;
     return pieces;
@@ -73,7 +76,16 @@ void Lobby::BagList(ConnectionId from, Session& session, const Request& request,
     Response response;
     auto* list = response.mutable_bag_list();
     list->set_asset_type(AVATAR);
-    for (const auto& [id, piece] : Wardrobe(_players.at(session.userId))) {
+    const Player& player = _players.at(session.userId);
+    auto& pieces = Wardrobe(player);
+    // The tutorial wardrobe puts on the bag's first entry: while the basic tutorial runs that is a shirt
+    // not worn yet.
+    std::vector<uint64_t> order;
+    if (!BasicTutorialDone(player) && pieces.contains(kTutorialShirt)) order.push_back(kTutorialShirt);
+    for (const auto& [id, piece] : pieces)
+        if (order.empty() || id != order.front()) order.push_back(id);
+    for (const uint64_t id : order) {
+        const WardrobePiece& piece = pieces.at(id);
         *list->add_bags() = BagOfPiece(piece);
         (*list->mutable_trash_coins())[id] = piece.trashCoin;
         (*list->mutable_trash_flags())[id] = piece.trashAllow;

@@ -79,7 +79,10 @@ void Lobby::FurnitureBag(ConnectionId from, Session& session, const Request& req
                 first = false;
             }
         }
-        for (const auto& [id, qty] : player.furnitureBag) *list->add_bags() = BagOf(id, qty);
+        const uint64_t painting = TutorialPainting(player);
+        if (painting != 0) *list->add_bags() = BagOf(painting, player.furnitureBag[painting]);
+        for (const auto& [id, qty] : player.furnitureBag)
+            if (id != painting) *list->add_bags() = BagOf(id, qty);
     }
     out.push_back({from, std::move(response)});
 }

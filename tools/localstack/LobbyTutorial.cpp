@@ -23,6 +23,10 @@ bool Lobby::QuestTutorialDone(const Player& player) const {
     return _world.starter.tutorialDone || player.questTutorialDone;
 }
 
+uint64_t Lobby::TutorialPainting(const Player& player) const {
+    return BasicTutorialDone(player) ? 0 : _world.starter.tutorialPainting;
+}
+
 void Lobby::Analytics(const Session& session, const Request::Analytics& analytics) {
     const bool quest = analytics.analytics_type() == Request::Analytics::TUTORIAL_QUEST;
     std::string name = analytics.analytics_item_name().substr(0, kMaxStepNameBytes);
@@ -48,6 +52,8 @@ void Lobby::TutorialComplete(ConnectionId from, Session& session, const Request:
         reward = kBasicTutorialCoins;
         player.basicTutorialDone = true;
     } else if (done.type_case() == Request::TutorialComplete::kQuest && done.quest()) {
+        // The quest tutorial comes after the basic one: finishing it finishes both.
+        player.basicTutorialDone = true;
         player.questTutorialDone = true;
     } else if (done.type_case() == Request::TutorialComplete::kFish) {
         _log("user " + std::to_string(session.userId) + " finished the fishing tutorial, which is not kept");

@@ -285,11 +285,13 @@ void Check(const World& world) {
             if (neighbour != 0 && !world.rooms.contains(neighbour))
                 Fail(room.name + " borders unknown room " + std::to_string(neighbour));
     }
+    for (const auto& [id, room] : world.tutorialRooms) checkPieces(room.furniture, room.name);
     checkPieces(world.home.furniture, "the home");
-    for (const auto& [id, room] : world.rooms)
-        for (const auto& spawn : room.monsters)
-            if (!world.mobs.contains(spawn.mobId))
-                Fail(room.name + " holds unknown monster kind " + std::to_string(spawn.mobId));
+    for (const auto* rooms : {&world.rooms, &world.tutorialRooms})
+        for (const auto& [id, room] : *rooms)
+            for (const auto& spawn : room.monsters)
+                if (!world.mobs.contains(spawn.mobId))
+                    Fail(room.name + " holds unknown monster kind " + std::to_string(spawn.mobId));
     std::set<uint64_t> ids;
     for (const auto& gift : world.gifts) {
         if (gift.id == 0) Fail("a gift has no id");
@@ -368,7 +370,8 @@ World World::FromJsonText(const std::string& text) {
         if (!world.furni.emplace(id, std::move(furni)).second)
             Fail("furniture " + std::to_string(id) + " twice");
     }
-    for (const auto& node : Array(root, "rooms")) {
+    // A street and a tutorial room read alike.
+    const auto readRoom = [](const json& node) {
         EnvRoom room;
         room.id = Get<uint64_t>(node, "id", 0);
         if (room.id == 0) Fail("a room has no id");
@@ -394,8 +397,20 @@ World World::FromJsonText(const std::string& text) {
             spawn.facing = Enum(entry, "facing", LEFT, &Direction_Parse);
             room.monsters.push_back(spawn);
         }
+        return room;
+    };
+    for (const auto& node : Array(root, "rooms")) {
+        EnvRoom room = readRoom(node);
         const uint64_t id = room.id;
         if (!world.rooms.emplace(id, std::move(room)).second) Fail("room " + std::to_string(id) + " twice");
+    }
+    // The tutorial's own rooms, joined by their own kind of key: their ids may be those of streets.
+    for (const auto& node : Array(root, "tutorialRooms")) {
+        EnvRoom room = readRoom(node);
+        const uint64_t id = room.id;
+        if (room.left != 0 || room.right != 0) Fail("tutorial room " + std::to_string(id) + " leads to a street");
+        if (!world.tutorialRooms.emplace(id, std::move(room)).second)
+            Fail("tutorial room " + std::to_string(id) + " twice");
     }
     if (world.rooms.empty()) Fail("the world has no rooms");
     if (auto it = root.find("home"); it != root.end()) {
@@ -446,6 +461,9 @@ World World::FromJsonText(const std::string& text) {
         starter.craftToken = Get<int32_t>(*it, "craftToken", 0);
         starter.hp = Get<int32_t>(*it, "hp", starter.hp);
         starter.tutorialDone = Get<bool>(*it, "tutorialDone", true);
+        starter.tutorialPainting = Get<uint64_t>(*it, "tutorialPainting", 0);
+        if (starter.tutorialPainting != 0 && !world.furni.contains(starter.tutorialPainting))
+            Fail("the tutorial's painting is unknown furniture " + std::to_string(starter.tutorialPainting));
         starter.withoutAvatar = Get<bool>(*it, "withoutAvatar", false);
         for (const auto& node : Array(*it, "avatars")) starter.avatars.push_back(ReadAvatar(node));
     }

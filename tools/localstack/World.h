@@ -148,6 +148,8 @@ struct Starter {
     std::string namePrefix = "Guest";
     int32_t coin = 0, cash = 0, craftToken = 0, hp = 100;
     bool tutorialDone = true;
+    // The painting the mayor puts in the furniture bag during the basic tutorial (a furni id; 0: none).
+    uint64_t tutorialPainting = 0;
     std::vector<Avatar> avatars;  // the worn look, skin first
     // New players start without an avatar and make one from the starter sets.
     bool withoutAvatar = false;
@@ -164,6 +166,8 @@ struct World {
     Starter starter;
     HomeTemplate home;
     std::map<uint64_t, EnvRoom> rooms;
+    // The tutorial's forest rooms, joined as ENV_TUTORIAL (3: the guide's clearing, 11: the fight).
+    std::map<uint64_t, EnvRoom> tutorialRooms;
     std::map<uint64_t, Furni> furni;
     std::vector<ShopEntry> shop;
     std::vector<FriendEntry> friends;

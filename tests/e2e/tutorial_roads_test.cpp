@@ -1,0 +1,341 @@
+// A new guest plays the basic tutorial in process against the stand-in, tapping the real windows as a
+// player would: the steps the client reports to the stand-in follow the road through the step table, the
+// header's coins follow the simulated balances, and a restart in the middle resumes at the stored step.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "activities/CraftingWindows.h"
+#include "activities/PlantingWindows.h"
+#include "activities/TutorialCraftingQuestWindows.h"
+#include "activities/TutorialPlantingWindows.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "net/EventCenter.h"
+#include "shell/ContentBundleManager.h"
+#include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
+#include "shell/startup/SubPageGDPRView.h"
+#include "shell/startup/SubPageGuestLoginView.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/ClientDriver.h"
+#include "tests/support/StackProcess.h"
+#include "tutorial/SubPageRedHoodedGirlView.h"
+#include "tutorial/SubPageRichMainIntroView.h"
+#include "tutorial/SubPageTutorialHighlightView.h"
+#include "tutorial/TutorialDetailWindows.h"
+#include "tutorial/TutorialController.h"
+#include "world/GameController.h"
+#include "world/effects/PotHighlightEffectView.h"
+
+namespace {
+
+using Domain::Enums::TutorialState;
+using localstacktest::StackProcess;
+using testsupport::ClientDriver;
+
+template <class View>
+View* Showing(engine::Scene& scene) {
+    View* view = scene.FindObjectOfType<View>();
+    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
+}
+
+// The basic road as played: 5 and 22 to 29 are entered only on a resume.
+const std::vector<int> BasicRoad = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13,
+                                    14, 15, 16, 17, 18, 19, 20, 21, 30, 31};
+
+class TutorialRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventCenter::ResetForTests();
+        ContentBundleManager::ResetForTesting();
+        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
+        world["starter"]["tutorialDone"] = false;
+        std::ofstream(temp.Path() / "world.json") << world.dump();
+        stack = std::make_unique<StackProcess>(
+            std::vector<std::string>{"--world", (temp.Path() / "world.json").string(), "--content", QM_CONTENT_DIR},
+            (temp.Path() / "stack.log").string());
+        ASSERT_TRUE(stack->Started()) << "the stack did not start";
+    }
+    void TearDown() override {
+        client.reset();
+        ContentBundleManager::ResetForTesting();
+        EventCenter::ResetForTests();
+    }
+
+    void StartClient() {
+        client.reset();
+        EventCenter::ResetForTests();
+        const std::string http = stack->HttpBase();
+        client = std::make_unique<ClientDriver>(
+            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
+                                     "--remote-settings", http, "--content-store", http + "content/",
+                                     "--probe", http + "probe"},
+            temp.Path() / "data");
+    }
+    engine::Scene& Scene() { return client->Scene(); }
+    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
+        return button && button->gameObject()->activeInHierarchy() && client->Tappable(*button);
+    }
+    std::string StackLog() const {
+        std::ifstream log(temp.Path() / "stack.log");
+        return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    }
+    // The basic steps the client reported, in order, as the stand-in logged them.
+    std::vector<int> ReportedBasicSteps() const {
+        std::vector<int> steps;
+        std::istringstream lines(StackLog());
+        const std::string mark = " basic tutorial step ";
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = line.find(mark);
+            if (at != std::string::npos) steps.push_back(std::atoi(line.c_str() + at + mark.size()));
+        }
+        return steps;
+    }
+    void Dump(const std::string& name) {
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+            engine::sdl::WritePngFile(*client->Draw(), std::string(dir) + "/" + name + ".png");
+    }
+    int Step() const {
+        auto* tutorial = TutorialController::Instance();
+        return tutorial ? static_cast<int>(tutorial->CurrentTutorialState()) : -1;
+    }
+    static engine::Vector2 Centre(const engine::Component& widget) {
+        const auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    engine::Vector2 OnScreen(const engine::Component& thing) {
+        const engine::Vector3 at = GameController::Instance()->CameraForPlayMode->WorldToScreenPoint(
+            thing.transform()->position());
+        return {at.x, at.y};
+    }
+
+    // From a first start through the sign-in, as a new guest.
+    void SignInAsNewGuest() {
+        StartClient();
+        ASSERT_TRUE(client->StepUntil(
+            [&] {
+                auto* confirm = Showing<SubPageConfirmDownloadContentBundleView>(Scene());
+                return confirm && Tappable(confirm->_buttonContinues);
+            },
+            std::chrono::seconds(60)));
+        client->Tap(*Showing<SubPageConfirmDownloadContentBundleView>(Scene())->_buttonContinues);
+        ASSERT_TRUE(client->StepUntil(
+            [&] {
+                auto* consent = Showing<SubPageGDPRView>(Scene());
+                return consent && Tappable(consent->_buttonYes);
+            },
+            std::chrono::seconds(60)));
+        client->Tap(*Showing<SubPageGDPRView>(Scene())->_buttonYes);
+        ASSERT_TRUE(client->StepUntil([&] {
+            auto* title = Showing<GameUILoginPageView>(Scene());
+            return title && Tappable(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
+        }));
+        client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonGuestLogin);
+        ASSERT_TRUE(client->StepUntil([&] {
+            auto* warning = Showing<SubPageGuestLoginView>(Scene());
+            return warning && Tappable(warning->_buttonYes);
+        }));
+        client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);
+    }
+
+    // One player's move for what is on the screen now, at most one a call; false when nothing was done.
+    bool PlayOneMove() {
+        const int step = Step();
+        if (auto* title = Showing<GameUILoginPageView>(Scene()); title && Tappable(title->_buttonTapToStart)) {
+            client->Tap(*title->_buttonTapToStart);
+            return true;
+        }
+        if (auto* mayor = Showing<SubPageRichMainIntroView>(Scene()); mayor && Tappable(mayor->_buttonFastForward)) {
+            client->Tap(*mayor->_buttonFastForward);
+            return true;
+        }
+        if (auto* girl = Showing<SubPageRedHoodedGirlView>(Scene())) {
+            if (Tappable(girl->_buttonRedHoodedGirlIcon)) {
+                client->Tap(*girl->_buttonRedHoodedGirlIcon);
+                return true;
+            }
+            if (Tappable(girl->_buttonFastForward)) {
+                client->Tap(*girl->_buttonFastForward);
+                return true;
+            }
+        }
+        if (auto* seeds = Showing<SubPageTutorialPlantingBuySeedsView>(Scene()); seeds && Tappable(seeds->buyCoinSeedButton)) {
+            client->Tap(*seeds->buyCoinSeedButton);
+            return true;
+        }
+        if (auto* pot = Showing<SubPageTutorialPlantingHarvestDetailView>(Scene())) {
+            const auto hold = [&](engine::Component* button, int until) {
+                if (!button || !button->gameObject()->activeInHierarchy()) return false;
+                client->Press(Centre(*button));
+                client->StepUntil([&] { return Step() >= until; }, std::chrono::seconds(30));
+                client->Release();
+                return true;
+            };
+            if (step == 7 && hold(pot->wateringButton.Get(), 8)) return true;
+            if (step == 8 && hold(pot->sprayPestButton.Get(), 9)) return true;
+        }
+        if (auto* dose = Showing<SubPagePlantingFertiliserConfirmView>(Scene()); dose && Tappable(dose->confirmButton)) {
+            client->Tap(*dose->confirmButton);
+            return true;
+        }
+        if (auto* confirm = Showing<SubPageTutorialPlantingHarvestConfirmView>(Scene()); confirm && Tappable(confirm->confirmButton)) {
+            client->Tap(*confirm->confirmButton);
+            return true;
+        }
+        if (auto* fert = Showing<SubPageTutorialPlantingHarvestDetailForFertView>(Scene())) {
+            if (step == 11 && Tappable(fert->buttonFertHighlight)) {
+                client->Tap(*fert->buttonFertHighlight);
+                return true;
+            }
+            if (step == 13 && Tappable(fert->buttonSellHighlight)) {
+                client->Tap(*fert->buttonSellHighlight);
+                return true;
+            }
+        }
+        if (auto* payout = Showing<SubPageCraftingFurnitureReceiverTokenView>(Scene()); payout && Tappable(payout->_buttonClose)) {
+            client->Tap(*payout->_buttonClose);
+            return true;
+        }
+        if (auto* confirm = Showing<SubPageCraftingFurnitureConfirmView>(Scene()); confirm && Tappable(confirm->_buttonConfirm)) {
+            client->Tap(*confirm->_buttonConfirm);
+            return true;
+        }
+        if (auto* reward = Showing<SubPageRewardUpgradeView>(Scene()); reward && Tappable(reward->_buttonClose)) {
+            client->Tap(*reward->_buttonClose);
+            return true;
+        }
+        if (auto* crafting = Showing<SubPageTutorialCraftingFurnitureView>(Scene()); crafting && Tappable(crafting->_buttonCrafting)) {
+            client->Tap(*crafting->_buttonCrafting);
+            return true;
+        }
+        if (auto* highlight = Showing<SubPageTutorialHighlightView>(Scene());
+            highlight && Tappable(highlight->_highlightedButton)) {
+            client->Tap(*highlight->_highlightedButton);
+            return true;
+        }
+        if (step == 3) {
+            auto* highlight = Scene().FindObjectOfType<PotHighlightEffectView>();
+            if (highlight && highlight->gameObject()->activeInHierarchy()) {
+                client->Press(OnScreen(*highlight));
+                client->Release();
+                return true;
+            }
+        }
+        if (step == 20) {
+            for (auto* pot : Scene().FindObjectsOfType<PotHighlightEffectBlinkView>()) {
+                if (!pot->gameObject()->activeInHierarchy() || !pot->IsHighlight() || pot->BoughtSeed()) continue;
+                client->Press(OnScreen(*pot));
+                client->Release();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Plays moves until `done`, a move at most every half second of the game's time, so that each window
+    // has stood a moment (and the reveal's late step 3 has come) before the next tap.
+    ::testing::AssertionResult PlayUntil(const std::function<bool()>& done, const std::string& name,
+                                         std::chrono::seconds timeout = std::chrono::seconds(240)) {
+        int rest = 0;
+        const bool reached = client->StepUntil(
+            [&] {
+                if (done()) return true;
+                if (rest > 0) {
+                    --rest;
+                    return false;
+                }
+                if (PlayOneMove()) rest = 30;
+                return done();
+            },
+            timeout);
+        if (reached) return ::testing::AssertionSuccess();
+        Dump("stuck-" + name);
+        std::ostringstream steps;
+        for (int s : ReportedBasicSteps()) steps << s << ' ';
+        return ::testing::AssertionFailure() << "never reached " << name << " (step " << Step()
+                                             << "); steps reported: " << steps.str();
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<StackProcess> stack;
+    std::unique_ptr<ClientDriver> client;
+};
+
+// The simulated coins of Algorithms 2 against the real balance the login brought.
+int64_t SimulatedCoins(int step, int64_t real) {
+    if (step <= 5) return real + 150;
+    if (step <= 13) return real + 100;
+    if (step <= 20) return real + 200;
+    return real;
+}
+
+TEST_F(TutorialRoadTest, ANewGuestPlaysTheBasicTutorialToItsReward) {
+    SignInAsNewGuest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor"));
+    auto* world = GameController::Instance();
+    ASSERT_TRUE(world->CurrentUserProfile);
+    // The header's coins along the road are the simulated ones over the real starting balance.
+    const int64_t real = world->GoldValue.Value() - 150;
+    Dump("tutorial-road-mayor");
+    std::vector<std::pair<int, int64_t>> shown;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (shown.empty() || shown.back().first != Step()) shown.emplace_back(Step(), world->GoldValue.Value());
+            return Step() == 31;
+        },
+        "the end of the basic tutorial"));
+    EXPECT_EQ(ReportedBasicSteps(), BasicRoad);
+    for (const auto& [step, coins] : shown)
+        if (step >= 1 && step <= 19) {
+            EXPECT_EQ(coins, SimulatedCoins(step, real)) << "at step " << step;
+        }
+    // The stand-in paid the reward, and the header shows the real balance.
+    ASSERT_TRUE(client->StepUntil([&] { return world->GoldValue.Value() == real + 500; }))
+        << "coins " << world->GoldValue.Value();
+    EXPECT_FALSE(TutorialController::DoingTutorial());
+    EXPECT_NE(StackLog().find("tutorials: basic done"), std::string::npos);
+    // The reward window alone over the greenhouse, with the stand-in's 500 coins; its close goes back to
+    // the greenhouse.
+    ASSERT_TRUE(client->StepUntil([&] {
+        auto* reward = Showing<SubPageTutorialDetailRewardView>(Scene());
+        return reward && Tappable(reward->_buttonClose);
+    }));
+    EXPECT_EQ(Showing<SubPageTutorialDetailRewardView>(Scene())->_textCoinReward->text(), "500");
+    Dump("tutorial-road-reward");
+    client->Tap(*Showing<SubPageTutorialDetailRewardView>(Scene())->_buttonClose);
+    ASSERT_TRUE(client->StepUntil([&] { return !Showing<SubPageTutorialDetailRewardView>(Scene()); }));
+    EXPECT_EQ(Step(), 31);
+    EXPECT_EQ(world->GoldValue.Value(), real + 500) << "the simulated coins are the real ones from now on";
+}
+
+// Quitting in the middle: the stored basic step is where the next start puts the player back.
+TEST_F(TutorialRoadTest, ARestartResumesTheBasicTutorialAtTheStoredStep) {
+    SignInAsNewGuest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 11; }, "the fertiliser step"));
+    StartClient();
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 11; }, "the stored step after the restart"));
+    ASSERT_TRUE(client->StepUntil([&] { return Showing<SubPageTutorialPlantingHarvestDetailForFertView>(Scene()); },
+                                  std::chrono::seconds(60)))
+        << "the fertiliser window did not open again";
+    const auto steps = ReportedBasicSteps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), 11);
+}
+
+}  // namespace
