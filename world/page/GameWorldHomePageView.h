@@ -128,6 +128,8 @@ public:
     // holds the page by reference and ends when the page is gone.
     virtual engine::Routine RefreshPotsOnGreenHouse(bool needInitPotAgain);
     engine::Routine UpdatePotObjects(bool needInit);
+    // How far the greenhouse's pots and crafting furniture stand above their fixed layout in this home.
+    static float GreenHouseFixtureShift();
     virtual void ShowEditUI(bool isFishMode);
     virtual void HideEditUI();
 
@@ -144,8 +146,6 @@ private:
     void CreateCraftingFromMapping();
     WorldObject* InstantiateCrafting(const engine::Template& templ, engine::Vector3 localPosition);
     engine::Transform* ItemRoot() const;
-    // How far the greenhouse's pots and crafting furniture stand above their fixed layout in this home.
-    static float GreenHouseFixtureShift();
     engine::Routine LootDrop(::Response_MobDrop mobDrop);
     static engine::Routine HitReactionLater(engine::Ref<GameWorldHomePageView> page,
                                             engine::Ref<NPCMonsterController> monster);
