@@ -144,4 +144,47 @@ TEST(LookupCacheTest, AsRectAnswersAsDynamicCast) {
     EXPECT_NE(AsRect(copy->transform()), nullptr);
 }
 
+// Counts its updates.
+class Ticker : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+// Components that update nothing are left out of the update list, so switching them changes no list; the
+// ones that do update must still start and stop with every switch around them.
+TEST(LookupCacheTest, UpdatesFollowSwitchesBesideQuietComponents) {
+    Scene scene;
+    GameObject* row = scene.CreateObject("row");
+    auto* quiet = row->AddComponent<Plain>();
+    GameObject* child = scene.CreateObject("child", row->transform());
+    auto* ticker = child->AddComponent<Ticker>();
+    scene.Step(0.016f);
+    scene.Step(0.016f);  // the quiet one has shown it updates nothing
+    const int before = ticker->updates;
+    quiet->SetEnabled(false);
+    scene.Step(0.016f);
+    EXPECT_EQ(ticker->updates, before + 1);
+    row->SetActive(false);
+    scene.Step(0.016f);
+    EXPECT_EQ(ticker->updates, before + 1);
+    quiet->SetEnabled(true);
+    row->SetActive(true);
+    scene.Step(0.016f);
+    EXPECT_EQ(ticker->updates, before + 2);
+    ticker->SetEnabled(false);
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    scene.Step(0.016f);
+    EXPECT_EQ(ticker->updates, before + 2);
+    auto* late = child->AddComponent<Ticker>();
+    ticker->SetEnabled(true);
+    scene.Step(0.016f);
+    scene.Step(0.016f);
+    EXPECT_EQ(ticker->updates, before + 4);
+    EXPECT_EQ(late->updates, 2);
+}
+
 }  // namespace
