@@ -77,9 +77,14 @@ void Component::Quiet(unsigned pass) {
     if (Scene* s = scene()) s->PassesChanged();
 }
 
+// The update passes' bits of a component known to override none of them: it is in no pass list, so
+// switching it on or off changes none (a list rebuilt for every row scrolled into view showed in profiles).
+constexpr unsigned kQuietInEveryPass =
+    1u << Scene::kFixedPass | 1u << Scene::kUpdatePass | 1u << Scene::kLatePass;
+
 void Component::RunEnable() {
     _enabledCalled = true;
-    if (Scene* s = scene()) s->PassesChanged();
+    if (Scene* s = scene(); s && _quiet != kQuietInEveryPass) s->PassesChanged();
     if (!_started && scene()) scene()->_pendingStarts.emplace_back(this);
     if (_registry >= 0 && !_listedIn && scene()) {
         _listedIn = scene();
@@ -92,7 +97,7 @@ void Component::RunEnable() {
 
 void Component::RunDisable() {
     _enabledCalled = false;
-    if (Scene* s = scene()) s->PassesChanged();
+    if (Scene* s = scene(); s && _quiet != kQuietInEveryPass) s->PassesChanged();
     Unlist();
     StopAllRoutines();
     Guarded(this, "OnDisable", [this] { OnDisable(); });

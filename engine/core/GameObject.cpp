@@ -33,17 +33,20 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent) {
-        if (!o->_activeSelf || o->_building) return false;
-    }
-    return true;
+    // Every change it follows from (a switch, a parent, a template build) grows the structure version.
+    if (_activeVersion == g_structure) return _activeCached;
+    bool active = true;
+    for (const GameObject* o = this; o && active; o = o->_parent) active = o->_activeSelf && !o->_building;
+    _activeCached = active;
+    _activeVersion = g_structure;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    StructureChanged();
     bool was = activeInHierarchy();
     _activeSelf = active;
+    StructureChanged();
     bool now = activeInHierarchy();
     if (!was && now) Activate();
     if (was && !now) Deactivate();
@@ -121,6 +124,7 @@ std::unique_ptr<GameObject> GameObject::Release() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
+    StructureChanged();
     return owned;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) return t;
         }
         return nullptr;
     }
@@ -75,7 +76,7 @@ public:
         const size_t count = _components.size();
         for (size_t i = 0; i < count && i < _components.size(); ++i) {
             Component* c = _components[i].get();
-            if (auto* t = dynamic_cast<T*>(c); t && !c->_destroyed) fn(t);
+            if (auto* t = ComponentCast<T>(c); t && !c->_destroyed) fn(t);
         }
     }
     // Depth first from this object; inactive objects are skipped unless includeInactive.
@@ -132,6 +133,11 @@ private:
         for (auto& child : _children) child->CollectInChildren<T>(found, includeInactive);
     }
 
+    // Under construction by a template (true) or done; hooks wait while it is.
+    void SetBuilding(bool building) {
+        _building = building;
+        StructureChanged();
+    }
     void NotifyParentChanged();  // OnTransformParentChanged on every component here and below
     static void StructureChanged();
 
@@ -152,6 +158,10 @@ private:
     bool _activeSelf = true;
     bool _destroying = false;
     bool _building = false;  // under construction by a template: no hooks yet
+    // activeInHierarchy as worked out at structureVersion() == _activeVersion: it is asked for every
+    // component of every pass and layout, and the walk to the root showed in the frame's profile.
+    mutable bool _activeCached = false;
+    mutable std::uint64_t _activeVersion = 0;
 };
 
 template <class T>

@@ -89,6 +89,7 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) 
         GameObject* p = parent->gameObject();
         object->_parent = p;
         p->_children.push_back(std::move(object));
+        GameObject::StructureChanged();
     } else {
         _roots.push_back(std::move(object));
     }
@@ -106,15 +107,15 @@ GameObject* Scene::Instantiate(const Template& templ, Transform* parent) {
     GameObject* raw = Adopt(std::move(object), parent);
     if (templ) {
         // No hooks run while the tree is being built, so Awake sees the whole tree, as with a copy.
-        raw->_building = true;
+        raw->SetBuilding(true);
         try {
             templ.Build(*raw);
         } catch (...) {
-            raw->_building = false;
+            raw->SetBuilding(false);
             DestroyNow(raw);
             throw;
         }
-        raw->_building = false;
+        raw->SetBuilding(false);
     }
     if (raw->activeInHierarchy()) raw->Activate();
     return raw;
@@ -123,16 +124,16 @@ GameObject* Scene::Instantiate(const Template& templ, Transform* parent) {
 GameObject* Scene::Instantiate(const Template& templ, Vector3 worldPosition, Transform* parent) {
     auto object = std::make_unique<GameObject>(this, templ.name());
     GameObject* raw = Adopt(std::move(object), parent);
-    raw->_building = true;
+    raw->SetBuilding(true);
     try {
         if (templ) templ.Build(*raw);
     } catch (...) {
-        raw->_building = false;
+        raw->SetBuilding(false);
         DestroyNow(raw);
         throw;
     }
     raw->transform()->SetPosition(worldPosition);
-    raw->_building = false;
+    raw->SetBuilding(false);
     if (raw->activeInHierarchy()) raw->Activate();
     return raw;
 }

@@ -248,11 +248,13 @@ RectTransform::RectTransform(const RectTransform& other)
       anchorMax(this, other.anchorMax),
       pivot(this, other.pivot),
       anchoredPosition(this, other.anchoredPosition),
-      sizeDelta(this, other.sizeDelta) {}
+      sizeDelta(this, other.sizeDelta) {
+    _isRect = true;
+}
 
 void RectTransform::Refresh() const {
     Vector2 parentSize;
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) parentSize = p->rect().size();
+    if (auto* p = AsRect(parent())) parentSize = p->rect().size();
     float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
     _rect = {-pivot.x * w, -pivot.y * h, w, h};
@@ -293,7 +295,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize;
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) parentSize = p->rect().size();
+    if (auto* p = AsRect(parent())) parentSize = p->rect().size();
     if (axis == Axis::Horizontal) {
         sizeDelta = {size - parentSize.x * (anchorMax.x - anchorMin.x), sizeDelta.y};
     } else {
@@ -321,7 +323,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    auto* p = AsRect(parent());
     if (!p) return {};
     Rect r = p->rect();
     Vector2 lo{r.x + r.width * anchorMin.x, r.y + r.height * anchorMin.y};

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 // The map of a transform's local space to world space: x and y through a 2 x 2 matrix, z scaled on its
 // own (rotation is about z only), then moved. Doubles, so deep hierarchies add no rounding of their own.
 struct LocalToWorld {
@@ -87,12 +89,16 @@ protected:
     virtual void Refresh() const;
 
     Vector3 _localPosition;
+    // Set by RectTransform: AsRect answers without a dynamic_cast, which the layout pass made per node.
+    bool _isRect = false;
     mutable LocalToWorld _toWorld;
     mutable bool _stale = true;
     mutable std::uint64_t _stamp = 0;
 
 private:
     friend class GameObject;
+    friend RectTransform* AsRect(Transform* t);
+    friend const RectTransform* AsRect(const Transform* t);
 
     Vector3 _localScale = Vector3::One();
     float _localRotationZ = 0;
@@ -124,7 +130,7 @@ public:
         RectTransform* _owner = nullptr;
     };
 
-    RectTransform() = default;
+    RectTransform() { _isRect = true; }
     RectTransform(const RectTransform& other);
 
     Field anchorMin{this, {0.5f, 0.5f}};
@@ -164,5 +170,13 @@ private:
 
     mutable Rect _rect;
 };
+
+// The transform as a RectTransform, or nullptr when it is a plain one (or null): dynamic_cast's answer.
+inline RectTransform* AsRect(Transform* t) {
+    return t && t->_isRect ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRect(const Transform* t) {
+    return t && t->_isRect ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 }  // namespace engine

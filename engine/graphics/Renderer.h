@@ -22,6 +22,7 @@ class Material;
 class Sprite;
 class Texture2D;
 class Transform;
+struct LocalToWorld;
 
 enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
@@ -72,12 +73,28 @@ public:
         (void)key;
         return false;
     }
+    // The one quad a renderer with a key draws, as a rectangle in its transform's local space (flips as
+    // AppendQuad takes them): while the key holds, a move of the transform alone is redrawn from this
+    // through QuadCorners, without asking for the quads again. False: no such single rectangle.
+    struct LocalQuad {
+        Rect local;
+        bool flipX = false, flipY = false;
+    };
+    virtual bool LocalQuadOf(LocalQuad& quad) const {
+        (void)quad;
+        return false;
+    }
 
     // Appends a quad showing `source` of `texture` over `local`, a rectangle in the local space of `space`.
     // A flip mirrors the picture inside `local`.
     static void AppendQuad(DrawList& list, const Texture2D* texture, Rect source, Rect local,
                            const Transform& space, Color color, const Material* material, bool flipX = false,
                            bool flipY = false);
+    // The world corners AppendQuad gives `local` under the map `toWorld`, in DrawQuad's order.
+    static std::array<Vector3, 4> QuadCorners(const LocalToWorld& toWorld, Rect local, bool flipX = false,
+                                              bool flipY = false);
+    // The rectangle AppendSprite draws `sprite` over, with its pivot at `localOrigin` (x and y).
+    static Rect SpriteRect(const Sprite& sprite, Vector3 localOrigin, bool flipX = false, bool flipY = false);
     // Appends `sprite` at its own size with its pivot at `localOrigin` of `space`, flipped about the pivot.
     // Nothing for a sprite that is destroyed or whose texture is.
     static void AppendSprite(DrawList& list, const Sprite& sprite, const Transform& space,

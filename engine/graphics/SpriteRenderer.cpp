@@ -81,6 +81,13 @@ bool SpriteRenderer::QuadsKeyOf(QuadsKey& key) const {
     return true;
 }
 
+bool SpriteRenderer::LocalQuadOf(LocalQuad& quad) const {
+    // What EmitQuads hands over for a simple sprite, less the transform.
+    if (_drawMode != SpriteDrawMode::Simple || !_sprite || !_sprite->IsAlive() || !_sprite->texture()) return false;
+    quad = {SpriteRect(*_sprite, {0, 0, 0}, flipX, flipY), flipX, flipY};
+    return true;
+}
+
 Vector2 SpriteRenderer::size() const {
     if (_sizeSet) return _size;
     return _sprite ? _sprite->size() : Vector2{};

@@ -39,6 +39,7 @@ public:
     // Only a simple sprite without a material: slicing, tiling and materials have more state than is
     // worth checking each frame.
     bool QuadsKeyOf(QuadsKey& key) const override;
+    bool LocalQuadOf(LocalQuad& quad) const override;
 
 private:
     std::shared_ptr<Sprite> _sprite;

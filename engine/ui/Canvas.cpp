@@ -105,7 +105,7 @@ float Canvas::scaleFactor() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRect(transform());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -218,7 +218,7 @@ void Canvas::FitToScreen(Vector2Int screenSize) {
         // Everything laid out against the old size lays out again.
         for (ILayoutController* c : gameObject()->GetComponentsInChildren<ILayoutController>()) {
             if (auto* component = dynamic_cast<Component*>(c)) {
-                LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(component->transform()));
+                LayoutRebuilder::MarkLayoutForRebuild(AsRect(component->transform()));
             }
         }
     }

@@ -14,7 +14,7 @@ void ContentSizeFitter::SetLayoutVertical() {
 }
 
 void ContentSizeFitter::Fit(Axis axis) {
-    auto* rect = dynamic_cast<RectTransform*>(transform());
+    auto* rect = AsRect(transform());
     FitMode mode = axis == Axis::Horizontal ? horizontalFit : verticalFit;
     if (!rect || mode == FitMode::Unconstrained) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
@@ -25,7 +25,7 @@ void ContentSizeFitter::Fit(Axis axis) {
 
 void ContentSizeFitter::SetDirty() {
     if (isActiveAndEnabled())
-        LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+        LayoutRebuilder::MarkLayoutForRebuild(AsRect(transform()));
 }
 
 void ContentSizeFitter::Awake() {

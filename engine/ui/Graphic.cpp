@@ -67,7 +67,7 @@ Graphic::Graphic(const Graphic& other)
       _material(other._material) {}
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRect(transform());
 }
 
 Canvas* Graphic::canvas() const {

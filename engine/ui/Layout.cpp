@@ -1,35 +1,47 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {
 
 namespace {
 
+// Calls fn(T*) for each active and enabled component of the object that is a T, in order.
+template <class T, class Fn>
+void ForEachActive(const GameObject& object, Fn&& fn) {
+    object.template ForEachComponent<Component>([&fn](Component* c) {
+        if (T* t = ComponentCast<T>(c); t && c->isActiveAndEnabled()) fn(t);
+    });
+}
+
 template <class T>
 std::vector<T*> Active(const GameObject& object) {
     std::vector<T*> found;
-    object.template ForEachComponent<T>([&found](T* t) {
-        auto* c = dynamic_cast<Component*>(t);
-        if (c && c->isActiveAndEnabled()) found.push_back(t);
-    });
+    ForEachActive<T>(object, [&found](T* t) { found.push_back(t); });
     return found;
 }
 
+template <class T>
+bool HasActive(const GameObject& object) {
+    bool any = false;
+    ForEachActive<T>(object, [&any](T*) { any = true; });
+    return any;
+}
+
 // The value of the highest priority that gives one (0 or more); equal priorities take the largest.
-float Property(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& get,
-               float fallback) {
+template <class Get>
+float Property(const RectTransform& rect, Get get, float fallback) {
     const GameObject* object = rect.gameObject();
     if (!object) return fallback;
     float value = fallback;
     int priority = std::numeric_limits<int>::min();
-    for (ILayoutElement* e : Active<ILayoutElement>(*object)) {
+    ForEachActive<ILayoutElement>(*object, [&](ILayoutElement* e) {
         float v = get(*e);
-        if (v < 0) continue;
+        if (v < 0) return;
         int p = e->layoutPriority();
         if (p > priority) {
             priority = p;
@@ -37,26 +49,26 @@ float Property(const RectTransform& rect, const std::function<float(const ILayou
         } else if (p == priority) {
             value = std::max(value, v);
         }
-    }
+    });
     return value;
 }
 
 RectTransform* ParentRect(const RectTransform& rect) {
-    return dynamic_cast<RectTransform*>(rect.parent());
+    return AsRect(rect.parent());
 }
 
 bool HasGroup(const RectTransform& rect) {
-    return rect.gameObject() && !Active<ILayoutGroup>(*rect.gameObject()).empty();
+    return rect.gameObject() && HasActive<ILayoutGroup>(*rect.gameObject());
 }
 
 bool HasController(const RectTransform& rect) {
-    return rect.gameObject() && !Active<ILayoutController>(*rect.gameObject()).empty();
+    return rect.gameObject() && HasActive<ILayoutController>(*rect.gameObject());
 }
 
 std::vector<RectTransform*> ChildRects(const RectTransform& rect) {
     std::vector<RectTransform*> children;
     for (int i = 0; i < rect.childCount(); ++i) {
-        if (auto* r = dynamic_cast<RectTransform*>(rect.GetChild(i));
+        if (auto* r = AsRect(rect.GetChild(i));
             r && r->gameObject()->activeInHierarchy())
             children.push_back(r);
     }
@@ -131,10 +143,11 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
 
 bool LayoutUtility::IsIgnored(const RectTransform& rect) {
     if (!rect.gameObject()) return true;
-    for (ILayoutIgnorer* i : Active<ILayoutIgnorer>(*rect.gameObject())) {
-        if (i->ignoreLayout()) return true;
-    }
-    return false;
+    bool ignored = false;
+    ForEachActive<ILayoutIgnorer>(*rect.gameObject(), [&ignored](ILayoutIgnorer* i) {
+        ignored = ignored || i->ignoreLayout();
+    });
+    return ignored;
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {

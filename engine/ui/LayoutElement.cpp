@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 void LayoutElement::SetDirty() {
-    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+    LayoutRebuilder::MarkLayoutForRebuild(AsRect(transform()));
 }
 
 void LayoutElement::Awake() {

@@ -18,7 +18,7 @@ void LayoutGroup::CollectChildren() {
     RectTransform* rect = rectTransform();
     if (!rect) return;
     for (int i = 0; i < rect->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i));
+        auto* child = AsRect(rect->GetChild(i));
         if (child && child->gameObject()->activeSelf() && !LayoutUtility::IsIgnored(*child)) {
             _children.push_back(child);
         }
@@ -100,7 +100,7 @@ void LayoutGroup::OnEnable() {
 
 void LayoutGroup::OnDisable() {
     std::erase_if(Groups(), [this](const Ref<LayoutGroup>& g) { return !g || g.Get() == this; });
-    if (auto* parent = dynamic_cast<RectTransform*>(transform()->parent())) {
+    if (auto* parent = AsRect(transform()->parent())) {
         LayoutRebuilder::MarkLayoutForRebuild(parent);
     }
 }

@@ -53,7 +53,7 @@ public:
     static void CheckAllForChanges();
 
 protected:
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return AsRect(transform()); }
     const std::vector<RectTransform*>& rectChildren() const { return _children; }
 
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);

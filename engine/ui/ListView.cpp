@@ -311,7 +311,7 @@ void ListView::Recycle(ListCellView& cell) {
 }
 
 void ListView::Place(ListCellView& cell) const {
-    auto* rect = dynamic_cast<RectTransform*>(cell.transform());
+    auto* rect = AsRect(cell.transform());
     if (!rect) rect = cell.gameObject()->MakeRect();
     const float size = _sizes[cell._dataIndex];
     rect->anchorMin = {0, 1};

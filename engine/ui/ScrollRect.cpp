@@ -45,7 +45,7 @@ ScrollRect::ScrollRect(const ScrollRect& other)
 
 RectTransform* ScrollRect::ViewRectTransform() const {
     if (viewport) return viewport.Get();
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRect(transform());
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {

@@ -183,3 +183,39 @@ TEST(DirectBlendTest, KeptFramesFollowEveryChange) {
         EXPECT_TRUE(Same(*kept.Capture(), *Draw(scene, W, H, true).pixels));
     }
 }
+
+// Sprites that only move are planned again from what was kept, not asked for their quads: every frame of
+// a walk (sub-pixel steps across the halves, off the edges, under a scaled and a moving parent, turned
+// for a while, mirrored) must be the one a new renderer draws of the same scene.
+TEST(DirectBlendTest, MovingSpritesMatchFreshFrames) {
+    Scene scene;
+    constexpr int W = 56, H = 44;
+    AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.1f, 1});
+    auto a = Noise(9, 7, 8), b = Noise(6, 11, 9);
+    GameObject* holder = scene.CreateObject("holder");
+    holder->transform()->SetLocalScale({2, 2, 1});
+    SpriteRenderer* scaled = Place(scene, a, 0, 0, "Environment");
+    scaled->transform()->SetParent(holder->transform(), false);
+    SpriteRenderer* walker = Place(scene, b, 3, 5);
+    SpriteRenderer* mirrored = Place(scene, a, 40, 30, "UserAvatar", 2);
+    mirrored->flipX = mirrored->flipY = true;
+    SpriteRenderer* turner = Place(scene, b, 20, 20, "UserAvatar", 1);
+
+    sdl::OffscreenRenderer kept(W, H);
+    double now = 0;
+    kept.Render(scene, now += 1.0 / 60);
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        const float step = 0.25f * static_cast<float>(frame);
+        walker->transform()->SetPosition({(3 + step * 1.5f) / 100, (5 + step) / 100, 0});
+        scaled->transform()->SetLocalPosition({step / 300, -step / 700, 0});
+        if (frame % 3 == 0) holder->transform()->SetPosition({(step - 6) / 100, (10 - step) / 100, 0});
+        mirrored->transform()->SetPosition({(40 - step * 2) / 100, (30 + step * 0.6f) / 100, 0});
+        turner->transform()->SetLocalRotationZ(frame >= 10 && frame < 14 ? 15.0f * (frame - 9) : 0);
+        turner->transform()->SetPosition({(20 + step) / 100, 20.5f / 100, 0});
+        kept.Render(scene, now += 1.0 / 60);
+        const Frame fresh = Draw(scene, W, H, true);
+        EXPECT_TRUE(Same(*kept.Capture(), *fresh.pixels));
+        EXPECT_EQ(kept.path().directQuadCount(), fresh.direct);
+    }
+}

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenOverlay.h"
@@ -415,8 +416,18 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
 bool RenderPath::PlanDirect(const DrawQuad& quad, const Projection& projection, DirectPlan& plan) const {
     plan = {};
     SDL_FPoint p[4];
-    for (int i = 0; i < 4; ++i) {
-        if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return true;  // SDL would skip it too
+    const std::array<Vector3, 4>& c = quad.corners;
+    if (projection.flat && c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y) {
+        // An unturned quad has two xs and two ys, and a flat camera maps each coordinate on its own:
+        // two corners give all four, the same as mapping each.
+        projection(c[0], p[0]);
+        projection(c[2], p[2]);
+        p[1] = {p[2].x, p[0].y};
+        p[3] = {p[0].x, p[2].y};
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            if (!projection(c[static_cast<size_t>(i)], p[i])) return true;  // SDL would skip it too
+        }
     }
     if (!(Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x)))
         return false;
@@ -459,8 +470,16 @@ bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projec
                           std::uint64_t view) {
     Renderer::QuadsKey key;
     if (!renderer.QuadsKeyOf(key)) return false;
-    const std::uint64_t stamp = renderer.transform()->worldStamp();
-    if (kept.renderer != &renderer || kept.key != key || kept.stamp != stamp || kept.view != view) {
+    const Transform& transform = *renderer.transform();
+    const std::uint64_t stamp = transform.worldStamp();
+    const bool same = kept.renderer == &renderer && kept.key == key && kept.view == view;
+    if (same && kept.stamp != stamp && kept.movable) {
+        // Only its map changed: the kept quad at the new corners, planned again.
+        kept.stamp = stamp;
+        kept.quad.corners =
+            Renderer::QuadCorners(transform.localToWorld(), kept.local.local, kept.local.flipX, kept.local.flipY);
+        kept.blends = PlanDirect(kept.quad, projection, kept.plan);
+    } else if (!same || kept.stamp != stamp) {
         kept = KeptQuad{};
         kept.renderer = &renderer;
         kept.key = key;
@@ -471,10 +490,12 @@ bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projec
         if (_scratch.size() != 1 || !IsAlive(_scratch[0].texture)) return false;
         const DrawQuad& quad = _scratch[0];
         const ResolvedEffect resolved = ResolveEffect(quad.material, quad.color);
-        if (!resolved.effect.IsPlain() || !PlanDirect(quad, projection, kept.plan)) return false;
-        kept.blends = true;
+        if (!resolved.effect.IsPlain()) return false;
+        kept.quad = quad;
         kept.texture = quad.texture;
         kept.modulate = Texture2D::ToColor32(resolved.modulate);
+        kept.movable = renderer.LocalQuadOf(kept.local);
+        kept.blends = PlanDirect(quad, projection, kept.plan);
     }
     if (!kept.blends) return false;
     BlendPlanned(*kept.texture, kept.plan, kept.modulate);

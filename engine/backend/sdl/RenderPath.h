@@ -141,6 +141,11 @@ private:
         const Texture2D* texture = nullptr;
         DirectPlan plan;
         Color32 modulate;
+        // The quad as last planned, and its local rectangle when the renderer gives one: a sprite that
+        // only moved is planned again from these, without asking it for its quads.
+        DrawQuad quad;
+        Renderer::LocalQuad local;
+        bool movable = false;
     };
     struct KeptView {
         std::vector<KeptQuad> quads;
