@@ -6,10 +6,13 @@
 // the client sees them, "visible" of those on the screen, "per_player_us" the frame's cost above the empty
 // room's for each visible player (the empty room runs first), "step_ms" the mean of the frame's step (the
 // messages' dispatch and the update) and "draw_ms" of its drawing, "p99_ms" and "max_ms" over the whole
-// frames, and "rss_mb" the whole process's resident memory (client and stand-in) after the crowd joined.
+// frames, "rss_mb" the whole process's resident memory (client and stand-in) after the crowd joined, and
+// "weather" 1 when the room's weather effect was showing (it follows the clock, and costs drawing).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <exception>
 #include <memory>
 #include <numeric>
@@ -17,7 +20,9 @@
 
 #include "bench/RoomStack.h"
 #include "characters/OtherCharacterController.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/graphics/Camera.h"
+#include "world/effects/WeatherControllerView.h"
 
 namespace {
 
@@ -65,12 +70,18 @@ void BM_TownRoomFrame(benchmark::State& state) {
         draw += stack->LastDraw();
     }
     const Seen seen = Players(stack->Scene());
+    // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
+    if (const char* dir = std::getenv("QM_ROOM_BENCH_SHOTS"))
+        engine::CaptureScreenshot(stack->Scene(), std::string(dir) + "/room-" + std::to_string(crowd) + ".png");
     std::sort(costs.begin(), costs.end());
     const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
     if (crowd == 0) g_emptyFrameSeconds = mean;
     state.counters["step_ms"] = step * 1000 / static_cast<double>(costs.size());
     state.counters["draw_ms"] = draw * 1000 / static_cast<double>(costs.size());
     state.counters["players"] = seen.players;
+    // The room's weather comes on and off by the clock and costs much of a frame's drawing when it is on.
+    auto* weather = stack->Scene().FindObjectOfType<WeatherControllerView>();
+    state.counters["weather"] = weather && weather->_isShowingWeather ? 1 : 0;
     state.counters["visible"] = seen.visible;
     state.counters["rss_mb"] = rss;
     state.counters["p99_ms"] = costs[costs.size() * 99 / 100] * 1000;

@@ -2,8 +2,9 @@
 // (`--minutes N`, 60 unless told), playing a round of steps again and again: a walk left and back, a
 // line in the chat, the header's navigator and its menu's wardrobe opened and closed, and over to the
 // next room and back. Every minute it prints the process's resident
-// memory, the frame cost's percentiles and the largest, the frames over 50 ms, and the live engine
-// objects (scene objects and their components); at the end, how memory and the objects moved from the
+// memory, the frame cost's percentiles, the largest and the frames over 50 ms in the loaded room, the
+// largest frame while a room change loads, and the live engine objects (scene objects and their
+// components); at the end, how memory and the objects moved from the
 // fifth minute on. With --census it also prints where the scene's objects grew most each minute
 // and leaves a picture of the screen where a round stopped. Run by hand, in a Release build, pinned to one core:
 //   taskset -c 14 build/bench/bench/soak --minutes 60
@@ -17,12 +18,15 @@
 
 #include "bench/RoomStack.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "characters/UserCharacterController.h"
 #include "engine/ui/PointerInput.h"
+#include "foundation/RuntimeUtils.h"
 
 namespace {
 
 constexpr int kCrowd = 100;
 constexpr double kSlowFrameSeconds = 0.050;
+constexpr float kRoomMiddle = 720;  // the town room's spawn, halfway between its edges
 
 // The round's steps that go through the interface; the walk between them holds the pointer itself.
 const char* const kRound = R"(# chat
@@ -57,9 +61,17 @@ until HeaderTopGroupAView/ButtonMenu 30
 )";
 
 struct Minute {
-    std::vector<double> costs;
+    std::vector<double> costs;  // frames in a loaded room
     int slow = 0;
+    double loadMax = 0;  // the largest frame while a room change loads
 };
+
+// The round's line from which on it changes rooms: its frames are a room's loading, counted apart.
+int RoomChangeLine() {
+    const std::string round = kRound;
+    const auto at = round.find("join 2");
+    return 1 + static_cast<int>(std::count(round.begin(), round.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
 
 // Scene objects by the path of names from their root, for the census.
 void CountByPath(const engine::GameObject& object, const std::string& parent, std::map<std::string, int>& out) {
@@ -115,7 +127,7 @@ int main(int argc, char** argv) {
         stack.IntoTown();
         std::printf("soak: in the town room with a crowd of %d after %.1f s; %d minutes\n", kCrowd,
                     std::chrono::duration<double>(roombench::Clock::now() - started).count(), minutes);
-        std::printf("minute  rss_mb  p50_ms  p95_ms  p99_ms  max_ms  over_50ms  live_objects  rounds  failed\n");
+        std::printf("minute  rss_mb  p50_ms  p95_ms  p99_ms  max_ms  over_50ms  load_max_ms  live_objects  rounds  failed\n");
         std::fflush(stdout);
 
         const auto begin = roombench::Clock::now();
@@ -127,14 +139,21 @@ int main(int argc, char** argv) {
         double rssAtFive = 0, rssLast = 0;
         size_t objectsAtFive = 0, objectsLast = 0;
         // A frame of the soak: its cost counted into the minute, the minute's line printed when it is up.
+        const int roomChange = RoomChangeLine();
+        bool loading = false;
         auto frame = [&] {
             const double cost = stack.Frame();
-            minute.costs.push_back(cost);
-            if (cost > kSlowFrameSeconds) ++minute.slow;
+            if (loading) {
+                minute.loadMax = std::max(minute.loadMax, cost);
+            } else {
+                minute.costs.push_back(cost);
+                if (cost > kSlowFrameSeconds) ++minute.slow;
+            }
             if (roombench::Clock::now() < minuteEnd) return;
             minuteEnd += std::chrono::minutes(1);
             ++number;
             std::sort(minute.costs.begin(), minute.costs.end());
+            if (minute.costs.empty()) minute.costs.push_back(0);
             rssLast = roombench::ResidentMegabytes();
             objectsLast = roombench::LiveObjects(stack.Scene());
             if (number == 5) {
@@ -142,26 +161,49 @@ int main(int argc, char** argv) {
                 objectsAtFive = objectsLast;
             }
             slowTotal += minute.slow;
-            std::printf("%6d  %6.1f  %6.2f  %6.2f  %6.2f  %6.2f  %9d  %12zu  %6d  %6d\n", number, rssLast,
-                        Percentile(minute.costs, 50) * 1000, Percentile(minute.costs, 95) * 1000,
-                        Percentile(minute.costs, 99) * 1000, minute.costs.back() * 1000, minute.slow, objectsLast,
-                        rounds, failed);
+            std::printf("%6d  %6.1f  %6.2f  %6.2f  %6.2f  %6.2f  %9d  %11.1f  %12zu  %6d  %6d\n", number,
+                        rssLast, Percentile(minute.costs, 50) * 1000, Percentile(minute.costs, 95) * 1000,
+                        Percentile(minute.costs, 99) * 1000, minute.costs.back() * 1000, minute.slow,
+                        minute.loadMax * 1000, objectsLast, rounds, failed);
             if (census) Census(stack.Scene(), lastCensus);
             std::fflush(stdout);
             minute = {};
         };
+        auto frames = [&](double seconds) {
+            const auto until = roombench::Clock::now() + std::chrono::duration<double>(seconds);
+            while (roombench::Clock::now() < until) frame();
+        };
         auto hold = [&](engine::Vector2 at, double seconds) {
             engine::ui::ScriptedInput input;
             input.Press(at);
-            const auto until = roombench::Clock::now() + std::chrono::duration<double>(seconds);
-            while (roombench::Clock::now() < until) frame();
+            frames(seconds);
             input.Release();
             frame();
         };
+        // A window the walk's press opened (it may land on a shopkeeper) or a stopped round left open is
+        // closed as a player would, by its close button.
+        auto closeWindows = [&] {
+            engine::Vector2 at;
+            for (int i = 0; i < 3 && Autoplay::FindTappable(stack.Scene(), "ButtonClose", &at); ++i) {
+                engine::ui::ScriptedInput input;
+                input.Press(at);
+                frame();
+                input.ReleaseAt(at);
+                frames(1);
+            }
+        };
         while (roombench::Clock::now() < end) {
-            // A walk left and back, the pointer held on each side of the screen, low enough to stay on the row.
-            hold({120, 300}, 1.5);
-            hold({roombench::kWidth - 120.0f, 300}, 1.5);
+            // A short walk and half of it back, the pointer held on one side of the screen and then the
+            // other, low enough to stay on the row: towards the room's middle first, since walking past
+            // the room's edge leads to the next room (and coming back from there the avatar stands at it).
+            const engine::Vector2 left{120, 300}, right{roombench::kWidth - 120.0f, 300};
+            auto* own = stack.Scene().FindObjectOfType<UserCharacterController>();
+            const float x = own ? own->transform()->position().x * Utilities::RuntimeUtils::PPU_GAME : 0;
+            const bool leftFirst = x > kRoomMiddle;
+            hold(leftFirst ? left : right, 1.0);
+            hold(leftFirst ? right : left, 0.5);
+            frames(0.5);
+            closeWindows();
             std::string error;
             auto round = PlayFile::Parse(kRound, "soak round", &error);
             if (!round) {
@@ -170,12 +212,14 @@ int main(int argc, char** argv) {
             }
             Autoplay play(std::move(*round));
             while (roombench::Clock::now() < end) {
+                loading = play.CurrentLine() >= roomChange;
                 frame();
                 const auto outcome = play.Advance(stack.Scene(), stack.LastDelta());
                 if (outcome == Autoplay::Outcome::Playing) continue;
                 if (outcome != Autoplay::Outcome::Finished) {
                     ++failed;
                     std::printf("soak: a round stopped: %s\n", play.Message().c_str());
+                    loading = false;
                     // With the census, what the screen showed then, beside the log.
                     if (census)
                         engine::CaptureScreenshot(stack.Scene(), "soak-stopped-" + std::to_string(failed) + ".png");
@@ -183,6 +227,7 @@ int main(int argc, char** argv) {
                 }
                 break;
             }
+            loading = false;
             ++rounds;
         }
         if (number >= 6 && rssAtFive > 0) {
