@@ -101,9 +101,11 @@ AvatarView* AddPaperDoll(engine::GameObject& character, const char* sortingLayer
     return look;
 }
 
-// Another player's character, spawned from the pool by the page.
+// Another player's character, spawned from the pool by the page. One template for every page: the pool
+// keeps what a page gives back by the template's identity, so a fresh one per page would leave the last
+// room's characters idle in the pool for good and make new ones at every change of room.
 engine::Template OtherUserTemplate() {
-    return engine::Template("OtherUser", [](engine::GameObject& root) {
+    static const engine::Template shared("OtherUser", [](engine::GameObject& root) {
         AvatarView* look = AddPaperDoll(root, "OtherAvatar");
         auto* controller = root.AddComponent<OtherCharacterController>();
         controller->AvatarTransform = root.transform()->Find("Avatar");
@@ -111,6 +113,7 @@ engine::Template OtherUserTemplate() {
         controller->CharacterSortingGroup = root.GetComponent<engine::SortingGroup>();
         controller->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(root);
     });
+    return shared;
 }
 
 // One white pixel, drawn in the colour its renderer is given.

@@ -123,6 +123,44 @@ TEST(DirectBlendTest, VariedSceneMatchesSdlsRenderer) {
     EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
 }
 
+// One pixel stretched into a panel, as plain backgrounds and bubbles are drawn: opaque, half clear and
+// clear, plain and tinted, whole and half see-through, inside the frame and across its edges, over noise.
+TEST(DirectBlendTest, OnePixelPanelsMatchSdlsRenderer) {
+    Scene scene;
+    constexpr int W = 64, H = 48;
+    AddPixelCamera(scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    auto pixel = [](Color colour) {
+        auto t = Texture2D::Create(1, 1, "pixel");
+        t->SetPixel(0, 0, colour);
+        t->Apply();
+        return t;
+    };
+    Place(scene, Noise(W, H, 5), W / 2.0f, H / 2.0f);  // something under the panels to blend with
+    struct Panel {
+        Color colour, tint;
+        float x, y, w, h;
+    };
+    const Panel panels[] = {
+        {{1, 1, 1, 1}, {1, 1, 1, 1}, 12, 10, 16, 8},          // opaque, plain: a fill
+        {{1, 1, 1, 1}, {0.3f, 0.6f, 0.9f, 1}, 30, 12, 20, 6},  // opaque, tinted
+        {{1, 1, 1, 1}, {1, 0.8f, 0.5f, 0.5f}, 40, 30, 22, 14},  // tinted half see-through
+        {{0.9f, 0.2f, 0.4f, 0.5f}, {1, 1, 1, 1}, 16, 30, 18, 10},  // half clear source
+        {{0.9f, 0.2f, 0.4f, 0.5f}, {1, 1, 1, 1}, -3, 40, 14, 10},  // the same across the left edge
+        {{0.1f, 0.7f, 0.3f, 1}, {1, 1, 1, 1}, 60, 2, 12, 9},     // opaque across two edges
+        {{0.1f, 0.7f, 0.3f, 0.75f}, {0.5f, 0.5f, 1, 0.8f}, 2, -2, 10, 8},  // tinted across the bottom
+        {{1, 1, 1, 0}, {1, 1, 1, 1}, 30, 24, 30, 30},           // clear: nothing drawn
+    };
+    int order = 1;
+    for (const Panel& panel : panels) {
+        auto* r = Place(scene, pixel(panel.colour), panel.x, panel.y, "Environment", order++);
+        r->transform()->SetLocalScale({panel.w, panel.h, 1});
+        r->SetColor(panel.tint);
+    }
+    const Frame sdl = Draw(scene, W, H, false), direct = Draw(scene, W, H, true);
+    EXPECT_GT(direct.direct, 8u);
+    EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
+}
+
 // Pixels written into the texture show only after Apply, as with an uploaded copy.
 TEST(DirectBlendTest, ShowsTexturePixelsAsAppliedOnly) {
     Scene scene;

@@ -1,14 +1,18 @@
 // The stand-in's crowd, in process over the shipped world: its members arrive in their room as players,
 // walk towards points near where they arrived and stop there, change floors, and say their lines every
-// few seconds, all seen by a real player in the room; the world file and the option check its size.
+// few seconds, all seen by a real player in the room; in the woods they fight its monsters; the world file
+// and the option check its size.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/StackProcess.h"
 #include "tools/localstack/Crowd.h"
@@ -20,20 +24,22 @@ namespace {
 using namespace localstack;
 
 constexpr uint64_t kPark = 1;
+constexpr uint64_t kWoods = 3;
 
 class CrowdTest : public ::testing::Test {
 protected:
-    CrowdTest() : lobby(World::FromFile(QM_LOCALSTACK_WORLD), "1.0", [](const std::string&) {}) {}
+    explicit CrowdTest(World world = World::FromFile(QM_LOCALSTACK_WORLD))
+        : lobby(std::move(world), "1.0", [](const std::string&) {}) {}
 
-    // A real player standing in the park, as a client would be.
-    void Watch() {
+    // A real player standing in the room (the park unless told), as a client would be.
+    void Watch(uint64_t room = kPark) {
         watcher = lobby.Open();
         Request login;
         login.mutable_login()->set_firebase_id_token("guest:watcher");
         Keep(lobby.Handle(watcher, login));
         Request join;
         join.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::ENV);
-        join.mutable_join_room()->mutable_room_key()->set_id(kPark);
+        join.mutable_join_room()->mutable_room_key()->set_id(room);
         Keep(lobby.Handle(watcher, join));
         seen.clear();
     }
@@ -180,6 +186,55 @@ TEST_F(CrowdTest, ItsMembersWearVariedLooksDrawnFromTheStarterPieces) {
         }
     }
     EXPECT_EQ(matched, 6u);
+}
+
+// The shipped world with the stand-in's own monster attacks switched off: every monster attack the room
+// hears is then one a member reported, as a client reports the monster that turned on it.
+World WoodsWithReportedAttacksOnly() {
+    std::ifstream in(QM_LOCALSTACK_WORLD);
+    nlohmann::json root = nlohmann::json::parse(in);
+    root["combat"]["mobHitSeconds"] = 1e6;
+    return World::FromJsonText(root.dump());
+}
+
+class CrowdForestTest : public CrowdTest {
+protected:
+    CrowdForestTest() : CrowdTest(WoodsWithReportedAttacksOnly()) {}
+};
+
+TEST_F(CrowdForestTest, ItsMembersFightTheMonstersAndARealPlayerSeesEveryBlow) {
+    Watch(kWoods);
+    Crowd crowd(lobby, {8, kWoods}, 5);
+    Keep(crowd.Start());
+    std::set<uint64_t> members;
+    for (const auto& response : seen) {
+        for (const auto& user : response.user_add().users()) members.insert(user.user_id());
+    }
+    ASSERT_EQ(members.size(), 8u);
+    seen.clear();
+    Run(crowd, 120);
+    std::set<uint64_t> strikers, struck, hurt;
+    int kills = 0, arrivals = 0;
+    for (const auto& response : seen) {
+        if (response.has_user_attack()) {
+            EXPECT_TRUE(members.contains(response.user_attack().user_id()));
+            strikers.insert(response.user_attack().user_id());
+        }
+        if (response.has_mob_attack()) {
+            EXPECT_TRUE(members.contains(response.mob_attack().user_id()));
+            struck.insert(response.mob_attack().user_id());
+        }
+        if (response.has_user_combat_update() && response.user_combat_update().user_combat().hp() < 100)
+            hurt.insert(response.user_combat_update().user_id());
+        if (response.has_env_mob_remove() && response.env_mob_remove().reason() == Response::EnvMobRemove::KILL)
+            ++kills;
+        arrivals += response.env_mob_add().env_mobs_size();
+    }
+    EXPECT_GE(strikers.size(), 2u) << "members strike the monsters";
+    EXPECT_FALSE(struck.empty()) << "no member reported the attack of a monster that turned on it";
+    for (uint64_t user : struck) EXPECT_TRUE(hurt.contains(user)) << user << " was struck but never hurt";
+    EXPECT_GE(kills, 1) << "two minutes of fighting killed no monster";
+    EXPECT_GE(arrivals, 1) << "a killed monster never came back";
 }
 
 TEST(CrowdWorld, TheWorldFileSizesTheCrowdAndNamesAKnownRoom) {

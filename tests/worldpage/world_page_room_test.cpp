@@ -448,6 +448,13 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
     EXPECT_EQ(engine::pool::IdleCount(others), 2);
     for (auto key : {QMGameEvent::USER_POKE_MOB_BOSS_HP_UPDATE, QMGameEvent::FIREWORK_SHOWING})
         EXPECT_EQ(EventCenter::ListenerCount(key), 1u) << "only the new page listens";
+    // The new room's players come out of what the last room gave back, not as new characters: rooms
+    // changed again and again would otherwise pile up characters in the pool.
+    GameWorldHomePageView* second = ShownPage();
+    server.Send(UsersAdded({{5, 400, 960}}));
+    ASSERT_TRUE(StepUntil([&] { return second->_otherUserObjects.contains(5); }));
+    EXPECT_EQ(engine::pool::IdleCount(second->OtherUserTemplate), 1);
+    EXPECT_EQ(engine::pool::IdleCount(others), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tools/localstack/Crowd.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace localstack {
@@ -12,6 +14,12 @@ constexpr int32_t kWanderPixels = 500;
 // How close to its goal a walk ends: a tick moves a walker a few pixels past it at most.
 constexpr int32_t kNearEnough = 24;
 constexpr double kLineEveryMin = 5, kLineEveryMax = 20;
+// Of the choices a member makes in a room with monsters, the share that goes to fight one, in percent.
+constexpr int kFightShare = 60;
+// How far from a monster a member stops to fight it, at most, either side.
+constexpr int32_t kFightSpread = 20;
+// An interval this short or shorter (or none) would have a member report every tick.
+constexpr double kShortestAttack = 0.5;
 
 }  // namespace
 
@@ -77,6 +85,7 @@ std::vector<Outgoing> Crowd::Tick(double seconds, std::vector<Outgoing> lobbyTic
     for (Member& member : _members) {
         member.nextStep -= seconds;
         member.nextLine -= seconds;
+        member.attackIn -= seconds;
         if (member.nextLine <= 0) {
             member.nextLine = Between(kLineEveryMin, kLineEveryMax);
             Request chat;
@@ -84,6 +93,19 @@ std::vector<Outgoing> Crowd::Tick(double seconds, std::vector<Outgoing> lobbyTic
                 Lines()[std::uniform_int_distribution<size_t>(0, Lines().size() - 1)(_random)]);
             Send(member, chat, out);
         }
+        if (member.fallen) {
+            // A fallen player lies where it fell until it revives.
+            if (member.walking != STOP) {
+                Request stop;
+                stop.mutable_walk()->set_walking(STOP);
+                Send(member, stop, out);
+                member.walking = STOP;
+                member.toFight = false;
+            }
+            member.nextStep = std::max(member.nextStep, 1.0);
+            continue;
+        }
+        if (member.turnedOn != 0) ReportAttack(member, out);
         if (member.walking != STOP) {
             const bool there = member.walking == RIGHT ? member.x >= member.targetX - kNearEnough
                                                        : member.x <= member.targetX + kNearEnough;
@@ -93,7 +115,9 @@ std::vector<Outgoing> Crowd::Tick(double seconds, std::vector<Outgoing> lobbyTic
                 stop.mutable_walk()->set_walking(STOP);
                 Send(member, stop, out);
                 member.walking = STOP;
-                member.nextStep = Between(1, 4);
+                // At a monster it stays long enough to land several hits.
+                member.nextStep = member.toFight ? Between(6, 12) : Between(1, 4);
+                member.toFight = false;
             }
             continue;
         }
@@ -103,6 +127,9 @@ std::vector<Outgoing> Crowd::Tick(double seconds, std::vector<Outgoing> lobbyTic
 }
 
 void Crowd::Decide(Member& member, std::vector<Outgoing>& out) {
+    if (!_foes.empty() && std::uniform_int_distribution<int>(0, 99)(_random) < kFightShare &&
+        SeekFoe(member, out))
+        return;
     Request walk;
     if (std::uniform_int_distribution<int>(0, 99)(_random) < 15) {
         // Up or down a floor, standing still.
@@ -122,6 +149,78 @@ void Crowd::Decide(Member& member, std::vector<Outgoing>& out) {
     Send(member, walk, out);
     // The longest a walk may take before it is given up.
     member.nextStep = 20;
+}
+
+bool Crowd::SeekFoe(Member& member, std::vector<Outgoing>& out) {
+    if (_foes.empty()) return false;
+    auto foe = _foes.begin();
+    std::advance(foe, std::uniform_int_distribution<size_t>(0, _foes.size() - 1)(_random));
+    // Monsters stand on the avatars' rows with y turned over.
+    const int32_t row = -foe->second.y;
+    Request walk;
+    if (row != member.y) {
+        walk.mutable_walk()->set_walking(STOP);
+        walk.mutable_walk()->set_vertical(row < member.y ? UP : DOWN);
+        Send(member, walk, out);
+        member.nextStep = Between(1, 2);
+        return true;
+    }
+    member.targetX = foe->second.x + std::uniform_int_distribution<int32_t>(-kFightSpread, kFightSpread)(_random);
+    if (std::abs(member.targetX - member.x) <= kNearEnough) {
+        member.nextStep = Between(6, 12);
+        return true;
+    }
+    member.walking = member.targetX > member.x ? RIGHT : LEFT;
+    member.toFight = true;
+    walk.mutable_walk()->set_walking(member.walking);
+    Send(member, walk, out);
+    member.nextStep = 20;
+    return true;
+}
+
+void Crowd::ReportAttack(Member& member, std::vector<Outgoing>& out) {
+    const auto foe = _foes.find(member.turnedOn);
+    if (foe == _foes.end()) {
+        member.turnedOn = 0;
+        return;
+    }
+    // A monster attacks whom it can reach, as the client plays it; the report says where it stood.
+    if (std::abs(member.x - foe->second.x) > foe->second.reach + kNearEnough || member.attackIn > 0) return;
+    member.attackIn = foe->second.attackSeconds;
+    Request request;
+    auto* attack = request.mutable_mob_attack();
+    attack->set_env_mob_id(foe->first);
+    attack->set_mob_attack_x(foe->second.x);
+    attack->set_mob_attack_y(foe->second.y);
+    attack->set_mob_attack_facing(member.x < foe->second.x ? LEFT : RIGHT);
+    Send(member, request, out);
+}
+
+void Crowd::HearMonsters(Member& member, const Response& response) {
+    auto keep = [this](const EnvMob& mob) {
+        Foe& foe = _foes[mob.env_mob_id()];
+        foe.x = mob.env_mob_x();
+        foe.y = mob.env_mob_y();
+        foe.reach = std::max(0, mob.mob().mob_attack_radius());
+        foe.attackSeconds = std::max(kShortestAttack, mob.mob().mob_attack_interval() / 1000.0);
+    };
+    for (const EnvMob& mob : response.env_mob_add().env_mobs()) keep(mob);
+    for (const EnvMob& mob : response.env_mob_update().env_mobs()) {
+        keep(mob);
+        const bool onMe = mob.aggro_user_id() > 0 && static_cast<uint64_t>(mob.aggro_user_id()) == member.userId;
+        if (onMe && member.turnedOn != mob.env_mob_id()) {
+            member.turnedOn = mob.env_mob_id();
+            member.attackIn = 0;
+        } else if (!onMe && member.turnedOn == mob.env_mob_id()) {
+            member.turnedOn = 0;
+        }
+    }
+    if (response.has_env_mob_remove()) {
+        _foes.erase(response.env_mob_remove().env_mob_id());
+        if (member.turnedOn == response.env_mob_remove().env_mob_id()) member.turnedOn = 0;
+    }
+    if (response.has_user_combat_update() && response.user_combat_update().user_id() == member.userId)
+        member.fallen = response.user_combat_update().user_combat().hp() <= 0;
 }
 
 void Crowd::Send(Member& member, const Request& request, std::vector<Outgoing>& out) {
@@ -145,11 +244,13 @@ std::vector<Outgoing> Crowd::Hear(std::vector<Outgoing> messages) {
         for (const AvatarState& state : states) {
             if (state.user_id() != member.userId) continue;
             member.x = state.position_x();
+            member.y = state.position_y();
             if (!member.placed) {
                 member.placed = true;
                 member.homeX = member.x;
             }
         }
+        HearMonsters(member, response);
     }
     return others;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Players of the stand-in's own that fill a room, so that a client can be tried and measured in a busy
 // one. Each signs in and joins like a client, through the lobby's own requests, then walks between
-// points near where it arrived, changes floors now and then and says a line every few seconds. To the
-// real clients in the room they are players like any other, each dressed its own way; what the lobby tells the crowd itself is read
-// for its own position and dropped.
+// points near where it arrived, changes floors now and then and says a line every few seconds. In a room
+// with monsters it also fights: members walk up to a monster and stand in its reach, and one that the
+// monster has turned on reports the monster's attacks as a client does. To the real clients in the room
+// they are players like any other, each dressed its own way; what the lobby tells the crowd itself is
+// read for its own position, the room's monsters and its hit points, and dropped.
 
 #include <cstdint>
 #include <map>
@@ -40,17 +42,31 @@ private:
         ConnectionId id = 0;
         uint64_t userId = 0;
         bool placed = false;  // its first position has been heard
-        int32_t homeX = 0, x = 0;
+        int32_t homeX = 0, x = 0, y = 0;
         int32_t targetX = 0;
         Direction walking = STOP;
         double nextStep = 0;  // seconds until it picks what to do next
         double nextLine = 0;  // seconds until its next line
+        bool toFight = false;     // the walk goes to a monster
+        bool fallen = false;      // its hit points are at 0 until it revives
+        uint64_t turnedOn = 0;    // the monster whose aggro is on it (0: none)
+        double attackIn = 0;      // seconds until it reports that monster's next attack
+    };
+    // A monster of the crowd's room as the lobby last told it, in the wire's units (y growing upwards).
+    struct Foe {
+        int32_t x = 0, y = 0;
+        int32_t reach = 0;           // its attack radius
+        double attackSeconds = 2;    // its attack interval
     };
 
     // Keeps what is addressed to the crowd (reading each member's own position) and hands on the rest.
     std::vector<Outgoing> Hear(std::vector<Outgoing> messages);
     void Send(Member& member, const Request& request, std::vector<Outgoing>& out);
     void Decide(Member& member, std::vector<Outgoing>& out);
+    // Walks to a monster of the room, or up or down towards its floor; false when there is none.
+    bool SeekFoe(Member& member, std::vector<Outgoing>& out);
+    void ReportAttack(Member& member, std::vector<Outgoing>& out);
+    void HearMonsters(Member& member, const Response& response);
     double Between(double low, double high);
 
     Lobby& _lobby;
@@ -58,6 +74,7 @@ private:
     std::mt19937 _random;
     std::vector<Member> _members;
     std::map<ConnectionId, size_t> _byConnection;
+    std::map<uint64_t, Foe> _foes;  // by env_mob_id
 };
 
 }  // namespace localstack

@@ -65,6 +65,46 @@ void Rows(const BlitTarget& target, const BlitSource& source, const std::vector<
     }
 }
 
+void Fill(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uint32_t argb) {
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.stride;
+        std::fill(row + x0, row + x1, argb);
+    }
+}
+
+// The blenders above for a source of one colour `s`, each result the same as theirs pixel for pixel.
+void BlendOne(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uint32_t s, bool generic,
+              Color32 modulate) {
+    auto each = [&](auto blend) {
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride;
+            for (int x = x0; x < x1; ++x) out[x] = blend(out[x]);
+        }
+    };
+    if (!generic) {
+        const std::uint32_t a = s >> 24;
+        if (a == 0) return;
+        if (a == 255) return Fill(target, x0, x1, y0, y1, s);
+        return each([s](std::uint32_t d) { return BlendAlpha(s, d); });
+    }
+    const Modulated m{modulate.r, modulate.g, modulate.b, modulate.a};
+    std::uint32_t sa = (s >> 24) * m.a / 255;
+    if (sa == 0) return;
+    std::uint32_t sr = ((s >> 16) & 255) * m.r / 255, sg = ((s >> 8) & 255) * m.g / 255, sb = (s & 255) * m.b / 255;
+    if (sa < 255) {
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+    }
+    const std::uint32_t k = 255 - sa;
+    if (k == 0) return Fill(target, x0, x1, y0, y1, (sa << 24) | (sr << 16) | (sg << 8) | sb);
+    each([=](std::uint32_t d) {
+        const std::uint32_t outR = sr + k * ((d >> 16) & 255) / 255, outG = sg + k * ((d >> 8) & 255) / 255,
+                            outB = sb + k * (d & 255) / 255, outA = sa + k * (d >> 24) / 255;
+        return (outA << 24) | (outR << 16) | (outG << 8) | outB;
+    });
+}
+
 }  // namespace
 
 void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& out) {
@@ -108,6 +148,17 @@ void BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source
         }
         return;
     }
+    // SDL scales a quad that crosses the target's edge into a scratch surface first and then blits that
+    // one to one, so only a scaled quad inside the target takes the generic blitter's rounding untinted.
+    const bool inside =
+        dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
+    const bool generic = tinted || (scaled && inside);
+    if (source.width == 1 && source.height == 1) {
+        // One source pixel stretched over the quad (a plain panel, a bubble, the sky in its colour): the
+        // same blend of one colour over every target pixel, so its source half is worked out once.
+        BlendOne(target, x0, x1, y0, y1, source.pixels[0], generic, modulate);
+        return;
+    }
     thread_local std::vector<int> columns, rows;
     if (scaled) {
         Samples(src.x, src.w, dst.w, flipX, x0 - dst.x, x1 - dst.x, columns);
@@ -118,11 +169,7 @@ void BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source
         for (int i = x0 - dst.x; i < x1 - dst.x; ++i) columns.push_back(src.x + (flipX ? dst.w - 1 - i : i));
         for (int i = y0 - dst.y; i < y1 - dst.y; ++i) rows.push_back(src.y + (flipY ? dst.h - 1 - i : i));
     }
-    // SDL scales a quad that crosses the target's edge into a scratch surface first and then blits that
-    // one to one, so only a scaled quad inside the target takes the generic blitter's rounding untinted.
-    const bool inside =
-        dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
-    if (tinted || (scaled && inside)) {
+    if (generic) {
         Rows(target, source, columns, rows, x0, y0,
              Modulated{modulate.r, modulate.g, modulate.b, modulate.a});
     } else {

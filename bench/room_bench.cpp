@@ -1,0 +1,102 @@
+// A frame in the town room with a crowd of the stand-in's own, everything in one process: the stand-in on
+// loopback with 0, 10, 50 or 100 players in the room, walking, changing floors and talking, and the client
+// walked into the room by a new guest's play file, drawn off-screen at 1136 × 640. A frame's cost is the
+// dispatch of the messages that came since the last one, the update and the drawing; the frames themselves
+// follow real time at 60 a second, the sleep between them not counted. Counters: "players" in the room as
+// the client sees them, "visible" of those on the screen, "per_player_us" the frame's cost above the empty
+// room's for each visible player (the empty room runs first), "step_ms" the mean of the frame's step (the
+// messages' dispatch and the update) and "draw_ms" of its drawing, "p99_ms" and "max_ms" over the whole
+// frames, "rss_mb" the whole process's resident memory (client and stand-in) after the crowd joined, and
+// "weather" 1 when the room's weather effect was showing (it follows the clock, and costs drawing).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <exception>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "bench/RoomStack.h"
+#include "characters/OtherCharacterController.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/graphics/Camera.h"
+#include "world/effects/WeatherControllerView.h"
+
+namespace {
+
+double g_emptyFrameSeconds = -1;
+
+struct Seen {
+    int players = 0;
+    int visible = 0;
+};
+
+// The other players the client shows in the room, and those the play camera puts on the screen.
+Seen Players(engine::Scene& scene) {
+    Seen seen;
+    auto* world = GameController::Instance();
+    for (auto* other : scene.FindObjectsOfType<OtherCharacterController>()) {
+        ++seen.players;
+        if (!world || !world->CameraForPlayMode) continue;
+        const engine::Vector3 at = world->CameraForPlayMode->WorldToScreenPoint(other->transform()->position());
+        if (at.x >= 0 && at.x <= roombench::kWidth && at.y >= 0 && at.y <= roombench::kHeight) ++seen.visible;
+    }
+    return seen;
+}
+
+void BM_TownRoomFrame(benchmark::State& state) {
+    const int crowd = static_cast<int>(state.range(0));
+    std::unique_ptr<roombench::RoomStack> stack;
+    try {
+        stack = std::make_unique<roombench::RoomStack>(crowd);
+        stack->IntoTown();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    // Two seconds of frames first: the crowd's arrivals are drawn and every look is loaded.
+    for (int i = 0; i < 120; ++i) stack->Frame();
+    const double rss = roombench::ResidentMegabytes();
+    std::vector<double> costs;
+    costs.reserve(static_cast<size_t>(state.max_iterations));
+    double step = 0, draw = 0;
+    for (auto _ : state) {
+        const double cost = stack->Frame();
+        state.SetIterationTime(cost);
+        costs.push_back(cost);
+        step += stack->LastStep();
+        draw += stack->LastDraw();
+    }
+    const Seen seen = Players(stack->Scene());
+    // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
+    if (const char* dir = std::getenv("QM_ROOM_BENCH_SHOTS"))
+        engine::CaptureScreenshot(stack->Scene(), std::string(dir) + "/room-" + std::to_string(crowd) + ".png");
+    std::sort(costs.begin(), costs.end());
+    const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
+    if (crowd == 0) g_emptyFrameSeconds = mean;
+    state.counters["step_ms"] = step * 1000 / static_cast<double>(costs.size());
+    state.counters["draw_ms"] = draw * 1000 / static_cast<double>(costs.size());
+    state.counters["players"] = seen.players;
+    // The room's weather comes on and off by the clock and costs much of a frame's drawing when it is on.
+    auto* weather = stack->Scene().FindObjectOfType<WeatherControllerView>();
+    state.counters["weather"] = weather && weather->_isShowingWeather ? 1 : 0;
+    state.counters["visible"] = seen.visible;
+    state.counters["rss_mb"] = rss;
+    state.counters["p99_ms"] = costs[costs.size() * 99 / 100] * 1000;
+    state.counters["max_ms"] = costs.back() * 1000;
+    if (g_emptyFrameSeconds >= 0 && seen.visible > 0)
+        state.counters["per_player_us"] = (mean - g_emptyFrameSeconds) * 1e6 / seen.visible;
+}
+// 20 s of frames for each size.
+BENCHMARK(BM_TownRoomFrame)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
