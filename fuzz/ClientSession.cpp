@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -89,8 +90,10 @@ struct StartTraffic {
 
 const StartTraffic& Start() {
     static const StartTraffic traffic = [] {
-        localstack::Lobby lobby(localstack::World::FromFile(QM_LOCALSTACK_WORLD), "1.0.0",
-                                [](const std::string&) {});
+        // The shipped world starts guests on the tutorial; the session plays the landing page and the park.
+        localstack::World world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
+        world.starter.tutorialDone = true;
+        localstack::Lobby lobby(std::move(world), "1.0.0", [](const std::string&) {});
         const localstack::ConnectionId me = lobby.Open();
         const auto mine = [me](const std::vector<localstack::Outgoing>& out) {
             std::vector<Response> kept;
