@@ -170,6 +170,9 @@ ClientApp::ClientApp(ClientSettings settings) : _settings(std::move(settings)) {
     if (shell.world) {
         engine::GameObject* editMover = _scene->CreateObject("GameEditCameraObjectForMoving");
         editMover->persistent = true;
+        // At the play camera's depth: the two hand their positions to each other whole, and a camera moved
+        // onto the world's plane sees nothing in front of it to tap (world canvases, head-top buttons).
+        editMover->transform()->SetPosition(cameraObject->transform()->position());
         engine::GameObject* editObject = _scene->CreateObject("Edit Camera", editMover->transform());
         auto* editCamera = editObject->AddComponent<engine::Camera>();
         editCamera->backgroundColor = mainCamera->backgroundColor;

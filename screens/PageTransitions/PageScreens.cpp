@@ -160,10 +160,7 @@ void BuildWorldPage(engine::GameObject& root, PageKind kind) {
     view->UserGroupTransform = Child("Users", root.transform());
     view->OtherUserTemplate = OtherUserTemplate();
     view->LootTemplate = ContentBundleManager::LoadTemplateFromContentBundle("resources/mob", "Loot");
-    if (kind.isTutorial) {
-        engine::GameObject* guide = scene.CreateObject("TutorialNPC", root.transform());
-        view->TutorialNPC = guide->AddComponent<Characters::NPCCharacterController>();
-    }
+    if (kind.isTutorial) view->TutorialNPC = AddTutorialGuide(root);
     if (kind.room != Room::Home) return;
 
     view->RoomEnumOfPage = RoomEnum::MyHouse;

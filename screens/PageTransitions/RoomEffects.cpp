@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "net/Domain/World/JoinRoomWorld.h"
+#include "screens/PageTransitions/PageScreens.h"
 #include "shell/MusicSoundLoader.h"
 #include "shell/ui/Kit.h"
 #include "world/RegionCamera.h"
@@ -23,6 +24,8 @@ constexpr int64_t kWharf = static_cast<int64_t>(Domain::World::JoinRoomWorld::EN
 // The rooms' floor runs at y -8.3 to -10.9 over 14.4 units; the region reaches above it for the sky and the
 // trees and follows the avatar sideways up to the walls.
 const Region kRoomRegion{0, -6.4f, 14.4f, -12.0f};
+// The tutorial's forest rooms stand on the ground row 0, where its scripted walk and monster are placed.
+const Region kTutorialRoomRegion{0, 3.2f, 14.4f, -2.4f};
 // The wharf's water laps at its left end.
 constexpr engine::Vector3 kWaterAt{1.6f, -9.6f, 0};
 // The town's rain falls from above the view over the whole room.
@@ -76,8 +79,9 @@ void WharfWater(engine::GameObject& root) {
     player->gameWorldHomePageView = root.GetComponent<GameWorldHomePageView>();
 }
 
-void RoomRegion(engine::GameObject& root) {
-    if (auto* regions = root.GetComponentInChildren<RegionHandler>(true)) regions->AddRegion(kRoomRegion);
+void RoomRegion(engine::GameObject& root, bool isTutorial) {
+    if (auto* regions = root.GetComponentInChildren<RegionHandler>(true))
+        regions->AddRegion(isTutorial ? kTutorialRoomRegion : kRoomRegion);
 }
 
 }  // namespace
@@ -85,7 +89,7 @@ void RoomRegion(engine::GameObject& root) {
 void AddRoomEffects(engine::GameObject& root, int64_t pageId) {
     // Homes size their camera from the home's own settings; every room shares one floor plan.
     if (pageId <= 0) return;
-    RoomRegion(root);
+    RoomRegion(root, pageId > TutorialOffset);
     if (pageId == kTown) {
         TownWeather(root);
         TownAmbience(root);

@@ -1,6 +1,7 @@
 #pragma once
 // What a room's page template carries beside its page view: the town's weather and its day and night
-// ambience, the wharf's water heard by the shore, and every room's camera region.
+// ambience, the wharf's water heard by the shore, and every room's camera region (the tutorial rooms' on
+// their own ground).
 
 #include <cstdint>
 

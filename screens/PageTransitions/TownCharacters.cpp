@@ -43,10 +43,10 @@ void GiveQuestLooks(CharacterBubbleController& headTop) {
 
 // A town character, `shownName` over its head, dressed in the placeholder content's starter items.
 NPCCharacterController* Character(engine::GameObject& parent, const char* name, const char* shownName, float x,
-                                  bool tapOnItself) {
+                                  bool tapOnItself, float y = GroundY) {
     engine::Scene& scene = *parent.scene();
     engine::GameObject* o = scene.CreateObject(name, parent.transform());
-    o->transform()->SetLocalPosition({x, GroundY, 0});
+    o->transform()->SetLocalPosition({x, y, 0});
     // Only the fisherman stands without a body: a body would hand his collider's presses to him.
     engine::Rigidbody2D* body = nullptr;
     if (tapOnItself) {
@@ -117,6 +117,15 @@ void AddTownCharacters(engine::GameObject& page) {
     tailor->_hatResourceID = "Cap";
     fisherman->_hatResourceID = "Hood";
     furniture->_accessoriesResourceID = "Glasses";
+}
+
+NPCCharacterController* AddTutorialGuide(engine::GameObject& page) {
+    // The tutorial forest's ground is row 0, where the scripted walk and the scripted monster stand. She
+    // waits between the player's arrival and the clearing's way out; her quest icon is the tutorial's.
+    auto* girl = Character(page, "TutorialNPC", "Red Hooded Girl", 9.3f, true, 0);
+    girl->_npcType = NPCTYPE::QUESTNPC;
+    girl->_hatResourceID = "Hood";
+    return girl;
 }
 
 }  // namespace PageTransitions

@@ -283,13 +283,6 @@ protected:
                 return true;
             }
         }
-        if (step == 102 && page && page->TutorialNPC && !page->TutorialNPC->CharacterBubbleController) {
-            // The forest page's guide is a bare controller with no head-top, so there is no quest icon
-            // to tap: the step its tap sets is set directly.
-            TutorialController::Instance()->SetCurrentTutorialState(
-                Domain::Enums::TutorialState::T0_3_FOREST_AfterTapNPCIcon);
-            return true;
-        }
         if (step == 108) {
             // The avatar walks to where the loot lies and takes it on the way.
             for (auto* loot : Scene().FindObjectsOfType<LootObjectView>()) {
@@ -425,17 +418,63 @@ protected:
     }
 };
 
-TEST_F(TutorialQuestRoadTest, TheQuestTutorialIsPlayedFromTheMayorToTheWalkOut) {
+TEST_F(TutorialQuestRoadTest, TheQuestTutorialIsPlayedFromTheMayorToTheGirlsFarewell) {
     PlayToTheForest();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PlayUntil([&] { return Step() == 101 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor in the forest"));
     Dump("tutorial-quest-mayor");
     ASSERT_TRUE(PlayUntil([&] { return Step() == 103 && Showing<SubPageRedHoodedGirlView>(Scene()); }, "the girl"));
     Dump("tutorial-quest-girl");
-    // The walk to the room's right exit: the avatar walks from 7.65 to 10.85 only, short of the exit, so
-    // the room with the monster is never joined and the road stops at 105 for now.
-    ASSERT_TRUE(PlayUntil([&] { return Step() == 105; }, "the walk to the monster trail"));
-    EXPECT_EQ(ReportedQuestSteps(), std::vector<int>(QuestRoad.begin(), QuestRoad.begin() + 5));
+    const auto onTheTrail = [&] {
+        auto* world = GameController::Instance();
+        auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
+        return page && page->IsTutorialEnv && world->CurrentEnvironment() &&
+               world->CurrentEnvironment()->RoomKey == 11;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return Step() >= 106 && onTheTrail(); }, "the walk to the monster trail"));
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 108 && Scene().FindObjectOfType<LootObjectView>(); }, "the loot"));
+    Dump("tutorial-quest-loot");
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 113 && Showing<SubPageTutorialCraftingQuestFurnitureView>(Scene()); },
+                          "the shield upgrade"));
+    Dump("tutorial-quest-shield");
+    auto* header = Scene().FindObjectOfType<HeaderTopGroupAView>();
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(PlayUntil([&] { return header->IsDoneQuestTutorial() && Showing<SubPageRedHoodedGirlView>(Scene()); },
+                          "the girl's farewell"));
+    EXPECT_EQ(Step(), 113) << "the completion answer ends the tutorial where it stands";
+    // Her farewell closes into the forest's first street.
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            auto* world = GameController::Instance();
+            auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
+            return !Showing<SubPageRedHoodedGirlView>(Scene()) && page && !page->IsTutorialEnv &&
+                   world->CurrentEnvironment() && world->CurrentEnvironment()->RoomKey == 11;
+        },
+        "the street after the farewell"));
+    EXPECT_EQ(ReportedQuestSteps(), QuestRoad);
+    EXPECT_NE(StackLog().find(", quest done"), std::string::npos);
+}
+
+// Quest steps are not stored: quitting in the middle of the road starts it again at the mayor.
+TEST_F(TutorialQuestRoadTest, ARestartStartsTheQuestTutorialAgainAtTheMayor) {
+    PlayToTheForest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 104; }, "the quest sheet"));
+    StartClient();
+    ASSERT_TRUE(client->StepUntil(
+        [&] {
+            auto* title = Showing<GameUILoginPageView>(Scene());
+            return title && Tappable(title->_buttonTapToStart);
+        },
+        std::chrono::seconds(60)));
+    client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonTapToStart);
+    EnterTheForest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 101 && Showing<SubPageRichMainIntroView>(Scene()); },
+                          "the mayor again"));
+    const auto steps = ReportedQuestSteps();
+    ASSERT_EQ(steps.size(), 5u) << "101 to 104 before the restart, then 101";
+    EXPECT_EQ(steps.back(), 101);
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST_F(LocalTutorial, TheTutorialForestRoomsAreJoinedAsTutorialRooms) {
     };
     for (const Case& c : {Case{RoomKey::ENV_TUTORIAL, 3, "Radezodi Forest"},
                           Case{RoomKey::ENV_TUTORIAL, 11, "Radezodi Forest: Monster Trail"},
-                          Case{RoomKey::ENV, 3, "Radezodi Woods"}}) {
+                          Case{RoomKey::ENV, 3, "Radezodi Woods"},
+                          Case{RoomKey::ENV, 11, "Radezodi Woods: Old Trail"}}) {
         const auto joined = client.Join(c.type, c.id);
         ASSERT_TRUE(joined) << c.name;
         ASSERT_TRUE(joined->join_room().success()) << c.name;
@@ -134,8 +135,14 @@ TEST_F(LocalTutorial, TheTutorialForestRoomsAreJoinedAsTutorialRooms) {
         EXPECT_EQ(joined->join_room().room_model().room_key().id(), c.id) << c.name;
         EXPECT_EQ(joined->join_room().room_model().room_name(), c.name);
     }
-    // Walking on from the guide's clearing arrives at the fight's left side.
-    ASSERT_TRUE(client.Join(RoomKey::ENV_TUTORIAL, 3));
+    // The clearing's right edge lies short of the end of the guide's scripted walk (x 1085, on the ground
+    // row 0), and leads on to the fight, whose left side is where walking on arrives.
+    const auto clearing = client.Join(RoomKey::ENV_TUTORIAL, 3);
+    ASSERT_TRUE(clearing);
+    const RoomModel& edges = clearing->join_room().room_model();
+    EXPECT_EQ(edges.room_id_right(), 11u);
+    EXPECT_LT(edges.spawn_right_x(), 1085);
+    EXPECT_EQ(edges.spawn_right_y(), 0);
     Request walkOn;
     walkOn.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::ENV_TUTORIAL);
     walkOn.mutable_join_room()->mutable_room_key()->set_id(11);
@@ -146,7 +153,8 @@ TEST_F(LocalTutorial, TheTutorialForestRoomsAreJoinedAsTutorialRooms) {
     const auto present = client.NextOf(Response::kUserAdd);
     ASSERT_TRUE(present);
     ASSERT_GT(present->user_add().avatar_states_size(), 0);
-    EXPECT_EQ(present->user_add().avatar_states(0).position_x(), 96);
+    EXPECT_EQ(present->user_add().avatar_states(0).position_x(), 240);
+    EXPECT_EQ(present->user_add().avatar_states(0).position_y(), 0);
     // Neither is in the town's room list.
     EXPECT_EQ(Log().find("unknown room"), std::string::npos) << Log();
 }

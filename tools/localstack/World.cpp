@@ -285,7 +285,13 @@ void Check(const World& world) {
             if (neighbour != 0 && !world.rooms.contains(neighbour))
                 Fail(room.name + " borders unknown room " + std::to_string(neighbour));
     }
-    for (const auto& [id, room] : world.tutorialRooms) checkPieces(room.furniture, room.name);
+    // A tutorial room leads only to another tutorial room: the client walks on by its own kind of join.
+    for (const auto& [id, room] : world.tutorialRooms) {
+        checkPieces(room.furniture, room.name);
+        for (uint64_t neighbour : {room.left, room.right})
+            if (neighbour != 0 && !world.tutorialRooms.contains(neighbour))
+                Fail(room.name + " borders unknown tutorial room " + std::to_string(neighbour));
+    }
     checkPieces(world.home.furniture, "the home");
     for (const auto* rooms : {&world.rooms, &world.tutorialRooms})
         for (const auto& [id, room] : *rooms)
@@ -408,7 +414,6 @@ World World::FromJsonText(const std::string& text) {
     for (const auto& node : Array(root, "tutorialRooms")) {
         EnvRoom room = readRoom(node);
         const uint64_t id = room.id;
-        if (room.left != 0 || room.right != 0) Fail("tutorial room " + std::to_string(id) + " leads to a street");
         if (!world.tutorialRooms.emplace(id, std::move(room)).second)
             Fail("tutorial room " + std::to_string(id) + " twice");
     }
