@@ -58,9 +58,9 @@ engine::Template SubPageTutorialHighlightView::Template(std::string name, Highli
 void SubPageTutorialHighlightView::Build() {
     const Look look = LookOf(_highlight);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    // The window stack's dimming lies under the screen and takes every tap but the copy's, so the tutorial
+    // waits for that one; a dimming of its own would darken the world twice.
     auto screen = ui::Wrap(*gameObject());
-    // The dimming takes every tap but the copy's: the tutorial waits for that one.
-    Kit::Dimming(screen, "Dimming");
     auto spot = ui::Panel(screen, "Highlight").Anchor(look.corner).Size(280, 160).At(look.x, look.y);
     ui::Picture(spot, "Glow").Anchor(ui::Fill).Colour(Kit::Theme::SelectedMark).Decor();
     _highlightedButton = Kit::Primary(spot, "ButtonHighlighted").Label(look.label).Anchor(ui::Top).At(0, -12).OnClick(

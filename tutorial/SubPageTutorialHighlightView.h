@@ -1,6 +1,6 @@
 #pragma once
-// The one window behind the tutorial's five highlight screens: the world dimmed, one copy of a header,
-// menu or editor button standing out of it where the real one sits, and a hint. Tapping the copy closes
+// The one window behind the tutorial's five highlight screens: over the window stack's dimming, one copy
+// of a header, menu or editor button standing out where the real one sits, and a hint. Tapping the copy closes
 // the screen and moves the tutorial on; the window needs no data.
 
 #include <string>

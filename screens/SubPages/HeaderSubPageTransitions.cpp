@@ -1,20 +1,7 @@
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 
 #include "screens/SubPages/CraftingQuestTransitions.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "shell/navigation/Windows.h"
-#include "shell/ui/Kit.h"
 #include "world/GameController.h"
-#include "world/hud/HeaderTexts.h"
-
-void StandInWindow::Build() {
-    auto window = Kit::Window(*this, 520, 300).Title(_title);
-    auto buttons = Kit::ButtonRow(window.Body());
-    Kit::Primary(buttons, "ButtonClose").Label(HeaderTexts.windows.close).OnClick(this, [] {
-        Windows::CloseTop();
-    });
-}
 
 void SubPageNavigatorSelectTransition::Bind(SubPageNavigatorSelectView& view) {
     auto* world = GameController::Instance();

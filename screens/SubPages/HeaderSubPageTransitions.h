@@ -1,44 +1,18 @@
 #pragma once
-// The windows the header opens: each keeps the data its opener hands in. One whose view comes later shows a
-// stand-in window with its title and a close button until then, so a queued one opens and its close is
-// seen.
+// The windows the header opens: each keeps the data its opener hands in.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "activities/FishingWindows.h"
 #include "activities/QuestWindows.h"
-#include "engine/core/GameObject.h"
 #include "homes/SubPageNavigatorSelectView.h"
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
 #include "screens/ScreenTransition.h"
-#include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/IdleCoinWindows.h"
 #include "tutorial/TutorialDetailWindows.h"
-
-// The stand-in: a titled panel with one button that closes it.
-class StandInWindow : public InstantWindow {
-public:
-    explicit StandInWindow(std::string title = {}) : _title(std::move(title)) {}
-
-protected:
-    void Build() override;
-
-private:
-    std::string _title;
-};
-
-// Registers `Screen` with a stand-in window titled `title` (a text of a table, which outlives the template).
-template <class Screen>
-void RegisterStandInScreen(std::string_view folder, const char* title) {
-    const engine::Template window(ScreenTemplateName<Screen>(), [title](engine::GameObject& root) {
-        root.AddComponent<StandInWindow>(title);
-    });
-    RegisterScreen<Screen>(folder, {window, 0, false, true});
-}
 
 // Each opening binds a new navigator model for the own user.
 class SubPageNavigatorSelectTransition final
@@ -90,6 +64,5 @@ public:
     using IdleCoinRewardScreen::Datum;
 };
 
-// Registers the navigator, the two reward windows and the girl (a stand-in until her view lands); the
-// fishing help is registered with the fishing windows (RegisterFishingSubPages).
+// Registers the navigator, the two reward windows and the girl; the fishing help is registered with the fishing windows (RegisterFishingSubPages).
 void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);

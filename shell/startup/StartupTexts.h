@@ -48,14 +48,6 @@ struct AppTrackingHelpTexts {
     const char* ok = "OK";
 };
 
-struct RewardGiftTexts {
-    const char* title = "You found a gift!";
-    const char* collect = "Collect";
-    // After the amount of a coin reward that names no title of its own.
-    const char* coins = " coins";
-    const char* cash = " cash";
-};
-
 struct DownloadTexts {
     const char* loading = "ローディング";
     const char* sizeFormat =
@@ -80,7 +72,6 @@ struct StartupTextTable {
     TitlePageTexts title;
     ConsentTexts consent;
     AppTrackingHelpTexts appTrackingHelp;
-    RewardGiftTexts rewardGift;
     DownloadTexts download;
     LandingTexts landing;
     ChangeUsernameTexts changeUsername;

@@ -4,15 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/e2e/ClientProcess.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/PixelScene.h"
-#include "tests/support/StackProcess.h"
+#include "tests/support/TutorialStack.h"
 
 namespace {
 
@@ -23,15 +20,11 @@ using e2etest::Slurp;
 
 TEST(GuideDialogueRoad, TheMayorGreetsANewGuestInHisTypedBox) {
     testing_support::TempFolder temp;
-    nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
-    world["starter"]["tutorialDone"] = false;
-    std::ofstream(temp.Path() / "world.json") << world.dump();
-    localstacktest::StackProcess stack({"--world", (temp.Path() / "world.json").string(), "--content", QM_CONTENT_DIR},
-                                       (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
+    const auto stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
+    ASSERT_TRUE(stack->Started()) << "the stack did not start";
+    const std::string http = stack->HttpBase();
     const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings", http,
                                 "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
                                 QM_AUTOPLAY_DIR "/guide-dialogue.play"},
                                temp.Path() / "client.log", {}, temp.Path());
@@ -45,7 +38,7 @@ TEST(GuideDialogueRoad, TheMayorGreetsANewGuestInHisTypedBox) {
     ASSERT_EQ(code, 0) << "the client's log:\n"
                        << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
                        << Slurp(temp.Path() / "stack.log");
-    EXPECT_EQ(stack.Stop(), 0);
+    EXPECT_EQ(stack->Stop(), 0);
 
     // Both pictures, of the greeting and of the last line, show the dialogue box across the foot of the
     // screen (rows count from the bottom) on the panel colour, left of its buttons and under its text.

@@ -4,19 +4,16 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/graphics/Texture2D.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/PixelScene.h"
-#include "tests/support/StackProcess.h"
+#include "tests/support/TutorialStack.h"
 
 namespace {
 
@@ -27,15 +24,11 @@ using e2etest::Slurp;
 
 TEST(TutorialStartRoad, ANewGuestMeetsTheMayorInTheGreenhouse) {
     testing_support::TempFolder temp;
-    nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
-    world["starter"]["tutorialDone"] = false;
-    std::ofstream(temp.Path() / "world.json") << world.dump();
-    localstacktest::StackProcess stack({"--world", (temp.Path() / "world.json").string(), "--content", QM_CONTENT_DIR},
-                                       (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
+    const auto stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
+    ASSERT_TRUE(stack->Started()) << "the stack did not start";
+    const std::string http = stack->HttpBase();
     const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
+                                "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings", http,
                                 "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
                                 QM_AUTOPLAY_DIR "/tutorial-start.play"},
                                temp.Path() / "client.log", {}, temp.Path());
@@ -45,7 +38,7 @@ TEST(TutorialStartRoad, ANewGuestMeetsTheMayorInTheGreenhouse) {
     ASSERT_EQ(code, 0) << "the client's log:\n"
                        << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
                        << Slurp(temp.Path() / "stack.log");
-    EXPECT_EQ(stack.Stop(), 0);
+    EXPECT_EQ(stack->Stop(), 0);
     const std::string log = Slurp(temp.Path() / "stack.log");
     EXPECT_NE(log.find("basic tutorial step 1 T1_GH_RichManBegin"), std::string::npos) << log;
 

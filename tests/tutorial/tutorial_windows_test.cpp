@@ -383,5 +383,45 @@ TEST_F(TutorialWindowsTest, EachWindowDrawsItsTextsWholeInsideItsPanel) {
     }
 }
 
+// The world beside a highlighted button is dimmed once, by the window stack, as under any other window: a
+// dimming of the highlight's own on top would make the tutorial's screens darker than the rest.
+TEST_F(TutorialWindowsTest, TheHighlightsDimTheWorldAsMuchAsAnyOtherWindow) {
+    constexpr int kWidth = 1136, kHeight = 640;
+    const engine::Color32 ground{77, 115, 89, 255};
+    testsupport::AddPixelCamera(scene, kWidth, kHeight, {ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, 1});
+    // Left of the middle: no highlight's button and no window's panel reaches it.
+    const auto beside = [&](const std::string& screen) {
+        EXPECT_NE(OpenedView<Popup>(screen), nullptr) << screen;
+        Frames(testsupport::PopupStackScene::FadeFrames + 1);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+        offscreen.Render(scene);
+        const engine::Color32 pixel = testsupport::PixelAt(*offscreen.Capture(), 20, kHeight / 2);
+        controller->CloseAllImmediately();
+        Frames(2);
+        return pixel;
+    };
+    Windows::Open<SubPageTutorialDetailTransition>();
+    const engine::Color32 window = beside("SubPageTutorialDetailTransition");
+    EXPECT_LT(window.g, ground.g - 20) << "the stack dims the world under a window";
+    const std::vector<std::pair<const char*, std::function<void()>>> highlights = {
+        {"SubPageTutorialGameMenuHighlightTransition", [] { Windows::Open<SubPageTutorialGameMenuHighlightTransition>(); }},
+        {"SubPageTutorialNavigatorHighlightTransition", [] { Windows::Open<SubPageTutorialNavigatorHighlightTransition>(); }},
+        {"SubPageTutorialGameMenuUpgradeInsideHighlightTransition",
+         [] { Windows::Open<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(); }},
+        {"SubPageTutorialEditModeHighlightTransition", [] { Windows::Open<SubPageTutorialEditModeHighlightTransition>(); }},
+        {"SubPageTutorialGameMenuInsideHighlightTransition",
+         [] { Windows::Open<SubPageTutorialGameMenuInsideHighlightTransition>(); }},
+    };
+    for (const auto& [screen, open] : highlights) {
+        SCOPED_TRACE(screen);
+        open();
+        const engine::Color32 pixel = beside(screen);
+        EXPECT_NEAR(pixel.r, window.r, 2);
+        EXPECT_NEAR(pixel.g, window.g, 2);
+        EXPECT_NEAR(pixel.b, window.b, 2);
+    }
+}
+
 }  // namespace
 }  // namespace tutorialtest

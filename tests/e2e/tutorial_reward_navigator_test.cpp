@@ -1,0 +1,132 @@
+// The basic tutorial's last lines against the stand-in: a guest whose stored step is the mayor's farewell in
+// the greenhouse collects the reward, is taken back to the greenhouse, and the header's map opens the
+// navigator there as after any page change.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storage/SettingsStore.h"
+#include "homes/SubPageNavigatorSelectView.h"
+#include "net/EventCenter.h"
+#include "shell/ContentBundleManager.h"
+#include "shell/navigation/PageRouter.h"
+#include "shell/overlays/LoadingShortTransition.h"
+#include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
+#include "shell/startup/SubPageGDPRView.h"
+#include "shell/startup/SubPageGuestLoginView.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/ClientDriver.h"
+#include "tests/support/TutorialStack.h"
+#include "tutorial/SubPageRichMainIntroView.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDetailWindows.h"
+#include "world/GameController.h"
+#include "world/HeaderTopGroupAView.h"
+
+namespace {
+
+using testsupport::ClientDriver;
+
+template <class View>
+View* Showing(engine::Scene& scene) {
+    View* view = scene.FindObjectOfType<View>();
+    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
+}
+
+class TutorialRewardNavigatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventCenter::ResetForTests();
+        ContentBundleManager::ResetForTesting();
+        stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
+        ASSERT_TRUE(stack->Started()) << "the stack did not start";
+    }
+    void TearDown() override {
+        client.reset();
+        ContentBundleManager::ResetForTesting();
+        EventCenter::ResetForTests();
+    }
+
+    engine::Scene& Scene() { return client->Scene(); }
+    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
+        return button && button->gameObject()->activeInHierarchy() && client->Tappable(*button);
+    }
+    int Step() const {
+        auto* tutorial = TutorialController::Instance();
+        return tutorial ? static_cast<int>(tutorial->CurrentTutorialState()) : -1;
+    }
+    // Taps `button` of the view once both are shown, within `timeout`.
+    template <class View>
+    ::testing::AssertionResult TapWhenShown(engine::Ref<engine::ui::Button> View::*button, const char* name,
+                                            std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        View* view = nullptr;
+        if (!client->StepUntil(
+                [&] {
+                    view = Showing<View>(Scene());
+                    return view && Tappable(view->*button);
+                },
+                timeout))
+            return ::testing::AssertionFailure() << "never shown: " << name << " (step " << Step() << ")";
+        client->Tap(*(view->*button));
+        return ::testing::AssertionSuccess();
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<localstacktest::StackProcess> stack;
+    std::unique_ptr<ClientDriver> client;
+};
+
+TEST_F(TutorialRewardNavigatorTest, AfterTheRewardTheMapOpensTheNavigatorInTheGreenhouse) {
+    const std::filesystem::path data = temp.Path() / "data";
+    // The farewell of the mayor, step 21, is where a player who quit at its lines resumes.
+    engine::SettingsStore(data).SetInt("TutorialBasicState", 21);
+    const std::string http = stack->HttpBase();
+    client = std::make_unique<ClientDriver>(
+        std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings",
+                                 http, "--content-store", http + "content/", "--probe", http + "probe"},
+        data);
+    ASSERT_TRUE(TapWhenShown(&SubPageConfirmDownloadContentBundleView::_buttonContinues, "the download"));
+    ASSERT_TRUE(TapWhenShown(&SubPageGDPRView::_buttonYes, "the consent"));
+    ASSERT_TRUE(TapWhenShown(&GameUILoginPageView::_buttonGuestLogin, "the guest button"));
+    ASSERT_TRUE(TapWhenShown(&SubPageGuestLoginView::_buttonYes, "the guest warning"));
+    // The mayor's lines, fast forwarded to their end, complete the tutorial on the stand-in.
+    auto* world = GameController::Instance();
+    ASSERT_TRUE(client->StepUntil(
+        [&] {
+            if (auto* title = Showing<GameUILoginPageView>(Scene()); title && Tappable(title->_buttonTapToStart))
+                client->Tap(*title->_buttonTapToStart);
+            else if (auto* mayor = Showing<SubPageRichMainIntroView>(Scene());
+                     mayor && Tappable(mayor->_buttonFastForward))
+                client->Tap(*mayor->_buttonFastForward);
+            return Step() == 31;
+        },
+        std::chrono::seconds(120)))
+        << "step " << Step();
+    ASSERT_TRUE(TapWhenShown(&SubPageTutorialDetailRewardView::_buttonClose, "the reward"));
+    ASSERT_TRUE(client->StepUntil([&] { return !Showing<SubPageTutorialDetailRewardView>(Scene()); }));
+
+    // The close rejoins the greenhouse, a page change: for a second after it the map ignores taps, as after
+    // any page change, and then one tap opens the navigator.
+    auto* router = PageRouter::Instance();
+    HeaderTopGroupAView* header = nullptr;
+    ASSERT_TRUE(client->StepUntil([&] {
+        header = world->HeaderTopGroupAView.Get();
+        return header && Tappable(header->_buttonNavigator);
+    }));
+    ASSERT_TRUE(router->IsBlockingNavigator()) << "the page change has just ended";
+    client->Tap(*header->_buttonNavigator);
+    ASSERT_TRUE(client->StepUntil([&] { return !router->IsBlockingNavigator(); }));
+    client->Frames(30);
+    EXPECT_FALSE(Showing<SubPageNavigatorSelectView>(Scene())) << "a tap in the blocked second opens nothing";
+    ASSERT_TRUE(Tappable(header->_buttonNavigator));
+    client->Tap(*header->_buttonNavigator);
+    EXPECT_TRUE(client->StepUntil([&] { return Showing<SubPageNavigatorSelectView>(Scene()) != nullptr; }))
+        << "loading " << LoadingShortTransition::IsLoading() << ", step " << Step();
+}
+
+}  // namespace
