@@ -282,6 +282,7 @@ protected:
         if (!editor || !editor->tutorialOverlayBar || !editor->tutorialOverlayBar->activeInHierarchy()) return false;
         if (editor->currentTileBase.Value()) {
             if (!Tappable(editor->tutorialPlaceButton)) return false;
+            Dump("tutorial-road-painting");
             client->Tap(*editor->tutorialPlaceButton);
             return true;
         }
