@@ -192,6 +192,17 @@ void BuildBars(TilemapController& editor, ui::Node canvas) {
         ui::Text(fish, "EmptyPlaceHolder").Anchor(ui::Centre).SizeDelta({600, kBarHeight}).Shown(false).Value(T::NoFish).Size(Theme::BodySize).gameObject();
     fishMenu->btnOpenFishBookLog = EditButton(fish, "ButtonFishLog", T::FishLog).Anchor(ui::Right).At(-90, 0).component();
     editor.homeFishShortcutBarBottomMenu = fishMenu;
+
+    // The tutorial's bar: one slot, the bag's first entry (the painting the tutorial hangs).
+    auto tutorial = ui::Panel(canvas, "TutorialBar").Anchor(ui::BottomStretch).Height(kBarHeight).Fill(Theme::Veil).Shown(false);
+    editor.tutorialOverlayBar = tutorial.gameObject();
+    auto tutorialStrip = ui::Row(tutorial, "Rows").Anchor(ui::Fill).Spacing(14).Pad(16, 8, 16, 8);
+    auto tutorialRow = ui::Row(tutorialStrip, HouseEditBars::RowName(0)).Size(kSlot, kSlot);
+    auto* row = tutorialRow.gameObject()->AddComponent<HouseFurnitureButtonOnShortcutBarRowView>();
+    row->slots.emplace_back(MakeSlot<HouseFurnitureButtonOnShortcutBarView>(tutorialRow, "TutorialSlot", kSlot));
+    auto* tutorialMenu = tutorial.gameObject()->AddComponent<HomeShortcutBarBottomMenu>();
+    tutorialMenu->rows.emplace_back(row);
+    editor.tutorialShortcutBarBottomMenu = tutorialMenu;
 }
 
 void BuildEditButtons(TilemapController& editor, ui::Node canvas) {

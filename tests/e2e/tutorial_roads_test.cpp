@@ -25,8 +25,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/storage/SettingsStore.h"
+#include "homes/SubPageTutorialNavigatorHighlightViews.h"
+#include "homes/TilemapController.h"
 #include "net/EventCenter.h"
 #include "shell/ContentBundleManager.h"
+#include "shop/SubPageAvatarEquipView.h"
 #include "shell/startup/GameUILoginPageView.h"
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
@@ -248,7 +252,51 @@ protected:
                 return true;
             }
         }
+        // The resumed steps at home: the own home from the navigator's copy, the painting from the edit
+        // mode's tutorial bar, the shirt from the tutorial wardrobe.
+        if (auto* homes = Showing<SubPageTutorialNavigatorMyHomeInsideHighlightView>(Scene());
+            homes && Tappable(homes->_joinMyHomeButton)) {
+            // A player reads the window a moment: a join within two seconds of the last one to the same
+            // page keeps the page as it is, and the stand-in's greenhouse is the home itself.
+            if (++homesWaits < 5) return true;
+            client->Tap(*homes->_joinMyHomeButton);
+            return true;
+        }
+        if (step == 26 && PlacePainting()) return true;
+        if (auto* wardrobe = Showing<SubPageTutorialAvatarEquipHighlightView>(Scene());
+            step == 29 && wardrobe && wardrobe->_avatarItemBoxSelectView &&
+            wardrobe->_avatarItemBoxSelectView->_equipButton &&
+            wardrobe->_avatarItemBoxSelectView->gameObject()->activeInHierarchy() &&
+            client->Tappable(*wardrobe->_avatarItemBoxSelectView->_equipButton)) {
+            client->Tap(*wardrobe->_avatarItemBoxSelectView->_equipButton);
+            return true;
+        }
         return PlayOneQuestMove(step);
+    }
+
+    // Edit mode with the tutorial bar: the bag's first entry is taken, then placed where it stands.
+    bool PlacePainting() {
+        auto* world = GameController::Instance();
+        auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
+        auto* editor = page ? page->TileMapController.Get() : nullptr;
+        if (!editor || !editor->tutorialOverlayBar || !editor->tutorialOverlayBar->activeInHierarchy()) return false;
+        if (editor->currentTileBase.Value()) {
+            if (!Tappable(editor->tutorialPlaceButton)) return false;
+            Dump("tutorial-road-painting");
+            client->Tap(*editor->tutorialPlaceButton);
+            return true;
+        }
+        if (!editor->tutorialShortcutBarBottomMenu) return false;
+        for (const auto& row : editor->tutorialShortcutBarBottomMenu->rows) {
+            if (!row) continue;
+            for (const auto& slot : row->slots) {
+                if (!slot || !slot->Entry() || !slot->gameObject()->activeInHierarchy() || !client->Tappable(*slot))
+                    continue;
+                client->Tap(*slot);
+                return true;
+            }
+        }
+        return false;
     }
 
     // The quest road's own moves: the forest's windows and the taps in the world.
@@ -322,6 +370,7 @@ protected:
     }
 
     testing_support::TempFolder temp;
+    int homesWaits = 0;  // moves spent reading the own homes' window
     std::unique_ptr<StackProcess> stack;
     std::unique_ptr<ClientDriver> client;
 };
@@ -387,6 +436,44 @@ TEST_F(TutorialRoadTest, ARestartResumesTheBasicTutorialAtTheStoredStep) {
     const auto steps = ReportedBasicSteps();
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back(), 11);
+}
+
+// A player who quit at step 22 (the stored step) resumes there and plays the steps the road as played never
+// enters: the navigator to the own home, the mayor, the painting hung, the mayor, the shirt changed, and the
+// mayor's farewell to the coin reward.
+TEST_F(TutorialRoadTest, AResumeAtTheNavigatorStepPlaysTheHomeStepsToTheReward) {
+    SignInAsNewGuest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor"));
+    const int64_t real = GameController::Instance()->GoldValue.Value() - 150;
+    client.reset();
+    engine::SettingsStore(temp.Path() / "data").SetInt("TutorialBasicState", 22);
+    const size_t before = ReportedBasicSteps().size();
+    StartClient();
+    // The painting hangs in the room once the editor's placing has moved the road on.
+    bool paintingHung = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (Step() == 27 && !paintingHung)
+                for (const auto& piece : GameController::Instance()->EnvironmentFurnitureList)
+                    if (piece && piece->FurnitureData() && piece->FurnitureData()->FurnitureName() == "Sky painting")
+                        paintingHung = true;
+            return Step() == 31;
+        },
+        "the end of the resumed basic tutorial"));
+    EXPECT_TRUE(paintingHung);
+    Dump("tutorial-resume-22");
+    const auto steps = ReportedBasicSteps();
+    ASSERT_GE(steps.size(), before);
+    EXPECT_EQ(std::vector<int>(steps.begin() + static_cast<std::ptrdiff_t>(before), steps.end()),
+              (std::vector<int>{22, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
+    ASSERT_TRUE(client->StepUntil([&] {
+        auto* reward = Showing<SubPageTutorialDetailRewardView>(Scene());
+        return reward && Tappable(reward->_buttonClose);
+    }));
+    EXPECT_EQ(Showing<SubPageTutorialDetailRewardView>(Scene())->_textCoinReward->text(), "500");
+    EXPECT_EQ(GameController::Instance()->GoldValue.Value(), real + 500);
+    EXPECT_NE(StackLog().find("tutorials: basic done"), std::string::npos);
 }
 
 // The quest road as played, 101 to 113: it comes after the basic one, so the guest plays that first.
