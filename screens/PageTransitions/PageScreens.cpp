@@ -12,6 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/physics/Collider2D.h"
 #include "homes/HomeEditorView.h"
 #include "homes/TilemapController.h"
 #include "net/Domain/World/JoinRoomWorld.h"
@@ -128,6 +129,11 @@ std::shared_ptr<engine::Sprite> PlainSprite() {
 UserCharacterController* OwnCharacter(engine::Transform* parent) {
     engine::GameObject* own = engine::Scene::Current()->CreateObject("UserCharacter", parent);
     AvatarView* look = AddPaperDoll(*own, "UserAvatar");
+    // The body that drops are picked up by and that taps on the own avatar find, by its tag.
+    own->tag = "Player";
+    auto* body = own->AddComponent<engine::BoxCollider2D>();
+    body->size = {0.6f, 0.8f};
+    body->offset = {0, AvatarFeetOffset};
     auto* controller = own->AddComponent<UserCharacterController>();
     controller->AvatarTransform = own->transform()->Find("Avatar");
     controller->AvatarView = look;

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/graphics/Texture2D.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/foundation/TempFolder.h"
@@ -487,9 +489,14 @@ TEST(AutoplayRoadTest, TheGiftAndFreeCoinRewardWindowsArePhotographed) {
 
 // The tutorials' play files run on the shipped world, whose new guests have the tutorials to do; each
 // picture is a whole frame with something drawn on it.
-static void PlayTutorialAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures) {
+// `starters` changes the shipped world's starter settings first (such as the basic tutorial done).
+static void PlayTutorialAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures,
+                                         const nlohmann::json& starters = nlohmann::json::object()) {
     testing_support::TempFolder temp;
-    localstacktest::StackProcess stack({"--world", QM_AUTOPLAY_DIR "/../localstack/world.json", "--content",
+    nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
+    world["starter"].update(starters);
+    std::ofstream(temp.Path() / "world.json") << world.dump();
+    localstacktest::StackProcess stack({"--world", (temp.Path() / "world.json").string(), "--content",
                                         QM_CONTENT_DIR},
                                        (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
@@ -513,4 +520,11 @@ static void PlayTutorialAndCheckPictures(const char* playFile, const std::vector
 // The basic tutorial's first steps: the mayor's welcome, then the greenhouse after his lines.
 TEST(AutoplayRoadTest, TheBasicTutorialsFirstStepsArePhotographed) {
     PlayTutorialAndCheckPictures("tutorial-basic.play", {"tutorial-basic-mayor.png", "tutorial-basic-greenhouse.png"});
+}
+
+// The quest tutorial for a player past the basic one: the mayor, the girl, and the fight's loot on the trail.
+TEST(AutoplayRoadTest, TheQuestTutorialIsPhotographedToTheLoot) {
+    PlayTutorialAndCheckPictures("tutorial-quest.play",
+                                 {"tutorial-quest-mayor.png", "tutorial-quest-girl.png", "tutorial-quest-loot.png"},
+                                 {{"tutorialDone", false}, {"basicTutorialDone", true}});
 }

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "activities/CraftingWindows.h"
 #include "activities/PlantingWindows.h"
 #include "activities/QuestWindows.h"
@@ -31,13 +29,17 @@
 #include "net/EventCenter.h"
 #include "shell/ContentBundleManager.h"
 #include "shop/SubPageAvatarEquipView.h"
+#include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/startup/GameUILoginPageView.h"
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
+#include "social/InviteRewardWindows.h"
+#include "social/SubPageFriendListFacebookOnlyView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ClientDriver.h"
 #include "tests/support/StackProcess.h"
+#include "tests/support/TutorialStack.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/SubPageTutorialHighlightView.h"
@@ -70,12 +72,7 @@ protected:
     void SetUp() override {
         EventCenter::ResetForTests();
         ContentBundleManager::ResetForTesting();
-        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
-        world["starter"]["tutorialDone"] = false;
-        std::ofstream(temp.Path() / "world.json") << world.dump();
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--world", (temp.Path() / "world.json").string(), "--content", QM_CONTENT_DIR},
-            (temp.Path() / "stack.log").string());
+        stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
         ASSERT_TRUE(stack->Started()) << "the stack did not start";
     }
     void TearDown() override {
@@ -299,10 +296,22 @@ protected:
         return false;
     }
 
+    template <class View>
+    bool CloseGreeting() {
+        auto* window = Showing<View>(Scene());
+        if (!window || !Tappable(window->_buttonClose)) return false;
+        client->Tap(*window->_buttonClose);
+        return true;
+    }
+
     // The quest road's own moves: the forest's windows and the taps in the world.
     bool PlayOneQuestMove(int step) {
         auto* world = GameController::Instance();
         auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
+        // A returning player's sign-in greets on the landing page before the forest can be entered.
+        if (CloseGreeting<SubPageFriendListInviteFacebookView>() || CloseGreeting<SubPageFriendListFacebookOnlyView>() ||
+            CloseGreeting<SubPageNewsWebviewView>())
+            return true;
         if (auto* detail = Showing<SubPageTutorialQuestDetailView>(Scene()); detail && Tappable(detail->_buttonClose)) {
             client->Tap(*detail->_buttonClose);
             return true;
@@ -365,7 +374,12 @@ protected:
         for (int s : ReportedBasicSteps()) steps << s << ' ';
         steps << "/ quest ";
         for (int s : ReportedQuestSteps()) steps << s << ' ';
-        return ::testing::AssertionFailure() << "never reached " << name << " (step " << Step()
+        auto* world = GameController::Instance();
+        auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
+        const std::optional<Domain::World::JoinRoomWorld> room = world ? world->CurrentEnvironment() : std::nullopt;
+        return ::testing::AssertionFailure() << "never reached " << name << " (step " << Step() << ", room "
+                                             << (room ? static_cast<int64_t>(room->RoomKey) : -1)
+                                             << (page ? page->IsTutorialEnv ? " tutorial page" : " page" : " no page")
                                              << "); steps reported: " << steps.str();
     }
 
@@ -512,12 +526,10 @@ TEST_F(TutorialQuestRoadTest, TheQuestTutorialIsPlayedFromTheMayorToTheGirlsFare
     Dump("tutorial-quest-mayor");
     ASSERT_TRUE(PlayUntil([&] { return Step() == 103 && Showing<SubPageRedHoodedGirlView>(Scene()); }, "the girl"));
     Dump("tutorial-quest-girl");
-    const auto onTheTrail = [&] {
-        auto* world = GameController::Instance();
-        auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
-        return page && page->IsTutorialEnv && world->CurrentEnvironment() &&
-               world->CurrentEnvironment()->RoomKey == 11;
+    const auto joined = [&](const std::string& room) {
+        return StackLog().find(" joined " + room + "\n") != std::string::npos;
     };
+    const auto onTheTrail = [&] { return joined("Radezodi Forest: Monster Trail"); };
     ASSERT_TRUE(PlayUntil([&] { return Step() >= 106 && onTheTrail(); }, "the walk to the monster trail"));
     ASSERT_TRUE(PlayUntil([&] { return Step() == 108 && Scene().FindObjectOfType<LootObjectView>(); }, "the loot"));
     Dump("tutorial-quest-loot");
@@ -535,7 +547,7 @@ TEST_F(TutorialQuestRoadTest, TheQuestTutorialIsPlayedFromTheMayorToTheGirlsFare
             auto* world = GameController::Instance();
             auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
             return !Showing<SubPageRedHoodedGirlView>(Scene()) && page && !page->IsTutorialEnv &&
-                   world->CurrentEnvironment() && world->CurrentEnvironment()->RoomKey == 11;
+                   joined("Radezodi Woods: Old Trail");
         },
         "the street after the farewell"));
     EXPECT_EQ(ReportedQuestSteps(), QuestRoad);

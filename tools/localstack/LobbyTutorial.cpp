@@ -16,7 +16,7 @@ constexpr size_t kMaxStepNameBytes = 80;
 }  // namespace
 
 bool Lobby::BasicTutorialDone(const Player& player) const {
-    return _world.starter.tutorialDone || player.basicTutorialDone;
+    return _world.starter.tutorialDone || _world.starter.basicTutorialDone || player.basicTutorialDone;
 }
 
 bool Lobby::QuestTutorialDone(const Player& player) const {

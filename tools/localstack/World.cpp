@@ -466,6 +466,7 @@ World World::FromJsonText(const std::string& text) {
         starter.craftToken = Get<int32_t>(*it, "craftToken", 0);
         starter.hp = Get<int32_t>(*it, "hp", starter.hp);
         starter.tutorialDone = Get<bool>(*it, "tutorialDone", true);
+        starter.basicTutorialDone = Get<bool>(*it, "basicTutorialDone", starter.tutorialDone);
         starter.tutorialPainting = Get<uint64_t>(*it, "tutorialPainting", 0);
         if (starter.tutorialPainting != 0 && !world.furni.contains(starter.tutorialPainting))
             Fail("the tutorial's painting is unknown furniture " + std::to_string(starter.tutorialPainting));

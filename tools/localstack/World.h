@@ -148,6 +148,9 @@ struct Starter {
     std::string namePrefix = "Guest";
     int32_t coin = 0, cash = 0, craftToken = 0, hp = 100;
     bool tutorialDone = true;
+    // New players start past the basic tutorial but not the quest one, to try the forest's (defaults to
+    // tutorialDone).
+    bool basicTutorialDone = true;
     // The painting the mayor puts in the furniture bag during the basic tutorial (a furni id; 0: none).
     uint64_t tutorialPainting = 0;
     std::vector<Avatar> avatars;  // the worn look, skin first
