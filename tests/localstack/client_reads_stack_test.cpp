@@ -77,8 +77,8 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     EXPECT_EQ(ChatFactory::ToChatMessage(said).MessageString, "hi");
 
     const auto worlds = ask([](Request& r) { r.mutable_env_search(); }, Response::kWorldSearch);
-    // The park, downtown, the woods, the four deeper forest rooms, the wharf and the ocean.
-    EXPECT_EQ(HomeFactory::ToHomeRoomList(worlds).size(), 9u);
+    // The park, downtown, the woods, the five deeper forest rooms, the wharf and the ocean.
+    EXPECT_EQ(HomeFactory::ToHomeRoomList(worlds).size(), 10u);
     const auto homes = ask(
         [&](Request& r) {
             r.mutable_home_search()->set_mode(Request::HomeSearch::USER);
