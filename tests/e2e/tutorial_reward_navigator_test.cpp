@@ -20,8 +20,7 @@
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
 #include "tests/foundation/TempFolder.h"
-#include "tests/support/ClientDriver.h"
-#include "tests/support/TutorialStack.h"
+#include "tests/support/TutorialClientTest.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDetailWindows.h"
@@ -30,36 +29,11 @@
 
 namespace {
 
-using testsupport::ClientDriver;
 
-template <class View>
-View* Showing(engine::Scene& scene) {
-    View* view = scene.FindObjectOfType<View>();
-    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
-}
+using testsupport::Showing;
 
-class TutorialRewardNavigatorTest : public ::testing::Test {
+class TutorialRewardNavigatorTest : public testsupport::TutorialClientTest {
 protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
-        stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
-    }
-    void TearDown() override {
-        client.reset();
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
-    }
-
-    engine::Scene& Scene() { return client->Scene(); }
-    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
-        return button && button->gameObject()->activeInHierarchy() && client->Tappable(*button);
-    }
-    int Step() const {
-        auto* tutorial = TutorialController::Instance();
-        return tutorial ? static_cast<int>(tutorial->CurrentTutorialState()) : -1;
-    }
     // Taps `button` of the view once both are shown, within `timeout`.
     template <class View>
     ::testing::AssertionResult TapWhenShown(engine::Ref<engine::ui::Button> View::*button, const char* name,
@@ -76,20 +50,12 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    testing_support::TempFolder temp;
-    std::unique_ptr<localstacktest::StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
 };
 
 TEST_F(TutorialRewardNavigatorTest, AfterTheRewardTheMapOpensTheNavigatorInTheGreenhouse) {
-    const std::filesystem::path data = temp.Path() / "data";
     // The farewell of the mayor, step 21, is where a player who quit at its lines resumes.
-    engine::SettingsStore(data).SetInt("TutorialBasicState", 21);
-    const std::string http = stack->HttpBase();
-    client = std::make_unique<ClientDriver>(
-        std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings",
-                                 http, "--content-store", http + "content/", "--probe", http + "probe"},
-        data);
+    engine::SettingsStore(DataFolder()).SetInt("TutorialBasicState", 21);
+    StartClient();
     ASSERT_TRUE(TapWhenShown(&SubPageConfirmDownloadContentBundleView::_buttonContinues, "the download"));
     ASSERT_TRUE(TapWhenShown(&SubPageGDPRView::_buttonYes, "the consent"));
     ASSERT_TRUE(TapWhenShown(&GameUILoginPageView::_buttonGuestLogin, "the guest button"));

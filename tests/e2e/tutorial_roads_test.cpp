@@ -37,9 +37,7 @@
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
 #include "tests/foundation/TempFolder.h"
-#include "tests/support/ClientDriver.h"
-#include "tests/support/StackProcess.h"
-#include "tests/support/TutorialStack.h"
+#include "tests/support/TutorialClientTest.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/SubPageTutorialHighlightView.h"
@@ -54,47 +52,14 @@
 namespace {
 
 using Domain::Enums::TutorialState;
-using localstacktest::StackProcess;
-using testsupport::ClientDriver;
-
-template <class View>
-View* Showing(engine::Scene& scene) {
-    View* view = scene.FindObjectOfType<View>();
-    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
-}
+using testsupport::Showing;
 
 // The basic road as played: 5 and 22 to 29 are entered only on a resume.
 const std::vector<int> BasicRoad = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13,
                                     14, 15, 16, 17, 18, 19, 20, 21, 30, 31};
 
-class TutorialRoadTest : public ::testing::Test {
+class TutorialRoadTest : public testsupport::TutorialClientTest {
 protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
-        stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
-    }
-    void TearDown() override {
-        client.reset();
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
-    }
-
-    void StartClient() {
-        client.reset();
-        EventCenter::ResetForTests();
-        const std::string http = stack->HttpBase();
-        client = std::make_unique<ClientDriver>(
-            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
-                                     "--remote-settings", http, "--content-store", http + "content/",
-                                     "--probe", http + "probe"},
-            temp.Path() / "data");
-    }
-    engine::Scene& Scene() { return client->Scene(); }
-    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
-        return button && button->gameObject()->activeInHierarchy() && client->Tappable(*button);
-    }
     std::string StackLog() const {
         std::ifstream log(temp.Path() / "stack.log");
         return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
@@ -114,10 +79,6 @@ protected:
     void Dump(const std::string& name) {
         if (const char* dir = std::getenv("QM_RENDER_DUMP"))
             engine::sdl::WritePngFile(*client->Draw(), std::string(dir) + "/" + name + ".png");
-    }
-    int Step() const {
-        auto* tutorial = TutorialController::Instance();
-        return tutorial ? static_cast<int>(tutorial->CurrentTutorialState()) : -1;
     }
     static engine::Vector2 Centre(const engine::Component& widget) {
         const auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
@@ -383,13 +344,10 @@ protected:
                                              << "); steps reported: " << steps.str();
     }
 
-    testing_support::TempFolder temp;
     int homesWaits = 0;  // moves spent reading the own homes' window
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
 };
 
-// The simulated coins of Algorithms 2 against the real balance the login brought.
+// The coins the header shows at each basic step, against the real balance the login brought.
 int64_t SimulatedCoins(int step, int64_t real) {
     if (step <= 5) return real + 150;
     if (step <= 13) return real + 100;
@@ -461,7 +419,7 @@ TEST_F(TutorialRoadTest, AResumeAtTheNavigatorStepPlaysTheHomeStepsToTheReward) 
     ASSERT_TRUE(PlayUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor"));
     const int64_t real = GameController::Instance()->GoldValue.Value() - 150;
     client.reset();
-    engine::SettingsStore(temp.Path() / "data").SetInt("TutorialBasicState", 22);
+    engine::SettingsStore(DataFolder()).SetInt("TutorialBasicState", 22);
     const size_t before = ReportedBasicSteps().size();
     StartClient();
     // The painting hangs in the room once the editor's placing has moved the road on.
