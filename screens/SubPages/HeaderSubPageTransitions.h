@@ -64,5 +64,6 @@ public:
     using IdleCoinRewardScreen::Datum;
 };
 
-// Registers the navigator, the two reward windows and the girl; the fishing help is registered with the fishing windows (RegisterFishingSubPages).
+// Registers the navigator, the two reward windows and the girl; the fishing help is registered with the
+// fishing windows (RegisterFishingSubPages).
 void RegisterHeaderSubPages(std::string_view folder = ScreenFolders::SubPages);
