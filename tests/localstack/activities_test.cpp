@@ -25,16 +25,11 @@ constexpr int32_t kEmptyPot = 4;
 constexpr int32_t kDeadPot = 2;
 constexpr int32_t kMysteryPot = 3;
 
-World ShippedWorld(int32_t coin = -1, int32_t cash = -1, bool rareFirstPot = false) {
+World ShippedWorld(int32_t coin = -1, int32_t cash = -1) {
     std::ifstream file(QM_LOCALSTACK_WORLD);
     nlohmann::json root = nlohmann::json::parse(file);
     if (coin >= 0) root["starter"]["coin"] = coin;
     if (cash >= 0) root["starter"]["cash"] = cash;
-    if (rareFirstPot) {
-        auto& pot = root["home"]["pots"][0];
-        pot["coinReward"] = 150;
-        pot["plant"]["category"] = "RARE";
-    }
     return World::FromJsonText(root.dump());
 }
 
@@ -222,7 +217,8 @@ TEST_F(Activities, FertiliserAddsALevelPerDoseAndFailsOnPausedDeadOrWithoutDoses
 TEST_F(Activities, SalesPayAndHarvestsGiveAPieceMarkedFirstByTheLogCount) {
     const Response login = SignIn();
     const int32_t coins = login.login().user_coin();
-    // A mystery plant sells at any level for its price (only a rare one doubles), and its pot is emptied.
+    // A mystery plant sells at any level for double its price, as every plant that is not common does; the
+    // answer names the plain price, and its pot is emptied.
     auto sold = Ask([](Request& r) {
         r.mutable_pot_harvest()->set_pot_index(kMysteryPot);
         r.mutable_pot_harvest()->set_sell(true);
@@ -231,7 +227,7 @@ TEST_F(Activities, SalesPayAndHarvestsGiveAPieceMarkedFirstByTheLogCount) {
     ASSERT_TRUE(sale);
     EXPECT_TRUE(sale->pot_harvest().success());
     EXPECT_EQ(sale->pot_harvest().grow_coin_reward(), 150);
-    EXPECT_EQ(sale->pot_harvest().user_coin(), coins + 150);
+    EXPECT_EQ(sale->pot_harvest().user_coin(), coins + 300);
     EXPECT_EQ(sale->pot_harvest().harvest_case(), Response::PotHarvest::HARVEST_NOT_SET);
     const Response* emptied = Find(sold, Response::kPotRemove);
     ASSERT_TRUE(emptied);
@@ -278,22 +274,45 @@ TEST_F(Activities, SalesPayAndHarvestsGiveAPieceMarkedFirstByTheLogCount) {
     }
 }
 
-class RareActivities : public Activities {
-protected:
-    RareActivities() : Activities(ShippedWorld(-1, -1, true)) {}
+// The greenhouse with its first pot's plant of one rarity, priced 150.
+class SaleOf : public Activities {
+public:
+    explicit SaleOf(const std::string& category) : Activities(WorldWith(category)) {}
+    void TestBody() override {}
+    using Activities::Ask;
+    using Activities::Find;
+    using Activities::SignIn;
+
+private:
+    static World WorldWith(const std::string& category) {
+        std::ifstream file(QM_LOCALSTACK_WORLD);
+        nlohmann::json root = nlohmann::json::parse(file);
+        root["home"]["pots"][0]["coinReward"] = 150;
+        root["home"]["pots"][0]["plant"]["category"] = category;
+        return World::FromJsonText(root.dump());
+    }
 };
 
-TEST_F(RareActivities, ARarePlantSellsForDouble) {
-    const Response login = SignIn();
-    auto sold = Ask([](Request& r) {
-        r.mutable_pot_harvest()->set_pot_index(0);
-        r.mutable_pot_harvest()->set_sell(true);
-    });
-    const Response* sale = Find(sold, Response::kPotHarvest);
-    ASSERT_TRUE(sale);
-    EXPECT_TRUE(sale->pot_harvest().success());
-    EXPECT_EQ(sale->pot_harvest().grow_coin_reward(), 150);
-    EXPECT_EQ(sale->pot_harvest().user_coin(), login.login().user_coin() + 300);
+TEST(ActivitySales, EveryPlantThatIsNotCommonSellsForDouble) {
+    const std::vector<std::pair<std::string, int32_t>> cases = {
+        {"COMMON", 150}, {"RARE", 300}, {"MYSTERY", 300}, {"SEASONAL", 300}, {"TRASH", 300}};
+    for (const auto& [category, paid] : cases) {
+        SCOPED_TRACE(category);
+        SaleOf probe(category);
+        const Response login = probe.SignIn();
+        auto sold = probe.Ask([](Request& r) {
+            r.mutable_pot_harvest()->set_pot_index(0);
+            r.mutable_pot_harvest()->set_sell(true);
+        });
+        const Response* sale = SaleOf::Find(sold, Response::kPotHarvest);
+        ASSERT_TRUE(sale);
+        EXPECT_TRUE(sale->pot_harvest().success());
+        // The plain amounts in the answer, the paid ones in the balances.
+        EXPECT_EQ(sale->pot_harvest().grow_coin_reward(), 150);
+        EXPECT_EQ(sale->pot_harvest().user_coin(), login.login().user_coin() + paid);
+        EXPECT_EQ(sale->pot_harvest().grow_token_reward(), 0);
+        EXPECT_EQ(sale->pot_harvest().user_craft_token(), login.login().user_craft_token());
+    }
 }
 
 TEST_F(Activities, ADeadPlantIsClearedOnce) {

@@ -1,6 +1,6 @@
-// The stand-in's answers to picked-up drops and its relay of the critical hits' room messages, on the
-// shipped world: the quest loot is counted, a coin drop pays 5 and echoes its key, a treasure adds a dose of
-// fertiliser, and a broadcast effect text reaches everyone in the room, the sender too.
+// The stand-in's answers to picked-up quest loot and its relay of the critical hits' room messages, on the
+// shipped world: the quest loot is counted, and a broadcast effect text reaches everyone in the room, the
+// sender too.
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,7 @@ protected:
 };
 
 TEST_F(LocalLoot, PickupsAreAnsweredByKind) {
-    Response login;
-    auto client = InForest("guest:looter", &login);
-    const int32_t coins = login.login().user_coin();
+    auto client = InForest("guest:looter");
 
     // Quest loot counts up to what the quest asks for; loot nobody asks for counts nothing.
     std::vector<int32_t> counts;
@@ -72,27 +70,7 @@ TEST_F(LocalLoot, PickupsAreAnsweredByKind) {
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 2, 3, 3}));
 
-    Request coin;
-    coin.mutable_mob_loot_coin()->set_loot_id(315);
-    coin.mutable_mob_loot_coin()->set_uuid("4242");
-    for (int i = 1; i <= 2; ++i) {
-        client->Send(coin);
-        const auto paid = client->NextOf(Response::kMobLootCoin);
-        ASSERT_TRUE(paid);
-        EXPECT_EQ(paid->mob_loot_coin().uuid(), "4242");
-        EXPECT_EQ(paid->mob_loot_coin().coin_amount(), 5);
-        EXPECT_EQ(paid->mob_loot_coin().user_coin(), coins + 5 * i);
-    }
-
-    // Every greenhouse starts with three doses; each treasure adds one.
-    for (int32_t expected : {4, 5}) {
-        Request treasure;
-        treasure.mutable_mob_treasure()->set_treasure_id(901);
-        client->Send(treasure);
-        const auto dose = client->NextOf(Response::kUserFertilizer);
-        ASSERT_TRUE(dose);
-        EXPECT_EQ(dose->user_fertilizer().user_fertilizer(), expected);
-    }
+    // Coins and treasures pay only as dropped: payouts_test.cpp plays a fight to its drops.
 }
 
 TEST_F(LocalLoot, ABroadcastEffectReachesTheWholeRoomAndAPlainOneOnlyItsSender) {

@@ -16,7 +16,10 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts ("
     " user_id INTEGER PRIMARY KEY, identity TEXT NOT NULL UNIQUE, name TEXT NOT NULL,"
     " gender INTEGER NOT NULL, looks BLOB NOT NULL, home_id INTEGER NOT NULL UNIQUE,"
-    " coin INTEGER NOT NULL, cash INTEGER NOT NULL, craft_token INTEGER NOT NULL)";
+    " coin INTEGER NOT NULL, cash INTEGER NOT NULL, craft_token INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS player_states (user_id INTEGER PRIMARY KEY, state TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS shared_state (name TEXT PRIMARY KEY, state TEXT NOT NULL);";
+constexpr const char* kSharedName = "lobby";
 constexpr const char* kColumns = "user_id, identity, name, gender, looks, home_id, coin, cash, craft_token";
 
 bool IsDamage(int rc) {
@@ -138,21 +141,21 @@ AccountFile::AccountFile(const fs::path& folder, std::function<void(const std::s
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw std::runtime_error("cannot make the state folder " + folder.string() + ": " + ec.message());
-    std::string why;
-    int rc = Open(why);
-    if (IsDamage(rc)) {
+    std::string why, news;
+    bool later = false;
+    int rc = Open(why, news, later);
+    if (IsDamage(rc) || later) {
         bool gone = false;
         const std::string aside = MoveAside(_path, gone);
-        if (!gone)
-            throw std::runtime_error("the accounts file " + _path.string() + " is unreadable (" + why +
-                                     ") and " + aside);
-        std::string again;
-        rc = Open(again);
-        if (rc != SQLITE_OK)
+        const std::string what = later ? "of a later layout (" + why + ")" : "unreadable (" + why + ")";
+        if (!gone) throw std::runtime_error("the accounts file " + _path.string() + " is " + what + " and " + aside);
+        std::string again, unused;
+        rc = Open(again, unused, later);
+        if (rc != SQLITE_OK || later)
             throw std::runtime_error("a fresh accounts file " + _path.string() + ": " + again);
-        if (log)
-            log("the accounts file " + _path.string() + " was unreadable (" + why + "); " + aside +
-                " and started with no accounts");
+        if (log) log("the accounts file " + _path.string() + " was " + what + "; " + aside + " and started with no accounts");
+    } else if (rc == SQLITE_OK && !news.empty()) {
+        if (log) log("the accounts file " + _path.string() + " " + news);
     } else if (rc != SQLITE_OK) {
         throw std::runtime_error("cannot open the accounts file " + _path.string() + ": " + why);
     }
@@ -167,8 +170,10 @@ void AccountFile::Close() {
     _db = nullptr;
 }
 
-int AccountFile::Open(std::string& why) {
+int AccountFile::Open(std::string& why, std::string& news, bool& later) {
     Close();
+    later = false;
+    news.clear();
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code, std::string text) {
         why = std::move(text);
@@ -190,14 +195,49 @@ int AccountFile::Open(std::string& why) {
         }
     }
     if (check != "ok") return fail(SQLITE_CORRUPT, "its check says: " + check.substr(0, 120));
-    if (sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const int code = sqlite3_errcode(_db);
-        return fail(IsDamage(code) ? code : SQLITE_CORRUPT, sqlite3_errmsg(_db));
+    int64_t version = 0;
+    bool accountsThere = false;
+    try {
+        Statement read(_db, "PRAGMA user_version");
+        if (read.Step()) version = read.Int(0);
+        Statement table(_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'accounts'");
+        accountsThere = table.Step();
+    } catch (const std::exception& error) {
+        return fail(sqlite3_errcode(_db), error.what());
     }
-    // A table of the same name laid out otherwise is somebody else's file.
-    Statement probe(_db, std::string("SELECT ") + kColumns + " FROM accounts LIMIT 0");
-    if (probe.Prepared() != SQLITE_OK)
+    if (version > SchemaVersion) {
+        later = true;
+        return fail(SQLITE_OK, "layout " + std::to_string(version) + ", this stack writes " +
+                                   std::to_string(SchemaVersion));
+    }
+    // A table of the same name laid out otherwise is somebody else's file, moved aside untouched.
+    auto accountsOfThisStack = [&] {
+        Statement probe(_db, std::string("SELECT ") + kColumns + " FROM accounts LIMIT 0");
+        return probe.Prepared() == SQLITE_OK;
+    };
+    if (accountsThere && !accountsOfThisStack())
         return fail(SQLITE_CORRUPT, std::string("no accounts table of this stack: ") + sqlite3_errmsg(_db));
+    // Made, or brought up from the accounts-only layout, in one transaction with its version.
+    const bool upgrade = version < SchemaVersion;
+    if (upgrade) {
+        const std::string make = std::string("BEGIN IMMEDIATE;") + kSchema + "PRAGMA user_version = " +
+                                 std::to_string(SchemaVersion) + ";COMMIT;";
+        if (sqlite3_exec(_db, make.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int code = sqlite3_errcode(_db);
+            std::string text = sqlite3_errmsg(_db);
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return fail(code, text);
+        }
+    }
+    if (!accountsOfThisStack())
+        return fail(SQLITE_CORRUPT, std::string("no accounts table of this stack: ") + sqlite3_errmsg(_db));
+    Statement states(_db, "SELECT user_id, state FROM player_states LIMIT 0");
+    Statement shared(_db, "SELECT name, state FROM shared_state LIMIT 0");
+    if (states.Prepared() != SQLITE_OK || shared.Prepared() != SQLITE_OK)
+        return fail(SQLITE_CORRUPT, std::string("no state tables of this stack: ") + sqlite3_errmsg(_db));
+    if (upgrade && accountsThere)
+        news = "was of layout " + std::to_string(version == 0 ? 1 : version) + "; brought up to layout " +
+               std::to_string(SchemaVersion) + ", its accounts kept, what players have kept from now on";
     return SQLITE_OK;
 }
 
@@ -251,6 +291,8 @@ Account AccountFile::Add(Account account, const std::string& namePrefix) {
 }
 
 void AccountFile::Save(const Account& account) {
+    // Held: the Keep that ends the request writes the account with everything else it changed.
+    if (_held) return;
     Statement update(
         _db,
         "UPDATE accounts SET name = ?, gender = ?, looks = ?, coin = ?, cash = ?, craft_token = ?"
@@ -263,6 +305,61 @@ void AccountFile::Save(const Account& account) {
         .Bind(6, account.craftToken)
         .Bind(7, static_cast<int64_t>(account.userId));
     update.Step();
+}
+
+void AccountFile::Keep(const Change& change) {
+    if (change.Empty()) return;
+    Exec(_db, "BEGIN IMMEDIATE");
+    try {
+        for (const auto& account : change.accounts) {
+            Statement update(_db,
+                             "UPDATE accounts SET name = ?, gender = ?, looks = ?, coin = ?, cash = ?, craft_token = ?"
+                             " WHERE user_id = ?");
+            update.Bind(1, account.name)
+                .Bind(2, static_cast<int64_t>(account.gender))
+                .BindBlob(3, Looks(account))
+                .Bind(4, account.coin)
+                .Bind(5, account.cash)
+                .Bind(6, account.craftToken)
+                .Bind(7, static_cast<int64_t>(account.userId));
+            update.Step();
+        }
+        for (const auto& [userId, state] : change.states) {
+            Statement put(_db, "INSERT OR REPLACE INTO player_states (user_id, state) VALUES (?, ?)");
+            put.Bind(1, static_cast<int64_t>(userId)).Bind(2, state);
+            put.Step();
+        }
+        if (change.shared) {
+            Statement put(_db, "INSERT OR REPLACE INTO shared_state (name, state) VALUES (?, ?)");
+            put.Bind(1, std::string(kSharedName)).Bind(2, *change.shared);
+            put.Step();
+        }
+        Exec(_db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<std::string> AccountFile::StateOf(uint64_t userId) {
+    Statement find(_db, "SELECT state FROM player_states WHERE user_id = ?");
+    find.Bind(1, static_cast<int64_t>(userId));
+    if (!find.Step()) return std::nullopt;
+    return find.Text(0);
+}
+
+std::vector<Account> AccountFile::All() {
+    std::vector<Account> all;
+    Statement every(_db, std::string("SELECT ") + kColumns + " FROM accounts ORDER BY user_id");
+    while (every.Step()) all.push_back(Read(every));
+    return all;
+}
+
+std::optional<std::string> AccountFile::SharedState() {
+    Statement find(_db, "SELECT state FROM shared_state WHERE name = ?");
+    find.Bind(1, std::string(kSharedName));
+    if (!find.Step()) return std::nullopt;
+    return find.Text(0);
 }
 
 }  // namespace localstack

@@ -165,4 +165,27 @@ void MemoryAccountBook::Save(const Account& account) {
     _byIdentity[account.identity] = account;
 }
 
+void MemoryAccountBook::Keep(const Change& change) {
+    for (const auto& account : change.accounts) Save(account);
+    for (const auto& [userId, state] : change.states) _states[userId] = state;
+    if (change.shared) _shared = change.shared;
+}
+
+std::optional<std::string> MemoryAccountBook::StateOf(uint64_t userId) {
+    const auto found = _states.find(userId);
+    if (found == _states.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> MemoryAccountBook::SharedState() {
+    return _shared;
+}
+
+std::vector<Account> MemoryAccountBook::All() {
+    std::vector<Account> all;
+    for (const auto& [identity, account] : _byIdentity) all.push_back(account);
+    std::ranges::sort(all, {}, &Account::userId);
+    return all;
+}
+
 }  // namespace localstack

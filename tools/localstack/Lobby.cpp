@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "tools/localstack/LobbyShop.h"
 
@@ -37,6 +38,9 @@ int64_t NowMilliseconds() {
                std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
+
+// Drops of one kind a player may leave lying: past this the oldest are gone.
+constexpr int32_t kMaxWaitingDrops = 20;
 
 // A greenhouse door stands open this long before it closes by itself.
 constexpr double kGreenhouseDoorSeconds = 1.0;
@@ -98,6 +102,19 @@ Lobby::Lobby(World world, std::string serverVersion, LogLine log, AccountBook* a
         room.mobUpdateIn = _world.combat.updateSeconds;
         _rooms.emplace(room.ref, std::move(room));
     }
+    // Every kept player is there from the start, so friends, homes and lists read as before the restart
+    // before anybody signs in again.
+    try {
+        for (const Account& account : _accounts->All()) {
+            Player& player = Take(account);
+            if (const auto state = _accounts->StateOf(account.userId)) RestoreState(player, *state);
+            _keptStates[account.userId] = StateOf(player);
+        }
+        if (const auto shared = _accounts->SharedState()) RestoreShared(*shared);
+    } catch (const std::exception& error) {
+        _log(std::string("the kept players cannot be read (") + error.what() + ")");
+    }
+    _keptShared = SharedState();
 }
 
 void Lobby::SetHttpBase(std::string base) {
@@ -152,8 +169,40 @@ std::vector<Outgoing> Lobby::Tick(double seconds) {
     for (auto& [ref, room] : _rooms) TickRoom(room, elapsed, out);
     TickFallen(elapsed, out);
     TickActivities(elapsed, out);
+    // What the clock grew is kept; a change the book refused is tried again at the next tick.
+    if (!_touched.empty() && Persist(_touched)) _touched.clear();
     return out;
 }
+
+namespace {
+
+// Requests that change nothing the accounts keep: no need to look for a change after them.
+bool ChangesNothingKept(Request::PayloadCase kind) {
+    switch (kind) {
+        case Request::kPing:
+        case Request::kVersion:
+        case Request::kWalk:
+        case Request::kChat:
+        case Request::kEnvSearch:
+        case Request::kHomeSearch:
+        case Request::kShopList:
+        case Request::kShopNewCategory:
+        case Request::kPmSend:
+        case Request::kPmList:
+        case Request::kDebugger:
+        case Request::kMobAttack:
+        case Request::kCreateHomeList:
+        case Request::kPotSeedCoin:
+        case Request::kCreateAvatarSet:
+        case Request::kReferralLink:
+        case Request::PAYLOAD_NOT_SET:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
     std::lock_guard lock(_mutex);
@@ -161,28 +210,52 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
     auto it = _sessions.find(from);
     if (it == _sessions.end()) return out;
     Session& session = it->second;
+    const uint64_t before = session.userId;
+    // The book keeps what the answer changed once it is whole, in one transaction.
+    struct Held {
+        AccountBook& book;
+        explicit Held(AccountBook& b) : book(b) { book.Hold(true); }
+        ~Held() { book.Hold(false); }
+    };
+    {
+        Held held(*_accounts);
+        Answer(from, session, request, out);
+    }
+    if (ChangesNothingKept(request.payload_case())) return out;
+    std::set<uint64_t> users{before, session.userId};
+    users.erase(0);
+    if (!Persist(users)) {
+        // Not kept is not done: the players are read back as kept, and the request is refused.
+        Reload(users);
+        out.clear();
+        Refuse(from, request, out, ": the accounts cannot keep what it changed");
+    }
+    return out;
+}
+
+void Lobby::Answer(ConnectionId from, Session& session, const Request& request, Out& out) {
     switch (request.payload_case()) {
         case Request::kPing: {
             Response response;
             *response.mutable_pong()->mutable_client_timestamp() = request.ping().client_timestamp();
             out.push_back({from, std::move(response)});
-            return out;
+            return;
         }
         case Request::kVersion: {
             Response response;
             response.mutable_version()->set_version(_serverVersion);
             out.push_back({from, std::move(response)});
-            return out;
+            return;
         }
         case Request::kLogin:
             Login(from, session, request.login(), out);
-            return out;
+            return;
         default:
             break;
     }
     if (session.userId == 0) {
         Refuse(from, request, out, " before login");
-        return out;
+        return;
     }
     switch (request.payload_case()) {
         case Request::kJoinRoom:
@@ -378,7 +451,6 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
             Refuse(from, request, out);
             break;
     }
-    return out;
 }
 
 void Lobby::Login(ConnectionId from, Session& session, const Request::Login& login, Out& out) {
@@ -394,6 +466,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
     const auto signIn = ReadToken(login.firebase_id_token());
     if (!signIn) return refuse("refused a login without an identity token");
     std::optional<Account> account;
+    std::optional<std::string> keptState;
     bool fresh = false;
     try {
         account = _accounts->Find(signIn->identity);
@@ -411,11 +484,22 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
             account = _accounts->Add(std::move(wished), prefix);
             fresh = true;
         }
+        keptState = _accounts->StateOf(account->userId);
     } catch (const std::exception& error) {
         return refuse(std::string("refused a login: the accounts cannot be read or kept (") + error.what() +
                       ")");
     }
     Player& player = Take(*account);
+    if (keptState) {
+        RestoreState(player, *keptState);
+        _keptStates[player.account.userId] = StateOf(player);
+        if (!BasicTutorialDone(player) && player.basicTutorialStep != 0)
+            _log("user " + std::to_string(player.account.userId) + " left the basic tutorial at step " +
+                 std::to_string(player.basicTutorialStep));
+        else if (!QuestTutorialDone(player) && player.questTutorialStep != 0)
+            _log("user " + std::to_string(player.account.userId) + " left the quest tutorial at step " +
+                 std::to_string(player.questTutorialStep));
+    }
     // The same player signing in again elsewhere is taken out of the old connection's room.
     if (player.online != 0 && player.online != from) {
         if (auto old = _sessions.find(player.online); old != _sessions.end()) {
@@ -632,6 +716,7 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
     }
 
     LeaveRoom(from, session, true, out);
+    spawn = FreeSpotNear(room, spawn, from);
     room.occupants.insert(from);
     session.room = room.ref;
     session.state.Clear();
@@ -671,6 +756,30 @@ void Lobby::JoinRoom(ConnectionId from, Session& session, const Request::JoinRoo
     *arrived.mutable_user_add()->add_avatar_states() = session.state;
     TellRoom(room, arrived, out, from);
     _log("user " + std::to_string(session.userId) + " joined " + room.name);
+}
+
+Point Lobby::FreeSpotNear(const LiveRoom& room, Point spawn, ConnectionId except) const {
+    // Room pixels between two players' feet: a few body widths, so that neither the bodies nor the names
+    // above them cover each other.
+    constexpr int32_t kApart = 64;
+    constexpr int kTries = 24;
+    auto freeAt = [&](int32_t x) {
+        for (ConnectionId occupant : room.occupants) {
+            if (occupant == except) continue;
+            const AvatarState& other = _sessions.at(occupant).state;
+            if (std::abs(other.position_x() - x) < kApart && std::abs(other.position_y() - spawn.y) < kApart)
+                return false;
+        }
+        return true;
+    };
+    // Out from the entry, right and left in turn, on the entry's row and within the room.
+    for (int i = 0; i < kTries; ++i) {
+        const int32_t step = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
+        const int64_t wanted = int64_t{spawn.x} + int64_t{step} * kApart;
+        if (step != 0 && (wanted < room.minX || wanted > room.maxX)) continue;
+        if (freeAt(static_cast<int32_t>(wanted))) return {static_cast<int32_t>(wanted), spawn.y};
+    }
+    return spawn;  // a full row: the entry itself
 }
 
 // Up is towards smaller pixel rows. A room without floors steps by the world's one row; past the top or
@@ -862,9 +971,15 @@ void Lobby::ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy&
     auto entry = std::find_if(_world.shop.begin(), _world.shop.end(),
                               [&](const ShopEntry& e) { return e.id == buy.shop_id(); });
     Player& player = _players.at(session.userId);
-    const int64_t quantity = std::clamp<int64_t>(buy.transact_qty(), 1, 99);
+    const int64_t quantity = std::min<int64_t>(buy.transact_qty(), 99);
     if (entry == _world.shop.end()) {
         answer->set_error(UNEXPECTED);
+    } else if (quantity < 1) {
+        // Nothing is bought by a count below one, as the client reads any other refusal.
+        _log("refused a purchase of " + std::to_string(buy.transact_qty()) + " by user " + std::to_string(session.userId));
+        answer->set_shop_currency_type(entry->currency);
+        answer->set_error(UNEXPECTED);
+        answer->set_currency_post_balance(entry->currency == CASH ? player.account.cash : player.account.coin);
     } else {
         int32_t& purse = entry->currency == CASH ? player.account.cash : player.account.coin;
         const int64_t price = int64_t{entry->amount} * quantity;
@@ -1321,6 +1436,12 @@ void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {
                 *dropped->add_loots() = combat.drops.coin;
                 *dropped->mutable_treasure() = combat.drops.treasure;
                 TellRoom(room, drop, out);
+                // The coins and the treasure are the fighter's to pick up, once each.
+                for (auto [waiting, id] : {std::pair{&near->coinDrops, combat.drops.coin.loot_id()},
+                                           std::pair{&near->treasureDrops, combat.drops.treasure.treasure_id()}}) {
+                    int32_t& count = (*waiting)[id];
+                    count = std::min(count + 1, kMaxWaitingDrops);
+                }
                 room.respawns.push_back({mob.spawn, combat.respawnSeconds});
                 room.mobs.erase(room.mobs.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;

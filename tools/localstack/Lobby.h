@@ -65,7 +65,6 @@ private:
         Account account;  // as kept in the book
         User user;        // the record the wire shows, made from the account
         ConnectionId online = 0;
-        // Kept for this run only: a restart of the stack offers all of them again.
         bool nameChanged = false;
         bool linked = false;
         QuestLog::QuestLogState questState = QuestLog::NEW;
@@ -73,13 +72,18 @@ private:
         double reviveIn = 0;  // > 0 while fallen
         std::map<uint64_t, int32_t> lootCounts;  // quest loot picked up, by loot id
         int32_t fertilizer = 0;
-        // The tutorials this player finished during this run of the stack.
+        // The tutorials this player finished, and the last step the client reported of each.
         bool basicTutorialDone = false;
         bool questTutorialDone = false;
+        int32_t basicTutorialStep = 0;
+        int32_t questTutorialStep = 0;
+        // Coin drops and treasures the stand-in dropped for this player and not yet picked up, by loot or
+        // treasure id: only these pay. Not kept across a restart.
+        std::map<uint64_t, int32_t> coinDrops, treasureDrops;
         // The furniture bag, by bag id (the kind's id): how many are not placed. Filled at the first ask.
         std::map<uint64_t, int32_t> furnitureBag;
         bool furnitureBagFilled = false;
-        // The crafting levels bought during this run, by craft id, and how many quests were claimed.
+        // The crafting levels bought, by craft id, and how many quests were claimed.
         std::map<uint64_t, int32_t> craftLevels;
         int32_t questRound = 0;
     };
@@ -130,6 +134,8 @@ private:
     };
     using Out = std::vector<Outgoing>;
 
+    // One request's answer, before what it changed is kept.
+    void Answer(ConnectionId from, Session& session, const Request& request, Out& out);
     void Login(ConnectionId from, Session& session, const Request::Login& login, Out& out);
     void JoinRoom(ConnectionId from, Session& session, const Request::JoinRoom& join, Out& out);
     void Walk(Session& session, const Request::Walk& walk, Out& out);
@@ -213,6 +219,23 @@ private:
     void TellRoom(const LiveRoom& room, const Response& response, Out& out, ConnectionId except = 0) const;
     // The player of `account`, made or refreshed from what the book holds.
     Player& Take(const Account& account);
+    // A free place near `spawn` on its row, a few body widths from everybody standing in `room`.
+    Point FreeSpotNear(const LiveRoom& room, Point spawn, ConnectionId except) const;
+
+    // What the accounts keep of each player and of what players share (LobbyState.cpp). A player's state
+    // leaves out the clocks that run on by themselves, so an unchanged player is an unchanged text.
+    std::string StateOf(const Player& player) const;
+    void RestoreState(Player& player, const std::string& state);
+    std::string SharedState() const;
+    void RestoreShared(const std::string& state);
+    // Keeps the players of `users` whose state changed, and the shared state when it changed, in one
+    // change; false (and a log line) when the book could not keep it.
+    bool Persist(const std::set<uint64_t>& users);
+    // Reads the players of `users` and the shared state back from the book, after a change it refused.
+    void Reload(const std::set<uint64_t>& users);
+    std::map<uint64_t, std::string> _keptStates;  // by user id, as last kept
+    std::string _keptShared;
+    std::set<uint64_t> _touched;  // players whose state the clock changed, kept after the tick
     LiveRoom& MakeHome(const Player& player);
     // Stands a piece of the world file in `room` under `pieceId`.
     void Place(LiveRoom& room, const Placement& piece, uint64_t pieceId) const;
@@ -276,7 +299,7 @@ private:
     uint64_t _nextMobId = 1;
     uint64_t _nextRoomFurniId = 900000;  // furniture placed by the editor, above every template's ids
     std::string _httpBase;
-    // Kept for this run only, oldest first, by the pair of players (smaller user id first).
+    // Private messages, kept for this run only, oldest first, by the pair of players (smaller user id first).
     std::map<std::pair<uint64_t, uint64_t>, std::vector<Pm>> _conversations;
     std::vector<uint64_t> _pairedGuests;
     std::map<uint64_t, uint64_t> _pins;  // player to the one home they pinned (0: none)
@@ -297,11 +320,11 @@ private:
     void AvatarUnequip(ConnectionId from, Session& session, const Request::AvatarUnequip& unequip, Out& out);
     void BagTrash(ConnectionId from, Session& session, const Request::BagTrash& trash, Out& out);
     void RelayLook(const Session& session, const Player& player, Out& out);
-    // Filled with the starter's pieces and a few more at the first ask; kept for this run, by user id.
+    // Filled with the starter's pieces and a few more at the first ask; by user id.
     std::map<uint64_t, WardrobePiece>& Wardrobe(const Player& player);
     std::map<uint64_t, std::map<uint64_t, WardrobePiece>> _wardrobes;
 
-    // The greenhouse pots and the fishing cycle, kept for this run, by user id (LobbyActivities.cpp).
+    // The greenhouse pots and the fishing cycle, by user id (LobbyActivities.cpp).
     struct Garden {
         std::map<int32_t, Pot> pots;            // the planted pots by index; an empty pot is absent
         std::map<uint64_t, Plant> harvests;     // by plant id, with its count
@@ -362,7 +385,7 @@ private:
     std::vector<Bag> TakeBackFurniture(LiveRoom& home, Player& owner, Out& out);
     // A colour home's picked colour, six hexadecimal digits; empty for any other home.
     std::string HomeColourOf(uint64_t homeId) const;
-    std::map<uint64_t, std::string> _homeColours;  // by home id, kept for this run
+    std::map<uint64_t, std::string> _homeColours;  // by home id
     uint64_t _nextBoughtHomeId = 700000;           // bought homes, above the accounts' own homes
     // The starter avatars of new players (LobbyStarter.cpp).
     bool AvatarCreated(const Account& account) const;

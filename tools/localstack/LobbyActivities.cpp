@@ -1,5 +1,5 @@
 // What the stand-in answers in the greenhouse and at the wharf. The greenhouse's pots start from the world
-// file and live for the run: a seed costs coins and plants a carrot, water and pests are tended, fertiliser
+// file and are kept with the player: a seed costs coins and plants a carrot, water and pests are tended, fertiliser
 // and the clock bring levels, a plant is sold or harvested for a furniture piece, a dead one is cleared. The
 // fisherman's cycle: a bait is bought, the fish bites a few seconds later, the reel wins or loses, and the
 // fisherman rests a minute (or is rushed with cash) before the next cast. Outcomes come from a seeded
@@ -30,6 +30,8 @@ constexpr int32_t kFreshWater = 5000;
 constexpr int32_t kPestEveryMinutes = 3;  // one more pest on each growing plant this often
 constexpr int32_t kMaxPests = 5;
 constexpr int32_t kSeedCoinReward = 20;
+// Tokens a sale pays before the doubling: the stand-in's plants sell for coins only.
+constexpr int32_t kSaleTokens = 0;
 constexpr int32_t kStartingFertilizer = 3;
 constexpr int32_t kFertilizerMinutes = 60;
 constexpr int32_t kUnknownPotCount = 16;  // without a pot rack in the world, every slot holds a pot
@@ -293,15 +295,21 @@ void Lobby::PotHarvest(ConnectionId from, Session& session, const Request::PotHa
     Pot picked = pot->second;
     const bool alien = picked.plant().plant_category() != COMMON;
     if (harvest.sell()) {
-        // A rare plant sells for double, as its confirmation says; the answer names the plain price.
+        // Every plant that is not common, a mystery plant too, sells for double, coins and tokens alike;
+        // the answer names the plain amounts, which the client doubles where it shows them.
+        const int64_t times = alien ? 2 : 1;
         const int32_t price = std::max(0, picked.grow_coin_reward());
-        const int64_t paid = int64_t{price} * (picked.plant().plant_category() == RARE ? 2 : 1);
-        const int32_t before = player.account.coin;
+        const int64_t paid = int64_t{price} * times;
+        const int64_t tokens = int64_t{kSaleTokens} * times;
+        const int32_t before = player.account.coin, tokensBefore = player.account.craftToken;
         player.account.coin = static_cast<int32_t>(std::min<int64_t>(int64_t{before} + paid, INT32_MAX));
+        player.account.craftToken =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{tokensBefore} + tokens, INT32_MAX));
         try {
             _accounts->Save(player.account);
         } catch (const std::exception& error) {
             player.account.coin = before;
+            player.account.craftToken = tokensBefore;
             _log("kept back a sale of user " + std::to_string(session.userId) + ": the accounts cannot be kept (" +
                  error.what() + ")");
             answer->set_success(false);
@@ -311,6 +319,8 @@ void Lobby::PotHarvest(ConnectionId from, Session& session, const Request::PotHa
         }
         answer->set_grow_coin_reward(price);
         answer->set_user_coin(player.account.coin);
+        answer->set_grow_token_reward(kSaleTokens);
+        answer->set_user_craft_token(player.account.craftToken);
         auto known = garden.harvests.find(picked.plant().plant_id());
         picked.mutable_plant()->set_plant_log_count(known == garden.harvests.end() ? 0
                                                                                    : known->second.plant_log_count());
@@ -469,6 +479,7 @@ void Lobby::TickActivities(double seconds, Out& out) {
         while (garden.minuteIn <= kClockSlack) {
             garden.minuteIn += 60;
             ++garden.minutes;
+            _touched.insert(userId);
             for (auto& [index, pot] : garden.pots) {
                 if (pot.pot_state() != Pot::GROW) continue;
                 pot.set_pot_water(std::max(0, pot.pot_water() - kWaterDrainPerMinute));
@@ -508,6 +519,7 @@ void Lobby::TickActivities(double seconds, Out& out) {
             angler.restIn = 0;
             angler.cast.set_fish_cast_state(FishCast::NEW);
             angler.cast.mutable_fish_cast_date_time()->set_seconds(Now());
+            _touched.insert(userId);
             if (to == 0) continue;
             Response ready;
             *ready.mutable_fish_cast_update()->mutable_fish_cast() = angler.cast;

@@ -1,6 +1,6 @@
 // What the stand-in answers when a player picks up a fallen monster's drops, and the effect relay the
 // critical hits use: the loot counts towards the quest, the coin loot pays a fixed amount, a treasure gives
-// a dose of fertiliser.
+// a dose of fertiliser; coins and treasures only as dropped, once each, for the player who felled the monster.
 
 #include <algorithm>
 #include <string>
@@ -45,8 +45,26 @@ void Lobby::MobLoot(ConnectionId from, Session& session, uint64_t lootId, Out& o
     out.push_back({from, std::move(response)});
 }
 
+namespace {
+
+// Takes one of the drops of `id` waiting for the player; false when none waits. Neither answer has a
+// refusal form: a pickup of nothing dropped is logged and not answered.
+bool TakeDrop(std::map<uint64_t, int32_t>& waiting, uint64_t id) {
+    auto found = waiting.find(id);
+    if (found == waiting.end() || found->second <= 0) return false;
+    if (--found->second == 0) waiting.erase(found);
+    return true;
+}
+
+}  // namespace
+
 void Lobby::MobLootCoin(ConnectionId from, Session& session, const Request::MobLootCoin& coin, Out& out) {
     Player& player = _players.at(session.userId);
+    if (!TakeDrop(player.coinDrops, coin.loot_id())) {
+        _log("user " + std::to_string(session.userId) + " picked up coin loot " + std::to_string(coin.loot_id()) +
+             ", which was not dropped for it");
+        return;
+    }
     player.account.coin += kLootCoinAmount;
     try {
         _accounts->Save(player.account);
@@ -64,8 +82,13 @@ void Lobby::MobLootCoin(ConnectionId from, Session& session, const Request::MobL
     out.push_back({from, std::move(response)});
 }
 
-void Lobby::MobTreasure(ConnectionId from, Session& session, uint64_t /*treasureId*/, Out& out) {
+void Lobby::MobTreasure(ConnectionId from, Session& session, uint64_t treasureId, Out& out) {
     Player& player = _players.at(session.userId);
+    if (!TakeDrop(player.treasureDrops, treasureId)) {
+        _log("user " + std::to_string(session.userId) + " picked up treasure " + std::to_string(treasureId) +
+             ", which was not dropped for it");
+        return;
+    }
     ++player.fertilizer;
     Response response;
     response.mutable_user_fertilizer()->set_user_fertilizer(player.fertilizer);

@@ -140,11 +140,16 @@ bool Lobby::ShopBuyAvatar(ConnectionId from, Session& session, const Request::Sh
     Response response;
     auto* answer = response.mutable_shop_buy();
     Player& player = _players.at(session.userId);
-    const int64_t quantity = std::clamp<int64_t>(buy.transact_qty(), 1, 99);
+    const int64_t quantity = std::min<int64_t>(buy.transact_qty(), 99);
     int32_t& purse = terms->currency == CASH ? player.account.cash : player.account.coin;
     const int64_t price = int64_t{terms->amount} * quantity;
     answer->set_shop_currency_type(terms->currency);
-    if (terms->endSeconds != 0 && terms->endSeconds <= now) {
+    if (quantity < 1) {
+        // Nothing is bought by a count below one, as the client reads any other refusal.
+        _log("refused an avatar purchase of " + std::to_string(buy.transact_qty()) + " by user " +
+             std::to_string(session.userId));
+        answer->set_error(UNEXPECTED);
+    } else if (terms->endSeconds != 0 && terms->endSeconds <= now) {
         answer->set_error(EXPIRED);
     } else if (price > purse) {
         answer->set_error(terms->currency == CASH ? INSUFFICIENT_CASH : INSUFFICIENT_COIN);

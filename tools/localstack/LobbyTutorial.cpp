@@ -1,7 +1,9 @@
-// What the stand-in answers for the tutorials: each step the client reports is logged, a finished tutorial
-// is kept for the run and answered (the basic one with a coin reward), and while the basic tutorial runs the
+// What the stand-in answers for the tutorials: each step the client reports is logged and kept as the
+// player's last step, a finished tutorial is kept with the player and answered (the basic one with a coin reward), and while the basic tutorial runs the
 // greenhouse's first pot is empty, for the tutorial's first seed.
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "tools/localstack/Lobby.h"
@@ -34,6 +36,10 @@ void Lobby::Analytics(const Session& session, const Request::Analytics& analytic
         if (c < ' ' || c > '~') c = '?';
     _log("user " + std::to_string(session.userId) + (quest ? " quest" : " basic") + " tutorial step " +
          std::to_string(analytics.analytics_item_id()) + " " + name);
+    // The last step reported is kept with the player, beside the done flags.
+    Player& player = _players.at(session.userId);
+    const auto step = static_cast<int32_t>(std::min<uint64_t>(analytics.analytics_item_id(), INT32_MAX));
+    (quest ? player.questTutorialStep : player.basicTutorialStep) = step;
 }
 
 void Lobby::TutorialComplete(ConnectionId from, Session& session, const Request::TutorialComplete& done, Out& out) {
