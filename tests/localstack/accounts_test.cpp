@@ -188,6 +188,7 @@ TEST_F(LocalStackAccounts, AReturningPlayerIsTheSamePlayerAfterARestart) {
         // The guest spends: the balance after a restart is what was left.
         Request buy;
         buy.mutable_shop_buy()->set_shop_id(2);
+        buy.mutable_shop_buy()->set_transact_qty(1);
         wire.Send(buy);
         const auto bought = wire.NextOf(Response::kShopBuy);
         ASSERT_TRUE(bought && bought->shop_buy().success());

@@ -94,7 +94,10 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     const auto shop =
         ask([](Request& r) { r.mutable_shop_list()->set_asset_type(FURNI); }, Response::kShopList);
     EXPECT_EQ(ShopItemsAvatarFactory::ToListShopItemsAvatar(shop).size(), 11u);
-    const auto bought = ask([](Request& r) { r.mutable_shop_buy()->set_shop_id(2); }, Response::kShopBuy);
+    const auto bought = ask([](Request& r) {
+        r.mutable_shop_buy()->set_shop_id(2);
+        r.mutable_shop_buy()->set_transact_qty(1);
+    }, Response::kShopBuy);
     const auto result = ShopItemsAvatarFactory::ToShopBuyResult(bought);
     EXPECT_EQ(result.ErrorType, ErrorType::None);
     EXPECT_EQ(result.CurrencyPostBalance, login->login().user_coin() - 120);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -66,8 +67,11 @@ TEST_F(CrowdTest, ItsMembersArriveWalkChangeFloorsAndTalkWhereARealPlayerSeesThe
     Crowd crowd(lobby, {6, kPark}, 7);
     Keep(crowd.Start());
     std::set<uint64_t> arrived;
-    for (const auto& response : seen)
+    std::map<uint64_t, int32_t> arrivedAt;
+    for (const auto& response : seen) {
         for (const auto& user : response.user_add().users()) arrived.insert(user.user_id());
+        for (const auto& state : response.user_add().avatar_states()) arrivedAt[state.user_id()] = state.position_x();
+    }
     EXPECT_EQ(arrived.size(), 6u);
 
     seen.clear();
@@ -103,10 +107,12 @@ TEST_F(CrowdTest, ItsMembersArriveWalkChangeFloorsAndTalkWhereARealPlayerSeesThe
     bool changedFloor = false;
     for (const auto& [user, heights] : ys) changedFloor |= heights.size() > 1;
     EXPECT_TRUE(changedFloor) << "no member went up or down in 90 s";
-    // They wander near the spawn point (720), within the room.
+    // They arrive near the spawn point (720), apart from each other, and wander near where they arrived.
     for (const auto& [user, places] : xs) {
-        EXPECT_GE(*places.begin(), 720 - 600) << user;
-        EXPECT_LE(*places.rbegin(), 720 + 600) << user;
+        ASSERT_TRUE(arrivedAt.contains(user));
+        EXPECT_LE(std::abs(arrivedAt[user] - 720), 4 * 64) << user;
+        EXPECT_GE(*places.begin(), arrivedAt[user] - 600) << user;
+        EXPECT_LE(*places.rbegin(), arrivedAt[user] + 600) << user;
     }
 }
 

@@ -105,9 +105,10 @@ protected:
 TEST_F(LocalBoss, ABossAttackNamesThePlayersInItsReachAndAMonsterAttackNone) {
     uint64_t nearId = 0, farId = 0;
     std::vector<EnvMob> mobs;
-    auto near = InBog("guest:near-boss", &nearId, &mobs);
+    // The first to arrive stands at the entry, the next a few body widths right of it, nearer the boss.
     auto far = InBog("guest:far-from-boss", &farId, nullptr);
-    // The second player walks left until it stands 136 pixels from the boss, out of its reach of 80.
+    auto near = InBog("guest:near-boss", &nearId, &mobs);
+    // The first player walks left until it stands 136 pixels from the boss, out of its reach of 80.
     Request walk;
     walk.mutable_walk()->set_walking(LEFT);
     far->Send(walk);
