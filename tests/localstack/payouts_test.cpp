@@ -1,7 +1,8 @@
 // What the stand-in pays and where it puts arriving players, in process on the shipped world with its clock
 // stepped by the test: coin drops and treasures pay only as dropped, once each, to the fighter they were
-// dropped for; a purchase of fewer than one is refused as the client reads a refusal and buys nothing; and
-// players and the crowd arriving in one room stand apart.
+// dropped for; a purchase of fewer than one is refused as the client reads a refusal and buys nothing; a
+// client's text that is not UTF-8 is kept without a fault; and players and the crowd arriving in one room
+// stand apart.
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,22 @@ void ExpectApart(const std::map<uint64_t, AvatarState>& where) {
                 << "users " << a->first << " and " << b->first << " at " << a->second.position_x() << " and "
                 << b->second.position_x();
         }
+}
+
+TEST_F(Payouts, AHomeNameThatIsNotUtf8IsKeptWithoutAFault) {
+    const Player owner = SignIn("guest:odd-name");
+    Join(owner, RoomKey::HOME, owner.login.login().home_id());
+    const auto said = Ask(owner, [](Request& r) {
+        r.mutable_home_setting()->set_home_name("Caf\xe9 \xff");
+        r.mutable_home_setting()->set_home_spawn_x(300);
+        r.mutable_home_setting()->set_home_spawn_y(960);
+    });
+    ASSERT_TRUE(Find(said, Response::kHomeSetting));
+    EXPECT_TRUE(Find(said, Response::kHomeSetting)->home_setting().success());
+    // The next change is kept as well.
+    const auto seeded = Ask(owner, [](Request& r) { r.mutable_pot_seed_buy()->set_pot_index(4); });
+    ASSERT_TRUE(Find(seeded, Response::kPotSeedBuy));
+    EXPECT_EQ(Find(seeded, Response::kPotSeedBuy)->pot_seed_buy().error(), NONE);
 }
 
 TEST_F(Payouts, PlayersArrivingInOneRoomStandApartNearItsEntry) {

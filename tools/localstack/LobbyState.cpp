@@ -70,6 +70,11 @@ json HexList(const Range& records) {
     return list;
 }
 
+// Names come from clients and need not be UTF-8: what is not is kept replaced, never a fault.
+std::string Text(const json& state) {
+    return state.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -148,7 +153,7 @@ std::string Lobby::StateOf(const Player& player) const {
                             {"fishClaimed", book->second.fishClaimed},
                             {"plantClaimed", book->second.plantClaimed},
                             {"seasonalEnd", book->second.seasonalEnd}};
-    return state.dump();
+    return Text(state);
 }
 
 void Lobby::RestoreState(Player& player, const std::string& text) {
@@ -308,7 +313,7 @@ std::string Lobby::SharedState() const {
     state["pins"] = _pins;
     state["nextRoomFurniId"] = _nextRoomFurniId;
     state["nextBoughtHomeId"] = _nextBoughtHomeId;
-    return state.dump();
+    return Text(state);
 }
 
 void Lobby::RestoreShared(const std::string& text) {
