@@ -2,7 +2,7 @@
 // lists every craft at its next level (or its top level once bought), and buying a level checks the order,
 // the requirement and the tokens. The quest turns to REWARD with its last loot; END pays the reward and
 // brings the next quest as NEW, whose reward goes round tokens, coins, an avatar item and furniture. The
-// levels bought and the quest round are kept for this run of the stack only; the balances in the book.
+// levels bought and the quest round are kept with the player in the book, beside the balances.
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // What the stand-in answers for the friend lists past the paired guests: friend requests and friendships
 // between the players of a run, a handful of demo players (one friend, one request each way) and demo social
 // friends whose coin gifts offer each action, the search by name, and collecting and sending coin gifts.
-// All of it is kept for this run only.
+// The accounts keep all of it across a restart.
 
 #include <algorithm>
 #include <cctype>

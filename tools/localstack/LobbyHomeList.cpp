@@ -150,7 +150,7 @@ void Lobby::CreateHomeBuy(ConnectionId from, Session& session, const Request::Cr
         out.push_back({from, std::move(response)});
         return;
     }
-    // A bought home is an empty room of the home's size, kept for this run.
+    // A bought home is an empty room of the home's size, kept with its owner.
     LiveRoom room;
     room.ref = {RoomKey::HOME, _nextBoughtHomeId++};
     room.name = player.user.user_name() + "'s " + offer->name;
