@@ -28,6 +28,7 @@
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/SceneDirector.h"
+#include "social/ChatManagerView.h"
 #include "tests/world/RoomPageFixture.h"
 #include "world/GameController.h"
 
@@ -241,13 +242,27 @@ struct RoomScene {
     UserCharacterController* own = nullptr;
 };
 
+// Lines in the real chat panel's log, as an evening in a room leaves them.
+void FillChatLog(::ChatManagerView& chat, int lines) {
+    for (int i = 0; i < lines; ++i)
+        chat.ListenerOfUserChat({kOther, "an earlier line of the evening, number " + std::to_string(i)});
+}
+
 // The same bytes through the game's own rows in a room page's scene: cut, parse, convert, broadcast and
-// hand the movement to the characters. Each iteration also parses the same bytes alone, timed apart, so
-// "x_parse" compares the two within one run; "searches" counts whole-scene searches per iteration.
-void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects) {
+// hand the movement to the characters; the chat lines reach the real chat panel. Each iteration also parses
+// the same bytes alone, timed apart, so "x_parse" compares the two within one run; "searches" counts
+// whole-scene searches per iteration. With `chatLines` 0 the log is cleared after each iteration (untimed);
+// otherwise it starts with that many lines and keeps growing, which must cost no more per line.
+void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects, int chatLines = 0) {
     const auto messages = MakeRoomMix(static_cast<int>(state.range(0)));
     const std::string stream = Framed(messages);
     RoomScene room(fillerObjects);
+    ::ChatManagerView* chat = room.world->ChatManagerView.Get();
+    if (!chat) {
+        state.SkipWithError("the shell scene has no chat panel");
+        return;
+    }
+    FillChatLog(*chat, chatLines);
     int64_t heard = 0;
     using E = QMGameEvent;
     using namespace Networks::Factory;
@@ -276,6 +291,7 @@ void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects) {
         // and a frame passes, so nothing piles up across iterations.
         room.own->QueueForActionPositions.clear();
         room.other->QueueForActionPositions.clear();
+        if (chatLines == 0) chat->ClearChatLog();
         room.scene.Step(0.05f);
     }
     if (room.socket->DroppedMessages() != 0) state.SkipWithError("a message of the mix was dropped");
@@ -288,6 +304,7 @@ void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects) {
     state.counters["parse_ns"] = parseSeconds * 1e9 / handled;
     state.counters["searches"] =
         static_cast<double>(room.scene.searchCount() - searchesBefore) / perIteration;
+    state.counters["log_lines"] = static_cast<double>(chat->GetNumberOfCells(*chat->ListView));
 }
 
 void BM_RoomMixThroughGameRows(benchmark::State& state) {
@@ -298,8 +315,52 @@ void BM_RoomMixThroughGameRowsIn400Objects(benchmark::State& state) {
     RoomMixThroughGameRows(state, 400);
 }
 
+void BM_RoomMixThroughGameRowsWith10000ChatLines(benchmark::State& state) {
+    RoomMixThroughGameRows(state, 0, 10000);
+}
+
+// One chat line appended to the real panel when its log holds 10 lines (cleared and refilled before each),
+// and when it holds 10,000 (growing by one each time): "x_line_11" is the second against the first, in the
+// same run.
+void BM_ChatLineAppend(benchmark::State& state) {
+    RoomScene room(0);
+    ::ChatManagerView* chat = room.world->ChatManagerView.Get();
+    if (!chat) {
+        state.SkipWithError("the shell scene has no chat panel");
+        return;
+    }
+    constexpr int Appends = 200;
+    using Clock = std::chrono::steady_clock;
+    double shortSeconds = 0, longSeconds = 0;
+    auto appendTimed = [&](double& seconds, int i) {
+        const auto begin = Clock::now();
+        chat->ListenerOfUserChat({kOther, "see you at the wharf, line " + std::to_string(i)});
+        const double spent = std::chrono::duration<double>(Clock::now() - begin).count();
+        seconds += spent;
+        return spent;
+    };
+    for (auto _ : state) {
+        double spent = 0;
+        for (int i = 0; i < Appends; ++i) {
+            chat->ClearChatLog();
+            FillChatLog(*chat, 10);
+            spent += appendTimed(shortSeconds, i);
+        }
+        chat->ClearChatLog();
+        FillChatLog(*chat, 10000);
+        for (int i = 0; i < Appends; ++i) spent += appendTimed(longSeconds, i);
+        state.SetIterationTime(spent);
+    }
+    const double n = static_cast<double>(state.iterations()) * Appends;
+    state.counters["line_11_us"] = shortSeconds * 1e6 / n;
+    state.counters["line_10001_us"] = longSeconds * 1e6 / n;
+    state.counters["x_line_11"] = shortSeconds > 0 ? longSeconds / shortSeconds : 0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ChatLineAppend)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomMixThroughGameRowsWith10000ChatLines)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
 BENCHMARK(BM_RoomMixParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_RoomMixThroughGameRows)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
 BENCHMARK(BM_RoomMixThroughGameRowsIn400Objects)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();

@@ -151,6 +151,9 @@ public:
     int GetNumberOfCells(engine::ui::ListView& list) override;
     float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
+    // The log only grows (a clear empties the list too), and each line's height is measured once as it
+    // arrives, so a reload measures only the new lines.
+    bool EarlierCellsChanged(engine::ui::ListView&) override { return false; }
 
 protected:
     void Start() override;

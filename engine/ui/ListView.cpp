@@ -127,22 +127,35 @@ void ListView::Reload(bool keepPosition, float factor) {
     _active.clear();
 
     IListViewDataSource* source = dataSource();
-    const int count = source ? std::max(0, source->GetNumberOfCells(*this)) : 0;
-    _sizes.assign(count, 0);
-    _tops.assign(count, 0);
-    float y = paddingTop;
-    for (int i = 0; i < count; ++i) {
-        _tops[i] = y;
-        _sizes[i] = std::max(0.0f, source->GetCellViewSize(*this, i));
-        y += _sizes[i] + (i + 1 < count ? spacing : 0);
-    }
-    _contentHeight = count > 0 ? y + paddingBottom : 0;
+    Measure(source, source ? std::max(0, source->GetNumberOfCells(*this)) : 0);
     FitContent();
     if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
     MoveContent(keepPosition ? std::clamp(kept, 0.0f, scrollSize()) : math::Clamp01(factor) * scrollSize());
     if (ScrollRect* scroll = scrollRect()) scroll->Rebuild();
     _syncing = false;
     Sync();
+}
+
+void ListView::Measure(IListViewDataSource* source, int count) {
+    const int kept = static_cast<int>(_sizes.size());
+    int from = 0;
+    if (source && source == _measuredSource && count >= kept && spacing == _measuredSpacing && paddingTop == _measuredPaddingTop &&
+        !source->EarlierCellsChanged(*this))
+        from = kept;
+    _sizes.resize(count, 0);
+    _tops.resize(count, 0);
+    float y = paddingTop;
+    if (from > 0) y = _tops[from - 1] + _sizes[from - 1] + spacing;
+    for (int i = from; i < count; ++i) {
+        _tops[i] = y;
+        _sizes[i] = std::max(0.0f, source->GetCellViewSize(*this, i));
+        y += _sizes[i] + spacing;
+    }
+    // No spacing below the last row, only the padding.
+    _contentHeight = count > 0 ? _tops[count - 1] + _sizes[count - 1] + paddingBottom : 0;
+    _measuredSpacing = spacing;
+    _measuredPaddingTop = paddingTop;
+    _measuredSource = source;
 }
 
 void ListView::ClearAll() {

@@ -66,6 +66,10 @@ public:
     // The cell view for the row, usually taken with list.GetCellView and bound to the row's data;
     // nullptr leaves the row empty.
     virtual ListCellView* GetCellView(ListView& list, int dataIndex, int cellIndex) = 0;
+    // Whether a row the list has already measured may have changed its height since the last reload. A
+    // source whose rows only ever grow at the end (a log) answers false, and a reload then asks the size of
+    // the new rows alone, so its cost does not grow with the rows before them.
+    virtual bool EarlierCellsChanged(ListView& /*list*/) { return true; }
 };
 
 class ListView : public Component {
@@ -92,7 +96,8 @@ public:
     // when the template's object has no ListCellView.
     ListCellView* GetCellView(const Template& cellTemplate, std::string_view identifier);
 
-    // Asks the data source again for every row and rebuilds the cells in view, then scrolls to
+    // Asks the data source again for every row (only the new ones at the end, when it says the earlier ones
+    // are as they were) and rebuilds the cells in view, then scrolls to
     // `scrollPositionFactor` of the scrollable range (0 the top, 1 the bottom).
     void ReloadData(float scrollPositionFactor = 0);
     // The same, keeping the scroll position (limited to the new range).
@@ -145,6 +150,7 @@ private:
     void RefreshVisible();
     void MoveContent(float position);
     void Reload(bool keepPosition, float factor);
+    void Measure(IListViewDataSource* source, int count);
     void Attach();
     void CheckForChanges();
     // Brings the cells and the scrolled stream up to the content's position.
@@ -160,6 +166,9 @@ private:
     std::vector<float> _sizes;
     std::vector<float> _tops;  // top of each row from the top of the content
     float _contentHeight = 0;
+    // The spacing and padding the rows were measured with: a change means measuring them all again.
+    float _measuredSpacing = 0, _measuredPaddingTop = 0;
+    const IListViewDataSource* _measuredSource = nullptr;
     std::vector<Ref<ListCellView>> _active;
     std::vector<Ref<ListCellView>> _recycled;
     // Cells handed to the data source during one request: those it does not return go back for reuse.

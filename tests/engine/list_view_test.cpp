@@ -37,9 +37,15 @@ public:
     int count = 0;
     std::function<float(int)> height = [](int) { return 30.0f; };
     std::function<ListCellView*(ListView&, int)> take;
+    bool onlyAppends = false;
+    std::vector<int> measured;
 
     int GetNumberOfCells(ListView&) override { return count; }
-    float GetCellViewSize(ListView&, int dataIndex) override { return height(dataIndex); }
+    float GetCellViewSize(ListView&, int dataIndex) override {
+        measured.push_back(dataIndex);
+        return height(dataIndex);
+    }
+    bool EarlierCellsChanged(ListView&) override { return !onlyAppends; }
     ListCellView* GetCellView(ListView& list, int dataIndex, int) override {
         auto* row = dynamic_cast<Row*>(take(list, dataIndex));
         if (row) row->bound = dataIndex;
@@ -316,3 +322,44 @@ TEST_F(ListViewTest, CellsAreRecycledOnlyForTheirOwnIdentifier) {
 }
 
 }  // namespace
+
+// A log that only grows is measured once per row, however many reloads follow; anything that could have moved
+// the rows already measured (a source that says so, a shorter list, new spacing or padding) measures them all.
+TEST_F(ListViewTest, ARowAppendedToAGrowingListIsTheOnlyOneMeasured) {
+    list->spacing = 4;
+    list->paddingTop = 6;
+    rows->height = [](int i) { return 20.0f + static_cast<float>(i % 3) * 10; };
+    rows->onlyAppends = true;
+    rows->count = 1000;
+    list->ReloadData();
+    ASSERT_EQ(rows->measured.size(), 1000u);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        size_t measuredAgain;
+    };
+    const std::vector<Case> cases = {
+        {"one row appended", [&] { rows->count += 1; }, 1},
+        {"three rows appended", [&] { rows->count += 3; }, 3},
+        {"nothing new", [] {}, 0},
+        {"the source says earlier rows changed", [&] { rows->onlyAppends = false; }, 1004},
+        {"a shorter list", [&] { rows->count -= 2; }, 1002},
+        {"new spacing", [&] { list->spacing = 2; }, 1002},
+        {"new padding", [&] { list->paddingTop = 0; }, 1002},
+    };
+    for (const auto& c : cases) {
+        rows->onlyAppends = true;
+        c.change();
+        rows->measured.clear();
+        list->ReloadData(1);
+        EXPECT_EQ(rows->measured.size(), c.measuredAgain) << c.what;
+        EXPECT_EQ(list->GetScrollPositionForDataIndex(rows->count - 1), Tops().back()) << c.what;
+        EXPECT_TRUE(ShowsExactlyTheRowsInView(Tops())) << c.what;
+    }
+    // After a clear the next reload starts from nothing.
+    list->ClearAll();
+    rows->measured.clear();
+    list->ReloadData();
+    EXPECT_EQ(rows->measured.size(), static_cast<size_t>(rows->count));
+}
