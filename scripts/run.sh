@@ -164,13 +164,20 @@ if ((!own_stack)); then
   # fails that road at once, which a player sees only as "Couldn't reach the internet".
   conf="${data_dir:-${XDG_DATA_HOME:-$HOME/.local/share}/quillmoor}/quillmoor.conf"
   missing=()
+  meaning=()
+  declare -A means=([server]="no game server to sign in to" [remote-settings]="no remote settings"
+    [content-store]="no content to download" [probe]="no internet probe, so the internet counts as not reachable")
   for key in server remote-settings content-store probe; do
     [[ -v given[$key] ]] && continue
     [[ -f $conf ]] && grep -qE "^[[:space:]]*$key[[:space:]]*=[[:space:]]*[^[:space:]#]" "$conf" && continue
     missing+=("--$key")
+    meaning+=("${means[$key]}")
   done
   if ((${#missing[@]})); then
-    echo "run.sh: no local stack, and ${missing[*]} not configured (not given, nor in $conf): the client reads no remote settings, downloads no content or finds no internet without them, so the player sees \"Couldn't reach the internet\"; give all of --server, --remote-settings, --content-store and --probe, or none to play on the local stack" >&2
+    joined=$(printf '%s; ' "${meaning[@]}")
+    seen="the start-up stops where it first needs one"
+    [[ " ${missing[*]} " != *" --probe "* ]] || seen="the player sees \"Couldn't reach the internet\""
+    echo "run.sh: no local stack, and ${missing[*]} not configured (neither given nor in $conf): ${joined%; }; $seen. Give all of --server, --remote-settings, --content-store and --probe, or none to play on the local stack" >&2
   fi
   if ((${#stack_args[@]})); then
     echo "run.sh: no local stack, so the play file's stack options (${stack_args[*]}) are not used" >&2

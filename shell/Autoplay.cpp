@@ -304,20 +304,27 @@ std::optional<engine::Vector2> WorldTapPoint(const engine::Scene& scene, const e
     return std::nullopt;
 }
 
+// `skip` is -1 for the first match a press would reach; otherwise it counts down the matches before the
+// one asked for (NAME#N), and `done` ends the walk at that one, reachable or not.
 engine::GameObject* SearchWorld(const engine::Scene& scene, engine::GameObject& object,
                                 std::vector<std::string_view>& path, const std::vector<std::string_view>& parts,
-                                engine::Vector2* screenPoint) {
+                                engine::Vector2* screenPoint, int& skip, bool& done) {
     if (!object.activeInHierarchy()) return nullptr;
     path.push_back(object.Name());
     engine::GameObject* found = nullptr;
     if (EndsWith(path, parts)) {
-        if (auto point = WorldTapPoint(scene, object)) {
-            if (screenPoint) *screenPoint = *point;
-            found = &object;
+        if (skip > 0) {
+            --skip;
+        } else {
+            if (auto point = WorldTapPoint(scene, object)) {
+                if (screenPoint) *screenPoint = *point;
+                found = &object;
+            }
+            if (skip == 0) done = true;
         }
     }
-    for (size_t i = 0; !found && i < object.children().size(); ++i)
-        found = SearchWorld(scene, *object.children()[i], path, parts, screenPoint);
+    for (size_t i = 0; !found && !done && i < object.children().size(); ++i)
+        found = SearchWorld(scene, *object.children()[i], path, parts, screenPoint, skip, done);
     path.pop_back();
     return found;
 }
@@ -394,11 +401,23 @@ engine::GameObject* Autoplay::FindTappable(const engine::Scene& scene, std::stri
 
 engine::GameObject* Autoplay::FindWorldTappable(const engine::Scene& scene, std::string_view name,
                                                 engine::Vector2* screenPoint) {
+    // NAME#N: the Nth object of that name (from 1, depth first), for room objects that share a name.
+    int skip = -1;
+    if (const size_t hash = name.rfind('#'); hash != std::string_view::npos && hash + 1 < name.size()) {
+        int nth = 0;
+        const auto [end, error] = std::from_chars(name.data() + hash + 1, name.data() + name.size(), nth);
+        if (error == std::errc{} && end == name.data() + name.size() && nth >= 1) {
+            skip = nth - 1;
+            name = name.substr(0, hash);
+        }
+    }
     const std::vector<std::string_view> parts = PathParts(name);
     if (parts.empty()) return nullptr;
     std::vector<std::string_view> path;
+    bool done = false;
     for (const auto& root : scene.roots()) {
-        if (auto* found = SearchWorld(scene, *root, path, parts, screenPoint)) return found;
+        if (auto* found = SearchWorld(scene, *root, path, parts, screenPoint, skip, done)) return found;
+        if (done) return nullptr;
     }
     return nullptr;
 }

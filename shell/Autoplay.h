@@ -4,7 +4,8 @@
 // headless run reaches any page a player can. One step a line; `#` starts a comment line:
 //   tap NAME                 the first shown, tappable object whose name, or path of names, ends with NAME
 //   tap-world NAME           the same for an object of the room (a pot, a door): one with a collider that
-//                            answers presses, seen by the main camera, with no interface over it
+//                            answers presses, seen by the main camera, with no interface over it;
+//                            NAME#N is the Nth room object of that name (from 1), for objects that share one
 //   tap? NAME [SECONDS]      tap NAME only if it is shown within SECONDS (default 5 s), once it has stood
 //                            half a second; else go on (a greeting a player may or may not get)
 //   hold NAME SECONDS        press on NAME, keep the press that long, release (a watering can's hold)
@@ -92,6 +93,7 @@ public:
     // The active room object of `scene` whose path ends with `name` that a press at its collider's centre
     // would reach (the first collider there that answers presses is its own, the main camera shows the
     // point and no interface lies over it), first in depth-first order, and that screen point; else nullptr.
+    // `name` ending in #N asks for the Nth object of that name in depth-first order, reachable or not.
     static engine::GameObject* FindWorldTappable(const engine::Scene& scene, std::string_view name,
                                                  engine::Vector2* screenPoint = nullptr);
 

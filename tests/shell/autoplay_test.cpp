@@ -383,6 +383,15 @@ TEST_F(AutoplayTest, ATapOnARoomObjectGoesThroughTheWorldsPointerToTheFirstOneIn
     EXPECT_EQ(shown->released, 1);
     EXPECT_EQ(covered->released + away->released, 0);
     EXPECT_TRUE(clicks.empty());
+
+    // Pot#N counts every active pot in the scene's order, reachable or not: the fourth is the one in sight,
+    // the first is covered and the fifth is none.
+    EXPECT_EQ(Autoplay::FindWorldTappable(ui.scene, "Pot#4"), shown->gameObject());
+    EXPECT_EQ(Autoplay::FindWorldTappable(ui.scene, "Pot#1"), nullptr);
+    EXPECT_EQ(Autoplay::FindWorldTappable(ui.scene, "Pot#5"), nullptr);
+    Autoplay fourth(Parsed("tap-world Pot#4\n"));
+    EXPECT_EQ(Play(fourth), Autoplay::Outcome::Finished);
+    EXPECT_EQ(shown->released, 2);
 }
 
 TEST(AutoplayOpenTest, OpenQueuesARegisteredWindowByNameAndFailsOnAnUnknownOne) {
