@@ -4,6 +4,7 @@
 // (QM_RUN_PREBUILT). The stack starts as the file's "# stack:" lines say and keeps its players in the
 // prebuilt folder, so a second Play on the same PlayRun is the same player after a restart of the stack.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,7 +36,8 @@ public:
     // caller/../NAME.log. The exit code, or -1 for a run that did not end within six minutes.
     int Play(const std::string& name, const std::vector<std::string>& extra = {}) {
         const std::filesystem::path file =
-            name.find('/') == std::string::npos ? std::filesystem::path(QM_AUTOPLAY_DIR) / name : name;
+            name.find('/') == std::string::npos ? std::filesystem::path(QM_AUTOPLAY_DIR) / name
+                                                : std::filesystem::path(name);
         _log = _caller.parent_path() / (file.filename().string() + ".log");
         const pid_t pid = ::fork();
         if (pid == 0) {

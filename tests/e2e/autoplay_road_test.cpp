@@ -59,6 +59,7 @@ std::vector<std::string> Unreachable(const fs::path& data) {
 
 // Played by tests of their own below, after another file or beside a second player.
 const std::map<std::string, std::string> kPlayedElsewhere = {
+    {"tutorial-basic-complete.play", "before returning-after-tutorial.play, on the same data and state"},
     {"returning-after-tutorial.play", "after tutorial-basic-complete.play and a restart of the stack"},
     {"private-chat.play", "with the first guest writing to the second"},
 };
