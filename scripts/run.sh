@@ -5,6 +5,11 @@
 # --remote-settings, --content-store or --probe, the client runs against those addresses and no stack is
 # started.
 #
+# Given --autoplay FILE, the play file's "# stack: OPTIONS" lines name what the stack is started with (such
+# as --tutorials-done or --world FILE, FILE taken from the play file's folder); a file without one plays on
+# the shipped world. The client runs in the folder run.sh was called from, so a play file's relative
+# screenshots land there.
+#
 # The options are checked before anything is built or started, against the client's own table of options
 # in the sources; relative FILE and DIR values are taken from the folder run.sh was called from.
 # QM_RUN_PREBUILT=DIR plays with the executables of a build folder that is already built (the tests use
@@ -30,7 +35,8 @@ another player against the same stack. The stack keeps its players in build/rele
 logs to a file of each run's own under build/release/logs/.
 Given --server, --remote-settings, --content-store or --probe, no stack is started and the client plays
 against the addresses given.
-Relative FILE and DIR values are taken from the folder run.sh is called from.
+Relative FILE and DIR values are taken from the folder run.sh is called from, where the client runs.
+With --autoplay FILE, the stack starts as the play file's "# stack: OPTIONS" lines say.
 Client options (what each does: quillmoor --help, or the README's Configuration):
 EOF
   while read -r key value; do
@@ -51,6 +57,8 @@ refuse() {
 args=()
 own_stack=1
 data_dir=""
+autoplay_file=""
+declare -A given=()
 headless_given=0
 social_given=0
 i=1
@@ -87,11 +95,47 @@ while ((i <= $#)); do
   case "$key" in
     server|remote-settings|content-store|probe) own_stack=0 ;;
     data) data_dir=$value ;;
+    autoplay) autoplay_file=$value ;;
     headless) headless_given=1 ;;
     social-graph) social_given=1 ;;
   esac
+  given[$key]=1
   if ((has_value)); then args+=("--$key=$value"); else args+=("--$key"); fi
 done
+
+# The stack a play file asks for: its "# stack: OPTIONS" lines, any number, read before anything is built.
+# A play file may name the world and the starters; the ports, the state folder and the content are run.sh's.
+stack_args=()
+if [[ -n $autoplay_file && -f $autoplay_file && -r $autoplay_file ]]; then
+  play_dir=$(cd "$(dirname "$autoplay_file")" && pwd)
+  number=0
+  while IFS= read -r line || [[ -n $line ]]; do
+    number=$((number + 1))
+    [[ $line =~ ^[[:space:]]*#[[:space:]]*stack:(.*)$ ]] || continue
+    read -ra words <<<"${BASH_REMATCH[1]}"
+    where="$autoplay_file:$number"
+    j=0
+    while ((j < ${#words[@]})); do
+      word=${words[j]}
+      j=$((j + 1))
+      case "$word" in
+        --tutorials-done|--basic-tutorial-done|--without-avatar) stack_args+=("$word") ;;
+        --world|--tick-ms)
+          ((j < ${#words[@]})) || refuse "$where: the stack's $word takes a value"
+          value=${words[j]}
+          j=$((j + 1))
+          if [[ $word == --world && $value != /* ]]; then value="$play_dir/$value"; fi
+          if [[ $word == --world && ! -f $value ]]; then refuse "$where: no world file $value"; fi
+          stack_args+=("$word" "$value") ;;
+        --crowd)
+          ((j + 1 < ${#words[@]})) || refuse "$where: the stack's --crowd takes N ROOM"
+          stack_args+=("$word" "${words[j]}" "${words[j + 1]}")
+          j=$((j + 2)) ;;
+        *) refuse "$where: '$word' is no stack option a play file may name (--tutorials-done, --basic-tutorial-done, --without-avatar, --world FILE, --crowd N ROOM, --tick-ms N)" ;;
+      esac
+    done
+  done <"$autoplay_file"
+fi
 
 if [[ -n ${QM_RUN_PREBUILT:-} ]]; then
   build=$(cd "$QM_RUN_PREBUILT" && pwd)
@@ -116,6 +160,29 @@ if ((!headless_given)) && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]
 fi
 
 if ((!own_stack)); then
+  # An address neither given nor in the data folder's settings file is not configured: the client then
+  # fails that road at once, which a player sees only as "Couldn't reach the internet".
+  conf="${data_dir:-${XDG_DATA_HOME:-$HOME/.local/share}/quillmoor}/quillmoor.conf"
+  missing=()
+  meaning=()
+  declare -A means=([server]="no game server to sign in to" [remote-settings]="no remote settings"
+    [content-store]="no content to download" [probe]="no internet probe, so the internet counts as not reachable")
+  for key in server remote-settings content-store probe; do
+    [[ -v given[$key] ]] && continue
+    [[ -f $conf ]] && grep -qE "^[[:space:]]*$key[[:space:]]*=[[:space:]]*[^[:space:]#]" "$conf" && continue
+    missing+=("--$key")
+    meaning+=("${means[$key]}")
+  done
+  if ((${#missing[@]})); then
+    joined=$(printf '%s; ' "${meaning[@]}")
+    seen="the start-up stops where it first needs one"
+    [[ " ${missing[*]} " != *" --probe "* ]] || seen="the player sees \"Couldn't reach the internet\""
+    echo "run.sh: no local stack, and ${missing[*]} not configured (neither given nor in $conf): ${joined%; }; $seen. Give all of --server, --remote-settings, --content-store and --probe, or none to play on the local stack" >&2
+  fi
+  if ((${#stack_args[@]})); then
+    echo "run.sh: no local stack, so the play file's stack options (${stack_args[*]}) are not used" >&2
+  fi
+  cd "$caller"
   exec "$build/quillmoor" "${client_args[@]}" "${args[@]}"
 fi
 
@@ -125,7 +192,7 @@ watcher_pid=""
 client_pid=""
 stop_stack() {
   # The watcher stays quiet about an end that run.sh asked for.
-  : >"$work/stopping"
+  : >"$work/stopping" 2>/dev/null || true
   [ -n "$stack_pid" ] || stack_pid=$(cat "$work/stack.pid" 2>/dev/null || true)
   if [ -n "$stack_pid" ] && kill -0 "$stack_pid" 2>/dev/null; then
     kill -TERM "$stack_pid" 2>/dev/null || true
@@ -135,6 +202,7 @@ stop_stack() {
 }
 # A signal ends the client first (Ctrl-C reaches it anyway; a TERM sent to run.sh alone must be passed on).
 on_signal() {
+  : >"$work/stopping" 2>/dev/null || true
   if [ -n "$client_pid" ]; then
     kill -"$1" "$client_pid" 2>/dev/null || true
     wait "$client_pid" 2>/dev/null || true
@@ -144,6 +212,7 @@ on_signal() {
 trap stop_stack EXIT
 trap 'on_signal INT 130' INT
 trap 'on_signal TERM 143' TERM
+trap 'on_signal HUP 129' HUP
 
 # Each run logs to a file of its own, so two runs at once keep both logs; the newest twenty are kept.
 mkdir -p "$build/logs"
@@ -152,10 +221,12 @@ log="$build/logs/localstack-$(date +%Y%m%d-%H%M%S)-$$.log"
 state="$build/localstack-state"
 
 # The watcher: the stack's parent, which says so in one line when the stack ends before run.sh stops it.
-# Its own standard error goes to fd 3, so that the shell's own report of a killed job stays unsaid.
+# Its own standard error goes to fd 3, so that the shell's own report of a killed job stays unsaid. The
+# stack runs in a session of its own: a Ctrl-C in the terminal is for run.sh and the client, and run.sh
+# then stops the stack itself, so an interrupt never looks like an early end.
 (
   exec 3>&2 2>/dev/null
-  "$build/tools/localstack/quillmoor-localstack" --state "$state" >"$work/line" 2>"$log" &
+  setsid "$build/tools/localstack/quillmoor-localstack" --state "$state" "${stack_args[@]}" >"$work/line" 2>"$log" &
   echo $! >"$work/stack.pid"
   status=0
   wait $! || status=$?
@@ -203,6 +274,7 @@ join=(bash "$repo/scripts/run.sh" "${stack_options[@]}" --data "$players/$n")
 
 echo "run.sh: local stack at $server (game), content store $(field content-store), probe $(field probe)"
 echo "run.sh: the stack (pid $stack_pid) keeps its players in $state; its log: $log"
+if ((${#stack_args[@]})); then echo "run.sh: the stack started as the play file asks: ${stack_args[*]}"; fi
 echo "run.sh: another player on this stack (a --data folder of its own for each): $(printf '%q ' "${join[@]}")"
 
 # Linking the social account needs one on the client's side: unless the player has a social graph of
@@ -230,6 +302,7 @@ JSON
 fi
 
 status=0
+cd "$caller"
 "$build/quillmoor" "${stack_options[@]}" "${social_options[@]}" "${client_args[@]}" "${args[@]}" <&0 &
 client_pid=$!
 wait "$client_pid" || status=$?

@@ -31,6 +31,8 @@ namespace KeyModifier = engine::ui::KeyModifier;
 constexpr int kDragFrames = 12;
 // Looking a name up walks the scene, so a waiting step looks a few times a second, not every frame.
 constexpr double kLookupSeconds = 0.1;
+// tap? lets a window stand this long before it is tapped, as its opening settles and a player reads it.
+constexpr double kStandSeconds = 0.5;
 
 std::string_view Trim(std::string_view text) {
     const size_t begin = text.find_first_not_of(" \t");
@@ -135,6 +137,22 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         }
         if (rest.empty()) return fail(verbText + " needs the name of an object");
         step.Text = std::string(rest);
+    } else if (verb == "tap?") {
+        step.StepKind = PlayStep::Kind::TapIfShown;
+        step.Seconds = PlayFile::DefaultMaybeSeconds;
+        if (auto seconds = TakeTrailingNumber(rest)) {
+            if (*seconds <= 0) return fail("tap? looks for a number of seconds above 0");
+            step.Seconds = *seconds;
+        }
+        if (rest.empty()) return fail("tap? needs the name of an object");
+        step.Text = std::string(rest);
+    } else if (verb == "hold") {
+        step.StepKind = PlayStep::Kind::Hold;
+        auto seconds = TakeTrailingNumber(rest);
+        if (!seconds || *seconds <= 0 || rest.empty())
+            return fail("hold takes a name and the seconds the press is held (hold ButtonWater 3)");
+        step.Seconds = *seconds;
+        step.Text = std::string(rest);
     } else if (verb == "type") {
         step.StepKind = PlayStep::Kind::Type;
         step.Seconds = PlayFile::DefaultTimeoutSeconds;
@@ -183,7 +201,8 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         if (rest.empty()) return fail("screenshot needs a file name");
         step.Text = std::string(rest);
     } else {
-        return fail("unknown step \"" + verbText + "\" (tap, tap-world, type, key, wait, until, drag, open, join, join-home, screenshot)");
+        return fail("unknown step \"" + verbText +
+                    "\" (tap, tap-world, tap?, hold, type, key, wait, until, drag, open, join, join-home, screenshot)");
     }
     return step;
 }
@@ -285,20 +304,27 @@ std::optional<engine::Vector2> WorldTapPoint(const engine::Scene& scene, const e
     return std::nullopt;
 }
 
+// `skip` is -1 for the first match a press would reach; otherwise it counts down the matches before the
+// one asked for (NAME#N), and `done` ends the walk at that one, reachable or not.
 engine::GameObject* SearchWorld(const engine::Scene& scene, engine::GameObject& object,
                                 std::vector<std::string_view>& path, const std::vector<std::string_view>& parts,
-                                engine::Vector2* screenPoint) {
+                                engine::Vector2* screenPoint, int& skip, bool& done) {
     if (!object.activeInHierarchy()) return nullptr;
     path.push_back(object.Name());
     engine::GameObject* found = nullptr;
     if (EndsWith(path, parts)) {
-        if (auto point = WorldTapPoint(scene, object)) {
-            if (screenPoint) *screenPoint = *point;
-            found = &object;
+        if (skip > 0) {
+            --skip;
+        } else {
+            if (auto point = WorldTapPoint(scene, object)) {
+                if (screenPoint) *screenPoint = *point;
+                found = &object;
+            }
+            if (skip == 0) done = true;
         }
     }
-    for (size_t i = 0; !found && i < object.children().size(); ++i)
-        found = SearchWorld(scene, *object.children()[i], path, parts, screenPoint);
+    for (size_t i = 0; !found && !done && i < object.children().size(); ++i)
+        found = SearchWorld(scene, *object.children()[i], path, parts, screenPoint, skip, done);
     path.pop_back();
     return found;
 }
@@ -375,11 +401,23 @@ engine::GameObject* Autoplay::FindTappable(const engine::Scene& scene, std::stri
 
 engine::GameObject* Autoplay::FindWorldTappable(const engine::Scene& scene, std::string_view name,
                                                 engine::Vector2* screenPoint) {
+    // NAME#N: the Nth object of that name (from 1, depth first), for room objects that share a name.
+    int skip = -1;
+    if (const size_t hash = name.rfind('#'); hash != std::string_view::npos && hash + 1 < name.size()) {
+        int nth = 0;
+        const auto [end, error] = std::from_chars(name.data() + hash + 1, name.data() + name.size(), nth);
+        if (error == std::errc{} && end == name.data() + name.size() && nth >= 1) {
+            skip = nth - 1;
+            name = name.substr(0, hash);
+        }
+    }
     const std::vector<std::string_view> parts = PathParts(name);
     if (parts.empty()) return nullptr;
     std::vector<std::string_view> path;
+    bool done = false;
     for (const auto& root : scene.roots()) {
-        if (auto* found = SearchWorld(scene, *root, path, parts, screenPoint)) return found;
+        if (auto* found = SearchWorld(scene, *root, path, parts, screenPoint, skip, done)) return found;
+        if (done) return nullptr;
     }
     return nullptr;
 }
@@ -402,6 +440,7 @@ void Autoplay::NextStep() {
     _stepSeconds = 0;
     _sinceLookup = 1e9;
     _phase = 0;
+    _phaseSeconds = 0;
 }
 
 Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
@@ -448,6 +487,53 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 NextStep();
                 return Outcome::Playing;
             }
+            case PlayStep::Kind::TapIfShown:
+                if (_phase == 0) {
+                    if (!Target(scene, step)) {
+                        if (_stepSeconds >= step.Seconds) {
+                            NextStep();
+                            break;
+                        }
+                        return Outcome::Playing;
+                    }
+                    _phase = 1;
+                    _phaseSeconds = _stepSeconds;
+                    return Outcome::Playing;
+                }
+                if (_phase == 1) {
+                    if (_stepSeconds - _phaseSeconds < kStandSeconds) return Outcome::Playing;
+                    // Gone meanwhile (closed by the game itself): nothing to tap.
+                    if (!FindTappable(scene, step.Text, &_pressedAt)) {
+                        NextStep();
+                        break;
+                    }
+                    _input.Press(_pressedAt);
+                    _phase = 2;
+                    return Outcome::Playing;
+                }
+                _input.ReleaseAt(_pressedAt);
+                NextStep();
+                return Outcome::Playing;
+            case PlayStep::Kind::Hold:
+                if (_phase == 0) {
+                    if (!Target(scene, step)) {
+                        if (_stepSeconds >= PlayFile::DefaultTimeoutSeconds) {
+                            _message = _play.Name + ":" + std::to_string(step.Line) + ": gave up after " +
+                                       Seconds(PlayFile::DefaultTimeoutSeconds) + " waiting for " + quoted +
+                                       " to be shown and tappable";
+                            return Outcome::TimedOut;
+                        }
+                        return Outcome::Playing;
+                    }
+                    _input.Press(_pressedAt);
+                    _phase = 1;
+                    _phaseSeconds = _stepSeconds;
+                    return Outcome::Playing;
+                }
+                if (_stepSeconds - _phaseSeconds < step.Seconds) return Outcome::Playing;
+                _input.ReleaseAt(_pressedAt);
+                NextStep();
+                return Outcome::Playing;
             case PlayStep::Kind::Type:
                 if (!engine::ui::KeyboardInput::textInputActive()) {
                     if (_stepSeconds >= step.Seconds) return TimeOut(step, "a text field to type into");

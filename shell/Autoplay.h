@@ -4,7 +4,11 @@
 // headless run reaches any page a player can. One step a line; `#` starts a comment line:
 //   tap NAME                 the first shown, tappable object whose name, or path of names, ends with NAME
 //   tap-world NAME           the same for an object of the room (a pot, a door): one with a collider that
-//                            answers presses, seen by the main camera, with no interface over it
+//                            answers presses, seen by the main camera, with no interface over it;
+//                            NAME#N is the Nth room object of that name (from 1), for objects that share one
+//   tap? NAME [SECONDS]      tap NAME only if it is shown within SECONDS (default 5 s), once it has stood
+//                            half a second; else go on (a greeting a player may or may not get)
+//   hold NAME SECONDS        press on NAME, keep the press that long, release (a watering can's hold)
 //   type TEXT                the rest of the line, into the field that has the focus
 //   key [ctrl+|shift+|alt+|gui+]NAME   one key press (Return, Escape, Tab, Backspace, Left, A, ...)
 //   wait SECONDS             let the game run that long
@@ -36,20 +40,23 @@ class Scene;
 }  // namespace engine
 
 struct PlayStep {
-    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot, TapWorld };
+    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot, TapWorld, TapIfShown, Hold };
     Kind StepKind = Kind::Wait;
     int Line = 0;
-    // tap, tap-world, until, drag: the object's name or path; type: the text; open: the screen; join: the room id;
-    // screenshot: the file.
+    // tap, tap-world, tap?, hold, until, drag: the object's name or path; type: the text; open: the screen;
+    // join: the room id; screenshot: the file.
     std::string Text;
     engine::ui::KeyEvent KeyPress;
-    // wait: how long; tap, tap-world, type, until, drag: how long to wait for the target.
+    // wait: how long; tap, tap-world, tap?, type, until, drag: how long to wait for the target; hold: how
+    // long the press is held (its target is waited for as a tap's).
     double Seconds = 0;
     engine::Vector2 Delta;
 };
 
 struct PlayFile {
     static constexpr double DefaultTimeoutSeconds = 20;
+    // How long tap? looks for a window that may not come.
+    static constexpr double DefaultMaybeSeconds = 5;
 
     std::string Name;  // as given, for messages
     std::vector<PlayStep> Steps;
@@ -86,6 +93,7 @@ public:
     // The active room object of `scene` whose path ends with `name` that a press at its collider's centre
     // would reach (the first collider there that answers presses is its own, the main camera shows the
     // point and no interface lies over it), first in depth-first order, and that screen point; else nullptr.
+    // `name` ending in #N asks for the Nth object of that name in depth-first order, reachable or not.
     static engine::GameObject* FindWorldTappable(const engine::Scene& scene, std::string_view name,
                                                  engine::Vector2* screenPoint = nullptr);
 
@@ -99,7 +107,8 @@ private:
     size_t _index = 0;
     double _stepSeconds = 0;     // since the current step began
     double _sinceLookup = 1e9;   // since the target was last looked for
-    int _phase = 0;              // tap and drag: frames since the press
+    int _phase = 0;              // tap, tap?, hold and drag: how far the press has gone
+    double _phaseSeconds = 0;    // tap? and hold: when the current phase began, on the step's clock
     engine::Vector2 _pressedAt;  // tap and drag
     engine::ui::ScriptedInput _input;
     std::string _message;

@@ -1,26 +1,30 @@
-// The executable plays the shipped play file against the local play stack, headless, from the content
-// download to the landing page, and the picture it leaves is the landing page; a step that times out and a
-// wrong play file end the run with their own codes and lines.
+// Every shipped play file plays to its end as a player runs it (bash scripts/run.sh --headless --autoplay
+// FILE, the stack started as the file's "# stack:" lines say), and every picture it takes is a whole frame
+// with something drawn on it; some files' pictures are checked further. A step that times out and a wrong
+// play file end the run with their own codes and lines; the basic tutorial played to its reward leaves a
+// player who, after a restart of the stack, lands with the header.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/graphics/Texture2D.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/PlayRun.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/StackProcess.h"
@@ -29,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2etest::Picture;
+using e2etest::PlayRun;
 using e2etest::RunClient;
 using e2etest::Slurp;
 
@@ -52,39 +57,57 @@ std::vector<std::string> Unreachable(const fs::path& data) {
             "http://" + closed + "/"};
 }
 
-// Plays guest-to-landing.play against a fresh stack and data folder and checks the picture it leaves.
-void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<std::string>& wrapper,
-                        const std::string& dumpName) {
-    testing_support::TempFolder temp;
-    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const fs::path picture = temp.Path() / "landing.png";
-    std::vector<std::string> args = mode;
-    args.insert(args.end(), {"--data", (temp.Path() / "data").string(), "--server",
-                             "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
-                             "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                             QM_AUTOPLAY_DIR "/guest-to-landing.play", "--screenshot", picture.string()});
-    const int code = RunClient(args, temp.Path() / "client.log", wrapper);
-    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
-        fs::copy_file(picture, fs::path(dir) / dumpName, fs::copy_options::overwrite_existing);
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
+// Played by tests of their own below, after another file or beside a second player.
+const std::map<std::string, std::string> kPlayedElsewhere = {
+    {"tutorial-basic-complete.play", "before returning-after-tutorial.play, on the same data and state"},
+    {"returning-after-tutorial.play", "after tutorial-basic-complete.play and a restart of the stack"},
+    {"private-chat.play", "with the first guest writing to the second"},
+};
 
-    const auto frame = Picture(picture);
-    ASSERT_TRUE(frame) << "no picture at " << picture;
-    ASSERT_EQ(frame->width(), 1136);
-    ASSERT_EQ(frame->height(), 640);
-    // The landing page's green stage behind everything (the title page is blue there).
-    EXPECT_TRUE(About(testsupport::PixelAt(*frame, 8, 8), 107, 158, 133))
-        << "not the landing page's stage at the corner";
-    // Its hint: a dark plate across the lower middle, 640 by 110 on this landscape screen with its centre
-    // 170 above the bottom, and the line written on it in white.
+// The *.play files of tools/autoplay/, each played by its own test.
+std::vector<std::string> ShippedPlayFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(QM_AUTOPLAY_DIR))
+        if (entry.path().extension() == ".play" && !kPlayedElsewhere.contains(entry.path().filename().string()))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The pictures a play file takes, in its order.
+std::vector<std::string> Screenshots(const fs::path& file) {
+    std::vector<std::string> pictures;
+    std::istringstream lines(Slurp(file));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.rfind("screenshot ", 0) == 0) pictures.push_back(line.substr(11));
+    }
+    return pictures;
+}
+
+// A window or page drawn over its ground: the corner's colour is not the only one.
+void ExpectAWholeFrame(const engine::Texture2D& frame, const std::string& name) {
+    EXPECT_EQ(frame.width(), 1136) << name;
+    EXPECT_EQ(frame.height(), 640) << name;
+    const engine::Color32 corner = testsupport::PixelAt(frame, 4, 4);
+    int other = 0;
+    for (int y = 0; y < frame.height(); y += 8)
+        for (int x = 0; x < frame.width(); x += 8)
+            other += !About(testsupport::PixelAt(frame, x, y), corner.r, corner.g, corner.b);
+    EXPECT_GT(other, 500) << name << " shows nothing but its ground";
+}
+
+// The landing page: its green stage behind everything (the title page is blue there) and its hint, a dark
+// plate across the lower middle, 640 by 110 on this landscape screen with its centre 170 above the bottom,
+// and the line written on it in white.
+void ExpectTheLandingPage(const engine::Texture2D& frame) {
+    ASSERT_EQ(frame.width(), 1136);
+    ASSERT_EQ(frame.height(), 640);
+    EXPECT_TRUE(About(testsupport::PixelAt(frame, 8, 8), 107, 158, 133)) << "not the landing page's stage at the corner";
     int plate = 0, bright = 0;
     for (int y = 120; y < 220; y += 2)
         for (int x = 260; x < 876; x += 2) {
-            const engine::Color32 c = testsupport::PixelAt(*frame, x, y);
+            const engine::Color32 c = testsupport::PixelAt(frame, x, y);
             plate += About(c, 38, 54, 60);
             bright += c.r + c.g + c.b > 600;
         }
@@ -92,179 +115,166 @@ void PlayGuestToLanding(const std::vector<std::string>& mode, const std::vector<
     EXPECT_GT(bright, 200) << "nothing written on the hint plate";
 }
 
-// Runs a play file that photographs windows on its road; every picture is a whole frame with something
-// drawn on it.
-void PlayAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures,
-                          const std::function<void(const engine::Texture2D&)>& check = {}) {
-    testing_support::TempFolder temp;
-    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
-                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                                std::string(QM_AUTOPLAY_DIR "/") + playFile},
-                               temp.Path() / "client.log", {}, temp.Path());
-    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
-    for (const char* name : pictures) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
-            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
-        const auto frame = Picture(temp.Path() / name);
-        ASSERT_TRUE(frame) << "no picture " << name;
-        EXPECT_EQ(frame->width(), 1136) << name;
-        const engine::Color32 corner = testsupport::PixelAt(*frame, 4, 4);
-        int other = 0;
-        for (int y = 0; y < frame->height(); y += 8)
-            for (int x = 0; x < frame->width(); x += 8)
-                other += !About(testsupport::PixelAt(*frame, x, y), corner.r, corner.g, corner.b);
-        EXPECT_GT(other, 500) << name << " shows nothing but its ground";
-        if (check) check(*frame);
-    }
-}
-
-// Into the park from the landing page: the town's page is drawn under the header, with the three pieces
-// of furniture that stand in view of the spawn point (the bench, the greenhouse door and the lamp; the
-// ladder and the town door stand beyond the edges).
-TEST(AutoplayRoadTest, TheTownIsPhotographedAfterTheJoin) {
-    PlayAndCheckPictures("into-town.play", {"into-town.png"}, [](const engine::Texture2D& frame) {
-        // The placeholder action furniture's fill: #d08050 a third of the way to white. Each piece is a
-        // run of screen columns that hold some of it.
-        std::vector<bool> holds(static_cast<size_t>(frame.width()), false);
-        int filled = 0;
-        for (int y = 0; y < frame.height(); ++y)
-            for (int x = 0; x < frame.width(); ++x) {
-                if (!About(testsupport::PixelAt(frame, x, y), 223, 170, 138)) continue;
-                ++filled;
-                holds[static_cast<size_t>(x)] = true;
-            }
-        int pieces = 0;
-        for (size_t x = 0; x < holds.size(); ++x) pieces += holds[x] && (x == 0 || !holds[x - 1]);
-        EXPECT_GT(filled, 3000) << "the room's furniture is not drawn";
-        EXPECT_EQ(pieces, 3) << "not three pieces of furniture side by side";
-    });
-}
-
-// The account windows, reached from the title page through the guest sign-in and the landing page.
-TEST(AutoplayRoadTest, TheAccountWindowsArePhotographedOnTheRoad) {
-    PlayAndCheckPictures("account-pages.play",
-                         {"account-game-menu.png", "account-profile.png", "account-name-change.png"});
-}
-
-// The start-up windows' play file photographs each window on the road; every picture is a whole frame
-// with something drawn on it.
-TEST(AutoplayRoadTest, TheStartUpWindowsArePhotographedOnTheRoad) {
-    testing_support::TempFolder temp;
-    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/startup-windows.play"},
-        temp.Path() / "client.log", {}, temp.Path());
-    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
-    for (const char* name : {"startup-confirm-download.png", "startup-consent.png", "startup-title.png",
-                             "startup-guest-warning.png", "startup-landing.png"}) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
-            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
-        const auto frame = Picture(temp.Path() / name);
-        ASSERT_TRUE(frame) << "no picture " << name;
-        EXPECT_EQ(frame->width(), 1136) << name;
-        // A window or page drawn over its ground: the corner's colour is not the only one.
-        const engine::Color32 corner = testsupport::PixelAt(*frame, 4, 4);
-        int other = 0;
-        for (int y = 0; y < frame->height(); y += 8)
-            for (int x = 0; x < frame->width(); x += 8)
-                other += !About(testsupport::PixelAt(*frame, x, y), corner.r, corner.g, corner.b);
-        EXPECT_GT(other, 500) << name << " shows nothing but its ground";
-    }
-}
-
-// The settings and news play file photographs both windows; the music switch shows on in the first
-// picture and off in the one taken after its tap.
-TEST(AutoplayRoadTest, TheSettingsAndNewsWindowsArePhotographed) {
-    testing_support::TempFolder temp;
-    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/settings-and-news.play"},
-        temp.Path() / "client.log", {}, temp.Path());
-    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
-    std::vector<std::shared_ptr<engine::Texture2D>> frames;
-    for (const char* name : {"settings-page.png", "settings-page-music-off.png", "news-page.png"}) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
-            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
-        frames.push_back(Picture(temp.Path() / name));
-        ASSERT_TRUE(frames.back()) << "no picture " << name;
-        EXPECT_EQ(frames.back()->width(), 1136) << name;
-    }
-    // The music switch, 475 across and 373 up: the kit's primary green while on, the field's grey when off.
-    EXPECT_TRUE(About(testsupport::PixelAt(*frames[0], 475, 373), 56, 143, 92));
-    EXPECT_FALSE(About(testsupport::PixelAt(*frames[1], 475, 373), 56, 143, 92));
-    // The news window's panel stands where the settings window's switch was.
-    EXPECT_TRUE(About(testsupport::PixelAt(*frames[2], 475, 373), 33, 41, 56));
-}
-
-TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageHeadless) {
-    PlayGuestToLanding({"--headless"}, {}, "autoplay-landing.png");
-}
-
-// The same road in a window on a virtual display, where the window's own input runs beside the play's.
-TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageInAWindow) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    // As the window smoke step runs it: SDL's software renderer, no sound card, D-Bus's buffer let go.
-    const char* source = std::getenv("QM_SOURCE_DIR");
-    ASSERT_TRUE(source) << "QM_SOURCE_DIR names the source folder";
-    const std::string lsan =
-        std::string("suppressions=") + source + "/tests/lsan-sdl.supp:print_suppressions=0";
-    PlayGuestToLanding(
-        {},
-        {"env", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-         "LSAN_OPTIONS=" + lsan, "xvfb-run", "-a", "-s", "-screen 0 1280x800x24"},
-        "autoplay-landing-window.png");
-}
-
-// A new guest's header: the play file signs in as a guest and photographs the header over the first page,
-// where the coin tab shows the starter's coins ("1.5K") beside its coin mark and the cash tab its cash.
-TEST(AutoplayRoadTest, TheGuestsHeaderShowsTheStartersBalances) {
-    testing_support::TempFolder temp;
-    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const fs::path picture = temp.Path() / "guest-header.png";
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/guest-header.play"},
-        temp.Path() / "client.log", {}, temp.Path());
-    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
-        fs::copy_file(picture, fs::path(dir) / "autoplay-guest-header.png",
-                      fs::copy_options::overwrite_existing);
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
-    const auto frame = Picture(picture);
-    ASSERT_TRUE(frame) << "no picture at " << picture;
-    ASSERT_EQ(frame->width(), 1136);
-    ASSERT_EQ(frame->height(), 640);
-    // The coin tab along the top right: its coin mark, then the amount in light ink on the tab's face; the
-    // cash tab right of it the same with its own mark.
-    EXPECT_TRUE(About(testsupport::PixelAt(*frame, 794, 604), 255, 204, 64)) << "no coin mark";
-    EXPECT_TRUE(About(testsupport::PixelAt(*frame, 993, 604), 56, 143, 92)) << "no cash mark";
+// The header over the page: the coin tab along the top right with its coin mark, then the amount in light
+// ink on the tab's face; the cash tab right of it the same with its own mark.
+void ExpectTheHeader(const engine::Texture2D& frame) {
+    ASSERT_EQ(frame.width(), 1136);
+    ASSERT_EQ(frame.height(), 640);
+    EXPECT_TRUE(About(testsupport::PixelAt(frame, 794, 604), 255, 204, 64)) << "no coin mark";
+    EXPECT_TRUE(About(testsupport::PixelAt(frame, 993, 604), 56, 143, 92)) << "no cash mark";
     auto ink = [&](int x0, int x1) {
         int n = 0;
         for (int y = 590; y < 620; ++y)
             for (int x = x0; x < x1; ++x) {
-                const auto c = testsupport::PixelAt(*frame, x, y);
+                const auto c = testsupport::PixelAt(frame, x, y);
                 n += c.r + c.g + c.b > 600;
             }
         return n;
     };
     EXPECT_GT(ink(815, 900), 150) << "no amount on the coin tab";
     EXPECT_GT(ink(1010, 1060), 80) << "no amount on the cash tab";
+}
+
+// What some files' pictures show beyond a whole frame, after the run (its pictures and its stack's log).
+using Check = std::function<void(const PlayRun&)>;
+const std::map<std::string, Check>& FurtherChecks() {
+    static const std::map<std::string, Check> checks = {
+        // The end of the road, as the README's example photographs it.
+        {"guest-to-landing.play",
+         [](const PlayRun& run) {
+             const auto frame = run.Photo("last-frame.png");
+             ASSERT_TRUE(frame) << "no --screenshot picture";
+             ExpectTheLandingPage(*frame);
+         }},
+        // A new guest's header: the starter's coins ("1.5K") beside the coin mark and the cash beside its own.
+        {"guest-header.play", [](const PlayRun& run) { ExpectTheHeader(*run.Photo("guest-header.png")); }},
+        // Into the park: the town's page under the header, with the three pieces of furniture in view of the
+        // spawn point (the bench, the greenhouse door and the lamp; the ladder and the town door stand
+        // beyond the edges). The placeholder action furniture's fill is #d08050 a third of the way to white;
+        // each piece is a run of screen columns that hold some of it.
+        {"into-town.play",
+         [](const PlayRun& run) {
+             const auto frame = run.Photo("into-town.png");
+             std::vector<bool> holds(static_cast<size_t>(frame->width()), false);
+             int filled = 0;
+             for (int y = 0; y < frame->height(); ++y)
+                 for (int x = 0; x < frame->width(); ++x) {
+                     if (!About(testsupport::PixelAt(*frame, x, y), 223, 170, 138)) continue;
+                     ++filled;
+                     holds[static_cast<size_t>(x)] = true;
+                 }
+             int pieces = 0;
+             for (size_t x = 0; x < holds.size(); ++x) pieces += holds[x] && (x == 0 || !holds[x - 1]);
+             EXPECT_GT(filled, 3000) << "the room's furniture is not drawn";
+             EXPECT_EQ(pieces, 3) << "not three pieces of furniture side by side";
+         }},
+        // The music switch, 475 across and 373 up: the kit's primary green while on, the field's grey when
+        // off; the news window's panel stands where the switch was.
+        {"settings-and-news.play",
+         [](const PlayRun& run) {
+             const auto on = run.Photo("settings-page.png");
+             const auto off = run.Photo("settings-page-music-off.png");
+             const auto news = run.Photo("news-page.png");
+             EXPECT_TRUE(About(testsupport::PixelAt(*on, 475, 373), 56, 143, 92));
+             EXPECT_FALSE(About(testsupport::PixelAt(*off, 475, 373), 56, 143, 92));
+             EXPECT_TRUE(About(testsupport::PixelAt(*news, 475, 373), 33, 41, 56));
+         }},
+        // The header is away while the home is edited: no coin mark where its balances stand, left of the
+        // edit buttons.
+        {"home-editor.play",
+         [](const PlayRun& run) {
+             for (const char* name :
+                  {"home-editor.png", "home-editor-bag.png", "home-editor-piece.png", "home-editor-placed.png"}) {
+                 const auto frame = run.Photo(name);
+                 int coin = 0;
+                 for (int y = 8; y < 64; ++y)
+                     for (int x = 760; x < 960; ++x) coin += About(testsupport::PixelAt(*frame, x, y), 255, 204, 64);
+                 EXPECT_EQ(coin, 0) << name << ": the header's balances show over the editor";
+             }
+         }},
+        // Confirming the starter page made the avatar on the stand-in.
+        {"starter-avatar.play",
+         [](const PlayRun& run) { EXPECT_NE(run.StackLog().find("made an avatar"), std::string::npos); }},
+    };
+    return checks;
+}
+
+class ShippedPlayFileTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedPlayFileTest, PlaysToItsEndThroughRunShAndPhotographsWholeFrames) {
+    testing_support::TempFolder temp;
+    PlayRun run(temp.Path());
+    const int code = run.Play(GetParam(), {"--screenshot", "last-frame.png"});
+    ASSERT_EQ(code, 0) << run.Report();
+    EXPECT_NE(run.Output().find("run.sh: local stack at"), std::string::npos) << "no stack of its own";
+    for (const std::string& name : Screenshots(fs::path(QM_AUTOPLAY_DIR) / GetParam())) {
+        const auto frame = run.Photo(name);
+        ASSERT_TRUE(frame) << "no picture " << name << " in the caller's folder";
+        ExpectAWholeFrame(*frame, name);
+    }
+    if (const auto check = FurtherChecks().find(GetParam()); check != FurtherChecks().end()) check->second(run);
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name;
+    for (char c : info.param.substr(0, info.param.size() - 5)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoplayRoadTest, ShippedPlayFileTest, ::testing::ValuesIn(ShippedPlayFiles()), TestName);
+
+// The whole basic tutorial on the shipped world to its reward and the full header; then, after the stack
+// is stopped and started again on the same state folder and the client on the same data folder, the same
+// player lands with the header and the Map opens.
+TEST(AutoplayRoadTest, TheBasicTutorialToItsRewardThenARestartLandsWithTheHeader) {
+    testing_support::TempFolder temp;
+    PlayRun run(temp.Path());
+    ASSERT_EQ(run.Play("tutorial-basic-complete.play"), 0) << run.Report();
+    EXPECT_NE(run.StackLog().find("tutorials: basic done"), std::string::npos) << run.StackLog();
+    for (const std::string& name : Screenshots(fs::path(QM_AUTOPLAY_DIR) / "tutorial-basic-complete.play")) {
+        const auto frame = run.Photo(name);
+        ASSERT_TRUE(frame) << "no picture " << name;
+        ExpectAWholeFrame(*frame, name);
+    }
+    ExpectTheHeader(*run.Photo("tutorial-basic-complete-header.png"));
+
+    ASSERT_EQ(run.Play("returning-after-tutorial.play"), 0) << run.Report();
+    ExpectTheHeader(*run.Photo("returning-header.png"));
+    const auto map = run.Photo("returning-map.png");
+    ASSERT_TRUE(map) << "no picture of the Map";
+    ExpectAWholeFrame(*map, "returning-map.png");
+}
+
+// The same road in a window on a virtual display, where the window's own input runs beside the play's,
+// on a stack started as the play file's stack line says.
+TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageInAWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    // As the window smoke step runs it: SDL's software renderer, no sound card, D-Bus's buffer let go.
+    const char* source = std::getenv("QM_SOURCE_DIR");
+    ASSERT_TRUE(source) << "QM_SOURCE_DIR names the source folder";
+    const std::string lsan = std::string("suppressions=") + source + "/tests/lsan-sdl.supp:print_suppressions=0";
+    testing_support::TempFolder temp;
+    ASSERT_NE(Slurp(QM_AUTOPLAY_DIR "/guest-to-landing.play").find("# stack: --tutorials-done\n"), std::string::npos);
+    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR, "--tutorials-done"},
+                                       (temp.Path() / "stack.log").string());
+    ASSERT_TRUE(stack.Started()) << "the stack did not start";
+    const std::string http = stack.HttpBase();
+    const fs::path picture = temp.Path() / "landing.png";
+    const int code = RunClient(
+        {"--data", (temp.Path() / "data").string(), "--server", "127.0.0.1:" + std::to_string(stack.GamePort()),
+         "--remote-settings", http, "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
+         QM_AUTOPLAY_DIR "/guest-to-landing.play", "--screenshot", picture.string()},
+        temp.Path() / "client.log",
+        {"env", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+         "LSAN_OPTIONS=" + lsan, "xvfb-run", "-a", "-s", "-screen 0 1280x800x24"});
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
+        fs::copy_file(picture, fs::path(dir) / "autoplay-landing-window.png", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(code, 0) << "the client's log:\n"
+                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
+                       << Slurp(temp.Path() / "stack.log");
+    const auto frame = Picture(picture);
+    ASSERT_TRUE(frame) << "no picture at " << picture;
+    ExpectTheLandingPage(*frame);
 }
 
 TEST(AutoplayRoadTest, AStepThatTimesOutOrARunCutShortExitsWith3AndStillWritesThePicture) {
@@ -308,24 +318,6 @@ TEST(AutoplayRoadTest, AWrongPlayFileIsRefusedBeforeAnythingRuns) {
     args.insert(args.end(), {"--autoplay", (temp.Path() / "missing.play").string()});
     EXPECT_EQ(RunClient(args, temp.Path() / "client.log"), 2);
     EXPECT_NE(Slurp(temp.Path() / "client.log").find("missing.play"), std::string::npos);
-}
-
-// The world chat: a line typed into the panel and sent comes back from the stack into the log and the
-// bubble over the own head.
-TEST(AutoplayRoadTest, TheChatPanelIsPhotographedWithALineSent) {
-    PlayAndCheckPictures("chat.play", {"chat.png"});
-}
-
-}  // namespace
-
-// The avatar shop, reached from the title page through the game menu, on its sets and on its hats.
-TEST(AutoplayRoadTest, TheAvatarShopIsPhotographedOnTheRoad) {
-    PlayAndCheckPictures("shops.play", {"shops-avatar-sets.png", "shops-avatar-tried-on.png", "shops-avatar-hats.png"});
-}
-
-// The furniture shop, reached through the game menu, on its new offers and on the outdoor backgrounds.
-TEST(AutoplayRoadTest, TheFurnitureShopIsPhotographedOnTheRoad) {
-    PlayAndCheckPictures("furniture-shop.play", {"furniture-shop-new.png", "furniture-shop-backgrounds.png"});
 }
 
 // The private chat: the run's first guest waits in the park and writes to the second (the client), who
@@ -382,149 +374,4 @@ TEST(AutoplayRoadTest, ThePrivateChatIsPhotographedWithAConversation) {
     EXPECT_TRUE(About(testsupport::PixelAt(*frame, 568, 120), 33, 41, 56)) << "no chat window in the middle";
 }
 
-// The home editor, reached from the title page into the own home: its bars and zoom, its categorised bag,
-// a piece taken from the bar, and that piece placed.
-TEST(AutoplayRoadTest, TheHomeEditorIsPhotographedWithItsBarsBagAndAPiecePlaced) {
-    PlayAndCheckPictures("home-editor.play",
-                         {"home-editor.png", "home-editor-bag.png", "home-editor-piece.png", "home-editor-placed.png"},
-                         [](const engine::Texture2D& frame) {
-                             // The header is away while the home is edited: no coin mark where its balances
-                             // stand, left of the edit buttons.
-                             int coin = 0;
-                             for (int y = 8; y < 64; ++y)
-                                 for (int x = 760; x < 960; ++x)
-                                     coin += About(testsupport::PixelAt(frame, x, y), 255, 204, 64);
-                             EXPECT_EQ(coin, 0) << "the header's balances show over the editor";
-                         });
-}
-
-// The navigator from the landing page: the town's banners, the own homes and the public homes.
-TEST(AutoplayRoadTest, TheNavigatorsTabsArePhotographed) {
-    PlayAndCheckPictures("navigator.play", {"navigator-town.png", "navigator-my-homes.png", "navigator-homes.png"});
-}
-
-// The friend list, opened from the chat panel, on its friends, requests and social tabs, and a friend's profile.
-TEST(AutoplayRoadTest, TheFriendListIsPhotographedOnItsTabs) {
-    PlayAndCheckPictures("friends.play",
-                         {"friends.png", "friends-requests.png", "friends-social.png", "friends-profile.png"});
-}
-
-// The wardrobe, reached from the title page through the game menu, on the whole bag and on its hats.
-TEST(AutoplayRoadTest, TheWardrobeIsPhotographedOnTheRoad) {
-    PlayAndCheckPictures("wardrobe.play", {"wardrobe-bag.png", "wardrobe-hats.png"});
-}
-
-// The greenhouse from the title page: the stand-in's pots (growing, dead, a mystery plant) and, tapped in the
-// room, the first pot's window.
-TEST(AutoplayRoadTest, TheGreenhouseAndAPotWindowArePhotographed) {
-    PlayAndCheckPictures("planting.play", {"planting-greenhouse.png", "planting-pot.png"});
-}
-
-// The fisherman in the park from the title page: his bait window, the wait, the bite, the catch and his rest.
-TEST(AutoplayRoadTest, TheFishingCycleIsPhotographed) {
-    PlayAndCheckPictures("fishing.play",
-                         {"fishing-bait.png", "fishing-waiting.png", "fishing-reel.png", "fishing-result.png",
-                          "fishing-idle.png"});
-}
-
-// The log books, reached from the title page through the game menu, on the plant book, the reward of its
-// claimed common group, and the fish book.
-TEST(AutoplayRoadTest, TheLogBooksArePhotographedOnBothTabs) {
-    PlayAndCheckPictures("log-books.play", {"log-books-plants.png", "log-books-reward.png", "log-books-fish.png"});
-}
-
-// The own home list opened on the landing page, the offers window with its colour picker open, and the
-// confirmation of the colour home.
-TEST(AutoplayRoadTest, TheOwnHomeListAndBuyingAHomeArePhotographed) {
-    PlayAndCheckPictures("home-list.play",
-                         {"home-list.png", "home-create.png", "home-create-picker.png", "home-create-confirm.png"});
-}
-
-// The home settings from the home editor, and the rename window over them.
-TEST(AutoplayRoadTest, TheHomeSettingsAndTheirRenameArePhotographed) {
-    PlayAndCheckPictures("home-settings.play", {"home-settings.png", "home-settings-rename.png"});
-}
-
-// A new guest on a stack that starts players without an avatar: the starter page is photographed on a male
-// and a female set, and confirming it enters the game.
-TEST(AutoplayRoadTest, TheStarterPageIsPhotographedAndEntersTheGame) {
-    testing_support::TempFolder temp;
-    localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR, "--without-avatar"},
-                                       (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
-                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                                QM_AUTOPLAY_DIR "/starter-avatar.play"},
-                               temp.Path() / "client.log", {}, temp.Path());
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
-    for (const char* name : {"starter-avatar.png", "starter-avatar-female.png", "starter-avatar-landed.png"}) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
-            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
-        const auto frame = Picture(temp.Path() / name);
-        ASSERT_TRUE(frame) << "no picture " << name;
-        EXPECT_EQ(frame->width(), 1136) << name;
-    }
-    EXPECT_NE(Slurp(temp.Path() / "stack.log").find("made an avatar"), std::string::npos);
-}
-
-// The crafting window from the game menu and the forest quest's sheet, each photographed on the road.
-TEST(AutoplayRoadTest, TheCraftingWindowAndTheQuestSheetArePhotographed) {
-    PlayAndCheckPictures("crafting.play", {"crafting-window.png", "quest-sheet.png"});
-}
-
-// The consumables' windows and the sea slots, on a stand-in that serves no consumables.
-TEST(AutoplayRoadTest, TheConsumablesWindowsAndTheSeaSlotsArePhotographed) {
-    PlayAndCheckPictures("fishing-consumables.play", {"consumables-slots.png", "consumables-shop.png",
-                                                      "consumables-bag.png", "consumables-sea-slots.png"});
-}
-
-// The landing page's chest of coins and the header's free coins, each in its reward window.
-TEST(AutoplayRoadTest, TheGiftAndFreeCoinRewardWindowsArePhotographed) {
-    PlayAndCheckPictures("rewards.play", {"rewards-gift-coins.png", "rewards-idle-coins.png"});
-}
-
-// The tutorials' play files run on the shipped world, whose new guests have the tutorials to do; each
-// picture is a whole frame with something drawn on it.
-// `starters` changes the shipped world's starter settings first (such as the basic tutorial done).
-static void PlayTutorialAndCheckPictures(const char* playFile, const std::vector<const char*>& pictures,
-                                         const nlohmann::json& starters = nlohmann::json::object()) {
-    testing_support::TempFolder temp;
-    nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
-    world["starter"].update(starters);
-    std::ofstream(temp.Path() / "world.json") << world.dump();
-    localstacktest::StackProcess stack({"--world", (temp.Path() / "world.json").string(), "--content",
-                                        QM_CONTENT_DIR},
-                                       (temp.Path() / "stack.log").string());
-    ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
-                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                                std::string(QM_AUTOPLAY_DIR "/") + playFile},
-                               temp.Path() / "client.log", {}, temp.Path());
-    for (const char* name : pictures)
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
-            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
-    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
-    for (const char* name : pictures) {
-        const auto frame = Picture(temp.Path() / name);
-        ASSERT_TRUE(frame) << "no picture " << name;
-        EXPECT_EQ(frame->width(), 1136) << name;
-    }
-}
-
-// The basic tutorial's first steps: the mayor's welcome, then the greenhouse after his lines.
-TEST(AutoplayRoadTest, TheBasicTutorialsFirstStepsArePhotographed) {
-    PlayTutorialAndCheckPictures("tutorial-basic.play", {"tutorial-basic-mayor.png", "tutorial-basic-greenhouse.png"});
-}
-
-// The quest tutorial for a player past the basic one: the mayor, the girl, and the fight's loot on the trail.
-TEST(AutoplayRoadTest, TheQuestTutorialIsPhotographedToTheLoot) {
-    PlayTutorialAndCheckPictures("tutorial-quest.play",
-                                 {"tutorial-quest-mayor.png", "tutorial-quest-girl.png", "tutorial-quest-loot.png"},
-                                 {{"tutorialDone", false}, {"basicTutorialDone", true}});
-}
+}  // namespace

@@ -101,6 +101,18 @@ TEST(PlayFileTest, ReadsATapOnARoomObject) {
     EXPECT_EQ(play.Steps[1].Text, "Pot 3");
 }
 
+TEST(PlayFileTest, ReadsATapIfShownAndAHold) {
+    const PlayFile play = Parsed("tap? Panel/ButtonClose\ntap? News 12\nhold Pot 3/ButtonWater 2.5\n");
+    ASSERT_EQ(play.Steps.size(), 3u);
+    EXPECT_EQ(play.Steps[0].StepKind, Kind::TapIfShown);
+    EXPECT_EQ(play.Steps[0].Text, "Panel/ButtonClose");
+    EXPECT_EQ(play.Steps[0].Seconds, PlayFile::DefaultMaybeSeconds);
+    EXPECT_EQ(play.Steps[1].Seconds, 12);
+    EXPECT_EQ(play.Steps[2].StepKind, Kind::Hold);
+    EXPECT_EQ(play.Steps[2].Text, "Pot 3/ButtonWater");
+    EXPECT_EQ(play.Steps[2].Seconds, 2.5);
+}
+
 TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
     const struct {
         const char* line;
@@ -132,6 +144,11 @@ TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
         {"join town", "join takes a room id"},
         {"join 15 2", "join takes a room id"},
         {"join-home 3", "join-home takes nothing"},
+        {"tap?", "tap? needs the name of an object"},
+        {"tap? Close 0", "tap? looks for a number of seconds above 0"},
+        {"hold ButtonWater", "hold takes a name and the seconds"},
+        {"hold 3", "hold takes a name and the seconds"},
+        {"hold ButtonWater -1", "hold takes a name and the seconds"},
         {"join-home me", "join-home takes nothing"},
     };
     for (const auto& c : cases) {
@@ -223,6 +240,47 @@ TEST_F(AutoplayTest, ATapWaitsUntilNothingCoversItsTargetAndClicksThroughThePoin
     EXPECT_EQ(clicks.back(), "ButtonOk");
     // Whole names only: "Ok" is no object's name.
     EXPECT_EQ(Autoplay::FindTappable(ui.scene, "Ok"), nullptr);
+}
+
+// tap? taps a window that comes within its time once it has stood a moment, and goes on past one that
+// never comes or is covered all along.
+TEST_F(AutoplayTest, ATapIfShownTapsWhatComesAndGoesOnWithoutWhatDoesNot) {
+    ok->gameObject()->SetActive(false);
+    Autoplay play(Parsed("tap? Panel/ButtonOk 1\ntap? Nobody 0.5\ntap ButtonOk\n"));
+    EXPECT_EQ(Play(play, 30), Autoplay::Outcome::Playing);
+    ok->gameObject()->SetActive(true);
+    EXPECT_EQ(Play(play), Autoplay::Outcome::Finished);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Panel/ButtonOk", "Panel/ButtonOk"}));
+
+    clicks.clear();
+    cover->SetActive(true);
+    Autoplay covered(Parsed("tap? ButtonOk 0.5\n"));
+    int frames = 0;
+    Autoplay::Outcome outcome = Autoplay::Outcome::Playing;
+    while (outcome == Autoplay::Outcome::Playing && frames < 600) {
+        ui.Frame();
+        outcome = covered.Advance(ui.scene, 1.0f / 60);
+        ++frames;
+    }
+    EXPECT_EQ(outcome, Autoplay::Outcome::Finished);
+    EXPECT_NEAR(frames, 30, 2) << "not the step's own time";
+    EXPECT_TRUE(clicks.empty()) << "tapped through the cover";
+}
+
+// A hold keeps one press down for its seconds on the frame clock, then lets go where it pressed.
+TEST_F(AutoplayTest, AHoldKeepsThePressDownForItsSeconds) {
+    Autoplay play(Parsed("hold Panel/ButtonOk 0.5\n"));
+    int held = 0;
+    Autoplay::Outcome outcome = Autoplay::Outcome::Playing;
+    for (int i = 0; i < 600 && outcome == Autoplay::Outcome::Playing; ++i) {
+        ui.Frame();
+        held += engine::ui::Input::touchCount() > 0 && clicks.empty();
+        outcome = play.Advance(ui.scene, 1.0f / 60);
+    }
+    EXPECT_EQ(outcome, Autoplay::Outcome::Finished);
+    for (int i = 0; i < 3; ++i) ui.Frame();
+    EXPECT_NEAR(held, 30, 3);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Panel/ButtonOk"}) << "the release is on the button it pressed";
 }
 
 TEST_F(AutoplayTest, AStepThatTimesOutNamesItsLineAndWhatItWaitedFor) {
@@ -325,6 +383,15 @@ TEST_F(AutoplayTest, ATapOnARoomObjectGoesThroughTheWorldsPointerToTheFirstOneIn
     EXPECT_EQ(shown->released, 1);
     EXPECT_EQ(covered->released + away->released, 0);
     EXPECT_TRUE(clicks.empty());
+
+    // Pot#N counts every active pot in the scene's order, reachable or not: the fourth is the one in sight,
+    // the first is covered and the fifth is none.
+    EXPECT_EQ(Autoplay::FindWorldTappable(ui.scene, "Pot#4"), shown->gameObject());
+    EXPECT_EQ(Autoplay::FindWorldTappable(ui.scene, "Pot#1"), nullptr);
+    EXPECT_EQ(Autoplay::FindWorldTappable(ui.scene, "Pot#5"), nullptr);
+    Autoplay fourth(Parsed("tap-world Pot#4\n"));
+    EXPECT_EQ(Play(fourth), Autoplay::Outcome::Finished);
+    EXPECT_EQ(shown->released, 2);
 }
 
 TEST(AutoplayOpenTest, OpenQueuesARegisteredWindowByNameAndFailsOnAnUnknownOne) {

@@ -38,12 +38,14 @@ struct Options {
     int tickMs = 40;
     std::optional<localstack::CrowdSetting> crowd;
     bool withoutAvatar = false;
+    bool tutorialsDone = false;
+    bool basicTutorialDone = false;
 };
 
 constexpr const char* kUsage =
     "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
     "                            [--state DIR] [--client-version X.Y.Z] [--tick-ms N] [--crowd N ROOM]\n"
-    "                            [--without-avatar]\n"
+    "                            [--without-avatar] [--tutorials-done] [--basic-tutorial-done]\n"
     "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
     "output gives the addresses to start the client with. With --state the accounts are kept in\n"
     "DIR/accounts.sqlite and a returning player is the same player; without it they last one run.\n"
@@ -52,7 +54,9 @@ constexpr const char* kUsage =
     "--crowd N ROOM fills town room ROOM with N players of the stack's own, who walk and talk (the world\n"
     "file's \"crowd\" says the same; the option wins).\n"
     "--without-avatar starts new players without an avatar: they pick a starter set and a name first (the\n"
-    "world file's starter \"withoutAvatar\" says the same).\n";
+    "world file's starter \"withoutAvatar\" says the same).\n"
+    "--tutorials-done starts new players with both tutorials done, --basic-tutorial-done past the basic\n"
+    "one only (the world file's starter \"tutorialDone\" and \"basicTutorialDone\" say the same).\n";
 
 // The consent window's pages: the stand-in's own, saying what it keeps.
 constexpr const char* kPrivacyPolicy =
@@ -128,6 +132,10 @@ int main(int argc, char** argv) {
             options.crowd = crowd;
         } else if (arg == "--without-avatar") {
             options.withoutAvatar = true;
+        } else if (arg == "--tutorials-done") {
+            options.tutorialsDone = true;
+        } else if (arg == "--basic-tutorial-done") {
+            options.basicTutorialDone = true;
         } else if (arg == "--client-version" && hasValue) {
             options.clientVersion = argv[++i];
         } else {
@@ -152,6 +160,8 @@ int main(int argc, char** argv) {
     }
     if (options.crowd) world.crowd = *options.crowd;
     if (options.withoutAvatar) world.starter.withoutAvatar = true;
+    if (options.tutorialsDone) world.starter.tutorialDone = world.starter.basicTutorialDone = true;
+    if (options.basicTutorialDone) world.starter.basicTutorialDone = true;
     if (world.crowd.players > 0 && !world.rooms.contains(world.crowd.room)) {
         std::cerr << "quillmoor-localstack: the crowd is for unknown room " << world.crowd.room << "\n";
         return 1;
