@@ -1,13 +1,16 @@
 // Client bytes through the local stack's frame handler and lobby: never a crash, a hang or unbounded
 // memory, whatever a client sends. Two guests are signed in and standing in the park before the input
 // arrives, so the bytes reach the in-room paths (walks, doors, relays) and not only the login gate. The
-// first byte picks up to seven cut points; the pieces between them go to the two connections in turn.
+// first byte picks up to seven cut points (its low three bits) and how long the stand-in's clocks run
+// after each piece (its high five: rooms, monsters and activities move on as the ticker moves them); the
+// pieces between the cuts go to the two connections in turn.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tools/localstack/GameServer.h"
 #include "tools/localstack/Lobby.h"
 
 namespace {
@@ -34,6 +37,8 @@ std::string SignInAndJoin(const std::string& token) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const auto quiet = [](const std::string&) {};
+    // protobuf's line for each bad UTF-8 string would otherwise fill the fuzzer's output.
+    static const localstack::ProtobufLogCounter protobufLog(quiet);
     localstack::Lobby lobby(DemoWorld(), "1.0.0", quiet);
     // A small cap, so that the cap's path is reached by inputs of fuzzing size.
     constexpr size_t kCap = 4096;
@@ -43,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     second.Feed(SignInAndJoin("guest:two"));
 
     const size_t cutCount = std::min<size_t>(data[0] % 8, size - 1);
+    const int tickStep = data[0] >> 3;
+    const double tickSeconds = 0.25 * tickStep * tickStep;  // up to four minutes
     const uint8_t* stream = data + 1 + cutCount;
     const size_t streamSize = size - 1 - cutCount;
     std::vector<size_t> ends;
@@ -61,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             closed[which] = handlers[which]->Feed(piece).close;
             if (closed[which]) lobby.Close(handlers[which]->Id());
         }
+        if (tickSeconds > 0) lobby.Tick(tickSeconds);
         start = ends[i];
     }
     return 0;

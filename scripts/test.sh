@@ -21,9 +21,9 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DQM_SANITIZE=ON >/
 cmake --build build/fuzz -j "$jobs" --target dispatch_fuzz converter_fuzz client_fuzz localstack_fuzz
 rm -rf build/fuzz/findings build/fuzz/ci-corpus
 mkdir -p build/fuzz/findings
-declare -A max_len=([dispatch]=65536 [converter]=8192 [client]=16384)
+declare -A max_len=([dispatch]=65536 [converter]=8192 [client]=16384 [localstack]=8192)
 declare -A pids=()
-for name in dispatch converter client; do
+for name in dispatch converter client localstack; do
   mkdir -p "build/fuzz/ci-corpus/$name"
   "build/fuzz/fuzz/${name}_fuzz" "build/fuzz/ci-corpus/$name" "build/fuzz/fuzz/seeds/$name" \
     -max_total_time=30 -timeout=2 -max_len="${max_len[$name]}" -entropic=0 -len_control=0 -print_final_stats=1 \
@@ -31,7 +31,7 @@ for name in dispatch converter client; do
   pids[$name]=$!
 done
 failed=0
-for name in dispatch converter client; do
+for name in dispatch converter client localstack; do
   if wait "${pids[$name]}"; then
     echo "fuzz: ${name}_fuzz clean for 30 s ($(grep -o 'stat::number_of_executed_units: [0-9]*' "build/fuzz/findings/$name.log" | grep -o '[0-9]*$') runs)"
   else

@@ -105,8 +105,7 @@ bool ContentBundleLoadManifestOperation::Advance() {
             Manager::m_ContentBundleManifest = std::move(manifest);
         } else {
             // Without an error the set-up would wait for a manifest that can never come.
-            Manager::m_DownloadingErrors.insert_or_assign(_bundleName,
-                                                          "The bundle " + _bundleName + " holds no manifest");
+            Manager::RecordError(_bundleName, "The bundle " + _bundleName + " holds no manifest");
         }
         return false;
     }
@@ -224,7 +223,7 @@ engine::Routine ContentBundleManager::LoadContentBundleInternal(std::string bund
 
     // The bundle stays in the downloading list between tries, so a batch cannot end while it waits.
     auto giveUp = [&bundleName](std::string error) {
-        m_DownloadingErrors.insert_or_assign(bundleName, std::move(error));
+        RecordError(bundleName, std::move(error));
         StopDownloading(bundleName);
         --m_InProgressCounter;
     };
@@ -313,13 +312,18 @@ void ContentBundleManager::ProcessFinishedOperation(IContentBundleLoadOperation&
     auto* fetch = dynamic_cast<ContentBundleFetchOperation*>(&operation);
     if (!fetch) return;
     if (fetch->error()) {
-        m_DownloadingErrors.insert_or_assign(fetch->bundleName(),
-                                             "Failed downloading bundle " + fetch->bundleName() + " from " +
-                                                 fetch->GetSourceURL() + ": " + *fetch->error());
+        RecordError(fetch->bundleName(), "Failed downloading bundle " + fetch->bundleName() + " from " +
+                                             fetch->GetSourceURL() + ": " + *fetch->error());
     } else if (fetch->loaded()) {
         m_LoadedContentBundles.insert_or_assign(fetch->bundleName(), *fetch->loaded());
     }
     StopDownloading(fetch->bundleName());
+}
+
+void ContentBundleManager::RecordError(std::string_view bundleName, std::string error) {
+    // The batch's own error only names the bundles; this line is where the reason is kept.
+    engine::LogError(error);
+    m_DownloadingErrors.insert_or_assign(std::string(bundleName), std::move(error));
 }
 
 std::pair<const LoadedContentBundle*, std::optional<std::string>>

@@ -191,6 +191,8 @@ public:
     // The open bundle (none while it or a recorded dependency is not open), with the recorded error if any.
     static std::pair<const LoadedContentBundle*, std::optional<std::string>> GetLoadedContentBundle(
         std::string_view bundleName);
+    // Records why a bundle failed, replacing an earlier reason, and logs it once.
+    static void RecordError(std::string_view bundleName, std::string error);
 
     // Synchronous typed loads from an open bundle, by its exact name; none when it is not open or lacks
     // the asset.

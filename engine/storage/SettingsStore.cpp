@@ -312,8 +312,22 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) {
 }
 
 SettingsStore::~SettingsStore() {
-    // One last try, so that a change held up by another process's lock is not lost once the lock is gone.
-    if (_writable && (_pendingClear || !_pending.empty()) && !CommitPending("the changes kept in memory")) {
+    // One last try, so that a change held up by another process's lock is not lost once the lock is gone. A
+    // process committing back to back can keep winning the lock from the busy handler, so this waits as the
+    // open does, looking again after a random pause whenever the handler gave up early.
+    bool committed = !_writable || (!_pendingClear && _pending.empty());
+    const Clock::time_point deadline = Clock::now() + OpenWait;
+    _reportedPending = true;  // the closing has its own report
+    while (!committed) {
+        sqlite3_busy_timeout(_db, Milliseconds(deadline - Clock::now()));
+        int rc = SQLITE_OK;
+        committed = CommitPending("the changes kept in memory", &rc);
+        if (committed || !IsBusy(rc) || Clock::now() >= deadline) {
+            break;
+        }
+        Pause();
+    }
+    if (!committed) {
         LogError("Stored settings: " + std::to_string(_pending.size() + (_pendingClear ? 1 : 0)) +
                  " change(s) kept in memory could not be committed before closing and are lost");
     }
@@ -516,7 +530,7 @@ void SettingsStore::Record(std::string_view key, std::optional<Value> value, std
     CommitPending(std::string(what) + " \"" + std::string(key) + "\"");
 }
 
-bool SettingsStore::CommitPending(std::string_view what) {
+bool SettingsStore::CommitPending(std::string_view what, int* result) {
     if (!_pendingClear && _pending.empty()) {
         return true;
     }
@@ -565,6 +579,9 @@ bool SettingsStore::CommitPending(std::string_view what) {
         _pendingClear = false;
         _reportedPending = false;
         return true;
+    }
+    if (result != nullptr) {
+        *result = rc;
     }
     if (sqlite3_get_autocommit(_db) == 0) {
         std::string ignored;

@@ -23,7 +23,8 @@ class SettingsStore {
 public:
     static constexpr std::string_view FileName = "settings.sqlite";
 
-    // How long opening waits out another process's lock; a lock that outlasts it leaves the store on memory.
+    // How long opening (and the last commit at closing) waits out another process's lock; a lock that
+    // outlasts it leaves the store on memory.
     static inline std::chrono::milliseconds OpenWait{2000};
     // How long a write may hold the caller while another process holds the lock.
     static inline std::chrono::milliseconds WriteWait{100};
@@ -92,8 +93,9 @@ private:
     // What `key` holds: a pending change first, then the file.
     std::optional<Value> Find(std::string_view key) const;
     void Record(std::string_view key, std::optional<Value> value, std::string_view what);
-    // Commits every pending change in one transaction, in their order; on failure they stay pending.
-    bool CommitPending(std::string_view what);
+    // Commits every pending change in one transaction, in their order; on failure they stay pending and
+    // `result` (when given) gets the SQLite code.
+    bool CommitPending(std::string_view what, int* result = nullptr);
     void WarnIfVolatile();
 
     mutable std::mutex _mutex;

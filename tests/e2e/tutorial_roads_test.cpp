@@ -3,6 +3,8 @@
 // header's coins follow the simulated balances, and a restart in the middle resumes at the stored step.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +69,13 @@ protected:
     // The basic steps the client reported, in order, as the stand-in logged them.
     std::vector<int> ReportedBasicSteps() const { return ReportedSteps(" basic tutorial step "); }
     std::vector<int> ReportedQuestSteps() const { return ReportedSteps(" quest tutorial step "); }
+    // The stand-in logs a report a moment after the client has sent it: the client plays on until the log
+    // holds what is checked, or the time-out.
+    bool StackLogSoon(const std::function<bool()>& holds) { return client->StepUntil(holds); }
+    bool StackLogSoonSays(const std::string& text) {
+        return StackLogSoon([&] { return StackLog().find(text) != std::string::npos; });
+    }
+    static std::string Printed(const std::vector<int>& steps) { return ::testing::PrintToString(steps); }
     std::vector<int> ReportedSteps(const std::string& mark) const {
         std::vector<int> steps;
         std::istringstream lines(StackLog());
@@ -344,6 +353,17 @@ protected:
                                              << "); steps reported: " << steps.str();
     }
 
+    // From the landing page to the forest through the header's quest button, as a player would.
+    void EnterTheForest() {
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                auto* header = Scene().FindObjectOfType<HeaderTopGroupAView>();
+                return !Showing<SubPageTutorialDetailRewardView>(Scene()) && header && Tappable(header->_buttonQuest);
+            },
+            "the header's quest button", std::chrono::seconds(120)));
+        client->Tap(*Scene().FindObjectOfType<HeaderTopGroupAView>()->_buttonQuest);
+    }
+
     int homesWaits = 0;  // moves spent reading the own homes' window
 };
 
@@ -371,7 +391,7 @@ TEST_F(TutorialRoadTest, ANewGuestPlaysTheBasicTutorialToItsReward) {
             return Step() == 31;
         },
         "the end of the basic tutorial"));
-    EXPECT_EQ(ReportedBasicSteps(), BasicRoad);
+    EXPECT_TRUE(StackLogSoon([&] { return ReportedBasicSteps() == BasicRoad; })) << Printed(ReportedBasicSteps());
     for (const auto& [step, coins] : shown)
         if (step >= 1 && step <= 19) {
             EXPECT_EQ(coins, SimulatedCoins(step, real)) << "at step " << step;
@@ -380,7 +400,7 @@ TEST_F(TutorialRoadTest, ANewGuestPlaysTheBasicTutorialToItsReward) {
     ASSERT_TRUE(client->StepUntil([&] { return world->GoldValue.Value() == real + 500; }))
         << "coins " << world->GoldValue.Value();
     EXPECT_FALSE(TutorialController::DoingTutorial());
-    EXPECT_NE(StackLog().find("tutorials: basic done"), std::string::npos);
+    EXPECT_TRUE(StackLogSoonSays("tutorials: basic done"));
     // The reward window alone over the greenhouse, with the stand-in's 500 coins; its close goes back to
     // the greenhouse.
     ASSERT_TRUE(client->StepUntil([&] {
@@ -393,6 +413,12 @@ TEST_F(TutorialRoadTest, ANewGuestPlaysTheBasicTutorialToItsReward) {
     ASSERT_TRUE(client->StepUntil([&] { return !Showing<SubPageTutorialDetailRewardView>(Scene()); }));
     EXPECT_EQ(Step(), 31);
     EXPECT_EQ(world->GoldValue.Value(), real + 500) << "the simulated coins are the real ones from now on";
+    // The header's quest button now leads on to the quest tutorial's mayor in the forest (the quest road
+    // itself is TutorialQuestRoadTest's).
+    EnterTheForest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 101 && Showing<SubPageRichMainIntroView>(Scene()); },
+                          "the mayor in the forest"));
 }
 
 // Quitting in the middle: the stored basic step is where the next start puts the player back.
@@ -405,9 +431,8 @@ TEST_F(TutorialRoadTest, ARestartResumesTheBasicTutorialAtTheStoredStep) {
     ASSERT_TRUE(client->StepUntil([&] { return Showing<SubPageTutorialPlantingHarvestDetailForFertView>(Scene()); },
                                   std::chrono::seconds(60)))
         << "the fertiliser window did not open again";
-    const auto steps = ReportedBasicSteps();
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.back(), 11);
+    ASSERT_TRUE(StackLogSoon([&] { return !ReportedBasicSteps().empty(); }));
+    EXPECT_EQ(ReportedBasicSteps().back(), 11);
 }
 
 // A player who quit at step 22 (the stored step) resumes there and plays the steps the road as played never
@@ -435,6 +460,8 @@ TEST_F(TutorialRoadTest, AResumeAtTheNavigatorStepPlaysTheHomeStepsToTheReward) 
         "the end of the resumed basic tutorial"));
     EXPECT_TRUE(paintingHung);
     Dump("tutorial-resume-22");
+    EXPECT_TRUE(StackLogSoon([&] { return ReportedBasicSteps().size() >= before + 10; }))
+        << Printed(ReportedBasicSteps());
     const auto steps = ReportedBasicSteps();
     ASSERT_GE(steps.size(), before);
     EXPECT_EQ(std::vector<int>(steps.begin() + static_cast<std::ptrdiff_t>(before), steps.end()),
@@ -445,35 +472,35 @@ TEST_F(TutorialRoadTest, AResumeAtTheNavigatorStepPlaysTheHomeStepsToTheReward) 
     }));
     EXPECT_EQ(Showing<SubPageTutorialDetailRewardView>(Scene())->_textCoinReward->text(), "500");
     EXPECT_EQ(GameController::Instance()->GoldValue.Value(), real + 500);
-    EXPECT_NE(StackLog().find("tutorials: basic done"), std::string::npos);
+    EXPECT_TRUE(StackLogSoonSays("tutorials: basic done"));
 }
 
-// The quest road as played, 101 to 113: it comes after the basic one, so the guest plays that first.
+// The quest road as played, 101 to 113.
 const std::vector<int> QuestRoad = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113};
 
 class TutorialQuestRoadTest : public TutorialRoadTest {
 protected:
-    // Plays the basic road to its reward, closes it, and goes to the forest through the header's quest
-    // button, as a player would.
+    // The stand-in starts new players past the basic tutorial (its road and its way on to the forest are
+    // TutorialRoadTest's), so each test here plays the quest road alone.
+    void SetUp() override {
+        EventCenter::ResetForTests();
+        ContentBundleManager::ResetForTesting();
+        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_DONE_WORLD));
+        world["starter"]["tutorialDone"] = false;
+        world["starter"]["basicTutorialDone"] = true;
+        const std::filesystem::path file = temp.Path() / "world.json";
+        std::ofstream(file) << world.dump();
+        stack = std::make_unique<localstacktest::StackProcess>(
+            std::vector<std::string>{"--world", file.string(), "--content", QM_CONTENT_DIR},
+            (temp.Path() / "stack.log").string());
+        ASSERT_TRUE(stack->Started()) << "the stack did not start";
+    }
+    // A new guest past the basic tutorial signs in and goes to the forest through the header's quest button,
+    // as a player would.
     void PlayToTheForest() {
         SignInAsNewGuest();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(PlayUntil([&] { return Step() == 31; }, "the end of the basic tutorial"));
-        ASSERT_TRUE(client->StepUntil([&] {
-            auto* reward = Showing<SubPageTutorialDetailRewardView>(Scene());
-            return reward && Tappable(reward->_buttonClose);
-        }));
-        client->Tap(*Showing<SubPageTutorialDetailRewardView>(Scene())->_buttonClose);
         EnterTheForest();
-    }
-    void EnterTheForest() {
-        ASSERT_TRUE(PlayUntil(
-            [&] {
-                auto* header = Scene().FindObjectOfType<HeaderTopGroupAView>();
-                return !Showing<SubPageTutorialDetailRewardView>(Scene()) && header && Tappable(header->_buttonQuest);
-            },
-            "the header's quest button", std::chrono::seconds(120)));
-        client->Tap(*Scene().FindObjectOfType<HeaderTopGroupAView>()->_buttonQuest);
     }
 };
 
@@ -508,8 +535,8 @@ TEST_F(TutorialQuestRoadTest, TheQuestTutorialIsPlayedFromTheMayorToTheGirlsFare
                    joined("Radezodi Woods: Old Trail");
         },
         "the street after the farewell"));
-    EXPECT_EQ(ReportedQuestSteps(), QuestRoad);
-    EXPECT_NE(StackLog().find(", quest done"), std::string::npos);
+    EXPECT_TRUE(StackLogSoon([&] { return ReportedQuestSteps() == QuestRoad; })) << Printed(ReportedQuestSteps());
+    EXPECT_TRUE(StackLogSoonSays(", quest done"));
 }
 
 // Quest steps are not stored: quitting in the middle of the road starts it again at the mayor.
@@ -529,6 +556,7 @@ TEST_F(TutorialQuestRoadTest, ARestartStartsTheQuestTutorialAgainAtTheMayor) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PlayUntil([&] { return Step() == 101 && Showing<SubPageRichMainIntroView>(Scene()); },
                           "the mayor again"));
+    EXPECT_TRUE(StackLogSoon([&] { return ReportedQuestSteps().size() >= 5; }));
     const auto steps = ReportedQuestSteps();
     ASSERT_EQ(steps.size(), 5u) << "101 to 104 before the restart, then 101";
     EXPECT_EQ(steps.back(), 101);

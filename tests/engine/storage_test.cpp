@@ -488,33 +488,39 @@ TEST(SettingsStoreTest, AWriteHeldUpByAnotherLockReadsBackAndCommitsWithTheNextW
     EXPECT_EQ(other.Value("After"), "1");
 }
 
-TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInWhileTheFirstCommitsBackToBack) {
+TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInAndClosesWhileTheFirstCommitsBackToBack) {
     Seams seams;
-    // The open keeps the game's own wait: a longer one gives a starving opener more polls, and one of them
-    // may get lucky. The writer stops once the other is in, so the other's writes wait for that, not for the
-    // open under test.
+    // The open and the close keep the game's own wait: a longer one gives a starving opener more polls, and
+    // one of them may get lucky. The writer's own writes wait as long as they need; the second's give up at
+    // once, so they are kept in memory, and its close must wait out the writer's last burst to commit them.
     SettingsStore::WriteWait = 20s;
     constexpr int kPairs = 30;
     constexpr int kWrites = 5;
     for (int pair = 0; pair < kPairs && !testing::Test::HasFailure(); ++pair) {
         TempFolder dir;
         int gate[2];
-        int opened[2];  // the second opener says here that it is in
+        int closing[2];  // the second says here that it has opened and written and now closes
         int count[2];   // the writer says here how many commits it made
         ASSERT_EQ(pipe(gate), 0);
-        ASSERT_EQ(pipe(opened), 0);
+        ASSERT_EQ(pipe(closing), 0);
         ASSERT_EQ(pipe(count), 0);
         const pid_t writer = Spawn([&] {
             char go = 0;
             close(gate[1]);
             (void)!read(gate[0], &go, 1);
-            fcntl(opened[0], F_SETFL, O_NONBLOCK);
+            fcntl(closing[0], F_SETFL, O_NONBLOCK);
             SettingsStore store(dir.Path());
             int n = 0;
-            // Committing from the first moment until the other one is in, or a good while after its wait.
-            const auto until = std::chrono::steady_clock::now() + SettingsStore::OpenWait + 2s;
-            char in = 0;
-            while (read(opened[0], &in, 1) != 1 && std::chrono::steady_clock::now() < until) {
+            // Committing from the first moment until the other one closes, or a good while after its open's
+            // wait, then back to back a little longer, well within its close's wait.
+            auto until = std::chrono::steady_clock::now() + SettingsStore::OpenWait + 2s;
+            char done = 0;
+            bool closes = false;
+            while (std::chrono::steady_clock::now() < until) {
+                if (!closes && read(closing[0], &done, 1) == 1) {
+                    closes = true;
+                    until = std::chrono::steady_clock::now() + SettingsStore::OpenWait / 8;
+                }
                 store.SetInt("writer" + std::to_string(n), n);
                 ++n;
             }
@@ -525,13 +531,14 @@ TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInWhileTheFirstCommitsBackTo
             char go = 0;
             close(gate[1]);
             (void)!read(gate[0], &go, 1);
+            SettingsStore::WriteWait = 0ms;
             SettingsStore store(dir.Path());
-            const char in = 1;
-            (void)!write(opened[1], &in, 1);
             for (int i = 0; i < kWrites; ++i) {
                 store.SetInt("second" + std::to_string(i), i);
             }
-            return store.IsPersistent() ? 0 : 1;
+            const char done = 1;
+            (void)!write(closing[1], &done, 1);
+            return store.IsPersistent() ? 0 : 1;  // the store closes after this
         });
         close(gate[0]);
         close(gate[1]);
@@ -539,7 +546,7 @@ TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInWhileTheFirstCommitsBackTo
         EXPECT_EQ(ExitStatus(second), 0) << "pair " << pair;
         int commits = -1;
         EXPECT_EQ(read(count[0], &commits, sizeof commits), static_cast<ssize_t>(sizeof commits));
-        for (int fd : {opened[0], opened[1], count[0], count[1]}) {
+        for (int fd : {closing[0], closing[1], count[0], count[1]}) {
             close(fd);
         }
         SettingsStore store(dir.Path());

@@ -273,6 +273,58 @@ TEST_F(ContentBundleManagerTest, AReopeningWithABadRecordEndsInAnError) {
     EXPECT_NE(Reopen("not an index").error.find("does not parse"), std::string::npos);
 }
 
+// The error lines logged while it lives.
+struct LoggedErrors {
+    LoggedErrors() {
+        previous = engine::SetErrorLogHook([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LoggedErrors() { engine::SetErrorLogHook(previous); }
+    // The lines holding every one of `parts`.
+    std::vector<std::string> With(std::initializer_list<std::string_view> parts) const {
+        std::vector<std::string> found;
+        for (const auto& line : lines) {
+            if (std::all_of(parts.begin(), parts.end(),
+                            [&](std::string_view part) { return line.find(part) != std::string::npos; }))
+                found.push_back(line);
+        }
+        return found;
+    }
+    std::vector<std::string> lines;
+    engine::LogHook previous;
+};
+
+void CutInHalf(const std::filesystem::path& archive) {
+    const std::string bytes = testsupport::ReadBytes(archive);
+    testsupport::WriteBytes(archive, bytes.substr(0, bytes.size() / 2));
+}
+
+TEST_F(ContentBundleManagerTest, EachRefusedBundleLogsItsOwnReasonOnce) {
+    ASSERT_TRUE(SetUp());
+    server.SetBehaviour(Path("ui/icons"), Behaviour::WrongBody());
+    CutInHalf(StorePath("effect/fx.hd"));
+    const LoggedErrors logged;
+    const auto batch = RunBatch({"ui/icons", "effect/fx"});
+    EXPECT_FALSE(batch.completed);
+    // Each reason once, as recorded; the batch's own failure only names them.
+    const auto icons = logged.With({"Failed downloading bundle ui/icons from", "mismatch"});
+    ASSERT_EQ(icons.size(), 1u) << testing::PrintToString(logged.lines);
+    EXPECT_EQ(icons[0], Manager::m_DownloadingErrors["ui/icons"]);
+    const auto fx = logged.With({"Failed downloading bundle effect/fx.hd from"});
+    ASSERT_EQ(fx.size(), 1u) << testing::PrintToString(logged.lines);
+    EXPECT_EQ(fx[0], Manager::m_DownloadingErrors["effect/fx.hd"]);
+    EXPECT_TRUE(logged.With({"asset/material"}).empty()) << testing::PrintToString(logged.lines);
+}
+
+TEST_F(ContentBundleManagerTest, ATruncatedManifestBundleSaysWhyBeforeTheSetUpEnds) {
+    CutInHalf(StorePath("Linux"));
+    const LoggedErrors logged;
+    EXPECT_FALSE(SetUp());
+    const auto lines = logged.With({"Failed downloading bundle Linux from " + server.Url(Path("Linux")) + ": "});
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(logged.lines);
+    EXPECT_EQ(lines[0], Manager::m_DownloadingErrors["Linux"]);
+    EXPECT_GT(lines[0].size(), ("Failed downloading bundle Linux from " + server.Url(Path("Linux")) + ": ").size());
+}
+
 TEST(ContentBundleIndexTest, ParsesOnlyTheStoredFormAndKeepsTheFirstRecordOfAName) {
     ListCacheForDownloadedBundle index;
     EXPECT_EQ(index.ToJson(), R"({"Data":[]})");

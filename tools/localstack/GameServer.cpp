@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "protocol/ProtobufLog.h"
 #include "tools/localstack/Crowd.h"
 
 namespace localstack {
@@ -25,7 +26,7 @@ GameServer::GameServer(Lobby& lobby, LogLine log, uint16_t port) : _lobby(lobby)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
     if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(_listener, 16) != 0) {
+        ::listen(_listener, SOMAXCONN) != 0) {
         const std::string reason = std::strerror(errno);
         ::close(_listener);
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + reason);
@@ -74,6 +75,7 @@ void GameServer::AcceptLoop() {
         auto connection = std::make_shared<Connection>();
         connection->fd = fd;
         const ConnectionId id = _lobby.Open();
+        connection->id = id;
         std::lock_guard lock(_mutex);
         if (_stopping) {
             ::close(fd);
@@ -102,10 +104,24 @@ void GameServer::TickLoop() {
 
 void GameServer::Serve(ConnectionId id, std::shared_ptr<Connection> connection) {
     _log("connection " + std::to_string(id) + " opened");
+    connection->writer = std::thread([this, connection] { Write(*connection); });
     FrameHandler handler(_lobby, id, _log);
     char buffer[16384];
     while (true) {
+        // A client that stops inside a frame would otherwise hold this thread for ever.
+        if (handler.Buffered() > 0) {
+            pollfd readable{connection->fd, POLLIN, 0};
+            const int ready = ::poll(&readable, 1, static_cast<int>(HalfFrameTimeout.count()));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready == 0) {
+                _log("connection " + std::to_string(id) + ": " + std::to_string(handler.Buffered()) +
+                     " bytes of an unfinished frame and nothing more for " +
+                     std::to_string(HalfFrameTimeout.count()) + " ms; closing it");
+                break;
+            }
+        }
         const ssize_t got = ::recv(connection->fd, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         auto result = handler.Feed(std::string_view(buffer, static_cast<size_t>(got)));
         Deliver(result.outgoing);
@@ -115,13 +131,54 @@ void GameServer::Serve(ConnectionId id, std::shared_ptr<Connection> connection) 
         std::lock_guard lock(_mutex);
         _connections.erase(id);
     }
+    {
+        // What was answered before a close of our own still goes out, unless the player is not reading.
+        std::unique_lock lock(connection->mutex);
+        connection->stopping = true;
+        connection->wake.notify_all();
+        connection->wake.wait_for(lock, std::chrono::seconds(1), [&] { return connection->writerDone; });
+    }
     ::shutdown(connection->fd, SHUT_RDWR);
+    connection->writer.join();
     Deliver(_lobby.Close(id));
     _log("connection " + std::to_string(id) + " closed");
-    std::lock_guard writing(connection->writing);
-    ::close(connection->fd);
-    connection->fd = -1;
+    {
+        std::lock_guard lock(connection->mutex);
+        ::close(connection->fd);
+        connection->fd = -1;
+    }
     connection->finished = true;
+}
+
+void GameServer::Write(Connection& connection) {
+    std::unique_lock lock(connection.mutex);
+    while (true) {
+        connection.wake.wait(lock, [&] { return !connection.frames.empty() || connection.stopping; });
+        if (connection.frames.empty()) break;
+        const std::string frame = std::move(connection.frames.front());
+        connection.frames.pop_front();
+        connection.queuedBytes -= frame.size();
+        const int fd = connection.fd;
+        lock.unlock();
+        // Blocking on this player's own socket holds up only this thread.
+        size_t sent = 0;
+        bool broken = false;
+        while (sent < frame.size()) {
+            const ssize_t n = ::send(fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                broken = true;  // the reader of that connection sees the close and cleans up
+                break;
+            }
+            sent += static_cast<size_t>(n);
+        }
+        lock.lock();
+        if (broken) break;
+    }
+    connection.frames.clear();
+    connection.queuedBytes = 0;
+    connection.writerDone = true;
+    connection.wake.notify_all();
 }
 
 void GameServer::Deliver(const std::vector<Outgoing>& outgoing) {
@@ -133,16 +190,50 @@ void GameServer::Deliver(const std::vector<Outgoing>& outgoing) {
             if (it == _connections.end()) continue;
             target = it->second;
         }
-        const std::string frame = EncodeFrame(message.response.SerializeAsString());
-        std::lock_guard writing(target->writing);
-        if (target->fd < 0) continue;
-        size_t sent = 0;
-        while (sent < frame.size()) {
-            const ssize_t n = ::send(target->fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) break;  // the reader of that connection sees the close and cleans up
-            sent += static_cast<size_t>(n);
+        std::string frame = EncodeFrame(message.response.SerializeAsString());
+        size_t waiting = 0;
+        {
+            std::lock_guard lock(target->mutex);
+            if (target->fd < 0 || target->overflowed || target->writerDone) continue;
+            if (target->queuedBytes + frame.size() <= OutgoingCapBytes) {
+                target->queuedBytes += frame.size();
+                target->frames.push_back(std::move(frame));
+                target->wake.notify_all();
+                continue;
+            }
+            waiting = target->queuedBytes;
+            target->overflowed = true;
+            target->frames.clear();
+            target->queuedBytes = 0;
+            // Wakes both of its threads: the reader sees the end of its socket, the writer a failed send.
+            ::shutdown(target->fd, SHUT_RDWR);
         }
+        _log("connection " + std::to_string(target->id) + ": " + std::to_string(waiting) +
+             " bytes of answers wait for a player who does not read them; closing it");
     }
+}
+
+ProtobufLogCounter::ProtobufLogCounter(LogLine log) : _log(std::move(log)) {
+    protocol::SetProtobufLogHook([this](const protocol::ProtobufLogLine& line) {
+        const std::string kind = std::string(line.file) + ":" + std::to_string(line.line);
+        {
+            std::lock_guard lock(_mutex);
+            if (++_counts[kind] > 1) return;
+        }
+        _log("protobuf (" + kind + "): " + std::string(line.message) +
+             " (further lines of this kind are only counted)");
+    });
+}
+
+ProtobufLogCounter::~ProtobufLogCounter() {
+    protocol::SetProtobufLogHook({});
+    for (const auto& [kind, count] : Counts())
+        if (count > 1) _log("protobuf (" + kind + "): " + std::to_string(count) + " lines of this kind");
+}
+
+std::map<std::string, uint64_t> ProtobufLogCounter::Counts() const {
+    std::lock_guard lock(_mutex);
+    return _counts;
 }
 
 }  // namespace localstack

@@ -406,6 +406,8 @@ public:
     };
     Result Feed(std::string_view bytes);
     ConnectionId Id() const { return _id; }
+    // Bytes of a frame not yet whole.
+    size_t Buffered() const { return _reader.Buffered(); }
 
 private:
     Lobby& _lobby;

@@ -36,6 +36,8 @@ struct Options {
     std::string clientVersion = QM_CLIENT_VERSION;
     std::string state;
     int tickMs = 40;
+    int halfFrameMs = 30000;
+    long outgoingCapKb = 8192;
     std::optional<localstack::CrowdSetting> crowd;
     bool withoutAvatar = false;
     bool tutorialsDone = false;
@@ -46,6 +48,7 @@ constexpr const char* kUsage =
     "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
     "                            [--state DIR] [--client-version X.Y.Z] [--tick-ms N] [--crowd N ROOM]\n"
     "                            [--without-avatar] [--tutorials-done] [--basic-tutorial-done]\n"
+    "                            [--half-frame-ms N] [--outgoing-cap-kb N]\n"
     "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
     "output gives the addresses to start the client with. With --state the accounts are kept in\n"
     "DIR/accounts.sqlite and a returning player is the same player; without it they last one run.\n"
@@ -56,13 +59,16 @@ constexpr const char* kUsage =
     "--without-avatar starts new players without an avatar: they pick a starter set and a name first (the\n"
     "world file's starter \"withoutAvatar\" says the same).\n"
     "--tutorials-done starts new players with both tutorials done, --basic-tutorial-done past the basic\n"
-    "one only (the world file's starter \"tutorialDone\" and \"basicTutorialDone\" say the same).\n";
+    "one only (the world file's starter \"tutorialDone\" and \"basicTutorialDone\" say the same).\n"
+    "--half-frame-ms N closes a connection that stops for N ms inside a frame (30000); --outgoing-cap-kb N\n"
+    "closes one whose answers waiting to be written pass N KiB (8192), a player who does not read.\n";
 
 // The consent window's pages: the stand-in's own, saying what it keeps.
 constexpr const char* kPrivacyPolicy =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Privacy policy (local play stack)</title>"
     "</head><body><h1>Privacy policy</h1><p>This is the local play stack on your own machine. It keeps each "
-    "player's id, name, look and balances in its state folder, and nothing leaves this machine.</p>"
+    "player's account and what they own and have done (bags, homes, pots, catches, log books, friends, "
+    "tutorial progress) in its state folder, and nothing leaves this machine.</p>"
     "</body></html>\n";
 constexpr const char* kTerms =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Terms and conditions (local play stack)"
@@ -120,6 +126,10 @@ int main(int argc, char** argv) {
             options.state = argv[++i];
         } else if (arg == "--tick-ms" && hasValue) {
             options.tickMs = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--half-frame-ms" && hasValue) {
+            options.halfFrameMs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--outgoing-cap-kb" && hasValue) {
+            options.outgoingCapKb = std::max(1L, std::atol(argv[++i]));
         } else if (arg == "--crowd" && i + 2 < argc) {
             localstack::CrowdSetting crowd;
             crowd.players = std::atoi(argv[++i]);
@@ -151,6 +161,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const localstack::ProtobufLogCounter protobufLog(Log);
     localstack::World world;
     try {
         world = localstack::World::FromFile(options.world);
@@ -248,6 +259,8 @@ int main(int argc, char** argv) {
     const std::string base = "http://127.0.0.1:" + std::to_string(httpPort) + "/";
     lobby.SetHttpBase(base);
     game->TickPeriod = std::chrono::milliseconds(options.tickMs);
+    game->HalfFrameTimeout = std::chrono::milliseconds(options.halfFrameMs);
+    game->OutgoingCapBytes = static_cast<size_t>(options.outgoingCapKb) * 1024;
     // In the room before any client can connect: what the crowd's own arrival says reaches nobody.
     localstack::Crowd crowd(lobby, crowdSetting);
     if (crowdSetting.players > 0) {
