@@ -73,7 +73,13 @@ public:
     void OnPointerUp();
     void OnPointerDown(engine::ui::PointerEventData&) override { OnPointerDown(); }
     void OnPointerExit(engine::ui::PointerEventData&) override { OnPointerExit(); }
-    void OnPointerUp(engine::ui::PointerEventData&) override { OnPointerUp(); }
+    // A drag that scrolls the bar lets go of the slot it started on: no tap.
+    void OnPointerUp(engine::ui::PointerEventData& data) override {
+        if (data.dragging)
+            OnPointerExit();
+        else
+            OnPointerUp();
+    }
     void Update() override;
     void OnDestroy() override { _count.Dispose(); }
 

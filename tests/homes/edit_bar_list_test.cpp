@@ -16,15 +16,25 @@ namespace {
 
 class EditBarListTest : public HomeEditorTest {
 protected:
-    void BeforeBind() override { HomeEditorView::Build(*editor, *scene.CreateObject("HomeUi")); }
+    void BeforeBind() override {
+        // The landscape screen the game is laid out for.
+        engine::Screen::SetSize(1136, 640);
+        HomeEditorView::Build(*editor, *scene.CreateObject("HomeUi"));
+    }
     void SetUp() override {
         HomeEditorTest::SetUp();
         // Past the basic tutorial, whose edit mode shows its one-slot bar instead.
         if (!world->HeaderTopGroupAView)
             world->HeaderTopGroupAView = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
         world->HeaderTopGroupAView->SetCurrentTutorialLog(true, true, true);
-        editor->SubjectForClickFurniture.Subscribe([this](const Tile& t) { handed.insert(t); }).AddTo(editor);
-        editor->SubjectForClickFurnitureFish.Subscribe([this](const Tile& t) { handed.insert(t); }).AddTo(editor);
+        editor->SubjectForClickFurniture.Subscribe([this](const Tile& t) {
+            handed.insert(t);
+            ++streamed;
+        }).AddTo(editor);
+        editor->SubjectForClickFurnitureFish.Subscribe([this](const Tile& t) {
+            handed.insert(t);
+            ++streamed;
+        }).AddTo(editor);
     }
     static engine::Rect ScreenRect(const engine::Component& widget) {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(widget.transform());
@@ -36,8 +46,7 @@ protected:
         input.ReleaseAt(at);
         Step(2);
     }
-    // Taps every slot wholly in view, then scrolls the bar a little with the wheel, until it scrolls no
-    // further.
+    // Taps every slot wholly in view, then drags the bar a little further, until it scrolls no further.
     void TapEverySlotScrollingDown(engine::ui::ListView& list) {
         const engine::Rect view = ScreenRect(list);
         for (int turn = 0; turn < 100; ++turn) {
@@ -49,10 +58,20 @@ protected:
                     Tap({r.x + r.width / 2, r.y + r.height / 2});
                 }
             }
+            // A short drag upwards, started on a slot: the bar scrolls and nothing is tapped.
             const float before = list.scrollPosition();
-            input.Scroll({0, -20}, {view.x + view.width / 2, view.y + view.height / 2});
-            Step(2);
-            if (list.scrollPosition() == before) return;
+            const int tapped = streamed;
+            const engine::Vector2 from{view.x + view.width * 0.2f, view.y + view.height * 0.3f};
+            input.Press(from);
+            Step(1);
+            for (int i = 1; i <= 4; ++i) {
+                input.MoveTo({from.x, from.y + 10.0f * static_cast<float>(i)});
+                Step(1);
+            }
+            input.Release();
+            Step(30);
+            EXPECT_EQ(streamed, tapped) << "a drag is no tap";
+            if (list.scrollPosition() <= before) return;
         }
         ADD_FAILURE() << "the bar never stopped scrolling";
     }
@@ -75,6 +94,7 @@ protected:
 
     engine::ui::ScriptedInput input;
     std::set<Tile> handed;
+    int streamed = 0;
 };
 
 TEST_F(EditBarListTest, SeventeenEntriesAreEachReachedByScrollingTheBar) {

@@ -60,7 +60,7 @@ TEST_F(TrashAnswersTest, AnAvatarItemsAnswerIsTheWardrobesAlone) {
     Frames(8);
     EXPECT_EQ(Levels(), levels);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPageAvatarEquipTransition"}));
-    EXPECT_EQ(chair->ItemCount.Value(), 3) << "the editor's bag is not touched";
+    EXPECT_EQ(chair->AvatarBag()->FurnitureItem->ItemCount.Value(), 3) << "the editor's bag is not touched";
     LoadingShortTransition::EndLoading();
 }
 
@@ -84,7 +84,7 @@ TEST_F(TrashAnswersTest, AFurnitureEntryTrashedOutClosesEveryWindowAndRunsOut) {
     EXPECT_TRUE(Shown().empty()) << "no wardrobe open: every window closes";
     EXPECT_EQ(Levels(), levels);
     EXPECT_EQ(world->GoldValue.Value(), 900);
-    EXPECT_EQ(chair->ItemCount.Value(), 0) << "a slot still holding it sees it gone";
+    EXPECT_EQ(chair->AvatarBag()->FurnitureItem->ItemCount.Value(), 0) << "a slot still holding it sees it gone";
     EXPECT_TRUE(editor->TileBaseAllResources.empty());
 
     // An answer for an entry the editor does not hold is not the editor's.
@@ -106,13 +106,17 @@ TEST_F(TrashAnswersTest, AFurnitureAnswerWithTheWardrobeOpenIsTheEditorsAndKeeps
     *answer.mutable_bag_trash()->mutable_bag() = ::Bag{};
     answer.mutable_bag_trash()->mutable_bag()->set_bag_id(50);
     answer.mutable_bag_trash()->mutable_bag()->set_bag_qty(1);
-    answer.mutable_bag_trash()->mutable_bag()->mutable_furni()->set_furni_id(5);
+    auto* furni = answer.mutable_bag_trash()->mutable_bag()->mutable_furni();
+    furni->set_furni_id(5);
+    furni->set_furni_name("Chair");
+    furni->mutable_category()->set_category_id(18);
+    furni->mutable_category()->set_category_type(::Category::SEATING);
     answer.mutable_bag_trash()->set_user_coin(700);
     Answer<std::pair<BagPtr, int64_t>>(answer, QMGameEvent::GAME_TRASHING_BAG_ITEM_RESULT);
     Frames(8);
     EXPECT_EQ(Levels(), levels - 1) << "one level ended, not two";
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPageAvatarEquipTransition"}));
-    EXPECT_EQ(chair->ItemCount.Value(), 1);
+    EXPECT_EQ(chair->AvatarBag()->FurnitureItem->ItemCount.Value(), 1);
     EXPECT_EQ(view->Boxes().size(), 1u);
     LoadingShortTransition::EndLoading();
 }
