@@ -1,9 +1,11 @@
 #include "activities/CraftingWindows.h"
 
+
 #include <cmath>
 #include <cstdio>
 
 #include "activities/CraftingQuestTexts.h"
+#include "activities/LogBookRewardWindows.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/QmDebugger.h"
@@ -63,10 +65,6 @@ std::string ReplaceAll(std::string text, std::string_view from, const std::strin
     return text;
 }
 
-std::string ToUpper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::shared_ptr<engine::Sprite> CraftIcon(const CraftingLevelData& level) {
     return SpriteLoader::Instance().LoadCraftingFurrnitureIconThumbnail(level.CraftingFurnitureThumbnailPath);
@@ -454,7 +452,7 @@ void SubPageCraftingFurnitureConfirmView::Bind(CraftingLevelPtr craftingLevelDat
     _confirm = std::move(observerForClickConfirm);
     if (!_level) return;
     const std::string name = _level->CraftingData() ? _level->CraftingData()->CraftingFurnitureName() : std::string();
-    SetLine(_textTitle, ToUpper(name));
+    SetLine(_textTitle, Utils::StringExtension::ToUpper(name));
     if (_imageIcon) _imageIcon->SetSprite(CraftIcon(*_level));
     SetLine(_textDetail, Utils::Format(C.confirmDetail, name, _level->CraftingFurnitureCurrentLevel,
                                        Utils::StringExtension::ToMoneyTypeA(_level->CraftingFurnitureCoinCost)));
@@ -497,6 +495,7 @@ void SubPageRewardUpgradeView::Build() {
     _buttonShare = Kit::Secondary(buttons, "_buttonShare").Label(C.share).OnClick(this, &SubPageRewardUpgradeView::OnShare);
     _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(CraftingQuestTexts.close).OnClick(
         this, &SubPageRewardUpgradeView::OnClose);
+    animator = AddRewardOpeningAnimator(*gameObject());
 }
 
 int32_t SubPageRewardUpgradeView::OwnedLevel(const CraftingLevelData& level) {
@@ -509,9 +508,10 @@ void SubPageRewardUpgradeView::Bind(const Domain::Environment::CraftingBuyResult
     _closeWhenShown = !level;
     if (!level) return;
     const std::string name = level->CraftingData() ? level->CraftingData()->CraftingFurnitureName() : std::string();
-    SetLine(_textDetail, Utils::Format(C.upgraded, ToUpper(name), OwnedLevel(*level)));
+    SetLine(_textDetail, Utils::Format(C.upgraded, Utils::StringExtension::ToUpper(name), OwnedLevel(*level)));
     if (_imageItem) _imageItem->SetSprite(CraftIcon(*level));
     Play(Sound::CommonSoundType::Caught_A_Fish);
+    if (animator) animator->Play(OPEN_REWARD_ANIMATION);
 }
 
 engine::Routine SubPageRewardUpgradeView::Open() {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Animator.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observer.h"
 #include "engine/rx/Subject.h"
@@ -160,6 +161,7 @@ public:
     engine::Ref<engine::ui::Text> _textDetail;
     engine::Ref<engine::ui::Image> _imageItem;
     engine::Ref<engine::ui::Button> _buttonClose, _buttonShare;
+    engine::Ref<engine::Animator> animator;
 
     void Bind(const Domain::Environment::CraftingBuyResult& buyResult);
     engine::Routine Open() override;

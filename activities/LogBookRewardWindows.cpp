@@ -11,6 +11,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/SoundPlayer.h"
+#include "foundation/StringExtension.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
@@ -30,19 +31,14 @@ constexpr const char* RewardController = R"({"name": "LogBookReward", "layers": 
     "default": "Idle", "states": [{"name": "Idle"}, {"name": "OpenRewardWindowCurrency"}]}]})";
 std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
 
-engine::Animator* OpeningAnimator(engine::GameObject& root) {
+
+}  // namespace
+
+engine::Animator* AddRewardOpeningAnimator(engine::GameObject& root) {
     auto* animator = root.AddComponent<engine::Animator>();
     animator->SetController(engine::AnimatorController::FromJson(RewardController, NoSprites));
     return animator;
 }
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
 
 // ---- the item windows
 
@@ -60,7 +56,7 @@ void LogBookItemRewardWindow::BuildWindow(const char* title) {
     auto buttons = Kit::ButtonRow(body);
     _buttonShare = Kit::Secondary(buttons, "ButtonShare").Label(R.share).OnClick(this, &LogBookItemRewardWindow::ShareMethod);
     _buttonComplete = Kit::Primary(buttons, "ButtonComplete").Label(R.collect).OnClick(this, [this] { Collect(); });
-    animator = OpeningAnimator(*gameObject());
+    animator = AddRewardOpeningAnimator(*gameObject());
 }
 
 void LogBookItemRewardWindow::Show(const std::shared_ptr<Domain::Avatar::AvatarItem>& avatarItem,
@@ -142,7 +138,7 @@ void SubPageLogBookRewardSetView::Build() {
     auto buttons = Kit::ButtonRow(body);
     _shareButton = Kit::Secondary(buttons, "ButtonShare").Label(R.share).OnClick(this, &SubPageLogBookRewardSetView::ShareMethod);
     _closeButton = Kit::Primary(buttons, "ButtonComplete").Label(R.collect).OnClick(this, &SubPageLogBookRewardSetView::Collect);
-    animator = OpeningAnimator(*gameObject());
+    animator = AddRewardOpeningAnimator(*gameObject());
 }
 
 void SubPageLogBookRewardSetView::Bind(engine::rx::Observer<::RarityCategory> collectSubject,
@@ -150,7 +146,7 @@ void SubPageLogBookRewardSetView::Bind(engine::rx::Observer<::RarityCategory> co
                                        Domain::CreateAvatar::CreateAvatarSet createAvatarSet) {
     _collectSubject = std::move(collectSubject);
     _rewardCategory = rewardCategory;
-    _setNameText->SetText(UpperCase(createAvatarSet.SetName));
+    _setNameText->SetText(Utils::StringExtension::ToUpper(createAvatarSet.SetName));
     _setDescriptionText->SetText(createAvatarSet.SetDescription);
     PlayCaughtAFish();
     InitClickEvent();

@@ -26,6 +26,8 @@
 
 // The state every reward window plays once it is filled.
 inline constexpr std::string_view OPEN_REWARD_ANIMATION = "OpenRewardWindowCurrency";
+// A reward window's animator on `root`, holding that one opening state.
+engine::Animator* AddRewardOpeningAnimator(engine::GameObject& root);
 
 // An avatar item or a furniture piece with its name, story and picture; furniture wins when both come.
 class LogBookItemRewardWindow : public InstantWindow {

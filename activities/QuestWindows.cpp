@@ -1,6 +1,8 @@
 #include "activities/QuestWindows.h"
 
+
 #include "activities/CraftingQuestTexts.h"
+#include "activities/LogBookRewardWindows.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
@@ -402,6 +404,7 @@ void SubPageQuestCompleteAvatarRewardView::Build() {
     _buttonShare = Kit::Secondary(buttons, "_buttonShare").Label(Q.share).OnClick(
         this, &SubPageQuestCompleteAvatarRewardView::OnShare);
     _buttonComplete = Kit::Primary(buttons, "_buttonComplete").Label(Q.complete).OnClick(this, [this] { Dismiss(); });
+    animator = AddRewardOpeningAnimator(*gameObject());
 }
 
 void SubPageQuestCompleteAvatarRewardView::Bind(const std::shared_ptr<QuestLogModel>& questLogModel) {
@@ -427,6 +430,7 @@ void SubPageQuestCompleteAvatarRewardView::Bind(const std::shared_ptr<QuestLogMo
         QmDebugger::LogError(std::string("quest reward item: ") + error.what());
     }
     Play(Sound::CommonSoundType::Caught_A_Fish);
+    if (animator) animator->Play(OPEN_REWARD_ANIMATION);
     if (_buttonComplete) _buttonComplete->SetInteractable(false);
     Listen();
     if (auto* header = Header()) header->HideButtonQuest();

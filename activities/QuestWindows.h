@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/graphics/Animator.h"
 #include "engine/rx/Disposable.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -145,6 +146,7 @@ public:
     engine::Ref<engine::ui::Text> _textName;
     engine::Ref<engine::ui::Image> _imageItem;
     engine::Ref<engine::ui::Button> _buttonComplete, _buttonShare;
+    engine::Ref<engine::Animator> animator;
     void Bind(const std::shared_ptr<QuestLogModel>& questLogModel);
 
 protected:

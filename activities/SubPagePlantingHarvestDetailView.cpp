@@ -48,17 +48,6 @@ void SetShown(const engine::Ref<C>& component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 SocketHandler* Socket() { return SocketHandler::Instance(); }
 
 }  // namespace
@@ -286,7 +275,7 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     const int32_t level = pot->PotGrowLevel;
 
     if (currentLevel.Value() > 0 && currentLevel.Value() != level) {
-        ShowToast(Utils::Format(T.levelChanged, Trimmed(plant ? plant->PlantName : std::string()), level));
+        ShowToast(Utils::Format(T.levelChanged, Utils::StringExtension::Trim(plant ? plant->PlantName : std::string()), level));
     }
     const std::string spriteName = pot->PlantPathByLevel();
     const bool first = currentPlantSprite.empty();
@@ -358,7 +347,7 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     }
 
     if (textPlantingName) {
-        const std::string name = Upper(plant ? plant->PlantName : std::string());
+        const std::string name = Utils::StringExtension::ToUpper(plant ? plant->PlantName : std::string());
         textPlantingName->SetText(alien && !mystery ? Utils::Format(T.rareName, name) : name);
     }
 

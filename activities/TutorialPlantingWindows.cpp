@@ -37,10 +37,6 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 constexpr int32_t Step(TutorialState state) { return static_cast<int32_t>(state); }
 
@@ -93,7 +89,7 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     auto window = Kit::Window(*this, 640, height);
     auto body = window.Body();
     textPlantName = ui::Text(body, "textPlantName").Rich().Size(Kit::Theme::TitleSize).Bold().Colour(Kit::Theme::Heading)
-                        .Value(Upper(T.plantName))
+                        .Value(Utils::StringExtension::ToUpper(T.plantName))
                         .Prefer(-1, Kit::Theme::TitleHeight)
                         .component();
     auto plant = ui::Panel(body, "PlantArea").Fill(Kit::Theme::Field).Prefer(-1, 240);
@@ -504,7 +500,7 @@ engine::Routine SubPageTutorialPlantingHarvestDetailForFertView::StepRoutine() {
 }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::ApplyGrowth() {
-    SetText(textPlantName, Upper(T.plantName));
+    SetText(textPlantName, Utils::StringExtension::ToUpper(T.plantName));
     const std::string sellFor =
         Utils::Format(P.sellFor, Utils::StringExtension::ToMoneyTypeB(
                                      int64_t{TutorialController::COIN_VALUE_FOR_SELL_PLANT_TURORIAL}));

@@ -54,19 +54,30 @@ void CharacterActionQueueState::StepQueue() {
         CharacterActionEntry candidate = QueueForActionPositions.front();
         QueueForActionPositions.pop_front();
         CharacterActionEntry skipped;
+        // The newest combat state among the actions passed over: a death or a revival must not vanish.
+        CharacterActionEntry passedCombat;
+        auto pass = [&passedCombat](const CharacterActionEntry& entry) {
+            if (entry && entry->AvatarAction() == AvatarAction::CombatData && entry->UserCombatUpdateModel())
+                passedCombat = entry;
+        };
         // Two actions go per pass; only the last skipped one is placed, the rest vanish unplayed.
         if (QueueForActionPositions.size() + 1 > CatchUpBacklog) {
             std::size_t left = 0;
             do {
+                pass(candidate);
                 skipped = QueueForActionPositions.front();
                 QueueForActionPositions.pop_front();
                 left = QueueForActionPositions.size();
                 candidate = QueueForActionPositions.empty() ? skipped : QueueForActionPositions.front();
                 if (!QueueForActionPositions.empty()) QueueForActionPositions.pop_front();
+                if (skipped != candidate) pass(skipped);
             } while (left > CatchUpBacklog);
         }
         _currentCharacterAction = candidate;
         if (skipped && skipped != candidate) ForceUpdateToAction(skipped);
+        // A combat action taken now is newer and is broadcast when it finishes.
+        if (passedCombat && _role == Role::Other && candidate->AvatarAction() != AvatarAction::CombatData)
+            EventCenter::Broadcast(QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE, *passedCombat->UserCombatUpdateModel());
     }
     const int kind = static_cast<int>(_currentCharacterAction->AvatarAction());
     if (_role == Role::Follower) {

@@ -3,8 +3,12 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
+#include <climits>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -67,6 +71,24 @@ std::string TitleCased(std::string_view text, bool lowerFirst) {
     return result;
 }
 
+// Case mapping through ICU; a text that is not UTF-8 throughout is left as it is rather than mangled.
+std::string CaseMapped(std::string_view text, bool upper) {
+    if (text.size() > static_cast<size_t>(INT32_MAX)) return std::string(text);
+    const auto length = static_cast<int32_t>(text.size());
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8(nullptr, 0, nullptr, text.data(), length, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::string(text);
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), length));
+    const icu::Locale locale(StringExtension::ci.data());
+    if (upper)
+        unicode.toUpper(locale);
+    else
+        unicode.toLower(locale);
+    std::string result;
+    unicode.toUTF8String(result);
+    return result;
+}
+
 std::string LowerCased(std::string_view text) {
     icu::UnicodeString unicode =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
@@ -74,6 +96,19 @@ std::string LowerCased(std::string_view text) {
     std::string result;
     unicode.toUTF8String(result);
     return result;
+}
+
+// The code point starting at `at` (advancing `at`), or -1 for a byte that starts none.
+UChar32 NextCodePoint(std::string_view text, int32_t& at) {
+    UChar32 c = 0;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), at, static_cast<int32_t>(text.size()), c);
+    return c;
+}
+
+UChar32 PreviousCodePoint(std::string_view text, int32_t& at) {
+    UChar32 c = 0;
+    U8_PREV(reinterpret_cast<const uint8_t*>(text.data()), 0, at, c);
+    return c;
 }
 
 // An index below `bound` from the cryptographic source, without modulo bias.
@@ -250,6 +285,41 @@ std::string StringExtension::Sha256(std::string_view pass) {
         text += kHex[digest[i] & 0x0F];
     }
     return text;
+}
+
+std::string StringExtension::ToUpper(std::string_view text) { return CaseMapped(text, true); }
+
+std::string StringExtension::ToLower(std::string_view text) { return CaseMapped(text, false); }
+
+std::string StringExtension::Trim(std::string_view text) {
+    if (text.size() > static_cast<size_t>(INT32_MAX)) return std::string(text);
+    int32_t begin = 0;
+    const auto size = static_cast<int32_t>(text.size());
+    while (begin < size) {
+        int32_t next = begin;
+        const UChar32 c = NextCodePoint(text, next);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        begin = next;
+    }
+    int32_t end = size;
+    while (end > begin) {
+        int32_t previous = end;
+        const UChar32 c = PreviousCodePoint(text, previous);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        end = previous;
+    }
+    return std::string(text.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin)));
+}
+
+std::vector<std::string> StringExtension::Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        pieces.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
 }
 
 }  // namespace Utils

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Utils {
 
@@ -58,6 +59,15 @@ class StringExtension {
 
     static std::string ToTitleCase(std::string_view str);
     static std::string ToTitleCase(std::string_view str, TitleCase tcase);
+
+    // Players' and items' names are any language's: these go by Unicode, not by bytes. Upper and lower case
+    // through ICU in the fixed culture ("Größe" upper-cases to "GRÖSSE"); Trim drops Unicode white space
+    // at both ends (the ideographic space included); Split cuts at every separator and keeps empty pieces.
+    // Bytes that are no UTF-8 are kept as they are.
+    static std::string ToUpper(std::string_view text);
+    static std::string ToLower(std::string_view text);
+    static std::string Trim(std::string_view text);
+    static std::vector<std::string> Split(std::string_view text, char separator);
 
     // `size` letters A to Z (lower-cased when asked) from an ordinary generator; not for secrets.
     static std::string RandomString(int size, bool lowerCase);

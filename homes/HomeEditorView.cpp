@@ -24,7 +24,14 @@ namespace {
 constexpr float kSlot = 56;
 constexpr float kEditButtonWidth = 150;
 constexpr float kEditButtonHeight = 52;
-constexpr float kBarHeight = 72;
+// The bars: rows of four slots, two rows in view.
+constexpr float kBarSlot = 46;
+constexpr float kBarSpacing = 6;
+constexpr float kBarPad = 6;
+constexpr float kBarWidth = 4 * kBarSlot + 3 * kBarSpacing + 2 * kBarPad;
+constexpr float kBarHeight = 2 * HouseEditBars::ROW_HEIGHT;
+// The selection's buttons sit at the bottom centre, clear of the bars at the left.
+constexpr float kActionsAbove = 84;
 constexpr float kZoomWidth = 60;
 constexpr float kZoomTrack = 200;
 // The slider's value times the editor's zoom factor is the edit camera's size: from close up to the
@@ -160,48 +167,58 @@ void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
     editor.backgroundRowTemplate = BagRow("PartHouseBackgroundRow", 2);
 }
 
+// A row of a bar, as its list copies it: four slots side by side.
 template <class Row, class S>
-std::vector<engine::Ref<Row>> BarRows(ui::Node strip, const char* prefix) {
-    std::vector<engine::Ref<Row>> rows;
-    for (int r = 0; r < 3; ++r) {
-        auto group = ui::Row(strip, HouseEditBars::RowName(r)).Spacing(6).Size(4 * (kSlot + 6), kSlot);
-        auto* row = group.gameObject()->template AddComponent<Row>();
+engine::Template BarRow(const char* name, const char* prefix) {
+    return engine::Template(name, [prefix](engine::GameObject& root) {
+        auto row = ui::Row(ui::Wrap(root), "Slots").Anchor(ui::Fill).Spacing(kBarSpacing).Pad(kBarPad, 0, kBarPad, 0);
+        auto* view = root.AddComponent<Row>();
         for (int i = 0; i < HouseEditBars::SLOTS_A_ROW; ++i)
-            row->slots.emplace_back(MakeSlot<S>(group, std::string(prefix) + std::to_string(r * 4 + i), kSlot));
-        rows.emplace_back(row);
-    }
-    return rows;
+            view->slots.emplace_back(MakeSlot<S>(row, std::string(prefix) + std::to_string(i), kBarSlot));
+    });
+}
+
+// A bar's list at the bottom left: four slots wide, two rows in view, scrolled for the rest.
+engine::ui::ListView* BarList(ui::Node bar) {
+    auto list = ui::List(bar, "List").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarWidth, kBarHeight).At(0, 0);
+    return list.component();
 }
 
 void BuildBars(TilemapController& editor, ui::Node canvas) {
-    auto bar = ui::Panel(canvas, "FurnitureBar").Anchor(ui::BottomStretch).Height(kBarHeight).Fill(Theme::Veil).Shown(false);
+    auto bar = ui::Panel(canvas, "FurnitureBar").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarWidth, kBarHeight).At(16, 8)
+                   .Fill(Theme::Veil).Shown(false);
     editor.furnitureBar = bar.gameObject();
-    auto strip = ui::Row(bar, "Rows").Anchor(ui::Fill).Spacing(14).Pad(16, 8, 16, 8);
     auto* menu = bar.gameObject()->AddComponent<HomeShortcutBarBottomMenu>();
-    menu->rows = BarRows<HouseFurnitureButtonOnShortcutBarRowView, HouseFurnitureButtonOnShortcutBarView>(strip, "Slot");
+    menu->list = BarList(bar);
+    menu->rowTemplate = BarRow<HouseFurnitureButtonOnShortcutBarRowView, HouseFurnitureButtonOnShortcutBarView>(
+        HomeShortcutBarBottomMenu::CellIdentifier, "Slot");
     editor.homeShortcutBarBottomMenu = menu;
 
-    auto fish = ui::Panel(canvas, "FishBar").Anchor(ui::BottomStretch).Height(kBarHeight).Fill(Theme::Veil).Shown(false);
+    // The fish bar: the list, and at its right the fish log button.
+    auto fish = ui::Panel(canvas, "FishBar").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarWidth + kEditButtonWidth + 24, kBarHeight)
+                    .At(16, 8).Fill(Theme::Veil).Shown(false);
     editor.fishBar = fish.gameObject();
     auto* fishMenu = fish.gameObject()->AddComponent<HomeFishShortcutBarBottomMenu>();
-    auto fishStrip = ui::Row(fish, "Rows").Anchor(ui::Fill).Spacing(14).Pad(16, 8, 180, 8);
-    fishMenu->listGroup = fishStrip.gameObject();
-    fishMenu->rows =
-        BarRows<HouseFurnitureButtonOnShortcutFishBarRowView, HouseFurnitureButtonOnShortcutFishBarView>(fishStrip, "Fish");
-    fishMenu->emptyPlaceHolder =
-        ui::Text(fish, "EmptyPlaceHolder").Anchor(ui::Centre).SizeDelta({600, kBarHeight}).Shown(false).Value(T::NoFish).Size(Theme::BodySize).gameObject();
-    fishMenu->btnOpenFishBookLog = EditButton(fish, "ButtonFishLog", T::FishLog).Anchor(ui::Right).At(-90, 0).component();
+    fishMenu->list = BarList(fish);
+    fishMenu->listGroup = fishMenu->list->gameObject();
+    fishMenu->rowTemplate = BarRow<HouseFurnitureButtonOnShortcutFishBarRowView, HouseFurnitureButtonOnShortcutFishBarView>(
+        HomeFishShortcutBarBottomMenu::CellIdentifier, "Fish");
+    fishMenu->emptyPlaceHolder = ui::Text(fish, "EmptyPlaceHolder").Anchor(ui::BottomLeft).Pivot({0, 0}).SizeDelta({kBarWidth, kBarHeight})
+                                     .Shown(false).Value(T::NoFish).Size(Theme::SmallSize).Wrap(true).gameObject();
+    fishMenu->btnOpenFishBookLog = EditButton(fish, "ButtonFishLog", T::FishLog).Anchor(ui::Right).At(-12, 0).component();
     editor.homeFishShortcutBarBottomMenu = fishMenu;
 
-    // The tutorial's bar: one slot, the bag's first entry (the painting the tutorial hangs).
-    auto tutorial = ui::Panel(canvas, "TutorialBar").Anchor(ui::BottomStretch).Height(kBarHeight).Fill(Theme::Veil).Shown(false);
+    // The tutorial's bar: one slot, the bag's first entry (the painting the tutorial hangs), which a long
+    // press must not open, since the detail page's trash would take the painting away.
+    auto tutorial = ui::Panel(canvas, "TutorialBar").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarSlot + 2 * kBarPad, kBarSlot + 2 * kBarPad)
+                        .At(16, 8).Fill(Theme::Veil).Shown(false);
     editor.tutorialOverlayBar = tutorial.gameObject();
-    auto tutorialStrip = ui::Row(tutorial, "Rows").Anchor(ui::Fill).Spacing(14).Pad(16, 8, 16, 8);
-    auto tutorialRow = ui::Row(tutorialStrip, HouseEditBars::RowName(0)).Size(kSlot, kSlot);
+    auto tutorialRow = ui::Row(tutorial, HouseEditBars::RowName(0)).Anchor(ui::Fill).Pad(kBarPad, kBarPad, kBarPad, kBarPad);
     auto* row = tutorialRow.gameObject()->AddComponent<HouseFurnitureButtonOnShortcutBarRowView>();
-    row->slots.emplace_back(MakeSlot<HouseFurnitureButtonOnShortcutBarView>(tutorialRow, "TutorialSlot", kSlot));
+    row->slots.emplace_back(MakeSlot<HouseFurnitureButtonOnShortcutBarView>(tutorialRow, "TutorialSlot", kBarSlot));
     auto* tutorialMenu = tutorial.gameObject()->AddComponent<HomeShortcutBarBottomMenu>();
     tutorialMenu->rows.emplace_back(row);
+    tutorialMenu->blockLongPress = true;
     editor.tutorialShortcutBarBottomMenu = tutorialMenu;
 }
 
@@ -216,7 +233,7 @@ void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
     editor.exitEditButton = EditButton(group, "ButtonExitEdit", T::ExitEdit).component();
 
     // What the selection can do, above the bar; the fish buttons share the furniture buttons' places.
-    auto actions = ui::Panel(canvas, "SelectionButtons").Anchor(ui::Bottom).Size(700, kEditButtonHeight).At(0, kBarHeight + 12);
+    auto actions = ui::Panel(canvas, "SelectionButtons").Anchor(ui::Bottom).Size(700, kEditButtonHeight).At(0, kActionsAbove);
     auto at = [&](const char* name, const char* label, float x) {
         return EditButton(actions, name, label).Anchor(ui::Centre).At(x, 0).Shown(false).component();
     };
@@ -232,9 +249,10 @@ void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
     foreground.gameObject()->SetActive(false);
     editor.foregroundToggle = foreground.component();
 
-    auto hint = ui::Panel(canvas, "ForegroundHint").Anchor(ui::Bottom).Size(520, 70).At(330, kBarHeight + 80).Fill(Theme::Veil).Shown(false);
-    ui::Text(hint, "Text").Anchor(ui::Fill).Inset(12, 8, 12, 8).Value(HomeTexts::ForegroundHint).Size(Theme::SmallSize);
+    auto hint = ui::Panel(canvas, "ForegroundHint").Anchor(ui::Bottom).Size(520, 70).At(330, kActionsAbove + 68).Fill(Theme::Veil).Shown(false);
+    ui::Text(hint, "Text").Anchor(ui::Fill).Inset(12, 8, 56, 8).Value(HomeTexts::ForegroundHint).Size(Theme::SmallSize);
     editor.foregroundHint = hint.gameObject();
+    editor.foregroundHintButton = Kit::Close(hint, "ButtonCloseHint").component();
 }
 
 // Zooming out at the left, in at the right; the slider between runs the same way.

@@ -72,9 +72,10 @@ void RegisterTemplateType() {
     engine::ComponentFactory::Register<HomeFurnitureItemRowView>("HomeFurnitureItemRowView")
         .Field("slots", &HomeFurnitureItemRowView::slots);
     engine::ComponentFactory::Register<HomeShortcutBarBottomMenu>("HomeShortcutBarBottomMenu")
-        .Field("rows", &HomeShortcutBarBottomMenu::rows);
+        .Field("rows", &HomeShortcutBarBottomMenu::rows)
+        .Field("list", &HomeShortcutBarBottomMenu::list);
     engine::ComponentFactory::Register<HomeFishShortcutBarBottomMenu>("HomeFishShortcutBarBottomMenu")
-        .Field("rows", &HomeFishShortcutBarBottomMenu::rows)
+        .Field("list", &HomeFishShortcutBarBottomMenu::list)
         .Field("emptyPlaceHolder", &HomeFishShortcutBarBottomMenu::emptyPlaceHolder)
         .Field("listGroup", &HomeFishShortcutBarBottomMenu::listGroup);
     engine::ComponentFactory::Register<HouseCategoryView>("HouseCategoryView")
@@ -297,9 +298,10 @@ HouseEditBars::Tile At(const std::vector<HouseEditBars::Tile>& list, int32_t ind
 }  // namespace
 
 void HouseFurnitureButtonOnShortcutBarRowView::SetData(const std::vector<HouseEditBars::Tile>& list,
-                                                       HouseEditBars::Observer observer, int32_t first) {
+                                                       HouseEditBars::Observer observer, int32_t first,
+                                                       bool blockLongPress) {
     for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i]) slots[i]->Bind(At(list, first + static_cast<int32_t>(i)), observer, false);
+        if (slots[i]) slots[i]->Bind(At(list, first + static_cast<int32_t>(i)), observer, blockLongPress);
 }
 
 void HouseFurnitureButtonOnShortcutFishBarRowView::SetData(const std::vector<HouseEditBars::Tile>& list,
@@ -322,21 +324,68 @@ void HomeFurnitureItemRowView::SetData(const std::vector<HouseEditBars::Tile>& l
 
 // ---- Bars ----
 
+namespace {
+
+// A row coming into view starts from its own origin; the list places it.
+engine::rx::Disposable ResetRowsComingIntoView(engine::ui::ListView& list) {
+    return list.CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
+        if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
+    });
+}
+
+template <class Row>
+Row* TakeRow(engine::ui::ListView& list, const engine::Template& rowTemplate, const char* identifier, int dataIndex) {
+    if (!rowTemplate) return nullptr;
+    engine::ui::ListCellView* cell = list.GetCellView(rowTemplate, identifier);
+    if (!cell) return nullptr;
+    cell->gameObject()->SetName(HouseEditBars::RowName(dataIndex));
+    return cell->gameObject()->GetComponent<Row>();
+}
+
+// The reload keeps where the player had scrolled to: the list settles its rows during the frame.
+engine::Routine ReloadKeepingPosition(engine::Ref<engine::ui::ListView> list, float& position) {
+    position = list->scrollPosition();
+    list->ReloadData();
+    co_await engine::EndOfFrame();
+    if (list) list->SetScrollPosition(position);
+}
+
+}  // namespace
+
 void HomeShortcutBarBottomMenu::Bind(TilemapController* editor) {
     tilemapController = engine::Ref<TilemapController>(editor);
+    if (!list) return;
+    list->SetDataSource(this);
+    _cellReset.Dispose();
+    _cellReset = ResetRowsComingIntoView(*list);
 }
 
 int32_t HomeShortcutBarBottomMenu::GetNumberOfCells() const {
     return HouseEditBars::RowCount(tilemapController ? tilemapController->TileBaseAllResources.size() : 0);
 }
 
+engine::ui::ListCellView* HomeShortcutBarBottomMenu::GetCellView(engine::ui::ListView& from, int dataIndex, int) {
+    auto* row = TakeRow<HouseFurnitureButtonOnShortcutBarRowView>(from, rowTemplate, CellIdentifier, dataIndex);
+    if (!row) return nullptr;
+    // The entries are read as the row shows: the editor replaces its list at each bag answer.
+    static const std::vector<HouseEditBars::Tile> none;
+    row->SetData(tilemapController ? tilemapController->TileBaseAllResources : none,
+                 tilemapController ? tilemapController->SubjectForClickFurniture : HouseEditBars::Observer{},
+                 dataIndex * HouseEditBars::SLOTS_A_ROW, blockLongPress);
+    return row;
+}
+
 engine::Routine HomeShortcutBarBottomMenu::LoadAllItems() {
     if (!tilemapController) co_return;
+    if (list) {
+        co_await ReloadKeepingPosition(list, currentPositionForBag);
+        co_return;
+    }
     for (size_t r = 0; r < rows.size(); ++r) {
         if (!rows[r]) continue;
         rows[r]->gameObject()->SetName(HouseEditBars::RowName(static_cast<int32_t>(r)));
         rows[r]->SetData(tilemapController->TileBaseAllResources, tilemapController->SubjectForClickFurniture,
-                         static_cast<int32_t>(r) * HouseEditBars::SLOTS_A_ROW);
+                         static_cast<int32_t>(r) * HouseEditBars::SLOTS_A_ROW, blockLongPress);
     }
     co_await engine::EndOfFrame();
 }
@@ -350,10 +399,23 @@ void HomeFishShortcutBarBottomMenu::Bind(TilemapController* editor) {
             LoadingShortTransition::StartLoading(true);
         });
     }
+    if (!list) return;
+    list->SetDataSource(this);
+    _cellReset.Dispose();
+    _cellReset = ResetRowsComingIntoView(*list);
 }
 
 int32_t HomeFishShortcutBarBottomMenu::GetNumberOfCells() const {
     return HouseEditBars::RowCount(fishBags.size());
+}
+
+engine::ui::ListCellView* HomeFishShortcutBarBottomMenu::GetCellView(engine::ui::ListView& from, int dataIndex, int) {
+    auto* row = TakeRow<HouseFurnitureButtonOnShortcutFishBarRowView>(from, rowTemplate, CellIdentifier, dataIndex);
+    if (!row) return nullptr;
+    row->SetData(fishBags, tilemapController.Get(),
+                 tilemapController ? tilemapController->SubjectForClickFurnitureFish : HouseEditBars::Observer{},
+                 dataIndex * HouseEditBars::SLOTS_A_ROW);
+    return row;
 }
 
 engine::Routine HomeFishShortcutBarBottomMenu::LoadAllFishItems() {
@@ -362,14 +424,8 @@ engine::Routine HomeFishShortcutBarBottomMenu::LoadAllFishItems() {
     const bool empty = fishBags.empty();
     if (emptyPlaceHolder) emptyPlaceHolder->SetActive(empty);
     if (listGroup) listGroup->SetActive(!empty);
-    if (empty) co_return;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (!rows[r]) continue;
-        rows[r]->gameObject()->SetName(HouseEditBars::RowName(static_cast<int32_t>(r)));
-        rows[r]->SetData(fishBags, tilemapController.Get(), tilemapController->SubjectForClickFurnitureFish,
-                         static_cast<int32_t>(r) * HouseEditBars::SLOTS_A_ROW);
-    }
-    co_await engine::EndOfFrame();
+    if (empty || !list) co_return;
+    co_await ReloadKeepingPosition(list, currentPositionForBag);
 }
 
 // ---- Play and edit objects ----

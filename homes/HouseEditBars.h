@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/ui/Button.h"
@@ -71,7 +73,13 @@ public:
     void OnPointerUp();
     void OnPointerDown(engine::ui::PointerEventData&) override { OnPointerDown(); }
     void OnPointerExit(engine::ui::PointerEventData&) override { OnPointerExit(); }
-    void OnPointerUp(engine::ui::PointerEventData&) override { OnPointerUp(); }
+    // A drag that scrolls the bar lets go of the slot it started on: no tap.
+    void OnPointerUp(engine::ui::PointerEventData& data) override {
+        if (data.dragging)
+            OnPointerExit();
+        else
+            OnPointerUp();
+    }
     void Update() override;
     void OnDestroy() override { _count.Dispose(); }
 
@@ -125,15 +133,17 @@ protected:
     void Tap() override;
 };
 
-// Rows: their slots, set in the row's template.
-class HouseFurnitureButtonOnShortcutBarRowView : public engine::Cloneable<HouseFurnitureButtonOnShortcutBarRowView> {
+// Rows: their slots, set in the row's template. The bars' rows are the cells of their virtualised lists.
+class HouseFurnitureButtonOnShortcutBarRowView
+    : public engine::Cloneable<HouseFurnitureButtonOnShortcutBarRowView, engine::ui::ListCellView> {
 public:
     std::vector<engine::Ref<HouseFurnitureButtonOnShortcutBarView>> slots;
-    void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer, int32_t first);
+    void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer, int32_t first,
+                 bool blockLongPress = false);
 };
 
 class HouseFurnitureButtonOnShortcutFishBarRowView
-    : public engine::Cloneable<HouseFurnitureButtonOnShortcutFishBarRowView> {
+    : public engine::Cloneable<HouseFurnitureButtonOnShortcutFishBarRowView, engine::ui::ListCellView> {
 public:
     std::vector<engine::Ref<HouseFurnitureButtonOnShortcutFishBarView>> slots;
     void SetData(const std::vector<HouseEditBars::Tile>& list, TilemapController* editor,
@@ -146,23 +156,37 @@ public:
     void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer, int32_t first);
 };
 
-// The furniture bar: every furniture entry of the bag, four to a row.
-class HomeShortcutBarBottomMenu : public engine::Cloneable<HomeShortcutBarBottomMenu> {
+// The furniture bar: every furniture entry of the bag, four to a row, shown through its virtualised list.
+// The tutorial's overlay bar is one of these without a list: its fixed highlighted slot, long press blocked.
+class HomeShortcutBarBottomMenu : public engine::Cloneable<HomeShortcutBarBottomMenu>,
+                                  public engine::ui::IListViewDataSource {
 public:
     engine::Ref<TilemapController> tilemapController;
     float currentPositionForBag = 0;
-    // The rows shown, rebound at each load.
+    engine::Ref<engine::ui::ListView> list;
+    engine::Template rowTemplate;
+    // Fixed rows, for a bar without a list.
     std::vector<engine::Ref<HouseFurnitureButtonOnShortcutBarRowView>> rows;
+    bool blockLongPress = false;
 
     void Bind(TilemapController* editor);
     int32_t GetNumberOfCells() const;
     static constexpr const char* CellIdentifier = "PartHouseShortcutBarRow";
     engine::Routine LoadAllItems();
     engine::Routine ReLoadAllItems() { return LoadAllItems(); }
+
+    int GetNumberOfCells(engine::ui::ListView&) override { return GetNumberOfCells(); }
+    float GetCellViewSize(engine::ui::ListView&, int) override { return HouseEditBars::ROW_HEIGHT; }
+    engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
+    void OnDestroy() override { _cellReset.Dispose(); }
+
+private:
+    engine::rx::Disposable _cellReset;
 };
 
 // The fish bar: the player's fish, with a placeholder when there are none.
-class HomeFishShortcutBarBottomMenu : public engine::Cloneable<HomeFishShortcutBarBottomMenu> {
+class HomeFishShortcutBarBottomMenu : public engine::Cloneable<HomeFishShortcutBarBottomMenu>,
+                                      public engine::ui::IListViewDataSource {
 public:
     engine::Ref<TilemapController> tilemapController;
     engine::Ref<engine::ui::Button> btnOpenFishBookLog;
@@ -170,17 +194,26 @@ public:
     engine::Ref<engine::GameObject> listGroup;
     float currentPositionForBag = 0;
     std::vector<HouseEditBars::Tile> fishBags;
-    std::vector<engine::Ref<HouseFurnitureButtonOnShortcutFishBarRowView>> rows;
+    engine::Ref<engine::ui::ListView> list;
+    engine::Template rowTemplate;
 
     void Bind(TilemapController* editor);
     int32_t GetNumberOfCells() const;
     static constexpr const char* CellIdentifier = "PartHouseShortcutFishBarRow";
     engine::Routine LoadAllFishItems();
     engine::Routine ReLoadAllFishItems() { return LoadAllFishItems(); }
-    void OnDestroy() override { _logButton.Dispose(); }
+
+    int GetNumberOfCells(engine::ui::ListView&) override { return GetNumberOfCells(); }
+    float GetCellViewSize(engine::ui::ListView&, int) override { return HouseEditBars::ROW_HEIGHT; }
+    engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
+    void OnDestroy() override {
+        _logButton.Dispose();
+        _cellReset.Dispose();
+    }
 
 private:
     engine::rx::Disposable _logButton;
+    engine::rx::Disposable _cellReset;
 };
 
 // The markers on the editor's category toggles and main tabs.

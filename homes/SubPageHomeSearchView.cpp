@@ -1,5 +1,6 @@
 #include "homes/SubPageHomeSearchView.h"
 
+#include "foundation/StringExtension.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/NavigatorTexts.h"
 #include "homes/WorldHomeItemListView.h"
@@ -13,16 +14,7 @@ namespace {
 
 namespace ui = Kit::ui;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 }  // namespace
-
-std::string TrimmedHomeText(std::string_view text) {
-    size_t first = 0, last = text.size();
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
-    return std::string(text.substr(first, last - first));
-}
 
 void SubPageHomeSearchView::Build() {
     const auto& T = NavigatorTexts.search;
@@ -78,7 +70,7 @@ void SubPageHomeSearchView::OnValueChange(const std::string&) {
 
 engine::Routine SubPageHomeSearchView::DelayedSearch() {
     co_await engine::Seconds(SEARCH_DELAY_SECONDS);
-    const std::string term = TrimmedHomeText(_input->text());
+    const std::string term = Utils::StringExtension::Trim(_input->text());
     if (term.empty()) {
         _rows.clear();
         _list->ClearAll();

@@ -59,5 +59,3 @@ private:
     bool _listening = false;
 };
 
-// The text without white space at either end.
-std::string TrimmedHomeText(std::string_view text);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/QmDebugger.h"
+#include "foundation/StringExtension.h"
 #include "foundation/Utf16.h"
 #include "homes/NavigatorTexts.h"
 #include "homes/SubPageHomeSearchView.h"
@@ -206,7 +207,7 @@ void SubPageSettingHomeChangeNameView::Bind() {
 }
 
 void SubPageSettingHomeChangeNameView::OnConfirm() {
-    const std::string name = TrimmedHomeText(_input->text());
+    const std::string name = Utils::StringExtension::Trim(_input->text());
     const size_t units = Utils::Utf16::Length(name);
     if (units < MIN_NAME_UNITS || units > MAX_NAME_UNITS) {
         _input->SetTextWithoutNotify(name);

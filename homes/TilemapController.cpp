@@ -196,6 +196,8 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
     click(settingsButton, &TilemapController::ClickSettings);
     click(shopButton, &TilemapController::ClickShop);
     click(exitEditButton, &TilemapController::ExitEditMode);
+    if (foregroundHintButton)
+        foregroundHintButton->OnClickAsObservable().Subscribe([this](auto) { ShowMenu(foregroundHint, false); }).AddTo(this);
     if (foregroundToggle)
         foregroundToggle->OnValueChangedAsObservable().Subscribe([this](bool v) { OnForegroundChanged(v); }).AddTo(this);
     if (fishModeButton)

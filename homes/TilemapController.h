@@ -129,6 +129,8 @@ public:
     bool isFrontOfFurniture = false;
     // Room furniture ids whose removal this client asked for and whose loading level is still open.
     std::set<uint64_t> pendingRemovals;
+    // Request id of each removal sent and not yet answered, to its room furniture id.
+    std::map<std::string, uint64_t> removalRequests;
     // A lifted item's move was sent and its answer has not come.
     bool isMovePending = false;
 
@@ -154,7 +156,7 @@ public:
     engine::Ref<engine::ui::Button> placeButton, removeButton, dropButton, fishPlaceButton, fishRemoveButton,
         fishDropButton, tutorialPlaceButton, tutorialRemoveButton, setSpawnPointButton, cancelSpawnPointButton,
         fishModeButton, backToFurnitureButton, settingsButton, shopButton, exitEditButton, zoomInButton,
-        zoomOutButton;
+        zoomOutButton, foregroundHintButton;
     engine::Ref<engine::ui::Toggle> foregroundToggle;
     engine::Ref<HomeShortcutBarBottomMenu> homeShortcutBarBottomMenu;
     engine::Ref<HomeShortcutBarBottomMenu> tutorialShortcutBarBottomMenu;

@@ -15,6 +15,7 @@
 #include "shell/navigation/Windows.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
@@ -64,10 +65,22 @@ void TilemapController::ClickConfirmButton() {
         return;
     }
     const std::string uuid = NewRequestId();
-    // The fish Place button stays enabled out of bounds, so the limits are checked here as well.
-    if ((hit && (selection->FurnitureLayer() != FurnitureLayer::Furniture || hitAbove)) || !LimitsHold(*selection, anchor)) {
+    if (hit && (selection->FurnitureLayer() != FurnitureLayer::Furniture || hitAbove)) {
         SetColorForOutline(1, 0, 0, 1);
         if (!autoTile) currentTileBase.SetValue(nullptr);
+        return;
+    }
+    // The fish Place button stays enabled out of bounds, so the limits are checked here as well. Refused
+    // like a refused move: a lifted fish goes back where it swam, or it would stay hidden and lifted.
+    if (!LimitsHold(*selection, anchor)) {
+        SetColorForOutline(1, 0, 0, 1);
+        PlaySound(Sound::CommonSoundType::Furniture_Place_Fail);
+        if (isSelectTile) {
+            PutBackLifted();
+            currentTileBase.SetValue(nullptr);
+        } else if (!autoTile) {
+            currentTileBase.SetValue(nullptr);
+        }
         return;
     }
     if (tileMapLevelDrag) tileMapLevelDrag->SetTile(anchor, nullptr);
@@ -179,9 +192,11 @@ void TilemapController::ClickRemoveButton() {
         return;
     }
     LoadingShortTransition::StartLoading(true);
-    pendingRemovals.insert(updateTileBaseDataKeep->RoomFurnitureId());
-    if (auto* socket = SocketHandler::Instance())
-        socket->SendRequestUnEquipFurnitureBag(updateTileBaseDataKeep->RoomFurnitureId(), NewRequestId());
+    const uint64_t id = updateTileBaseDataKeep->RoomFurnitureId();
+    pendingRemovals.insert(id);
+    const std::string uuid = NewRequestId();
+    removalRequests[uuid] = id;
+    if (auto* socket = SocketHandler::Instance()) socket->SendRequestUnEquipFurnitureBag(id, uuid);
 }
 
 void TilemapController::ClickFishRemoveButton() {
@@ -194,13 +209,21 @@ void TilemapController::ClickFishRemoveButton() {
 }
 
 void TilemapController::ListenerUnEquipFurnitureToUpdateBagItems(Domain::Home::HomeUnEquipResponse answer) {
+    // The answer names its request: a room update meanwhile may have ended the selection, not the level.
+    std::optional<uint64_t> requested;
+    if (auto found = removalRequests.find(answer.Uuid); found != removalRequests.end()) {
+        requested = found->second;
+        removalRequests.erase(found);
+    }
     if (!answer.CanUnPlace) {
-        if (isSelectTile && updateTileBaseDataKeep) {
-            const uint64_t id = updateTileBaseDataKeep->RoomFurnitureId();
-            PutBackLifted();
+        const bool liftedIsIt = updateTileBaseDataKeep && (!requested || updateTileBaseDataKeep->RoomFurnitureId() == *requested);
+        if (liftedIsIt && (isSelectTile || requested)) {
+            if (!requested) requested = updateTileBaseDataKeep->RoomFurnitureId();
+            isSelectTile = false;
+            ResetFurnitureToOriginPosition();
             currentTileBase.SetValue(nullptr);
-            EndRemovalLevel(id);
         }
+        if (requested) EndRemovalLevel(*requested);
         return;
     }
     TilePtr entry = answer.BagUnEquip ? FindBagEntry(answer.BagUnEquip->UniqueId) : nullptr;
@@ -354,36 +377,43 @@ void TilemapController::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResu
 
 namespace {
 
-// A trash answer closes the windows the trash page opened over the wardrobe. No wardrobe screen is
-// registered yet, so the trash page on top is what closes.
-void CloseDownToWardrobe() { Windows::CloseTop(); }
+// A furniture trash answer closes the trash page and the detail page: every window above the wardrobe,
+// which outside the wardrobe is every window.
+void CloseDownToWardrobe() {
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->CloseSelectStartAsRoutine(popups->GetTransition<SubPageAvatarEquipTransition>(), false);
+}
 
 }  // namespace
 
+// The trash answers of entries this bag holds are the editor's; the wardrobe answers its own.
 void TilemapController::ListenerTrashingItem(std::pair<BagPtr, int64_t> trashed) {
+    TilePtr mine = trashed.first ? FindBagEntry(trashed.first->UniqueId) : nullptr;
+    if (!mine) return;
     if (auto* world = World()) world->GoldValue.SetValue(trashed.second);
     CloseDownToWardrobe();
-    if (trashed.first) {
-        if (TilePtr mine = FindBagEntry(trashed.first->UniqueId)) mine->SetItemCount(trashed.first->BagAmount);
-    }
+    mine->SetItemCount(trashed.first->BagAmount);
     LoadingShortTransition::EndLoading();
 }
 
 void TilemapController::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> trashed) {
-    if (auto* world = World()) world->GoldValue.SetValue(trashed.second);
-    CloseDownToWardrobe();
     auto found = std::find_if(TileBaseAllResources.begin(), TileBaseAllResources.end(),
                               [&](const TilePtr& e) { return e && e->AvatarBag()->UniqueId == trashed.first; });
-    if (found != TileBaseAllResources.end()) {
-        const bool fish = (*found)->AvatarBag()->FurnitureItem->FishBag() != nullptr;
-        TileBaseAllResources.erase(found);
-        if (fish) {
-            if (homeFishShortcutBarBottomMenu)
-                homeFishShortcutBarBottomMenu->StartRoutine(homeFishShortcutBarBottomMenu->ReLoadAllFishItems());
-        } else {
-            StartRoutine(ReLoadHouseCategoryItems());
-            if (homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->ReLoadAllItems());
-        }
+    if (found == TileBaseAllResources.end()) return;
+    if (auto* world = World()) world->GoldValue.SetValue(trashed.second);
+    CloseDownToWardrobe();
+    // A slot or page still holding the entry sees it run out, and so cannot hand it to the editor again.
+    const TilePtr gone = *found;
+    gone->SetItemCount(0);
+    const bool fish = gone->AvatarBag()->FurnitureItem->FishBag() != nullptr;
+    TileBaseAllResources.erase(found);
+    if (fish) {
+        if (homeFishShortcutBarBottomMenu)
+            homeFishShortcutBarBottomMenu->StartRoutine(homeFishShortcutBarBottomMenu->ReLoadAllFishItems());
+    } else {
+        StartRoutine(ReLoadHouseCategoryItems());
+        if (homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->ReLoadAllItems());
     }
     LoadingShortTransition::EndLoading();
 }

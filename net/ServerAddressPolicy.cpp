@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/QmDebugger.h"
+#include "foundation/StringExtension.h"
 #include "net/SocketConnect.h"
 
 namespace {
@@ -111,9 +112,9 @@ bool ServerAddressPolicy::IsAllowed(std::string_view host) {
 
 ServerAddressPolicy::Resolution ServerAddressPolicy::Resolve(std::string_view typed) {
     // Blanks around a typed address are a slip of the thumb, not part of it.
-    const size_t begin = typed.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) return {};
-    typed = typed.substr(begin, typed.find_last_not_of(" \t") - begin + 1);
+    const std::string trimmed = Utils::StringExtension::Trim(typed);
+    if (trimmed.empty()) return {};
+    typed = trimmed;
     std::string why;
     auto address = Parse(typed, &why);
     if (address && IsAllowed(address->Host)) return {Format(*address), {}};

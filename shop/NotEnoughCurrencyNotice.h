@@ -1,8 +1,8 @@
 #pragma once
 // The notice that a purchase lacks coins or cash: a window with the missing amount and its currency, whose
-// only control closes it. Every caller hands in the 64-bit shortage as computed; the notice holds it to
-// 1 .. 2^31 - 1, so a balance that already covers the price, or a difference past 32 bits, still reads as
-// something missing. What it was asked to show is kept in History().
+// only control closes it. Every caller hands in the 64-bit shortage as computed. A refusal while the
+// balance already covers the price lacks nothing, so a shortage below 1 shows no notice; one past 32 bits
+// reads as 2^31 - 1. What it was asked to show is kept in History().
 
 #include <cstdint>
 #include <functional>
@@ -17,12 +17,13 @@ public:
     };
 
     static constexpr int32_t Held(int64_t missing) {
-        if (missing < 1) return 1;
+        if (missing < 1) return 0;
         if (missing > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
         return static_cast<int32_t>(missing);
     }
 
     static void Show(int64_t missing, bool isCash) {
+        if (missing < 1) return;
         const Shown shown{Held(missing), isCash};
         History().push_back(shown);
         if (OpenWindow()) OpenWindow()(shown.missing, shown.isCash);

@@ -49,7 +49,11 @@ void ShoppingSubPageViewModel::ListenerGetShopItems(
     }
     if (!offers.empty()) {
         key = offers.front()->CollectionType();
-        if (auto it = std::ranges::find(_requested, key); it != _requested.end()) _requested.erase(it);
+        // Offers filed under another collection than asked for still answer the oldest request.
+        if (auto it = std::ranges::find(_requested, key); it != _requested.end())
+            _requested.erase(it);
+        else if (!_requested.empty())
+            _requested.pop_front();
     } else if (!_requested.empty()) {
         key = _requested.front();
         _requested.pop_front();

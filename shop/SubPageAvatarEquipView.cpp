@@ -276,12 +276,18 @@ void SubPageAvatarEquipView::OnTrashAnswer(int64_t coins) {
     if (popups && own && popups->CurrentPopupTransition() != own) popups->CloseSelectStartAsRoutine(own, false);
 }
 
+// Furniture trashed in a home is the home editor's answer, even with the wardrobe open.
 void SubPageAvatarEquipView::ListenerTrashingItem(std::pair<BagPtr, int64_t> trashed) {
+    if (trashed.first && trashed.first->FurnitureItem) return;
     OnTrashAnswer(trashed.second);
     UpdateUserBag(trashed.first);
 }
 
 void SubPageAvatarEquipView::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> trashed) {
+    if (_viewModel && std::ranges::none_of(_viewModel->UserAllItems(), [&](const BagPtr& entry) {
+            return entry && entry->UniqueId == trashed.first;
+        }))
+        return;
     OnTrashAnswer(trashed.second);
     if (_viewModel) _viewModel->FilterItemAndReloadUiAfterRemove(trashed.first);
 }

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/Culture.h"
+#include "foundation/StringExtension.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
@@ -51,22 +52,6 @@ namespace {
 
 using Domain::Enums::ChatMessageEnums;
 using Social::ChatTexts;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
-
-std::string Lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // Digits only, and within 64 bits: "+5", " 5", "5x" and "-1" are no ids.
 std::optional<uint64_t> ReadId(std::string_view word) {
@@ -250,7 +235,7 @@ void ChatManagerView::OnEmojiChosen(const std::string& resourceName) {
 }
 
 void ChatManagerView::RunCommand(const std::string& typed) {
-    const std::string text = Lowered(typed);
+    const std::string text = Utils::StringExtension::ToLower(typed);
     if (text == "##whattimeisit?") {
         const double t = std::max(0.0f, DayNightCycle::timeOfDay);
         const auto h = static_cast<int64_t>(std::floor(t / 3600));
@@ -276,7 +261,7 @@ void ChatManagerView::RunCommand(const std::string& typed) {
         if (!target) {
             if (auto* world = GameController::Instance()) {
                 for (const auto& [id, profile] : world->OtherCharactersUserProfile) {
-                    if (profile && Lowered(profile->Username()) == words[1]) {
+                    if (profile && Utils::StringExtension::ToLower(profile->Username()) == words[1]) {
                         target = id;
                         break;
                     }
@@ -391,7 +376,7 @@ void ChatManagerView::ListenerOfUserChat(const Domain::Chat::ChatMessage& messag
 
 void ChatManagerView::AddMessageToList(std::string message, bool isOther, int userPermission, bool isNpc,
                                        bool isMale, std::string username) {
-    const std::string text = Trimmed(message);
+    const std::string text = Utils::StringExtension::Trim(message);
     if (text.empty()) return;
     const bool needScrollDown = !isOther || !(ScrollValue() > kScrolledUp);
     const bool isYou = !isOther;
@@ -426,7 +411,7 @@ void ChatManagerView::AddMessageToList(std::string message, bool isOther, int us
 }
 
 void ChatManagerView::AddSystemMessageToList(std::string_view text) {
-    std::string line = Trimmed(text);
+    std::string line = Utils::StringExtension::Trim(text);
     if (line.empty()) return;
     // Room and home names are players' words too: system lines are shown literally.
     ChatLogEntry entry{ChatMessageEnums::SYSTEM, std::move(line), 0};

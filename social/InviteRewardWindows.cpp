@@ -230,9 +230,7 @@ void SubPageFriendListReferralRewardSetView::Build() {
 }
 
 void SubPageFriendListReferralRewardSetView::Bind(Domain::CreateAvatar::CreateAvatarSet set) {
-    std::string name = set.SetName;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    _setNameText->SetText(std::move(name));
+    _setNameText->SetText(Utils::StringExtension::ToUpper(set.SetName));
     _setDescriptionText->SetText(set.SetDescription);
     PlaySound(Sound::CommonSoundType::Caught_A_Fish);
     InitClickEvent();

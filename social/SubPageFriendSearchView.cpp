@@ -5,6 +5,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "foundation/StringExtension.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
@@ -21,13 +22,6 @@ using Social::FriendTexts;
 
 constexpr float kRowWidth = 760;
 
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    size_t begin = 0, end = text.size();
-    while (begin < end && blank(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && blank(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
-}
 constexpr float kRowHeight = 60;
 
 const engine::Template& SearchRowTemplate() {
@@ -141,7 +135,7 @@ void SubPageFriendSearchView::ClearRows() {
 
 engine::Routine SubPageFriendSearchView::DelayOnValueChange() {
     co_await engine::Seconds(debounceSeconds);
-    const std::string term = Trimmed(_inputField->text());
+    const std::string term = Utils::StringExtension::Trim(_inputField->text());
     if (term.empty()) {
         ClearRows();
         _noResultNotice->SetActive(false);

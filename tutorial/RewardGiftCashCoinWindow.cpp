@@ -24,12 +24,6 @@ constexpr const char* OpeningController = R"({"name": "RewardGiftCashCoin", "lay
     "default": "Idle", "states": [{"name": "Idle"}, {"name": "OpenRewardWindowCurrency"}]}]})";
 std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
 
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 }  // namespace
 
 void SubPageRewardGiftCashCoinCompleteView::Build() {
@@ -62,7 +56,7 @@ void SubPageRewardGiftCashCoinCompleteView::Bind(engine::rx::Observer<uint64_t> 
     _coinIcon->SetActive(!isCash);
     _cashIcon->SetActive(isCash);
     _textReward->SetColor(isCash ? _cashColour : _coinColour);
-    _textTitle->SetText(UpperCase(_giftReward.TextCoinReward));
+    _textTitle->SetText(Utils::StringExtension::ToUpper(_giftReward.TextCoinReward));
     _textReward->SetText("+" + Utils::StringExtension::ToMoneyTypeB(_giftReward.CoinReward) + " " +
                          (isCash ? T.giftCashWord : T.giftCoinWord));
     if (_animator) _animator->Play(OPEN_ANIMATION);

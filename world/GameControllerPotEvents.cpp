@@ -141,9 +141,9 @@ void GameController::ListenerForPotHarvest(const PotHarvest& harvest) {
         return;
     }
     GoldValue.SetValue(harvest.UserCoin);
-    // A rare plant pays double, as the seed and sale windows promise; only the amounts shown change, the
-    // balances are the server's. The windows take 64-bit amounts, so a doubled amount cannot overflow.
-    const int64_t times = plant && plant->PlantRarityCategory == ::RARE ? 2 : 1;
+    // Every alien plant pays double, as the pot window's bonus mark promises; only the amounts shown change,
+    // the balances are the server's. The windows take 64-bit amounts, so a doubled amount cannot overflow.
+    const int64_t times = plant && plant->IsAlienPlant ? 2 : 1;
     if (harvest.GrowRewardToken >= 1) {
         CraftingTokenValue.SetValue(harvest.UserToken);
         QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(int64_t{harvest.GrowRewardToken} * times,

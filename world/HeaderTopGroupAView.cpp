@@ -504,10 +504,11 @@ void HeaderTopGroupAView::ListenerTutorialStateUpdate(const Domain::Tutorial::Tu
                 const auto& quest = self->_currentQuest;
                 if (quest && quest->QuestLog && quest->QuestLog->quest_log_state() == ::QuestLog::NEW)
                     socket->QuestLogStateChange(::QuestLog::ONGOING);
+                // The tutorial is complete once the player has read the girl's last words.
+                TutorialController::LogCompleteTutorialEvent("QuestTutorial",
+                                                             "T0_14_FOREST_ShowRichManCompleteQuest");
             }));
         }
-        TutorialController::LogCompleteTutorialEvent("QuestTutorial",
-                                                     "T0_14_FOREST_ShowRichManCompleteQuest");
     } else if (step < static_cast<int32_t>(TutorialState::T0_2_FOREST_TapNPCIcon) &&
                model.UserTutorialBasic) {
         if (tutorial) tutorial->SetCurrentTutorialState(TutorialState::T30_HOME_CompleteRewardTutorial);

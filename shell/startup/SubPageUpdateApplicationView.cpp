@@ -1,8 +1,5 @@
 #include "shell/startup/SubPageUpdateApplicationView.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Build.h"
@@ -10,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/ClientLinks.h"
 #include "foundation/QmDebugger.h"
+#include "foundation/StringExtension.h"
 #include "services/Registry.h"
 #include "shell/navigation/Links.h"
 #include "shell/navigation/PageRouter.h"
@@ -18,14 +16,6 @@
 #include "shell/ui/Kit.h"
 
 namespace {
-
-
-// The operators write their message in any case; the window shows it in capitals, the same on every phone.
-std::string UpperCased(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
-    return upper;
-}
 
 // One of the shared labelled buttons in a holder of the buttons' column.
 engine::ui::Button* ButtonIn(engine::ui::build::ColumnNode column, const char* name, bool primary,
@@ -69,7 +59,7 @@ void SubPageUpdateApplicationView::Bind(Domain::RemoteSetting::RemoteSetting rem
     if (_remoteSetting.IsServer()) {
         // The force flag does not matter here: while the servers are down there is nothing to go on to.
         _textOnButtonUpdate->SetText(SERVER_BUTTON_TEXT);
-        _textDescription->SetText(UpperCased(_remoteSetting.serverMsg));
+        _textDescription->SetText(Utils::StringExtension::ToUpper(_remoteSetting.serverMsg));
         cancel->SetActive(false);
         cancelHolder->SetActive(false);
         _clicks.Add(_buttonUpdate->OnClickAsObservable().Subscribe(

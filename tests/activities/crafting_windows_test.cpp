@@ -221,6 +221,8 @@ TEST_F(CraftingWindowsTest, APurchaseRerendersItsCellUnlocksItsGroupAndIsLogged)
     auto* result = Top<SubPageRewardUpgradeView>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->_textDetail->text(), "YOUR SWORD IS UPGRADED TO <color=#FFD012>LEVEL 3!</color>");
+    ASSERT_TRUE(result->animator);
+    EXPECT_EQ(result->animator->GetCurrentStateName(), "OpenRewardWindowCurrency");
     const auto records = recording->Social.Events().Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["event"], "fb_mobile_level_achieved");

@@ -138,20 +138,36 @@ TEST_F(FishingWindowsTest, TheBaitWindowBindsOneRowPerBaitAndAChoiceArmsBegin) {
 }
 
 TEST_F(FishingWindowsTest, ARefusedPurchaseClosesTheBaitWindowAndTellsWhatIsMissing) {
-    world->GoldValue.SetValue(500);
-    auto* view = OpenView<SubPageFishingBuyBaitView, SubPageFishingBuyBaitTransition>();
-    ASSERT_NE(view, nullptr);
-    view->baitItemRowViews[0]->buttonBuy->Click();
-    view->buttonBeginFishing->Click();
-    ASSERT_TRUE(Next());
-    world->GoldValue.SetValue(100);  // spent meanwhile
-    Response answer;
-    answer.mutable_fish_bait_buy()->set_error(::INSUFFICIENT_COIN);
-    Answer<FishingBuyBaitResult>(answer, QMGameEvent::GAME_FISHING_BUY_BAIT_RESULT);
-    Frames(10);
-    ASSERT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
-    EXPECT_EQ(NotEnoughCurrencyNotice::History()[0].missing, 50);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"NotEnoughCurrencyNoticeTransition"}));
+    struct Case {
+        const char* name;
+        int64_t balanceAtTheAnswer;
+        int32_t missing;  // 0: no notice
+    } cases[] = {{"spent meanwhile", 100, 50}, {"the coins still cover the bait", 500, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NotEnoughCurrencyNotice::History().clear();
+        world->GoldValue.SetValue(500);
+        auto* view = OpenView<SubPageFishingBuyBaitView, SubPageFishingBuyBaitTransition>();
+        ASSERT_NE(view, nullptr);
+        view->baitItemRowViews[0]->buttonBuy->Click();
+        view->buttonBeginFishing->Click();
+        ASSERT_TRUE(Next());
+        world->GoldValue.SetValue(c.balanceAtTheAnswer);
+        Response answer;
+        answer.mutable_fish_bait_buy()->set_error(::INSUFFICIENT_COIN);
+        Answer<FishingBuyBaitResult>(answer, QMGameEvent::GAME_FISHING_BUY_BAIT_RESULT);
+        Frames(10);
+        if (c.missing == 0) {
+            EXPECT_TRUE(NotEnoughCurrencyNotice::History().empty());
+            EXPECT_TRUE(Shown().empty());
+            continue;
+        }
+        ASSERT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
+        EXPECT_EQ(NotEnoughCurrencyNotice::History()[0].missing, c.missing);
+        EXPECT_EQ(Shown(), (std::vector<std::string>{"NotEnoughCurrencyNoticeTransition"}));
+        Windows::CloseTop();
+        Frames(10);
+    }
 }
 
 TEST_F(FishingWindowsTest, TheDetailWindowWaitsThenBlinksAndRoutesTheOutcome) {

@@ -61,12 +61,18 @@ TEST_F(PlantingWindowsTest, TheNoticeHoldsItsAmountAndItsButtonCloses) {
     struct Case {
         int64_t missing;
         int32_t shown;
-    } cases[] = {{50, 50}, {0, 1}, {-7, 1}, {int64_t{1} << 40, INT32_MAX}};
+    } cases[] = {{50, 50}, {1, 1}, {0, 0}, {-7, 0}, {int64_t{1} << 40, INT32_MAX}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing);
         NotEnoughCurrencyNotice::History().clear();
         NotEnoughCurrencyNotice::Show(c.missing, true);
         Frames(6);
+        if (c.shown == 0) {
+            // Nothing is missing: no notice says "0 more".
+            EXPECT_TRUE(NotEnoughCurrencyNotice::History().empty());
+            EXPECT_TRUE(Shown().empty());
+            continue;
+        }
         ASSERT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
         EXPECT_EQ(NotEnoughCurrencyNotice::History()[0].missing, c.shown);
         auto* view = controller->CurrentPopupTransition()->GetPopupInstance<NotEnoughCurrencyNoticeView>();

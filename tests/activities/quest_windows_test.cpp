@@ -228,6 +228,8 @@ TEST_F(QuestWindowsTest, TheItemWindowSharesItsPictureWithTheLinkFromTheServer) 
     SetLog(log);
     auto* view = OpenView<SubPageQuestCompleteAvatarRewardView, SubPageQuestCompleteAvatarRewardTransition>();
     ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->animator);
+    EXPECT_EQ(view->animator->GetCurrentStateName(), "OpenRewardWindowCurrency");
     auto end = Next();
     ASSERT_TRUE(end && end->has_quest_log_state_change());
     const int levels = shortAsset->LoadingCount();

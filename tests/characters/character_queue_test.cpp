@@ -100,16 +100,41 @@ TEST_F(CharacterQueueTest, ASkippedActionThatDoesNotMovePlacesNothingAndATelepor
     }
 }
 
-TEST_F(CharacterQueueTest, CombatUpdatesTheCatchUpTakesAwayAreNeverBroadcast) {
-    std::vector<uint64_t> broadcast;
-    auto subscription = EventCenter::Subscribe<UserCombatUpdateModel>(
-        QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE,
-        [&](const UserCombatUpdateModel& model) { broadcast.push_back(model.UserUniqueId); });
-    auto* other = Make<OtherCharacterController>("Other");
-    // 1 is discarded, 2 skipped, 3 taken; 4 to 6 wait their turn.
-    for (uint64_t id = 1; id <= 6; ++id) other->QueueForActionPositions.push_back(Combat(id));
-    Frame(6);
-    EXPECT_EQ(broadcast, (std::vector<uint64_t>{3, 4, 5, 6}));
+TEST_F(CharacterQueueTest, TheCatchUpKeepsTheNewestCombatStateItPassesOver) {
+    struct Row {
+        const char* name;
+        std::vector<std::shared_ptr<const CharacterAction>> queue;
+        std::vector<uint64_t> broadcast;  // in order, after the backlog has played out
+    };
+    auto walks = [](int n) {
+        std::vector<std::shared_ptr<const CharacterAction>> out;
+        for (int i = 1; i <= n; ++i) out.push_back(Act(AvatarAction::MoveRight, 0.01f * static_cast<float>(i)));
+        return out;
+    };
+    auto with = [](std::vector<std::shared_ptr<const CharacterAction>> front,
+                   std::vector<std::shared_ptr<const CharacterAction>> back) {
+        front.insert(front.end(), back.begin(), back.end());
+        return front;
+    };
+    const Row rows[] = {
+        // 1 is passed over and 2 skipped; 3, taken, is newer and says the rest.
+        {"combat taken", with({Combat(1), Combat(2)}, {Combat(3), Combat(4), Combat(5), Combat(6)}), {3, 4, 5, 6}},
+        // A death then a revival both passed over for a walk: the revival still lands, or a ghost walks on.
+        {"revival passed over", with({Combat(1), Combat(2)}, walks(6)), {2}},
+        {"nothing passed over", with({Combat(1)}, walks(3)), {1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<uint64_t> broadcast;
+        auto subscription = EventCenter::Subscribe<UserCombatUpdateModel>(
+            QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE,
+            [&](const UserCombatUpdateModel& model) { broadcast.push_back(model.UserUniqueId); });
+        auto* other = Make<OtherCharacterController>("Other");
+        for (const auto& action : row.queue) other->QueueForActionPositions.push_back(action);
+        Frame(30);
+        EXPECT_EQ(broadcast, row.broadcast);
+        engine::Object::DestroyImmediate(other->gameObject());
+    }
 }
 
 TEST_F(CharacterQueueTest, TheOwnAvatarPlaysTenQueuedWalksOneAfterAnother) {

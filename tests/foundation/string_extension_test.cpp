@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/foundation/CultureScope.h"
 
@@ -236,4 +237,39 @@ TEST(DigestTest, Sha256IsUpperCaseHexOfTheUtf8Bytes) {
               "4A99557E4033C3539DE2EB65472017CAD5F9557F7A0625A09F1C3F6E2BA69C4C");
     EXPECT_EQ(StringExtension::Sha256("\xE3\x81\x82\xE3\x81\x84"),
               "30B83AF1978FB5E53A0E088538AE58C1DCBF33F3DEF2F403EBB6499F82F6105B");
+}
+
+TEST(TextSetTest, CaseAndTrimGoByUnicodeNotByBytes) {
+    struct Case {
+        const char* text;
+        const char* upper;
+        const char* lower;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"Café table", "CAFÉ TABLE", "café table", "Café table"},
+        {"Größe Kiste", "GRÖSSE KISTE", "größe kiste", "Größe Kiste"},
+        {"ÉLAN Ñandú", "ÉLAN ÑANDÚ", "élan ñandú", "ÉLAN Ñandú"},
+        // Kana have no case; the ideographic space at either end is white space all the same.
+        {"\u3000さくらの椅子 ", "\u3000さくらの椅子 ", "\u3000さくらの椅子 ", "さくらの椅子"},
+        {"\u00A0\t Plain bench\r\n", "\u00A0\t PLAIN BENCH\r\n", "\u00A0\t plain bench\r\n", "Plain bench"},
+        {" \u2003 ", " \u2003 ", " \u2003 ", ""},
+        {"", "", "", ""},
+        // A byte that starts no character is kept, and ends the trim.
+        {"\xFF ab ", "\xFF ab ", "\xFF ab ", "\xFF ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StringExtension::ToUpper(c.text), c.upper);
+        EXPECT_EQ(StringExtension::ToLower(c.text), c.lower);
+        EXPECT_EQ(StringExtension::Trim(c.text), c.trimmed);
+    }
+}
+
+TEST(TextSetTest, SplitKeepsEveryPiece) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(StringExtension::Split("join home 42", ' '), (Pieces{"join", "home", "42"}));
+    EXPECT_EQ(StringExtension::Split("1..3", '.'), (Pieces{"1", "", "3"}));
+    EXPECT_EQ(StringExtension::Split("", '.'), (Pieces{""}));
+    EXPECT_EQ(StringExtension::Split("kick Zoë", ' '), (Pieces{"kick", "Zoë"}));
 }

@@ -5,7 +5,9 @@
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "tests/homes/HomeEditorFixture.h"
+#include "shell/overlays/LoadingShortTransition.h"
 #include "tests/support/ScriptedGameServer.h"
+#include "world/effects/FishBehaviour.h"
 
 namespace hometest {
 namespace {
@@ -210,6 +212,62 @@ TEST_F(PlacementTest, ARefusedRemovalPutsTheItemBackAndADuplicateIdIsDrawnAgain)
         editor->futureTileBaseDatas.emplace(id, Domain::House::FutureTileBaseData(BagEntry(1, sofa), {0, 0, 0}, 4));
     }
     EXPECT_EQ(editor->futureTileBaseDatas.size(), 200u);
+}
+
+TEST_F(PlacementTest, ARefusedRemovalEndsItsOwnLevelWhateverMovedMeanwhile) {
+    const KindSpec sofa{.id = 1};
+    const KindSpec chair{.id = 2};
+    editor->ShowTileBaseWithEnvironmentFurniture(Placed(40, sofa, {4, 4, 0}, 4));
+    editor->ShowTileBaseWithEnvironmentFurniture(Placed(41, chair, {12, 4, 0}, 4));
+    const int levels = LoadingShortTransition::Current()->LoadingCount();
+    editor->SelectByTap({4, 4, 0});
+    Run(0.3f);
+    editor->ClickRemoveButton();
+    const Request removal = Sent(Request::kFurniUnequip);
+    EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels + 1);
+    // Another player moves the chair before the answer: the selection ends, the removal's level does not.
+    editor->UpdateTileBaseBy(Placed(41, chair, {14, 4, 0}, 4));
+    EXPECT_FALSE(editor->isSelectTile);
+    EventCenter::Broadcast(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT,
+                           HomeUnEquipResponse{false, removal.furni_unequip().uuid(), nullptr});
+    EXPECT_EQ(LoadingShortTransition::Current()->LoadingCount(), levels) << "the refusal ends its own level";
+    EXPECT_EQ(DictionaryOf(40), 2) << "and the sofa is back in its place";
+    EXPECT_TRUE(Normal(2).HasTile({4, 4, 0}));
+    EXPECT_TRUE(editor->removalRequests.empty());
+}
+
+TEST_F(PlacementTest, ALiftedFishPlacedOutOfBoundsSwimsBackAndTheNextOneCanBeTaken) {
+    const KindSpec carp{.id = 3, .fish = true};
+    auto fishAt = [&](uint64_t roomId, Cell anchor) {
+        auto record = Placed(roomId, carp, anchor, 6);
+        auto* object = scene.CreateObject("Fish" + std::to_string(roomId), editor->itemRootTransform.Get());
+        const auto item = TilemapController::TileFromRecord(record);
+        object->AddComponent<FishBehaviour>()->SetUniqueIdOfObjectForHome(record, item);
+        editor->actionFurnitureObject[roomId] = object;
+        editor->tileDatases[4].emplace(anchor, item);
+        return object;
+    };
+    auto* first = fishAt(30, {2, 2, 0});
+    auto* second = fishAt(31, {8, 2, 0});
+    editor->ShowFishEditMode();
+    editor->SelectActionObjectByClickOnMovingFish(30);
+    Run(0.3f);
+    ASSERT_TRUE(editor->isSelectTile);
+    EXPECT_FALSE(first->activeSelf());
+    // Dragged left past the home's edge, then Place.
+    editor->MoveObjectWithArrow(-10 - editor->currentVectorForDrag.x, 0);
+    EXPECT_FALSE(editor->lastValid);
+    editor->ClickConfirmButton();
+    EXPECT_FALSE(editor->currentTileBase.Value());
+    EXPECT_FALSE(editor->isSelectTile);
+    EXPECT_TRUE(first->activeSelf()) << "put back, not left hidden";
+    EXPECT_EQ(DictionaryOf(30), 4);
+    // Nothing went to the server, and the other fish can be taken.
+    NothingSent();
+    editor->SelectActionObjectByClickOnMovingFish(31);
+    Run(0.3f);
+    EXPECT_TRUE(editor->isSelectTile);
+    EXPECT_FALSE(second->activeSelf());
 }
 
 TEST_F(PlacementTest, ABackgroundIsSentAtOnceOnLayerOne) {

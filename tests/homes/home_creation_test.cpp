@@ -254,7 +254,7 @@ TEST_F(HomeCreationTest, AShortBalanceShowsWhatIsMissingHeldToAPositive32BitAmou
     const Case cases[] = {
         {"coins", false, 250, 100, ::INSUFFICIENT_COIN, 150},
         {"cash", true, 50, 20, ::INSUFFICIENT_CASH, 30},
-        {"a balance grown past the price", false, 250, 400, ::INSUFFICIENT_COIN, 1},
+        {"a balance grown past the price", false, 250, 400, ::INSUFFICIENT_COIN, 0},
         {"a difference past 32 bits", false, 2'000'000'000, -3'000'000'000LL, ::INSUFFICIENT_COIN,
          std::numeric_limits<int32_t>::max()},
         {"another refusal", false, 250, 100, ::UNEXPECTED, 0},

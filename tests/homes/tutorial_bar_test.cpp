@@ -36,6 +36,15 @@ TEST_F(HomeEditorTest, TutorialEditModeShowsTheFirstEntryAloneAndItsPlaceButton)
     EXPECT_TRUE(editor->tutorialPlaceButton->gameObject()->activeSelf());
     EXPECT_TRUE(editor->tutorialRemoveButton->gameObject()->activeSelf());
     EXPECT_FALSE(editor->placeButton->gameObject()->activeSelf());
+
+    // A long hold is no long press: the detail page, whose trash could take the painting, stays shut.
+    EXPECT_TRUE(slots[0]->blockLongPress);
+    slots[0]->OnPointerDown();
+    Run(1.0f);
+    EXPECT_FALSE(slots[0]->held);
+    slots[0]->OnPointerUp();
+    Step(2);
+    EXPECT_TRUE(slots[0]->blockLongPress) << "still blocked after the bar reloads";
 }
 
 }  // namespace

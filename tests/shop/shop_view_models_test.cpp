@@ -101,6 +101,22 @@ TEST_F(ShopViewModelTest, AnswersToAQuickTabSwitchAreFiledUnderTheirOwnCollectio
     }
 }
 
+TEST_F(ShopViewModelTest, AnAnswerFiledUnderAnotherCollectionStillEndsItsRequest) {
+    ShoppingSubPageViewModel shop({}, nullptr, C::SET);
+    shop.FillItemsAndReloadUi(C::HAT);
+    shop.FillItemsAndReloadUi(C::WING);
+    Expect(C::HAT, ::AVATAR);
+    Expect(C::WING, ::AVATAR);
+    // The hats' answer holds tops: filed under the tops, and the hats' request is done with.
+    Answer(AvatarList(2, 4, ::Category::TOP));
+    Answer(AvatarList(0, 9, ::Category::WING));
+    ASSERT_TRUE(shop.ShopItems.contains(C::CLOTH));
+    EXPECT_EQ(shop.ShopItems.at(C::CLOTH).size(), 2u);
+    ASSERT_TRUE(shop.ShopItems.contains(C::WING)) << "the empty answer is the wings'";
+    EXPECT_TRUE(shop.ShopItems.at(C::WING).empty());
+    EXPECT_FALSE(shop.ShopItems.contains(C::HAT));
+}
+
 TEST_F(ShopViewModelTest, FurnitureAnswersBelongToTheOldestRequestAndStopWithTheViewModel) {
     auto shop = std::make_unique<SubPageFurnitureShoppingViewModel>();
     shop->FillItemsAndReloadUi(C::SET);

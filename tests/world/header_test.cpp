@@ -470,16 +470,18 @@ TEST_F(HeaderRequestTest, AQuestTutorialCompletionOpensTheGirlAndHerCloseLeadsIn
     EXPECT_TRUE(header->IsDoneRequestTutorial());
     EXPECT_TRUE(header->IsDoneBasicTutorial());
     EXPECT_TRUE(header->IsDoneQuestTutorial());
+
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<SubPageRedHoodedGirlTransition>(); }));
+    EXPECT_TRUE(popups->GetTransition<SubPageRedHoodedGirlTransition>()->Datum<0>()) << "in tutorial mode";
+    EXPECT_FALSE(Next(Request::kJoinRoom, milliseconds(300))) << "not before the window closes";
+    EXPECT_TRUE(recording.Social.Events().Records().empty()) << "the completion is logged when the girl's window closes";
+    Windows::CloseTop();
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !IsOpen<SubPageRedHoodedGirlTransition>(); }));
     const auto records = recording.Social.Events().Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["event"], "fb_mobile_tutorial_completion");
     EXPECT_EQ(records[0]["parameters"]["fb_content_type"], "QuestTutorial");
     EXPECT_EQ(records[0]["parameters"]["fb_content_id"], "T0_14_FOREST_ShowRichManCompleteQuest");
-
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<SubPageRedHoodedGirlTransition>(); }));
-    EXPECT_TRUE(popups->GetTransition<SubPageRedHoodedGirlTransition>()->Datum<0>()) << "in tutorial mode";
-    EXPECT_FALSE(Next(Request::kJoinRoom, milliseconds(300))) << "not before the window closes";
-    Windows::CloseTop();
     // The quest goes out at once; the join waits out its fade first.
     auto quest = Next(Request::kQuestLogStateChange);
     ASSERT_TRUE(quest);

@@ -650,9 +650,11 @@ TEST_F(WorldEventsTest, AHarvestOpensTheWindowOfItsRewardAndTakesTheServersBalan
         {"item, first harvest", ::COMMON, true, 1, 5, 0, windows.first, {}, false},
         {"item, later harvest", ::RARE, true, 3, 5, 0, windows.reward, {}, false},
         {"rare plant, coins only", ::RARE, false, 3, 50, 0, windows.coins, {100}, true},
-        // Only a rare plant doubles, as the seed and sale windows say; the other uncommon ones do not.
-        {"seasonal plant, coins only", ::SEASONAL, false, 3, 50, 0, windows.coins, {50}, true},
-        {"mystery plant, coins only", ::MYSTERY, false, 3, 50, 0, windows.coins, {50}, true},
+        // Every alien plant doubles, mystery plants included; a common one does not.
+        {"seasonal plant, coins only", ::SEASONAL, false, 3, 50, 0, windows.coins, {100}, true},
+        {"mystery plant, coins only", ::MYSTERY, false, 3, 50, 0, windows.coins, {100}, true},
+        {"mystery plant, tokens and coins", ::MYSTERY, false, 3, 10, 3, windows.tokens, {6, 20}, true},
+        {"common plant, coins only", ::COMMON, false, 3, 50, 0, windows.coins, {50}, true},
         // The windows take 64-bit amounts: the largest sale doubled is shown whole.
         {"rare plant, the largest sale", ::RARE, false, 3, INT32_MAX, 0, windows.coins, {int64_t{INT32_MAX} * 2},
          true},
@@ -700,6 +702,11 @@ TEST_F(WorldEventsTest, ASeedPurchaseShowsTheToastOrTheShortage) {
     EXPECT_EQ(NotEnoughCurrencyNotice::History()[0].missing, 150);
     EXPECT_FALSE(NotEnoughCurrencyNotice::History()[0].isCash);
     EXPECT_EQ(world->GoldValue.Value(), 100);
+
+    // Refused while the coins already cover the seed: nothing is missing, so no notice.
+    world->GoldValue.SetValue(300);
+    EventCenter::Broadcast(QMGameEvent::BUY_SEED_RESULT, refused);
+    EXPECT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
 
     ::Response_PotSeedBuy bought;
     bought.set_user_coin(40);

@@ -363,6 +363,31 @@ TEST_F(WorldObjectTest, LightsAndStatesChangeOnlyWhenTheyShould) {
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle") << "already off";
 }
 
+TEST_F(WorldObjectTest, APlainLightStateShowsOneSetOfObjectsAndHidesTheOther) {
+    WorldObject* lamp = Object(Kind::Light);
+    const std::vector<EnvironmentFurnitureStates> states{{71, FurnitureStatesType::Light}};
+    auto* state = lamp->gameObject()->AddComponent<WorldObjectState>();
+    auto* glow = scene.CreateObject("Glow", lamp->transform());
+    auto* dark = scene.CreateObject("Dark", lamp->transform());
+    state->ObjectsShowWhenOn = {engine::Ref<engine::GameObject>(glow)};
+    state->ObjectsShowWhenOff = {engine::Ref<engine::GameObject>(dark)};
+    state->_furnitureRenderer = lamp->_spriteRenderer;
+    lamp->_worldObjectState = state;
+    lamp->_isAnimationLight = true;
+
+    struct Row {
+        uint64_t stateId;
+        bool on;
+    };
+    // On, off, on and off again: each time only its own objects show.
+    for (const Row row : {Row{71, true}, Row{0, false}, Row{71, true}, Row{0, false}}) {
+        SCOPED_TRACE(row.stateId);
+        lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, row.stateId, states));
+        EXPECT_EQ(glow->activeSelf(), row.on);
+        EXPECT_EQ(dark->activeSelf(), !row.on);
+    }
+}
+
 TEST_F(WorldObjectTest, AnimatedHomeFurniturePlaysOutsideEditModeOnly) {
     WorldObject* fan = Object(Kind::None);
     auto* animator = fan->gameObject()->AddComponent<engine::Animator>();

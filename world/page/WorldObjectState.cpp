@@ -81,6 +81,10 @@ void WorldObjectState::ShowStateOn(bool isInit) {
         _animatorOfStateChange->Play(isInit ? ANIMATION_OPEN_IDLE : ANIMATION_OPEN);
         return;
     }
+    // A plain state shows one set and hides the other, so each can be the only one seen.
+    for (auto& object : ObjectsShowWhenOff) {
+        if (object) object->SetActive(false);
+    }
     for (auto& object : ObjectsShowWhenOn) {
         if (object) object->SetActive(true);
     }
@@ -94,7 +98,10 @@ void WorldObjectState::ShowStateOff(bool isInit) {
         _animatorOfStateChange->Play(isInit ? ANIMATION_CLOSE_IDLE : ANIMATION_CLOSE);
         return;
     }
-    for (auto& object : ObjectsShowWhenOff) {
+    for (auto& object : ObjectsShowWhenOn) {
         if (object) object->SetActive(false);
+    }
+    for (auto& object : ObjectsShowWhenOff) {
+        if (object) object->SetActive(true);
     }
 }

@@ -2,29 +2,14 @@
 
 #include <utility>
 
+#include "foundation/StringExtension.h"
 #include "shell/SpriteLoader.h"
-
-namespace {
-
-bool IsWhiteSpace(unsigned char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string Trim(std::string text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && IsWhiteSpace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && IsWhiteSpace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
-}
-
-}  // namespace
 
 PlantModel::PlantModel(uint64_t uniqueId, std::string plantPath, std::string plantName, int32_t plantLogCount,
                        google::protobuf::Timestamp endTime, ::RarityCategory plantRarityCategory)
     : UniqueID(uniqueId),
       PlantPath(std::move(plantPath)),
-      PlantName(Trim(std::move(plantName))),
+      PlantName(Utils::StringExtension::Trim(plantName)),
       PlantLogCount(plantLogCount),
       PlantRarityCategory(plantRarityCategory),
       IsAlienPlant(plantRarityCategory != ::COMMON),

@@ -8,22 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/StringExtension.h"
 #include "world/GameController.h"
 
 namespace Domain::RemoteSetting {
 
 namespace {
-
-std::vector<std::string> SplitAtDots(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) return parts;
-        start = dot + 1;
-    }
-}
 
 // A whole decimal number of 32 bits, optionally signed, with nothing else around it.
 int32_t WholeNumber(const std::vector<std::string>& parts, size_t index, const char* which) {
@@ -75,8 +65,8 @@ bool RemoteSetting::IsNeedUpdate() const {
 }
 
 bool RemoteSetting::IsNewer(const std::string& remoteVersion, const std::string& clientVersion) {
-    const auto remote = SplitAtDots(remoteVersion);
-    const auto client = SplitAtDots(clientVersion);
+    const auto remote = Utils::StringExtension::Split(remoteVersion, '.');
+    const auto client = Utils::StringExtension::Split(clientVersion, '.');
     for (size_t i = 0; i < 3; ++i) {
         const int32_t remotePart = WholeNumber(remote, i, "remote");
         const int32_t clientPart = WholeNumber(client, i, "client");
