@@ -155,6 +155,13 @@ Deferred<C*> ReadComponentReference(const nlohmann::json& json, ReadContext& con
 // Whether a required value is there: a live object or asset, a template that builds, a text or a list
 // that is not empty (and, for a list, every entry of it set).
 template <class V>
+constexpr bool IsCheckable() {
+    return std::is_pointer_v<V> || IsSharedPtr<V>::value || IsRef<V>::value || std::is_same_v<V, Template> ||
+           std::is_same_v<V, std::string> || IsVector<V>::value;
+}
+
+// A list of records (not of references) counts as set when it has any.
+template <class V>
 bool IsSet(const V& value) {
     if constexpr (std::is_pointer_v<V> || IsSharedPtr<V>::value || IsRef<V>::value ||
                   std::is_same_v<V, Template>) {
@@ -163,8 +170,10 @@ bool IsSet(const V& value) {
         return !value.empty();
     } else if constexpr (IsVector<V>::value) {
         if (value.empty()) return false;
-        for (const auto& item : value)
-            if (!IsSet(item)) return false;
+        if constexpr (IsCheckable<typename V::value_type>()) {
+            for (const auto& item : value)
+                if (!IsSet(item)) return false;
+        }
         return true;
     } else {
         static_assert(IsVector<V>::value, "only references, templates, texts and lists can be required");
