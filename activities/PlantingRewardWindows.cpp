@@ -1,6 +1,8 @@
 #include "activities/PlantingRewardWindows.h"
 
 #include "activities/ActivityTexts.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/AnimatorController.h"
 #include "engine/rx/Timers.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
@@ -197,6 +199,19 @@ void SubPagePlantingTreasureFerBaitRewardView::Bind(const ::Treasure& treasure, 
 
 // ---- the reveal
 
+namespace {
+
+// The reveal's one clip: the plant grows for a moment, the fanfare sounds, and the window hands over.
+constexpr const char* RevealController = R"({"name": "MysteryBoxPlantReveal",
+    "clips": [{"name": "MysteryBoxPlantReveal", "length": 3.2, "events": [
+        {"time": 0.2, "function": "PlaySoundGrowing"},
+        {"time": 2.2, "function": "PlaySoundTada"},
+        {"time": 3.0, "function": "CompleteAnimation"}]}],
+    "layers": [{"name": "Base Layer", "states": [{"name": "MysteryBoxPlantReveal", "clip": "MysteryBoxPlantReveal"}]}]})";
+std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
+
+}  // namespace
+
 void SubPagePlantingMysteryBoxPlantShowing::Build() {
     auto root = ui::Wrap(*gameObject());
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Upright));
@@ -205,6 +220,11 @@ void SubPagePlantingMysteryBoxPlantShowing::Build() {
     textReveal = ui::Text(reveal, "textReveal").Anchor(ui::Fill).Value(R.revealing).Size(Kit::Theme::BodySize).component();
     auto* support = reveal.gameObject()->AddComponent<PlantingMysteryBoxPlantAnimatorSupportView>();
     support->subPageView = this;
+    // The reveal plays as the window opens; its timed events sound the growth and the fanfare, then hand over.
+    auto* animator = reveal.gameObject()->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::FromJson(RevealController, NoSprites));
+    // On the clock the back-up timer runs on, so a paused game holds both alike.
+    animator->updateMode = engine::Animator::UpdateMode::UnscaledTime;
 }
 
 void SubPagePlantingMysteryBoxPlantShowing::Bind(const PotHarvest& harvest) {

@@ -31,8 +31,8 @@ void AvatarProfileFullView::RegisterTemplateType() {
         .Field("CharacterPart", &Parts::Profile::AvatarShopUIPart::CharacterPart)
         .Field("ImageRenderOfPart", &Parts::Profile::AvatarShopUIPart::ImageRenderOfPart);
     engine::ComponentFactory::Register<AvatarProfileFullView>(std::string(TemplateTypeName))
-        .Field("_avatarPartList", &AvatarProfileFullView::_avatarPartList)
-        .Field("_skinPartList", &AvatarProfileFullView::_skinPartList);
+        .Required("_avatarPartList", &AvatarProfileFullView::_avatarPartList)
+        .Required("_skinPartList", &AvatarProfileFullView::_skinPartList);
 }
 
 void AvatarProfileFullView::Bind(std::shared_ptr<IAvatarViewModel> avatarViewModel) {

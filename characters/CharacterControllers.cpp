@@ -23,13 +23,13 @@ using Domain::Enums::AvatarDirection;
 
 void OtherCharacterController::RegisterTemplateType() {
     engine::ComponentFactory::Register<OtherCharacterController>(std::string(TemplateTypeName))
-        .Field("AvatarTransform", &OtherCharacterController::AvatarTransform)
+        .Required("AvatarTransform", &OtherCharacterController::AvatarTransform)
         .Field("MountTransformGroup", &OtherCharacterController::MountTransformGroup)
-        .Field("Animator", &OtherCharacterController::CharacterAnimator)
+        .Required("Animator", &OtherCharacterController::CharacterAnimator)
         .Field("Body", &OtherCharacterController::Body)
-        .Field("SortingGroup", &OtherCharacterController::CharacterSortingGroup)
-        .Field("AvatarView", &OtherCharacterController::AvatarView)
-        .Field("CharacterBubbleController", &OtherCharacterController::CharacterBubbleController)
+        .Required("SortingGroup", &OtherCharacterController::CharacterSortingGroup)
+        .Required("AvatarView", &OtherCharacterController::AvatarView)
+        .Required("CharacterBubbleController", &OtherCharacterController::CharacterBubbleController)
         .Field("CanvasOfUsername", &OtherCharacterController::CanvasOfUsername)
         .Field("CanvasOfProfileButton", &OtherCharacterController::CanvasOfProfileButton);
 }

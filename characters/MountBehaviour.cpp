@@ -63,7 +63,7 @@ void MountBehaviour::RegisterTemplateType() {
     engine::ComponentFactory::Register<MountBehaviour>(TemplateTypeName)
         .Field("_mountAnimator", &MountBehaviour::_mountAnimator)
         .Field("_animationStringOfMount", &MountBehaviour::_animationStringOfMount)
-        .Field("_avatarView", &MountBehaviour::_avatarView)
+        .Required("_avatarView", &MountBehaviour::_avatarView)
         .Field("_isAvatarSitState", &MountBehaviour::_isAvatarSitState)
         .Field("_animationDurationCoefficient", &MountBehaviour::_animationDurationCoefficient)
         .Field("_transformForExtraItem", &MountBehaviour::_transformForExtraItem)

@@ -51,14 +51,14 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void UserCharacterController::RegisterTemplateType() {
     engine::ComponentFactory::Register<UserCharacterController>(std::string(TemplateTypeName))
-        .Field("AvatarTransform", &UserCharacterController::AvatarTransform)
+        .Required("AvatarTransform", &UserCharacterController::AvatarTransform)
         .Field("MountTransformGroup", &UserCharacterController::MountTransformGroup)
-        .Field("Animator", &UserCharacterController::CharacterAnimator)
+        .Required("Animator", &UserCharacterController::CharacterAnimator)
         .Field("Body", &UserCharacterController::Body)
-        .Field("SortingGroup", &UserCharacterController::CharacterSortingGroup)
-        .Field("AvatarView", &UserCharacterController::AvatarView)
+        .Required("SortingGroup", &UserCharacterController::CharacterSortingGroup)
+        .Required("AvatarView", &UserCharacterController::AvatarView)
         .Field("CameraRenderObject", &UserCharacterController::CameraRenderObject)
-        .Field("CharacterBubbleController", &UserCharacterController::CharacterBubbleController)
+        .Required("CharacterBubbleController", &UserCharacterController::CharacterBubbleController)
         .Field("UsernameLabel", &UserCharacterController::UsernameLabel);
 }
 

@@ -273,6 +273,8 @@ engine::GameObject* Search(engine::GameObject& object, std::vector<std::string_v
 // The point a press on the room object would go to: the centre of its first collider that answers presses,
 // when that collider is the first one there to answer, the main camera shows it and no interface covers it.
 bool AnswersPresses(const engine::GameObject& object) {
+    // The character taps answer colliders by their tag rather than by a listener of their own.
+    if (object.tag == "NPC" || object.tag == "OtherAvatar" || object.tag == "Fish") return true;
     for (auto* component : object.GetComponents<engine::Component>()) {
         if (dynamic_cast<engine::PressListener2D*>(component)) return true;
     }

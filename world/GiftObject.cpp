@@ -16,7 +16,7 @@ void GiftObject::RegisterTemplateType() {
     engine::ComponentFactory::Register<GiftObject>(TemplateTypeName)
         .Field("_worldObjectType", &GiftObject::_worldObjectType)
         .Field("_objectActionType", &GiftObject::_objectActionType)
-        .Field("_spriteRenderer", &GiftObject::_spriteRenderer)
+        .Required("_spriteRenderer", &GiftObject::_spriteRenderer)
         .Field("_spriteRendererBlink", &GiftObject::_spriteRendererBlink)
         .Field("_worldObjectState", &GiftObject::_worldObjectState);
 }

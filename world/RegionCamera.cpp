@@ -95,7 +95,9 @@ void RegionCamera::RegisterTemplateType() {
         .Field("zoomSpeed", &RegionCamera::zoomSpeed)
         .Field("positionToFollow", &RegionCamera::positionToFollow)
         .Field("_initCameraY", &RegionCamera::_initCameraY)
-        .Field("m_MovementSmoothingFlooring", &RegionCamera::m_MovementSmoothingFlooring);
+        .Field("m_MovementSmoothingFlooring", &RegionCamera::m_MovementSmoothingFlooring)
+        // The shell hands it over: without it the play camera never makes room for the chat keyboard.
+        .Requires("ChatManagerView", &RegionCamera::ChatManagerView);
 }
 
 void RegionCamera::Start() {

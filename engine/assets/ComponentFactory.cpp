@@ -38,6 +38,14 @@ const ComponentFactory::Type* ComponentFactory::Find(std::string_view typeName) 
     return found != Types().end() ? &found->second : nullptr;
 }
 
+std::vector<const ComponentFactory::Type*> ComponentFactory::All() {
+    EnsureEngineTypes();
+    std::vector<const Type*> all;
+    all.reserve(Types().size());
+    for (const auto& [name, type] : Types()) all.push_back(&type);
+    return all;
+}
+
 void ComponentFactory::Unregister(std::string_view typeName) {
     EnsureEngineTypes();
     if (const auto found = Types().find(typeName); found != Types().end()) Types().erase(found);

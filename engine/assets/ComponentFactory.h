@@ -36,6 +36,14 @@ public:
         }
         // Whether the components of this type pass the tag's type test.
         bool Is(bool (*accepts)(TypeTag)) const { return accepts(_tag); }
+        // Whether `component` is of this type (or derived from it).
+        bool Holds(const Component& component) const { return _holds(component); }
+        // The names of the required references `component` (of this type) leaves unset.
+        std::vector<std::string> UnsetRequired(const Component& component) const { return _unset(component); }
+        // The templates `component` (of this type) holds in its required fields.
+        std::vector<Template> RequiredTemplates(const Component& component) const {
+            return _templates(component);
+        }
 
     private:
         friend class ComponentFactory;
@@ -43,6 +51,9 @@ public:
         std::function<std::unique_ptr<Component>()> _construct;
         std::function<std::vector<Apply>(const nlohmann::json&, ReadContext&)> _readFields;
         TypeTag _tag = nullptr;
+        std::function<bool(const Component&)> _holds;
+        std::function<std::vector<std::string>(const Component&)> _unset;
+        std::function<std::vector<Template>(const Component&)> _templates;
     };
 
     template <class T>
@@ -67,12 +78,27 @@ public:
             return applies;
         };
         type._tag = TagOf<T>();
+        type._holds = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        type._unset = [fields](const Component& component) {
+            std::vector<std::string> unset;
+            for (const auto& required : fields->requirements())
+                if (!required.isSet(static_cast<const T&>(component))) unset.push_back(required.name);
+            return unset;
+        };
+        type._templates = [fields](const Component& component) {
+            std::vector<Template> held;
+            for (const auto& required : fields->requirements())
+                required.templates(static_cast<const T&>(component), held);
+            return held;
+        };
         Add(std::move(type));
         return Registration<T>(fields);
     }
 
     // The type registered under `typeName`, or nullptr.
     static const Type* Find(std::string_view typeName);
+    // Every registered type, in no fixed order.
+    static std::vector<const Type*> All();
     static void Unregister(std::string_view typeName);
 
 private:

@@ -152,6 +152,44 @@ Deferred<C*> ReadComponentReference(const nlohmann::json& json, ReadContext& con
     }
 }
 
+// Whether a required value is there: a live object or asset, a template that builds, a text or a list
+// that is not empty (and, for a list, every entry of it set).
+template <class V>
+constexpr bool IsCheckable() {
+    return std::is_pointer_v<V> || IsSharedPtr<V>::value || IsRef<V>::value || std::is_same_v<V, Template> ||
+           std::is_same_v<V, std::string> || IsVector<V>::value;
+}
+
+// A list of records (not of references) counts as set when it has any.
+template <class V>
+bool IsSet(const V& value) {
+    if constexpr (std::is_pointer_v<V> || IsSharedPtr<V>::value || IsRef<V>::value ||
+                  std::is_same_v<V, Template>) {
+        return static_cast<bool>(value);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        return !value.empty();
+    } else if constexpr (IsVector<V>::value) {
+        if (value.empty()) return false;
+        if constexpr (IsCheckable<typename V::value_type>()) {
+            for (const auto& item : value)
+                if (!IsSet(item)) return false;
+        }
+        return true;
+    } else {
+        static_assert(IsVector<V>::value, "only references, templates, texts and lists can be required");
+        return true;
+    }
+}
+
+template <class V>
+void CollectTemplates(const V& value, std::vector<Template>& out) {
+    if constexpr (std::is_same_v<V, Template>) {
+        if (value) out.push_back(value);
+    } else if constexpr (IsVector<V>::value) {
+        for (const auto& item : value) CollectTemplates(item, out);
+    }
+}
+
 }  // namespace content_detail
 
 template <>
@@ -317,6 +355,23 @@ public:
 
     bool Has(std::string_view name) const { return _readers.count(std::string(name)) != 0; }
 
+    // A reference the type cannot work without, and how to tell on an instance whether it is set; a
+    // template reference is also handed out, so that whoever checks can build that template in turn.
+    struct Requirement {
+        std::string name;
+        std::function<bool(const T&)> isSet;
+        std::function<void(const T&, std::vector<Template>&)> templates;
+    };
+    template <class V, class C>
+    void Require(std::string name, V C::*member) {
+        _required.push_back({std::move(name),
+                             [member](const T& target) { return content_detail::IsSet(target.*member); },
+                             [member](const T& target, std::vector<Template>& out) {
+                                 content_detail::CollectTemplates(target.*member, out);
+                             }});
+    }
+    const std::vector<Requirement>& requirements() const { return _required; }
+
     // Reads every member of the object `fields`, in order; an unknown field name is a ContentError.
     std::vector<Apply> Read(const nlohmann::json& fields, ReadContext& context) const {
         if (!fields.is_object()) content_detail::Expected("an object of fields", fields);
@@ -347,6 +402,7 @@ private:
     };
 
     std::unordered_map<std::string, Reader> _readers;
+    std::vector<Requirement> _required;
 };
 
 // Adds fields to a type being registered with the component factory or the data types.
@@ -363,6 +419,20 @@ public:
     template <class V, class F>
     FieldRegistration& FieldWith(std::string name, F setter) {
         _fields->template AddSetter<V>(std::move(name), std::move(setter));
+        return *this;
+    }
+    // A field content may set that the type cannot do without: a template that leaves it unset (a null
+    // reference, an empty template, text or list) fails the reference check of the built templates.
+    template <class V, class C>
+    FieldRegistration& Required(std::string name, V C::*member) {
+        _fields->Add(name, member);
+        _fields->Require(std::move(name), member);
+        return *this;
+    }
+    // The same for a reference the game sets in code only, which content cannot name.
+    template <class V, class C>
+    FieldRegistration& Requires(std::string name, V C::*member) {
+        _fields->Require(std::move(name), member);
         return *this;
     }
 

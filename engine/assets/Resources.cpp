@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
@@ -40,6 +41,15 @@ const AnyAsset* Resources::Find(std::string_view path) {
 void Resources::Unregister(std::string_view path) {
     auto& table = Table();
     if (const auto found = table.find(path); found != table.end()) table.erase(found);
+}
+
+std::vector<std::string> Resources::PathsUnder(std::string_view folder) {
+    std::vector<std::string> paths;
+    const std::string prefix = std::string(folder) + "/";
+    for (const auto& [path, asset] : Table())
+        if (path.starts_with(prefix)) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 Routine Resources::UnloadUnusedAssets() {

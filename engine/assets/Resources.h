@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/AnyAsset.h"
 #include "engine/routines/Routine.h"
@@ -46,6 +47,8 @@ public:
     }
 
     static bool Contains(std::string_view path) { return Find(path) != nullptr; }
+    // The registered paths in `folder` (and below it), sorted.
+    static std::vector<std::string> PathsUnder(std::string_view folder);
     static void Unregister(std::string_view path);
 
     // Frees the loaded assets nothing refers to any more; the routine ends when that is done. Registered

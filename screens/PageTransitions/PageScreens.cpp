@@ -206,7 +206,7 @@ void World(std::string_view folder, int64_t pageId, PageKind kind, Overlay overl
                                        [kind, pageId](engine::GameObject& root) {
                                            BuildWorldPage(root, kind);
                                            // The town carries its guides; every room its weather and sound.
-                                           if (pageId == 1) AddTownCharacters(root);
+                                           AddTownCharacters(root, pageId);
                                            AddRoomEffects(root, pageId);
                                        }),
                       pageId, overlay == Overlay::Long, overlay == Overlay::Short};

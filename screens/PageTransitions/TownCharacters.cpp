@@ -59,6 +59,8 @@ NPCCharacterController* Character(engine::GameObject& parent, const char* name, 
     o->AddComponent<engine::SortingGroup>()->SetSortingLayerName("OtherAvatar");
     // The shopkeepers answer their own taps; the fisherman's falls through to the character taps.
     engine::GameObject* tapArea = tapOnItself ? o : scene.CreateObject("TapArea", o->transform());
+    // The character taps find the town's people by this tag (the fisherman's slot window among them).
+    tapArea->tag = "NPC";
     auto* tapBox = tapArea->AddComponent<engine::BoxCollider2D>();
     tapBox->size = {0.6f, 0.8f};
     tapBox->offset = {0, AvatarFeetOffset};
@@ -91,32 +93,48 @@ NpcMovement Point(int32_t index, float x, float timeAction, std::string line) {
     return point;
 }
 
-}  // namespace
+// The fisherman, whose head icon sells the bait; he sits where the room's players can reach him.
+NPCCharacterController* Fisherman(engine::GameObject& group, float x) {
+    auto* fisherman = Character(group, "Fisherman", "Fisherman Gil", x, false);
+    fisherman->NpcUniqueId = 2;
+    fisherman->_npcType = NPCTYPE::FISHNPC;
+    fisherman->_hatResourceID = "Hood";
+    return fisherman;
+}
 
-void AddTownCharacters(engine::GameObject& page) {
-    engine::GameObject* group = page.scene()->CreateObject("TownCharacters", page.transform());
-
-    auto* guide = Character(*group, "QuestNpc", "Elder Wren", 3.0f, true);
-    guide->NpcUniqueId = 1;
+void AddParkCharacters(engine::GameObject& group) {
+    auto* guide = Character(group, "QuestNpc", "Elder Wren", 3.0f, true);
+    // The id the server's quests name her by.
+    guide->NpcUniqueId = QuestGiverNpcId;
     guide->_npcType = NPCTYPE::QUESTNPC;
     guide->WalkSpeed = 0.6f;
     guide->_movement = {Point(1, 3.0f, 20, "Good morning!"), Point(2, 5.0f, 40, "Fine day for a walk."),
                         Point(3, 4.0f, 60, "")};
 
-    auto* fisherman = Character(*group, "Fisherman", "Fisherman Gil", 8.6f, false);
-    fisherman->NpcUniqueId = 2;
-    fisherman->_npcType = NPCTYPE::FISHNPC;
+    Fisherman(group, 8.6f);
 
-    auto* furniture = Character(*group, "FurnitureShopkeeper", "Carpenter Bo", 10.4f, true);
+    auto* furniture = Character(group, "FurnitureShopkeeper", "Carpenter Bo", 10.4f, true);
     furniture->_npcType = NPCTYPE::JOBNPC;
     furniture->_npcAction.NpcActionType = NpcActionType::FUR;
 
-    auto* tailor = Character(*group, "AvatarShopkeeper", "Tailor Ines", 12.2f, true);
+    auto* tailor = Character(group, "AvatarShopkeeper", "Tailor Ines", 12.2f, true);
     tailor->_npcType = NPCTYPE::JOBNPC;
     tailor->_npcAction.NpcActionType = NpcActionType::SHOP;
     tailor->_hatResourceID = "Cap";
-    fisherman->_hatResourceID = "Hood";
     furniture->_accessoriesResourceID = "Glasses";
+}
+
+}  // namespace
+
+void AddTownCharacters(engine::GameObject& page, int64_t pageId) {
+    if (pageId != ParkPageId && pageId != WharfPageId) return;
+    engine::GameObject* group = page.scene()->CreateObject("TownCharacters", page.transform());
+    if (pageId == ParkPageId) {
+        AddParkCharacters(*group);
+    } else {
+        // The wharf's one character, a little right of where players arrive from the help window's GO NOW.
+        Fisherman(*group, 9.0f);
+    }
 }
 
 NPCCharacterController* AddTutorialGuide(engine::GameObject& page) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivityTexts.h"
-#include "engine/graphics/AnimationClip.h"
+#include "engine/graphics/Animator.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "screens/SubPages/TreasureRewardTransitions.h"
 #include "tests/activities/ActivityFixture.h"
@@ -80,22 +80,25 @@ TEST_F(PlantingRewardsTest, TheRevealHandsOverAtItsAnimationsEndOrAfterTwelveSec
     auto harvest = Harvest(::MYSTERY, Furniture("Crystal Rose", true, true), 1);
     auto* reveal = OpenView<SubPagePlantingMysteryBoxPlantShowing, SubPagePlantingMysteryBoxPlantShowingTransition>(harvest);
     ASSERT_NE(reveal, nullptr);
+    // The window's own animator plays the reveal; its last event hands over, long before the back-up.
     auto* support = reveal->gameObject()->GetComponentInChildren<PlantingMysteryBoxPlantAnimatorSupportView>();
     ASSERT_NE(support, nullptr);
-    engine::AnimationEvent tada;
-    tada.functionName = "PlaySoundTada";
-    EXPECT_TRUE(support->ReceiveAnimationEvent(tada));
+    auto* animator = support->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("MysteryBoxPlantReveal"));
+    Run(2.5f);
     EXPECT_FALSE(reveal->Completed());
-    engine::AnimationEvent end;
-    end.functionName = "CompleteAnimation";
-    EXPECT_TRUE(support->ReceiveAnimationEvent(end));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPagePlantingMysteryBoxPlantShowingTransition"}));
+    Run(1.0f);
     Frames(12);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPagePlantingNewRewardShowTransition"}));
     controller->CloseAllStartAsRoutine();
     Frames(10);
 
+    // Without its animation (a reveal whose animator is switched off) the back-up hands over after 12 s.
     reveal = OpenView<SubPagePlantingMysteryBoxPlantShowing, SubPagePlantingMysteryBoxPlantShowingTransition>(harvest);
     ASSERT_NE(reveal, nullptr);
+    reveal->gameObject()->GetComponentInChildren<engine::Animator>()->SetEnabled(false);
     Run(11.5f);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPagePlantingMysteryBoxPlantShowingTransition"}));
     Run(0.7f);

@@ -30,6 +30,7 @@
 #include "characters/NPCMonsterController.h"
 #include "world/GiftObject.h"
 #include "world/WorldObject.h"
+#include "world/effects/FishBehaviour.h"
 #include "world/effects/LootObjectView.h"
 #include "world/page/WorldEditorScripts.h"
 
@@ -295,6 +296,7 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     // The templates carry the game's own components, as the client registers them at start-up.
     GiftObject::RegisterTemplateType();
     WorldEditorScripts::RegisterTemplateType();
+    FishBehaviour::RegisterTemplateType();
     ASSERT_TRUE(SetUp());
     auto names = Manager::ManifestAllContentBundles();
     std::sort(names.begin(), names.end());
@@ -373,6 +375,10 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     ASSERT_TRUE(boss && boss->GetComponent<NPCMonsterAnimationController>());
     EXPECT_TRUE(boss->GetComponent<NPCMonsterAnimationController>()->_haveSkill);
     EXPECT_TRUE(boss->GetComponent<NPCMonsterAnimationController>()->_skillSrcPosition);
+    // The aquarium's fish swims by its kind, drawn by the template's own sprite.
+    engine::GameObject* carp = made("resources/fish-action", "Fish_Carp-Moving");
+    ASSERT_TRUE(carp && carp->GetComponent<FishBehaviour>());
+    EXPECT_EQ(carp->GetComponent<FishBehaviour>()->FishType(), FISH_TYPE::MOVING_AROUND);
     engine::GameObject* loot = made("resources/mob", "Loot");
     EXPECT_TRUE(loot && loot->GetComponent<LootObjectView>());
 }

@@ -28,7 +28,7 @@ float RoundUpToCell(int pixels) {
 void FishBehaviour::RegisterTemplateType() {
     engine::ComponentFactory::Register<FishBehaviour>(TemplateTypeName)
         .Field("_fishType", &FishBehaviour::_fishType)
-        .Field("_spriteRenderer", &FishBehaviour::_spriteRenderer)
+        .Required("_spriteRenderer", &FishBehaviour::_spriteRenderer)
         .Field("_offsetY", &FishBehaviour::_offsetY)
         .Field("movingSpeed", &FishBehaviour::movingSpeed)
         .Field("_maxXPosition", &FishBehaviour::_maxXPosition)

@@ -46,9 +46,9 @@ engine::Routine PotHighlightPress::ResetPress() {
 
 void PotHighlightEffectView::RegisterTemplateType() {
     engine::ComponentFactory::Register<PotHighlightEffectView>(TemplateTypeName)
-        .Field("_potEmpty", &PotHighlightEffectView::_potEmpty)
-        .Field("_potWithSeed", &PotHighlightEffectView::_potWithSeed)
-        .Field("_tapHereObject", &PotHighlightEffectView::_tapHereObject);
+        .Required("_potEmpty", &PotHighlightEffectView::_potEmpty)
+        .Required("_potWithSeed", &PotHighlightEffectView::_potWithSeed)
+        .Required("_tapHereObject", &PotHighlightEffectView::_tapHereObject);
 }
 
 void PotHighlightEffectView::ShowHighlightPot() {
@@ -81,12 +81,12 @@ void PotHighlightEffectView::OnReleasedOver() {
 
 void PotHighlightEffectBlinkView::RegisterTemplateType() {
     engine::ComponentFactory::Register<PotHighlightEffectBlinkView>(TemplateTypeName)
-        .Field("_outlineGroup", &PotHighlightEffectBlinkView::_outlineGroup)
-        .Field("_noOutlineGroup", &PotHighlightEffectBlinkView::_noOutlineGroup)
+        .Required("_outlineGroup", &PotHighlightEffectBlinkView::_outlineGroup)
+        .Required("_noOutlineGroup", &PotHighlightEffectBlinkView::_noOutlineGroup)
         .Field("_dontHaveSeedObjects", &PotHighlightEffectBlinkView::_dontHaveSeedObjects)
         .Field("_haveSeedObjects", &PotHighlightEffectBlinkView::_haveSeedObjects)
-        .Field("_spriteRendererBlink", &PotHighlightEffectBlinkView::_spriteRendererBlink)
-        .Field("_tapHereObject", &PotHighlightEffectBlinkView::_tapHereObject)
+        .Required("_spriteRendererBlink", &PotHighlightEffectBlinkView::_spriteRendererBlink)
+        .Required("_tapHereObject", &PotHighlightEffectBlinkView::_tapHereObject)
         .Field("_indexPot", &PotHighlightEffectBlinkView::_indexPot);
 }
 

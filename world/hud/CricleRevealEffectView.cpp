@@ -7,7 +7,7 @@
 
 void CricleRevealEffectView::RegisterTemplateType() {
     engine::ComponentFactory::Register<CricleRevealEffectView>(TemplateTypeName)
-        .Field("_transformOfCircle", &CricleRevealEffectView::_transformOfCircle);
+        .Required("_transformOfCircle", &CricleRevealEffectView::_transformOfCircle);
 }
 
 void CricleRevealEffectView::PlayAnimation() {

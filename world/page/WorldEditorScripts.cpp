@@ -74,11 +74,11 @@ void WorldEditorScripts::RegisterTemplateType() {
     NPCMonsterController::RegisterTemplateType();
     LootObjectView::RegisterTemplateType();
     engine::ComponentFactory::Register<WorldEditorScripts>(TemplateTypeName)
-        .Field("_itemRootTransform", &WorldEditorScripts::_itemRootTransform)
+        .Required("_itemRootTransform", &WorldEditorScripts::_itemRootTransform)
         .Field("_bordersTransform", &WorldEditorScripts::_bordersTransform)
-        .Field("_regionHandler", &WorldEditorScripts::_regionHandler)
-        .Field("_rootForMob", &WorldEditorScripts::_rootForMob)
-        .Field("_rootForBoss", &WorldEditorScripts::_rootForBoss);
+        .Required("_regionHandler", &WorldEditorScripts::_regionHandler)
+        .Required("_rootForMob", &WorldEditorScripts::_rootForMob)
+        .Required("_rootForBoss", &WorldEditorScripts::_rootForBoss);
     GameController::LoadClimbingTemplate = &LoadClimbing;
 }
 
