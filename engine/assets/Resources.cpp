@@ -1,7 +1,10 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/ResourceListing.h"
+
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
@@ -40,6 +43,17 @@ const AnyAsset* Resources::Find(std::string_view path) {
 void Resources::Unregister(std::string_view path) {
     auto& table = Table();
     if (const auto found = table.find(path); found != table.end()) table.erase(found);
+}
+
+std::vector<std::string> RegisteredPathsIn(std::string_view folder) {
+    std::vector<std::string> paths;
+    for (const auto& [path, asset] : Table()) {
+        if (path.size() <= folder.size() + 1 || !path.starts_with(folder) || path[folder.size()] != '/') continue;
+        if (path.find('/', folder.size() + 1) != std::string::npos) continue;
+        paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 Routine Resources::UnloadUnusedAssets() {
