@@ -305,6 +305,7 @@ engine::Template ShopCellTemplate() {
 void SubPageFishingConsumeShopView::Build() {
     // No taller than the landscape screen: the list scrolls instead.
     auto window = Kit::Window(*this, 900, 600).Title(C.shopTitle);
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));  // too wide for an upright screen
     auto body = window.Body();
     auto balances = ui::Row(body, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight)
                         .Prefer(820, 36);

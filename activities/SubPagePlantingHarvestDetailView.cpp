@@ -61,6 +61,8 @@ void PlantCanvasOrderSupportView::UpdateCanvas(int32_t parentOrder) {
 
 void SubPagePlantingHarvestDetailView::Build() {
     auto window = Kit::Window(*this, 960, 600);
+    // Shown over the greenhouse only, on the landscape screen; too wide for an upright one.
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     textPlantingName = ui::Text(body, "textPlantingName").Rich().Size(Kit::Theme::TitleSize).Bold().Colour(
         Kit::Theme::Heading).Prefer(-1, Kit::Theme::TitleHeight);

@@ -40,12 +40,32 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 
 constexpr int32_t Step(TutorialState state) { return static_cast<int32_t>(state); }
 
-// A lit frame over a control, with its hint.
-engine::Ref<engine::GameObject> Highlight(ui::Node parent, std::string name, const char* hint) {
+constexpr float PotHeight = 660;
+
+// A lit frame over a control, with its hint above it, or inside at its left for a wide line of text.
+engine::Ref<engine::GameObject> Highlight(ui::Node parent, std::string name, const char* hint, bool hintInside = false) {
     auto mark = ui::Panel(parent, std::move(name)).Anchor(ui::Fill).Inset(-6).Fill(Kit::Theme::SelectedMark).Shown(false);
-    ui::Text(mark, "Hint").Anchor(ui::Top).At(0, 30).Size(160, 30).Value(hint).Size(Kit::Theme::SmallSize).Bold()
-        .Colour(Kit::Theme::Accent);
+    auto text = ui::Text(mark, "Hint").Value(hint).Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Accent);
+    if (hintInside) {
+        text.Anchor(ui::Left).At(90, 0).Size(160, 30);
+    } else {
+        text.Anchor(ui::Top).At(0, 30).Size(160, 30);
+    }
     return mark.gameObject();
+}
+
+// Lays a lit copy with its centre on the control it stands for, wherever the window's column put that
+// control, so the copy covers it instead of standing beside it.
+void PlaceOver(const engine::Ref<engine::ui::Button>& copy, const engine::Component* original) {
+    if (!copy || !original) return;
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(original->transform());
+    if (!rect) return;
+    const auto corners = rect->GetWorldCorners();
+    engine::Vector3 at = copy->transform()->position();
+    at.x = (corners[0].x + corners[2].x) / 2;
+    at.y = (corners[0].y + corners[2].y) / 2;
+    copy->transform()->SetPosition(at);
 }
 
 // A press-and-hold face like the real pot window's.
@@ -87,13 +107,14 @@ engine::Routine TutorialPotWindow::Open() {
 
 Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     auto window = Kit::Window(*this, 640, height);
-    auto body = window.Body();
+    // Closer than other windows' parts, so that the whole pot and its two buttons fit a landscape screen.
+    auto body = window.Body().Spacing(10);
     textPlantName = ui::Text(body, "textPlantName").Rich().Size(Kit::Theme::TitleSize).Bold().Colour(Kit::Theme::Heading)
                         .Value(Utils::StringExtension::ToUpper(T.plantName))
                         .Prefer(-1, Kit::Theme::TitleHeight)
                         .component();
-    auto plant = ui::Panel(body, "PlantArea").Fill(Kit::Theme::Field).Prefer(-1, 240);
-    imagePlant = ui::Picture(plant, "imagePlant").Size(180, 180).Preserve().Decor().component();
+    auto plant = ui::Panel(body, "PlantArea").Fill(Kit::Theme::Field).Prefer(-1, 150);
+    imagePlant = ui::Picture(plant, "imagePlant").Size(130, 130).Preserve().Decor().component();
     imagePlant->SetEnabled(false);
     auto growth = ui::Row(body, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
     minLevelText = ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
@@ -104,7 +125,8 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
                            .component();
     static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
     maxLevelText = ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
-    textTimeRemain = ui::Text(body, "textTimeRemain").Size(Kit::Theme::BodySize).Prefer(-1, 36).component();
+    auto time = ui::Panel(body, "TimeRow").Prefer(-1, 36);
+    textTimeRemain = ui::Text(time, "textTimeRemain").Anchor(ui::Fill).Size(Kit::Theme::BodySize).component();
     return window;
 }
 
@@ -165,11 +187,12 @@ void SubPageTutorialPlantingBuySeedsView::OnBuy() {
 // ---- watering window
 
 void SubPageTutorialPlantingHarvestDetailView::Build() {
-    auto window = BuildPot(900);
+    auto window = BuildPot(PotHeight);
     auto body = window.Body();
-    auto timing = ui::Panel(body, "TimingRow").Prefer(-1, 40);
-    highlightTiming = Highlight(timing, "highlightTiming", T.wait);
-    textTimeRemainHighlight = ui::Text(timing, "textTimeRemainHighlight").Anchor(ui::Fill).Size(Kit::Theme::BodySize)
+    // The lit countdown lies over the plain one, on the frame that marks it, and shows only with it.
+    highlightTiming = Highlight(ui::Node(textTimeRemain->transform()->parent()->gameObject()), "highlightTiming", T.wait, true);
+    textTimeRemainHighlight = ui::Text(highlightTiming.Get(), "textTimeRemainHighlight").Anchor(ui::Fill).Inset(6)
+                                  .Size(Kit::Theme::BodySize)
                                   .Colour(Kit::Theme::Accent)
                                   .component();
     auto waterRow = ui::Row(body, "waterBarGroup").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 40);
@@ -181,7 +204,7 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
         ui::Text(waterRow, "textPercentOfWaterBarFill").Size(Kit::Theme::SmallSize).Prefer(80, 36).component();
 
     auto actions = ui::Row(body, "Actions").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
-        -1, 100);
+        -1, 80);
     wateringButton = HoldButton(actions, "wateringButton", P.water);
     highlightWatering = Highlight(ui::Node(wateringButton->gameObject()), "highlightWatering", T.holdHere);
     sprayPestButton = HoldButton(actions, "sprayPestButton", P.spray);
@@ -374,7 +397,9 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::Countdown() {
         if (count < 1) break;
     }
     SetCountdown(T.tenMinutesLeft);
+    // The marks belong to the lit group; with it goes the lit copy of the countdown.
     SetShown(highlightGroup, false);
+    SetShown(highlightTiming, false);
     PlayGrowth(2, T.seedling, T.levelTwo);
 }
 
@@ -393,12 +418,12 @@ void SubPageTutorialPlantingHarvestDetailView::OnGrown() {
 SubPageTutorialPlantingHarvestDetailForFertView::SubPageTutorialPlantingHarvestDetailForFertView() { level = 2; }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
-    auto window = BuildPot(900);
+    auto window = BuildPot(PotHeight);
     auto body = window.Body();
     textForSellCoin = ui::Text(body, "textForSellCoin").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Coin).Prefer(-1, 36)
                           .component();
     auto actions = ui::Row(body, "Actions").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
-        -1, 100);
+        -1, 80);
     buttonWater = Kit::Secondary(actions, "buttonWater").Size(150, 76).Label(P.water).OnClick(this, [] {
         Toast(P.waterFull);
     });
@@ -420,14 +445,14 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
     // The lit copies of the fertiliser and sell buttons lie over the window and take the taps.
     highlightGroup = ui::Panel(window, "highlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false)
                          .gameObject();
-    buttonFertHighlight = Kit::Primary(highlightGroup.Get(), "buttonFertHighlight").Anchor(ui::Bottom).At(0, 230)
-                              .Size(200, 76)
-                              .Label(P.fertiliser)
-                              .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight);
+    auto fertCopy = Kit::Primary(highlightGroup.Get(), "buttonFertHighlight").Size(150, 76).Label(P.fertiliser)
+                        .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight);
+    fertCopy.LabelText().Size(Kit::Theme::SmallSize);
+    buttonFertHighlight = fertCopy.component();
     Highlight(ui::Node(buttonFertHighlight->gameObject()), "Mark", T.tapHere)->SetActive(true);
     highlightSellGroup = ui::Panel(window, "highlightSellGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false)
                              .gameObject();
-    auto sell = Kit::Primary(highlightSellGroup.Get(), "buttonSellHighlight").Anchor(ui::Bottom).At(0, 110).Size(300, 76)
+    auto sell = Kit::Primary(highlightSellGroup.Get(), "buttonSellHighlight").Size(300, 76)
                     .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnSellHighlight);
     buttonSellHighlight = sell.component();
     textForSellCoinHighlight = sell.LabelText().component();
@@ -490,12 +515,14 @@ engine::Routine SubPageTutorialPlantingHarvestDetailForFertView::StepRoutine() {
     if (step == Step(TutorialState::T10_GH_ShowPotDetailWindowForFert)) {
         SetShown(highlightGroup, true);
         SetShown(highlightSellGroup, false);
+        PlaceOver(buttonFertHighlight, buttonFert.Get());
     } else if (step == Step(TutorialState::T11_GH_PotDetailFert)) {
         // Opened again at this step: the dose was given before, so the plant grows now.
         PlayGrowth(level + 1, T.carrot, T.levelThree);
     } else if (step == Step(TutorialState::T12_GH_PotDetailSellPlant)) {
         SetShown(highlightGroup, false);
         SetShown(highlightSellGroup, true);
+        PlaceOver(buttonSellHighlight, buttonSell.Get());
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
@@ -358,6 +360,37 @@ void CharacterBubbleController::HideMessage() {
 
 void CharacterBubbleController::LateUpdate() {
     if (_isShowingMessageBubble) UpdateChatBubblePosition();
+    KeepNameOnScreen();
+}
+
+void CharacterBubbleController::KeepNameOnScreen() {
+    if (!_userName || _userName->text().empty()) return;
+    auto* row = dynamic_cast<engine::RectTransform*>(_userName->transform()->parent());
+    if (!row || !row->gameObject()->activeInHierarchy()) return;
+    if (!_nameCamera) {
+        _nameCamera = engine::Camera::Main(*gameObject()->scene());
+        if (!_nameCamera) return;
+    }
+    constexpr float margin = 4;  // pixels
+    // Measured from its own place over the head, every frame, as the character and the camera move.
+    row->anchoredPosition = engine::Vector2{0, 0};
+    const auto corners = row->GetWorldCorners();
+    const float a = _nameCamera->WorldToScreenPoint(corners[0]).x;
+    const float b = _nameCamera->WorldToScreenPoint(corners[2]).x;
+    const float left = std::min(a, b), right = std::max(a, b);
+    const float screen = static_cast<float>(engine::Screen::width());
+    if (right - left < 1 || right - left > screen - 2 * margin) return;
+    float shift = 0;
+    if (left < margin) {
+        shift = margin - left;
+    } else if (right > screen - margin) {
+        shift = screen - margin - right;
+    }
+    if (shift == 0) return;
+    const float worldPerPixel = (corners[2].x - corners[0].x) / (b - a);
+    engine::Vector3 at = row->position();
+    at.x += shift * worldPerPixel;
+    row->SetPosition(at);
 }
 
 void CharacterBubbleController::UpdateChatBubblePosition() {

@@ -133,6 +133,9 @@ public:
     // The quest top button's look for the current quest or fishing cast.
     void UpdateButtonTopButtonUI();
     void UpdateChatBubblePosition();
+    // Slides the name sideways, as little as it takes, so that a character near the screen's edge keeps it
+    // whole on the screen.
+    void KeepNameOnScreen();
     // The bubble reported itself hidden.
     void HideMessage();
 
@@ -162,6 +165,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Camera> _nameCamera;  // the camera the name is kept in, found at the first frame
     void SetUpName(const std::string& username, engine::Color colour);
     void FollowBubbleStreams();
     void SubscribeClicks();

@@ -25,7 +25,9 @@ namespace ui = Kit::ui;
 using Networks::Factory::ErrorType;
 
 constexpr int ExpiredPopup = 12;
-constexpr float PictureSide = 160;
+constexpr float PictureSide = 120;
+constexpr float PageHeight = 600;
+constexpr float PartGap = 12;
 
 // A price template: the amount after a coin or cash mark, shown by the CurrencyView on its root.
 engine::Template PriceTemplate(bool cash) {
@@ -33,7 +35,7 @@ engine::Template PriceTemplate(bool cash) {
         auto box = ui::Wrap(root).Anchor(ui::Fill);
         auto row = ui::Row(box, "Price").Anchor(ui::Fill).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter);
         ui::Picture(row, "Icon").Colour(cash ? Kit::Theme::Female : Kit::Theme::Coin).Prefer(32, 32).Decor();
-        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body).Prefer(220, 40);
+        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body).Prefer(200, 40);
         auto* view = root.AddComponent<CurrencyView>();
         view->_currencyText = amount.component();
     });
@@ -41,7 +43,7 @@ engine::Template PriceTemplate(bool cash) {
 
 // A stepper made of a face and its label, pressed and held through the QualityButton on it.
 engine::Ref<QualityButton> Stepper(ui::Node parent, std::string name, std::string label) {
-    auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(76, 76);
+    auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(64, 64);
     ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Size(Kit::Theme::ButtonTextSize).Bold();
     return face.gameObject()->AddComponent<QualityButton>();
 }
@@ -56,39 +58,42 @@ std::string RareTagged(std::string_view text) {
 
 // ---- shared
 
-void ShopBuyPageBase::BuildCommon(std::string_view title, bool withPicture) {
+void ShopBuyPageBase::BuildCommon(bool withPicture) {
     const auto& T = ShopTexts.buy;
-    auto window = Kit::Window(*this, 760, withPicture ? 900 : 860).Title(title);
+    // Sized for the landscape screen: the quantity and the price share a row, and the parts sit closer than
+    // in other windows so that a picture, or two rows of a set, leave the buy button and the x on screen.
+    auto window = Kit::Window(*this, 760, PageHeight);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
-    auto body = window.Body();
+    auto body = window.Body().Spacing(PartGap);
     _bodyColumn = body.gameObject();
+    // Kept clear of the x in the corner.
     _itemNameText = ui::Text(body, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(
-        680, 44);
+        600, 40);
     if (withPicture) {
         _itemTypeText = ui::Text(body, "ItemTypeText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(
-            680, 32);
+            680, 28);
         auto frame = ui::Picture(body, "ItemIconBackground").Colour(Kit::Theme::Field).Prefer(PictureSide, PictureSide);
         _itemIconBackground = frame.component();
-        _imageItem = ui::Picture(frame, "ImageItem").Anchor(ui::Fill).Inset(12).Preserve().component();
+        _imageItem = ui::Picture(frame, "ImageItem").Anchor(ui::Fill).Inset(10).Preserve().component();
         _newIconImage = ui::Picture(frame, "NewIcon").Anchor(ui::TopRight).Size(28, 28).Colour(Kit::Theme::Refusal)
                             .Decor()
                             .Shown(false)
                             .gameObject();
     } else {
-        _gridGroup = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(680, 330)
+        _gridGroup = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(680, 204)
                          .gameObject();
     }
     _itemStoryText = ui::Text(body, "ItemStoryText").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
-        Kit::Theme::Body).Prefer(680, 90);
+        Kit::Theme::Body).Prefer(680, 80);
 
     auto amount = ui::Row(body, "Amount").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
-        680, 80);
+        680, 64);
     _buyMinusButton = Stepper(amount, "BuyMinusButton", T.minus);
     _itemAmountText = ui::Text(amount, "ItemAmountText").Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Body).Prefer(
-        120, 60);
+        90, 60);
     _buyPlusButton = Stepper(amount, "BuyPlusButton", T.plus);
 
-    auto price = ui::Panel(body, "Price").Prefer(320, 48);
+    auto price = ui::Panel(amount, "Price").Prefer(280, 48);
     auto* gold = ui::Panel(price, "GoldNode").Anchor(ui::Fill).gameObject();
     _goldNodeFactory = gold->AddComponent<NodeFactory>();
     _goldNodeFactory->_template = PriceTemplate(false);
@@ -236,7 +241,7 @@ void ShopBuyPageBase::ShowErrorPopupWithId(int popupId) {
 
 // ---- set page
 
-void SubPageSetItemDetailView::Build() { BuildCommon("", false); }
+void SubPageSetItemDetailView::Build() { BuildCommon(false); }
 
 void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
     _viewModel = std::move(viewModel);
@@ -282,7 +287,7 @@ void SubPageSetItemDetailView::OpenDonePage() const {
 
 // ---- part page
 
-void SubPagePartItemWithoutColorView::Build() { BuildCommon("", true); }
+void SubPagePartItemWithoutColorView::Build() { BuildCommon(true); }
 
 void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
     _viewModel = std::move(viewModel);
@@ -321,7 +326,7 @@ void SubPagePartItemWithoutColorView::OpenDonePage() const {
 // ---- furniture page
 
 void SubPageFurnitureItemShopWithoutColorView::Build() {
-    BuildCommon("", true);
+    BuildCommon(true);
     _noLongerText = ui::Text(engine::ui::build::Node(_bodyColumn.Get()), "NoLongerText")
                         .Size(Kit::Theme::SmallSize)
                         .Colour(Kit::Theme::Refusal)

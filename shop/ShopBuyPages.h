@@ -60,7 +60,7 @@ protected:
     static constexpr int MaxAmount = 99;
 
     // Builds the parts every page has around `body`; `withPicture` false for the set page.
-    void BuildCommon(std::string_view title, bool withPicture);
+    void BuildCommon(bool withPicture);
     // Binding steps 1, 2, 4, 5, 7 and 8; the pages fill their texts in between.
     void BindPrice(const engine::rx::ReactiveProperty<bool>& isCashPrice, bool showPrice);
     void BindButtons();

@@ -143,21 +143,23 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     drag->_buttonArrow = arrow.component();
     drag->_buttonArrowObject = arrow.gameObject()->transform();
 
-    // The short view in the same place, out of sight until the log collapses.
+    // The short view in the same place, out of sight until the log collapses; its button at the screen's
+    // left edge, away from the own avatar in the screen's middle.
     auto shortPanel = ui::Panel(content, "ChatManagerShortView")
                           .Anchor(ui::Centre)
                           .Pivot({0.5f, 0})
                           .Size(width * 0.6f, 4 * (kLineSize + 4))
-                          .At(-width * 0.2f, -480);
+                          .At(-width * 0.2f, -480)
+                          .Fill(Theme::Veil);  // the log's own veil: light lines stay legible over a pale sky
     auto* shortView = shortPanel.gameObject()->AddComponent<ChatManagerShortView>();
-    shortView->_textDisplayMessage = LineText(shortPanel, "ShortText", width * 0.6f - 60)
+    shortView->_textDisplayMessage = LineText(shortPanel, "ShortText", width * 0.6f - 68)
                                          .Anchor(ui::Fill)
-                                         .Inset(8, 0, 60, 0)
+                                         .Inset(68, 0, 8, 0)
                                          .Rich()
                                          .component();
     chat->ShortView = shortView;
     chat->ButtonShowFull =
-        SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull).Anchor(ui::TopRight).At(-40, -26);
+        SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull).Anchor(ui::TopLeft).At(34, -26);
 
     // The input row along the bottom.
     auto row = ui::Row(content, "InputRow")

@@ -73,7 +73,8 @@ void SubPageFriendListInviteFacebookView::Build() {
                                    .OnClick(this, [this] { AskForLink(false); });
         (i == 0 ? _buttonInvite : _buttonMessengerInvite) = button.component();
         _rewardTexts[i] = Kit::CoinLabel(row, "RewardText").component();
-        ui::Text(row, "RewardEach").Value(T.rewardEach).Size(Theme::SmallSize - 4).Colour(Theme::Muted).Prefer(200, 40);
+        ui::Text(row, "RewardEach").Value(T.rewardEach).Wrap(true).Size(Theme::SmallSize - 4).Colour(Theme::Muted)
+            .Prefer(200, 52);
     }
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }

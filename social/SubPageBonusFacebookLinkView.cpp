@@ -16,8 +16,9 @@ using Social::FriendTexts;
 }  // namespace
 
 void SubPageBonusFacebookLinkView::Build() {
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto window = Kit::Window(*this, 520, 340).Title(FriendTexts.bonusTitle).Text(FriendTexts.bonusText);
+    // After the window, which sets the upright canvas: this one is shown over the landscape world.
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto row = ui::Row(window.Body(), "Bonus").Spacing(12).Size(440, 60).Align(engine::ui::TextAnchor::MiddleCenter);
     _textCoinBonus = Kit::CoinLabel(row, "TextCoinBonus").Size(Theme::TitleSize).Bold().component();
     auto buttons = Kit::ButtonRow(window.Body());

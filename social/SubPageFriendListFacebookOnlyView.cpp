@@ -26,8 +26,9 @@ using Social::FriendTexts;
 
 void SubPageFriendListFacebookOnlyView::Build() {
     using V = SubPageFriendListFacebookOnlyView;
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto window = Kit::Window(*this, 960, 600).Title(FriendTexts.facebookTitle);
+    // After the window, which sets the upright canvas: this one is shown over the landscape world.
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     auto count = ui::Panel(body, "GroupCount").Size(880, 40);
     _groupCount = count.gameObject();

@@ -110,8 +110,9 @@ using Social::FriendListFigures;
 
 void SubPageFriendListView::Build() {
     using V = SubPageFriendListView;
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto window = Kit::Window(*this, 960, 600).Title(FriendTexts.friendsTitle);
+    // After the window, which sets the upright canvas: this one is shown over the landscape world.
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
 
     auto tabs = ui::Row(body, "Tabs").Spacing(12).Size(880, 56);

@@ -48,8 +48,9 @@ std::string SubPageFriendProfileView::ShownName(const std::string& username) {
 }
 
 void SubPageFriendProfileView::Build() {
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto window = Kit::Window(*this, 900, 560).Title(FriendTexts.profileTitle);
+    // Shown over the world only, on the landscape screen: after the window, which sets the upright one.
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     auto top = ui::Row(body, "Top").Spacing(Theme::Gap).Size(820, 300);
 
@@ -61,7 +62,8 @@ void SubPageFriendProfileView::Build() {
     auto photo = ui::Panel(picture, "GroupFacebookPhoto").Anchor(ui::Fill).Shown(false);
     _groupFacebookPhoto = photo.gameObject();
     _imageFacebookPhoto = ui::Picture(photo, "ImageFacebookPhoto").Anchor(ui::Fill).Preserve().Decor().component();
-    _loadingGroup = ui::Text(picture, "LoadingGroup").Anchor(ui::Fill).Value(FriendTexts.loading)
+    // Part of the photo: the drawn avatar needs no download, so only a photo shows it until it arrives.
+    _loadingGroup = ui::Text(photo, "LoadingGroup").Anchor(ui::Fill).Value(FriendTexts.loading)
                         .Size(Theme::SmallSize).Colour(Theme::Muted).gameObject();
 
     auto details = ui::Column(top, "Details").Spacing(12).Size(580, 300);
@@ -76,9 +78,11 @@ void SubPageFriendProfileView::Build() {
     _textPlantingPoint = PointLine(points, "PlantingPoint", FriendTexts.planting);
     // The friend buttons' group is sized by the kick rule, not by the column: it stands in a room of its own.
     auto room = ui::Panel(details, "FriendButtonsRoom").Size(580, 64);
-    auto friendButtons = ui::Row(room, "GroupFriendButtons").Anchor(ui::Left).Pivot({0, 0.5f}).Spacing(12)
-                             .SizeDelta(SIZE_DELTA_WITHOUT_KICK_BUTTON);
-    _groupFriendButtons = friendButtons.rectTransform();
+    auto group = ui::Panel(room, "GroupFriendButtons").Anchor(ui::Left).Pivot({0, 0.5f})
+                     .SizeDelta(SIZE_DELTA_WITHOUT_KICK_BUTTON);
+    _groupFriendButtons = group.rectTransform();
+    // The buttons keep their own size, whatever the kick rule makes of the group's rectangle.
+    auto friendButtons = ui::Row(group, "Buttons").Anchor(ui::Left).Pivot({0, 0.5f}).Spacing(12).FitContent(true);
     _buttonAdd = ProfileButton(friendButtons, "ButtonAdd", FriendTexts.add, true).component();
     _buttonRemove = ProfileButton(friendButtons, "ButtonRemove", FriendTexts.remove).component();
     _buttonChat = ProfileButton(friendButtons, "ButtonChat", FriendTexts.chat, true).component();

@@ -85,8 +85,9 @@ void SearchFriendListItemView::SentAddFriendRequest() {
 }
 
 void SubPageFriendSearchView::Build() {
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto window = Kit::Window(*this, 900, 580).Title(FriendTexts.searchTitle);
+    // After the window, which sets the upright canvas: this one is shown over the landscape world.
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     auto searchRow = ui::Row(body, "SearchRow").Spacing(Theme::Gap).Size(800, 72);
     _inputField = Kit::TextField(searchRow, "InputField").Size(560, 72).Prefer(560, 72).Placeholder(FriendTexts.searchHint)

@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/ResourceListing.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -48,6 +50,15 @@ std::vector<std::string> Resources::PathsUnder(std::string_view folder) {
     const std::string prefix = std::string(folder) + "/";
     for (const auto& [path, asset] : Table())
         if (path.starts_with(prefix)) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::vector<std::string> RegisteredPathsIn(std::string_view folder) {
+    // The folder's own entries, not those of the folders inside it.
+    std::vector<std::string> paths;
+    for (auto& path : Resources::PathsUnder(folder))
+        if (path.find('/', folder.size() + 1) == std::string::npos) paths.push_back(std::move(path));
     std::sort(paths.begin(), paths.end());
     return paths;
 }

@@ -1,0 +1,408 @@
+// Every registered window, opened through the window stack as a player meets it, is laid out on the
+// landscape screen (and, on the upright canvas, on the upright one too) and read for what a player would
+// see wrong: a panel or button off the screen, a close (or confirm) control a tap cannot reach, a text
+// whose lines do not fit its rectangle, two texts over one another, an inline picture a text names and
+// has no sprite for. Where a window scrolls, its list's viewport has to fit and its rows are left to the
+// list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ResourceListing.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "screens/PageTransitions/StartupPageTransitions.h"
+#include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/ChatSubPageTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
+#include "screens/SubPages/FishingConsumableTransitions.h"
+#include "screens/SubPages/FishingTransitions.h"
+#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
+#include "screens/SubPages/LogBookTransitions.h"
+#include "screens/SubPages/PlantingPotTransitions.h"
+#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/SettingSubPageTransitions.h"
+#include "screens/SubPages/ShopSubPageTransitions.h"
+#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/TreasureRewardTransitions.h"
+#include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "screens/SubPages/TutorialSubPageTransitions.h"
+#include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "shell/navigation/Popup.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
+#include "tests/screens/WindowSamples.h"
+#include "tests/support/FrameClock.h"
+#include "tests/support/PopupStackScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector2Int;
+
+// ---- reading one window
+
+struct Finding {
+    std::string object;  // its path under the window
+    std::string what;
+};
+
+std::string PathBelow(const GameObject& root, const GameObject& object) {
+    std::vector<std::string> names;
+    for (const engine::Transform* t = object.transform(); t && t != root.transform(); t = t->parent())
+        names.push_back(t->gameObject()->Name());
+    if (names.empty()) return root.Name();
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+    return path;
+}
+
+// The rectangle on the screen, pixels from the lower left.
+Rect ScreenRect(const engine::Component& c) {
+    const auto* rect = dynamic_cast<const RectTransform*>(c.transform());
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    return Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+std::string Describe(const Rect& r) {
+    std::ostringstream s;
+    s << "(" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
+      << std::lround(r.height) << ")";
+    return s.str();
+}
+
+// Half a pixel of rounding either way is no fault.
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack &&
+           inner.yMax() <= outer.yMax() + slack;
+}
+
+bool IsUnder(const engine::Transform* t, const engine::Transform* ancestor) {
+    for (; t; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+// The alpha the canvas groups above leave, 0 when one hides everything under it.
+float GroupAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (const engine::Transform* t = object.transform(); t; t = t->parent())
+        if (auto* group = t->gameObject()->GetComponent<engine::ui::CanvasGroup>(); group && group->enabled())
+            alpha *= group->alpha();
+    return alpha;
+}
+
+bool Shows(const engine::ui::Graphic& g) {
+    return g.isActiveAndEnabled() && g.color().a > 0.01f && GroupAlpha(*g.gameObject()) > 0.01f;
+}
+
+// Where a text's laid-out lines are drawn on the screen: each line's box, in pixels from the lower left.
+std::vector<Rect> DrawnLines(const engine::ui::Text& text) {
+    const auto& layout = text.layout();
+    const Rect rect = ScreenRect(text);
+    std::vector<Rect> boxes;
+    const int shown = layout.visibleLineCount();
+    for (int i = 0; i < static_cast<int>(layout.lines().size()) && i < shown; ++i) {
+        const auto& line = layout.lines()[i];
+        if (line.width <= 0) continue;
+        const float top = rect.yMax() - static_cast<float>(layout.blockTop() + line.top);
+        boxes.push_back(Rect::MinMax(rect.x + line.x, top - line.height, rect.x + line.x + line.width, top));
+    }
+    return boxes;
+}
+
+// The rows of a scrolling list are the list's to place; only the viewport is the window's.
+struct Scrolling {
+    std::vector<const engine::Transform*> contents;
+    bool InList(const GameObject& o) const {
+        return std::any_of(contents.begin(), contents.end(),
+                           [&](const engine::Transform* c) { return IsUnder(o.transform(), c); });
+    }
+};
+
+bool NameLike(const std::string& name, std::initializer_list<std::string_view> words) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return lower.find(w) != std::string::npos; });
+}
+
+// Whether a tap in the middle of `button` reaches it: on the screen, switched on, and the topmost thing hit
+// there is the button or something on it.
+std::optional<std::string> WhyNotTappable(const engine::ui::Button& button, const Rect& screen,
+                                          const engine::ui::EventSystem& events) {
+    const Rect r = ScreenRect(button);
+    if (!button.gameObject()->activeInHierarchy()) return "is hidden";
+    if (!button.IsInteractable()) return "is switched off";
+    if (!Inside(r, screen)) return "lies off the screen " + Describe(r);
+    const auto hits = events.RaycastAll(r.center());
+    if (hits.empty()) return "takes no tap";
+    const GameObject* top = hits.front().gameObject.Get();
+    if (!top || !IsUnder(top->transform(), button.transform()))
+        return "is covered by " + (top ? top->Name() : std::string("nothing"));
+    return std::nullopt;
+}
+
+std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui::EventSystem& events,
+                             bool lookForExit) {
+    std::vector<Finding> found;
+    const Rect screen(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
+    auto note = [&](const GameObject& o, std::string what) { found.push_back({PathBelow(root, o), std::move(what)}); };
+
+    Scrolling scrolling;
+    for (auto* scroll : root.GetComponentsInChildren<engine::ui::ScrollRect>()) {
+        if (scroll->content) scrolling.contents.push_back(scroll->content.Get());
+        const engine::Component& port = scroll->viewport ? static_cast<const engine::Component&>(*scroll->viewport)
+                                                         : static_cast<const engine::Component&>(*scroll);
+        if (!Inside(ScreenRect(port), screen))
+            note(*port.gameObject(), "its list's viewport lies off the screen " + Describe(ScreenRect(port)));
+    }
+
+    if (auto* panel = root.transform()->Find("Panel"); panel && panel->gameObject()->activeInHierarchy()) {
+        const Rect r = ScreenRect(*panel);
+        if (!Inside(r, screen)) note(*panel->gameObject(), "the panel lies off the screen " + Describe(r));
+    }
+
+    std::vector<engine::ui::Button*> closes, confirms;
+    for (auto* button : root.GetComponentsInChildren<engine::ui::Button>()) {
+        const GameObject& o = *button->gameObject();
+        if (scrolling.InList(o)) continue;
+        const Rect r = ScreenRect(*button);
+        if (!Inside(r, screen)) note(o, "the button lies off the screen " + Describe(r));
+        if (NameLike(o.Name(), {"close"})) closes.push_back(button);
+        else if (NameLike(o.Name(), {"yes", "ok", "confirm", "continue", "next", "accept", "complete", "claim", "collect",
+                                     "cancel", "update", "buttonno"}))
+            confirms.push_back(button);
+    }
+    // Any one way out that a tap reaches will do.
+    const auto& exits = closes.empty() ? confirms : closes;
+    if (!lookForExit) {
+    } else if (exits.empty()) {
+        note(root, "has no close or confirm control showing");
+    } else {
+        std::vector<Finding> why;
+        bool reachable = false;
+        for (auto* b : exits) {
+            if (auto reason = WhyNotTappable(*b, screen, events)) why.push_back({PathBelow(root, *b->gameObject()), *reason});
+            else reachable = true;
+        }
+        if (!reachable) for (auto& w : why) found.push_back({w.object, (closes.empty() ? "the confirm control " : "the close control ") + w.what});
+    }
+
+    struct Drawn {
+        const engine::ui::Text* text;
+        std::vector<Rect> lines;
+    };
+    std::vector<Drawn> drawn;
+    for (auto* text : root.GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->text().empty() || !Shows(*text)) continue;
+        const GameObject& o = *text->gameObject();
+        const auto& layout = text->layout();
+        const float scale = text->pixelsPerUnit();
+        const auto& extents = layout.settings().extents;
+        const int widthPixels = static_cast<int>(std::lround(extents.x * scale));
+        const int heightPixels = static_cast<int>(std::lround(extents.y * scale));
+        const int lines = static_cast<int>(layout.lines().size());
+        const std::string quoted = "\"" + text->text().substr(0, 40) + "\"";
+        if (layout.visibleLineCount() < lines) {
+            note(o, quoted + " shows " + std::to_string(layout.visibleLineCount()) + " of its " + std::to_string(lines) +
+                        " lines");
+        } else if (layout.blockTop() + layout.heightPixels() > heightPixels + 1 &&
+                   text->verticalOverflow() == engine::ui::VerticalWrapMode::Overflow) {
+            note(o, quoted + " runs past its bottom edge");
+        }
+        for (const auto& line : layout.lines()) {
+            if (line.x < -1 || line.x + line.width > widthPixels + 1) {
+                note(o, quoted + " runs past its side (" + std::to_string(line.width) + " of " +
+                            std::to_string(widthPixels) + " pixels)");
+                break;
+            }
+        }
+        for (const auto& c : layout.chars()) {
+            if (c.sprite >= 0 && c.advance == 0) {
+                note(o, quoted + " names inline picture " + std::to_string(c.sprite) + ", which it has not");
+                break;
+            }
+        }
+        if (!scrolling.InList(o)) {
+            const Rect r = ScreenRect(*text);
+            auto boxes = DrawnLines(*text);
+            for (const auto& b : boxes) {
+                if (!Inside(b, screen)) {
+                    note(o, quoted + " is drawn off the screen " + Describe(b));
+                    break;
+                }
+            }
+            (void)r;
+            drawn.push_back({text, std::move(boxes)});
+        }
+    }
+    // Two texts over one another: a line of one crossing a line of the other by more than a rounding.
+    auto crosses = [](const Rect& a, const Rect& b) {
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+        const float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+        return w > 2 && h > 2;
+    };
+    // A copy of the same words a few pixels off (an outline drawn as offset copies, a lit copy laid over
+    // the plain one) reads as one text, not two.
+    auto copies = [](const Drawn& a, const Drawn& b) {
+        if (a.text->text() != b.text->text() || a.lines.size() != b.lines.size()) return false;
+        for (size_t k = 0; k < a.lines.size(); ++k)
+            if (std::abs(a.lines[k].x - b.lines[k].x) > 6 || std::abs(a.lines[k].y - b.lines[k].y) > 6) return false;
+        return true;
+    };
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (copies(drawn[i], drawn[j])) continue;
+            bool over = false;
+            for (const auto& a : drawn[i].lines)
+                for (const auto& b : drawn[j].lines) over = over || crosses(a, b);
+            if (over)
+                note(*drawn[i].text->gameObject(), "\"" + drawn[i].text->text().substr(0, 30) + "\" is drawn over " +
+                                                       PathBelow(root, *drawn[j].text->gameObject()) + " \"" +
+                                                       drawn[j].text->text().substr(0, 30) + "\"");
+        }
+    return found;
+}
+
+// ---- every registered window
+
+constexpr std::string_view Folder = testsupport::PopupStackScene::Folder;
+
+void RegisterEveryWindow() {
+    using namespace PageTransitions::SubPage;
+    RegisterStartupSubPages(Folder);
+    RegisterAccountSubPages(Folder);
+    RegisterSettingSubPages(Folder);
+    RegisterShopSubPages(Folder);
+    RegisterSocialSubPages(Folder);
+    RegisterRewardSubPages(Folder);
+    RegisterHeaderSubPages(Folder);
+    RegisterTreasureRewardSubPages(Folder);
+    RegisterPlantingPotSubPages(Folder);
+    RegisterCharacterSubPages(Folder);
+    RegisterTutorialPlantingSubPages(Folder);
+    RegisterTutorialSubPages(Folder);
+    RegisterHomeSubPages(Folder);
+    RegisterChatSubPages(Folder);
+    RegisterFishingSubPages(Folder);
+    RegisterFishingConsumableSubPages(Folder);
+    RegisterWardrobeSubPages(Folder);
+    RegisterLogBookSubPages(Folder);
+    RegisterCraftingQuestSubPages(Folder);
+}
+
+class WindowFitTest : public ::testing::Test, protected testsupport::PopupStackScene {
+protected:
+    void SetUp() override {
+        events = scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+        RegisterEveryWindow();
+        samples = std::make_unique<windowsamples::Samples>(scene);
+        Frames(1);
+    }
+    void TearDown() override {
+        engine::Screen::SetSize(1136, 640);
+        samples.reset();
+        for (const auto& path : engine::RegisteredPathsIn(Folder)) engine::Resources::Unregister(path);
+    }
+    std::vector<std::string> Open() const {
+        std::vector<std::string> names;
+        for (const auto& entry : controller->PopupList()) names.push_back(entry.PopupTransition->AssetName());
+        return names;
+    }
+    std::unique_ptr<windowsamples::Samples> samples;
+};
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
+    const auto paths = engine::RegisteredPathsIn(Folder);
+    ASSERT_GT(paths.size(), 100u) << "the windows were not registered";
+    std::map<std::string, std::vector<std::string>> report;  // screen → findings
+    int checked = 0;
+    for (const auto& path : paths) {
+        const std::string name = NameOf(path);
+        if (windowsamples::Skipped(name)) continue;
+        std::shared_ptr<CommonSubPageTransition> screen;
+        try {
+            screen = TransitionLoader::GetCommonSubPageTransition(name, &controller->SubPageTransitions, std::string(Folder));
+        } catch (const engine::ResourceTypeError&) {
+            continue;  // a numbered pop-up or another kind of asset
+        }
+        if (!screen) continue;
+        samples->Give(name, *screen);
+        TransitionController::Instance()->Transition(screen);
+        const bool opened = testsupport::StepUntil(scene, [&] {
+            return !Open().empty() && Open().back() == name && !TransitionController::Instance()->IsOpeningPopups();
+        });
+        if (!opened) {
+            report[name].push_back("did not open");
+            while (!Open().empty()) { controller->CloseStartAsRoutine(); Frames(4); }
+            continue;
+        }
+        Frames(8);  // opening animations and routines that fill the window after the first frame
+        GameObject* window = screen->PageInstance();
+        auto* popup = window ? window->GetComponent<Popup>() : nullptr;
+        const auto* canvas = popup ? popup->PopupCanvas() : nullptr;
+        std::vector<Vector2Int> sizes{{1136, 640}};
+        if (canvas && canvas->referenceResolution.y > canvas->referenceResolution.x) sizes.push_back({720, 1280});
+        for (const auto size : sizes) {
+            engine::Screen::SetSize(size.x, size.y);
+            engine::ui::Canvas::ForceUpdateCanvases();
+            Frames(1);
+            engine::ui::Canvas::ForceUpdateCanvases();
+            for (const auto& f : Inspect(*window, size, *events, !windowsamples::ExitByDesign(name)))
+                report[name].push_back(std::to_string(size.x) + "x" + std::to_string(size.y) + " " + f.object + ": " + f.what);
+        }
+        engine::Screen::SetSize(1136, 640);
+        ++checked;
+        while (!Open().empty()) {
+            controller->CloseStartAsRoutine();
+            Frames(4);
+        }
+        Frames(2);
+    }
+    std::string text;
+    for (const auto& [screen, findings] : report) {
+        if (windowsamples::StillOpen(screen)) {
+            std::printf("still open: %s\n", screen.c_str());
+            for (const auto& f : findings) std::printf("    %s\n", f.c_str());
+            continue;
+        }
+        text += screen + "\n";
+        for (const auto& f : findings) text += "    " + f + "\n";
+    }
+    std::printf("%d windows checked\n", checked);
+    EXPECT_TRUE(text.empty()) << text;
+}
+
+}  // namespace
