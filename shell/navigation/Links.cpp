@@ -55,15 +55,16 @@ void TellNotOpened(std::string_view what, const std::string& url, std::string_vi
                           });
 }
 
-void OpenConfigured(const std::string& url, std::string_view what, std::string_view option) {
+void OpenConfigured(const std::string& url, std::string_view what, std::string_view option, bool tellPlayer) {
+    const auto tell = tellPlayer ? &TellNotOpened : &ReportNotOpened;
     if (url.empty()) {
-        TellNotOpened(what, url, option, "no address is configured");
+        tell(what, url, option, "no address is configured");
         return;
     }
     services::Registry::Links().Open(
-        url, [what = std::string(what), url](const services::Outcome<services::Unit>& outcome) {
+        url, [what = std::string(what), url, tell](const services::Outcome<services::Unit>& outcome) {
             if (outcome.IsSucceeded()) return;
-            TellNotOpened(what, url, {}, outcome.Message());
+            tell(what, url, {}, outcome.Message());
         });
 }
 

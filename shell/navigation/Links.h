@@ -15,8 +15,10 @@ inline constexpr std::string_view NotConfiguredText = "The {0} has no address co
 inline constexpr int NoticePopupId = 1;
 
 // Opens `url` in the browser. `what` names the page ("terms page"); `option`, when given, is the
-// command-line option that configures it.
-void OpenConfigured(const std::string& url, std::string_view what = "page", std::string_view option = {});
+// command-line option that configures it. Without `tellPlayer` (a first try with a fallback after it) a
+// failure goes to the terminal and the log only.
+void OpenConfigured(const std::string& url, std::string_view what = "page", std::string_view option = {},
+                    bool tellPlayer = true);
 
 // Tells the player (the notice pop-up) and the terminal that the page was not opened, and why (for the
 // terminal and the log).
