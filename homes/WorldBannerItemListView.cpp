@@ -17,8 +17,10 @@ using Domain::Enums::TutorialState;
 }  // namespace
 
 const engine::Template& WorldBannerItemListView::BannerTemplate() {
-    static const engine::Template banner("WorldBanner", [](engine::GameObject& root) {
-        root.AddComponent<WorldBannerItemListView>()->BuildBanner(root);
+    static const engine::Template banner(std::string(NamePrefix), [](engine::GameObject& root) {
+        auto* view = root.AddComponent<WorldBannerItemListView>();
+        view->_isNamedAfterRoom = true;
+        view->BuildBanner(root);
     });
     return banner;
 }
@@ -48,6 +50,7 @@ void WorldBannerItemListView::Bind(std::shared_ptr<WorldBannerItemListViewModel>
     _countSubscription.Set(engine::rx::Disposable{});
     if (!_viewModel) return;
     const auto& world = _viewModel->World;
+    if (_isNamedAfterRoom) gameObject()->SetName(NameFor(world.UniqueID));
     _nameText->SetText(world.WorldName);
 
     engine::Ref<WorldBannerItemListView> self(this);

@@ -3,8 +3,10 @@
 // its name, how many players are there and, for a featured house, the days it is featured. Banners come
 // from the object pool and are bound again each time the world tab is shown.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -30,8 +32,11 @@ public:
     engine::Ref<engine::GameObject> _timeGroup;
     engine::Ref<engine::ui::Text> _timeText;
 
-    // The pool's template of a banner.
+    // The pool's template of a banner. A banner made from it is named after the room it shows once bound,
+    // WorldBanner<room id> (WorldBanner1 for the park), so that a play file can tap any one of them.
     static const engine::Template& BannerTemplate();
+    static constexpr std::string_view NamePrefix = "WorldBanner";
+    static std::string NameFor(uint64_t roomId) { return std::string(NamePrefix) + std::to_string(roomId); }
     // Builds the banner's widgets under `root` (its template does).
     void BuildBanner(engine::GameObject& root);
 
@@ -53,5 +58,6 @@ private:
 
     std::shared_ptr<WorldBannerItemListViewModel> _viewModel;
     bool _isTutorial = false;
+    bool _isNamedAfterRoom = false;  // made from the template, not a banner placed in a window
     engine::rx::SerialDisposable _countSubscription;
 };

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Unit.h"
 #include "foundation/HomeModeEnumConverter.h"
@@ -70,7 +72,8 @@ public:
     void ListenerGetCreateAvatarSet(const std::vector<Domain::CreateAvatar::CreateAvatarSet>& list);
 
     // The greeting windows after the first world of a run: the referral coins, the invitation, the social
-    // friends, then the news. At most once a run, and never before the basic tutorial is done.
+    // friends, then the news. At most once a run, and never before the basic tutorial is done. Each comes
+    // once the page under it stands, after the one before it was closed by the player.
     void ShowPopupWhenOpenAppStates();
     void ShowFacebookFriendTab();
     void ShowNewsSubPage();
@@ -249,8 +252,15 @@ private:
     static void OpenLostPage(Networks::Factory::ErrorType errorType, bool isForce);
     // Queues a window by its asset name; none (logged) when there is no such window.
     static std::shared_ptr<PopupTransition> QueueSubPage(std::string_view transitionName);
-    // Runs `next` when the window first closes, while this component lives.
-    void WhenClosed(const std::shared_ptr<PopupTransition>& window, std::function<void()> next);
+    // Closes every window and the short overlay at once; a greeting swept away so is shown again.
+    static void CloseEveryWindow();
+    // The greetings still to show, the first one showing or next.
+    enum class Greeting { CoinReward, Invite, SocialFriends, News };
+    // A landing or world page is up and no page change runs.
+    static bool PageStands();
+    engine::Routine ShowGreetingWhenThePageStands();
+    void OnGreetingClosed();
+    void DropGreetings();
     // Sends the join after `delay`, unless this component goes first; starts the join's time-out.
     void SendJoinAfter(double delay, Request request);
     // Ends the pending join without an answer; `showTimeout` also ends its overlay and tells the player.
@@ -269,5 +279,7 @@ private:
     double _timeForJoinRoom = 0;
     engine::rx::CompositeDisposable _pendingJoins;
     engine::rx::SerialDisposable _joinTimeout;
-    engine::rx::CompositeDisposable _greetingWindows;
+    std::deque<Greeting> _greetings;
+    engine::rx::SerialDisposable _greetingWatch;
+    static inline bool _isSweepingWindows = false;
 };

@@ -123,13 +123,14 @@ void SocketHandler::OnDestroy() {
 #undef QM_REMOVE
     _pendingJoins.Dispose();
     _joinTimeout.Dispose();
-    _greetingWindows.Dispose();
+    _greetingWatch.Dispose();
 }
 
 void SocketHandler::ListenerError(int32_t) {
     // A lost connection or a restart: the pending join's answer will never come, and one still in its
     // delay would only raise the error again on the fresh download page.
     CancelPendingJoin();
+    DropGreetings();
 }
 
 void SocketHandler::ConnectServer(const std::string& address) {
@@ -317,7 +318,9 @@ void SocketHandler::JoniRoomAfterLogin(const Domain::Login::Login& login) {
 
     auto* tutorial = TutorialController::Instance();
     if (!tutorial) return;
-    const auto state = tutorial->StoredTutorialState;
+    // A stored value that names no basic step resumes where the tutorial can go on from.
+    const auto state = TutorialController::ResumeStep(tutorial->StoredTutorialState);
+    tutorial->StoredTutorialState = state;
     tutorial->SetCurrentTutorialState(state);
     const auto env = Domain::Enums::TutorialStateMethods::CovertToTutorialEnv(state);
     QmDebugger::Log("Just login and doing tutorial the currentTutorialState : " +
@@ -336,32 +339,83 @@ void SocketHandler::ShowPopupWhenOpenAppStates() {
     if (_isShowNewsWhenOpenApp || !world || !world->HeaderTopGroupAView ||
         !world->HeaderTopGroupAView->IsDoneRequestTutorial())
         return;
-    auto inviteThenFriends = [this] {
-        WhenClosed(QueueSubPage(INVITE_WINDOW), [this] { ShowFacebookFriendTab(); });
-    };
-    if (world->ReferralRewardCoinAmount >= 1) {
-        WhenClosed(QueueSubPage(COIN_REWARD_WINDOW), inviteThenFriends);
-    } else {
-        inviteThenFriends();
-    }
     _isShowNewsWhenOpenApp = true;
+    _greetings.clear();
+    if (world->ReferralRewardCoinAmount >= 1) _greetings.push_back(Greeting::CoinReward);
+    _greetings.push_back(Greeting::Invite);
+    ShowFacebookFriendTab();
 }
 
 void SocketHandler::ShowFacebookFriendTab() {
-    auto* world = GameController::Instance();
-    if (!world) return;
-    const bool linked = world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
-    const auto& friends = world->UserFacebookFriendList;
-    auto any = [&friends](auto test) { return std::any_of(friends.begin(), friends.end(), test); };
-    const bool hasPlayer =
-        any([](const auto& f) { return f && f->FriendProfile && f->FriendProfile->UserUniqueId() != 0; });
-    const bool coinsToTrade = any([](const auto& f) { return f && (f->CanRecvCoin() || f->CanSendCoin()); });
-    // Nothing to do with the friends this time: straight to the news.
-    if (linked && hasPlayer && !coinsToTrade) {
-        ShowNewsSubPage();
-        return;
+    _greetings.push_back(Greeting::SocialFriends);
+    _greetings.push_back(Greeting::News);
+    StartRoutine(ShowGreetingWhenThePageStands());
+}
+
+bool SocketHandler::PageStands() {
+    auto* router = PageRouter::Instance();
+    if (!router) return true;
+    if (router->IsTransiting().Value()) return false;
+    // The download and title pages come after a restart: no greeting belongs over them.
+    const auto& page = router->CurrentPageTransition();
+    return !page || (page->AssetName() != PageRouter::DownloadPage && page->AssetName() != PageRouter::LoginPage);
+}
+
+engine::Routine SocketHandler::ShowGreetingWhenThePageStands() {
+    engine::Ref<SocketHandler> self(this);
+    // At least a frame: a close that leads here is still being announced.
+    do {
+        co_await engine::NextFrame();
+        if (!self) co_return;
+    } while (!PageStands());
+    while (!_greetings.empty()) {
+        std::shared_ptr<PopupTransition> window;
+        switch (_greetings.front()) {
+            case Greeting::CoinReward:
+                window = QueueSubPage(COIN_REWARD_WINDOW);
+                break;
+            case Greeting::Invite:
+                window = QueueSubPage(INVITE_WINDOW);
+                break;
+            case Greeting::SocialFriends: {
+                auto* world = GameController::Instance();
+                if (!world) break;
+                const bool linked = world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
+                const auto& friends = world->UserFacebookFriendList;
+                auto any = [&friends](auto test) { return std::any_of(friends.begin(), friends.end(), test); };
+                const bool hasPlayer = any(
+                    [](const auto& f) { return f && f->FriendProfile && f->FriendProfile->UserUniqueId() != 0; });
+                const bool coinsToTrade =
+                    any([](const auto& f) { return f && (f->CanRecvCoin() || f->CanSendCoin()); });
+                // Nothing to do with the friends this time: straight to the news.
+                if (!(linked && hasPlayer && !coinsToTrade)) window = QueueSubPage(SOCIAL_FRIENDS_WINDOW);
+                break;
+            }
+            case Greeting::News:
+                window = QueueSubPage(NEWS_WINDOW);
+                break;
+        }
+        if (!window) {
+            _greetings.pop_front();
+            continue;
+        }
+        _greetingWatch.Set(window->CloseAsObservable().Subscribe([self](PopupTransition::Event) {
+            if (self) self->OnGreetingClosed();
+        }));
+        co_return;
     }
-    WhenClosed(QueueSubPage(SOCIAL_FRIENDS_WINDOW), [this] { ShowNewsSubPage(); });
+}
+
+void SocketHandler::OnGreetingClosed() {
+    // Swept away with every other window (a join answer), the greeting was never the player's to close:
+    // it comes again once the next page stands.
+    if (!_isSweepingWindows && !_greetings.empty()) _greetings.pop_front();
+    if (!_greetings.empty()) StartRoutine(ShowGreetingWhenThePageStands());
+}
+
+void SocketHandler::DropGreetings() {
+    _greetings.clear();
+    _greetingWatch.Set(engine::rx::Disposable());
 }
 
 void SocketHandler::ShowNewsSubPage() {

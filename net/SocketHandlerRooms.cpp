@@ -56,11 +56,6 @@ void CloseTopPopup() {
     if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
 }
 
-void CloseEveryOverlay() {
-    LoadingShortTransition::EndLoading();
-    if (auto* popups = PopupController::Instance()) popups->CloseAllImmediately();
-}
-
 void HideFade() {
     auto* world = GameController::Instance();
     if (world && world->LoadingFadeViewBehaviour) world->LoadingFadeViewBehaviour->Hide();
@@ -131,17 +126,23 @@ std::shared_ptr<PopupTransition> SocketHandler::QueueSubPage(std::string_view tr
     return window;
 }
 
-void SocketHandler::WhenClosed(const std::shared_ptr<PopupTransition>& window, std::function<void()> next) {
-    if (!window) return;
-    engine::Ref<SocketHandler> self(this);
-    window->CloseAsObservable()
-        .Subscribe([self, next = std::move(next)](PopupTransition::Event) {
-            if (self) next();
-        })
-        .AddTo(_greetingWindows);
+void SocketHandler::CloseEveryWindow() {
+    LoadingShortTransition::EndLoading();
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    _isSweepingWindows = true;
+    popups->CloseAllImmediately();
+    _isSweepingWindows = false;
 }
 
 void SocketHandler::ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& room) {
+    if (room.RoomType == EnumRoomType::Friend && room.RoomKey != 0 && room.ErrorType == ErrorType::None) {
+        // The friends' room is the player's presence, not a place, and its join bypasses the guard: its
+        // answer, however late it comes, leaves the pending join, the room and the windows (the greetings
+        // over the landing page among them) as they are.
+        LoadingShortTransition::EndLoading();
+        return;
+    }
     _isJoiningRoom = false;
     _joinCover = JoinCover::None;  // the answer takes every overlay down itself
     _joinTimeout.Set(engine::rx::Disposable());
@@ -149,7 +150,7 @@ void SocketHandler::ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& r
     if (world) ResetRoomState(*world);
 
     if (room.RoomType == EnumRoomType::None || room.RoomKey == 0 || room.ErrorType != ErrorType::None) {
-        CloseEveryOverlay();
+        CloseEveryWindow();
         HideFade();
         if (room.ErrorType == ErrorType::RoomNotFound) {
             const ErrorType errorType = room.ErrorType;
@@ -169,7 +170,7 @@ void SocketHandler::ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& r
         return;
     }
 
-    CloseEveryOverlay();
+    CloseEveryWindow();
     const double now = engine::Time::time();
     const bool isForce = std::fabs(now - _timeForJoinRoom) > TIME_LIMIT_FOR_JOIN_ROOM;
     _timeForJoinRoom = now;

@@ -45,8 +45,13 @@ void ChatKeyboardBridge::OnMessageInputSizeChanged(engine::Vector2) {
     if (auto* chat = _chatView.Get()) chat->UpdateMessageInputPosition();
 }
 
-void ChatKeyboardBridge::OnMessageInputEndEdit(const engine::ui::EndEditEvent&) {
-    if (auto* chat = _chatView.Get()) chat->RestoreOriginalMessageInputPosition();
+void ChatKeyboardBridge::OnMessageInputEndEdit(const engine::ui::EndEditEvent& edit) {
+    auto* chat = _chatView.Get();
+    if (!chat) return;
+    chat->RestoreOriginalMessageInputPosition();
+    auto* input = chat->MessageInput.Get();
+    if (_returnSends && edit.reason == engine::ui::EndEditReason::KeyboardDone && input && !input->simulateMobile)
+        chat->OnSendClicked();
 }
 
 void ChatKeyboardBridge::OnKeyboardHeightChanged(int height) {

@@ -225,6 +225,11 @@ void TutorialController::RunEntryAction(int32_t step) {
             CloseAllWindows();
             StartRoutine(page->RefreshPotsOnGreenHouse(false));
             LogCompleteTutorialEvent("BasicTutorial", "T30_HOME_CompleteRewardTutorial");
+            StartRoutine(FinishBasicTutorialWhenNotDone());
+            break;
+        case TutorialState::T5_GH_HighlightPotViewPotDetail:
+            // Entered only by a resume: the planted pot's highlight is what the step is left by.
+            ShowPotHighlightForFirstPotWithPlant();
             break;
         case TutorialState::T0_1_FOREST_BeginQuestOnForest:
             ShowQuestRichManBegin(static_cast<int>(QuestRevealStartPixels));
@@ -283,9 +288,31 @@ void TutorialController::RunEntryAction(int32_t step) {
             Windows::Open<SubPageTutorialNavigatorInsideHighlightTransition>();
             break;
         default:
-            // NONE and step 5 have no entry action.
+            // NONE has no entry action.
             break;
     }
+}
+
+TutorialController::TutorialState TutorialController::ResumeStep(TutorialState stored) {
+    const auto step = static_cast<int32_t>(stored);
+    if (step < static_cast<int32_t>(TutorialState::T1_GH_RichManBegin)) return TutorialState::T1_GH_RichManBegin;
+    if (step > static_cast<int32_t>(TutorialState::T30_HOME_CompleteRewardTutorial))
+        return TutorialState::T30_HOME_CompleteRewardTutorial;
+    return stored;
+}
+
+engine::Routine TutorialController::FinishBasicTutorialWhenNotDone() {
+    engine::Ref<TutorialController> self(this);
+    // The completion answer that sets step 31 refreshes the header's flags right after the step: a frame
+    // later, a header still in the tutorial means the step was resumed (the server forgot the progress, or
+    // the answer never came), and nothing else would ever bring the header back.
+    co_await engine::NextFrame();
+    if (!self || _currentTutorialState != TutorialState::T30_HOME_CompleteRewardTutorial) co_return;
+    auto* world = GameController::Instance();
+    auto* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
+    if (!header || header->IsDoneRequestTutorial()) co_return;
+    QmDebugger::Log("The basic tutorial resumed at its last step: asking for its completion");
+    if (auto* socket = SocketHandler::Instance()) socket->RequestChangeBasicTutorialComplete();
 }
 
 // ---- Begin sequences

@@ -84,6 +84,9 @@ public:
 
     // The stored basic step a login resumes from; the header refreshes it from the stored settings.
     TutorialState StoredTutorialState = TutorialState::T1_GH_RichManBegin;
+    // The step a resume from `stored` starts at: a value before the first basic step starts the tutorial
+    // over, one past the last (no step at all) finishes it.
+    static TutorialState ResumeStep(TutorialState stored);
 
     // Waits for a world page, then runs the entry action of `step` (not of the step current by then).
     engine::Routine ProgressTutorialNeedPageView(int32_t step);
@@ -140,6 +143,9 @@ private:
     void LockMovement(bool locked);
     void ShowFirstPot(bool planted);
     void OnPotWithSeed(int32_t index);
+    // Step 31 entered while the server still has the basic tutorial running (a resume): asks for the
+    // completion that no dialogue is left to ask for.
+    engine::Routine FinishBasicTutorialWhenNotDone();
     engine::GameObject* LayUnderLand(const engine::Template& effect, const engine::Vector3& offset);
 
     TutorialState _currentTutorialState = TutorialState::NONE;

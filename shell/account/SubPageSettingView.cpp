@@ -170,7 +170,9 @@ void SubPageSettingView::OnSound(bool isOn) {
 
 void SubPageSettingView::OnFacebookOfficial() {
     _isOpenFacebookApp = false;
-    Links::OpenConfigured(ClientLinks::OfficialPageLink, "official page's app link", "--official-page-link");
+    // The social app may well not be there: the web page follows, so only the terminal hears of it.
+    Links::OpenConfigured(ClientLinks::OfficialPageLink, "official page's app link", "--official-page-link",
+                          false);
     _routineCheckFacebook.Stop();
     _routineCheckFacebook = StartRoutine(CheckOpenFacebook());
 }
