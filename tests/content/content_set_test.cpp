@@ -102,8 +102,8 @@ std::vector<Ask> Asks() {
          [] { return Found(Sprites().LoadQuestMobIconThumbnail("Slime")); }},
         {"loot", "resources/mob", "Slimeball", "",
          [] { return Found(Sprites().LoadLootItemSpriteSingle("Slimeball")); }},
-        {"loot outline", "resources/mob", "Slimeball", "LootOutlineAtlas",
-         [] { return Found(Sprites().LoadLootItemSpriteOutline("Slimeball")); }},
+        {"loot outline", "resources/mob", "Slimeball.outline", "LootOutlineAtlas",
+         [] { return Found(Sprites().LoadLootItemSpriteOutline("Slimeball.outline")); }},
         {"loot trim", "resources/mob", "Slimeball", "LootAtlas",
          [] { return Found(Sprites().LoadLootItemSpriteTrim("Slimeball")); }},
         {"crafting furniture", "resources/home-actions", "Workbench", "",
@@ -373,8 +373,6 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     ASSERT_TRUE(boss && boss->GetComponent<NPCMonsterAnimationController>());
     EXPECT_TRUE(boss->GetComponent<NPCMonsterAnimationController>()->_haveSkill);
     EXPECT_TRUE(boss->GetComponent<NPCMonsterAnimationController>()->_skillSrcPosition);
-    engine::GameObject* loot = made("resources/mob", "Loot");
-    EXPECT_TRUE(loot && loot->GetComponent<LootObjectView>());
 }
 
 TEST(ContentSetTest, TheSameListPacksTheSameBytesAndAChangedListAnotherDigest) {

@@ -135,6 +135,17 @@ engine::Routine CombatEffectController::Shaking() { return ShakeFor(_durationSha
 engine::Routine CombatEffectController::ShakingHalfSeconds() { return ShakeFor(_durationHalfSecondShaking); }
 
 engine::Routine CombatEffectController::ShakeFor(float seconds) {
+    if (ShakenRegionCamera) {
+        float elapsed = 0;
+        while (elapsed < seconds) {
+            elapsed += engine::Time::deltaTime();
+            const float amplitude = CurveShaking(_durationShaking > 0 ? elapsed / _durationShaking : 1);
+            ShakeOffset = InsideUnitSphere() * amplitude;
+            co_await engine::NextFrame();
+        }
+        ShakeOffset = {0, 0, 0};
+        co_return;
+    }
     const engine::Ref<engine::GameObject> shaken = CameraObject;
     if (!shaken) co_return;
     const engine::Vector3 start = shaken->transform()->position();
