@@ -27,6 +27,7 @@
 #include "shell/SpriteLoader.h"
 #include "tests/shell/ContentStoreFixture.h"
 #include "tools/content/PixelArt.h"
+#include "characters/CharacterAnimatorController.h"
 #include "characters/NPCMonsterController.h"
 #include "world/GiftObject.h"
 #include "world/WorldObject.h"
@@ -295,6 +296,7 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     // The templates carry the game's own components, as the client registers them at start-up.
     GiftObject::RegisterTemplateType();
     WorldEditorScripts::RegisterTemplateType();
+    CharacterAnimatorController::RegisterTemplateType();
     ASSERT_TRUE(SetUp());
     auto names = Manager::ManifestAllContentBundles();
     std::sort(names.begin(), names.end());
