@@ -21,6 +21,7 @@
 #include "net/SocketHandler.h"
 #include "shell/SpriteLoader.h"
 #include "world/GameController.h"
+#include "world/RegionCamera.h"
 #include "world/effects/CombatTexts.h"
 #include "world/effects/EffectCameraController.h"
 
@@ -135,7 +136,9 @@ engine::Routine CombatEffectController::Shaking() { return ShakeFor(_durationSha
 engine::Routine CombatEffectController::ShakingHalfSeconds() { return ShakeFor(_durationHalfSecondShaking); }
 
 engine::Routine CombatEffectController::ShakeFor(float seconds) {
-    if (ShakenRegionCamera) {
+    // Only where the region camera places this very camera object; elsewhere the object itself moves.
+    if (ShakenRegionCamera && CameraObject && ShakenRegionCamera->cam &&
+        ShakenRegionCamera->cam->gameObject() == CameraObject.Get()) {
         float elapsed = 0;
         while (elapsed < seconds) {
             elapsed += engine::Time::deltaTime();

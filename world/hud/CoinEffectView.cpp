@@ -29,8 +29,6 @@ void CoinEffectView::SetMoveTo(engine::Vector3 targetOnScreen, int64_t userCoin)
     _startDelay.Kill();
     if (!MainCamera()) {
         engine::pool::Despawn(gameObject());
-        // Nothing to fly towards; the balance it carries still holds.
-        if (auto* world = GameController::Instance()) world->GoldValue.SetValue(userCoin);
         return;
     }
     _startDelay = engine::tween::NewSequence();
