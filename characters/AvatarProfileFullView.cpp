@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Build.h"
 #include "shell/SpriteLoader.h"
 #include "world/GameController.h"
 
@@ -18,7 +20,59 @@ using Domain::Enums::SkinType;
 constexpr SkinType SkinPieces[] = {SkinType::Head,     SkinType::Body,      SkinType::FootLeft, SkinType::FootRight,
                                    SkinType::HandLeft, SkinType::HandRight, SkinType::LegLeft,  SkinType::LegRight};
 
+namespace ui = engine::ui::build;
+
+// One layer of the picture: an item slot or a skin piece.
+struct Layer {
+    bool isSkin;
+    ItemType slot;
+    SkinType piece;
+};
+constexpr Layer Item(ItemType slot) { return {false, slot, SkinType::Head}; }
+constexpr Layer Skin(SkinType piece) { return {true, ItemType::None, piece}; }
+
+// Bottom first, as the characters draw: behind the body, the legs and feet, the body and hands, the
+// head and what sits on it.
+constexpr Layer Layers[] = {
+    Item(ItemType::Wing),          Item(ItemType::Weapon),         Skin(SkinType::LegLeft),
+    Skin(SkinType::LegRight),      Skin(SkinType::FootLeft),       Skin(SkinType::FootRight),
+    Item(ItemType::PantsLeft),     Item(ItemType::PantsRight),     Item(ItemType::ShoeLeft),
+    Item(ItemType::ShoeRight),     Skin(SkinType::Body),           Skin(SkinType::HandLeft),
+    Skin(SkinType::HandRight),     Item(ItemType::Cloth),          Skin(SkinType::Head),
+    Item(ItemType::Eye),           Item(ItemType::Mouth),          Item(ItemType::Accessories),
+    Item(ItemType::Hair),          Item(ItemType::Hat),            Item(ItemType::AccessoriesTop),
+    Item(ItemType::WeaponTop),
+};
+
+// The avatar's sprites are 80 pixels square; drawn this much larger they fill the profile's picture.
+constexpr float kSpriteSize = 80;
+constexpr float kPictureScale = 2.6f;
+
 }  // namespace
+
+engine::Template AvatarProfileFullView::ProfileTemplate() {
+    return engine::Template("AvatarProfileFullView", [](engine::GameObject& root) {
+        auto* view = root.AddComponent<AvatarProfileFullView>();
+        ui::Wrap(root).Anchor(ui::Fill);
+        auto figure = ui::Panel(ui::Wrap(root), "Figure").Anchor(ui::Centre).Size(kSpriteSize, kSpriteSize);
+        figure.rectTransform()->SetLocalScale({kPictureScale, kPictureScale, 1});
+        for (const Layer& layer : Layers) {
+            auto picture = ui::Picture(figure, layer.isSkin ? "Skin" : "Slot")
+                               .Anchor(ui::Centre)
+                               .Size(kSpriteSize, kSpriteSize)
+                               .Decor();
+            engine::GameObject* object = picture.gameObject();
+            if (layer.isSkin) {
+                view->_skinPartList.push_back({layer.piece, picture.component()});
+            } else {
+                auto* pivot = object->AddComponent<ImageResetPivotPosition>();
+                view->_avatarPartList.push_back({layer.slot, pivot});
+                // Empty until an item fills it.
+                object->SetActive(false);
+            }
+        }
+    });
+}
 
 void AvatarProfileFullView::RegisterTemplateType() {
     engine::DataTypes::Register<Parts::Profile::AvatarUIPart>("AvatarUIPart")
@@ -75,8 +129,9 @@ void AvatarProfileFullView::LoadAvatarItem(const IAvatarViewModel::ItemPtr& item
         }
         return nullptr;
     };
-    // A hat that hides the hair may come after the hair: clear it again now.
-    if (!item->AllowHair()) {
+    // A hat that hides the hair may come after the hair: clear it again now. Not for the hair itself,
+    // which the server may flag as hiding hair: it would draw itself again without end.
+    if (!item->AllowHair() && type != ItemType::Hair) {
         if (auto hair = worn(ItemType::Hair)) LoadAvatarItem(hair);
     }
     if (!worn(ItemType::Eye)) {

@@ -9,11 +9,15 @@
 #include "characters/AvatarUIParts.h"
 #include "characters/AvatarViewModel.h"
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 
 class AvatarProfileFullView : public engine::Cloneable<AvatarProfileFullView> {
 public:
     static constexpr std::string_view TemplateTypeName = "AvatarProfileFullView";
     static void RegisterTemplateType();
+    // The picture both profile windows show: an image per item slot and per skin piece, stacked in the
+    // paper doll's drawing order over the holder it fills.
+    static engine::Template ProfileTemplate();
 
     void Bind(std::shared_ptr<IAvatarViewModel> avatarViewModel);
     const std::shared_ptr<IAvatarViewModel>& ViewModel() const { return _avatarViewModel; }

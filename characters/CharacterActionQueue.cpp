@@ -402,7 +402,17 @@ engine::Routine CharacterActionQueueState::PlayCharacterAttack(CharacterActionEn
 
 void CharacterActionQueueState::PlayState(std::string_view state, int layer) {
     _lastPlayedState = std::string(state);
-    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) CharacterAnimator->Play(state, layer);
+    if (!CharacterAnimator) return;
+    // A character's states need not cover every sit height a furniture may ask for.
+    const auto& controller = CharacterAnimator->runtimeAnimatorController();
+    if (!controller) return;
+    for (size_t i = 0; i < controller->layers.size(); ++i) {
+        if (layer >= 0 && static_cast<size_t>(layer) != i) continue;
+        if (controller->layers[i].FindState(state) >= 0) {
+            CharacterAnimator->Play(state, layer);
+            return;
+        }
+    }
 }
 
 void CharacterActionQueueState::SetRunningFlag(bool running) {

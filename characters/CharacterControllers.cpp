@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "characters/OtherCharacterController.h"
+#include "characters/PaperDollMount.h"
 #include "characters/UserCharacterController.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/GameObject.h"
@@ -195,7 +196,8 @@ void OtherCharacterController::HandleMobAttackPlayer() {
 }
 
 void OtherCharacterController::PlayBoatingAnimation(const Domain::UserProfile::User& user) {
-    if (AvatarView) AvatarView->gameObject()->SetActive(false);
+    Characters::ShowPoofSmoke(transform());
+    Characters::SetPaperDollShown(AvatarTransform.Get(), false);
     const engine::Template templ = SpriteLoader::Instance().LoadMountObject(BoatMountName);
     ClearChildren(MountTransformGroup.Get());
     _mountBehaviour = nullptr;
@@ -218,10 +220,8 @@ void OtherCharacterController::HideMount() {
     _mountBehaviour = nullptr;
     _isBoatMount = false;
     ClearChildren(MountTransformGroup.Get());
-    if (AvatarView) {
-        AvatarView->gameObject()->SetActive(true);
-        AvatarView->UnloadSitStates();
-    }
+    Characters::SetPaperDollShown(AvatarTransform.Get(), true);
+    if (AvatarView) AvatarView->UnloadSitStates();
     if (CharacterSortingGroup) CharacterSortingGroup->SetSortingLayerName("OtherAvatar");
 }
 

@@ -81,6 +81,8 @@ void MountBehaviour::RegisterTemplateType() {
 void MountBehaviour::ShowMount(const Domain::UserProfile::User& user, std::shared_ptr<IAvatarViewModel> avatarViewModel,
                                int32_t layerIndex, bool usingConfig, bool isIdle, bool isCombatWeapon) {
     if (_avatarView) {
+        // A mount whose template lists no parts for its rider draws the standard six under the rider node.
+        _avatarView->BuildStandardParts(nullptr);
         _avatarView->Bind(std::move(avatarViewModel), isCombatWeapon,
                           user.UserProfile ? user.UserProfile->CombatDataModel : nullptr);
         if (_isAvatarSitState) _avatarView->LoadSitStates();

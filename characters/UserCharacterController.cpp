@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "characters/FisingReelBehaviour.h"
 #include "characters/NPCCharacterController.h"
+#include "characters/PaperDollMount.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -101,7 +103,9 @@ void UserCharacterController::ProcessBoatingAction() {
 }
 
 void UserCharacterController::HideFishingItemGroup() {
-    // The header's reel view comes with the rod; until then there is no group to hide.
+    auto* world = GameController::Instance();
+    HeaderTopGroupAView* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
+    if (auto* reel = header ? header->FishingReelBehaviour() : nullptr) reel->UpdateFishingButton(false);
 }
 
 // The world page the world controller knows, else the one that holds this character.
@@ -260,7 +264,8 @@ void UserCharacterController::ShowMountNamed(const Domain::UserProfile::User& us
 }
 
 void UserCharacterController::PlayBoatingAnimation(const Domain::UserProfile::User& user) {
-    if (AvatarView) AvatarView->gameObject()->SetActive(false);
+    Characters::ShowPoofSmoke(transform());
+    Characters::SetPaperDollShown(AvatarTransform.Get(), false);
     ShowMountNamed(user, BoatMountName, true, false);
 }
 
@@ -268,10 +273,8 @@ void UserCharacterController::HideMount() {
     _mountBehaviour = nullptr;
     _isBoatMount = false;
     ClearChildren(MountTransformGroup.Get());
-    if (AvatarView) {
-        AvatarView->gameObject()->SetActive(true);
-        AvatarView->UnloadSitStates();
-    }
+    Characters::SetPaperDollShown(AvatarTransform.Get(), true);
+    if (AvatarView) AvatarView->UnloadSitStates();
     ResetOrderLayer();
 }
 
@@ -281,7 +284,8 @@ void UserCharacterController::TestMountBoat() {
 
 void UserCharacterController::PlayTestMountAnimation(std::string_view name, bool isIdle, bool usingConfig) {
     if (!_currentUser) return;
-    if (AvatarView) AvatarView->gameObject()->SetActive(false);
+    Characters::ShowPoofSmoke(transform());
+    Characters::SetPaperDollShown(AvatarTransform.Get(), false);
     ShowMountNamed(*_currentUser, name, usingConfig, isIdle);
 }
 

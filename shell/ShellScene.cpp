@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "characters/FisingReelBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AnimatorController.h"
@@ -19,7 +20,6 @@
 #include "social/ChatManagerView.h"
 #include "social/ChatPanel.h"
 #include "world/HeaderTopGroupAView.h"
-#include "world/effects/EffectCameraController.h"
 #include "world/RemoteConfigController.h"
 #include "world/hud/CurrencyView.h"
 #include "world/hud/HeaderTexts.h"
@@ -95,6 +95,37 @@ ui::ButtonNode HeaderButton(ui::Node parent, std::string name, const char* label
     return Kit::Secondary(parent, std::move(name)).Label(label).Size(96, 44);
 }
 
+// The reeling mini-game under the balances, hidden until a catch starts, and the boat's fishing items,
+// which the own avatar hides when it takes its place in a room.
+void BuildFishingReel(HeaderTopGroupAView& header, ui::Node top) {
+    auto* reel = top.gameObject()->AddComponent<FisingReelBehaviour>();
+    auto items = ui::Panel(top, "FishingItemGroup").Anchor(ui::BottomRight).Pivot({1, 0}).Size(120, 48).At(-16, 16);
+    reel->_fishngItemGroup = items.Shown(false).gameObject();
+    auto group = ui::Panel(top, "GroupReeling").Anchor(ui::Right).Pivot({1, 0.5f}).Size(80, 200).At(-24, 0);
+    group.Fill(Theme::Panel);
+    auto track = ui::Panel(group, "FishingBar").Anchor(ui::Bottom).Pivot({0.5f, 0}).Size(20, 154).At(-16, 16);
+    track.Fill(Theme::Field);
+    auto box = ui::Panel(track, "FishingMoving").Anchor(ui::Bottom).Pivot({0.5f, 0}).Size(15, 40);
+    box.Fill(Theme::Primary);
+    reel->_transformOfFishingMoving = box.rectTransform();
+    reel->_transformFishIcon =
+        ui::Picture(track, "FishIcon").Anchor(ui::Bottom).Size(24, 24).Colour(Theme::Accent).Decor().rectTransform();
+    reel->_imageProgressBar = Kit::GaugeBar(ui::Panel(group, "Progress").Anchor(ui::Bottom).Pivot({0.5f, 0})
+                                                .Size(10, 154).At(20, 16), "ProgressFill");
+    reel->_transformFishingRodSub =
+        ui::Picture(group, "FishingRodSub").Anchor(ui::Top).Size(8, 40).At(0, -20).Colour(Theme::Body).Decor()
+            .rectTransform();
+    reel->_transformPerfectText = ui::Text(group, "PerfectText")
+                                      .Anchor(ui::Top)
+                                      .Size(Theme::SmallSize)
+                                      .Value(HeaderTexts.reel.perfect)
+                                      .Colour(Theme::Heading)
+                                      .Shown(false)
+                                      .rectTransform();
+    reel->_groupReeling = group.Shown(false).gameObject();
+    header._fisingReelBehaviour = reel;
+}
+
 // The header's widgets on its landscape canvas: menu top left with the left column under it, the two
 // balance tabs and the room buttons top right. The column's buttons wait out of sight until they slide in.
 void BuildHeader(HeaderTopGroupAView& header) {
@@ -157,6 +188,7 @@ void BuildHeader(HeaderTopGroupAView& header) {
     header._buttonHouseEdit = HeaderButton(buttons, "ButtonHouseEdit", T.houseEdit).Shown(false);
     header._buttonZoomView = HeaderButton(buttons, "ButtonZoomView", T.zoom);
     header._buttonNavigator = HeaderButton(buttons, "ButtonNavigator", T.navigator);
+    BuildFishingReel(header, top);
 }
 }  // namespace
 
@@ -215,9 +247,6 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     shell.world->HeaderTopGroupAView = header;
     // The chat panel, one for the run as the header is; the world controller slides it in and out.
     shell.world->ChatManagerView = BuildChatPanel(scene);
-    // The camera's weather layers, which each world page sets for its room.
-    shell.world->EffectCameraController =
-        scene.CreateObject("EffectCameraController")->AddComponent<EffectCameraController>();
     // The transport registers every answer row when it is made, so it comes before anything that sends.
     scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();
@@ -239,9 +268,12 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     shell.queue =
         scene.CreateObject(std::string(TransitionController::FullName))->AddComponent<TransitionController>();
     shell.camera = scene.CreateObject("GamePlayCamera")->AddComponent<RegionCamera>();
-    // The sky and the camera layers, under the camera that draws.
+    // Set before the camera starts: it takes the chat keyboard's offset only from a panel it has then.
+    shell.camera->ChatManagerView = shell.world->ChatManagerView;
+    // The sky and the camera's weather layers, which each world page sets for its room, under the camera.
     BuildSceneEffects(scene, *shell.world);
-    BuildCombatEffects(scene, *shell.world);
+    // The region camera places the drawing camera every frame, so a shake is an offset it adds.
+    BuildCombatEffects(scene, *shell.world)->ShakenRegionCamera = shell.camera;
 
     shell.router = AddPageRouter(scene, std::move(assets), shell.camera);
     return shell;

@@ -57,8 +57,7 @@ void SubPageFriendProfileView::Build() {
     auto picture = ui::Panel(top, "Picture").Size(220, 300).Fill(Theme::Field);
     auto holder = ui::Panel(picture, "AvatarFullViewNode").Anchor(ui::Fill);
     _nodeFactoryAvatarFull = holder.gameObject()->AddComponent<NodeFactory>();
-    _nodeFactoryAvatarFull->_template = engine::Template(
-        "AvatarProfileFullView", [](engine::GameObject& root) { root.AddComponent<AvatarProfileFullView>(); });
+    _nodeFactoryAvatarFull->_template = AvatarProfileFullView::ProfileTemplate();
     auto photo = ui::Panel(picture, "GroupFacebookPhoto").Anchor(ui::Fill).Shown(false);
     _groupFacebookPhoto = photo.gameObject();
     _imageFacebookPhoto = ui::Picture(photo, "ImageFacebookPhoto").Anchor(ui::Fill).Preserve().Decor().component();

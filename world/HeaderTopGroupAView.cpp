@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "characters/AvatarView.h"
 #include "characters/FisingReelBehaviour.h"
+#include "characters/UserCharacterController.h"
 #include "engine/graphics/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/NodeFactory.h"
@@ -493,7 +495,11 @@ void HeaderTopGroupAView::ListenerTutorialStateUpdate(const Domain::Tutorial::Tu
     auto* tutorial = TutorialController::Instance();
     const auto step = tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
     if (step >= static_cast<int32_t>(TutorialState::T0_2_FOREST_TapNPCIcon) && model.UserTutorialBasic) {
-        // The own avatar's parts are recomposed by the avatar drawing once it exists.
+        // The quest tutorial dressed the avatar for the fight; it wears its own look again.
+        if (auto* world = GameController::Instance()) {
+            if (auto* own = world->UserCharacterController.Get(); own && own->AvatarView)
+                own->AvatarView->UpdateAvatarItemWhenDoingTutorial();
+        }
         if (auto girl = Windows::Open<SubPageRedHoodedGirlTransition>(true)) {
             engine::Ref<HeaderTopGroupAView> self(this);
             _closeGirlSubscription.Set(girl->CloseAsObservable().Subscribe([self](PopupTransition::Event) {

@@ -10,6 +10,7 @@
 #include "engine/physics/SmoothDamp.h"
 #include "social/ChatManagerView.h"
 #include "world/GameController.h"
+#include "world/effects/CombatEffectController.h"
 
 // A region in a template is an object of its two corners: {"p0": [x, y], "p1": [x, y]}.
 template <>
@@ -117,6 +118,26 @@ void RegionCamera::LateUpdate() {
 
     engine::Camera* camera = CurrentCamera();
     if (!camera) return;
+    // The screen shake is an offset on top of this placement (or of wherever the camera stands when it is
+    // not placed this frame), taken off again first so that the placement and its smoothing see the still
+    // view. Whichever way this frame's placement ends, the shake goes on last.
+    struct Shake {
+        CombatEffectController* source;
+        engine::Transform* moved;
+        ~Shake() {
+            if (!source || source->ShakeOffset == engine::Vector3{0, 0, 0}) return;
+            moved->SetPosition(moved->position() + source->ShakeOffset);
+            source->ShakeAppliedByCamera = source->ShakeOffset;
+        }
+    };
+    GameController* shaking = GameController::Instance();
+    CombatEffectController* source = shaking ? shaking->CombatEffectControllerScript.Get() : nullptr;
+    if (source && source->ShakenRegionCamera.Get() != this) source = nullptr;
+    if (source && source->ShakeAppliedByCamera != engine::Vector3{0, 0, 0}) {
+        camera->transform()->SetPosition(camera->transform()->position() - source->ShakeAppliedByCamera);
+        source->ShakeAppliedByCamera = {0, 0, 0};
+    }
+    const Shake shake{source, camera->transform()};
     const float h = camera->orthographicSize;
     const float w = h * camera->aspect();
 

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "characters/AvatarView.h"
+#include "characters/CharacterAnimatorStates.h"
 #include "characters/CharacterBubbleController.h"
 #include "characters/NPCCharacterController.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/Animator.h"
 #include "engine/graphics/SortingGroup.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -22,9 +24,9 @@
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/TownCharacters.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
-#include "shell/ContentBundleManager.h"
 #include "shell/FurnitureActionLoader.h"
 #include "world/WorldObject.h"
+#include "world/effects/LootTemplates.h"
 #include "world/page/WorldEditorScripts.h"
 
 namespace PageTransitions {
@@ -91,7 +93,8 @@ engine::Transform* Child(const char* name, engine::Transform* parent) {
 }
 
 // A character's paper doll: the six standard parts under its mirrored "Avatar" node, raised so that the
-// feet of the 80-pixel sprites stand on the character's point, all sorted together on the character's layer.
+// feet of the 80-pixel sprites stand on the character's point, all sorted together on the character's layer;
+// and its animator, beside the paper doll that its attack clip swings the weapon of.
 AvatarView* AddPaperDoll(engine::GameObject& character, const char* sortingLayer) {
     engine::GameObject* avatar = character.scene()->CreateObject("Avatar", character.transform());
     avatar->transform()->SetLocalPosition({0, AvatarFeetOffset, 0});
@@ -99,6 +102,15 @@ AvatarView* AddPaperDoll(engine::GameObject& character, const char* sortingLayer
     group->SetSortingLayerName(sortingLayer);
     auto* look = character.AddComponent<AvatarView>();
     look->BuildStandardParts(avatar->transform());
+    // Where a combat room's weapon and shield hang, in the right and the left hand.
+    engine::GameObject* weapon = character.scene()->CreateObject("Weapon", avatar->transform());
+    weapon->transform()->SetLocalPosition({0.2f, 0, 0});
+    look->_weaponPartTransform = weapon->transform();
+    engine::GameObject* shield = character.scene()->CreateObject("Shield", avatar->transform());
+    shield->transform()->SetLocalPosition({-0.2f, 0, 0});
+    look->_shieldPartTransform = shield->transform();
+    character.AddComponent<engine::Animator>()->SetController(Characters::CharacterAnimatorStates());
+    character.AddComponent<Characters::CharacterClipEvents>()->_avatarView = look;
     return look;
 }
 
@@ -108,9 +120,18 @@ AvatarView* AddPaperDoll(engine::GameObject& character, const char* sortingLayer
 engine::Template OtherUserTemplate() {
     static const engine::Template shared("OtherUser", [](engine::GameObject& root) {
         AvatarView* look = AddPaperDoll(root, "OtherAvatar");
+        // The tap area a tap on the player finds by its tag; a trigger, so it pushes nothing and drops
+        // (which answer the own avatar's tag only) ignore it. Made before the head-top, whose bubbles
+        // have colliders of their own: the controller takes the first one below the character.
+        root.tag = "OtherAvatar";
+        auto* body = root.AddComponent<engine::BoxCollider2D>();
+        body->size = {0.6f, 0.8f};
+        body->offset = {0, AvatarFeetOffset};
+        body->isTrigger = true;
         auto* controller = root.AddComponent<OtherCharacterController>();
         controller->AvatarTransform = root.transform()->Find("Avatar");
         controller->AvatarView = look;
+        controller->CharacterAnimator = root.GetComponent<engine::Animator>();
         controller->CharacterSortingGroup = root.GetComponent<engine::SortingGroup>();
         controller->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(root);
     });
@@ -137,6 +158,7 @@ UserCharacterController* OwnCharacter(engine::Transform* parent) {
     auto* controller = own->AddComponent<UserCharacterController>();
     controller->AvatarTransform = own->transform()->Find("Avatar");
     controller->AvatarView = look;
+    controller->CharacterAnimator = own->GetComponent<engine::Animator>();
     controller->CharacterSortingGroup = own->GetComponent<engine::SortingGroup>();
     controller->CharacterBubbleController = CharacterBubbleController::BuildHeadTop(*own);
     return controller;
@@ -165,7 +187,7 @@ void BuildWorldPage(engine::GameObject& root, PageKind kind) {
     view->UserCharacterController = OwnCharacter(root.transform());
     view->UserGroupTransform = Child("Users", root.transform());
     view->OtherUserTemplate = OtherUserTemplate();
-    view->LootTemplate = ContentBundleManager::LoadTemplateFromContentBundle("resources/mob", "Loot");
+    view->LootTemplate = LootTemplates::Drop();
     if (kind.isTutorial) view->TutorialNPC = AddTutorialGuide(root);
     if (kind.room != Room::Home) return;
 

@@ -66,8 +66,7 @@ void SubPageMyProfileView::Build() {
     _rectTransformOfAvatarGroup = avatarGroup.rectTransform();
     auto holder = ui::Panel(avatarGroup, "AvatarFullViewNode").Anchor(ui::Fill);
     _avatarFullViewNode = holder.gameObject()->AddComponent<NodeFactory>();
-    _avatarFullViewNode->_template = engine::Template(
-        "AvatarProfileFullView", [](engine::GameObject& root) { root.AddComponent<AvatarProfileFullView>(); });
+    _avatarFullViewNode->_template = AvatarProfileFullView::ProfileTemplate();
     _vipMarkObject = ui::Text(left, "VipMark").Value(T.vip).Size(Theme::TitleSize).Bold().Colour(Theme::Accent).Size(
                          120, 40).Shown(false).gameObject();
 

@@ -88,7 +88,10 @@ protected:
 TEST_F(ProfilePicturesTest, FullBodyHairIsClearedByAHairHidingHatInEitherOrder) {
     const auto hair = Item(ItemType::Hair, "Short");
     const auto hat = Item(ItemType::Hat, "Hood", {.allowHair = false});
-    for (const auto& items : {std::vector{hair, hat}, std::vector{hat, hair}}) {
+    // A hair whose own record says it hides hair (server data) hides itself, once, with or without a hat.
+    const auto hidingHair = Item(ItemType::Hair, "Short", {.allowHair = false});
+    for (const auto& items : {std::vector{hair, hat}, std::vector{hat, hair}, std::vector{hidingHair, hat},
+                              std::vector{hat, hidingHair}}) {
         auto* view = FullView({ItemType::Hair, ItemType::Hat, ItemType::Eye});
         view->Bind(std::make_shared<AvatarViewModel>(items, nullptr));
         EXPECT_EQ(Shown(ItemType::Hair), "");
@@ -96,6 +99,11 @@ TEST_F(ProfilePicturesTest, FullBodyHairIsClearedByAHairHidingHatInEitherOrder) 
         EXPECT_EQ(Shown(ItemType::Eye), "Eye-Round") << "the default eye";
         EXPECT_EQ(skinImages[SkinType::Head]->sprite()->Name(), "Head-Default");
         EXPECT_EQ(skinImages[SkinType::LegLeft]->sprite()->Name(), "LegLeft-Default");
+    }
+    {
+        auto* view = FullView({ItemType::Hair, ItemType::Eye});
+        view->Bind(std::make_shared<AvatarViewModel>(std::vector{hidingHair}, nullptr));
+        EXPECT_EQ(Shown(ItemType::Hair), "");
     }
     // A hat that keeps the hair leaves it.
     auto* view = FullView({ItemType::Hair, ItemType::Hat});

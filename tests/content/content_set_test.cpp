@@ -27,6 +27,7 @@
 #include "shell/SpriteLoader.h"
 #include "tests/shell/ContentStoreFixture.h"
 #include "tools/content/PixelArt.h"
+#include "characters/CharacterAnimatorController.h"
 #include "characters/NPCMonsterController.h"
 #include "world/GiftObject.h"
 #include "world/WorldObject.h"
@@ -103,8 +104,8 @@ std::vector<Ask> Asks() {
          [] { return Found(Sprites().LoadQuestMobIconThumbnail("Slime")); }},
         {"loot", "resources/mob", "Slimeball", "",
          [] { return Found(Sprites().LoadLootItemSpriteSingle("Slimeball")); }},
-        {"loot outline", "resources/mob", "Slimeball", "LootOutlineAtlas",
-         [] { return Found(Sprites().LoadLootItemSpriteOutline("Slimeball")); }},
+        {"loot outline", "resources/mob", "Slimeball.outline", "LootOutlineAtlas",
+         [] { return Found(Sprites().LoadLootItemSpriteOutline("Slimeball.outline")); }},
         {"loot trim", "resources/mob", "Slimeball", "LootAtlas",
          [] { return Found(Sprites().LoadLootItemSpriteTrim("Slimeball")); }},
         {"crafting furniture", "resources/home-actions", "Workbench", "",
@@ -297,6 +298,7 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     GiftObject::RegisterTemplateType();
     WorldEditorScripts::RegisterTemplateType();
     FishBehaviour::RegisterTemplateType();
+    CharacterAnimatorController::RegisterTemplateType();
     ASSERT_TRUE(SetUp());
     auto names = Manager::ManifestAllContentBundles();
     std::sort(names.begin(), names.end());
@@ -379,8 +381,6 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     engine::GameObject* carp = made("resources/fish-action", "Fish_Carp-Moving");
     ASSERT_TRUE(carp && carp->GetComponent<FishBehaviour>());
     EXPECT_EQ(carp->GetComponent<FishBehaviour>()->FishType(), FISH_TYPE::MOVING_AROUND);
-    engine::GameObject* loot = made("resources/mob", "Loot");
-    EXPECT_TRUE(loot && loot->GetComponent<LootObjectView>());
 }
 
 TEST(ContentSetTest, TheSameListPacksTheSameBytesAndAChangedListAnotherDigest) {

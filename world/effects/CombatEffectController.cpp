@@ -21,6 +21,7 @@
 #include "net/SocketHandler.h"
 #include "shell/SpriteLoader.h"
 #include "world/GameController.h"
+#include "world/RegionCamera.h"
 #include "world/effects/CombatTexts.h"
 #include "world/effects/EffectCameraController.h"
 
@@ -135,6 +136,19 @@ engine::Routine CombatEffectController::Shaking() { return ShakeFor(_durationSha
 engine::Routine CombatEffectController::ShakingHalfSeconds() { return ShakeFor(_durationHalfSecondShaking); }
 
 engine::Routine CombatEffectController::ShakeFor(float seconds) {
+    // Only where the region camera places this very camera object; elsewhere the object itself moves.
+    if (ShakenRegionCamera && CameraObject && ShakenRegionCamera->cam &&
+        ShakenRegionCamera->cam->gameObject() == CameraObject.Get()) {
+        float elapsed = 0;
+        while (elapsed < seconds) {
+            elapsed += engine::Time::deltaTime();
+            const float amplitude = CurveShaking(_durationShaking > 0 ? elapsed / _durationShaking : 1);
+            ShakeOffset = InsideUnitSphere() * amplitude;
+            co_await engine::NextFrame();
+        }
+        ShakeOffset = {0, 0, 0};
+        co_return;
+    }
     const engine::Ref<engine::GameObject> shaken = CameraObject;
     if (!shaken) co_return;
     const engine::Vector3 start = shaken->transform()->position();

@@ -17,6 +17,8 @@
 #include "engine/rx/Disposable.h"
 #include "foundation/SceneSingleton.h"
 
+class RegionCamera;
+
 namespace engine::ui {
 class Text;
 }
@@ -66,6 +68,12 @@ public:
     std::vector<engine::Vector2> _curveShaking{{0, 0.12f}, {0.5f, 0.08f}, {1, 0}};
     float _durationShaking = 1;
     engine::Ref<engine::GameObject> CameraObject;
+    // The region camera that places CameraObject every frame, when the scene has one: the shake is then
+    // an offset it adds after its own placement (ShakeOffset), which would otherwise undo the shake.
+    engine::Ref<RegionCamera> ShakenRegionCamera;
+    engine::Vector3 ShakeOffset{0, 0, 0};
+    // What the region camera added last frame, taken off before it places the camera again.
+    engine::Vector3 ShakeAppliedByCamera{0, 0, 0};
     engine::Vector3 _destOffset{0, 0.9f, 0};
     engine::Vector3 _srcOffset{0, 0.5f, 0};
     float _strShakingText = 0.1f;

@@ -233,6 +233,7 @@ void LootObjectView::ShowCoinEffect(int32_t increaseCoin, int64_t userCoin) {
     HeaderTopGroupAView* header = Header();
     const engine::Vector3 target = header ? header->GetGoldTabWorldPosition() : engine::Vector3{};
     const engine::Vector3 at = transform()->position();
+    bool flying = false;
     for (int64_t i = 0; _coinTemplate && i < count; ++i) {
         const float dx = engine::Random::Range(-0.15f, 0.15f);
         const float dy = engine::Random::Range(-0.15f, 0.15f);
@@ -241,7 +242,14 @@ void LootObjectView::ShowCoinEffect(int32_t increaseCoin, int64_t userCoin) {
         if (!coin) continue;
         coin->transform()->SetRotationZ(0);
         // Every coin carries the final balance, so fewer coins still bring it.
-        if (auto* view = coin->GetComponent<CoinEffectView>()) view->SetMoveTo(target, userCoin);
+        if (auto* view = coin->GetComponent<CoinEffectView>()) {
+            view->SetMoveTo(target, userCoin);
+            flying = true;
+        }
+    }
+    // No coin to carry it: the balance the server sent is shown at once rather than lost.
+    if (!flying) {
+        if (GameController* world = GameController::Instance()) world->GoldValue.SetValue(userCoin);
     }
     HideByMoveOver();
 }

@@ -14,7 +14,12 @@ struct HeaderButtonTexts {
     const char* freeCoin = "Free";
 };
 
+struct HeaderReelTexts {
+    const char* perfect = "Perfect!";
+};
+
 struct HeaderTextTable {
     HeaderButtonTexts buttons;
+    HeaderReelTexts reel;
 };
 inline constexpr HeaderTextTable HeaderTexts{};
