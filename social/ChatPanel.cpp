@@ -149,8 +149,7 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                           .Anchor(ui::Centre)
                           .Pivot({0.5f, 0})
                           .Size(width * 0.6f, 4 * (kLineSize + 4))
-                          .At(-width * 0.2f, -480)
-                          .Fill(Theme::Veil);  // the log's own veil: light lines stay legible over a pale sky
+                          .At(-width * 0.2f, -480);
     auto* shortView = shortPanel.gameObject()->AddComponent<ChatManagerShortView>();
     shortView->_textDisplayMessage = LineText(shortPanel, "ShortText", width * 0.6f - 68)
                                          .Anchor(ui::Fill)

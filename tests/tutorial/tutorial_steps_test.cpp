@@ -139,7 +139,8 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
         {2, "", Move::Locked, false, {}, [&] { EXPECT_EQ(Step(), 3) << "step 2 moves on to 3"; }},
         {3, "", Move::Locked, false, {}, singlePot(false)},
         {4, "SubPageTutorialPlantingBuySeedsTransition"},
-        {5, ""},
+        // Entered only by a resume: the planted pot is lit, as its tap is what leaves the step.
+        {5, "", Move::Locked, false, {}, singlePot(true)},
         {6, "SubPageTutorialPlantingHarvestDetailTransition", Move::Locked, false, {}, singlePot(true)},
         {7, "SubPageTutorialPlantingHarvestDetailTransition", Move::Locked, false, {}, singlePot(true)},
         {8, "SubPageTutorialPlantingHarvestDetailTransition", Move::Locked},
@@ -174,7 +175,9 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
         {28, "SubPageTutorialGameMenuHighlightTransition", Move::Same, false, {}, [&] { EXPECT_EQ(editHidden - editHiddenBefore, 1); }},
         {29, "SubPageTutorialGameMenuInsideHighlightTransition"},
         {30, mayor, Move::Same, true},
-        {31, "", Move::Same, true, {}, [&] {
+        // The header here never heard the completion answer, as after a resume against a server that forgot
+        // the progress: the step asks for the completion itself.
+        {31, "", Move::Same, true, Request::kTutorialComplete, [&] {
              EXPECT_FALSE(LoadingShortTransition::IsLoading()) << "one overlay level closed";
              EXPECT_EQ(editHidden - editHiddenBefore, 1);
              EXPECT_EQ(page->potRefreshes, 1);
