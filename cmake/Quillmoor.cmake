@@ -13,7 +13,7 @@ endfunction()
 # The libraries that exist so far, in link order (users first), for the executable, tests and tools.
 set(QM_LIBRARIES "" CACHE INTERNAL "")
 
-# qm_library(name DIRS folder... DEPS lib...): a static library of every source below the folders.
+# qm_library(name DIRS folder... DEPS lib...): a static (or, with QM_SHARED_LIBS, shared) library of every source below the folders.
 # A library is created only once it has a source file, so empty layers cost nothing.
 function(qm_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
@@ -25,7 +25,7 @@ function(qm_library name)
   if(NOT sources)
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${QM_LIBRARY_KIND} ${sources})
   qm_warnings(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Threads::Threads)
