@@ -171,6 +171,8 @@ void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
 template <class Row, class S>
 engine::Template BarRow(const char* name, const char* prefix) {
     return engine::Template(name, [prefix](engine::GameObject& root) {
+        // A see-through face behind the slots: a press between two slots still drags the bar along.
+        ui::Picture(ui::Wrap(root), "Face").Anchor(ui::Fill).Colour(Theme::Clear);
         auto row = ui::Row(ui::Wrap(root), "Slots").Anchor(ui::Fill).Spacing(kBarSpacing).Pad(kBarPad, 0, kBarPad, 0);
         auto* view = root.AddComponent<Row>();
         for (int i = 0; i < HouseEditBars::SLOTS_A_ROW; ++i)

@@ -349,8 +349,7 @@ engine::GameObject* TutorialController::LayUnderLand(const engine::Template& eff
     if (!_pageView || !effect) return nullptr;
     engine::Transform* land = _pageView->LandSpriteGroup ? _pageView->LandSpriteGroup.Get() : _pageView->transform();
     engine::GameObject* object = gameObject()->scene()->Instantiate(effect, land);
-    // The pots stand the home's shift above their fixed layout; their highlights follow them.
-    object->transform()->SetLocalPosition({offset.x, offset.y + GameWorldHomePageView::GreenHouseFixtureShift(), offset.z});
+    object->transform()->SetLocalPosition(offset);
     return object;
 }
 

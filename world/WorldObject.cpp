@@ -11,7 +11,6 @@
 #include "foundation/RuntimeUtils.h"
 #include "foundation/TransformExtension.h"
 #include "net/Domain/Home/HomeSetting.h"
-#include "net/Domain/House/TileBaseData.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
 #include "shell/navigation/PopupController.h"
@@ -185,34 +184,11 @@ void WorldObject::SetUniqueIdOfObjectForHome(const Furniture& environmentFurnitu
         PlayShowLightAnimation(environmentFurniture, true);
     }
     if (_worldObjectState) _worldObjectState->CallUpdateOrder();
-    transform()->SetLocalPosition(HomePlacement(environmentFurniture));
-    transform()->SetLocalRotationZ(0);
-}
-
-engine::Vector3 WorldObject::HomePlacement(const Furniture& environmentFurniture) const {
-    // The editor draws a piece's tile up and right from the lower-left corner of its cells, so the object
-    // puts its picture's lower-left corner there too: below the record's top edge by the cells it covers,
-    // and offset by the picture's own pivot. Art whose pivot is its lower-left corner and whose height is
-    // its cells' lands where it always did; any other art no longer slides off the cells it holds.
+    // The picture hangs from the record's top edge by its own height; its lower-left corner is its pivot.
     const engine::Vector3Int& pixels = environmentFurniture.FurniturePosition;
-    const auto& kind = environmentFurniture.FurnitureData();
-    const int32_t cells =
-        kind ? std::clamp(kind->FurnitureSize().y, 0, Domain::House::TileBaseData::MAX_CELLS_A_SIDE) : 0;
-    engine::Vector2 corner{static_cast<float>(pixels.x) / Utilities::RuntimeUtils::PPU_GAME,
-                           (static_cast<float>(pixels.y) -
-                            static_cast<float>(cells) * Domain::Home::HomeSettingResponse::TILE_CELL_SIZE) /
-                               Utilities::RuntimeUtils::PPU_GAME};
-    if (_spriteRenderer && _spriteRenderer->sprite()) {
-        const auto& sprite = *_spriteRenderer->sprite();
-        corner =
-            corner + engine::Vector2{sprite.pivot().x * sprite.size().x, sprite.pivot().y * sprite.size().y};
-        if (_spriteRenderer->gameObject() != gameObject()) {
-            // A picture on a child: its offset from this object moves with it.
-            const engine::Vector3 offset = _spriteRenderer->transform()->position() - transform()->position();
-            corner = corner - engine::Vector2{offset.x, offset.y};
-        }
-    }
-    return {RoundToHundredths(corner.x), corner.y, 0};
+    transform()->SetLocalPosition({RoundToHundredths(static_cast<float>(pixels.x) / 100.0f),
+                                   static_cast<float>(pixels.y) / 100.0f - _spriteSize.y / 100.0f, 0});
+    transform()->SetLocalRotationZ(0);
 }
 
 void WorldObject::StartFurnitureAnimation() {

@@ -73,17 +73,6 @@ public:
     // A sprite press is held this long at most before its release counts for nothing.
     static constexpr float PRESS_WINDOW_SECONDS = 0.5f;
 
-    // Height of the greenhouse fixtures (pots and crafting furniture) above the item root. Their layout
-    // is fixed near the root's origin; a greenhouse whose frame (its two height edges, world units, either
-    // order) does not hold that layout would show none of them, so they stand on its lower edge instead.
-    static constexpr float GreenHouseFixtureShift(float edgeA, float edgeB) {
-        const float low = edgeA < edgeB ? edgeA : edgeB;
-        const float high = edgeA < edgeB ? edgeB : edgeA;
-        float top = 0;
-        for (const auto& at : POT_POSITIONS) top = at.y > top ? at.y : top;
-        return low <= 0 && top <= high ? 0.0f : low;
-    }
-
     // The bottom rack holds pots 0 to 3 and 8 to 11.
     static constexpr bool IsOnBottomRack(int32_t positionPot) {
         return (positionPot >= 0 && positionPot <= 3) || (positionPot >= 8 && positionPot <= 11);
@@ -147,8 +136,6 @@ public:
     // Places an action object of a home: the sorting table, the idle animation outside edit mode, the
     // lamp's first look.
     void SetUniqueIdOfObjectForHome(const Furniture& environmentFurniture);
-    // Where a home object stands so that its picture covers the record's cells as the editor's tile does.
-    engine::Vector3 HomePlacement(const Furniture& environmentFurniture) const;
     // A home furniture changed state.
     void UpdateStateOfObjectForHome(const Furniture& environmentFurniture);
 

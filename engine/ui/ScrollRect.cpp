@@ -282,7 +282,12 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && AxisOf(offset, axis) != 0) {
                 float p = AxisOf(position, axis);
                 AxisOf(position, axis) = SmoothDamp(p, p + AxisOf(offset, axis), v, elasticity, dt);
-                if (std::abs(v) < 1) v = 0;
+                // A spring that has spent its speed rests on the edge: started again from rest each frame it
+                // would creep at it for seconds, past the end and still, yet not scrolling by its speed.
+                if (std::abs(v) < 1) {
+                    v = 0;
+                    AxisOf(position, axis) = p + AxisOf(offset, axis);
+                }
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);
                 if (std::abs(v) < 1) v = 0;

@@ -185,8 +185,10 @@ TEST_F(ScrollTest, ElasticEdgeSpringsBackAndCodeSetsThePosition) {
     Drag(80, 20, 3);  // pulls the top edge down past its place
     EXPECT_LT(content->anchoredPosition.y, 0);
     EXPECT_GT(content->anchoredPosition.y, -60);  // followed less than the pull
-    ui.Frames(120);
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5);
+    ui.Frames(30);
+    // Back on the edge itself and still within half a second: not creeping at it a fraction of a unit away.
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3);
+    EXPECT_EQ(scroll->velocity(), Vector2{});
 
     scroll->SetVerticalNormalizedPosition(0);
     EXPECT_NEAR(content->anchoredPosition.y, 300, 1e-3);

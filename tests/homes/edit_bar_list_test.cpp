@@ -60,7 +60,9 @@ protected:
                     Tap({r.x + r.width / 2, r.y + r.height / 2});
                 }
             }
-            // A short drag upwards, started on a slot: the bar scrolls and nothing is tapped.
+            // A short drag upwards, started wherever the bar is pressed (on a slot or between two), held
+            // still a moment before the finger lifts: the bar scrolls by less than a row, so no row goes by
+            // unseen, and nothing is tapped.
             const float before = list.scrollPosition();
             const int tapped = streamed;
             const engine::Vector2 from{view.x + view.width * 0.2f, view.y + view.height * 0.3f};
@@ -70,6 +72,7 @@ protected:
                 input.MoveTo({from.x, from.y + 10.0f * static_cast<float>(i)});
                 Step(1);
             }
+            Step(20);
             input.Release();
             Step(30);
             EXPECT_EQ(streamed, tapped) << "a drag is no tap";
@@ -99,7 +102,7 @@ protected:
     int streamed = 0;
 };
 
-TEST_F(EditBarListTest, DISABLED_SeventeenEntriesAreEachReachedByScrollingTheBar) {
+TEST_F(EditBarListTest, SeventeenEntriesAreEachReachedByScrollingTheBar) {
     // A fish house with room for every fish, so no tap is refused.
     world->HomeSettingResponse.emplace(1, "Tank", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 20, 16.0f, 3.0f,
                                        -4.0f, 5.0f, nullptr, false, engine::Vector2Int{}, engine::Color{}, false,

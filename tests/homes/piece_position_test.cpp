@@ -1,6 +1,6 @@
 // Where a placed piece is drawn: the object the room update places covers the same rectangle as the red
-// preview tile the player placed it from, for narrow and wide pieces, for art whose pivot is its foot's
-// middle and art as tall as the piece's cells, and for a fish.
+// preview tile the player placed it from, for art drawn to its piece's cells with its pivot at its lower-left
+// corner (as the shipped placeholder art is), narrow or wide, and for a fish of any height.
 
 #include <type_traits>
 
@@ -59,21 +59,11 @@ TEST_F(PiecePositionTest, APlacedPieceCoversItsPreview) {
         Art tile, object;
     };
     const Case cases[] = {
-        // The placeholder pieces: a 32-pixel picture standing on the middle of its foot, over a smaller
-        // piece.
-        {"one cell, foot-middle pivot",
-         {.id = 1, .w = 1, .h = 1, .action = FurnitureAction::Sit},
+        {"one cell", {.id = 1, .w = 1, .h = 1, .action = FurnitureAction::Sit}, {4, 4}, {4, 4}},
+        {"three cells by two", {.id = 3, .w = 3, .h = 2, .action = FurnitureAction::State}, {12, 8}, {12, 8}},
+        {"eight by eight, as the stand-in's chair", {.id = 4, .w = 8, .h = 8, .action = FurnitureAction::Sit},
          {},
-         {.pivot = {0.5f, 0}}},
-        {"three cells, foot-middle pivot",
-         {.id = 2, .w = 3, .h = 2, .action = FurnitureAction::Sit},
-         {},
-         {.pivot = {0.5f, 0}}},
-        // Art drawn to its cells with its pivot at its lower-left corner, where it always stood.
-        {"three cells, art of its cells",
-         {.id = 3, .w = 3, .h = 2, .action = FurnitureAction::State},
-         {12, 8},
-         {12, 8}},
+         {}},
     };
     uint64_t roomId = 50;
     for (const Case& c : cases) {
@@ -107,7 +97,8 @@ TEST_F(PiecePositionTest, APlacedFishCoversItsPreview) {
     ASSERT_TRUE(editor->tileMapLevelDrag->HasTile(cell));
     const engine::Vector2 preview = DrawnCorner(*editor->tileMapLevelDrag, cell);
 
-    auto* renderer = Object<FishBehaviour>(60, {.pivot = {0.5f, 0.5f}});
+    // A picture taller than the fish's cells still starts where its tile does.
+    auto* renderer = Object<FishBehaviour>(60, {});
     editor->UpdateActionObjectLocationBy(Placed(60, carp, cell, 6));
     const engine::Vector2 placed = DrawnCorner(*renderer);
     EXPECT_NEAR(placed.x, preview.x, 1e-4f);

@@ -1,5 +1,6 @@
 // The stand-in's looks name pictures the placeholder content has, so a guest and the players of a room
-// are drawn from their parts instead of as empty figures.
+// are drawn from their parts instead of as empty figures; and every piece its shop sells has a picture name
+// of its own, since the client tells two items apart by their slot and that name alone.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "net/Factory/AvatarSetFactory.h"
 #include "shell/SpriteLoader.h"
+#include "tools/localstack/LobbyShop.h"
 #include "tools/localstack/World.h"
 
 namespace {
@@ -23,45 +25,86 @@ std::set<std::string> Pictures(const nlohmann::json& list, const std::string& bu
     return names;
 }
 
+using Domain::Enums::ItemType;
+using Domain::Enums::SkinType;
+
+struct ContentPictures {
+    std::set<std::string> skins, items;
+};
+
+ContentPictures ReadPictures() {
+    const char* source = std::getenv("QM_SOURCE_DIR");
+    if (!source) return {};
+    std::ifstream in(std::string(source) + "/tools/content/assets.json");
+    const auto list = nlohmann::json::parse(in);
+    return {Pictures(list, "resources/skin"), Pictures(list, "resources/items")};
+}
+
+// The pictures one piece is drawn from: its skin parts, or its slot's layer and texture (a shoe's by halves).
+void ExpectDrawable(const ContentPictures& content, const Avatar& avatar) {
+    const std::string& path = avatar.avatar_path();
+    SCOPED_TRACE(path);
+    if (avatar.category().category_type() == Category::SKIN) {
+        for (SkinType piece : {SkinType::Head, SkinType::Body, SkinType::LegLeft, SkinType::LegRight,
+                               SkinType::GhostTail}) {
+            for (bool sit : {false, true}) EXPECT_TRUE(content.skins.contains(SpriteLoader::SkinName(piece, path, sit)));
+        }
+        return;
+    }
+    const ItemType type = Networks::Factory::AvatarSetFactory::ConvertToAvatarCategory(avatar.category());
+    // The paper doll's layer and the profile picture's sprite.
+    EXPECT_TRUE(content.items.contains(*SpriteLoader::ItemKey(type, path, false)));
+    if (type == ItemType::Shoe) {
+        for (ItemType half : {ItemType::ShoeLeft, ItemType::ShoeRight}) {
+            EXPECT_TRUE(content.items.contains(*SpriteLoader::TextureItemName(half, path, false)));
+            EXPECT_TRUE(content.items.contains(*SpriteLoader::TextureItemName(half, path, true)));
+        }
+    } else {
+        EXPECT_TRUE(content.items.contains(*SpriteLoader::TextureItemName(type, path, false)));
+    }
+}
+
 }  // namespace
 
 TEST(LocalStackLooks, StarterLookNamesTexturesAndSpritesOfTheContent) {
-    using Domain::Enums::ItemType;
-    using Domain::Enums::SkinType;
-    const char* source = std::getenv("QM_SOURCE_DIR");
-    ASSERT_TRUE(source);
-    std::ifstream in(std::string(source) + "/tools/content/assets.json");
-    const auto list = nlohmann::json::parse(in);
-    const auto skins = Pictures(list, "resources/skin");
-    const auto items = Pictures(list, "resources/items");
-
+    const auto content = ReadPictures();
+    ASSERT_FALSE(content.items.empty());
     const auto world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
     std::set<ItemType> worn;
     for (const auto& avatar : world.starter.avatars) {
-        const std::string& path = avatar.avatar_path();
-        SCOPED_TRACE(path);
-        if (avatar.category().category_type() == Category::SKIN) {
-            for (SkinType piece : {SkinType::Head, SkinType::Body, SkinType::LegLeft, SkinType::LegRight,
-                                   SkinType::GhostTail}) {
-                for (bool sit : {false, true}) EXPECT_TRUE(skins.contains(SpriteLoader::SkinName(piece, path, sit)));
-            }
-            continue;
-        }
-        const ItemType type = Networks::Factory::AvatarSetFactory::ConvertToAvatarCategory(avatar.category());
-        worn.insert(type);
-        // The paper doll's layer and the profile picture's sprite.
-        EXPECT_TRUE(items.contains(*SpriteLoader::ItemKey(type, path, false)));
-        if (type == ItemType::Shoe) {
-            for (ItemType half : {ItemType::ShoeLeft, ItemType::ShoeRight}) {
-                EXPECT_TRUE(items.contains(*SpriteLoader::TextureItemName(half, path, false)));
-                EXPECT_TRUE(items.contains(*SpriteLoader::TextureItemName(half, path, true)));
-            }
-        } else {
-            EXPECT_TRUE(items.contains(*SpriteLoader::TextureItemName(type, path, false)));
-        }
+        ExpectDrawable(content, avatar);
+        if (avatar.category().category_type() != Category::SKIN)
+            worn.insert(Networks::Factory::AvatarSetFactory::ConvertToAvatarCategory(avatar.category()));
     }
     for (ItemType type : {ItemType::Eye, ItemType::Hair, ItemType::Cloth, ItemType::Pants, ItemType::Shoe})
         EXPECT_TRUE(worn.contains(type)) << static_cast<int>(type);
     // The skin the NPCs wear.
-    EXPECT_TRUE(skins.contains("Head-SkinWhite"));
+    EXPECT_TRUE(content.skins.contains("Head-SkinWhite"));
+}
+
+// A piece is known by its category and picture name: no two offers share one, none is a starter piece.
+TEST(LocalStackLooks, EveryShopPieceHasAPictureNameOfItsOwn) {
+    const auto content = ReadPictures();
+    ASSERT_FALSE(content.items.empty());
+    const auto world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
+    std::set<std::pair<int, std::string>> starter, sold;
+    for (const auto& avatar : world.starter.avatars)
+        starter.emplace(avatar.category().category_type(), avatar.avatar_path());
+    int pieces = 0;
+    for (uint64_t collection = 0; collection <= 10; ++collection) {
+        Response::ShopList shops;
+        localstack::AddAvatarOffers(collection, 0, shops);
+        for (const auto& shop : shops.shops()) {
+            std::vector<Avatar> offered(shop.set_of_avatar().avatars().begin(), shop.set_of_avatar().avatars().end());
+            if (shop.has_avatar()) offered.push_back(shop.avatar());
+            for (const auto& avatar : offered) {
+                const std::pair<int, std::string> key{avatar.category().category_type(), avatar.avatar_path()};
+                EXPECT_FALSE(starter.contains(key)) << key.second << " is a starter piece's";
+                EXPECT_TRUE(sold.insert(key).second) << key.second << " is sold twice";
+                ExpectDrawable(content, avatar);
+                ++pieces;
+            }
+        }
+    }
+    EXPECT_EQ(pieces, 30 + 2 + 2 + 4);
 }

@@ -171,18 +171,18 @@ TEST_F(LocalHomes, HomeSettingsStoreTheSpawnPointAndRefuseOutsiders) {
         s->set_home_lock(true);
         return request;
     };
-    owner->Send(setting(100, 960, "Den"));
+    owner->Send(setting(100, -64, "Den"));
     auto stored = owner->NextOf(Response::kHomeSetting);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->home_setting().success());
     EXPECT_EQ(stored->home_setting().home().home_id(), homeId);
     EXPECT_EQ(stored->home_setting().home().home_name(), "Den");
     EXPECT_EQ(stored->home_setting().home().home_spawn_x(), 100);
-    EXPECT_EQ(stored->home_setting().home().home_spawn_y(), 960);
+    EXPECT_EQ(stored->home_setting().home().home_spawn_y(), -64);
     EXPECT_TRUE(stored->home_setting().home().home_lock());
 
     // Left of the home's first pixel column.
-    owner->Send(setting(4, 960, "Elsewhere"));
+    owner->Send(setting(4, -64, "Elsewhere"));
     auto outside = owner->NextOf(Response::kHomeSetting);
     ASSERT_TRUE(outside);
     EXPECT_FALSE(outside->home_setting().success());
@@ -195,7 +195,7 @@ TEST_F(LocalHomes, HomeSettingsStoreTheSpawnPointAndRefuseOutsiders) {
     auto joined = visitor->NextOf(Response::kHomeSetting);
     ASSERT_TRUE(joined);
     EXPECT_EQ(joined->home_setting().home().home_spawn_x(), 100);
-    visitor->Send(setting(200, 960, "Mine now"));
+    visitor->Send(setting(200, -64, "Mine now"));
     auto refused = visitor->NextOf(Response::kHomeSetting);
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->home_setting().success());
@@ -213,7 +213,7 @@ TEST_F(LocalHomes, HomeSettingsRefuseNamesThatAreEmptyOverLongOrControlCharacter
         auto* s = request.mutable_home_setting();
         s->set_home_name(name);
         s->set_home_spawn_x(100);
-        s->set_home_spawn_y(960);
+        s->set_home_spawn_y(-64);
         owner->Send(request);
         return owner->NextOf(Response::kHomeSetting);
     };

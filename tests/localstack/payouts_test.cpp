@@ -237,7 +237,7 @@ TEST_F(Payouts, AHomeNameThatIsNotUtf8IsKeptWithoutAFault) {
     const auto said = Ask(owner, [](Request& r) {
         r.mutable_home_setting()->set_home_name("Caf\xe9 \xff");
         r.mutable_home_setting()->set_home_spawn_x(300);
-        r.mutable_home_setting()->set_home_spawn_y(960);
+        r.mutable_home_setting()->set_home_spawn_y(-64);
     });
     ASSERT_TRUE(Find(said, Response::kHomeSetting));
     EXPECT_TRUE(Find(said, Response::kHomeSetting)->home_setting().success());

@@ -241,7 +241,7 @@ TEST_F(LocalStackKeeps, WhatAPlayerHasIsThereAfterARestart) {
         setting.mutable_home_setting()->set_home_name("Kept Cottage");
         setting.mutable_home_setting()->set_home_lock(true);
         setting.mutable_home_setting()->set_home_spawn_x(300);
-        setting.mutable_home_setting()->set_home_spawn_y(960);
+        setting.mutable_home_setting()->set_home_spawn_y(-64);
         const auto set = Ask(client, setting, Response::kHomeSetting);
         ASSERT_TRUE(set && set->home_setting().success());
         Request seed;

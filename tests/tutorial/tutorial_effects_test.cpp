@@ -104,27 +104,6 @@ TEST_F(TutorialTest, TheFirstPotIsHighlightedEmptyThenPlanted) {
     EXPECT_EQ(CountUnder<PotHighlightEffectView>(page->LandSpriteGroup.Get()), 0);
 }
 
-// A greenhouse whose frame lies far below the pots' fixed layout has its pots on its lower edge; the
-// highlights stand with them, not where no pot is.
-TEST_F(TutorialTest, ThePotHighlightsFollowThePotsIntoAGreenhouseFrameBelowTheLayout) {
-    world->HomeSettingResponse.emplace(1, "Greenhouse", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 16.0f,
-                                       -5.12f, -10.24f, 5.0f, nullptr, false, engine::Vector2Int{}, engine::Color{},
-                                       false, false, Networks::Factory::EnumHouseType::Plants);
-    ShowPage();
-    Set(3);
-    Run(0.05f);
-    ASSERT_TRUE(tutorial->SinglePotHighlight());
-    EXPECT_FLOAT_EQ(tutorial->SinglePotHighlight()->transform()->localPosition().x, 0.915f);
-    EXPECT_FLOAT_EQ(tutorial->SinglePotHighlight()->transform()->localPosition().y, 0.665f - 10.24f);
-    Set(20);
-    Run(0.05f);
-    for (int i = 0; i < TutorialController::POT_COUNT; ++i) {
-        ASSERT_TRUE(tutorial->BlinkPotHighlights()[i]);
-        EXPECT_FLOAT_EQ(tutorial->BlinkPotHighlights()[i]->transform()->localPosition().y, 0.665f - 10.24f);
-    }
-    world->HomeSettingResponse.reset();
-}
-
 TEST_F(TutorialTest, FourSeedsBoughtOneByOneLowerTheCoinsAndEndTheStep) {
     ShowPage();
     world->GoldValue.SetValue(1000);

@@ -191,10 +191,9 @@ TEST_F(WorldObjectTest, RoomAndHomeObjectsStandWhereTheirRecordsSayAndSortByTheT
         EXPECT_EQ(seat->_spriteRenderer->sortingOrder(), row.order) << row.z;
     }
     const auto home = seat->transform()->localPosition();
-    // Below the record's top edge by its one cell, where the editor drew its tile (the seat has no picture
-    // whose pivot would move it further).
+    // Hung from the record's top edge by the picture's height.
     EXPECT_FLOAT_EQ(home.x, 3.3f);
-    EXPECT_FLOAT_EQ(home.y, -2.04f);
+    EXPECT_FLOAT_EQ(home.y, -2.6f);
     EXPECT_FLOAT_EQ(home.z, 0.0f);
 }
 

@@ -83,11 +83,33 @@ std::map<std::string, Kind> ReadKinds(const json& kinds) {
     return out;
 }
 
-const Kind& KindOf(const std::map<std::string, Kind>& kinds, const json& group, const std::string& where) {
+// The group's kind, with what the group says of its own: a "colour", so that pieces of one kind can be told
+// apart, and a "size" or "pivot", so that a picture fits the cells its piece covers.
+Kind KindOf(const std::map<std::string, Kind>& kinds, const json& group, const std::string& where) {
     const std::string name = group.value("kind", std::string());
     const auto found = kinds.find(name);
     if (found == kinds.end()) throw ContentSetError(where + ": no kind \"" + name + "\"");
-    return found->second;
+    Kind kind = found->second;
+    try {
+        if (group.contains("colour")) kind.style.colour = ParseColour(group.at("colour").get<std::string>(), where);
+        if (group.contains("size")) {
+            const auto size = group.at("size").get<std::vector<int>>();
+            if (size.size() != 2 || size[0] <= 0 || size[1] <= 0 || size[0] > 1024 || size[1] > 1024) {
+                throw ContentSetError(where + ": \"size\" is [width, height], each 1 to 1024");
+            }
+            kind.style.width = size[0];
+            kind.style.height = size[1];
+        }
+        if (group.contains("pivot")) {
+            const auto pivot = group.at("pivot").get<std::vector<double>>();
+            if (pivot.size() != 2) throw ContentSetError(where + ": \"pivot\" is [x, y]");
+            kind.pivotX = pivot[0];
+            kind.pivotY = pivot[1];
+        }
+    } catch (const json::exception& e) {
+        throw ContentSetError(where + ": " + e.what());
+    }
+    return kind;
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {

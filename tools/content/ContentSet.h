@@ -16,7 +16,8 @@
 //        "data":      [{"type": "BgmData", "names": ["Town_Theme"], "fields": {"IsLocal": false}}],
 //        "animators": [{"names": ["Mob0001"], "controller": {"layers": [...]}}]}}}
 // A picture is a texture asset named name + suffix holding one sprite named name, in the atlas if one is
-// given. A template is an object whose sprite renderer shows the picture "<name>-image"; a template entry
+// given. A group of pictures, templates or tiles may give its own "colour", "size" or "pivot" over its
+// kind's. A template is an object whose sprite renderer shows the picture "<name>-image"; a template entry
 // may add "components" (records {"type", "fields"} for the root, after the renderer) and "children" (nodes),
 // both in the engine's object-template form (engine/assets/DataTemplate.h), the same for each of its names;
 // a tile shows "<name>-tile". Both hidden pictures are drawn in the template's or tile's kind. A data entry gives each of

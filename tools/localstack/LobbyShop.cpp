@@ -22,20 +22,26 @@ void SetCategory(Avatar& avatar, uint64_t collection) {
     avatar.mutable_category()->set_category_type(static_cast<Category::CategoryType>(collection - 1));
 }
 
-// The placeholder content's picture names, by collection (1 the skins to 10 the weapons).
+// The placeholder content's picture names, by collection (1 the skins to 10 the weapons). Each offer has
+// a name of its own, none a starter piece's: the client tells two items apart by slot and name alone, so a
+// bought top named as the starter's shirt would be worn and taken off together with it.
 const char* const kPaths[11][3] = {
     {},
-    {"SkinWhite", "Default", "SkinWhite"},
-    {"Round", "Round", "Round"},
-    {"Short", "Short", "Short"},
-    {"Shirt", "Shirt", "Shirt"},
-    {"Jeans", "Shorts-01", "Jeans"},
-    {"Sneaker-01", "Sneaker-01", "Sneaker-01"},
-    {"Cap", "Hood", "Cap"},
-    {"Glasses", "Glasses", "Glasses"},
-    {"Feather", "Feather", "Feather"},
-    {"Sword", "Sword", "Sword"},
+    {"Tan", "Olive", "Cocoa"},
+    {"Almond", "Sleepy", "Starry"},
+    {"Long", "Curly", "Spiky"},
+    {"Sweater", "Hoodie", "Vest"},
+    {"Chinos", "Cargo", "Kilt"},
+    {"Boot-02", "Sandal-03", "Loafer-04"},
+    {"Cap", "Bonnet", "Beret"},
+    {"Glasses", "Monocle", "Scarf"},
+    {"Feather", "Bat", "Fairy"},
+    {"Sword", "Axe", "Wand"},
 };
+
+// Each set's own top and bottom.
+const char* const kSetTops[3] = {"Tunic", "Sailor", "Robe"};
+const char* const kSetBottoms[3] = {"Breeches", "Shorts-01", "Slacks"};
 
 Avatar Piece(uint64_t id, uint64_t collection, const std::string& name, const std::string& path) {
     Avatar avatar;
@@ -69,11 +75,11 @@ void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& 
             set->mutable_set()->set_set_id(i + 1);
             set->mutable_set()->set_set_name(names[i]);
             set->mutable_set()->set_set_description("Everything to wear at once.");
-            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1), 4, "Top", "Shirt");
-            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1) + 1, 5, "Bottom", i == 1 ? "Shorts-01" : "Jeans");
+            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1), 4, "Top", kSetTops[i]);
+            *set->add_avatars() = Piece(kSetIds + 10 * (i + 1) + 1, 5, "Bottom", kSetBottoms[i]);
             if (i == 0) {
                 // A hat that resets the head, and a skin of its own.
-                Avatar hat = Piece(kSetIds + 10 * (i + 1) + 2, 7, "Hood", "Hood");
+                Avatar hat = Piece(kSetIds + 10 * (i + 1) + 2, 7, "Cowl", "Cowl");
                 hat.set_avatar_hat_reset_skin(true);
                 *set->add_avatars() = hat;
                 Avatar skin = Piece(kSetIds + 10 * (i + 1) + 3, 1, "Pale skin", "SkinWhite");
@@ -93,8 +99,9 @@ void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& 
         shop->set_shop_new(i == 0);
         if (category == 7 && i == 0) shop->mutable_shop_end_date_time()->set_seconds(nowSeconds + 36 * 3600);
         if (category == 7 && i == 1) shop->mutable_shop_end_date_time()->set_seconds(started + 20);
-        Avatar piece =
-            Piece(kItemIds + category * 100 + i, category, "Piece " + std::to_string(i + 1), kPaths[category][i]);
+        // Shown by its picture's name, less a shoe's number.
+        const std::string path = kPaths[category][i];
+        Avatar piece = Piece(kItemIds + category * 100 + i, category, path.substr(0, path.find('-')), path);
         if (category == 1) piece.mutable_category()->set_category_type(Category::SKIN);
         // The hood resets the head; the second weapon is drawn behind the wings.
         if (category == 7 && i == 1) piece.set_avatar_hat_reset_skin(true);

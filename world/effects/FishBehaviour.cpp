@@ -52,15 +52,7 @@ void FishBehaviour::PlaceAtFurniture() {
     const int cells = _tileBaseData ? _tileBaseData->Height() : 0;
     _positionYForFish =
         static_cast<float>(at.y) / 100.0f - static_cast<float>(cells * TILE_CELL_SIZE) / 100.0f;
-    float x = PixelsToUnits(at.x);
-    // The editor draws the fish's tile from the lower-left corner of its cells; the picture's own pivot
-    // moves the fish so that its picture starts there too.
-    if (_spriteRenderer && _spriteRenderer->sprite()) {
-        const auto& sprite = *_spriteRenderer->sprite();
-        x += sprite.pivot().x * sprite.size().x;
-        _positionYForFish += sprite.pivot().y * sprite.size().y;
-    }
-    transform()->SetLocalPosition({x, _positionYForFish, 0});
+    transform()->SetLocalPosition({PixelsToUnits(at.x), _positionYForFish, 0});
     transform()->SetLocalRotationZ(0);
     transform()->SetLocalScale({1, 1, 1});
 }

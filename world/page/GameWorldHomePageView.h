@@ -128,8 +128,6 @@ public:
     // holds the page by reference and ends when the page is gone.
     virtual engine::Routine RefreshPotsOnGreenHouse(bool needInitPotAgain);
     engine::Routine UpdatePotObjects(bool needInit);
-    // How far the greenhouse's pots and crafting furniture stand above their fixed layout in this home.
-    static float GreenHouseFixtureShift();
     virtual void ShowEditUI(bool isFishMode);
     virtual void HideEditUI();
 

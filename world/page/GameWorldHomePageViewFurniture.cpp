@@ -60,13 +60,6 @@ std::shared_ptr<Domain::Environment::CraftingLevelData> FirstLevelOf(
 
 }  // namespace
 
-float GameWorldHomePageView::GreenHouseFixtureShift() {
-    const auto* world = World();
-    if (!world || !world->HomeSettingResponse) return 0;
-    return WorldObject::GreenHouseFixtureShift(world->HomeSettingResponse->MaxYSize(),
-                                               world->HomeSettingResponse->MinYSize());
-}
-
 engine::Transform* GameWorldHomePageView::ItemRoot() const {
     if (TileMapController && TileMapController->itemRootTransform) return TileMapController->itemRootTransform.Get();
     return transform();
@@ -255,7 +248,6 @@ const std::vector<GameWorldHomePageView::CraftingLevelPtr>& GameWorldHomePageVie
 WorldObject* GameWorldHomePageView::InstantiateCrafting(const engine::Template& templ, engine::Vector3 localPosition) {
     engine::GameObject* object = engine::Scene::Current()->Instantiate(templ, ItemRoot());
     if (!object) return nullptr;
-    localPosition.y += GreenHouseFixtureShift();
     object->transform()->SetLocalPosition(localPosition);
     return object->GetComponentInChildren<WorldObject>(true);
 }
@@ -344,8 +336,6 @@ engine::Routine PotUpdate(engine::Ref<GameWorldHomePageView> page, bool needInit
         pots.clear();
     if (needInit || pots.empty()) {
         pots.clear();
-        const float shift = WorldObject::GreenHouseFixtureShift(World()->HomeSettingResponse->MaxYSize(),
-                                                                World()->HomeSettingResponse->MinYSize());
         engine::Transform* root = page->TileMapController && page->TileMapController->itemRootTransform
                                       ? page->TileMapController->itemRootTransform.Get()
                                       : page->transform();
@@ -356,7 +346,7 @@ engine::Routine PotUpdate(engine::Ref<GameWorldHomePageView> page, bool needInit
             if (templ) {
                 engine::GameObject* object = engine::Scene::Current()->Instantiate(templ, root);
                 const auto at = WorldObject::POT_POSITIONS[static_cast<size_t>(i)];
-                object->transform()->SetLocalPosition({at.x, at.y + shift, 0});
+                object->transform()->SetLocalPosition({at.x, at.y, 0});
                 pot = object->GetComponentInChildren<WorldObject>(true);
             }
             pots.emplace_back(pot);
