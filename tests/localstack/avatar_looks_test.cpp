@@ -14,6 +14,7 @@
 #include "shell/SpriteLoader.h"
 #include "tools/localstack/LobbyShop.h"
 #include "tools/localstack/World.h"
+#include "tests/support/StackProcess.h"
 
 namespace {
 
@@ -82,6 +83,26 @@ TEST(LocalStackLooks, StarterLookNamesTexturesAndSpritesOfTheContent) {
     EXPECT_TRUE(content.skins.contains("Head-SkinWhite"));
 }
 
+// The shop's pieces: the starter's, and every offer's.
+std::set<std::pair<int, std::string>> Keys(const std::vector<Avatar>& avatars) {
+    std::set<std::pair<int, std::string>> keys;
+    for (const auto& avatar : avatars) keys.emplace(avatar.category().category_type(), avatar.avatar_path());
+    return keys;
+}
+
+std::vector<Avatar> ShopPieces() {
+    std::vector<Avatar> pieces;
+    for (uint64_t collection = 0; collection <= 10; ++collection) {
+        Response::ShopList shops;
+        localstack::AddAvatarOffers(collection, 0, shops);
+        for (const auto& shop : shops.shops()) {
+            pieces.insert(pieces.end(), shop.set_of_avatar().avatars().begin(), shop.set_of_avatar().avatars().end());
+            if (shop.has_avatar()) pieces.push_back(shop.avatar());
+        }
+    }
+    return pieces;
+}
+
 // A piece is known by its category and picture name: no two offers share one, none is a starter piece.
 TEST(LocalStackLooks, EveryShopPieceHasAPictureNameOfItsOwn) {
     const auto content = ReadPictures();
@@ -107,4 +128,37 @@ TEST(LocalStackLooks, EveryShopPieceHasAPictureNameOfItsOwn) {
         }
     }
     EXPECT_EQ(pieces, 30 + 2 + 2 + 4);
+}
+
+// The pieces a new player's wardrobe holds beside the starter look are told apart from it and from the
+// shop's, and each is drawn from the content.
+TEST(LocalStackLooks, EveryWardrobePieceHasAPictureNameOfItsOwn) {
+    const auto content = ReadPictures();
+    ASSERT_FALSE(content.items.empty());
+    const auto world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
+    const auto starter = Keys({world.starter.avatars.begin(), world.starter.avatars.end()});
+    const auto sold = Keys(ShopPieces());
+
+    localstacktest::StackProcess stack({"--content", "/nonexistent/quillmoor-content"});
+    ASSERT_TRUE(stack.Started()) << stack.Line();
+    localstacktest::WireClient client(stack.GamePort());
+    auto login = client.Login("guest:looks");
+    ASSERT_TRUE(login && login->login().success());
+    Request request;
+    request.mutable_bag_list()->set_asset_type(AVATAR);
+    client.Send(request);
+    auto bags = client.NextOf(Response::kBagList);
+    ASSERT_TRUE(bags);
+    std::set<std::pair<int, std::string>> held;
+    int extras = 0;
+    for (const auto& bag : bags->bag_list().bags()) {
+        const Avatar& avatar = bag.avatar();
+        const std::pair<int, std::string> key{avatar.category().category_type(), avatar.avatar_path()};
+        EXPECT_TRUE(held.insert(key).second) << key.second << " is held twice";
+        EXPECT_FALSE(sold.contains(key)) << key.second << " is also sold";
+        ExpectDrawable(content, avatar);
+        if (!starter.contains(key)) ++extras;
+    }
+    EXPECT_EQ(extras, 7);
+    EXPECT_EQ(stack.Stop(), 0);
 }

@@ -46,15 +46,17 @@ std::map<uint64_t, Lobby::WardrobePiece>& Lobby::Wardrobe(const Player& player) 
         const bool skin = look.category().category_type() == Category::SKIN;
         pieces[look.avatar_id()] = {look, 1, skin ? 0 : 10, !skin};
     }
+    // Each has a picture name of its own, none a starter's or a shop piece's: the client tells two items
+    // apart by slot and name alone.
     const WardrobePiece extras[] = {
-        {Piece(8101, Category::HAT, "Straw hat", "Hood"), 3, 25, true},
-        {Piece(8102, Category::HAT, "Lantern hood", "Hood", true), 1, 120, true},
-        {Piece(8103, Category::TOP, "Harbour top", "Top"), 5, 15, true},
-        {Piece(8104, Category::BOTTOM, "Harbour bottom", "Bottom"), 2, 15, true},
+        {Piece(8101, Category::HAT, "Straw hat", "StrawHat"), 3, 25, true},
+        {Piece(8102, Category::HAT, "Lantern hood", "LanternHood", true), 1, 120, true},
+        {Piece(8103, Category::TOP, "Harbour top", "HarbourTop"), 5, 15, true},
+        {Piece(8104, Category::BOTTOM, "Harbour bottom", "HarbourBottom"), 2, 15, true},
         // Given by a guide: it stays.
         {Piece(8105, Category::WEAPON, "Guide's staff", "Staff"), 1, 0, false},
-        {Piece(8106, Category::SKIN, "Tan skin", "Default"), 1, 40, true},
-        {Piece(kTutorialShirt, Category::TOP, "Fresh shirt", "Top"), 1, 10, true},
+        {Piece(8106, Category::SKIN, "Sand skin", "Sand"), 1, 40, true},
+        {Piece(kTutorialShirt, Category::TOP, "Fresh shirt", "FreshShirt"), 1, 10, true},
     };
     for (const auto& piece : extras) pieces[piece.avatar.avatar_id()] = piece;
     return pieces;

@@ -41,8 +41,8 @@ struct StarterSet {
 // Made of the placeholder content's pictures; the skin first, as a worn look keeps it.
 constexpr std::array<StarterSet, 4> kSets{{
     {"Meadow", User::MALE, "Default", "Short", "Shirt", "Jeans"},
-    {"Harbour", User::MALE, "SkinWhite", "Short", "Top", "Shorts-01"},
-    {"Orchard", User::FEMALE, "Default", "Short", "Top", "Jeans"},
+    {"Harbour", User::MALE, "SkinWhite", "Short", "Shirt", "Shorts-01"},
+    {"Orchard", User::FEMALE, "Default", "Short", "Shirt", "Jeans"},
     {"Lantern", User::FEMALE, "SkinWhite", "Short", "Shirt", "Shorts-01"},
 }};
 
