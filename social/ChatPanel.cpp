@@ -151,11 +151,15 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                           .Size(width * 0.6f, 4 * (kLineSize + 4))
                           .At(-width * 0.2f, -480);
     auto* shortView = shortPanel.gameObject()->AddComponent<ChatManagerShortView>();
-    shortView->_textDisplayMessage = LineText(shortPanel, "ShortText", width * 0.6f - 68)
-                                         .Anchor(ui::Fill)
-                                         .Inset(68, 0, 8, 0)
-                                         .Rich()
-                                         .component();
+    // White lines on the pale sky need a plate to be read, but the pots and players under the log must
+    // still take their taps: the plate is a picture no tap hits, and the lines carry a dark outline.
+    ui::Picture(shortPanel, "ShortBacking").Anchor(ui::Fill).Colour(Theme::Veil).Decor();
+    auto shortText = LineText(shortPanel, "ShortText", width * 0.6f - 68)
+                         .Anchor(ui::Fill)
+                         .Inset(68, 0, 8, 0)
+                         .Rich();
+    shortText->SetOutline(true, Theme::Outline);
+    shortView->_textDisplayMessage = shortText.component();
     chat->ShortView = shortView;
     chat->ButtonShowFull =
         SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull).Anchor(ui::TopLeft).At(34, -26);
