@@ -240,7 +240,8 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
 LoadingToastTransition* BuildToastStrip(engine::Scene& scene) {
     auto* root = scene.CreateObject(std::string(LoadingToastTransition::FullName));
     auto* toasts = root->AddComponent<LoadingToastTransition>();
-    Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kToastOrder);
+    // On the windows' own layer, which draws over the default one whatever the orders, and over them there.
+    Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kToastOrder)->SetSortingLayerName("Overlay");
     // A dark plate in the lower middle, clear of the header and the chat; it shows over the world and any
     // window, and a tap goes through it to whatever lies under it.
     auto strip = ui::Picture(ui::Wrap(*root), "ToastStrip")
