@@ -59,12 +59,15 @@ void BuildDialogue(Popup& window, std::array<engine::Ref<engine::ui::Text>, 5>& 
     auto root = ui::Wrap(*window.gameObject());
     window.SetPopupCanvas(Kit::Canvas(*window.gameObject(), Kit::Reference::Upright));
     auto box = ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 220).Size(660, 300).Fill(Kit::Theme::Panel);
+    // The inset lies on the holder, so that each outline copy sits its two units off the main text and no
+    // further.
+    auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 30, 30, 90);
     constexpr std::array<engine::Vector2, 4> offsets{{{-2, 0}, {2, 0}, {0, -2}, {0, 2}}};
     for (size_t i = 0; i < 4; ++i) {
-        texts[i + 1] = ui::Text(box, "OutlineText" + std::to_string(i)).Anchor(ui::Fill).Inset(30, 30, 30, 90).At(
+        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i)).Anchor(ui::Fill).At(
             offsets[i].x, offsets[i].y).Rich().Wrap(true).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Outline).component();
     }
-    texts[0] = ui::Text(box, "MainText").Anchor(ui::Fill).Inset(30, 30, 30, 90).Rich().Wrap(true).Size(
+    texts[0] = ui::Text(lines, "MainText").Anchor(ui::Fill).Rich().Wrap(true).Size(
         Kit::Theme::BodySize).Colour(Kit::Theme::Body).component();
     auto buttons = ui::Row(box, "Buttons").Anchor(ui::BottomStretch).Height(80).Spacing(Kit::Theme::Gap).Align(
         engine::ui::TextAnchor::MiddleRight).Pad(0, 0, 20, 0);

@@ -52,15 +52,15 @@ void SetLine(const engine::Ref<engine::ui::Text>& text, const std::string& value
 // ---- shared
 
 void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) {
-    auto window = Kit::Window(*this, 600, withDescription ? 660 : 600);
+    auto window = Kit::Window(*this, 600, withDescription ? 680 : 600);
     textTitle = window.TitleText().component();
     textTitle->SetText(title);
     auto body = window.Body();
-    imagePlantFurnitureIcon = ui::Picture(body, "imagePlantFurnitureIcon").Preserve().Prefer(180, 180).Decor().component();
+    imagePlantFurnitureIcon = ui::Picture(body, "imagePlantFurnitureIcon").Preserve().Prefer(160, 160).Decor().component();
     textName = ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
     if (withDescription) {
         textDescription = ui::Text(body, "textDescription").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
-            Kit::Theme::Muted).Prefer(-1, 80).component();
+            Kit::Theme::Muted).Prefer(-1, 120).component();
     }
     auto buttons = Kit::ButtonRow(body);
     buttonShare = Kit::Secondary(buttons, "buttonShare").Label(R.share).OnClick(this, &PlantingRewardWindow::Share);

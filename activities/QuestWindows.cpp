@@ -118,7 +118,7 @@ void QuestLootItemRowView::SetData(const std::vector<::Loot>& loots, size_t firs
 // ---- the quest sheet
 
 void SubPageQuestDetailView::Build() {
-    auto window = Kit::Window(*this, 800, 600).Title(Q.detailTitle);
+    auto window = Kit::Window(*this, 1000, 620).Title(Q.detailTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     auto top = ui::Row(body, "Top").Spacing(Kit::Theme::Gap).Prefer(-1, 90).Align(engine::ui::TextAnchor::MiddleCenter);

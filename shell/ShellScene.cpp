@@ -16,6 +16,7 @@
 #include "net/SocketHandler.h"
 #include "shell/SoundLoaders.h"
 #include "shell/overlays/LoadingTexts.h"
+#include "shell/overlays/LoadingToastTransition.h"
 #include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
 #include "social/ChatPanel.h"
@@ -30,8 +31,9 @@ namespace {
 using Kit::Theme;
 namespace ui = engine::ui::build;
 
-// Loading overlays draw over every window.
+// Loading overlays draw over every window; a toast over them, since a refusal often lands while one is up.
 constexpr int kLoadingOrder = 30000;
+constexpr int kToastOrder = kLoadingOrder + 10;
 
 // An animator that knows these states only, so the header's and the tab's looks can be told apart.
 std::shared_ptr<const engine::AnimatorController> States(std::initializer_list<std::string_view> names) {
@@ -235,6 +237,34 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
     return asset;
 }
 
+LoadingToastTransition* BuildToastStrip(engine::Scene& scene) {
+    auto* root = scene.CreateObject(std::string(LoadingToastTransition::FullName));
+    auto* toasts = root->AddComponent<LoadingToastTransition>();
+    // On the windows' own layer, which draws over the default one whatever the orders, and over them there.
+    Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kToastOrder)->SetSortingLayerName("Overlay");
+    // A dark plate in the lower middle, clear of the header and the chat; it shows over the world and any
+    // window, and a tap goes through it to whatever lies under it.
+    auto strip = ui::Picture(ui::Wrap(*root), "ToastStrip")
+                     .Anchor(ui::Bottom)
+                     .Pivot({0.5f, 0})
+                     .Size(640, 96)
+                     .At(0, 150)
+                     .Colour(Theme::Veil)
+                     .Decor();
+    auto* group = Kit::FadeGroup(*strip.gameObject());
+    group->blocksRaycasts = false;
+    group->SetAlpha(0);
+    toasts->_toastCanvasGroup = group;
+    toasts->_toastText = ui::Text(strip, "ToastText")
+                             .Anchor(ui::Fill)
+                             .Inset(20, 8, 20, 8)
+                             .Size(Theme::BodySize)
+                             .Colour(Theme::Body)
+                             .Wrap(true);
+    toasts->_toastObject = strip.Shown(false).gameObject();
+    return toasts;
+}
+
 ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     ShellObjects shell;
     shell.world = scene.CreateObject(std::string(GameController::FullName))->AddComponent<GameController>();
@@ -247,6 +277,7 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     shell.world->HeaderTopGroupAView = header;
     // The chat panel, one for the run as the header is; the world controller slides it in and out.
     shell.world->ChatManagerView = BuildChatPanel(scene);
+    BuildToastStrip(scene);
     // The transport registers every answer row when it is made, so it comes before anything that sends.
     scene.CreateObject("SocketConnect")->AddComponent<SocketConnect>();
     scene.CreateObject(std::string(SocketHandler::FullName))->AddComponent<SocketHandler>();

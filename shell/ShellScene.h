@@ -38,6 +38,10 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets);
 // The router alone, set up from `assets` and woken; for scenes that bring the rest themselves.
 PageRouter* AddPageRouter(engine::Scene& scene, ShellSceneAssets assets, RegionCamera* camera = nullptr);
 
+// The toast strip on its own canvas over every window, hidden until a toast runs.
+class LoadingToastTransition;
+LoadingToastTransition* BuildToastStrip(engine::Scene& scene);
+
 // The overlays used when the scene is given none.
 std::shared_ptr<LoadingShortTransition> DefaultLoadingShort();
 std::shared_ptr<LoadingLongTransition> DefaultLoadingLong();

@@ -4,6 +4,7 @@
 
 #include "engine/pool/ObjectPool.h"
 #include "shell/SpriteLoader.h"
+#include "shop/ShopCells.h"
 #include "shell/ui/Kit.h"
 
 namespace {
@@ -34,8 +35,8 @@ void ItemIconForSetSplitBoxView::Bind(const std::vector<IAvatarViewModel::ItemPt
         const size_t last = free - 1;
         Background(last, skin->IsRare);
         if (imageItems[last]) {
-            imageItems[last]->SetSprite(
-                SpriteLoader::Instance().LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false));
+            imageItems[last]->SetSprite(ShopIcons::DrawnPart(
+                SpriteLoader::Instance().LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         }
         free = last;
     }
@@ -43,8 +44,8 @@ void ItemIconForSetSplitBoxView::Bind(const std::vector<IAvatarViewModel::ItemPt
         if (!items[i]) continue;
         Background(i, items[i]->IsRare);
         if (imageItems[i]) {
-            imageItems[i]->SetSprite(
-                SpriteLoader::Instance().LoadAvatarItem(items[i]->ItemType(), items[i]->ResourceName(), false));
+            imageItems[i]->SetSprite(ShopIcons::DrawnPart(
+                SpriteLoader::Instance().LoadAvatarItem(items[i]->ItemType(), items[i]->ResourceName(), false)));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
+#include "shop/ShopCells.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -301,14 +302,14 @@ void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> vi
         _itemNameText->SetText(skin->SkinName());
         _itemTypeText->SetText(ShopTexts.buy.skin);
         _itemStoryText->SetText(skin->IsRare ? RareTagged(skin->StoryDescription()) : skin->StoryDescription());
-        _imageItem->SetSprite(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false));
+        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         SetPictureBackground(skin->IsRare);
     } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
         const auto& item = *_viewModel->AvatarItem.front();
         _itemNameText->SetText(item.ItemName());
         _itemTypeText->SetText(Domain::Enums::EnumName(item.ItemType()));
         _itemStoryText->SetText(item.IsRare ? RareTagged(item.StoryDescription()) : item.StoryDescription());
-        _imageItem->SetSprite(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
         SetPictureBackground(item.IsRare);
     }
     BindButtons();

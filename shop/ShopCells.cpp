@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/Texture2D.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StringExtension.h"
 #include "net/Domain/Enums/EnumNames.h"
@@ -25,7 +26,9 @@ constexpr size_t SetsARow = 3;
 using Domain::Enums::ItemType;
 using Domain::Enums::SkinType;
 // The full-size avatar pictures, shrunk into a set cell's frame.
-constexpr float MiniAvatarScale = 0.5f;
+// The doll at its own pixel size fills the 90-unit frame; smaller, a set read as a speck.
+constexpr float MiniAvatarScale = 1.0f;
+
 
 }  // namespace
 
@@ -74,7 +77,7 @@ void ShopOfferCellBase::BuildCell(engine::GameObject& root) {
 }
 
 void ShopItemView::BuildPicture(engine::GameObject& content) {
-    _icon = ui::Picture(content, "Icon").Prefer(56, 56).Preserve().Decor().component();
+    _icon = ui::Picture(content, "Icon").Prefer(64, 64).Preserve().Decor().component();
 }
 
 void ShopItemSetView::BuildPicture(engine::GameObject& content) {
@@ -286,7 +289,7 @@ void ShopItemView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop, s
         sprite = sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false);
         rare = item.IsRare;
     }
-    _icon->SetSprite(sprite);
+    _icon->SetSprite(ShopIcons::DrawnPart(sprite));
     // A missing sprite leaves the icon empty rather than a blank face.
     _icon->SetEnabled(static_cast<bool>(sprite));
     BindCommon(shop, std::move(offer), group, rare);
@@ -395,4 +398,26 @@ engine::Template ShopItemRowView::RowTemplate() { return RowOf<ShopItemRowView, 
 
 engine::Template ShopItemSetRowView::RowTemplate() {
     return RowOf<ShopItemSetRowView, ShopItemSetView>("SetRow", SetsARow);
+}
+
+std::shared_ptr<engine::Sprite> ShopIcons::DrawnPart(const std::shared_ptr<engine::Sprite>& sprite) {
+    const engine::Texture2D* texture = sprite ? sprite->texture() : nullptr;
+    if (!texture) return sprite;
+    const engine::Rect r = sprite->packingRect();
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int x1 = std::min(texture->width(), static_cast<int>(r.xMax()));
+    const int y1 = std::min(texture->height(), static_cast<int>(r.yMax()));
+    int minX = x1, minY = y1, maxX = x0 - 1, maxY = y0 - 1;
+    for (int y = std::max(0, y0); y < y1; ++y)
+        for (int x = std::max(0, x0); x < x1; ++x)
+            if (texture->GetPixel(x, y).a > 0.01f) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    if (maxX < minX) return sprite;
+    if (minX == x0 && minY == y0 && maxX == x1 - 1 && maxY == y1 - 1) return sprite;
+    return engine::Sprite::Create(sprite->sharedTexture(),
+                                  engine::Rect(static_cast<float>(minX), static_cast<float>(minY),
+                                               static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1)),
+                                  {0.5f, 0.5f}, sprite->pixelsPerUnit());
 }

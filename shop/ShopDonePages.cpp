@@ -2,6 +2,7 @@
 
 #include "engine/pool/ObjectPool.h"
 #include "shell/SpriteLoader.h"
+#include "shop/ShopCells.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/ShopBuyPages.h"
@@ -73,12 +74,12 @@ void SubPagePartItemWithoutColorViewDone::Bind(std::shared_ptr<ShopItemViewModel
     auto& sprites = SpriteLoader::Instance();
     if (const auto& skin = _viewModel->AvatarSkin) {
         _itemNameText->SetText(skin->IsRare ? RareTagged(skin->SkinName()) : skin->SkinName());
-        _imageItem->SetSprite(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false));
+        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         SetPictureBackground(skin->IsRare);
     } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
         const auto& item = *_viewModel->AvatarItem.front();
         _itemNameText->SetText(item.IsRare ? RareTagged(item.ItemName()) : item.ItemName());
-        _imageItem->SetSprite(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
         SetPictureBackground(item.IsRare);
     }
 }

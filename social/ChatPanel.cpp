@@ -151,11 +151,28 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
                           .Size(width * 0.6f, 4 * (kLineSize + 4))
                           .At(-width * 0.2f, -480);
     auto* shortView = shortPanel.gameObject()->AddComponent<ChatManagerShortView>();
-    shortView->_textDisplayMessage = LineText(shortPanel, "ShortText", width * 0.6f - 68)
-                                         .Anchor(ui::Fill)
-                                         .Inset(68, 0, 8, 0)
-                                         .Rich()
-                                         .component();
+    // White lines on the pale sky need a plate to be read, but the pots and players under the log must
+    // still take their taps: the plate is a picture no tap hits, as tall as the lines it holds (none while
+    // there are none), and the lines carry a dark outline besides.
+    auto plate = ui::Column(shortPanel, "ShortBacking")
+                     .Anchor(ui::TopStretch)
+                     .Pivot({0.5f, 1})
+                     .Inset(60, 0, 0, 0)
+                     .Pad(8, 0, 8, 0)
+                     .Expand(true, false)
+                     .FitContent()
+                     .Fill(Theme::Veil);
+    plate.gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;
+    // Its height is its lines' own, which the plate takes.
+    auto shortText = ui::Text(plate, "ShortText")
+                         .Size(kLineSize)
+                         .Colour(Theme::Body)
+                         .Align(TextAnchor::UpperLeft)
+                         .Wrap(true)
+                         .Flexible(1, 0)
+                         .Rich();
+    shortText->SetOutline(true, Theme::Outline);
+    shortView->_textDisplayMessage = shortText.component();
     chat->ShortView = shortView;
     chat->ButtonShowFull =
         SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull).Anchor(ui::TopLeft).At(34, -26);

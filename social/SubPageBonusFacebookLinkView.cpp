@@ -16,7 +16,7 @@ using Social::FriendTexts;
 }  // namespace
 
 void SubPageBonusFacebookLinkView::Build() {
-    auto window = Kit::Window(*this, 520, 340).Title(FriendTexts.bonusTitle).Text(FriendTexts.bonusText);
+    auto window = Kit::Window(*this, 520, 400).Title(FriendTexts.bonusTitle).Text(FriendTexts.bonusText);
     // After the window, which sets the upright canvas: this one is shown over the landscape world.
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto row = ui::Row(window.Body(), "Bonus").Spacing(12).Size(440, 60).Align(engine::ui::TextAnchor::MiddleCenter);

@@ -16,12 +16,13 @@ using Social::FriendTexts;
 }  // namespace
 
 void SubPageFriendConfirmView::Build() {
+    auto window = Kit::Window(*this, 640, 380).Title(Question());
+    // After the window, which makes its own canvas upright: the friend windows stand on the landscape one.
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
-    auto window = Kit::Window(*this, 560, 380).Title(Question());
     auto head = ui::Panel(window.Body(), "AvatarTop").Size(96, 96).Fill(Theme::Field);
     _nodeFactoryOfAvatarTop = head.gameObject()->AddComponent<NodeFactory>();
     _nodeFactoryOfAvatarTop->_template = Parts::FriendList::HeadPictureTemplate();
-    _usernameText = ui::Text(window.Body(), "TextUsername").Size(480, 40).Size(Theme::TitleSize).Bold().component();
+    _usernameText = ui::Text(window.Body(), "TextUsername").Size(560, 40).Size(Theme::TitleSize).Bold().component();
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonNo = Kit::Secondary(buttons, "ButtonNo").Label(FriendTexts.no).OnClick(this, [] { Windows::CloseTop(); })
                     .component();

@@ -24,18 +24,71 @@ engine::Vector3 HiddenAt() {
     return header ? header->HideButtonPosition() : engine::Vector3{};
 }
 
-// The sheet the lines' <sprite=N> marks draw from. Without the game's icon art each mark is a plain square
-// in the text's colour (its outline copies draw it too), so a line still shows where the thing to tap is.
-std::shared_ptr<const engine::ui::TextSpriteSheet> LineIcons() {
-    static const auto sheet = [] {
-        auto texture = engine::Texture2D::Create(4, 4, "GuideLineIcon");
-        for (auto& byte : texture->GetRawTextureData()) byte = 255;
-        texture->Apply();
+// The pictures the lines' <sprite=N> marks point at, drawn small as the town's pixel art is: the
+// fertiliser sack (2), the greenhouse pot with its sprout (5), the upgrade token (6) and the girl's red hood
+// (7); any other mark is a pointing star. Rows top first; '.' is clear.
+struct Pictogram {
+    const char* rows[12];
+};
+constexpr Pictogram kStar{{"............", ".....oo.....", ".....yy.....", "....oyyo....", "oooyyyyyyooo",
+                           ".oyyyyyyyyo.", "..oyyyyyyo..", "..oyyyyyyo..", ".oyyyoyyyyo.", ".oyyo..oyyo.",
+                           ".ooo....ooo.", "............"}};
+constexpr Pictogram kSack{{"............", "....oooo....", ".....gg.....", "....oooo....", "...obbbbo...",
+                           "..obbggbbo..", "..obgggbbo..", "..obbggbbo..", "..obbbbbbo..", "..obbbbbbo..",
+                           "...oooooo...", "............"}};
+constexpr Pictogram kPot{{".....g......", "....ggg.gg..", ".....gggg...", "......g.....", "..oooooooo..",
+                          "..orrrrrro..", "...orrrro...", "...orrrro...", "...orrrro...", "....orro....",
+                          "....oooo....", "............"}};
+constexpr Pictogram kToken{{"............", "....oooo....", "...occcco...", "..occwwcco..", "..ocwccco...",
+                            "..occcccco..", "..occcccco..", "..occcccco..", "...occcco...", "....oooo....",
+                            "............", "............"}};
+constexpr Pictogram kHood{{"....oooo....", "...orrrro...", "..orrrrrro..", "..orrsssro..", ".orrskksrro.",
+                           ".orrssssrro.", ".orrrssrrro.", "..orrrrrro..", "..orrrrrro..", ".orrrrrrrro.",
+                           ".oooooooooo.", "............"}};
+
+engine::Color PaletteColour(char key) {
+    switch (key) {
+        case 'o': return {0.12f, 0.1f, 0.08f, 1};    // the outline
+        case 'y': return {1.0f, 0.84f, 0.3f, 1};     // gold
+        case 'g': return {0.36f, 0.78f, 0.36f, 1};   // leaf green
+        case 'b': return {0.72f, 0.56f, 0.36f, 1};   // sackcloth
+        case 'r': return {0.86f, 0.24f, 0.2f, 1};    // clay and the red hood
+        case 'c': return {0.3f, 0.86f, 1.0f, 1};     // the token's cyan
+        case 'w': return {1, 1, 1, 1};               // a glint
+        case 's': return {0.98f, 0.82f, 0.68f, 1};   // a face
+        case 'k': return {0.15f, 0.12f, 0.1f, 1};    // eyes
+        default: return engine::Color::Clear();
+    }
+}
+
+// `silhouette`: every drawn pixel in the outline copies' colour, for the copies that frame the main line.
+std::shared_ptr<engine::Sprite> Draw(const Pictogram& picture, bool silhouette) {
+    constexpr int side = 12;
+    auto texture = engine::Texture2D::Create(side, side, silhouette ? "GuideLineIconOutline" : "GuideLineIcon");
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            engine::Color colour = PaletteColour(picture.rows[side - 1 - y][x]);
+            if (silhouette && colour.a > 0) colour = Kit::Theme::Outline;
+            texture->SetPixel(x, y, colour);
+        }
+    }
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, side, side}, {0.5f, 0.5f}, 100);
+}
+
+std::shared_ptr<const engine::ui::TextSpriteSheet> LineIcons(bool silhouette) {
+    auto make = [](bool dark) {
         auto icons = std::make_shared<engine::ui::TextSpriteSheet>();
-        icons->sprites.assign(8, engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100));
+        for (int index = 0; index < 8; ++index) {
+            const Pictogram& picture = index == 2 ? kSack : index == 5 ? kPot : index == 6 ? kToken
+                                                                                 : index == 7 ? kHood : kStar;
+            icons->sprites.push_back(Draw(picture, dark));
+        }
         return std::shared_ptr<const engine::ui::TextSpriteSheet>(std::move(icons));
-    }();
-    return sheet;
+    };
+    static const auto plain = make(false);
+    static const auto dark = make(true);
+    return silhouette ? dark : plain;
 }
 
 }  // namespace
@@ -88,7 +141,7 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
     _buttonRedHoodedGirlIcon->transform()->SetLocalPosition(HiddenAt());
 
     for (size_t i = 0; i < texts.size(); ++i) {
-        texts[i]->SetSpriteSheet(LineIcons());
+        texts[i]->SetSpriteSheet(LineIcons(i > 0));
         _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
     }
     _dialogue.buttonNext = _buttonNext->gameObject();

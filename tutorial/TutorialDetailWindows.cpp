@@ -27,7 +27,7 @@ engine::Template RewardBalanceTabTemplate(std::string name, const char* label, e
         auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row").Anchor(ui::Fill).Spacing(8).Align(
             engine::ui::TextAnchor::MiddleCenter);
         ui::Text(row, "Label").Value(label).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(80, 30);
-        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(110, 30);
+        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(110, 38);
         root.AddComponent<CurrencyView>()->_currencyText = amount.component();
     });
 }

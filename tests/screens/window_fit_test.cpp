@@ -198,8 +198,12 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
         if (scrolling.InList(o)) continue;
         const Rect r = ScreenRect(*button);
         if (!Inside(r, screen)) note(o, "the button lies off the screen " + Describe(r));
-        if (NameLike(o.Name(), {"close"})) closes.push_back(button);
-        else if (NameLike(o.Name(), {"yes", "ok", "confirm", "continue", "next", "accept", "complete", "claim", "collect",
+        // A face made from a shared button template goes by the name of the holder it was put in.
+        const std::string& name = (o.Name() == "PrimaryButton" || o.Name() == "SecondaryButton") && o.parent()
+                                      ? o.parent()->Name()
+                                      : o.Name();
+        if (NameLike(name, {"close"})) closes.push_back(button);
+        else if (NameLike(name, {"yes", "ok", "confirm", "continue", "next", "accept", "complete", "claim", "collect",
                                      "cancel", "update", "buttonno"}))
             confirms.push_back(button);
     }
@@ -393,11 +397,6 @@ TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
     }
     std::string text;
     for (const auto& [screen, findings] : report) {
-        if (windowsamples::StillOpen(screen)) {
-            std::printf("still open: %s\n", screen.c_str());
-            for (const auto& f : findings) std::printf("    %s\n", f.c_str());
-            continue;
-        }
         text += screen + "\n";
         for (const auto& f : findings) text += "    " + f + "\n";
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Texture2D.h"
+
 #include <algorithm>
 
 #include "foundation/Culture.h"
@@ -231,6 +233,39 @@ TEST_F(ShopCellTest, ACellIsOnExactlyWhenItsPieceIsBeingTriedAndBindingTriesNoth
     ASSERT_EQ(shop->ListEquipItems.size(), 1u);
     cell->_toggle->SetIsOn(false);
     EXPECT_TRUE(shop->ListEquipItems.empty());
+}
+
+// A worn hat's sprite spans the head's whole region and is mostly clear: the offer's icon is the hat alone,
+// so that it fills the icon instead of sitting in it as a sliver.
+TEST_F(ShopCellTest, AnItemsIconIsItsDrawnPixelsCutFromTheWholePartRegion) {
+    struct HatLoader : SpriteLoader {
+        HatLoader() {
+            auto texture = engine::Texture2D::Create(80, 80, "Hat");
+            for (int y = 60; y < 66; ++y)
+                for (int x = 30; x < 50; ++x) texture->SetPixel(x, y, {0.8f, 0.2f, 0.2f, 1});
+            texture->Apply();
+            hat = engine::Sprite::Create(texture, {0, 0, 80, 80}, {0.5f, 0.5f});
+            SpriteLoader::SetInstance(this);
+        }
+        ~HatLoader() override { SpriteLoader::SetInstance(nullptr); }
+        std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType, std::string_view, bool) override { return hat; }
+        std::shared_ptr<engine::Sprite> hat;
+    } loader;
+    auto shop = std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::HAT);
+    auto* cell = row->cells[0].Get();
+    cell->Bind(shop, Offer(5, {Item(ItemType::Hat, 9)}), group);
+    const auto* icon = cell->_icon->sprite().get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->texture(), loader.hat->texture()) << "cut from the part's own texture, not copied";
+    EXPECT_EQ(icon->rect().x, 30);
+    EXPECT_EQ(icon->rect().y, 60);
+    EXPECT_EQ(icon->rect().width, 20);
+    EXPECT_EQ(icon->rect().height, 6);
+    // A picture with nothing clear around it, or none to read, stays as it is.
+    const auto full = engine::Sprite::Create(loader.hat->sharedTexture(), {30, 60, 20, 6}, {0.5f, 0.5f});
+    EXPECT_EQ(ShopIcons::DrawnPart(full), full);
+    const auto bare = engine::Sprite::Create({0, 0, 8, 8}, {0.5f, 0.5f});
+    EXPECT_EQ(ShopIcons::DrawnPart(bare), bare);
 }
 
 // The set cells' mini avatars, drawn by their row over a loader that hands out a sprite for every name.

@@ -35,6 +35,7 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "shell/startup/SceneDirector.h"
+#include "engine/ui/EventSystem.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatManagerView.h"
 #include "social/ChatMessageView.h"
@@ -471,6 +472,30 @@ TEST_F(ChatPanelTest, TheShortViewShowsTheNewestFourLinesOfSpeakersStillThere) {
     EXPECT_EQ(Visible(text->text()), "Ann: two\nYou: three\nAnn: five");
     EXPECT_NE(text->text().find("<color=#24B13F>"), std::string::npos);
     EXPECT_NE(text->text().find("<color=#FF87A9>"), std::string::npos);
+}
+
+// The collapsed log lies over the world's pots: its lines get a plate as tall as they are, which no tap
+// hits, so a tap there still reaches the room.
+TEST_F(ChatPanelTest, TheShortViewsPlateHoldsItsLinesAndTakesNoTap) {
+    auto* text = chat->ShortView->_textDisplayMessage.Get();
+    ASSERT_TRUE(text);
+    auto* plate = text->transform()->parent()->gameObject();
+    auto* events = scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    auto height = [&] {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        return static_cast<engine::RectTransform*>(plate->transform())->rect().height;
+    };
+    EXPECT_LT(height(), 1) << "no plate without lines";
+    Receive(Bob, "one");
+    Receive(Ann, "two");
+    const float two = height();
+    EXPECT_GE(two, text->layout().heightPixels() / text->pixelsPerUnit() - 1);
+    EXPECT_GT(two, 30);
+    const auto corners = static_cast<engine::RectTransform*>(plate->transform())->GetWorldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    for (const auto& hit : events->RaycastAll(middle))
+        EXPECT_FALSE(hit.gameObject && hit.gameObject->transform()->IsChildOf(chat->ShortView->transform()))
+            << "the collapsed log took a tap at " << hit.gameObject->Name();
 }
 
 TEST_F(ChatPanelTest, ALineFromAPlayerWhoLeftEndsWithItsLineFeedWhenItIsNotTheLast) {
