@@ -45,10 +45,12 @@ TEST(LobbyDispatch, BeforeALoginEveryKindButPingVersionAndLoginIsRefused) {
         ASSERT_NE(answered, nullptr);
         EXPECT_EQ(answered->name(), field->name());
         const auto& refusal = answer.GetReflection()->GetMessage(answer, answered);
-        if (const auto* success = refusal.GetDescriptor()->FindFieldByName("success"))
+        if (const auto* success = refusal.GetDescriptor()->FindFieldByName("success")) {
             EXPECT_FALSE(refusal.GetReflection()->GetBool(refusal, success));
-        if (const auto* error = refusal.GetDescriptor()->FindFieldByName("error"))
+        }
+        if (const auto* error = refusal.GetDescriptor()->FindFieldByName("error")) {
             EXPECT_EQ(refusal.GetReflection()->GetEnumValue(refusal, error), UNEXPECTED);
+        }
     }
 }
 

@@ -46,7 +46,9 @@ public:
 
     void TearDown() override {
         client.reset();
-        if (stack) EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly:\n" << StackLog();
+        if (stack) {
+            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly:\n" << StackLog();
+        }
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
 
