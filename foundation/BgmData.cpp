@@ -7,8 +7,6 @@
 
 #include "engine/assets/DataAsset.h"
 #include "foundation/QmDebugger.h"
-#include "shell/CommonSeSoundLoader.h"
-#include "shell/MusicSoundLoader.h"
 
 template <>
 struct engine::FieldCodec<Sound::LoopSetting> : engine::DataStructCodec<Sound::LoopSetting> {};
@@ -34,6 +32,20 @@ struct engine::FieldCodec<std::shared_ptr<Sound::BgmData>> {
 };
 
 namespace Sound {
+
+namespace {
+
+constinit ClipSource g_clips;
+
+std::shared_ptr<engine::audio::AudioClip> Find(ClipSource::Find find, std::string_view name) {
+    return find ? find(name) : nullptr;
+}
+
+}  // namespace
+
+void SetClipSource(ClipSource source) {
+    g_clips = source;
+}
 
 void RegisterBgmDataTypes() {
     static bool registered = false;
@@ -80,8 +92,7 @@ float BgmLoopSetting::AudioTimeLength() const {
 
 std::shared_ptr<engine::audio::AudioClip> BgmData::AudioClip() const {
     if (IsLocal) return engine::IsAlive(LocalAudioClip.get()) ? LocalAudioClip : nullptr;
-    return IsAtmosphere ? MusicSoundLoader::LoadATMAudioClip(AudioClipString)
-                        : MusicSoundLoader::LoadMusicAudioClip(AudioClipString);
+    return Find(IsAtmosphere ? g_clips.atmosphere : g_clips.music, AudioClipString);
 }
 
 void BgmData::NormalizeAudio() {
@@ -90,7 +101,7 @@ void BgmData::NormalizeAudio() {
 }
 
 std::shared_ptr<engine::audio::AudioClip> SFXLoadData::AudioClip() const {
-    return CommonSeSoundLoader::LoadSFXAudioClip(ToString(SoundType));
+    return Find(g_clips.effect, ToString(SoundType));
 }
 
 }  // namespace Sound

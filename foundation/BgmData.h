@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -75,6 +76,16 @@ struct BgmDataGroup {
 // BgmData asset of the same bundle, an inline BgmData object, or null for a missing track). Safe to call
 // more than once.
 void RegisterBgmDataTypes();
+
+// Where the tracks and effects that name their clip find it: the shell's sound loaders, which know the
+// sound bundles, set it as the program starts. Unset, every named clip is missing.
+struct ClipSource {
+    using Find = std::shared_ptr<engine::audio::AudioClip> (*)(std::string_view name);
+    Find music = nullptr;
+    Find atmosphere = nullptr;
+    Find effect = nullptr;
+};
+void SetClipSource(ClipSource source);
 
 struct SFXLoadData {
     CommonSoundType SoundType = CommonSoundType::None;

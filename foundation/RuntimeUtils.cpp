@@ -18,8 +18,8 @@
 #include "engine/ui/PointerInput.h"
 #include "foundation/Culture.h"
 #include "foundation/QmDebugger.h"
+#include "foundation/SpriteCache.h"
 #include "foundation/StoredSettings.h"
-#include "shell/SpriteCache.h"
 
 namespace Utilities {
 

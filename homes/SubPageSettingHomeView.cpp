@@ -1,4 +1,4 @@
-// The home settings, its rename and the category choice, with the settings model's actions.
+// The home settings, its rename and the category choice.
 #include "homes/SubPageSettingHomeView.h"
 
 #include <string>
@@ -12,27 +12,17 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
-#include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
-#include "world/GameController.h"
 
 namespace {
 
 namespace ui = Kit::ui;
 using Domain::Home::HomeSettingResponse;
-using SelectType = CommonPopup::SelectType;
 
-constexpr int POPUP_REMOVE_ALL = 30;
-constexpr int POPUP_DELETE_HOME = 31;
-
-HomeSettingResponse* HeldSettings() {
-    auto* world = GameController::Instance();
-    return world && world->HomeSettingResponse ? &*world->HomeSettingResponse : nullptr;
-}
+using HomeSettingActions::AskThen;
+using HomeSettingActions::HeldSettings;
 
 std::string CategoryName(Domain::Home::HomeCategoryEnum category) {
     const auto index = static_cast<size_t>(category);
@@ -40,52 +30,10 @@ std::string CategoryName(Domain::Home::HomeCategoryEnum category) {
     return index < names.size() ? std::string(names[index]) : std::string();
 }
 
-// Opens the numbered pop-up; its first answer closes it, and the first button also runs `yes`.
-template <class F>
-void AskThen(int popup, F yes) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(popup).Subscribe([yes](const SelectType& answer) {
-        if (auto* stack = PopupController::Instance()) stack->CloseStartAsRoutine();
-        if (answer == SelectType::Button1) yes();
-    });
-}
-
 // A numbered pop-up that any answer closes.
 void Tell(int popup) { AskThen(popup, [] {}); }
 
 }  // namespace
-
-// ---- the model's actions
-
-void SubPageSettingHomeViewModel::ClickButtonChangeHomeName() { Windows::Open<SubPageChangeHomeNameTransition>(); }
-
-void SubPageSettingHomeViewModel::ClickButtonChangeCategory() { Windows::Open<SubPageHomeTypeSelectWindowTransition>(); }
-
-void SubPageSettingHomeViewModel::ClickButtonRemoveAll() {
-    AskThen(POPUP_REMOVE_ALL, [] {
-        QmDebugger::Log("Click Yes for Clear furniture on Home");
-        LoadingShortTransition::StartLoading(true);
-        if (auto* socket = SocketHandler::Instance()) socket->SendClearFurnitureOnHomesRequest();
-    });
-}
-
-void SubPageSettingHomeViewModel::ClickButtonDeleteHome() {
-    AskThen(POPUP_DELETE_HOME, [] {
-        QmDebugger::Log("Click Yes for Delete Home");
-        auto* settings = HeldSettings();
-        const uint64_t owner = settings && settings->OwnUser() ? settings->OwnUser()->UserUniqueId() : 0;
-        LoadingShortTransition::StartLoading(true);
-        if (auto* socket = SocketHandler::Instance()) socket->SendRemoveHomesRequest(owner);
-    });
-}
-
-void SubPageSettingHomeViewModel::ToggleLockHome() {
-    auto* settings = HeldSettings();
-    if (!settings) return;
-    if (auto* socket = SocketHandler::Instance())
-        socket->SendUpdateHomeSetting(settings->ReturnHomeSettingRequestChangLock());
-}
 
 // ---- the settings window
 

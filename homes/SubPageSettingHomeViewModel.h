@@ -3,8 +3,22 @@
 // home: rename, change the category, lock, clear the furniture and delete the home. Each change sends the
 // current settings with one of them replaced.
 
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "homes/TilemapController.h"
+
+namespace Domain::Home {
+class HomeSettingResponse;
+}
+
+// What the settings windows share with the model: the settings the world holds for the home the player is
+// in (none outside one), and a numbered pop-up whose first answer closes it, the first button also
+// running `yes`.
+namespace HomeSettingActions {
+Domain::Home::HomeSettingResponse* HeldSettings();
+void AskThen(int popup, std::function<void()> yes);
+}  // namespace HomeSettingActions
 
 class ISubPageSettingHomeViewModel {
 public:

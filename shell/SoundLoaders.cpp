@@ -28,6 +28,13 @@ std::shared_ptr<engine::audio::AudioClip> CachedClip(std::string key, std::strin
     return loaded;
 }
 
+// Foundation's tracks and effects find their named clips through these loaders, without knowing the
+// bundles; set before main, since the program links this file with the loader it starts.
+[[maybe_unused]] const bool kClipSourceSet =
+    (Sound::SetClipSource({&MusicSoundLoader::LoadMusicAudioClip, &MusicSoundLoader::LoadATMAudioClip,
+                           &CommonSeSoundLoader::LoadSFXAudioClip}),
+     true);
+
 }  // namespace
 
 std::shared_ptr<engine::audio::AudioClip> CommonSeSoundLoader::LoadSFXAudioClip(

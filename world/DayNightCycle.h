@@ -14,7 +14,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
 #include "foundation/SceneSingleton.h"
-#include "shell/ui/Kit.h"
+#include "world/WorldLooks.h"
 
 class DayNightCycle : public SceneSingleton<DayNightCycle> {
 public:
@@ -52,7 +52,7 @@ public:
     engine::rx::Disposable _disposableForKeyboardHeight;
     engine::rx::Disposable _disposableForMode;
     bool _isInit = false;
-    engine::Color _colorFadeOut = Kit::Theme::FadeInStart;
+    engine::Color _colorFadeOut = WorldLooks::FadeInStart;
 
     // Each time a room's furniture is in place: places the sun and the moon and renews the keyboard and
     // edit-mode subscriptions (never more than one of each).

@@ -12,7 +12,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
-#include "shell/ui/Kit.h"
+#include "world/WorldLooks.h"
 
 class ChatManagerView;
 
@@ -42,8 +42,8 @@ public:
     static void RegisterTemplateType();
 
     // Outline and fill colours for drawing the regions while debugging; nothing draws them yet.
-    engine::Color regionOutlineColor = Kit::Theme::RegionOutline;
-    engine::Color regionFillColor = Kit::Theme::RegionFill;
+    engine::Color regionOutlineColor = WorldLooks::RegionOutline;
+    engine::Color regionFillColor = WorldLooks::RegionFill;
     int currentArea = 0;
     std::vector<Region> regionList;
 

@@ -16,6 +16,7 @@ allowed=(
     "foundation/GrayOuter.cpp"    # a widget of its own: the grey tint it lays over a disabled control
     "foundation/ToggleGrayout.h"  # the same grey, for a toggle's widget
     "characters/NPCCharacterController.h" # the name tint over a character in the world; no view
+    "world/WorldLooks.h"          # the colours the world draws with itself (sky fades, camera regions); no view
 )
 
 patterns=(

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -15,25 +15,9 @@ using localstacktest::StackProcess;
 using localstacktest::WireClient;
 namespace fs = std::filesystem;
 
-class LocalCrafting : public ::testing::Test {
+class LocalCrafting : public localstacktest::StackFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localcrafting-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
-    }
+    void SetUp() override { StartStack(); }
     std::optional<Response> Buy(WireClient& client, uint64_t levelId) {
         Request request;
         request.mutable_craft_level_buy()->set_craft_level_id(levelId);
@@ -55,8 +39,6 @@ protected:
         return nullptr;
     }
 
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalCrafting, PurchasesTakeTokensInOrderAndRefusalsSayWhy) {

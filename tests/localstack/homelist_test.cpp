@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -20,25 +20,9 @@ using localstacktest::StackProcess;
 using localstacktest::WireClient;
 namespace fs = std::filesystem;
 
-class LocalHomeList : public ::testing::Test {
+class LocalHomeList : public localstacktest::StackFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localhomelist-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
-    }
+    void SetUp() override { StartStack(); }
     struct Player {
         std::unique_ptr<WireClient> client;
         uint64_t userId = 0;
@@ -99,8 +83,6 @@ protected:
         return request;
     }
 
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalHomeList, OwnAndOtherPlayersHomesCarryTheAskersPin) {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -16,25 +16,9 @@ using localstacktest::StackProcess;
 using localstacktest::WireClient;
 namespace fs = std::filesystem;
 
-class LocalHomes : public ::testing::Test {
+class LocalHomes : public localstacktest::StackFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localhomes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
-    }
+    void SetUp() override { StartStack(); }
     // Signs in and joins the player's own home.
     std::unique_ptr<WireClient> AtHome(const std::string& token, uint64_t* homeId = nullptr) {
         auto client = std::make_unique<WireClient>(stack->GamePort());
@@ -66,8 +50,6 @@ protected:
         return request;
     }
 
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalHomes, AnOwnerFurnishesTheHomeAndAVisitorSeesEachChange) {

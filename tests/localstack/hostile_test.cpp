@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -38,24 +38,11 @@ struct HostileCase {
     std::function<void(Hostile&)> run;
 };
 
-class Hostile : public ::testing::TestWithParam<HostileCase> {
+class Hostile : public localstacktest::StackFixtureOf<::testing::TestWithParam<HostileCase>> {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hostile-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content", "--half-frame-ms",
-                                     std::to_string(kHalfFrameMs), "--outgoing-cap-kb",
-                                     std::to_string(kOutgoingCapKb)},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
+        StartStack({"--half-frame-ms", std::to_string(kHalfFrameMs), "--outgoing-cap-kb",
+                    std::to_string(kOutgoingCapKb)});
     }
 
 public:
@@ -75,19 +62,13 @@ public:
         auto pong = client.NextOf(Response::kPong, 5000ms);
         return pong && pong->pong().client_timestamp().seconds() == stamp;
     }
-    std::string Log() const {
-        std::ifstream in(dir / "stack.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The stack's log once it holds `text`, or as it stands after ten seconds.
     std::string LogOnceItSays(const std::string& text) const {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        std::string log = Log();
+        std::string log = StackLog();
         while (log.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(20ms);
-            log = Log();
+            log = StackLog();
         }
         return log;
     }
@@ -97,8 +78,6 @@ public:
         return count;
     }
 
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 // A socket with a tiny receive window that reads up to its join answer and then never again.
@@ -191,7 +170,7 @@ void SlowReaderBesideATalker(Hostile& test) {
         talker->Send(chat);
         // The talker reads his own lines as they come, so that only the slow reader falls behind.
         ASSERT_TRUE(talker->NextOf(Response::kChat, 5000ms)) << "line " << i;
-        if (over < 0 && i % 500 == 0 && test.Log().find(said) != std::string::npos) over = i;
+        if (over < 0 && i % 500 == 0 && test.StackLog().find(said) != std::string::npos) over = i;
     }
     ASSERT_GE(over, 0) << "never closed";
     EXPECT_TRUE(Hostile::Pongs(*talker, 11));
@@ -199,7 +178,7 @@ void SlowReaderBesideATalker(Hostile& test) {
     EXPECT_TRUE(Hostile::Pongs(*newcomer, 12));
 
     EXPECT_TRUE(slow.Closed());
-    const std::string log = test.Log();
+    const std::string log = test.StackLog();
     EXPECT_EQ(Hostile::Count(log, said), 1u) << log;
     talker->Send(chat);
     EXPECT_TRUE(newcomer->NextOf(Response::kChat));

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -20,36 +20,20 @@ namespace fs = std::filesystem;
 
 // A content folder laid out as the content tool writes it, with one file at a store path that needs
 // percent-encoding.
-fs::path MakeContent(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("localstack-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+void MakeContent(const fs::path& dir) {
     fs::create_directories(dir / "files");
     std::ofstream(dir / "files" / "manifest.bin", std::ios::binary) << "manifest bytes";
     std::ofstream(dir / "files" / "ui.bin", std::ios::binary) << std::string(70000, 'u');
     std::ofstream(dir / "content-set.json") << R"({"sizeMegabytes": "0.07", "digest": "set-digest-1",
         "files": {"/bundles/android/android": "manifest.bin", "bundles/android/ui common": "ui.bin"}})";
-    return dir;
 }
 
-class LocalStack : public ::testing::Test {
+class LocalStack : public localstacktest::StackFixture {
 protected:
     void SetUp() override {
-        content = MakeContent(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", content.string()},
-                                               (content / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly:\n" << Log();
-        }
-        fs::remove_all(content);
-    }
-
-    std::string Log() const {
-        std::ifstream file(content / "stack.log");
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        MakeContent(Folder());
+        content = Folder().string();
+        StartStack();
     }
 
     // A signed-in guest standing in the park.
@@ -63,9 +47,6 @@ protected:
         EXPECT_TRUE(joined && joined->join_room().success());
         return client;
     }
-
-    fs::path content;
-    std::unique_ptr<StackProcess> stack;
 };
 
 Request Walk(Direction walking, Direction vertical = STOP) {
@@ -121,7 +102,7 @@ TEST_F(LocalStack, NewGuestGetsStarterValuesTheClientReads) {
     EXPECT_NE(third->login().home_id(), login.home_id());
 
     // The token is the guest's secret: the log names the user, never the token.
-    const std::string log = Log();
+    const std::string log = StackLog();
     EXPECT_NE(log.find("user " + std::to_string(login.user().user_id())), std::string::npos) << log;
     EXPECT_EQ(log.find("guest:first"), std::string::npos) << log;
 }

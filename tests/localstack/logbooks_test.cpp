@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -16,28 +16,13 @@ using localstacktest::StackProcess;
 using localstacktest::WireClient;
 namespace fs = std::filesystem;
 
-class LocalLogBooks : public ::testing::Test {
+class LocalLogBooks : public localstacktest::StackFixture {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("locallogbooks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
+        ASSERT_NO_FATAL_FAILURE(StartStack());
         client = std::make_unique<WireClient>(stack->GamePort());
         auto answer = client->Login("guest:angler");
         ASSERT_TRUE(answer && answer->login().success());
-    }
-    void TearDown() override {
-        client.reset();
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
     }
     Response::LogBook Book() {
         Request request;
@@ -60,9 +45,6 @@ protected:
         return answer ? answer->log_book_reward() : Response::LogBookReward{};
     }
 
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<WireClient> client;
 };
 
 TEST_F(LocalLogBooks, TheBookListsTheDemoEntriesWithTheNewPlayersCounts) {

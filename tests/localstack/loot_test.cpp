@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -19,25 +19,9 @@ namespace fs = std::filesystem;
 constexpr uint64_t kForest = 3;
 constexpr uint64_t kQuestLoot = 4;  // the shipped quest asks for 3 of it
 
-class LocalLoot : public ::testing::Test {
+class LocalLoot : public localstacktest::StackFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localloot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
-    }
+    void SetUp() override { StartStack(); }
     std::unique_ptr<WireClient> InForest(const std::string& token, Response* login = nullptr) {
         auto client = std::make_unique<WireClient>(stack->GamePort());
         auto answer = client->Login(token);
@@ -48,8 +32,6 @@ protected:
         return client;
     }
 
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalLoot, PickupsAreAnsweredByKind) {

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 #include "tools/localstack/World.h"
 
 namespace {
@@ -50,31 +50,15 @@ TEST(LocalMonsters, EverySpawnedKindHasATemplateAndTheBogHasABoss) {
     EXPECT_TRUE(bogHasBoss);
 }
 
-class LocalBoss : public ::testing::Test {
+class LocalBoss : public localstacktest::StackFixture {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localboss-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         // The shipped world, with the bog's arrivals standing 40 pixels left of its boss.
-        auto world = ReadJson(QM_LOCALSTACK_WORLD);
-        for (auto& room : world["rooms"]) {
-            if (room["id"] == kBog) room["spawn"] = {1000, 960};
-        }
-        std::ofstream(dir / "world.json") << world.dump();
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--world", (dir / "world.json").string(), "--content",
-                                     "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
+        StartStackOnShippedWorld([](nlohmann::json& world) {
+            for (auto& room : world["rooms"]) {
+                if (room["id"] == kBog) room["spawn"] = {1000, 960};
+            }
+        });
     }
     std::unique_ptr<WireClient> InBog(const std::string& token, uint64_t* userId, std::vector<EnvMob>* mobs) {
         auto client = std::make_unique<WireClient>(stack->GamePort());
@@ -97,9 +81,6 @@ protected:
         attack.mutable_mob_attack()->set_mob_attack_y(mob.env_mob_y());
         client.Send(attack);
     }
-
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalBoss, ABossAttackNamesThePlayersInItsReachAndAMonsterAttackNone) {

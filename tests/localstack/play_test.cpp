@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -24,41 +24,24 @@ constexpr uint64_t kForest = 3;
 constexpr int32_t kStarterCoin = 1500;
 constexpr int32_t kStarterHp = 100;
 
-class LocalPlay : public ::testing::Test {
+class LocalPlay : public localstacktest::StackFixture {
 protected:
     // `change` edits the shipped world before the stack reads it.
     void Start(const std::function<void(nlohmann::json&)>& change = {}) {
-        dir = fs::temp_directory_path() /
-              ("localplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_WORLD));
-        world["idleCoin"]["seconds"] = 2;
-        world["starter"]["tutorialDone"] = true;  // the town as a player who has done the tutorials sees it
-        auto& combat = world["combat"];
-        combat["updateSeconds"] = 0.3;
-        combat["playerHitSeconds"] = 0.2;
-        combat["mobHitSeconds"] = 0.3;
-        combat["reviveSeconds"] = 0.5;
-        combat["respawnSeconds"] = 0.5;
-        if (change) change(world);
-        std::ofstream(dir / "world.json") << world.dump();
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--world", (dir / "world.json").string(), "--content",
-                                     "/nonexistent/quillmoor-content", "--tick-ms", "20"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line() << Log();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly:\n" << Log();
-        }
-        fs::remove_all(dir);
-    }
-    std::string Log() const {
-        std::ifstream file(dir / "stack.log");
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        StartStackOnShippedWorld(
+            [&](nlohmann::json& world) {
+                world["idleCoin"]["seconds"] = 2;
+                // the town as a player who has done the tutorials sees it
+                world["starter"]["tutorialDone"] = true;
+                auto& combat = world["combat"];
+                combat["updateSeconds"] = 0.3;
+                combat["playerHitSeconds"] = 0.2;
+                combat["mobHitSeconds"] = 0.3;
+                combat["reviveSeconds"] = 0.5;
+                combat["respawnSeconds"] = 0.5;
+                if (change) change(world);
+            },
+            {"--tick-ms", "20"});
     }
 
     std::unique_ptr<WireClient> SignedIn(const std::string& token, Response* login = nullptr) {
@@ -87,9 +70,6 @@ protected:
         return std::any_of(responses.begin(), responses.end(),
                            [&](const Response& r) { return r.payload_case() == kind; });
     }
-
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 Request Claim(uint64_t gift) {
@@ -199,7 +179,7 @@ TEST_F(LocalPlay, ClockOffsetShiftsTheLoginsServerTime) {
         EXPECT_NEAR(static_cast<double>(login.login().server_timestamp().seconds() - now), offset * 60.0, 5)
             << offset;
         client.reset();
-        EXPECT_EQ(stack->Stop(), 0) << Log();
+        EXPECT_EQ(stack->Stop(), 0) << StackLog();
         stack.reset();
     }
 }

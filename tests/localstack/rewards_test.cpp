@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 #include "tools/localstack/World.h"
 
 namespace {
@@ -24,30 +24,16 @@ namespace fs = std::filesystem;
 constexpr int32_t kStarterCoin = 1500;
 constexpr uint64_t kBench = 101;
 
-class LocalRewards : public ::testing::Test {
+class LocalRewards : public localstacktest::StackFixture {
 protected:
     // The shipped world with a short free-coin clock; `change` edits it further.
     void Start(const std::function<void(nlohmann::json&)>& change = {}) {
-        dir = fs::temp_directory_path() /
-              ("localrewards-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_WORLD));
-        world["idleCoin"]["seconds"] = 1;
-        if (change) change(world);
-        std::ofstream(dir / "world.json") << world.dump();
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--world", (dir / "world.json").string(), "--content",
-                                     "/nonexistent/quillmoor-content", "--tick-ms", "20"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
+        StartStackOnShippedWorld(
+            [&](nlohmann::json& world) {
+                world["idleCoin"]["seconds"] = 1;
+                if (change) change(world);
+            },
+            {"--tick-ms", "20"});
     }
     static Request Claim(uint64_t gift) {
         Request request;
@@ -65,9 +51,6 @@ protected:
             if (bag.bag_id() == kind) return bag.bag_qty();
         return 0;
     }
-
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalRewards, TheOnlineBonusNamesItsBonusBesideTheCoinsPerIntervalAndTheNewBalance) {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -17,36 +17,13 @@ using localstacktest::StackProcess;
 using localstacktest::WireClient;
 namespace fs = std::filesystem;
 
-class LocalRooms : public ::testing::Test {
+class LocalRooms : public localstacktest::StackFixture {
 protected:
     void Start(const std::function<void(nlohmann::json&)>& change = {}) {
-        dir = fs::temp_directory_path() /
-              ("localrooms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_WORLD));
-        if (change) change(world);
-        std::ofstream(dir / "world.json") << world.dump();
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--world", (dir / "world.json").string(), "--content",
-                                     "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
+        ASSERT_NO_FATAL_FAILURE(StartStackOnShippedWorld(change));
         client = std::make_unique<WireClient>(stack->GamePort());
         ASSERT_TRUE(client->Login("guest:rooms"));
     }
-    void TearDown() override {
-        client.reset();
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0) << "the stack did not stop cleanly";
-        }
-        fs::remove_all(dir);
-    }
-
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<WireClient> client;
 };
 
 TEST_F(LocalRooms, TheForestRunsLeftFromTheWoodsAndTheWharfLiesRightOfDowntown) {

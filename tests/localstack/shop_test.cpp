@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -15,25 +15,9 @@ using localstacktest::WireClient;
 namespace fs = std::filesystem;
 constexpr Error kNoError = static_cast<Error>(0);
 
-class LocalShop : public ::testing::Test {
+class LocalShop : public localstacktest::StackFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localshop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
-    }
+    void SetUp() override { StartStack(); }
     std::optional<Response> List(WireClient& client, AssetType type, uint64_t category) {
         Request request;
         request.mutable_shop_list()->set_asset_type(type);
@@ -48,8 +32,6 @@ protected:
         client.Send(request);
         return client.NextOf(Response::kShopBuy);
     }
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalShop, EveryAvatarCollectionHasOffersAndTheSetsTheirOwn) {
@@ -91,9 +73,15 @@ TEST_F(LocalShop, EveryAvatarCollectionHasOffersAndTheSetsTheirOwn) {
     EXPECT_EQ(beyond->shop_list().shops_size(), 0);
 }
 
+// The same shop with the hat that ends soon sold for a second only, so that its end comes quickly.
+class LocalShopEndingSoon : public LocalShop {
+protected:
+    void SetUp() override { StartStack({"--ending-offer-s", "1"}); }
+};
+
 // Avatar purchases: the balance and the end time are checked, shortages and the end named, and a refused
 // purchase costs nothing. The guest starts with 1,500 coins and 30 cash.
-TEST_F(LocalShop, AvatarPurchasesCheckTheBalanceAndTheEndTime) {
+TEST_F(LocalShopEndingSoon, AvatarPurchasesCheckTheBalanceAndTheEndTime) {
     WireClient client(stack->GamePort());
     auto login = client.Login("guest:buyer");
     ASSERT_TRUE(login && login->login().success());
@@ -122,7 +110,7 @@ TEST_F(LocalShop, AvatarPurchasesCheckTheBalanceAndTheEndTime) {
         EXPECT_EQ(answer->shop_buy().currency_post_balance(), c.balance);
     }
 
-    // The new marks, and the hat that ends 20 s after the stand-in started.
+    // The new marks, and the hat that ends a second after the shop's first answer.
     Request news;
     news.mutable_shop_new_category();
     client.Send(news);
@@ -131,7 +119,7 @@ TEST_F(LocalShop, AvatarPurchasesCheckTheBalanceAndTheEndTime) {
     EXPECT_EQ(std::vector<uint64_t>(marks->shop_new_category().category_ids().begin(),
                                     marks->shop_new_category().category_ids().end()),
               (std::vector<uint64_t>{4, 7, 18}));
-    std::this_thread::sleep_for(std::chrono::seconds(21));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     auto late = Buy(client, 9171, 1);
     ASSERT_TRUE(late);
     EXPECT_EQ(late->shop_buy().error(), EXPIRED);
@@ -159,26 +147,9 @@ TEST_F(LocalShop, FurnitureOffersComeByCollection) {
 
 // With --without-avatar a new guest has no avatar: it is offered the starter sets, its names are checked,
 // and once it made one it signs in with it.
-class LocalStarter : public ::testing::Test {
+class LocalStarter : public localstacktest::StackFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("localstarter-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content",
-                                                                        "/nonexistent/quillmoor-content",
-                                                                        "--without-avatar"},
-                                               (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
-    }
+    void SetUp() override { StartStack({"--without-avatar"}); }
     static std::optional<Response> Create(WireClient& client, const std::string& name, uint64_t setId) {
         Request request;
         request.mutable_create_avatar()->set_user_name(name);
@@ -186,8 +157,6 @@ protected:
         client.Send(request);
         return client.NextOf(Response::kCreateAvatar);
     }
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalStarter, ANewPlayerPicksAStarterSetAndANameBeforeItHasAnAvatar) {

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 
 namespace {
 
@@ -21,33 +21,10 @@ using localstacktest::StackProcess;
 using localstacktest::WireClient;
 namespace fs = std::filesystem;
 
-class LocalTutorial : public ::testing::Test {
+class LocalTutorial : public localstacktest::StackFixture {
 protected:
     void Start(bool tutorialDone) {
-        dir = fs::temp_directory_path() /
-              ("localtutorial-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_WORLD));
-        world["starter"]["tutorialDone"] = tutorialDone;
-        std::ofstream(dir / "world.json") << world.dump();
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--world", (dir / "world.json").string(), "--content",
-                                     "/nonexistent/quillmoor-content"},
-            (dir / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
-    }
-    void TearDown() override {
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove_all(dir);
-    }
-    std::string Log() const {
-        std::stringstream text;
-        text << std::ifstream(dir / "stack.log").rdbuf();
-        return text.str();
+        StartStackOnShippedWorld([&](nlohmann::json& world) { world["starter"]["tutorialDone"] = tutorialDone; });
     }
     // The first pot's plant, as the greenhouse's pot list on joining shows it.
     static bool FirstPotPlanted(WireClient& client, uint64_t greenhouse) {
@@ -61,9 +38,6 @@ protected:
         ADD_FAILURE() << "no first pot";
         return false;
     }
-
-    fs::path dir;
-    std::unique_ptr<StackProcess> stack;
 };
 
 TEST_F(LocalTutorial, ANewGuestIsLedThroughTheBasicTutorialInItsGreenhouse) {
@@ -108,7 +82,7 @@ TEST_F(LocalTutorial, ANewGuestIsLedThroughTheBasicTutorialInItsGreenhouse) {
 
     EXPECT_EQ(stack->Stop(), 0);
     stack.reset();
-    const std::string log = Log();
+    const std::string log = StackLog();
     EXPECT_NE(log.find("basic tutorial step 6 T6_GH_ShowPotDetailWindowWatering?"), std::string::npos) << log;
     EXPECT_EQ(log.find("not answered: analytics"), std::string::npos);
 }
@@ -156,7 +130,7 @@ TEST_F(LocalTutorial, TheTutorialForestRoomsAreJoinedAsTutorialRooms) {
     EXPECT_EQ(present->user_add().avatar_states(0).position_x(), 240);
     EXPECT_EQ(present->user_add().avatar_states(0).position_y(), 0);
     // Neither is in the town's room list.
-    EXPECT_EQ(Log().find("unknown room"), std::string::npos) << Log();
+    EXPECT_EQ(StackLog().find("unknown room"), std::string::npos) << StackLog();
 }
 
 // What the basic tutorial asks of the bags at home: the mayor's painting first in the furniture bag, placed

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/support/StackProcess.h"
+#include "tests/support/StackFixture.h"
 #include "tools/localstack/World.h"
 
 namespace {
@@ -23,33 +23,19 @@ Request Walk(Direction walking, Direction vertical = STOP) {
     return request;
 }
 
-class LocalWalk : public ::testing::Test {
+class LocalWalk : public localstacktest::StackFixture {
 protected:
     void SetUp() override {
-        log = fs::temp_directory_path() / ("localwalk-" + std::to_string(::getpid()) + ".log");
         // The default tick: the pace below is the one a player gets from run.sh.
-        stack = std::make_unique<StackProcess>(
-            std::vector<std::string>{"--content", "/nonexistent/quillmoor-content"}, log.string());
-        ASSERT_TRUE(stack->Started()) << "no address line: " << stack->Line();
+        ASSERT_NO_FATAL_FAILURE(StartStack());
         client = std::make_unique<WireClient>(stack->GamePort());
         ASSERT_TRUE(client->Login("guest:walker"));
-    }
-    void TearDown() override {
-        client.reset();
-        if (stack) {
-            EXPECT_EQ(stack->Stop(), 0);
-        }
-        fs::remove(log);
     }
     AvatarState NextState() {
         const auto update = client->NextOf(Response::kAvatarStateUpdate);
         EXPECT_TRUE(update);
         return update ? update->avatar_state_update().avatar_states(0) : AvatarState{};
     }
-
-    fs::path log;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<WireClient> client;
 };
 
 TEST_F(LocalWalk, AWalkMovesThreePixelsEveryFortyMillisecondsFromWhereItStarts) {

@@ -1098,14 +1098,7 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
     for (const auto& c : cases) {
         ASSERT_NE(c.screen, nullptr);
         SCOPED_TRACE(c.screen->AssetName());
-        c.screen->BeginLoading();
-        controller->StartRoutine(c.screen->LoadAsync());
-        EXPECT_EQ(c.screen->IsLoading(), !c.loadClears);
-        c.screen->InstantiatePage(router->transform());
-        c.screen->BindLoadedModels();
-        c.bound(*c.screen->PageInstance());
-        c.screen->DestroyPageInstance();
-        Frames(1);
+        EXPECT_EQ(ShowWindow(*c.screen, c.bound).cleared, c.loadClears);
     }
 }
 

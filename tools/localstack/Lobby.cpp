@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "tools/localstack/LobbyShop.h"
 
@@ -87,6 +88,7 @@ Lobby::Lobby(World world, std::string serverVersion, LogLine log, AccountBook* a
       _serverVersion(std::move(serverVersion)),
       _log(std::move(log)),
       _accounts(accounts ? accounts : &_memory) {
+    RowOf(Request::PAYLOAD_NOT_SET);
     for (const auto& [kind, rooms] : {std::pair{RoomKey::ENV, &_world.rooms},
                                       std::pair{RoomKey::ENV_TUTORIAL, &_world.tutorialRooms}})
     for (const auto& [id, env] : *rooms) {
@@ -176,33 +178,201 @@ std::vector<Outgoing> Lobby::Tick(double seconds) {
 
 namespace {
 
-// Requests that change nothing the accounts keep: no need to look for a change after them.
-bool ChangesNothingKept(Request::PayloadCase kind) {
-    switch (kind) {
-        case Request::kPing:
-        case Request::kVersion:
-        case Request::kWalk:
-        case Request::kChat:
-        case Request::kEnvSearch:
-        case Request::kHomeSearch:
-        case Request::kShopList:
-        case Request::kShopNewCategory:
-        case Request::kPmSend:
-        case Request::kPmList:
-        case Request::kDebugger:
-        case Request::kMobAttack:
-        case Request::kCreateHomeList:
-        case Request::kPotSeedCoin:
-        case Request::kCreateAvatarSet:
-        case Request::kReferralLink:
-        case Request::PAYLOAD_NOT_SET:
-            return true;
-        default:
-            return false;
-    }
-}
+// Who may ask, and whether the answer can change what the accounts keep (so the book is looked at after it).
+enum class Asker { Anyone, Player };
+enum class Kept { Nothing, MayChange };
 
 }  // namespace
+
+struct Lobby::Row {
+    struct Call {
+        Lobby& lobby;
+        ConnectionId from;
+        Session& session;
+        const Request& request;
+        Out& out;
+    };
+    Request::PayloadCase kind;
+    Asker asker;
+    Kept kept;
+    void (*answer)(const Call&);
+};
+
+const Lobby::Row* Lobby::RowOf(Request::PayloadCase kind) {
+    using C = const Row::Call&;
+    constexpr Asker Anyone = Asker::Anyone, Player = Asker::Player;
+    constexpr Kept Nothing = Kept::Nothing, Changes = Kept::MayChange;
+    // Every request the stand-in answers, one row each; any other kind is refused.
+    static const Row rows[] = {
+        // The connection and signing in.
+        {Request::kPing, Anyone, Nothing,
+         [](C c) {
+             Response response;
+             *response.mutable_pong()->mutable_client_timestamp() = c.request.ping().client_timestamp();
+             c.out.push_back({c.from, std::move(response)});
+         }},
+        {Request::kVersion, Anyone, Nothing,
+         [](C c) {
+             Response response;
+             response.mutable_version()->set_version(c.lobby._serverVersion);
+             c.out.push_back({c.from, std::move(response)});
+         }},
+        {Request::kLogin, Anyone, Changes,
+         [](C c) { c.lobby.Login(c.from, c.session, c.request.login(), c.out); }},
+        {Request::kCreateAvatarSet, Player, Nothing, [](C c) { c.lobby.CreateAvatarSet(c.from, c.out); }},
+        {Request::kCreateAvatar, Player, Changes,
+         [](C c) { c.lobby.CreateAvatar(c.from, c.session, c.request.create_avatar(), c.out); }},
+        {Request::kUserNameChange, Player, Changes,
+         [](C c) {
+             c.lobby.UserNameChange(c.from, c.session, c.request.user_name_change().user_name(), c.out);
+         }},
+        {Request::kFirebaseUserRecord, Player, Changes,
+         [](C c) { c.lobby.FirebaseUserRecord(c.from, c.session, c.out); }},
+        {Request::kDebugger, Player, Nothing,
+         [](C c) { c.lobby.Debugger(c.from, c.session, c.request.debugger(), c.out); }},
+
+        // Rooms, walking, furniture that acts, chat and the world's searches.
+        {Request::kJoinRoom, Player, Changes,
+         [](C c) { c.lobby.JoinRoom(c.from, c.session, c.request.join_room(), c.out); }},
+        {Request::kWalk, Player, Nothing, [](C c) { c.lobby.Walk(c.session, c.request.walk(), c.out); }},
+        {Request::kAction, Player, Changes,
+         [](C c) { c.lobby.Action(c.from, c.session, c.request.action().room_furni_id(), c.out); }},
+        {Request::kChat, Player, Nothing,
+         [](C c) { c.lobby.Chat(c.session, c.request.chat().message(), c.out); }},
+        {Request::kEnvSearch, Player, Nothing, [](C c) { c.lobby.WorldSearch(c.request, c.from, c.out); }},
+
+        // The shops and the free rewards.
+        {Request::kShopList, Player, Nothing,
+         [](C c) { c.lobby.ShopList(c.from, c.request.shop_list(), c.out); }},
+        {Request::kShopBuy, Player, Changes,
+         [](C c) { c.lobby.ShopBuyAndKeep(c.from, c.session, c.request.shop_buy(), c.out); }},
+        {Request::kShopNewCategory, Player, Nothing, [](C c) { c.lobby.ShopNewCategory(c.from, c.out); }},
+        {Request::kIdleCoinReward, Player, Changes,
+         [](C c) { c.lobby.IdleCoinReward(c.from, c.session, c.out); }},
+        {Request::kGiftClaim, Player, Changes,
+         [](C c) { c.lobby.GiftClaim(c.from, c.session, c.request.gift_claim().gift_id(), c.out); }},
+
+        // Monsters, their drops and the quest.
+        {Request::kMobAttack, Player, Nothing,
+         [](C c) { c.lobby.MobAttack(c.session, c.request.mob_attack(), c.out); }},
+        {Request::kMobLoot, Player, Changes,
+         [](C c) { c.lobby.MobLoot(c.from, c.session, c.request.mob_loot().loot_id(), c.out); }},
+        {Request::kMobLootCoin, Player, Changes,
+         [](C c) { c.lobby.MobLootCoin(c.from, c.session, c.request.mob_loot_coin(), c.out); }},
+        {Request::kMobTreasure, Player, Changes,
+         [](C c) { c.lobby.MobTreasure(c.from, c.session, c.request.mob_treasure().treasure_id(), c.out); }},
+        {Request::kQuestLogStateChange, Player, Changes,
+         [](C c) {
+             c.lobby.QuestLogStateChange(c.from, c.session,
+                                         c.request.quest_log_state_change().quest_log_state(), c.out);
+         }},
+
+        // The tutorials.
+        {Request::kAnalytics, Player, Changes,
+         [](C c) { c.lobby.Analytics(c.session, c.request.analytics()); }},
+        {Request::kTutorialComplete, Player, Changes,
+         [](C c) { c.lobby.TutorialComplete(c.from, c.session, c.request.tutorial_complete(), c.out); }},
+
+        // Crafting and the log books.
+        {Request::kCraftLog, Player, Changes, [](C c) { c.lobby.CraftLog(c.from, c.session, c.out); }},
+        {Request::kCraftLevelBuy, Player, Changes,
+         [](C c) {
+             c.lobby.CraftLevelBuy(c.from, c.session, c.request.craft_level_buy().craft_level_id(), c.out);
+         }},
+        {Request::kLogBook, Player, Changes, [](C c) { c.lobby.LogBook(c.from, c.session, c.out); }},
+        {Request::kLogBookReward, Player, Changes,
+         [](C c) { c.lobby.LogBookReward(c.from, c.session, c.request.log_book_reward(), c.out); }},
+
+        // The bags, wearing and trashing.
+        {Request::kBagList, Player, Changes,
+         [](C c) { c.lobby.BagList(c.from, c.session, c.request, c.out); }},
+        {Request::kAvatarEquip, Player, Changes,
+         [](C c) { c.lobby.AvatarEquip(c.from, c.session, c.request.avatar_equip(), c.out); }},
+        {Request::kAvatarUnequip, Player, Changes,
+         [](C c) { c.lobby.AvatarUnequip(c.from, c.session, c.request.avatar_unequip(), c.out); }},
+        {Request::kBagTrash, Player, Changes,
+         [](C c) { c.lobby.BagTrash(c.from, c.session, c.request.bag_trash(), c.out); }},
+
+        // Homes: the editor, the settings, the lists, the offers, clearing, deleting and kicking out.
+        {Request::kFurniEquip, Player, Changes,
+         [](C c) { c.lobby.FurniEquip(c.from, c.session, c.request.furni_equip(), c.out); }},
+        {Request::kFurniMove, Player, Changes,
+         [](C c) { c.lobby.FurniMove(c.from, c.session, c.request.furni_move(), c.out); }},
+        {Request::kFurniUnequip, Player, Changes,
+         [](C c) { c.lobby.FurniUnequip(c.from, c.session, c.request.furni_unequip(), c.out); }},
+        {Request::kHomeSetting, Player, Changes,
+         [](C c) { c.lobby.HomeSetting(c.from, c.session, c.request.home_setting(), c.out); }},
+        {Request::kHomeSearch, Player, Nothing,
+         [](C c) { c.lobby.HomeSearch(c.from, c.session, c.request.home_search(), c.out); }},
+        {Request::kHomePin, Player, Changes,
+         [](C c) { c.lobby.HomePin(c.from, c.session, c.request.home_pin().home_id(), c.out); }},
+        {Request::kFavorite, Player, Changes, [](C c) { c.lobby.Favorite(c.from, c.session, c.out); }},
+        {Request::kCreateHomeList, Player, Nothing, [](C c) { c.lobby.CreateHomeList(c.from, c.out); }},
+        {Request::kCreateHomeBuy, Player, Changes,
+         [](C c) { c.lobby.CreateHomeBuy(c.from, c.session, c.request.create_home_buy(), c.out); }},
+        {Request::kHomeClear, Player, Changes,
+         [](C c) { c.lobby.HomeClear(c.from, c.session, c.request, c.out); }},
+        {Request::kHomeDelete, Player, Changes,
+         [](C c) { c.lobby.HomeDelete(c.from, c.session, c.request, c.out); }},
+        {Request::kHomeKick, Player, Changes,
+         [](C c) { c.lobby.HomeKick(c.session, c.request.home_kick().user_id(), c.out); }},
+
+        // Private messages and the invite link.
+        {Request::kPmSend, Player, Nothing,
+         [](C c) { c.lobby.PmSend(c.from, c.session, c.request.pm_send(), c.out); }},
+        {Request::kPmList, Player, Nothing,
+         [](C c) { c.lobby.PmList(c.from, c.session, c.request.pm_list(), c.out); }},
+        {Request::kReferralLink, Player, Nothing,
+         [](C c) { c.lobby.ReferralLink(c.from, c.session, c.out); }},
+        {Request::kReferralReward, Player, Changes, [](C c) { c.lobby.ReferralReward(c.from, c.out); }},
+
+        // Friends and the social friends' coin gifts.
+        {Request::kFriendListSetting, Player, Changes,
+         [](C c) { c.lobby.FriendList(c.from, c.request.friend_list_setting(), c.out); }},
+        {Request::kFriendSearch, Player, Changes,
+         [](C c) { c.lobby.FriendSearch(c.from, c.request.friend_search().term(), c.out); }},
+        {Request::kFriendAdd, Player, Changes,
+         [](C c) { c.lobby.FriendAdd(c.from, c.request.friend_add().friend_user_id(), c.out); }},
+        {Request::kFriendRemove, Player, Changes,
+         [](C c) { c.lobby.FriendRemove(c.from, c.request.friend_remove().friend_user_id(), c.out); }},
+        {Request::kFbCoinSend, Player, Changes,
+         [](C c) { c.lobby.FbCoinSend(c.from, c.request.fb_coin_send().fb_coin_recv_user_id()); }},
+        {Request::kFbCoinRecv, Player, Changes,
+         [](C c) { c.lobby.FbCoinRecv(c.from, c.request.fb_coin_recv().fb_coin_send_user_id(), c.out); }},
+        {Request::kFbCoinBatch, Player, Changes, [](C c) { c.lobby.FbCoinBatch(c.from, c.out); }},
+
+        // The greenhouse pots and fishing.
+        {Request::kPotSeedCoin, Player, Nothing, [](C c) { c.lobby.PotSeedCoin(c.from, c.out); }},
+        {Request::kPotSeedBuy, Player, Changes,
+         [](C c) { c.lobby.PotSeedBuy(c.from, c.session, c.request.pot_seed_buy().pot_index(), c.out); }},
+        {Request::kPotWater, Player, Changes,
+         [](C c) { c.lobby.PotWater(c.from, c.session, c.request.pot_water().pot_index(), c.out); }},
+        {Request::kPotPest, Player, Changes,
+         [](C c) { c.lobby.PotPest(c.from, c.session, c.request.pot_pest().pot_index(), c.out); }},
+        {Request::kPotFertilizer, Player, Changes,
+         [](C c) { c.lobby.PotFertilizer(c.from, c.session, c.request.pot_fertilizer().pot_index(), c.out); }},
+        {Request::kPotHarvest, Player, Changes,
+         [](C c) { c.lobby.PotHarvest(c.from, c.session, c.request.pot_harvest(), c.out); }},
+        {Request::kPotRemoveDead, Player, Changes,
+         [](C c) { c.lobby.PotRemoveDead(c.from, c.session, c.request.pot_remove_dead().pot_index(), c.out); }},
+        {Request::kFishBaitBuy, Player, Changes,
+         [](C c) { c.lobby.FishBaitBuy(c.from, c.session, c.request.fish_bait_buy().bait_id(), c.out); }},
+        {Request::kFishReel, Player, Changes, [](C c) { c.lobby.FishReel(c.from, c.session, c.out); }},
+        {Request::kFishCastRush, Player, Changes,
+         [](C c) { c.lobby.FishCastRush(c.from, c.session, c.out); }},
+    };
+    // A kind listed twice is a slip in the table above: the stand-in refuses to start (the lobby reads the
+    // table as it is made) rather than answer with either row.
+    static const std::map<Request::PayloadCase, const Row*> byKind = [] {
+        std::map<Request::PayloadCase, const Row*> found;
+        for (const Row& row : rows)
+            if (!found.emplace(row.kind, &row).second)
+                throw std::logic_error("two rows answer request kind " + std::to_string(row.kind));
+        return found;
+    }();
+    const auto it = byKind.find(kind);
+    return it == byKind.end() ? nullptr : it->second;
+}
 
 std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
     std::lock_guard lock(_mutex);
@@ -211,6 +381,7 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
     if (it == _sessions.end()) return out;
     Session& session = it->second;
     const uint64_t before = session.userId;
+    const Row* row = RowOf(request.payload_case());
     // The book keeps what the answer changed once it is whole, in one transaction.
     struct Held {
         AccountBook& book;
@@ -219,9 +390,14 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
     };
     {
         Held held(*_accounts);
-        Answer(from, session, request, out);
+        if (session.userId == 0 && (!row || row->asker == Asker::Player))
+            Refuse(from, request, out, " before login");
+        else if (!row)
+            Refuse(from, request, out);
+        else
+            row->answer({*this, from, session, request, out});
     }
-    if (ChangesNothingKept(request.payload_case())) return out;
+    if (!row || row->kept == Kept::Nothing) return out;
     std::set<uint64_t> users{before, session.userId};
     users.erase(0);
     if (!Persist(users)) {
@@ -231,226 +407,6 @@ std::vector<Outgoing> Lobby::Handle(ConnectionId from, const Request& request) {
         Refuse(from, request, out, ": the accounts cannot keep what it changed");
     }
     return out;
-}
-
-void Lobby::Answer(ConnectionId from, Session& session, const Request& request, Out& out) {
-    switch (request.payload_case()) {
-        case Request::kPing: {
-            Response response;
-            *response.mutable_pong()->mutable_client_timestamp() = request.ping().client_timestamp();
-            out.push_back({from, std::move(response)});
-            return;
-        }
-        case Request::kVersion: {
-            Response response;
-            response.mutable_version()->set_version(_serverVersion);
-            out.push_back({from, std::move(response)});
-            return;
-        }
-        case Request::kLogin:
-            Login(from, session, request.login(), out);
-            return;
-        default:
-            break;
-    }
-    if (session.userId == 0) {
-        Refuse(from, request, out, " before login");
-        return;
-    }
-    switch (request.payload_case()) {
-        case Request::kJoinRoom:
-            JoinRoom(from, session, request.join_room(), out);
-            break;
-        case Request::kWalk:
-            Walk(session, request.walk(), out);
-            break;
-        case Request::kAction:
-            Action(from, session, request.action().room_furni_id(), out);
-            break;
-        case Request::kChat:
-            Chat(session, request.chat().message(), out);
-            break;
-        case Request::kEnvSearch:
-            WorldSearch(request, from, out);
-            break;
-        case Request::kHomeSearch:
-            HomeSearch(from, session, request.home_search(), out);
-            break;
-        case Request::kFriendListSetting:
-            FriendList(from, request.friend_list_setting(), out);
-            break;
-        case Request::kShopList:
-            ShopList(from, request.shop_list(), out);
-            break;
-        case Request::kShopBuy:
-            ShopBuyAndKeep(from, session, request.shop_buy(), out);
-            break;
-        case Request::kShopNewCategory:
-            ShopNewCategory(from, out);
-            break;
-        case Request::kIdleCoinReward:
-            IdleCoinReward(from, session, out);
-            break;
-        case Request::kQuestLogStateChange:
-            QuestLogStateChange(from, session, request.quest_log_state_change().quest_log_state(), out);
-            break;
-        case Request::kFavorite:
-            Favorite(from, session, out);
-            break;
-        case Request::kUserNameChange:
-            UserNameChange(from, session, request.user_name_change().user_name(), out);
-            break;
-        case Request::kFirebaseUserRecord:
-            FirebaseUserRecord(from, session, out);
-            break;
-        case Request::kGiftClaim:
-            GiftClaim(from, session, request.gift_claim().gift_id(), out);
-            break;
-        case Request::kMobAttack:
-            MobAttack(session, request.mob_attack(), out);
-            break;
-        case Request::kMobLoot:
-            MobLoot(from, session, request.mob_loot().loot_id(), out);
-            break;
-        case Request::kMobLootCoin:
-            MobLootCoin(from, session, request.mob_loot_coin(), out);
-            break;
-        case Request::kMobTreasure:
-            MobTreasure(from, session, request.mob_treasure().treasure_id(), out);
-            break;
-        case Request::kDebugger:
-            Debugger(from, session, request.debugger(), out);
-            break;
-        case Request::kAnalytics:
-            Analytics(session, request.analytics());
-            break;
-        case Request::kTutorialComplete:
-            TutorialComplete(from, session, request.tutorial_complete(), out);
-            break;
-        case Request::kCraftLog:
-            CraftLog(from, session, out);
-            break;
-        case Request::kCraftLevelBuy:
-            CraftLevelBuy(from, session, request.craft_level_buy().craft_level_id(), out);
-            break;
-        case Request::kLogBook:
-            LogBook(from, session, out);
-            break;
-        case Request::kLogBookReward:
-            LogBookReward(from, session, request.log_book_reward(), out);
-            break;
-        case Request::kBagList:
-            BagList(from, session, request, out);
-            break;
-        case Request::kAvatarEquip:
-            AvatarEquip(from, session, request.avatar_equip(), out);
-            break;
-        case Request::kAvatarUnequip:
-            AvatarUnequip(from, session, request.avatar_unequip(), out);
-            break;
-        case Request::kBagTrash:
-            BagTrash(from, session, request.bag_trash(), out);
-            break;
-        case Request::kFurniEquip:
-            FurniEquip(from, session, request.furni_equip(), out);
-            break;
-        case Request::kFurniMove:
-            FurniMove(from, session, request.furni_move(), out);
-            break;
-        case Request::kFurniUnequip:
-            FurniUnequip(from, session, request.furni_unequip(), out);
-            break;
-        case Request::kPmSend:
-            PmSend(from, session, request.pm_send(), out);
-            break;
-        case Request::kPmList:
-            PmList(from, session, request.pm_list(), out);
-            break;
-        case Request::kReferralLink:
-            ReferralLink(from, session, out);
-            break;
-        case Request::kReferralReward:
-            ReferralReward(from, out);
-            break;
-        case Request::kHomeSetting:
-            HomeSetting(from, session, request.home_setting(), out);
-            break;
-        case Request::kHomePin:
-            HomePin(from, session, request.home_pin().home_id(), out);
-            break;
-        case Request::kFriendSearch:
-            FriendSearch(from, request.friend_search().term(), out);
-            break;
-        case Request::kFriendAdd:
-            FriendAdd(from, request.friend_add().friend_user_id(), out);
-            break;
-        case Request::kFriendRemove:
-            FriendRemove(from, request.friend_remove().friend_user_id(), out);
-            break;
-        case Request::kFbCoinSend:
-            FbCoinSend(from, request.fb_coin_send().fb_coin_recv_user_id());
-            break;
-        case Request::kFbCoinRecv:
-            FbCoinRecv(from, request.fb_coin_recv().fb_coin_send_user_id(), out);
-            break;
-        case Request::kFbCoinBatch:
-            FbCoinBatch(from, out);
-            break;
-        case Request::kPotSeedCoin:
-            PotSeedCoin(from, out);
-            break;
-        case Request::kPotSeedBuy:
-            PotSeedBuy(from, session, request.pot_seed_buy().pot_index(), out);
-            break;
-        case Request::kPotWater:
-            PotWater(from, session, request.pot_water().pot_index(), out);
-            break;
-        case Request::kPotPest:
-            PotPest(from, session, request.pot_pest().pot_index(), out);
-            break;
-        case Request::kPotFertilizer:
-            PotFertilizer(from, session, request.pot_fertilizer().pot_index(), out);
-            break;
-        case Request::kPotHarvest:
-            PotHarvest(from, session, request.pot_harvest(), out);
-            break;
-        case Request::kPotRemoveDead:
-            PotRemoveDead(from, session, request.pot_remove_dead().pot_index(), out);
-            break;
-        case Request::kFishBaitBuy:
-            FishBaitBuy(from, session, request.fish_bait_buy().bait_id(), out);
-            break;
-        case Request::kFishReel:
-            FishReel(from, session, out);
-            break;
-        case Request::kFishCastRush:
-            FishCastRush(from, session, out);
-            break;
-        case Request::kCreateHomeList:
-            CreateHomeList(from, out);
-            break;
-        case Request::kCreateHomeBuy:
-            CreateHomeBuy(from, session, request.create_home_buy(), out);
-            break;
-        case Request::kHomeClear:
-            HomeClear(from, session, request, out);
-            break;
-        case Request::kHomeDelete:
-            HomeDelete(from, session, request, out);
-            break;
-        case Request::kHomeKick:
-            HomeKick(session, request.home_kick().user_id(), out);
-            break;
-        case Request::kCreateAvatarSet:
-            CreateAvatarSet(from, out);
-            break;
-        case Request::kCreateAvatar:
-            CreateAvatar(from, session, request.create_avatar(), out);
-            break;
-        default:
-            Refuse(from, request, out);
-            break;
-    }
 }
 
 void Lobby::Login(ConnectionId from, Session& session, const Request::Login& login, Out& out) {

@@ -134,8 +134,9 @@ private:
     };
     using Out = std::vector<Outgoing>;
 
-    // One request's answer, before what it changed is kept.
-    void Answer(ConnectionId from, Session& session, const Request& request, Out& out);
+    // The requests it answers, a row each (Lobby.cpp); none for a kind it refuses.
+    struct Row;
+    static const Row* RowOf(Request::PayloadCase kind);
     void Login(ConnectionId from, Session& session, const Request::Login& login, Out& out);
     void JoinRoom(ConnectionId from, Session& session, const Request::JoinRoom& join, Out& out);
     void Walk(Session& session, const Request::Walk& walk, Out& out);

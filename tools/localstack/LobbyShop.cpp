@@ -93,12 +93,13 @@ void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& 
     for (uint64_t i = 0; i < 3; ++i) {
         auto* shop = shops.add_shops();
         shop->set_shop_id(kItemIds + category * 10 + i);
-        // One in cash; in the hats, one ending in 36 hours and one 20 s after the stand-in started.
+        // One in cash; in the hats, one ending in 36 hours and one soon after the stand-in started.
         shop->set_shop_currency_type(i == 2 ? CASH : COIN);
         shop->set_shop_currency_amount(i == 2 ? 5 : 80 + static_cast<int32_t>(i) * 40);
         shop->set_shop_new(i == 0);
         if (category == 7 && i == 0) shop->mutable_shop_end_date_time()->set_seconds(nowSeconds + 36 * 3600);
-        if (category == 7 && i == 1) shop->mutable_shop_end_date_time()->set_seconds(started + 20);
+        if (category == 7 && i == 1)
+            shop->mutable_shop_end_date_time()->set_seconds(started + EndingOfferSeconds);
         // Shown by its picture's name, less a shoe's number.
         const std::string path = kPaths[category][i];
         Avatar piece = Piece(kItemIds + category * 100 + i, category, path.substr(0, path.find('-')), path);

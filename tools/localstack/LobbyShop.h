@@ -11,8 +11,11 @@
 namespace localstack {
 
 // The avatar offers of `category` (0 the sets, else the collection number) appended to `shops`.
-// `nowSeconds` dates the offers that end: one in 36 hours, one 20 s after the stand-in started.
+// `nowSeconds` dates the offers that end: one in 36 hours, one EndingOfferSeconds after the stand-in started.
 void AddAvatarOffers(uint64_t category, int64_t nowSeconds, Response::ShopList& shops);
+
+// How long the offer that ends soon is sold after the stand-in starts (--ending-offer-s).
+inline int64_t EndingOfferSeconds = 20;
 
 // What an avatar offer costs and when it stops being sold (0: never).
 struct AvatarOfferTerms {

@@ -24,6 +24,7 @@
 #include "tools/localstack/Crowd.h"
 #include "tools/localstack/GameServer.h"
 #include "tools/localstack/Lobby.h"
+#include "tools/localstack/LobbyShop.h"
 #include "tools/localstack/World.h"
 
 namespace {
@@ -48,7 +49,7 @@ constexpr const char* kUsage =
     "usage: quillmoor-localstack [--game-port N] [--http-port N] [--world FILE] [--content DIR]\n"
     "                            [--state DIR] [--client-version X.Y.Z] [--tick-ms N] [--crowd N ROOM]\n"
     "                            [--without-avatar] [--tutorials-done] [--basic-tutorial-done]\n"
-    "                            [--half-frame-ms N] [--outgoing-cap-kb N]\n"
+    "                            [--half-frame-ms N] [--outgoing-cap-kb N] [--ending-offer-s N]\n"
     "Serves on 127.0.0.1 only; a port of 0 (the default) takes a free one. The first line on standard\n"
     "output gives the addresses to start the client with. With --state the accounts are kept in\n"
     "DIR/accounts.sqlite and a returning player is the same player; without it they last one run.\n"
@@ -61,7 +62,8 @@ constexpr const char* kUsage =
     "--tutorials-done starts new players with both tutorials done, --basic-tutorial-done past the basic\n"
     "one only (the world file's starter \"tutorialDone\" and \"basicTutorialDone\" say the same).\n"
     "--half-frame-ms N closes a connection that stops for N ms inside a frame (30000); --outgoing-cap-kb N\n"
-    "closes one whose answers waiting to be written pass N KiB (8192), a player who does not read.\n";
+    "closes one whose answers waiting to be written pass N KiB (8192), a player who does not read.\n"
+    "--ending-offer-s N: the shop's hat that ends soon is sold until N s after the start (20).\n";
 
 // The consent window's pages: the stand-in's own, saying what it keeps.
 constexpr const char* kPrivacyPolicy =
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
             options.halfFrameMs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--outgoing-cap-kb" && hasValue) {
             options.outgoingCapKb = std::max(1L, std::atol(argv[++i]));
+        } else if (arg == "--ending-offer-s" && hasValue) {
+            localstack::EndingOfferSeconds = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--crowd" && i + 2 < argc) {
             localstack::CrowdSetting crowd;
             crowd.players = std::atoi(argv[++i]);

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "shell/ui/Kit.h"
+#include "world/WorldLooks.h"
 
 class CloudScript : public engine::Cloneable<CloudScript> {
 public:
@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _backgroundRendererDay;
     engine::Ref<engine::SpriteRenderer> _backgroundRendererNight;
     bool _isNight = false;
-    engine::Color _colorFadeOut = Kit::Theme::FadeInStart;
+    engine::Color _colorFadeOut = WorldLooks::FadeInStart;
 
     void ShowDayState();
     void ShowNightState();

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/LineRenderer.h"
 #include "protocol/protocol.pb.h"
-#include "shell/ui/Kit.h"
+#include "world/WorldLooks.h"
 
 struct Line2D {
     engine::Vector3 Pos_1;
@@ -32,7 +32,7 @@ public:
     static constexpr int SORTING_ORDER = 100;
 
     std::vector<Line2D> Line2DsList;
-    engine::Color ColorLine = Kit::Theme::RegionOutline;
+    engine::Color ColorLine = WorldLooks::RegionOutline;
 
     void ListenerDebugCollider(const Response& colliderResponse);
 

@@ -1,4 +1,4 @@
-#include "shell/SpriteCache.h"
+#include "foundation/SpriteCache.h"
 
 #include <utility>
 
