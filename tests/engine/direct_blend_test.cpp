@@ -161,6 +161,34 @@ TEST(DirectBlendTest, OnePixelPanelsMatchSdlsRenderer) {
     EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
 }
 
+// A room's backgrounds: two small pictures stretched far past every edge of the frame, tinted, the one
+// fading out as the other fades in, over what the camera cleared to; at each step of the fade the frame is
+// SDL's, and only the frame's own pixels are blended.
+TEST(DirectBlendTest, StretchedCrossFadingBackgroundsMatchSdlsRenderer) {
+    constexpr int W = 64, H = 48;
+    for (float fade : {0.0f, 0.3f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(fade);
+        Scene scene;
+        AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+        auto day = Noise(10, 6, 11), night = Noise(10, 6, 12);
+        for (auto* t : {day.get(), night.get()}) {
+            auto raw = t->GetRawTextureData();
+            for (size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;  // backgrounds are opaque
+            t->Apply();
+        }
+        auto* back = Place(scene, day, -70, -50, "Default", 0);
+        back->transform()->SetLocalScale({19.2f, 19.2f, 1});
+        back->SetColor({0.9f, 0.8f, 1, 1 - fade});
+        auto* front = Place(scene, night, -70, -50, "Default", 1);
+        front->transform()->SetLocalScale({19.2f, 19.2f, 1});
+        front->SetColor({0.5f, 0.6f, 0.9f, fade});
+        sdl::OffscreenRenderer offscreen(W, H);
+        offscreen.Render(scene);
+        EXPECT_EQ(offscreen.path().directPixelCount(), 2u * W * H);
+        EXPECT_TRUE(Same(*Draw(scene, W, H, false).pixels, *offscreen.Capture()));
+    }
+}
+
 // Pixels written into the texture show only after Apply, as with an uploaded copy.
 TEST(DirectBlendTest, ShowsTexturePixelsAsAppliedOnly) {
     Scene scene;

@@ -157,6 +157,7 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     _now = now;
     _direct = _pixelSurface && directBlending;
     _directQuads = 0;
+    _directPixels = 0;
     if (_direct) {
         _blitTarget = {static_cast<std::uint32_t*>(_pixelSurface->pixels), _pixelSurface->pitch / 4,
                        _pixelSurface->w, _pixelSurface->h};
@@ -456,7 +457,7 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
     const BlitSource& pixels = Pixels(texture);
     Flush();
     ++_directQuads;
-    BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
+    _directPixels += BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
 }
 
 bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate) {

@@ -64,6 +64,8 @@ public:
     std::size_t cachedVariantCount() const { return _variants.size(); }
     // Quads the last frame blended into the pixel target itself.
     std::size_t directQuadCount() const { return _directQuads; }
+    // Target pixels those quads covered (inside the clip and the target).
+    std::size_t directPixelCount() const { return _directPixels; }
 
 private:
     struct CachedTexture {
@@ -174,6 +176,7 @@ private:
     BlitRect _clip;
     bool _queued = false;
     std::size_t _directQuads = 0;
+    std::size_t _directPixels = 0;
 };
 
 }  // namespace engine::sdl
