@@ -313,6 +313,16 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
     return covered;
 }
 
+std::size_t BlendFill(const BlitTarget& target, BlitRect clip, BlitRect dst, Color32 colour) {
+    const int x0 = std::max({dst.x, clip.x, 0}), x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
+    const int y0 = std::max({dst.y, clip.y, 0}), y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
+    if (x0 >= x1 || y0 >= y1) return 0;
+    thread_local std::vector<std::uint32_t> row;
+    // A white pixel times the colour is the colour premultiplied, as SDL's fill makes it.
+    BlendOne(target, x0, x1, y0, y1, 0xFFFFFFFFu, true, colour, row);
+    return static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
+}
+
 void FillRect(const BlitTarget& target, BlitRect rect, std::uint32_t argb) {
     const int x0 = std::max(rect.x, 0), x1 = std::min(rect.x + rect.w, target.width);
     const int y0 = std::max(rect.y, 0), y1 = std::min(rect.y + rect.h, target.height);
