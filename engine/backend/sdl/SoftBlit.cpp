@@ -271,18 +271,21 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
             // The target columns whose samples fall among the row's shown pixels: the samples run one way,
             // so they are one stretch.
             const BlitSpan shown = hasSpans ? source.shown[static_cast<std::size_t>(sy)] : BlitSpan{0, source.width};
-            auto seen = [&](int c) {
-                const int sx = columns[static_cast<std::size_t>(c)];
-                return sx >= shown.from && sx < shown.to;
-            };
-            c0 = 0;
-            c1 = n;
             if (direct) {
                 c0 = std::clamp(shown.from - columns[0], 0, n);
                 c1 = std::clamp(shown.to - columns[0], c0, n);
+            } else if (!flipX) {
+                c0 = static_cast<int>(std::lower_bound(columns.begin(), columns.end(), shown.from) - columns.begin());
+                c1 = static_cast<int>(std::lower_bound(columns.begin() + c0, columns.end(), shown.to) - columns.begin());
             } else {
-                while (c0 < n && !seen(c0)) ++c0;
-                while (c1 > c0 && !seen(c1 - 1)) --c1;
+                // Mirrored, the samples fall from left to right.
+                auto from = [&](int bound) {
+                    return static_cast<int>(std::partition_point(columns.begin(), columns.end(),
+                                                                 [bound](int sx) { return sx >= bound; }) -
+                                            columns.begin());
+                };
+                c0 = from(shown.to);
+                c1 = std::max(c0, from(shown.from));
             }
             if (c0 == c1) continue;
             if (direct && !generic) {
