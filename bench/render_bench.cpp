@@ -205,11 +205,13 @@ private:
 // in one multiply and green in another, none skipped or copied whole (the target stays opaque).
 class PlainBlendFloor {
 public:
-    PlainBlendFloor(const std::vector<std::shared_ptr<engine::Texture2D>>& textures, std::vector<Placed> placed)
+    PlainBlendFloor(const std::vector<std::shared_ptr<engine::Texture2D>>& textures,
+                    std::vector<Placed> placed)
         : _placed(std::move(placed)), _pixels(static_cast<size_t>(kWidth) * kHeight) {
         for (const auto& t : textures) {
             _sources.emplace_back();
-            engine::sdl::ToBlitSource(t->GetRawTextureData().data(), t->width(), t->height(), _sources.back());
+            engine::sdl::ToBlitSource(t->GetRawTextureData().data(), t->width(), t->height(),
+                                      _sources.back());
         }
     }
 
@@ -218,7 +220,8 @@ public:
         for (const Placed& p : _placed) {
             const std::uint32_t* in = _sources[static_cast<size_t>(p.texture)].pixels.data();
             for (int y = 0; y < kSide; ++y) {
-                std::uint32_t* out = _pixels.data() + static_cast<size_t>(kHeight - p.y - kSide + y) * kWidth + p.x;
+                std::uint32_t* out =
+                    _pixels.data() + static_cast<size_t>(kHeight - p.y - kSide + y) * kWidth + p.x;
                 for (int x = 0; x < kSide; ++x) {
                     const std::uint32_t s = in[y * kSide + x], d = out[x];
                     const std::uint32_t a = s >> 24, k = 256 - a;
@@ -228,7 +231,7 @@ public:
                 }
             }
         }
-    benchmark::DoNotOptimize(_pixels.data());
+        benchmark::DoNotOptimize(_pixels.data());
     }
 
 private:

@@ -18,10 +18,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <exception>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "bench/RoomStack.h"

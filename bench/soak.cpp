@@ -5,8 +5,9 @@
 // memory, the frame cost's percentiles, the largest and the frames over 50 ms in the loaded room, the
 // largest frame while a room change loads, and the live engine objects (scene objects and their
 // components); at the end, how memory and the objects moved from the fifth minute on and the frames over
-// 50 ms a minute after the first (whose frames still load the crowd's looks). With --census it also prints where the scene's objects grew most each minute
-// and leaves a picture of the screen where a round stopped. Run by hand, in a Release build, pinned to one core:
+// 50 ms a minute after the first (whose frames still load the crowd's looks). With --census it also prints
+// where the scene's objects grew most each minute and leaves a picture of the screen where a round stopped.
+// Run by hand, in a Release build, pinned to one core:
 //   taskset -c 14 build/bench/bench/soak --minutes 60
 #include <algorithm>
 #include <cstdio>
@@ -18,8 +19,8 @@
 #include <vector>
 
 #include "bench/RoomStack.h"
-#include "engine/backend/HeadlessBackend.h"
 #include "characters/UserCharacterController.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/ui/PointerInput.h"
 #include "foundation/RuntimeUtils.h"
 #include "shell/navigation/PageRouter.h"
@@ -205,7 +206,8 @@ int main(int argc, char** argv) {
             ++failed;
             std::printf("soak: a round stopped: %s\n", why.c_str());
             // With the census, what the screen showed then, beside the log.
-            if (census) engine::CaptureScreenshot(stack.Scene(), "soak-stopped-" + std::to_string(failed) + ".png");
+            if (census)
+                engine::CaptureScreenshot(stack.Scene(), "soak-stopped-" + std::to_string(failed) + ".png");
             std::fflush(stdout);
             return false;
         };
@@ -265,17 +267,19 @@ int main(int argc, char** argv) {
         }
         const double perMinute = number > 1 ? static_cast<double>(slowAfterFirst) / (number - 1) : 0.0;
         if (number >= 6 && rssAtFive > 0) {
-            std::printf("soak: from minute 5 to %d: rss %+.1f %%, live objects %+.1f %%; after the first minute "
-                        "%.1f frames over 50 ms a minute (%d in all), %d rounds, %d stopped\n",
-                        number, (rssLast - rssAtFive) * 100 / rssAtFive,
-                        objectsAtFive ? (static_cast<double>(objectsLast) - static_cast<double>(objectsAtFive)) *
-                                            100 / static_cast<double>(objectsAtFive)
-                                      : 0.0,
-                        perMinute, slowAfterFirst, rounds, failed);
+            std::printf(
+                "soak: from minute 5 to %d: rss %+.1f %%, live objects %+.1f %%; after the first minute "
+                "%.1f frames over 50 ms a minute (%d in all), %d rounds, %d stopped\n",
+                number, (rssLast - rssAtFive) * 100 / rssAtFive,
+                objectsAtFive ? (static_cast<double>(objectsLast) - static_cast<double>(objectsAtFive)) *
+                                    100 / static_cast<double>(objectsAtFive)
+                              : 0.0,
+                perMinute, slowAfterFirst, rounds, failed);
         } else {
-            std::printf("soak: %d minutes; after the first %.1f frames over 50 ms a minute (%d in all), %d rounds, "
-                        "%d stopped\n",
-                        number, perMinute, slowAfterFirst, rounds, failed);
+            std::printf(
+                "soak: %d minutes; after the first %.1f frames over 50 ms a minute (%d in all), %d rounds, "
+                "%d stopped\n",
+                number, perMinute, slowAfterFirst, rounds, failed);
         }
         return failed == 0 ? 0 : 1;
     } catch (const std::exception& error) {

@@ -205,12 +205,16 @@ TEST(DirectBlendTest, PlainColourPanelsMatchSdlsRenderer) {
         Color colour;
     };
     const Panel panels[] = {
-        {{4, 4, 20, 10}, {0.36f, 0.39f, 0.46f, 1}},    {{10, 8, 30, 12}, {0.93f, 0.27f, 0.25f, 0.5f}},
-        {{30, 30, 40, 30}, {0.1f, 0.7f, 0.3f, 0.2f}},  {{-5, 20, 15, 40}, {0.2f, 0.2f, 0.9f, 0.78f}},
-        {{40, 2, 10, 10}, {1, 1, 1, 0}},               {{0, 0, W, H}, {0, 0, 0, 0.45f}},
+        {{4, 4, 20, 10}, {0.36f, 0.39f, 0.46f, 1}},
+        {{10, 8, 30, 12}, {0.93f, 0.27f, 0.25f, 0.5f}},
+        {{30, 30, 40, 30}, {0.1f, 0.7f, 0.3f, 0.2f}},
+        {{-5, 20, 15, 40}, {0.2f, 0.2f, 0.9f, 0.78f}},
+        {{40, 2, 10, 10}, {1, 1, 1, 0}},
+        {{0, 0, W, H}, {0, 0, 0, 0.45f}},
     };
     int i = 0;
-    for (const Panel& panel : panels) ui.AddImage(canvas->transform(), "Panel" + std::to_string(i++), panel.area, panel.colour);
+    for (const Panel& panel : panels)
+        ui.AddImage(canvas->transform(), "Panel" + std::to_string(i++), panel.area, panel.colour);
     ui.Frame();
     const Frame sdl = Draw(ui.scene, W, H, false), direct = Draw(ui.scene, W, H, true);
     EXPECT_GE(direct.direct, 6u);

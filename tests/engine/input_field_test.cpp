@@ -12,10 +12,10 @@
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/KeyboardInput.h"

@@ -24,14 +24,16 @@ std::uint32_t PlainAlpha(std::uint32_t s, std::uint32_t d) {
         const int sc = static_cast<int>((sv >> shift) & 255), dc = static_cast<int>((dv >> shift) & 255);
         return static_cast<std::uint32_t>((((sc - dc) * a) >> 8) + dc) << shift;
     };
-    const std::uint32_t outA = static_cast<std::uint32_t>(a) + (((d >> 24) * static_cast<std::uint32_t>(255 - a)) >> 8);
+    const std::uint32_t outA =
+        static_cast<std::uint32_t>(a) + (((d >> 24) * static_cast<std::uint32_t>(255 - a)) >> 8);
     return (outA << 24) | ch(s, d, 16) | ch(s, d, 8) | ch(s, d, 0);
 }
 
 std::uint32_t PlainGeneric(std::uint32_t s, std::uint32_t d, Color32 m) {
     const std::uint32_t sa = (s >> 24) * m.a / 255;
     if (sa == 0) return d;
-    std::uint32_t sr = ((s >> 16) & 255) * m.r / 255, sg = ((s >> 8) & 255) * m.g / 255, sb = (s & 255) * m.b / 255;
+    std::uint32_t sr = ((s >> 16) & 255) * m.r / 255, sg = ((s >> 8) & 255) * m.g / 255,
+                  sb = (s & 255) * m.b / 255;
     if (sa < 255) {
         sr = sr * sa / 255;
         sg = sg * sa / 255;
@@ -43,22 +45,24 @@ std::uint32_t PlainGeneric(std::uint32_t s, std::uint32_t d, Color32 m) {
 }
 
 // Each target pixel of the quad from the source pixel under its centre, one at a time.
-void PlainQuad(std::vector<std::uint32_t>& pixels, int width, int height, BlitRect clip, const BlitSource& source,
-               BlitRect src, BlitRect dst, bool flipX, bool flipY, Color32 m) {
+void PlainQuad(std::vector<std::uint32_t>& pixels, int width, int height, BlitRect clip,
+               const BlitSource& source, BlitRect src, BlitRect dst, bool flipX, bool flipY, Color32 m) {
     const bool scaled = src.w != dst.w || src.h != dst.h;
     const bool tinted = m.r != 255 || m.g != 255 || m.b != 255 || m.a != 255;
     const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= width && dst.y + dst.h <= height;
     const bool generic = tinted || (scaled && inside);
     auto sample = [](int start, int srcLength, int dstLength, bool flip, int i) {
         const int j = flip ? dstLength - 1 - i : i;
-        const std::uint64_t step = (static_cast<std::uint64_t>(srcLength) << 16) / static_cast<std::uint64_t>(dstLength);
+        const std::uint64_t step =
+            (static_cast<std::uint64_t>(srcLength) << 16) / static_cast<std::uint64_t>(dstLength);
         return start + static_cast<int>((step / 2 + step * static_cast<std::uint64_t>(j)) >> 16);
     };
     for (int y = dst.y; y < dst.y + dst.h; ++y) {
         for (int x = dst.x; x < dst.x + dst.w; ++x) {
             if (x < 0 || y < 0 || x >= width || y >= height) continue;
             if (x < clip.x || y < clip.y || x >= clip.x + clip.w || y >= clip.y + clip.h) continue;
-            const int sx = sample(src.x, src.w, dst.w, flipX, x - dst.x), sy = sample(src.y, src.h, dst.h, flipY, y - dst.y);
+            const int sx = sample(src.x, src.w, dst.w, flipX, x - dst.x),
+                      sy = sample(src.y, src.h, dst.h, flipY, y - dst.y);
             const std::uint32_t s = source.pixels[static_cast<size_t>(sy * source.width + sx)];
             std::uint32_t& d = pixels[static_cast<size_t>(y * width + x)];
             d = generic ? PlainGeneric(s, d, m) : PlainAlpha(s, d);
@@ -97,6 +101,7 @@ struct Case {
 
 TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
     constexpr int W = 61, H = 47;
+    constexpr BlitRect inset{17, 9, 21, 13};
     const Case cases[] = {
         {"one to one", 23, 19, {0, 0, 23, 19}, {5, 7, 23, 19}},
         {"part of the source", 23, 19, {3, 2, 17, 13}, {30, 20, 17, 13}},
@@ -105,18 +110,17 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
         {"tinted see-through", 13, 9, {0, 0, 13, 9}, {2, 30, 13, 9}, false, true, {255, 128, 64, 77}},
         {"modulated clear", 13, 9, {0, 0, 13, 9}, {2, 30, 13, 9}, false, false, {255, 255, 255, 0}},
         {"across every edge", 80, 60, {0, 0, 80, 60}, {-9, -6, 80, 60}},
-        {"tinted across the edges", 80, 60, {0, 0, 80, 60}, {-9, -6, 80, 60}, true, false, {90, 255, 180, 200}},
+        {"tinted, edges", 80, 60, {0, 0, 80, 60}, {-9, -6, 80, 60}, true, false, {90, 255, 180, 200}},
         {"twice the size inside", 11, 9, {0, 0, 11, 9}, {4, 4, 22, 18}},
         {"three times, mirrored", 7, 5, {0, 0, 7, 5}, {3, 6, 21, 15}, true, false},
         {"uneven scale, tinted", 10, 12, {1, 2, 9, 9}, {8, 8, 14, 7}, false, true, {255, 255, 255, 140}},
-        {"stretched far past the target", 16, 9, {0, 0, 16, 9}, {-300, -170, 400, 260}, false, false,
-         {255, 230, 210, 180}},
+        {"far past it", 16, 9, {0, 0, 16, 9}, {-300, -170, 400, 260}, false, false, {255, 230, 210, 180}},
         {"stretched across an edge untinted", 9, 7, {0, 0, 9, 7}, {50, 40, 27, 21}},
         {"shrunk", 40, 30, {0, 0, 40, 30}, {10, 10, 17, 11}},
         {"opaque copy", 19, 11, {0, 0, 19, 11}, {-4, 36, 19, 11}, false, false, {255, 255, 255, 255}, true},
-        {"opaque mirrored and scaled", 9, 6, {0, 0, 9, 6}, {20, 20, 13, 14}, true, false, {255, 255, 255, 255}, true},
+        {"opaque flipped scaled", 9, 6, {0, 0, 9, 6}, {20, 20, 13, 14}, true, false, {255, 255, 255}, true},
         {"opaque tinted", 19, 11, {0, 0, 19, 11}, {4, 6, 19, 11}, false, false, {255, 255, 255, 128}, true},
-        {"in a clip", 30, 30, {0, 0, 30, 30}, {10, 5, 30, 30}, false, false, {255, 255, 255, 255}, false, {17, 9, 21, 13}},
+        {"in a clip", 30, 30, {0, 0, 30, 30}, {10, 5, 30, 30}, false, false, {255, 255, 255}, false, inset},
         {"one pixel panel", 1, 1, {0, 0, 1, 1}, {7, 5, 33, 21}, false, false, {180, 255, 255, 200}},
         {"one pixel, untinted", 1, 1, {0, 0, 1, 1}, {-3, 40, 14, 10}},
     };
@@ -142,7 +146,8 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
         std::vector<std::uint32_t> expected(static_cast<size_t>(W) * H);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
-                expected[static_cast<size_t>(y * W + x)] = buffer[static_cast<size_t>((y + Border) * Stride + x + Border)];
+                expected[static_cast<size_t>(y * W + x)] =
+                    buffer[static_cast<size_t>((y + Border) * Stride + x + Border)];
         const std::vector<std::uint32_t> before = buffer;
         PlainQuad(expected, W, H, c.clip, source, c.src, c.dst, c.flipX, c.flipY, c.modulate);
 

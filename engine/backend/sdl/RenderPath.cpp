@@ -458,7 +458,8 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
     const BlitSource& pixels = Pixels(texture);
     Flush();
     ++_directQuads;
-    _directPixels += BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
+    _directPixels +=
+        BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
 }
 
 bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, Color colour) {

@@ -55,7 +55,8 @@ inline __m128i Div255x8(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
 }
 inline __m128i AlphaOf(__m128i pixels16) {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)),
+                               _MM_SHUFFLE(3, 3, 3, 3));
 }
 inline __m128i Load(const std::uint32_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -89,8 +90,9 @@ void AlphaRow(const std::uint32_t* in, std::uint32_t* out, int n) {
             continue;
         }
         const __m128i d = Load(out + i);
-        const __m128i mixed = _mm_packus_epi16(blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                                               blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i mixed =
+            _mm_packus_epi16(blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
         const __m128i copied = _mm_or_si128(_mm_and_si128(opaque, s), _mm_and_si128(clear, d));
         Store(out + i, _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed), copied));
     }
@@ -153,7 +155,10 @@ struct Sampler {
     std::uint64_t step;
 
     Sampler(int start, int srcLen, int dstLen, bool flipped)
-        : srcStart(start), srcLength(srcLen), dstLength(dstLen), flip(flipped),
+        : srcStart(start),
+          srcLength(srcLen),
+          dstLength(dstLen),
+          flip(flipped),
           step((static_cast<std::uint64_t>(srcLen) << 16) / static_cast<std::uint64_t>(dstLen)) {}
 
     int operator()(int i) const {
@@ -236,7 +241,8 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
         // Opaque and untinted: the blend is a copy.
         for (int y = y0; y < y1; ++y) {
             const std::uint32_t* in = source.pixels.data() +
-                                      static_cast<std::size_t>(rowOf(y - dst.y)) * source.width + columnOf(x0 - dst.x);
+                                      static_cast<std::size_t>(rowOf(y - dst.y)) * source.width +
+                                      columnOf(x0 - dst.x);
             std::memcpy(target.pixels + static_cast<std::size_t>(y) * target.stride + x0, in,
                         static_cast<std::size_t>(n) * 4);
         }
@@ -270,13 +276,16 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
             const std::uint32_t* in = source.pixels.data() + static_cast<std::size_t>(sy) * source.width;
             // The target columns whose samples fall among the row's shown pixels: the samples run one way,
             // so they are one stretch.
-            const BlitSpan shown = hasSpans ? source.shown[static_cast<std::size_t>(sy)] : BlitSpan{0, source.width};
+            const BlitSpan shown =
+                hasSpans ? source.shown[static_cast<std::size_t>(sy)] : BlitSpan{0, source.width};
             if (direct) {
                 c0 = std::clamp(shown.from - columns[0], 0, n);
                 c1 = std::clamp(shown.to - columns[0], c0, n);
             } else if (!flipX) {
-                c0 = static_cast<int>(std::lower_bound(columns.begin(), columns.end(), shown.from) - columns.begin());
-                c1 = static_cast<int>(std::lower_bound(columns.begin() + c0, columns.end(), shown.to) - columns.begin());
+                c0 = static_cast<int>(std::lower_bound(columns.begin(), columns.end(), shown.from) -
+                                      columns.begin());
+                c1 = static_cast<int>(std::lower_bound(columns.begin() + c0, columns.end(), shown.to) -
+                                      columns.begin());
             } else {
                 // Mirrored, the samples fall from left to right.
                 auto from = [&](int bound) {
@@ -294,7 +303,8 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
                 if (direct) {
                     prepared = in + columns[static_cast<std::size_t>(c0)];
                 } else {
-                    for (int c = c0; c < c1; ++c) row[static_cast<std::size_t>(c)] = in[columns[static_cast<std::size_t>(c)]];
+                    for (int c = c0; c < c1; ++c)
+                        row[static_cast<std::size_t>(c)] = in[columns[static_cast<std::size_t>(c)]];
                     prepared = row.data() + c0;
                 }
                 if (generic) {
@@ -317,8 +327,10 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
 }
 
 std::size_t BlendFill(const BlitTarget& target, BlitRect clip, BlitRect dst, Color32 colour) {
-    const int x0 = std::max({dst.x, clip.x, 0}), x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
-    const int y0 = std::max({dst.y, clip.y, 0}), y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
+    const int x0 = std::max({dst.x, clip.x, 0}),
+              x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
+    const int y0 = std::max({dst.y, clip.y, 0}),
+              y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
     if (x0 >= x1 || y0 >= y1) return 0;
     thread_local std::vector<std::uint32_t> row;
     // A white pixel times the colour is the colour premultiplied, as SDL's fill makes it.

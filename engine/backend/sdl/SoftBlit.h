@@ -56,8 +56,8 @@ void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& o
 // Blends `src` (top-first source pixels, inside the source) over `dst` (target pixels, y down), mirrored as
 // asked, times `modulate`, keeping to `clip` and the target. An empty rectangle draws nothing. Returns the
 // target pixels the quad covers there, drawn or left as they were.
-std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src, BlitRect dst,
-               bool flipX, bool flipY, Color32 modulate);
+std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src,
+                      BlitRect dst, bool flipX, bool flipY, Color32 modulate);
 
 // Blends `colour` over `dst` (keeping to `clip` and the target) as SDL's renderer blends a filled
 // rectangle: the colour premultiplied by its alpha, over the target. Returns the pixels covered.
