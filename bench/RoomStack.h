@@ -148,6 +148,8 @@ public:
     RoomStack& operator=(const RoomStack&) = delete;
 
     engine::Scene& Scene() { return _client->Scene(); }
+    // The off-screen target the frames are drawn into, and what its last frame blended.
+    const engine::sdl::OffscreenRenderer& Offscreen() const { return *_offscreen; }
     localstack::Lobby& Lobby() { return *_lobby; }
     // The game time the last frame was stepped by.
     float LastDelta() const { return _delta; }

@@ -1,7 +1,9 @@
 // Drawing cost. 2,000 sprites in 4 layers, standing still and moving, one frame each (update and draw)
-// through the scene and the off-screen drawing path, beside the renderer's floor: the same sprite pixels
-// blended by the same software renderer into a buffer of the same size in the same order, with no scene;
-// and the same again through the blitter the off-screen path blends its common quads with.
+// through the scene and the off-screen drawing path. The sprites are round, as characters' parts are: clear
+// corners, a soft edge and an opaque middle. Beside them three floors of the same sprite pixels blended into
+// a buffer of the same size in the same order, with no scene: by the same software renderer, by the blitter
+// the off-screen path blends its common quads with, and by the plainest loop (every pixel through the alpha
+// formula, no pixel skipped).
 // 200 text labels, flat under their canvas and under six nested panels, beside 200 graphics drawing the
 // same lines from textures made beforehand. Plain copies of the pixels and raw-row reads and writes of a
 // texture beside memcpy round it off. The x_* counters are the ratios to watch, each taken inside one run
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -42,12 +45,26 @@ std::vector<Placed> Layout() {
     return out;
 }
 
+// Round sprites in eight colours: clear outside the circle, a soft edge two pixels wide, opaque inside.
 std::vector<std::shared_ptr<engine::Texture2D>> Textures() {
     std::vector<std::shared_ptr<engine::Texture2D>> out;
     for (int i = 0; i < 8; ++i) {
-        out.push_back(testsupport::SolidTexture(
-            kSide, kSide,
-            {static_cast<std::uint8_t>(30 * i), 200, static_cast<std::uint8_t>(255 - 30 * i), 255}));
+        auto texture = engine::Texture2D::Create(kSide, kSide, "round");
+        auto raw = texture->GetRawTextureData();
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const double dx = x + 0.5 - kSide / 2.0, dy = y + 0.5 - kSide / 2.0;
+                const double edge = kSide / 2.0 - std::sqrt(dx * dx + dy * dy);  // pixels inside the rim
+                const double alpha = std::clamp(edge / 2, 0.0, 1.0);
+                std::uint8_t* p = raw.data() + (static_cast<size_t>(y) * kSide + x) * 4;
+                p[0] = static_cast<std::uint8_t>(30 * i);
+                p[1] = 200;
+                p[2] = static_cast<std::uint8_t>(255 - 30 * i);
+                p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            }
+        }
+        texture->Apply();
+        out.push_back(texture);
     }
     return out;
 }
@@ -184,6 +201,45 @@ private:
     std::vector<engine::sdl::BlitSource> _sources;
 };
 
+// The plainest loop over the same pixels: every source pixel moved toward by its alpha / 256, red and blue
+// in one multiply and green in another, none skipped or copied whole (the target stays opaque).
+class PlainBlendFloor {
+public:
+    PlainBlendFloor(const std::vector<std::shared_ptr<engine::Texture2D>>& textures,
+                    std::vector<Placed> placed)
+        : _placed(std::move(placed)), _pixels(static_cast<size_t>(kWidth) * kHeight) {
+        for (const auto& t : textures) {
+            _sources.emplace_back();
+            engine::sdl::ToBlitSource(t->GetRawTextureData().data(), t->width(), t->height(),
+                                      _sources.back());
+        }
+    }
+
+    void Frame() {
+        std::fill(_pixels.begin(), _pixels.end(), 0xFF000000u);
+        for (const Placed& p : _placed) {
+            const std::uint32_t* in = _sources[static_cast<size_t>(p.texture)].pixels.data();
+            for (int y = 0; y < kSide; ++y) {
+                std::uint32_t* out =
+                    _pixels.data() + static_cast<size_t>(kHeight - p.y - kSide + y) * kWidth + p.x;
+                for (int x = 0; x < kSide; ++x) {
+                    const std::uint32_t s = in[y * kSide + x], d = out[x];
+                    const std::uint32_t a = s >> 24, k = 256 - a;
+                    const std::uint32_t rb = (((s & 0xFF00FFu) * a + (d & 0xFF00FFu) * k) >> 8) & 0xFF00FFu;
+                    const std::uint32_t g = (((s & 0xFF00u) * a + (d & 0xFF00u) * k) >> 8) & 0xFF00u;
+                    out[x] = 0xFF000000u | rb | g;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(_pixels.data());
+    }
+
+private:
+    std::vector<Placed> _placed;
+    std::vector<std::uint32_t> _pixels;
+    std::vector<engine::sdl::BlitSource> _sources;
+};
+
 // The layout in the engine's drawing order: layer, then order, then creation.
 std::vector<Placed> InDrawingOrder(const std::vector<Placed>& layout) {
     std::vector<std::tuple<int, int, int>> keys;
@@ -219,10 +275,13 @@ void Sprites2000(benchmark::State& state, bool moving) {
     const double floorSeconds = SecondsPer([&] { floor.Frame(); });
     DirectBlendFloor direct(textures, InDrawingOrder(layout));
     const double directSeconds = SecondsPer([&] { direct.Frame(); });
+    PlainBlendFloor plain(textures, InDrawingOrder(layout));
+    const double plainSeconds = SecondsPer([&] { plain.Frame(); });
     LoopClock clock;
     for (auto _ : state) frame();
     state.counters["x_blend_floor"] = clock.SecondsPerIteration(state) / floorSeconds;
     state.counters["x_direct_blend_floor"] = clock.SecondsPerIteration(state) / directSeconds;
+    state.counters["x_plain_floor"] = clock.SecondsPerIteration(state) / plainSeconds;
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
@@ -250,6 +309,13 @@ void BM_DirectBlendFloor2000Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_DirectBlendFloor2000Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_PlainBlendFloor2000Sprites(benchmark::State& state) {
+    PlainBlendFloor floor(Textures(), InDrawingOrder(Layout()));
+    for (auto _ : state) floor.Frame();
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_PlainBlendFloor2000Sprites)->Unit(benchmark::kMillisecond);
 
 // 200 labels in two columns on an overlay canvas, each line shown whole.
 constexpr int kLabels = 200, kLabelRows = kLabels / 2, kLabelHeight = 16, kLabelWidth = 300;

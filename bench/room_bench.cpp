@@ -8,14 +8,20 @@
 // messages' dispatch and the update) and "draw_ms" of its drawing, "p99_ms" and "max_ms" over the whole
 // frames, "rss_mb" the whole process's resident memory (client and stand-in) after the crowd joined, and
 // "weather" 1 when the room's weather effect was showing (it follows the clock, and costs drawing).
+// Beside each frame what its drawing blended: "quads" and "mpx" (millions of target pixels) a frame on the
+// direct path, "copy_ms" the floor, a memcpy of as many pixels timed in the same run, and "x_copy" the
+// frame's drawing against that floor ("x_copy_frame" the whole frame against it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "bench/RoomStack.h"
@@ -46,6 +52,25 @@ Seen Players(engine::Scene& scene) {
     return seen;
 }
 
+// The floor of a frame's drawing: a memcpy of `pixels` 32-bit pixels, screen by screen from one frame's
+// buffer into another, the best of a few rounds.
+double CopySeconds(double pixels) {
+    constexpr std::size_t Screen = static_cast<std::size_t>(roombench::kWidth) * roombench::kHeight;
+    static std::vector<std::uint32_t> from(Screen, 0xFF204060u), to(Screen);
+    double best = 1e9;
+    for (int round = 0; round < 7; ++round) {
+        const auto begin = roombench::Clock::now();
+        for (double left = pixels; left > 0; left -= static_cast<double>(Screen)) {
+            const std::size_t n = std::min(Screen, static_cast<std::size_t>(left));
+            std::memcpy(to.data(), from.data(), n * 4);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        best = std::min(best, std::chrono::duration<double>(roombench::Clock::now() - begin).count());
+    }
+    return best;
+}
+
 void BM_TownRoomFrame(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     std::unique_ptr<roombench::RoomStack> stack;
@@ -61,13 +86,15 @@ void BM_TownRoomFrame(benchmark::State& state) {
     const double rss = roombench::ResidentMegabytes();
     std::vector<double> costs;
     costs.reserve(static_cast<size_t>(state.max_iterations));
-    double step = 0, draw = 0;
+    double step = 0, draw = 0, pixels = 0, quads = 0;
     for (auto _ : state) {
         const double cost = stack->Frame();
         state.SetIterationTime(cost);
         costs.push_back(cost);
         step += stack->LastStep();
         draw += stack->LastDraw();
+        pixels += static_cast<double>(stack->Offscreen().path().directPixelCount());
+        quads += static_cast<double>(stack->Offscreen().path().directQuadCount());
     }
     const Seen seen = Players(stack->Scene());
     // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
@@ -76,8 +103,15 @@ void BM_TownRoomFrame(benchmark::State& state) {
     std::sort(costs.begin(), costs.end());
     const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
     if (crowd == 0) g_emptyFrameSeconds = mean;
-    state.counters["step_ms"] = step * 1000 / static_cast<double>(costs.size());
-    state.counters["draw_ms"] = draw * 1000 / static_cast<double>(costs.size());
+    const double frames = static_cast<double>(costs.size());
+    state.counters["step_ms"] = step * 1000 / frames;
+    state.counters["draw_ms"] = draw * 1000 / frames;
+    state.counters["quads"] = quads / frames;
+    state.counters["mpx"] = pixels / frames / 1e6;
+    const double copy = CopySeconds(pixels / frames);
+    state.counters["copy_ms"] = copy * 1000;
+    state.counters["x_copy"] = copy > 0 ? draw / frames / copy : 0;
+    state.counters["x_copy_frame"] = copy > 0 ? mean / copy : 0;
     state.counters["players"] = seen.players;
     // The room's weather comes on and off by the clock and costs much of a frame's drawing when it is on.
     auto* weather = stack->Scene().FindObjectOfType<WeatherControllerView>();

@@ -1,26 +1,29 @@
 // The soak: the client in the town room with a crowd of 100 of the stand-in's own, for a given time
 // (`--minutes N`, 60 unless told), playing a round of steps again and again: a walk left and back, a
 // line in the chat, the header's navigator and its menu's wardrobe opened and closed, and over to the
-// next room and back. Every minute it prints the process's resident
+// next room and back, each join finished before the next. Every minute it prints the process's resident
 // memory, the frame cost's percentiles, the largest and the frames over 50 ms in the loaded room, the
 // largest frame while a room change loads, and the live engine objects (scene objects and their
-// components); at the end, how memory and the objects moved from the
-// fifth minute on. With --census it also prints where the scene's objects grew most each minute
-// and leaves a picture of the screen where a round stopped. Run by hand, in a Release build, pinned to one core:
+// components); at the end, how memory and the objects moved from the fifth minute on and the frames over
+// 50 ms a minute after the first (whose frames still load the crowd's looks). With --census it also prints
+// where the scene's objects grew most each minute and leaves a picture of the screen where a round stopped.
+// Run by hand, in a Release build, pinned to one core:
 //   taskset -c 14 build/bench/bench/soak --minutes 60
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/RoomStack.h"
-#include "engine/backend/HeadlessBackend.h"
 #include "characters/UserCharacterController.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/ui/PointerInput.h"
 #include "foundation/RuntimeUtils.h"
+#include "shell/navigation/PageRouter.h"
 
 namespace {
 
@@ -28,7 +31,8 @@ constexpr int kCrowd = 100;
 constexpr double kSlowFrameSeconds = 0.050;
 constexpr float kRoomMiddle = 720;  // the town room's spawn, halfway between its edges
 
-// The round's steps that go through the interface; the walk between them holds the pointer itself.
+// The round's steps that go through the interface; the walk between them holds the pointer itself, and
+// the room changes after them are the soak's own (RoomChange), each waited out before the next.
 const char* const kRound = R"(# chat
 tap ChatCanvas/ChatManagerView/PanelContent/InputRow/MessageInput
 type A long day in the park!
@@ -51,27 +55,32 @@ until SubPageAvatarEquip/Panel/ButtonClose
 wait 1
 tap SubPageAvatarEquip/Panel/ButtonClose
 wait 1
-# over to the next room and back
-join 2
-wait 4
-until HeaderTopGroupAView/ButtonMenu 30
-join 1
-wait 4
-until HeaderTopGroupAView/ButtonMenu 30
 )";
+
+// Over to the next room and back.
+constexpr uint64_t kRoomsOfTheRound[] = {2, 1};
+constexpr double kJoinSeconds = 60;
+constexpr const char* kHeaderMenu = "HeaderTopGroupAView/ButtonMenu";
+
+// A join is done when the server has answered it, the router shows that room's page and has finished the
+// change, and the header takes taps again: the old room's header answers the same name, so waiting for it
+// alone (as a play file would) could start the next join while this one still loads.
+bool JoinedRoom(const engine::Scene& scene, uint64_t room) {
+    auto* world = GameController::Instance();
+    auto* router = PageRouter::Instance();
+    if (!world || !router) return false;
+    const auto& joined = world->CurrentEnvironment();
+    const auto& page = router->CurrentPageTransition();
+    engine::Vector2 at;
+    return joined && joined->RoomKey == room && page && page->PageId() == static_cast<int64_t>(room) &&
+           !router->IsTransiting().Value() && Autoplay::FindTappable(scene, kHeaderMenu, &at);
+}
 
 struct Minute {
     std::vector<double> costs;  // frames in a loaded room
     int slow = 0;
     double loadMax = 0;  // the largest frame while a room change loads
 };
-
-// The round's line from which on it changes rooms: its frames are a room's loading, counted apart.
-int RoomChangeLine() {
-    const std::string round = kRound;
-    const auto at = round.find("join 2");
-    return 1 + static_cast<int>(std::count(round.begin(), round.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-}
 
 // Scene objects by the path of names from their root, for the census.
 void CountByPath(const engine::GameObject& object, const std::string& parent, std::map<std::string, int>& out) {
@@ -135,11 +144,12 @@ int main(int argc, char** argv) {
         const auto end = begin + std::chrono::minutes(minutes);
         Minute minute;
         std::map<std::string, int> lastCensus;
-        int number = 0, rounds = 0, failed = 0, slowTotal = 0;
+        int number = 0, rounds = 0, failed = 0;
         double rssAtFive = 0, rssLast = 0;
         size_t objectsAtFive = 0, objectsLast = 0;
         // A frame of the soak: its cost counted into the minute, the minute's line printed when it is up.
-        const int roomChange = RoomChangeLine();
+        // The first minute starts right after the road into town and is left out of the slow-frame total.
+        int slowAfterFirst = 0;
         bool loading = false;
         auto frame = [&] {
             const double cost = stack.Frame();
@@ -160,7 +170,7 @@ int main(int argc, char** argv) {
                 rssAtFive = rssLast;
                 objectsAtFive = objectsLast;
             }
-            slowTotal += minute.slow;
+            if (number > 1) slowAfterFirst += minute.slow;
             std::printf("%6d  %6.1f  %6.2f  %6.2f  %6.2f  %6.2f  %9d  %11.1f  %12zu  %6d  %6d\n", number,
                         rssLast, Percentile(minute.costs, 50) * 1000, Percentile(minute.costs, 95) * 1000,
                         Percentile(minute.costs, 99) * 1000, minute.costs.back() * 1000, minute.slow,
@@ -192,6 +202,51 @@ int main(int argc, char** argv) {
                 frames(1);
             }
         };
+        auto stopped = [&](const std::string& why) {
+            ++failed;
+            std::printf("soak: a round stopped: %s\n", why.c_str());
+            // With the census, what the screen showed then, beside the log.
+            if (census)
+                engine::CaptureScreenshot(stack.Scene(), "soak-stopped-" + std::to_string(failed) + ".png");
+            std::fflush(stdout);
+            return false;
+        };
+        // Plays `text` to its end; false when a step stopped it (or the soak's time is up).
+        auto play = [&](const std::string& text, const std::string& name) {
+            std::string error;
+            auto file = PlayFile::Parse(text, name, &error);
+            if (!file) throw std::runtime_error(error);
+            Autoplay steps(std::move(*file));
+            while (roombench::Clock::now() < end) {
+                frame();
+                const auto outcome = steps.Advance(stack.Scene(), stack.LastDelta());
+                if (outcome == Autoplay::Outcome::Finished) return true;
+                if (outcome != Autoplay::Outcome::Playing) return stopped(steps.Message());
+            }
+            return false;
+        };
+        // Asks for the room and waits until it is joined and shown; its frames are a room's loading, counted
+        // apart, and so is the second after it, while the room's furnishing settles.
+        auto changeRoom = [&](uint64_t room) {
+            loading = true;
+            bool joined = play("join " + std::to_string(room) + "\n", "soak join");
+            const auto deadline = roombench::Clock::now() + std::chrono::duration<double>(kJoinSeconds);
+            while (joined && !JoinedRoom(stack.Scene(), room)) {
+                if (roombench::Clock::now() >= end) {
+                    joined = false;
+                    break;
+                }
+                if (roombench::Clock::now() >= deadline) {
+                    joined = stopped("room " + std::to_string(room) + " was not joined within " +
+                                     std::to_string(static_cast<int>(kJoinSeconds)) + " s");
+                    break;
+                }
+                frame();
+            }
+            if (joined) frames(1);
+            loading = false;
+            return joined;
+        };
         while (roombench::Clock::now() < end) {
             // A short walk and half of it back, the pointer held on one side of the screen and then the
             // other, low enough to stay on the row: towards the room's middle first, since walking past
@@ -204,43 +259,27 @@ int main(int argc, char** argv) {
             hold(leftFirst ? right : left, 0.5);
             frames(0.5);
             closeWindows();
-            std::string error;
-            auto round = PlayFile::Parse(kRound, "soak round", &error);
-            if (!round) {
-                std::fprintf(stderr, "soak: %s\n", error.c_str());
-                return 1;
+            if (play(kRound, "soak round")) {
+                for (uint64_t room : kRoomsOfTheRound)
+                    if (!changeRoom(room)) break;
             }
-            Autoplay play(std::move(*round));
-            while (roombench::Clock::now() < end) {
-                loading = play.CurrentLine() >= roomChange;
-                frame();
-                const auto outcome = play.Advance(stack.Scene(), stack.LastDelta());
-                if (outcome == Autoplay::Outcome::Playing) continue;
-                if (outcome != Autoplay::Outcome::Finished) {
-                    ++failed;
-                    std::printf("soak: a round stopped: %s\n", play.Message().c_str());
-                    loading = false;
-                    // With the census, what the screen showed then, beside the log.
-                    if (census)
-                        engine::CaptureScreenshot(stack.Scene(), "soak-stopped-" + std::to_string(failed) + ".png");
-                    std::fflush(stdout);
-                }
-                break;
-            }
-            loading = false;
             ++rounds;
         }
+        const double perMinute = number > 1 ? static_cast<double>(slowAfterFirst) / (number - 1) : 0.0;
         if (number >= 6 && rssAtFive > 0) {
-            std::printf("soak: from minute 5 to %d: rss %+.1f %%, live objects %+.1f %%, %d frames over 50 ms, "
-                        "%d rounds, %d stopped\n",
-                        number, (rssLast - rssAtFive) * 100 / rssAtFive,
-                        objectsAtFive ? (static_cast<double>(objectsLast) - static_cast<double>(objectsAtFive)) *
-                                            100 / static_cast<double>(objectsAtFive)
-                                      : 0.0,
-                        slowTotal, rounds, failed);
+            std::printf(
+                "soak: from minute 5 to %d: rss %+.1f %%, live objects %+.1f %%; after the first minute "
+                "%.1f frames over 50 ms a minute (%d in all), %d rounds, %d stopped\n",
+                number, (rssLast - rssAtFive) * 100 / rssAtFive,
+                objectsAtFive ? (static_cast<double>(objectsLast) - static_cast<double>(objectsAtFive)) *
+                                    100 / static_cast<double>(objectsAtFive)
+                              : 0.0,
+                perMinute, slowAfterFirst, rounds, failed);
         } else {
-            std::printf("soak: %d minutes, %d frames over 50 ms, %d rounds, %d stopped\n", number, slowTotal,
-                        rounds, failed);
+            std::printf(
+                "soak: %d minutes; after the first %.1f frames over 50 ms a minute (%d in all), %d rounds, "
+                "%d stopped\n",
+                number, perMinute, slowAfterFirst, rounds, failed);
         }
         return failed == 0 ? 0 : 1;
     } catch (const std::exception& error) {

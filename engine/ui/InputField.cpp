@@ -367,7 +367,9 @@ void InputField::UpdateDisplay() {
 void InputField::CheckSize() {
     Text* t = textComponent.Get();
     if (!t || !t->rectTransform()) return;
-    const float height = t->preferredHeight();
+    // An empty text has no lines and so no height; laying it out anyway would set up the fonts (fontconfig's
+    // start-up, some milliseconds) for a field nobody has typed in yet, in every scene that holds the chat.
+    const float height = t->text().empty() ? 0.0f : t->preferredHeight();
     if (height == _lastHeight) return;
     const bool first = _lastHeight < 0;
     _lastHeight = height;

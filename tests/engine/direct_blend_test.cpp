@@ -10,7 +10,10 @@
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/graphics/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/support/PixelScene.h"
+#include "tests/support/UiScene.h"
 
 using namespace engine;
 using testsupport::AddPixelCamera;
@@ -158,6 +161,63 @@ TEST(DirectBlendTest, OnePixelPanelsMatchSdlsRenderer) {
     }
     const Frame sdl = Draw(scene, W, H, false), direct = Draw(scene, W, H, true);
     EXPECT_GT(direct.direct, 8u);
+    EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
+}
+
+// A room's backgrounds: two small pictures stretched far past every edge of the frame, tinted, the one
+// fading out as the other fades in, over what the camera cleared to; at each step of the fade the frame is
+// SDL's, and only the frame's own pixels are blended.
+TEST(DirectBlendTest, StretchedCrossFadingBackgroundsMatchSdlsRenderer) {
+    constexpr int W = 64, H = 48;
+    for (float fade : {0.0f, 0.3f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(fade);
+        Scene scene;
+        AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+        auto day = Noise(10, 6, 11), night = Noise(10, 6, 12);
+        for (auto* t : {day.get(), night.get()}) {
+            auto raw = t->GetRawTextureData();
+            for (size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;  // backgrounds are opaque
+            t->Apply();
+        }
+        auto* back = Place(scene, day, -70, -50, "Default", 0);
+        back->transform()->SetLocalScale({19.2f, 19.2f, 1});
+        back->SetColor({0.9f, 0.8f, 1, 1 - fade});
+        auto* front = Place(scene, night, -70, -50, "Default", 1);
+        front->transform()->SetLocalScale({19.2f, 19.2f, 1});
+        front->SetColor({0.5f, 0.6f, 0.9f, fade});
+        sdl::OffscreenRenderer offscreen(W, H);
+        offscreen.Render(scene);
+        EXPECT_EQ(offscreen.path().directPixelCount(), 2u * W * H);
+        EXPECT_TRUE(Same(*Draw(scene, W, H, false).pixels, *offscreen.Capture()));
+    }
+}
+
+// The interface's plain colour panels (images without a picture) over the world: opaque, half and barely
+// see-through, clear, overlapping, across the frame's edges, and a dimming veil over everything.
+TEST(DirectBlendTest, PlainColourPanelsMatchSdlsRenderer) {
+    constexpr int W = 64, H = 48;
+    testsupport::UiScene ui{W, H};
+    AddPixelCamera(ui.scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    Place(ui.scene, Noise(W, H, 13), 0, 0);
+    ui::Canvas* canvas = ui.AddCanvas("Canvas");
+    struct Panel {
+        Rect area;
+        Color colour;
+    };
+    const Panel panels[] = {
+        {{4, 4, 20, 10}, {0.36f, 0.39f, 0.46f, 1}},
+        {{10, 8, 30, 12}, {0.93f, 0.27f, 0.25f, 0.5f}},
+        {{30, 30, 40, 30}, {0.1f, 0.7f, 0.3f, 0.2f}},
+        {{-5, 20, 15, 40}, {0.2f, 0.2f, 0.9f, 0.78f}},
+        {{40, 2, 10, 10}, {1, 1, 1, 0}},
+        {{0, 0, W, H}, {0, 0, 0, 0.45f}},
+    };
+    int i = 0;
+    for (const Panel& panel : panels)
+        ui.AddImage(canvas->transform(), "Panel" + std::to_string(i++), panel.area, panel.colour);
+    ui.Frame();
+    const Frame sdl = Draw(ui.scene, W, H, false), direct = Draw(ui.scene, W, H, true);
+    EXPECT_GE(direct.direct, 6u);
     EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
 }
 

@@ -6,14 +6,17 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/KeyboardInput.h"
 #include "engine/ui/SimulatedKeyboard.h"
@@ -173,6 +176,51 @@ TEST_F(InputFieldTest, ReturnEndsASingleLineAndAddsALineToAMultiLineField) {
     field->ActivateInputField();
     field->DeactivateInputField();
     EXPECT_EQ(ends.back().reason, EndEditReason::ProgrammaticDeselect);
+}
+
+// The fonts are looked for (fontconfig's set-up, milliseconds) when a text is first laid out: a field
+// nobody has typed in, as the chat's is in every scene at start-up, lays out nothing frame after frame, and
+// still reports its first line once something is typed. A missing fallback font makes the look-up show in
+// the engine's error log.
+TEST(InputFieldFontsTest, AnEmptyFieldLooksForNoFontsUntilSomethingIsTyped) {
+    KeyboardInput::Reset();
+    const FontSettings kept = Fonts::Settings();
+    FontSettings settings = kept;
+    settings.fallbackFont = "/no/such/folder/fallback.ttf";
+    Fonts::Configure(settings);
+    std::vector<std::string> errors;
+    LogHook previous = SetErrorLogHook([&errors](std::string_view m) { errors.emplace_back(m); });
+
+    Scene scene;
+    GameObject* root = scene.CreateObject("Canvas");
+    root->AddComponent<Canvas>();
+    GameObject* o = scene.CreateObject("MessageInput", root->transform());
+    o->MakeRect()->sizeDelta = {300, 40};
+    auto* shown = scene.CreateObject("Text", o->transform())->AddComponent<Text>();
+    shown->rectTransform()->sizeDelta = {300, 40};
+    auto* hint = scene.CreateObject("Placeholder", o->transform())->AddComponent<Text>();
+    hint->SetText("Text message here");
+    auto* field = o->AddComponent<InputField>();
+    field->textComponent = shown;
+    field->placeholder = hint;
+    std::vector<Vector2> sizes;
+    rx::Disposable watch = field->OnSizeChanged().Subscribe([&sizes](Vector2 s) { sizes.push_back(s); });
+    for (int i = 0; i < 3; ++i) scene.Step(0.016f);
+    field->SetText("");
+    scene.Step(0.016f);
+    EXPECT_TRUE(errors.empty()) << "the fonts were looked for before anything was typed";
+
+    field->ActivateInputField();
+    KeyboardInput::PushText("hello");
+    scene.Step(0.016f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("fallback"), std::string::npos) << errors[0];
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_GT(sizes[0].y, 0);
+    field->DeactivateInputField();
+    watch.Dispose();
+    SetErrorLogHook(std::move(previous));
+    Fonts::Configure(kept);
 }
 
 TEST_F(InputFieldTest, ReadOnlyAndNonInteractableFieldsTakeNoEdits) {

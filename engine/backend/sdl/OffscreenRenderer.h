@@ -37,6 +37,7 @@ public:
     std::shared_ptr<Texture2D> Capture() const;
 
     RenderPath& path() { return *_path; }
+    const RenderPath& path() const { return *_path; }
     SDL_Surface* surface() const { return _surface; }
 
 private:

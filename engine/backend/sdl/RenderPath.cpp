@@ -157,6 +157,7 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     _now = now;
     _direct = _pixelSurface && directBlending;
     _directQuads = 0;
+    _directPixels = 0;
     if (_direct) {
         _blitTarget = {static_cast<std::uint32_t*>(_pixelSurface->pixels), _pixelSurface->pitch / 4,
                        _pixelSurface->w, _pixelSurface->h};
@@ -307,6 +308,7 @@ void RenderPath::DrawQuads(const DrawList& quads, const Projection& projection, 
     for (size_t i = 0; i < quads.size(); ++i) {
         const DrawQuad& quad = quads[i];
         if (!quad.texture) {
+            if (_direct && FillDirect(quad, projection, quad.color)) continue;
             DrawOne(quad, projection, nullptr, {}, {}, quad.color);
             continue;
         }
@@ -456,7 +458,29 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
     const BlitSource& pixels = Pixels(texture);
     Flush();
     ++_directQuads;
-    BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
+    _directPixels +=
+        BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
+}
+
+bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, Color colour) {
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return true;  // SDL would skip it too
+    }
+    if (!(Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x)))
+        return false;
+    // The same whole pixels as DrawOne fills.
+    const int left = RoundToPixel(std::min(p[0].x, p[1].x)), right = RoundToPixel(std::max(p[0].x, p[1].x));
+    const int top = RoundToPixel(std::min(p[0].y, p[3].y)), bottom = RoundToPixel(std::max(p[0].y, p[3].y));
+    if (right <= left || bottom <= top) return true;
+    Flush();
+    const std::size_t covered =
+        BlendFill(_blitTarget, _clip, {left, top, right - left, bottom - top}, Texture2D::ToColor32(colour));
+    if (covered) {
+        ++_directQuads;
+        _directPixels += covered;
+    }
+    return true;
 }
 
 bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate) {

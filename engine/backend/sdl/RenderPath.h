@@ -10,8 +10,9 @@
 // come back through the CPU into the camera's texture, a copy per frame.
 //
 // Given the surface its renderer draws into (the off-screen target), the path blends the common quads
-// (axis-aligned, plain or tinted, one to one or nearest-neighbour) into the surface's pixels itself
-// (SoftBlit.h) and keeps SDL for the rest, flushing SDL's queue before it writes so draw order holds.
+// (axis-aligned, plain or tinted, one to one or nearest-neighbour, and the interface's plain colour fills)
+// into the surface's pixels itself (SoftBlit.h) and keeps SDL for the rest, flushing SDL's queue before it
+// writes so draw order holds.
 
 #include <cstddef>
 #include <array>
@@ -64,6 +65,8 @@ public:
     std::size_t cachedVariantCount() const { return _variants.size(); }
     // Quads the last frame blended into the pixel target itself.
     std::size_t directQuadCount() const { return _directQuads; }
+    // Target pixels those quads covered (inside the clip and the target).
+    std::size_t directPixelCount() const { return _directPixels; }
 
 private:
     struct CachedTexture {
@@ -109,6 +112,8 @@ private:
     // False when the quad is not one the blitter can draw.
     bool PlanDirect(const DrawQuad& quad, const Projection& projection, DirectPlan& plan) const;
     void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate);
+    // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
+    bool FillDirect(const DrawQuad& quad, const Projection& projection, Color colour);
     // Blends a plain quad into the pixel target; false when it is not one the blitter can draw.
     bool BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate);
     // Draws a renderer whose quads it can keep (Renderer::QuadsKey) while they and the view stay put;
@@ -174,6 +179,7 @@ private:
     BlitRect _clip;
     bool _queued = false;
     std::size_t _directQuads = 0;
+    std::size_t _directPixels = 0;
 };
 
 }  // namespace engine::sdl

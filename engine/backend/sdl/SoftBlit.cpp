@@ -3,67 +3,170 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 namespace {
 
+constexpr std::uint32_t kAlpha = 0xFF000000u;
+
+// x / 255 with the remainder dropped, exact for every product of two bytes.
+constexpr std::uint32_t Div255(std::uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
 // SDL's alpha blitter: opaque pixels are copied, clear ones skipped, the rest moved toward the source by
 // alpha / 256 (which is why a blended pixel over an opaque one ends at alpha 254, as it always has).
+// (s - d) * a >> 8 + d is written as (s * a + d * (256 - a)) >> 8, the same number without a sign.
 inline std::uint32_t BlendAlpha(std::uint32_t s, std::uint32_t d) {
-    const int a = static_cast<int>(s >> 24);
+    const std::uint32_t a = s >> 24;
     if (a == 255) return s;
     if (a == 0) return d;
     auto ch = [a](std::uint32_t sv, std::uint32_t dv, int shift) {
-        const int sc = static_cast<int>((sv >> shift) & 255), dc = static_cast<int>((dv >> shift) & 255);
-        return static_cast<std::uint32_t>((((sc - dc) * a) >> 8) + dc) << shift;
+        return ((((sv >> shift) & 255) * a + ((dv >> shift) & 255) * (256 - a)) >> 8) << shift;
     };
-    const std::uint32_t da = d >> 24;
-    const std::uint32_t outA =
-        static_cast<std::uint32_t>(a) + ((da * static_cast<std::uint32_t>(255 - a)) >> 8);
+    const std::uint32_t outA = a + (((d >> 24) * (255 - a)) >> 8);
     return (outA << 24) | ch(s, d, 16) | ch(s, d, 8) | ch(s, d, 0);
 }
 
-// SDL's generic blitter, used for tinted and for scaled copies: modulate, premultiply, then divide by 255.
-struct Modulated {
-    std::uint32_t r, g, b, a;
+// The source half of SDL's generic blitter, used for tinted and for scaled copies: modulated, then
+// premultiplied by the modulated alpha, which stays in the top byte.
+inline std::uint32_t Premultiply(std::uint32_t s, Color32 m) {
+    const std::uint32_t sa = Div255((s >> 24) * m.a);
+    auto ch = [sa](std::uint32_t v, std::uint32_t mod) { return Div255(Div255(v * mod) * sa); };
+    return (sa << 24) | (ch((s >> 16) & 255, m.r) << 16) | (ch((s >> 8) & 255, m.g) << 8) | ch(s & 255, m.b);
+}
 
-    std::uint32_t operator()(std::uint32_t s, std::uint32_t d) const {
-        std::uint32_t sa = (s >> 24) * a / 255;
-        if (sa == 0) return d;
-        std::uint32_t sr = ((s >> 16) & 255) * r / 255, sg = ((s >> 8) & 255) * g / 255,
-                      sb = (s & 255) * b / 255;
-        if (sa < 255) {
-            sr = sr * sa / 255;
-            sg = sg * sa / 255;
-            sb = sb * sa / 255;
+// Its target half: the premultiplied source over the target, which keeps (255 - alpha) / 255 of itself.
+// A clear source leaves the target exactly as it was, an opaque one replaces it.
+inline std::uint32_t BlendPremultiplied(std::uint32_t q, std::uint32_t d) {
+    const std::uint32_t k = 255 - (q >> 24);
+    auto ch = [k](std::uint32_t qv, std::uint32_t dv, int shift) {
+        return (((qv >> shift) & 255) + Div255(k * ((dv >> shift) & 255))) << shift;
+    };
+    return ch(q, d, 24) | ch(q, d, 16) | ch(q, d, 8) | ch(q, d, 0);
+}
+
+#if defined(__SSE2__)
+// Two pixels a register, a channel in each 16-bit lane (blue lowest), so every product of two bytes fits.
+inline __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i AlphaOf(__m128i pixels16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)),
+                               _MM_SHUFFLE(3, 3, 3, 3));
+}
+inline __m128i Load(const std::uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(std::uint32_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+#endif
+
+// BlendAlpha over a row.
+void AlphaRow(const std::uint32_t* in, std::uint32_t* out, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(kAlpha));
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    // The source weighs a in the colours and 256 in alpha, the target 256 - a and 255 - a.
+    const __m128i alpha256 = _mm_set_epi16(256, 0, 0, 0, 256, 0, 0, 0);
+    const __m128i keep = _mm_set_epi16(255, 256, 256, 256, 255, 256, 256, 256);
+    auto blend2 = [&](__m128i s, __m128i d) {
+        const __m128i a = AlphaOf(s);
+        const __m128i ms = _mm_or_si128(_mm_and_si128(a, colour), alpha256), md = _mm_sub_epi16(keep, a);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, ms), _mm_mullo_epi16(d, md)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = Load(in + i);
+        const __m128i sa = _mm_and_si128(s, alpha);
+        const __m128i clear = _mm_cmpeq_epi32(sa, zero), opaque = _mm_cmpeq_epi32(sa, alpha);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            Store(out + i, s);
+            continue;
         }
-        const std::uint32_t k = 255 - sa;
-        const std::uint32_t outR = sr + k * ((d >> 16) & 255) / 255, outG = sg + k * ((d >> 8) & 255) / 255,
-                            outB = sb + k * (d & 255) / 255, outA = sa + k * (d >> 24) / 255;
-        return (outA << 24) | (outR << 16) | (outG << 8) | outB;
+        const __m128i d = Load(out + i);
+        const __m128i mixed =
+            _mm_packus_epi16(blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i copied = _mm_or_si128(_mm_and_si128(opaque, s), _mm_and_si128(clear, d));
+        Store(out + i, _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), mixed), copied));
+    }
+#endif
+    for (; i < n; ++i) out[i] = BlendAlpha(in[i], out[i]);
+}
+
+// Premultiply over a row; `in` and `out` may be the same.
+void PremultiplyRow(const std::uint32_t* in, std::uint32_t* out, int n, Color32 m) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto premultiply2 = [&](__m128i s) {
+        const __m128i p = Div255x8(_mm_mullo_epi16(s, mod));
+        const __m128i by = _mm_or_si128(_mm_and_si128(AlphaOf(p), colour), alpha255);
+        return Div255x8(_mm_mullo_epi16(p, by));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = Load(in + i);
+        Store(out + i, _mm_packus_epi16(premultiply2(_mm_unpacklo_epi8(s, zero)),
+                                        premultiply2(_mm_unpackhi_epi8(s, zero))));
+    }
+#endif
+    for (; i < n; ++i) out[i] = Premultiply(in[i], m);
+}
+
+// BlendPremultiplied over a row.
+void PremultipliedRow(const std::uint32_t* in, std::uint32_t* out, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(kAlpha));
+    const __m128i full = _mm_set1_epi16(255);
+    auto blend2 = [&](__m128i q, __m128i d) {
+        return _mm_add_epi16(q, Div255x8(_mm_mullo_epi16(d, _mm_sub_epi16(full, AlphaOf(q)))));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i q = Load(in + i);
+        const __m128i qa = _mm_and_si128(q, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(qa, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(qa, alpha)) == 0xFFFF) {
+            Store(out + i, q);
+            continue;
+        }
+        const __m128i d = Load(out + i);
+        Store(out + i, _mm_packus_epi16(blend2(_mm_unpacklo_epi8(q, zero), _mm_unpacklo_epi8(d, zero)),
+                                        blend2(_mm_unpackhi_epi8(q, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; i < n; ++i) out[i] = BlendPremultiplied(in[i], out[i]);
+}
+
+// Where target column (or row) i of a quad samples its source, mirrored first when asked: the pixel under
+// its centre in SDL's 16.16 steps when scaled.
+struct Sampler {
+    int srcStart, srcLength, dstLength;
+    bool flip;
+    std::uint64_t step;
+
+    Sampler(int start, int srcLen, int dstLen, bool flipped)
+        : srcStart(start),
+          srcLength(srcLen),
+          dstLength(dstLen),
+          flip(flipped),
+          step((static_cast<std::uint64_t>(srcLen) << 16) / static_cast<std::uint64_t>(dstLen)) {}
+
+    int operator()(int i) const {
+        const int j = flip ? dstLength - 1 - i : i;
+        if (srcLength == dstLength) return srcStart + j;
+        return srcStart + static_cast<int>((step / 2 + step * static_cast<std::uint64_t>(j)) >> 16);
     }
 };
-
-// Where each target column (or row) of a quad samples its source, mirrored first when asked.
-void Samples(int srcStart, int srcLength, int dstLength, bool flip, int from, int to, std::vector<int>& out) {
-    out.clear();
-    const std::uint64_t step =
-        (static_cast<std::uint64_t>(srcLength) << 16) / static_cast<std::uint64_t>(dstLength);
-    for (int i = from; i < to; ++i) {
-        const int j = flip ? dstLength - 1 - i : i;
-        out.push_back(srcStart + static_cast<int>((step / 2 + step * static_cast<std::uint64_t>(j)) >> 16));
-    }
-}
-
-template <class Blend>
-void Rows(const BlitTarget& target, const BlitSource& source, const std::vector<int>& columns,
-          const std::vector<int>& rows, int x0, int y0, Blend blend) {
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::uint32_t* in = source.pixels.data() + static_cast<std::size_t>(rows[r]) * source.width;
-        std::uint32_t* out =
-            target.pixels + static_cast<std::size_t>(y0 + static_cast<int>(r)) * target.stride + x0;
-        for (std::size_t c = 0; c < columns.size(); ++c) out[c] = blend(in[columns[c]], out[c]);
-    }
-}
 
 void Fill(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uint32_t argb) {
     for (int y = y0; y < y1; ++y) {
@@ -72,37 +175,24 @@ void Fill(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uint32_
     }
 }
 
-// The blenders above for a source of one colour `s`, each result the same as theirs pixel for pixel.
+// A source of one colour `s` stretched over the quad (a plain panel, a bubble, the sky in its colour): the
+// same blend of one colour over every target pixel, so its source half is worked out once.
 void BlendOne(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uint32_t s, bool generic,
-              Color32 modulate) {
-    auto each = [&](auto blend) {
-        for (int y = y0; y < y1; ++y) {
-            std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride;
-            for (int x = x0; x < x1; ++x) out[x] = blend(out[x]);
+              Color32 modulate, std::vector<std::uint32_t>& row) {
+    const std::uint32_t q = generic ? Premultiply(s, modulate) : s;
+    const std::uint32_t a = q >> 24;
+    if (a == 0) return;
+    if (a == 255) return Fill(target, x0, x1, y0, y1, q);
+    const int n = x1 - x0;
+    row.assign(static_cast<std::size_t>(n), q);
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + x0;
+        if (generic) {
+            PremultipliedRow(row.data(), out, n);
+        } else {
+            AlphaRow(row.data(), out, n);
         }
-    };
-    if (!generic) {
-        const std::uint32_t a = s >> 24;
-        if (a == 0) return;
-        if (a == 255) return Fill(target, x0, x1, y0, y1, s);
-        return each([s](std::uint32_t d) { return BlendAlpha(s, d); });
     }
-    const Modulated m{modulate.r, modulate.g, modulate.b, modulate.a};
-    std::uint32_t sa = (s >> 24) * m.a / 255;
-    if (sa == 0) return;
-    std::uint32_t sr = ((s >> 16) & 255) * m.r / 255, sg = ((s >> 8) & 255) * m.g / 255, sb = (s & 255) * m.b / 255;
-    if (sa < 255) {
-        sr = sr * sa / 255;
-        sg = sg * sa / 255;
-        sb = sb * sa / 255;
-    }
-    const std::uint32_t k = 255 - sa;
-    if (k == 0) return Fill(target, x0, x1, y0, y1, (sa << 24) | (sr << 16) | (sg << 8) | sb);
-    each([=](std::uint32_t d) {
-        const std::uint32_t outR = sr + k * ((d >> 16) & 255) / 255, outG = sg + k * ((d >> 8) & 255) / 255,
-                            outB = sb + k * (d & 255) / 255, outA = sa + k * (d >> 24) / 255;
-        return (outA << 24) | (outR << 16) | (outG << 8) | outB;
-    });
 }
 
 }  // namespace
@@ -111,70 +201,141 @@ void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& o
     out.width = width;
     out.height = height;
     out.pixels.resize(static_cast<std::size_t>(width) * height);
-    std::uint32_t all = 0xFF000000u;
+    out.shown.resize(static_cast<std::size_t>(height));
+    std::uint32_t all = kAlpha;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* in = rgba + static_cast<std::size_t>(height - 1 - y) * width * 4;
         std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * width;
+        int from = width, to = 0;
         for (int x = 0; x < width; ++x, in += 4) {
             row[x] = (std::uint32_t{in[3]} << 24) | (std::uint32_t{in[0]} << 16) |
                      (std::uint32_t{in[1]} << 8) | in[2];
             all &= row[x];
+            if (in[3] != 0) {
+                from = std::min(from, x);
+                to = x + 1;
+            }
         }
+        out.shown[static_cast<std::size_t>(y)] = from < to ? BlitSpan{from, to} : BlitSpan{};
     }
-    out.opaque = (all & 0xFF000000u) == 0xFF000000u;
+    out.opaque = (all & kAlpha) == kAlpha;
 }
 
-void BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src, BlitRect dst,
-               bool flipX, bool flipY, Color32 modulate) {
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    if (src.x < 0 || src.y < 0 || src.x + src.w > source.width || src.y + src.h > source.height) return;
+std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src,
+                      BlitRect dst, bool flipX, bool flipY, Color32 modulate) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return 0;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > source.width || src.y + src.h > source.height) return 0;
+    // Only the part on the target and in the clip is ever worked out, however far the quad is stretched.
     const int x0 = std::max({dst.x, clip.x, 0}),
               x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
     const int y0 = std::max({dst.y, clip.y, 0}),
               y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1) return 0;
+    const std::size_t covered = static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
 
     const bool scaled = src.w != dst.w || src.h != dst.h;
     const bool tinted = modulate.r != 255 || modulate.g != 255 || modulate.b != 255 || modulate.a != 255;
+    const Sampler columnOf(src.x, src.w, dst.w, flipX), rowOf(src.y, src.h, dst.h, flipY);
+    const int n = x1 - x0;
     if (!scaled && !tinted && !flipX && source.opaque) {
         // Opaque and untinted: the blend is a copy.
         for (int y = y0; y < y1; ++y) {
-            const int j = flipY ? dst.h - 1 - (y - dst.y) : y - dst.y;
             const std::uint32_t* in = source.pixels.data() +
-                                      static_cast<std::size_t>(src.y + j) * source.width + src.x +
-                                      (x0 - dst.x);
+                                      static_cast<std::size_t>(rowOf(y - dst.y)) * source.width +
+                                      columnOf(x0 - dst.x);
             std::memcpy(target.pixels + static_cast<std::size_t>(y) * target.stride + x0, in,
-                        static_cast<std::size_t>(x1 - x0) * 4);
+                        static_cast<std::size_t>(n) * 4);
         }
-        return;
+        return covered;
     }
     // SDL scales a quad that crosses the target's edge into a scratch surface first and then blits that
     // one to one, so only a scaled quad inside the target takes the generic blitter's rounding untinted.
     const bool inside =
         dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
     const bool generic = tinted || (scaled && inside);
+    // A modulated alpha of 0 leaves every target pixel as it was.
+    if (generic && modulate.a == 0) return covered;
+    thread_local std::vector<std::uint32_t> row;
     if (source.width == 1 && source.height == 1) {
-        // One source pixel stretched over the quad (a plain panel, a bubble, the sky in its colour): the
-        // same blend of one colour over every target pixel, so its source half is worked out once.
-        BlendOne(target, x0, x1, y0, y1, source.pixels[0], generic, modulate);
-        return;
+        BlendOne(target, x0, x1, y0, y1, source.pixels[0], generic, modulate, row);
+        return covered;
     }
-    thread_local std::vector<int> columns, rows;
-    if (scaled) {
-        Samples(src.x, src.w, dst.w, flipX, x0 - dst.x, x1 - dst.x, columns);
-        Samples(src.y, src.h, dst.h, flipY, y0 - dst.y, y1 - dst.y, rows);
-    } else {
-        columns.clear();
-        rows.clear();
-        for (int i = x0 - dst.x; i < x1 - dst.x; ++i) columns.push_back(src.x + (flipX ? dst.w - 1 - i : i));
-        for (int i = y0 - dst.y; i < y1 - dst.y; ++i) rows.push_back(src.y + (flipY ? dst.h - 1 - i : i));
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) columns[static_cast<std::size_t>(c)] = columnOf(x0 - dst.x + c);
+    row.resize(static_cast<std::size_t>(n));
+    // The target rows that sample one source row (a scaled quad repeats each) share its prepared pixels.
+    const bool direct = !scaled && !flipX;
+    const bool hasSpans = source.shown.size() == static_cast<std::size_t>(source.height);
+    int preparedRow = -1, c0 = 0, c1 = 0;
+    const std::uint32_t* prepared = nullptr;
+    for (int y = y0; y < y1; ++y) {
+        const int sy = rowOf(y - dst.y);
+        if (sy != preparedRow) {
+            preparedRow = sy;
+            const std::uint32_t* in = source.pixels.data() + static_cast<std::size_t>(sy) * source.width;
+            // The target columns whose samples fall among the row's shown pixels: the samples run one way,
+            // so they are one stretch.
+            const BlitSpan shown =
+                hasSpans ? source.shown[static_cast<std::size_t>(sy)] : BlitSpan{0, source.width};
+            if (direct) {
+                c0 = std::clamp(shown.from - columns[0], 0, n);
+                c1 = std::clamp(shown.to - columns[0], c0, n);
+            } else if (!flipX) {
+                c0 = static_cast<int>(std::lower_bound(columns.begin(), columns.end(), shown.from) -
+                                      columns.begin());
+                c1 = static_cast<int>(std::lower_bound(columns.begin() + c0, columns.end(), shown.to) -
+                                      columns.begin());
+            } else {
+                // Mirrored, the samples fall from left to right.
+                auto from = [&](int bound) {
+                    return static_cast<int>(std::partition_point(columns.begin(), columns.end(),
+                                                                 [bound](int sx) { return sx >= bound; }) -
+                                            columns.begin());
+                };
+                c0 = from(shown.to);
+                c1 = std::max(c0, from(shown.from));
+            }
+            if (c0 == c1) continue;
+            if (direct && !generic) {
+                prepared = in + columns[static_cast<std::size_t>(c0)];
+            } else {
+                if (direct) {
+                    prepared = in + columns[static_cast<std::size_t>(c0)];
+                } else {
+                    for (int c = c0; c < c1; ++c)
+                        row[static_cast<std::size_t>(c)] = in[columns[static_cast<std::size_t>(c)]];
+                    prepared = row.data() + c0;
+                }
+                if (generic) {
+                    PremultiplyRow(prepared, row.data() + c0, c1 - c0, modulate);
+                    prepared = row.data() + c0;
+                }
+            }
+        }
+        if (c0 == c1) continue;
+        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + x0 + c0;
+        if (generic) {
+            PremultipliedRow(prepared, out, c1 - c0);
+        } else if (source.opaque) {
+            std::memcpy(out, prepared, static_cast<std::size_t>(c1 - c0) * 4);
+        } else {
+            AlphaRow(prepared, out, c1 - c0);
+        }
     }
-    if (generic) {
-        Rows(target, source, columns, rows, x0, y0,
-             Modulated{modulate.r, modulate.g, modulate.b, modulate.a});
-    } else {
-        Rows(target, source, columns, rows, x0, y0, BlendAlpha);
-    }
+    return covered;
+}
+
+std::size_t BlendFill(const BlitTarget& target, BlitRect clip, BlitRect dst, Color32 colour) {
+    const int x0 = std::max({dst.x, clip.x, 0}),
+              x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
+    const int y0 = std::max({dst.y, clip.y, 0}),
+              y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
+    if (x0 >= x1 || y0 >= y1) return 0;
+    thread_local std::vector<std::uint32_t> row;
+    // A white pixel times the colour is the colour premultiplied, as SDL's fill makes it.
+    BlendOne(target, x0, x1, y0, y1, 0xFFFFFFFFu, true, colour, row);
+    return static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
 }
 
 void FillRect(const BlitTarget& target, BlitRect rect, std::uint32_t argb) {

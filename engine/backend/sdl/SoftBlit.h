@@ -3,14 +3,22 @@
 // axis-aligned quad at one pixel per pixel or nearest-neighbour scale, alpha blend, optional tint) done
 // in place instead of one SDL call per quad, which spends most of a crowded frame setting up SDL's blitter.
 //
-// The arithmetic is SDL's software blitter's, so a frame looks the same whichever path drew a quad: without
-// a tint SDL's alpha blitter (copies opaque pixels, shifts by 8); with one its generic blitter
-// (premultiplied, divides by 255). Nearest-neighbour sampling takes the source pixel under each target
-// pixel's centre in 16.16 steps, as SDL does. Mirroring is done over the whole quad before clipping.
+// The results are SDL's software blitter's, bit for bit, so a frame looks the same whichever path drew a
+// quad: without a tint SDL's alpha blitter (copies opaque pixels, shifts by 8); with one its generic
+// blitter (modulated, premultiplied, divided by 255 with the remainder dropped). Nearest-neighbour sampling
+// takes the source pixel under each target pixel's centre in 16.16 steps, as SDL does. Mirroring is done
+// over the whole quad before clipping.
+//
+// How it keeps near memory speed: rows are read through direct pointers at one pixel per pixel, and a
+// scaled source row is sampled once for all the target rows that repeat it; the clear margins of every
+// source row are known beforehand and never read; four pixels go at a time through SSE2 (every x86-64 has
+// it, plain C++ elsewhere), clear groups skipped and opaque ones stored; the divides by 255 are the exact
+// (x + 1 + (x >> 8)) >> 8. Only the pixels of the quad inside the clip and the target are touched.
 //
 // What it cannot do: rotation, bilinear scaling, masks and the CPU effects; the drawing path keeps SDL for
 // those.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,9 +36,16 @@ struct BlitTarget {
     int stride = 0, width = 0, height = 0;
 };
 
+// The columns [from, to) of a source row outside which every pixel is clear.
+struct BlitSpan {
+    int from = 0, to = 0;
+};
+
 // A texture's pixels as the blitter reads them: 0xAARRGGBB, top row first, no padding.
 struct BlitSource {
     std::vector<std::uint32_t> pixels;
+    // One a row (ToBlitSource fills it); a source without them is read whole.
+    std::vector<BlitSpan> shown;
     int width = 0, height = 0;
     bool opaque = false;  // every alpha is 255: rows can be copied
 };
@@ -39,9 +54,14 @@ struct BlitSource {
 void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& out);
 
 // Blends `src` (top-first source pixels, inside the source) over `dst` (target pixels, y down), mirrored as
-// asked, times `modulate`, keeping to `clip` and the target. An empty rectangle draws nothing.
-void BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src, BlitRect dst,
-               bool flipX, bool flipY, Color32 modulate);
+// asked, times `modulate`, keeping to `clip` and the target. An empty rectangle draws nothing. Returns the
+// target pixels the quad covers there, drawn or left as they were.
+std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src,
+                      BlitRect dst, bool flipX, bool flipY, Color32 modulate);
+
+// Blends `colour` over `dst` (keeping to `clip` and the target) as SDL's renderer blends a filled
+// rectangle: the colour premultiplied by its alpha, over the target. Returns the pixels covered.
+std::size_t BlendFill(const BlitTarget& target, BlitRect clip, BlitRect dst, Color32 colour);
 
 // Fills `rect` (clipped to the target) with `argb`, replacing what was there.
 void FillRect(const BlitTarget& target, BlitRect rect, std::uint32_t argb);

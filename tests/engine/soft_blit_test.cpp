@@ -1,0 +1,192 @@
+// The blitter's fast rows (four pixels at a time, clear margins skipped, sampled rows shared) must give
+// what the plainest per-pixel loop of SDL's two blend formulas gives, bit for bit, and write nothing
+// outside the quad, the clip and the target.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SoftBlit.h"
+
+using engine::Color32;
+using namespace engine::sdl;
+
+namespace {
+
+// SDL's alpha blitter and its generic one, as written down: a divide for every channel.
+std::uint32_t PlainAlpha(std::uint32_t s, std::uint32_t d) {
+    const int a = static_cast<int>(s >> 24);
+    if (a == 255) return s;
+    if (a == 0) return d;
+    auto ch = [a](std::uint32_t sv, std::uint32_t dv, int shift) {
+        const int sc = static_cast<int>((sv >> shift) & 255), dc = static_cast<int>((dv >> shift) & 255);
+        return static_cast<std::uint32_t>((((sc - dc) * a) >> 8) + dc) << shift;
+    };
+    const std::uint32_t outA =
+        static_cast<std::uint32_t>(a) + (((d >> 24) * static_cast<std::uint32_t>(255 - a)) >> 8);
+    return (outA << 24) | ch(s, d, 16) | ch(s, d, 8) | ch(s, d, 0);
+}
+
+std::uint32_t PlainGeneric(std::uint32_t s, std::uint32_t d, Color32 m) {
+    const std::uint32_t sa = (s >> 24) * m.a / 255;
+    if (sa == 0) return d;
+    std::uint32_t sr = ((s >> 16) & 255) * m.r / 255, sg = ((s >> 8) & 255) * m.g / 255,
+                  sb = (s & 255) * m.b / 255;
+    if (sa < 255) {
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+    }
+    const std::uint32_t k = 255 - sa;
+    return ((sa + k * (d >> 24) / 255) << 24) | ((sr + k * ((d >> 16) & 255) / 255) << 16) |
+           ((sg + k * ((d >> 8) & 255) / 255) << 8) | (sb + k * (d & 255) / 255);
+}
+
+// Each target pixel of the quad from the source pixel under its centre, one at a time.
+void PlainQuad(std::vector<std::uint32_t>& pixels, int width, int height, BlitRect clip,
+               const BlitSource& source, BlitRect src, BlitRect dst, bool flipX, bool flipY, Color32 m) {
+    const bool scaled = src.w != dst.w || src.h != dst.h;
+    const bool tinted = m.r != 255 || m.g != 255 || m.b != 255 || m.a != 255;
+    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= width && dst.y + dst.h <= height;
+    const bool generic = tinted || (scaled && inside);
+    auto sample = [](int start, int srcLength, int dstLength, bool flip, int i) {
+        const int j = flip ? dstLength - 1 - i : i;
+        const std::uint64_t step =
+            (static_cast<std::uint64_t>(srcLength) << 16) / static_cast<std::uint64_t>(dstLength);
+        return start + static_cast<int>((step / 2 + step * static_cast<std::uint64_t>(j)) >> 16);
+    };
+    for (int y = dst.y; y < dst.y + dst.h; ++y) {
+        for (int x = dst.x; x < dst.x + dst.w; ++x) {
+            if (x < 0 || y < 0 || x >= width || y >= height) continue;
+            if (x < clip.x || y < clip.y || x >= clip.x + clip.w || y >= clip.y + clip.h) continue;
+            const int sx = sample(src.x, src.w, dst.w, flipX, x - dst.x),
+                      sy = sample(src.y, src.h, dst.h, flipY, y - dst.y);
+            const std::uint32_t s = source.pixels[static_cast<size_t>(sy * source.width + sx)];
+            std::uint32_t& d = pixels[static_cast<size_t>(y * width + x)];
+            d = generic ? PlainGeneric(s, d, m) : PlainAlpha(s, d);
+        }
+    }
+}
+
+// RGBA rows bottom first, as a texture holds them: noise of every alpha with clear margins round it, a
+// clear row, an opaque row, or all opaque.
+std::vector<std::uint8_t> Picture(int w, int h, unsigned seed, bool opaque) {
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = rgba.data() + (static_cast<size_t>(y) * w + x) * 4;
+            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(random());
+            const unsigned kind = random() % 4;
+            std::uint8_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<std::uint8_t>(random());
+            if (x < y % 5 || x >= w - (y * 3) % 4 || y == h / 2) a = 0;  // margins, and a clear row
+            if (y == h / 3) a = 255;
+            p[3] = opaque ? 255 : a;
+        }
+    }
+    return rgba;
+}
+
+struct Case {
+    const char* name;
+    int sourceW, sourceH;
+    BlitRect src, dst;
+    bool flipX = false, flipY = false;
+    Color32 modulate{255, 255, 255, 255};
+    bool opaque = false;
+    BlitRect clip{0, 0, 1000, 1000};
+};
+
+TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
+    constexpr int W = 61, H = 47;
+    constexpr BlitRect inset{17, 9, 21, 13};
+    const Case cases[] = {
+        {"one to one", 23, 19, {0, 0, 23, 19}, {5, 7, 23, 19}},
+        {"part of the source", 23, 19, {3, 2, 17, 13}, {30, 20, 17, 13}},
+        {"mirrored both ways", 23, 19, {1, 1, 21, 17}, {9, 4, 21, 17}, true, true},
+        {"tinted", 23, 19, {0, 0, 23, 19}, {11, 3, 23, 19}, false, false, {200, 90, 255, 255}},
+        {"tinted see-through", 13, 9, {0, 0, 13, 9}, {2, 30, 13, 9}, false, true, {255, 128, 64, 77}},
+        {"modulated clear", 13, 9, {0, 0, 13, 9}, {2, 30, 13, 9}, false, false, {255, 255, 255, 0}},
+        {"across every edge", 80, 60, {0, 0, 80, 60}, {-9, -6, 80, 60}},
+        {"tinted, edges", 80, 60, {0, 0, 80, 60}, {-9, -6, 80, 60}, true, false, {90, 255, 180, 200}},
+        {"twice the size inside", 11, 9, {0, 0, 11, 9}, {4, 4, 22, 18}},
+        {"three times, mirrored", 7, 5, {0, 0, 7, 5}, {3, 6, 21, 15}, true, false},
+        {"uneven scale, tinted", 10, 12, {1, 2, 9, 9}, {8, 8, 14, 7}, false, true, {255, 255, 255, 140}},
+        {"far past it", 16, 9, {0, 0, 16, 9}, {-300, -170, 400, 260}, false, false, {255, 230, 210, 180}},
+        {"stretched across an edge untinted", 9, 7, {0, 0, 9, 7}, {50, 40, 27, 21}},
+        {"shrunk", 40, 30, {0, 0, 40, 30}, {10, 10, 17, 11}},
+        {"opaque copy", 19, 11, {0, 0, 19, 11}, {-4, 36, 19, 11}, false, false, {255, 255, 255, 255}, true},
+        {"opaque flipped scaled", 9, 6, {0, 0, 9, 6}, {20, 20, 13, 14}, true, false, {255, 255, 255}, true},
+        {"opaque tinted", 19, 11, {0, 0, 19, 11}, {4, 6, 19, 11}, false, false, {255, 255, 255, 128}, true},
+        {"in a clip", 30, 30, {0, 0, 30, 30}, {10, 5, 30, 30}, false, false, {255, 255, 255}, false, inset},
+        {"one pixel panel", 1, 1, {0, 0, 1, 1}, {7, 5, 33, 21}, false, false, {180, 255, 255, 200}},
+        {"one pixel, untinted", 1, 1, {0, 0, 1, 1}, {-3, 40, 14, 10}},
+    };
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlitSource source;
+        const auto rgba = Picture(c.sourceW, c.sourceH, seed++, c.opaque);
+        ToBlitSource(rgba.data(), c.sourceW, c.sourceH, source);
+        // A half see-through pixel for the one-pixel panels, so that both formulas have work.
+        if (c.sourceW == 1) {
+            source.pixels[0] = 0x9A30C070u;
+            source.opaque = false;
+            source.shown = {{0, 1}};
+        }
+        ASSERT_EQ(source.opaque, c.opaque);
+
+        // The target sits inside a larger buffer whose border must stay as it was.
+        constexpr int Border = 3, Stride = W + 2 * Border;
+        std::vector<std::uint32_t> buffer(static_cast<size_t>(Stride) * (H + 2 * Border));
+        std::mt19937 random(seed++);
+        for (auto& p : buffer) p = random();
+        std::vector<std::uint32_t> expected(static_cast<size_t>(W) * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                expected[static_cast<size_t>(y * W + x)] =
+                    buffer[static_cast<size_t>((y + Border) * Stride + x + Border)];
+        const std::vector<std::uint32_t> before = buffer;
+        PlainQuad(expected, W, H, c.clip, source, c.src, c.dst, c.flipX, c.flipY, c.modulate);
+
+        const BlitTarget target{buffer.data() + Border * Stride + Border, Stride, W, H};
+        BlendQuad(target, c.clip, source, c.src, c.dst, c.flipX, c.flipY, c.modulate);
+        int bad = 0;
+        std::string where;
+        for (int y = -Border; y < H + Border; ++y) {
+            for (int x = -Border; x < W + Border; ++x) {
+                const size_t at = static_cast<size_t>((y + Border) * Stride + x + Border);
+                const bool onTarget = x >= 0 && y >= 0 && x < W && y < H;
+                const std::uint32_t want = onTarget ? expected[static_cast<size_t>(y * W + x)] : before[at];
+                if (buffer[at] != want && ++bad <= 4)
+                    where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        EXPECT_EQ(bad, 0) << "pixels differ at" << where;
+    }
+}
+
+TEST(SoftBlitTest, CoveredPixelsAreThoseOnTheTargetAndInTheClip) {
+    BlitSource source;
+    const auto rgba = Picture(10, 10, 3, false);
+    ToBlitSource(rgba.data(), 10, 10, source);
+    std::vector<std::uint32_t> pixels(100 * 50);
+    const BlitTarget target{pixels.data(), 100, 100, 50};
+    EXPECT_EQ(BlendQuad(target, {0, 0, 100, 50}, source, {0, 0, 10, 10}, {5, 5, 10, 10}, false, false,
+                        {255, 255, 255, 255}),
+              100u);
+    // A background stretched far beyond the target covers the target, no more.
+    EXPECT_EQ(BlendQuad(target, {0, 0, 100, 50}, source, {0, 0, 10, 10}, {-1000, -700, 5000, 3000}, false,
+                        false, {255, 255, 255, 128}),
+              5000u);
+    EXPECT_EQ(BlendQuad(target, {90, 40, 50, 50}, source, {0, 0, 10, 10}, {85, 35, 40, 40}, false, false,
+                        {255, 255, 255, 255}),
+              100u);
+    EXPECT_EQ(BlendQuad(target, {0, 0, 100, 50}, source, {0, 0, 10, 10}, {200, 5, 10, 10}, false, false,
+                        {255, 255, 255, 255}),
+              0u);
+}
+
+}  // namespace
