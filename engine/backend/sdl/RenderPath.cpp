@@ -577,7 +577,6 @@ RenderPath::CachedPixels& RenderPath::PixelsEntry(const Texture2D& texture) {
         ToBlitSource(texture.GetRawTextureData().data(), texture.width(), texture.height(), cached.source);
         cached.version = texture.version();
         cached.made = true;
-        cached.binary = -1;
     }
     cached.lastUsed = _now;
     return cached;
@@ -676,10 +675,19 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             GroupPart part{};
             part.modulate = modulate;
             if (resolved.effect.IsPlain() && interaction == SpriteMaskInteraction::None) {
-                CachedPixels& pixels = PixelsEntry(*quad.texture);
-                if (pixels.binary < 0) pixels.binary = BinaryAlpha(pixels.source) ? 1 : 0;
-                if (!pixels.binary || !PlanDirect(quad, projection, part.plan)) return false;
-                part.source = &pixels.source;
+                // Only whether its alpha is whole is kept: its pixels are read when the picture is made.
+                const Texture2D& texture = *quad.texture;
+                CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
+                if (!alpha.made || alpha.version != texture.version()) {
+                    const auto raw = texture.GetRawTextureData();
+                    alpha.binary = true;
+                    for (size_t i = 3; i < raw.size() && alpha.binary; i += 4) alpha.binary = raw[i] == 0 || raw[i] == 255;
+                    alpha.version = texture.version();
+                    alpha.made = true;
+                }
+                alpha.lastUsed = _now;
+                if (!alpha.binary || !PlanDirect(quad, projection, part.plan)) return false;
+                part.texture = &texture;
                 part.sourceKey = Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(
                                                                       quad.texture->GetInstanceID())),
                                      quad.texture->version());
@@ -773,11 +781,18 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
         thread_local std::vector<std::uint32_t> whole;
         whole.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
         const BlitTarget canvas{whole.data(), w, w, h};
+        thread_local BlitSource read;
         for (const GroupPart& part : _groupParts) {
             BlitRect dst = part.plan.dst;
             dst.x -= left;
             dst.y -= top;
-            BlendQuad(canvas, {0, 0, w, h}, *part.source, part.plan.src, dst, part.plan.flipH, part.plan.flipV,
+            const BlitSource* source = part.source;
+            if (part.texture) {
+                ToBlitSource(part.texture->GetRawTextureData().data(), part.texture->width(),
+                             part.texture->height(), read);
+                source = &read;
+            }
+            BlendQuad(canvas, {0, 0, w, h}, *source, part.plan.src, dst, part.plan.flipH, part.plan.flipV,
                       part.modulate);
         }
         int x0 = w, y0 = h, x1 = 0, y1 = 0;
@@ -869,11 +884,13 @@ void RenderPath::Expire() {
     KeepNewest(_pixels, maxCachedTextures, nothing);
     KeepNewest(_variants, maxCachedVariants, destroy);
     KeepNewest(_variantPixels, maxCachedVariants, nothing);
+    KeepNewest(_alphas, maxCachedTextures, nothing);
     KeepNewest(_groups, maxGroupPictures, destroy);
     _pixelSlots.fill({});
     std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_variantPixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    std::erase_if(_alphas, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
 }
 
 }  // namespace engine::sdl

@@ -189,9 +189,16 @@ private:
         std::uint64_t version = 0;
         double lastUsed = 0;
         bool made = false;
-        // Every alpha is 0 or 255 (-1: not looked at yet): blending it twice is blending it once.
-        int binary = -1;
     };
+    // Whether every alpha of a texture is 0 or 255, by texture: blending such pixels twice is blending them
+    // once, so a group picture of them shows what its parts would.
+    struct CachedAlpha {
+        std::uint64_t version = 0;
+        bool made = false;
+        bool binary = false;
+        double lastUsed = 0;
+    };
+    std::unordered_map<std::int32_t, CachedAlpha> _alphas;
     CachedPixels& PixelsEntry(const Texture2D& texture);
     // Effect variants as the blitter reads them, for group pictures.
     struct CachedVariantPixels {
@@ -213,7 +220,8 @@ private:
     std::unordered_map<std::uint64_t, GroupPicture> _groups;
     // Scratch of DrawGroup, kept for its capacity.
     struct GroupPart {
-        const BlitSource* source;
+        const Texture2D* texture;   // a plain quad's, read when the picture is made
+        const BlitSource* source;   // else its variant's
         DirectPlan plan;
         Color32 modulate;
         std::uint64_t sourceKey;
