@@ -37,7 +37,8 @@ int Visible(engine::Scene& scene) {
     auto* world = GameController::Instance();
     if (!world || !world->CameraForPlayMode) return 0;
     for (auto* other : scene.FindObjectsOfType<OtherCharacterController>()) {
-        const engine::Vector3 at = world->CameraForPlayMode->WorldToScreenPoint(other->transform()->position());
+        const engine::Vector3 at =
+            world->CameraForPlayMode->WorldToScreenPoint(other->transform()->position());
         visible += at.x >= 0 && at.x <= roombench::kWidth && at.y >= 0 && at.y <= roombench::kHeight;
     }
     return visible;

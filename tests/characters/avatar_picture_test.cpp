@@ -153,8 +153,9 @@ struct AvatarPictureTest : ::testing::Test {
 };
 
 std::vector<IAvatarViewModel::ItemPtr> Casual() {
-    return {Item(ItemType::Eye, "Eye-Dot"), Item(ItemType::Hair, "Hair-Bob"), Item(ItemType::Cloth, "Cloth-Tee"),
-            Item(ItemType::Pants, "Pants-Jeans"), Item(ItemType::Wing, "Wing-Feather")};
+    return {Item(ItemType::Eye, "Eye-Dot"), Item(ItemType::Hair, "Hair-Bob"),
+            Item(ItemType::Cloth, "Cloth-Tee"), Item(ItemType::Pants, "Pants-Jeans"),
+            Item(ItemType::Wing, "Wing-Feather")};
 }
 // Split pants and shoes, a hat, an accessory on top and a weapon behind the wings.
 std::vector<IAvatarViewModel::ItemPtr> Dressed() {
@@ -177,21 +178,24 @@ struct Case {
 TEST_F(AvatarPictureTest, TheComposedDollShowsWhatItsPartsShowOneByOne) {
     const std::vector<Case> cases = {
         {"standing, facing left", Casual(), [](AvatarPictureTest&) {}, true},
-        {"facing right",
-         Casual(),
-         [](AvatarPictureTest& t) { t.character->transform()->SetLocalScale({-1, 1, 1}); },
-         true},
-        {"dressed, walking frame (a leg and the head moved)",
-         Dressed(),
+        {"facing right", Casual(),
          [](AvatarPictureTest& t) {
-             t.view->Part(AvatarPart::LegLeft)->SpriteRenderOfPart->transform()->SetLocalPosition({0.03f, 0.02f, 0});
-             t.view->Part(AvatarPart::Head)->SpriteRenderOfPart->transform()->SetLocalPosition({0, -0.013f, 0});
+             t.character->transform()->SetLocalScale({-1, 1, 1});
+         },
+         true},
+        {"dressed, walking frame (a leg and the head moved)", Dressed(),
+         [](AvatarPictureTest& t) {
+             t.view->Part(AvatarPart::LegLeft)
+                 ->SpriteRenderOfPart->transform()
+                 ->SetLocalPosition({0.03f, 0.02f, 0});
+             t.view->Part(AvatarPart::Head)
+                 ->SpriteRenderOfPart->transform()
+                 ->SetLocalPosition({0, -0.013f, 0});
          },
          true},
         {"seated", Dressed(), [](AvatarPictureTest& t) { t.view->LoadSitStates(); }, true},
         {"in a boat", Dressed(), [](AvatarPictureTest& t) { t.view->LoadBoatingStates(); }, true},
-        {"seated inside a seat's mask",
-         Casual(),
+        {"seated inside a seat's mask", Casual(),
          [](AvatarPictureTest& t) {
              t.view->LoadSitStates();
              t.view->ApplyMaskToSprites();
@@ -202,8 +206,7 @@ TEST_F(AvatarPictureTest, TheComposedDollShowsWhatItsPartsShowOneByOne) {
                                                     {0, 0, 40, 40}, {0, 0}, 100));
          },
          true},
-        {"mid hit blink",
-         Casual(),
+        {"mid hit blink", Casual(),
          [](AvatarPictureTest& t) {
              for (const AvatarViewData& part : t.view->_avaratParts)
                  part.SpriteRenderOfPart->material()->SetFloat("_HitEffectBlend", 0.5f);
@@ -215,9 +218,10 @@ TEST_F(AvatarPictureTest, TheComposedDollShowsWhatItsPartsShowOneByOne) {
          {Item(ItemType::Hair, "Hair-Soft"), Item(ItemType::Cloth, "Cloth-Tee")},
          [](AvatarPictureTest&) {},
          false},
-        {"cut by the screen's edge",
-         Casual(),
-         [](AvatarPictureTest& t) { t.character->transform()->SetPosition({-0.2f, 0.31f, 0}); },
+        {"cut by the screen's edge", Casual(),
+         [](AvatarPictureTest& t) {
+             t.character->transform()->SetPosition({-0.2f, 0.31f, 0});
+         },
          false},
     };
     for (const Case& c : cases) {
@@ -236,7 +240,8 @@ TEST_F(AvatarPictureTest, TheComposedDollShowsWhatItsPartsShowOneByOne) {
         if (view->IsGhostAvatar()) view->ShowAliveAvatarState();
         for (const AvatarViewData& part : view->_avaratParts) {
             part.SpriteRenderOfPart->transform()->SetLocalPosition({0, 0, 0});
-            if (auto* material = part.SpriteRenderOfPart->material()) material->SetFloat("_HitEffectBlend", 0);
+            if (auto* material = part.SpriteRenderOfPart->material())
+                material->SetFloat("_HitEffectBlend", 0);
         }
         if (auto* seat = scene.Find("SeatMask")) engine::Object::DestroyImmediate(seat);
         character->transform()->SetLocalScale({1, 1, 1});

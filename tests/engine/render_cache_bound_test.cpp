@@ -34,7 +34,8 @@ struct RenderCacheBoundTest : ::testing::TestWithParam<bool> {
         AddPixelCamera(scene, 4 * kSprites, 4);
         for (int i = 0; i < kSprites; ++i) {
             auto* sprite = AddSprite(scene, SolidTexture(4, 4, Colour(i)), 4 * i, 0);
-            if (i % 3 == 0) sprite->SetSharedMaterial(std::make_shared<Material>(std::string(shaders::kGreyscale)));
+            if (i % 3 == 0)
+                sprite->SetSharedMaterial(std::make_shared<Material>(std::string(shaders::kGreyscale)));
             if (i % 2 == 1) sprite->gameObject()->AddComponent<RenderGroup>();
             sprites.push_back(sprite);
         }
@@ -44,8 +45,8 @@ struct RenderCacheBoundTest : ::testing::TestWithParam<bool> {
         for (int i = 0; i < kSprites; ++i) {
             Color32 want = Colour(i);
             if (i % 3 == 0) {
-                const std::uint8_t g = Texture2D::ToByte(0.299f * want.r / 255 + 0.587f * want.g / 255 +
-                                                         0.114f * want.b / 255);
+                const std::uint8_t g =
+                    Texture2D::ToByte(0.299f * want.r / 255 + 0.587f * want.g / 255 + 0.114f * want.b / 255);
                 want = {g, g, g, 255};
             }
             const Color32 got = PixelAt(frame, 4 * i + 1, 1);

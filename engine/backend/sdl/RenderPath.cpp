@@ -681,16 +681,17 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
                 if (!alpha.made || alpha.version != texture.version()) {
                     const auto raw = texture.GetRawTextureData();
                     alpha.binary = true;
-                    for (size_t i = 3; i < raw.size() && alpha.binary; i += 4) alpha.binary = raw[i] == 0 || raw[i] == 255;
+                    for (size_t i = 3; i < raw.size() && alpha.binary; i += 4)
+                        alpha.binary = raw[i] == 0 || raw[i] == 255;
                     alpha.version = texture.version();
                     alpha.made = true;
                 }
                 alpha.lastUsed = _now;
                 if (!alpha.binary || !PlanDirect(quad, projection, part.plan)) return false;
                 part.texture = &texture;
-                part.sourceKey = Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(
-                                                                      quad.texture->GetInstanceID())),
-                                     quad.texture->version());
+                part.sourceKey = Mix(
+                    Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
+                    quad.texture->version());
             } else {
                 // The variant DrawQuads would make of this quad: the union of the renderer's quads on this
                 // texture, the effect, and the mask tested where the quad puts each pixel.
@@ -703,10 +704,9 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
                 }
                 const float tw = static_cast<float>(quad.texture->width()),
                             th = static_cast<float>(quad.texture->height());
-                const Rect region = Rect::MinMax(std::clamp(std::floor(u.x), 0.0f, tw),
-                                                 std::clamp(std::floor(u.y), 0.0f, th),
-                                                 std::clamp(std::ceil(u.xMax()), 0.0f, tw),
-                                                 std::clamp(std::ceil(u.yMax()), 0.0f, th));
+                const Rect region = Rect::MinMax(
+                    std::clamp(std::floor(u.x), 0.0f, tw), std::clamp(std::floor(u.y), 0.0f, th),
+                    std::clamp(std::ceil(u.xMax()), 0.0f, tw), std::clamp(std::ceil(u.yMax()), 0.0f, th));
                 if (region.width < 1 || region.height < 1) continue;
                 std::uint64_t maskKey = 0;
                 if (interaction != SpriteMaskInteraction::None) {
@@ -752,7 +752,8 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
         bottom = std::max(bottom, part.plan.dst.y + part.plan.dst.h);
     }
     // The blitter samples a quad the edge cuts as SDL does, not as an uncut one: leave those one by one.
-    if (left < _clip.x || top < _clip.y || right > _clip.x + _clip.w || bottom > _clip.y + _clip.h) return false;
+    if (left < _clip.x || top < _clip.y || right > _clip.x + _clip.w || bottom > _clip.y + _clip.h)
+        return false;
     _groupSignature.clear();
     for (const GroupPart& part : _groupParts) {
         const DirectPlan& p = part.plan;
@@ -766,8 +767,9 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             static_cast<std::uint32_t>(p.dst.y - top));
         _groupSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.dst.w)) << 32) |
                                   static_cast<std::uint32_t>(p.dst.h));
-        _groupSignature.push_back((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(part.modulate)) << 2) |
-                                  (p.flipH ? 1u : 0u) | (p.flipV ? 2u : 0u));
+        _groupSignature.push_back(
+            (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(part.modulate)) << 2) |
+            (p.flipH ? 1u : 0u) | (p.flipV ? 2u : 0u));
     }
     const std::uint64_t id =
         Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(items[begin].group->GetInstanceID())),
@@ -889,7 +891,8 @@ void RenderPath::Expire() {
     _pixelSlots.fill({});
     std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
-    std::erase_if(_variantPixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    std::erase_if(_variantPixels,
+                  [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_alphas, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
 }
 
