@@ -157,6 +157,8 @@ public:
     // off-screen drawing.
     double LastStep() const { return _lastStep; }
     double LastDraw() const { return _lastDraw; }
+    // The drawing path of the off-screen frames, for its counters and switches.
+    engine::sdl::RenderPath& Path() { return _offscreen->path(); }
 
     // One frame: the messages that came, the update and the drawing; then asleep to the next 1/60 s.
     // Returns the seconds the frame cost.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/RenderGroup.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/TransformExtension.h"
 #include "shell/SpriteLoader.h"
@@ -163,6 +164,9 @@ void AvatarView::BuildStandardParts(engine::Transform* body) {
         if (standard.part == AvatarPart::GhostTail) renderer->SetEnabled(false);
         _avaratParts.push_back({standard.part, standard.itemTypes, renderer});
     }
+    // The six parts reach the screen as one picture, made again only when one of them changes.
+    engine::GameObject* doll = body->gameObject();
+    if (!doll->GetComponent<engine::RenderGroup>()) doll->AddComponent<engine::RenderGroup>();
 }
 
 void AvatarView::RegisterTemplateType() {

@@ -1,5 +1,6 @@
 #include "characters/ImageHelpers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "characters/AvatarView.h"
@@ -95,11 +96,35 @@ std::shared_ptr<engine::Texture2D> ImageHelpers::AlphaBlend(const engine::Textur
 
 std::shared_ptr<engine::Sprite> ImageHelpers::MakeSprite(const std::shared_ptr<engine::Texture2D>& texture,
                                                          const LayerKey& key) {
-    auto found = _cacheSprite.find(key);
-    if (found != _cacheSprite.end()) return found->second;
+    if (auto found = Cached(key)) return found;
     auto sprite = engine::Sprite::Create(texture, _imageRect, _imagePivot, 100.0f, texture->Name());
     _cacheSprite.emplace(key, sprite);
+    _cacheUse[key] = ++_useTick;
     return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ImageHelpers::Cached(const LayerKey& key) {
+    auto found = _cacheSprite.find(key);
+    if (found == _cacheSprite.end()) return nullptr;
+    _cacheUse[key] = ++_useTick;
+    return found->second;
+}
+
+void ImageHelpers::Trim() {
+    if (_cacheSprite.size() <= maxCachedSprites) return;
+    // Only sprites held by the cache alone may go; those shown stay whatever the bound.
+    std::vector<std::pair<std::uint64_t, const LayerKey*>> idle;
+    for (const auto& [key, sprite] : _cacheSprite) {
+        if (sprite.use_count() == 1) idle.emplace_back(_cacheUse[key], &key);
+    }
+    std::sort(idle.begin(), idle.end());
+    size_t excess = _cacheSprite.size() - maxCachedSprites;
+    std::vector<LayerKey> drop;
+    for (size_t i = 0; i < idle.size() && i < excess; ++i) drop.push_back(*idle[i].second);
+    for (const LayerKey& key : drop) {
+        _cacheSprite.erase(key);
+        _cacheUse.erase(key);
+    }
 }
 
 template <class Target>
@@ -124,6 +149,8 @@ engine::Routine ImageHelpers::LoadImageAndComposing(Job<Target> job, LayerKey ke
     if (result != job.textures.front()) result->SetName(job.textures.back()->Name());
     co_await engine::EndOfFrame();
     if (Usable(job.target)) job.target->SetSprite(MakeSprite(result, key));
+    // After the new sprite took the old one's place, so that one counts as idle.
+    Trim();
     // Our own job only: a Clear meanwhile may have put newer jobs at the front.
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (it->id == job.id) {
@@ -147,8 +174,8 @@ engine::Routine ImageHelpers::StartComposingImages() {
             continue;
         }
         LayerKey key = KeyOf(front.textures);
-        if (auto cached = _cacheSprite.find(key); cached != _cacheSprite.end()) {
-            front.target->SetSprite(cached->second);
+        if (auto cached = Cached(key)) {
+            front.target->SetSprite(std::move(cached));
             _queue.pop_front();
             continue;
         }
@@ -171,8 +198,8 @@ engine::Routine ImageHelpers::StartComposingImagesForUi() {
             continue;
         }
         LayerKey key = KeyOf(front.textures);
-        if (auto cached = _cacheSprite.find(key); cached != _cacheSprite.end()) {
-            front.target->SetSprite(cached->second);
+        if (auto cached = Cached(key)) {
+            front.target->SetSprite(std::move(cached));
             _queueImage.pop_front();
             continue;
         }

@@ -47,6 +47,11 @@ public:
 
     static LayerKey KeyOf(const TextureList& textures);
 
+    // Most composed sprites kept beyond those something still shows; a tunable. Past it the ones no
+    // renderer or image holds go, least recently used first: a crowd coming and going would otherwise
+    // keep every look it ever wore.
+    std::size_t maxCachedSprites = 256;
+
     // For tests and the benchmark: what is cached and what still waits.
     const std::map<LayerKey, std::shared_ptr<engine::Sprite>>& CachedSprites() const { return _cacheSprite; }
     size_t PendingWorldJobs() const { return _queue.size(); }
@@ -80,6 +85,11 @@ private:
     std::deque<WorldJob> _queue;
     std::deque<WindowJob> _queueImage;
     std::map<LayerKey, std::shared_ptr<engine::Sprite>> _cacheSprite;
+    // When each cached sprite was last made or served, in jobs.
+    std::map<LayerKey, std::uint64_t> _cacheUse;
+    std::uint64_t _useTick = 0;
+    std::shared_ptr<engine::Sprite> Cached(const LayerKey& key);
+    void Trim();
     bool _routineWorking = false;
     bool _routineUIWorking = false;
     std::uint64_t _nextJobId = 1;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/RenderGroup.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SortingGroup.h"
 
@@ -27,6 +29,9 @@ struct KeptOrder {
     std::uint64_t generation = 0;
     // Scratch, kept for its capacity.
     std::vector<Renderer*> slots, fresh;
+    // The nearest enabled RenderGroup above each renderer that has one, made with its key (a renderer
+    // made where a gone one was starts with a stale key, so its entry is made again).
+    std::unordered_map<const Renderer*, const RenderGroup*> groups;
 };
 
 }  // namespace
@@ -42,10 +47,16 @@ struct DrawOrderAccess {
                                             });
     }
 
-    static void MakeKey(Renderer& r) {
+    static void MakeKey(Renderer& r, KeptOrder& k) {
         r._sortKey.clear();
         r._sortKey.push_back({r.sortingLayerID(), r.sortingOrder(), r.creationSequence()});
+        const RenderGroup* group = nullptr;
         for (const GameObject* o = r.gameObject(); o; o = o->parent()) {
+            if (!group) {
+                o->ForEachComponent<RenderGroup>([&group](RenderGroup* g) {
+                    if (g->enabled() && !group) group = g;
+                });
+            }
             o->ForEachComponent<SortingGroup>([&r](SortingGroup* g) {
                 if (g->enabled())
                     r._sortKey.push_back({g->sortingLayerID(), g->sortingOrder(), g->creationSequence()});
@@ -53,6 +64,11 @@ struct DrawOrderAccess {
         }
         std::reverse(r._sortKey.begin(), r._sortKey.end());
         r._sortKeyStale = false;
+        if (group) {
+            k.groups[&r] = group;
+        } else {
+            k.groups.erase(&r);
+        }
     }
 
     static void Refresh(const Scene& scene, KeptOrder& k) {
@@ -82,7 +98,7 @@ struct DrawOrderAccess {
         }
         for (Renderer* r : k.sorted) {
             if (r->_sortKeyStale) {
-                MakeKey(*r);
+                MakeKey(*r, k);
                 ++moved;
             }
         }
@@ -99,12 +115,25 @@ struct DrawOrderAccess {
             }
         }
         k.generation = g_nextGeneration++;
+        if (k.groups.size() > 2 * k.sorted.size() + 64) {
+            // Gone renderers' entries: keep only those still drawn.
+            std::unordered_map<const Renderer*, const RenderGroup*> kept;
+            for (Renderer* r : k.sorted) {
+                if (const auto found = k.groups.find(r); found != k.groups.end()) kept.insert(*found);
+            }
+            k.groups.swap(kept);
+        }
         k.items.clear();
         for (std::size_t i = 0; i < k.sorted.size(); ++i) {
             Renderer* r = k.sorted[i];
             r->_drawRank = i;
             r->_drawGeneration = k.generation;
-            k.items.push_back({r, r->_sortKey.front().layer, r->_sortKey.front().order});
+            const RenderGroup* group = nullptr;
+            if (!k.groups.empty()) {
+                const auto found = k.groups.find(r);
+                if (found != k.groups.end()) group = found->second;
+            }
+            k.items.push_back({r, r->_sortKey.front().layer, r->_sortKey.front().order, group});
         }
     }
 };

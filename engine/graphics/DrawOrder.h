@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class RenderGroup;
 class Renderer;
 class Scene;
 
@@ -16,6 +17,9 @@ struct DrawItem {
     // its own. Masks choose the renderers they act on by these.
     int layer;
     std::int32_t order;
+    // The picture the renderer draws into (RenderGroup), or nullptr. A group's renderers that sort next to
+    // each other are drawn as one.
+    const RenderGroup* group = nullptr;
 };
 
 // The active and enabled renderers of the scene, back to front. The order is kept: it is sorted again only

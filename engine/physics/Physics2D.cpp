@@ -68,10 +68,12 @@ bool InMotion(const Rigidbody2D* b) {
 template <class Listener>
 std::vector<std::pair<Ref<Component>, Listener*>> ListenersOf(const Collider2D& collider) {
     std::vector<std::pair<Ref<Component>, Listener*>> found;
+    // Every touching pair asks this each fixed step: the kept cast, not a real one per component (that
+    // compared type names and was most of a crowded room's physics).
     auto collect = [&](const GameObject* object) {
-        for (Component* c : object->GetComponents<Component>()) {
-            if (auto* l = dynamic_cast<Listener*>(c); l && c->isActiveAndEnabled()) found.emplace_back(c, l);
-        }
+        object->ForEachComponent<Component>([&found](Component* c) {
+            if (auto* l = ComponentCast<Listener>(c); l && c->isActiveAndEnabled()) found.emplace_back(c, l);
+        });
     };
     collect(collider.gameObject());
     if (Rigidbody2D* body = collider.attachedRigidbody();

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderGroup.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/ScreenOverlay.h"
 #include "engine/graphics/SpriteMask.h"
@@ -64,6 +65,39 @@ int RoundToPixel(float v) {
     if (!(d > -1e9)) d = -1e9;  // NaN too
     if (d > 1e9) d = 1e9;
     return static_cast<int>(d < 0 ? d - 0.5 : d + 0.5);
+}
+
+// Pixels of `rect` inside `clip`.
+std::size_t CoveredPixels(const BlitRect& rect, const BlitRect& clip) {
+    const int w = std::min(rect.x + rect.w, clip.x + clip.w) - std::max(rect.x, clip.x);
+    const int h = std::min(rect.y + rect.h, clip.y + clip.h) - std::max(rect.y, clip.y);
+    return w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0;
+}
+
+bool BinaryAlpha(const BlitSource& source) {
+    return std::all_of(source.pixels.begin(), source.pixels.end(), [](std::uint32_t p) {
+        const std::uint32_t a = p >> 24;
+        return a == 0 || a == 255;
+    });
+}
+
+// Drops the least recently used entries of `cache` beyond `limit`, `release` taking each one's leavings.
+template <class Cache, class Release>
+void KeepNewest(Cache& cache, std::size_t limit, Release release) {
+    if (cache.size() <= limit) return;
+    std::vector<double> ages;
+    ages.reserve(cache.size());
+    for (const auto& entry : cache) ages.push_back(entry.second.lastUsed);
+    const std::size_t drop = cache.size() - limit;
+    std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(drop - 1), ages.end());
+    const double cut = ages[drop - 1];
+    std::size_t dropped = 0;
+    std::erase_if(cache, [&](auto& entry) {
+        if (dropped >= drop || entry.second.lastUsed > cut) return false;
+        release(entry.second);
+        ++dropped;
+        return true;
+    });
 }
 
 bool Near(float a, float b) {
@@ -151,6 +185,9 @@ RenderPath::~RenderPath() {
     for (auto& [id, t] : _textures) SDL_DestroyTexture(t.texture);
     for (auto& [key, v] : _variants) SDL_DestroyTexture(v.texture);
     for (auto& [id, t] : _targets) SDL_DestroyTexture(t.texture);
+    for (auto& [id, g] : _groups) {
+        if (g.texture) SDL_DestroyTexture(g.texture);
+    }
 }
 
 void RenderPath::DrawFrame(const Scene& scene, double now) {
@@ -158,6 +195,8 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     _direct = _pixelSurface && directBlending;
     _directQuads = 0;
     _directPixels = 0;
+    _blendedPixels = 0;
+    _groupsDrawn = 0;
     if (_direct) {
         _blitTarget = {static_cast<std::uint32_t*>(_pixelSurface->pixels), _pixelSurface->pitch / 4,
                        _pixelSurface->w, _pixelSurface->h};
@@ -263,8 +302,19 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         kept = &keptView.quads;
         kept->resize(items.size());
     }
+    // Items before this one were found to need drawing one by one.
+    std::size_t singlyUntil = 0;
     for (std::size_t index = 0; index < items.size(); ++index) {
         const DrawItem& item = items[index];
+        if (item.group && composeGroups && index >= singlyUntil) {
+            std::size_t end = index + 1;
+            while (end < items.size() && items[end].group == item.group) ++end;
+            if (DrawGroup(camera, items, index, end, projection, culls, masks)) {
+                index = end - 1;
+                continue;
+            }
+            singlyUntil = end;
+        }
         const Renderer& renderer = *item.renderer;
         if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
         if (kept && renderer.maskInteraction() == SpriteMaskInteraction::None &&
@@ -374,6 +424,7 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
         int bottom = RoundToPixel(std::max(p[0].y, p[3].y));
         SDL_Rect dst{left, top, right - left, bottom - top};
         if (dst.w <= 0 || dst.h <= 0) return;
+        _blendedPixels += CoveredPixels({dst.x, dst.y, dst.w, dst.h}, _clip);
         if (!texture) {
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
@@ -416,6 +467,13 @@ void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL
 }
 
 bool RenderPath::PlanDirect(const DrawQuad& quad, const Projection& projection, DirectPlan& plan) const {
+    const Texture2D& texture = *quad.texture;
+    return PlanQuad(quad, quad.source, {texture.width(), texture.height()},
+                    texture.filterMode() == FilterMode::Point, projection, plan);
+}
+
+bool RenderPath::PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point,
+                          const Projection& projection, DirectPlan& plan) const {
     plan = {};
     SDL_FPoint p[4];
     const std::array<Vector3, 4>& c = quad.corners;
@@ -438,17 +496,16 @@ bool RenderPath::PlanDirect(const DrawQuad& quad, const Projection& projection, 
     const int right = RoundToPixel(std::max(p[0].x, p[1].x));
     const int top = RoundToPixel(std::min(p[0].y, p[3].y));
     const int bottom = RoundToPixel(std::max(p[0].y, p[3].y));
-    const Texture2D& texture = *quad.texture;
-    const int sx = RoundToPixel(quad.source.x);
-    const int sw = RoundToPixel(quad.source.xMax()) - sx;
-    const int sy = RoundToPixel(quad.source.y);
-    const int sh = RoundToPixel(quad.source.yMax()) - sy;
+    const int sx = RoundToPixel(source.x);
+    const int sw = RoundToPixel(source.xMax()) - sx;
+    const int sy = RoundToPixel(source.y);
+    const int sh = RoundToPixel(source.yMax()) - sy;
     const BlitRect dst{left, top, right - left, bottom - top};
     if (dst.w <= 0 || dst.h <= 0 || sw <= 0 || sh <= 0) return true;
     // SDL smooths a scaled bilinear texture; leave that to it.
-    if ((dst.w != sw || dst.h != sh) && texture.filterMode() != FilterMode::Point) return false;
-    const BlitRect src{sx, texture.height() - (sy + sh), sw, sh};
-    if (src.x < 0 || src.y < 0 || src.x + sw > texture.width() || src.y + sh > texture.height()) return false;
+    if ((dst.w != sw || dst.h != sh) && !point) return false;
+    const BlitRect src{sx, size.y - (sy + sh), sw, sh};
+    if (src.x < 0 || src.y < 0 || src.x + sw > size.x || src.y + sh > size.y) return false;
     plan = {src, dst, p[1].x < p[0].x, p[0].y < p[3].y, true};
     return true;
 }
@@ -458,6 +515,7 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
     const BlitSource& pixels = Pixels(texture);
     Flush();
     ++_directQuads;
+    _blendedPixels += CoveredPixels(plan.dst, _clip);
     _directPixels +=
         BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
 }
@@ -527,6 +585,10 @@ bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projec
 }
 
 const BlitSource& RenderPath::Pixels(const Texture2D& texture) {
+    return PixelsEntry(texture).source;
+}
+
+RenderPath::CachedPixels& RenderPath::PixelsEntry(const Texture2D& texture) {
     const std::int32_t id = texture.GetInstanceID();
     PixelsSlot& slot = _pixelSlots[static_cast<std::uint32_t>(id) % _pixelSlots.size()];
     if (!slot.entry || slot.id != id) {
@@ -541,7 +603,7 @@ const BlitSource& RenderPath::Pixels(const Texture2D& texture) {
         cached.made = true;
     }
     cached.lastUsed = _now;
-    return cached.source;
+    return cached;
 }
 
 SDL_Texture* RenderPath::Upload(const Texture2D& texture) {
@@ -576,26 +638,252 @@ SDL_Texture* RenderPath::Variant(const DrawQuad& quad, const Rect& region, const
     CachedVariant& cached = _variants[key];
     if (!cached.texture) {
         Texture2D out(key.width, key.height);
-        PixelTest keep;
-        if (interaction != SpriteMaskInteraction::None) {
-            // Where this quad puts the centre of each source pixel, tested against the masks.
-            const Vector3 origin = quad.corners[0];
-            const Vector3 ax = quad.corners[1] - origin, ay = quad.corners[3] - origin;
-            const Rect src = quad.source;
-            const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
-            keep = [=, &masks](int x, int y) {
-                float u = src.width != 0 ? (x + 0.5f - src.x) / src.width : 0;
-                float v = src.height != 0 ? (y + 0.5f - src.y) / src.height : 0;
-                Vector3 world = origin + ax * u + ay * v;
-                bool covered = std::any_of(masks.begin(), masks.end(),
-                                           [&](const SpriteMask* m) { return m->Covers(world); });
-                return covered == inside;
-            };
-        }
-        ComposeVariant(source, region, effect, out, keep);
+        MakeVariant(quad, region, effect, masks, interaction, out);
         cached.texture = CreateStatic(_renderer, TopDown(out), key.width, key.height);
     }
     return Touch(cached, source, _now);
+}
+
+void RenderPath::MakeVariant(const DrawQuad& quad, const Rect& region, const Effect& effect,
+                             const std::vector<const SpriteMask*>& masks, SpriteMaskInteraction interaction,
+                             Texture2D& out) const {
+    PixelTest keep;
+    if (interaction != SpriteMaskInteraction::None) {
+        // Where this quad puts the centre of each source pixel, tested against the masks.
+        const Vector3 origin = quad.corners[0];
+        const Vector3 ax = quad.corners[1] - origin, ay = quad.corners[3] - origin;
+        const Rect src = quad.source;
+        const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+        keep = [=, &masks](int x, int y) {
+            float u = src.width != 0 ? (x + 0.5f - src.x) / src.width : 0;
+            float v = src.height != 0 ? (y + 0.5f - src.y) / src.height : 0;
+            Vector3 world = origin + ax * u + ay * v;
+            bool covered = std::any_of(masks.begin(), masks.end(),
+                                       [&](const SpriteMask* m) { return m->Covers(world); });
+            return covered == inside;
+        };
+    }
+    ComposeVariant(*quad.texture, region, effect, out, keep);
+}
+
+bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                           std::size_t end, const Projection& projection, bool culls,
+                           const std::vector<SpriteMask*>& masks) {
+    _groupParts.clear();
+    std::vector<const SpriteMask*> acting;
+    for (std::size_t index = begin; index < end; ++index) {
+        const DrawItem& item = items[index];
+        const Renderer& renderer = *item.renderer;
+        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        const SpriteMaskInteraction interaction = renderer.maskInteraction();
+        acting.clear();
+        std::uint64_t maskBase = 0;
+        if (interaction != SpriteMaskInteraction::None) {
+            maskBase = Mix(1469598103934665603ull, static_cast<std::uint64_t>(interaction));
+            for (const SpriteMask* m : masks) {
+                if (m->Affects(item.layer, item.order)) {
+                    acting.push_back(m);
+                    maskBase = Mix(maskBase, m->Signature());
+                }
+            }
+        }
+        _groupQuads.clear();
+        renderer.EmitQuads(_groupQuads);
+        for (const DrawQuad& quad : _groupQuads) {
+            if (!quad.texture) return false;
+            if (!IsAlive(quad.texture)) continue;
+            const ResolvedEffect resolved = ResolveEffect(quad.material, quad.color);
+            const Color32 modulate = Texture2D::ToColor32(resolved.modulate);
+            if (modulate.a == 0) continue;
+            if (modulate.a != 255) return false;
+            GroupPart part{};
+            part.modulate = modulate;
+            if (resolved.effect.IsPlain() && interaction == SpriteMaskInteraction::None) {
+                // Only whether its alpha is whole is kept: its pixels are read when the picture is made.
+                const Texture2D& texture = *quad.texture;
+                CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
+                if (!alpha.made || alpha.version != texture.version()) {
+                    const auto raw = texture.GetRawTextureData();
+                    alpha.binary = true;
+                    for (size_t i = 3; i < raw.size() && alpha.binary; i += 4)
+                        alpha.binary = raw[i] == 0 || raw[i] == 255;
+                    alpha.version = texture.version();
+                    alpha.made = true;
+                }
+                alpha.lastUsed = _now;
+                if (!alpha.binary || !PlanDirect(quad, projection, part.plan)) return false;
+                part.texture = &texture;
+                part.sourceKey = Mix(
+                    Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
+                    quad.texture->version());
+            } else {
+                // The variant DrawQuads would make of this quad: the union of the renderer's quads on this
+                // texture, the effect, and the mask tested where the quad puts each pixel.
+                Rect u = quad.source;
+                for (const DrawQuad& other : _groupQuads) {
+                    if (other.texture != quad.texture) continue;
+                    u = Rect::MinMax(std::min(u.x, other.source.x), std::min(u.y, other.source.y),
+                                     std::max(u.xMax(), other.source.xMax()),
+                                     std::max(u.yMax(), other.source.yMax()));
+                }
+                const float tw = static_cast<float>(quad.texture->width()),
+                            th = static_cast<float>(quad.texture->height());
+                const Rect region = Rect::MinMax(
+                    std::clamp(std::floor(u.x), 0.0f, tw), std::clamp(std::floor(u.y), 0.0f, th),
+                    std::clamp(std::ceil(u.xMax()), 0.0f, tw), std::clamp(std::ceil(u.yMax()), 0.0f, th));
+                if (region.width < 1 || region.height < 1) continue;
+                std::uint64_t maskKey = 0;
+                if (interaction != SpriteMaskInteraction::None) {
+                    maskKey = maskBase;
+                    for (const Vector3& c : quad.corners) maskKey = MixF(MixF(MixF(maskKey, c.x), c.y), c.z);
+                    for (float f : {quad.source.x, quad.source.y, quad.source.width, quad.source.height})
+                        maskKey = MixF(maskKey, f);
+                }
+                const VariantKey key{quad.texture->GetInstanceID(),
+                                     quad.texture->version(),
+                                     static_cast<int>(region.x),
+                                     static_cast<int>(region.y),
+                                     static_cast<int>(region.width),
+                                     static_cast<int>(region.height),
+                                     resolved.effect,
+                                     maskKey};
+                CachedVariantPixels& variant = _variantPixels[key];
+                if (variant.source.pixels.empty()) {
+                    Texture2D out(key.width, key.height);
+                    MakeVariant(quad, region, resolved.effect, acting, interaction, out);
+                    ToBlitSource(out.GetRawTextureData().data(), key.width, key.height, variant.source);
+                    variant.binary = BinaryAlpha(variant.source);
+                }
+                variant.lastUsed = _now;
+                const Rect local{quad.source.x - region.x, quad.source.y - region.y, quad.source.width,
+                                 quad.source.height};
+                if (!variant.binary ||
+                    !PlanQuad(quad, local, {key.width, key.height},
+                              quad.texture->filterMode() == FilterMode::Point, projection, part.plan))
+                    return false;
+                part.source = &variant.source;
+                part.sourceKey = VariantHash{}(key);
+            }
+            if (part.plan.draws) _groupParts.push_back(part);
+        }
+    }
+    if (_groupParts.empty()) return true;
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const GroupPart& part : _groupParts) {
+        left = std::min(left, part.plan.dst.x);
+        top = std::min(top, part.plan.dst.y);
+        right = std::max(right, part.plan.dst.x + part.plan.dst.w);
+        bottom = std::max(bottom, part.plan.dst.y + part.plan.dst.h);
+    }
+    // The blitter samples a quad the edge cuts as SDL does, not as an uncut one: leave those one by one.
+    if (left < _clip.x || top < _clip.y || right > _clip.x + _clip.w || bottom > _clip.y + _clip.h)
+        return false;
+    _groupSignature.clear();
+    for (const GroupPart& part : _groupParts) {
+        const DirectPlan& p = part.plan;
+        _groupSignature.push_back(part.sourceKey);
+        _groupSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.src.x)) << 32) |
+                                  static_cast<std::uint32_t>(p.src.y));
+        _groupSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.src.w)) << 32) |
+                                  static_cast<std::uint32_t>(p.src.h));
+        _groupSignature.push_back(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.dst.x - left)) << 32) |
+            static_cast<std::uint32_t>(p.dst.y - top));
+        _groupSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.dst.w)) << 32) |
+                                  static_cast<std::uint32_t>(p.dst.h));
+        _groupSignature.push_back(
+            (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(part.modulate)) << 2) |
+            (p.flipH ? 1u : 0u) | (p.flipV ? 2u : 0u));
+    }
+    const std::uint64_t id =
+        Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(items[begin].group->GetInstanceID())),
+            camera.creationSequence());
+    GroupPicture& picture = _groups[id];
+    picture.lastUsed = _now;
+    if (picture.signature != _groupSignature) {
+        // Made again: the quads blended into a clear picture of their bounds, as they would be on screen,
+        // then cut to the pixels that show.
+        const int w = right - left, h = bottom - top;
+        thread_local std::vector<std::uint32_t> whole;
+        whole.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+        const BlitTarget canvas{whole.data(), w, w, h};
+        thread_local BlitSource read;
+        for (const GroupPart& part : _groupParts) {
+            BlitRect dst = part.plan.dst;
+            dst.x -= left;
+            dst.y -= top;
+            const BlitSource* source = part.source;
+            if (part.texture) {
+                ToBlitSource(part.texture->GetRawTextureData().data(), part.texture->width(),
+                             part.texture->height(), read);
+                source = &read;
+            }
+            BlendQuad(canvas, {0, 0, w, h}, *source, part.plan.src, dst, part.plan.flipH, part.plan.flipV,
+                      part.modulate);
+        }
+        int x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = whole.data() + static_cast<std::size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                if (!(row[x] >> 24)) continue;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y);
+                y1 = y + 1;
+            }
+        }
+        BlitSource& out = picture.pixels;
+        out.width = std::max(0, x1 - x0);
+        out.height = std::max(0, y1 - y0);
+        out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+        std::uint32_t all = 0xFF000000u;
+        for (int y = 0; y < out.height; ++y) {
+            const std::uint32_t* row = whole.data() + static_cast<std::size_t>(y0 + y) * w + x0;
+            std::copy(row, row + out.width, out.pixels.data() + static_cast<std::size_t>(y) * out.width);
+            for (int x = 0; x < out.width; ++x) all &= row[x];
+        }
+        out.opaque = (all & 0xFF000000u) == 0xFF000000u;
+        picture.offsetX = x0;
+        picture.offsetY = y0;
+        picture.signature.swap(_groupSignature);
+        ++picture.version;
+        ++_groupPicturesMade;
+    }
+    ++_groupsDrawn;
+    const BlitSource& pixels = picture.pixels;
+    if (pixels.width <= 0 || pixels.height <= 0) return true;
+    const BlitRect dst{left + picture.offsetX, top + picture.offsetY, pixels.width, pixels.height};
+    if (_direct) {
+        Flush();
+        ++_directQuads;
+        _blendedPixels += CoveredPixels(dst, _clip);
+        BlendQuad(_blitTarget, _clip, pixels, {0, 0, pixels.width, pixels.height}, dst, false, false,
+                  {255, 255, 255, 255});
+        return true;
+    }
+    if (!picture.texture || picture.uploaded != picture.version) {
+        int tw = 0, th = 0;
+        if (picture.texture) SDL_QueryTexture(picture.texture, nullptr, nullptr, &tw, &th);
+        if (!picture.texture || tw != pixels.width || th != pixels.height) {
+            if (picture.texture) SDL_DestroyTexture(picture.texture);
+            picture.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                pixels.width, pixels.height);
+            if (!picture.texture) {
+                LogError(std::string("Could not make a group picture: ") + SDL_GetError());
+                return false;
+            }
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeNearest);
+        }
+        SDL_UpdateTexture(picture.texture, nullptr, pixels.pixels.data(), pixels.width * 4);
+        picture.uploaded = picture.version;
+    }
+    const SDL_Rect rect{dst.x, dst.y, dst.w, dst.h};
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderCopy(_renderer, picture.texture, nullptr, &rect);
+    _queued = true;
+    return true;
 }
 
 void RenderPath::Expire() {
@@ -609,9 +897,27 @@ void RenderPath::Expire() {
     drop(_textures);
     drop(_variants);
     drop(_targets);
+    const auto destroy = [](auto& entry) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    };
+    std::erase_if(_groups, [&](auto& entry) {
+        if (_now - entry.second.lastUsed <= cacheLifetime) return false;
+        destroy(entry.second);
+        return true;
+    });
+    const auto nothing = [](auto&) {};
+    KeepNewest(_textures, maxCachedTextures, destroy);
+    KeepNewest(_pixels, maxCachedTextures, nothing);
+    KeepNewest(_variants, maxCachedVariants, destroy);
+    KeepNewest(_variantPixels, maxCachedVariants, nothing);
+    KeepNewest(_alphas, maxCachedTextures, nothing);
+    KeepNewest(_groups, maxGroupPictures, destroy);
     _pixelSlots.fill({});
     std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    std::erase_if(_variantPixels,
+                  [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    std::erase_if(_alphas, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
 }
 
 }  // namespace engine::sdl

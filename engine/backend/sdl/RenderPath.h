@@ -13,6 +13,13 @@
 // (axis-aligned, plain or tinted, one to one or nearest-neighbour, and the interface's plain colour fills)
 // into the surface's pixels itself (SoftBlit.h) and keeps SDL for the rest, flushing SDL's queue before it
 // writes so draw order holds.
+//
+// The renderers of a RenderGroup that sort next to each other are blended into one picture of the
+// group's own, cropped to what shows and made again only when one of their quads changed, and drawn as
+// one quad, with the same pixels (RenderGroup.h says when it falls back to drawing them one by one).
+//
+// Every cache is bounded twice: by time (unused for `cacheLifetime`) and by count, the least recently
+// used going first, so a crowded room cannot grow it without end.
 
 #include <cstddef>
 #include <array>
@@ -50,6 +57,11 @@ public:
 
     // Seconds an uploaded texture or an effect variant is kept after its last use; a tunable.
     double cacheLifetime = 3.0;
+    // Most uploaded textures, effect variants and group pictures kept at once, each; tunables. A crowd of a
+    // hundred players uses a few hundred of each in a frame.
+    std::size_t maxCachedTextures = 1024;
+    std::size_t maxCachedVariants = 512;
+    std::size_t maxGroupPictures = 256;
 
     // Draws one frame into the renderer's current output. `now` is seconds on a steady clock; it only
     // ages the caches. Cameras size themselves by the screen (Screen) or their target texture.
@@ -60,13 +72,21 @@ public:
     void SetPixelTarget(SDL_Surface* surface);
     // Draw the common quads through SDL anyway; for comparing the two paths.
     bool directBlending = true;
+    // Draw a RenderGroup's renderers one by one anyway; for comparing the two.
+    bool composeGroups = true;
 
     std::size_t cachedTextureCount() const { return _textures.size() + _pixels.size(); }
     std::size_t cachedVariantCount() const { return _variants.size(); }
+    std::size_t cachedGroupPictureCount() const { return _groups.size(); }
     // Quads the last frame blended into the pixel target itself.
     std::size_t directQuadCount() const { return _directQuads; }
     // Target pixels those quads covered (inside the clip and the target).
     std::size_t directPixelCount() const { return _directPixels; }
+    // Target pixels the last frame's unturned quads covered, whoever blended them (turned ones not counted).
+    std::size_t blendedPixelCount() const { return _blendedPixels; }
+    // Groups the last frame drew as one picture, and pictures made since this path was made.
+    std::size_t groupsDrawnCount() const { return _groupsDrawn; }
+    std::size_t groupPicturesMade() const { return _groupPicturesMade; }
 
 private:
     struct CachedTexture {
@@ -103,6 +123,14 @@ private:
                          std::uint64_t maskKey, const std::vector<const SpriteMask*>& masks,
                          SpriteMaskInteraction interaction);
     SDL_Texture* CameraTarget(const Camera& camera);
+    // The effect (and mask) variant of a quad's region, written into `out` (region-sized).
+    void MakeVariant(const DrawQuad& quad, const Rect& region, const Effect& effect,
+                     const std::vector<const SpriteMask*>& masks, SpriteMaskInteraction interaction,
+                     Texture2D& out) const;
+    // Draws items [begin, end), one group's, as its picture; false when it must be drawn one by one.
+    bool DrawGroup(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                   std::size_t end, const Projection& projection, bool culls,
+                   const std::vector<SpriteMask*>& masks);
     // Where the blitter puts a plain quad in the pixel target.
     struct DirectPlan {
         BlitRect src, dst;
@@ -111,6 +139,9 @@ private:
     };
     // False when the quad is not one the blitter can draw.
     bool PlanDirect(const DrawQuad& quad, const Projection& projection, DirectPlan& plan) const;
+    // The same for `source` of a texture of `size` (variants are region-sized) with `point` sampling.
+    bool PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point, const Projection& projection,
+                  DirectPlan& plan) const;
     void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate);
     // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
     bool FillDirect(const DrawQuad& quad, const Projection& projection, Color colour);
@@ -164,6 +195,48 @@ private:
         double lastUsed = 0;
         bool made = false;
     };
+    // Whether every alpha of a texture is 0 or 255, by texture: blending such pixels twice is blending them
+    // once, so a group picture of them shows what its parts would.
+    struct CachedAlpha {
+        std::uint64_t version = 0;
+        bool made = false;
+        bool binary = false;
+        double lastUsed = 0;
+    };
+    std::unordered_map<std::int32_t, CachedAlpha> _alphas;
+    CachedPixels& PixelsEntry(const Texture2D& texture);
+    // Effect variants as the blitter reads them, for group pictures.
+    struct CachedVariantPixels {
+        BlitSource source;
+        bool binary = false;
+        double lastUsed = 0;
+    };
+    std::unordered_map<VariantKey, CachedVariantPixels, VariantHash> _variantPixels;
+    // A group's picture for one camera, by (group, camera).
+    struct GroupPicture {
+        std::vector<std::uint64_t> signature;  // what its quads were when it was made
+        BlitSource pixels;                      // cropped to what shows
+        int offsetX = 0, offsetY = 0;           // of the crop inside the quads' bounds
+        std::uint64_t version = 0;
+        SDL_Texture* texture = nullptr;  // for SDL's renderer, made from `pixels`
+        std::uint64_t uploaded = 0;
+        double lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, GroupPicture> _groups;
+    // Scratch of DrawGroup, kept for its capacity.
+    struct GroupPart {
+        const Texture2D* texture;   // a plain quad's, read when the picture is made
+        const BlitSource* source;   // else its variant's
+        DirectPlan plan;
+        Color32 modulate;
+        std::uint64_t sourceKey;
+    };
+    std::vector<GroupPart> _groupParts;
+    std::vector<std::uint64_t> _groupSignature;
+    DrawList _groupQuads;
+    std::size_t _blendedPixels = 0;
+    std::size_t _groupsDrawn = 0;
+    std::size_t _groupPicturesMade = 0;
     std::unordered_map<std::int32_t, CachedPixels> _pixels;
     // A direct-mapped front for `_pixels` (its entries do not move), emptied when the cache expires: the
     // drawing order interleaves a few textures, and a hash lookup per quad showed in the frame's profile.
