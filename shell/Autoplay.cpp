@@ -146,11 +146,12 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         }
         if (rest.empty()) return fail("tap? needs the name of an object");
         step.Text = std::string(rest);
-    } else if (verb == "hold") {
-        step.StepKind = PlayStep::Kind::Hold;
+    } else if (verb == "hold" || verb == "hold-world") {
+        step.StepKind = verb == "hold" ? PlayStep::Kind::Hold : PlayStep::Kind::HoldWorld;
         auto seconds = TakeTrailingNumber(rest);
         if (!seconds || *seconds <= 0 || rest.empty())
-            return fail("hold takes a name and the seconds the press is held (hold ButtonWater 3)");
+            return fail(verbText + " takes a name and the seconds the press is held (" + verbText +
+                        " ButtonWater 3)");
         step.Seconds = *seconds;
         step.Text = std::string(rest);
     } else if (verb == "type") {
@@ -202,7 +203,7 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         step.Text = std::string(rest);
     } else {
         return fail("unknown step \"" + verbText +
-                    "\" (tap, tap-world, tap?, hold, type, key, wait, until, drag, open, join, join-home, screenshot)");
+                    "\" (tap, tap-world, tap?, hold, hold-world, type, key, wait, until, drag, open, join, join-home, screenshot)");
     }
     return step;
 }
@@ -427,7 +428,8 @@ engine::GameObject* Autoplay::FindWorldTappable(const engine::Scene& scene, std:
 engine::GameObject* Autoplay::Target(const engine::Scene& scene, const PlayStep& step) {
     if (_sinceLookup < kLookupSeconds) return nullptr;
     _sinceLookup = 0;
-    if (step.StepKind == PlayStep::Kind::TapWorld) return FindWorldTappable(scene, step.Text, &_pressedAt);
+    if (step.StepKind == PlayStep::Kind::TapWorld || step.StepKind == PlayStep::Kind::HoldWorld)
+        return FindWorldTappable(scene, step.Text, &_pressedAt);
     return FindTappable(scene, step.Text, &_pressedAt);
 }
 
@@ -517,6 +519,7 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 NextStep();
                 return Outcome::Playing;
             case PlayStep::Kind::Hold:
+            case PlayStep::Kind::HoldWorld:
                 if (_phase == 0) {
                     if (!Target(scene, step)) {
                         if (_stepSeconds >= PlayFile::DefaultTimeoutSeconds) {

@@ -1,6 +1,6 @@
 // The world as the game's own page templates and the shipped content build it, played in this process
-// against the local stand-in as a new player would: a monster beaten in the forest drops coins that fly
-// to the header and bring the server's balance; a tap on another
+// against the local stand-in as a new player would: a monster beaten in the forest flashes at each hit and
+// drops coins that fly to the header and bring the server's balance; a tap on another
 // player shows the profile button over that player; the ocean shows the player in the boat, name and
 // all; the profile window draws the worn avatar.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "characters/AvatarProfileFullView.h"
@@ -155,6 +156,37 @@ protected:
         client->Frames(90);
     }
 
+    // Steps frames at the real clock's pace (1/60 s each, as the running client steps them) until `done` has
+    // held for `holdFrames` frames in a row.
+    ::testing::AssertionResult Paced(const std::function<bool()>& done, const std::string& name,
+                                     std::chrono::milliseconds timeout, int holdFrames = 1) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        int held = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
+            held = done() ? held + 1 : 0;
+            if (held >= holdFrames) return ::testing::AssertionSuccess();
+            client->Frames(1);
+            std::this_thread::sleep_until(next);
+        }
+        return Reach([] { return false; }, name, std::chrono::milliseconds(0));
+    }
+    // Holds a touch in the screen's half on the target's side until the own avatar stands over it; the walk is
+    // the server's, so the avatar moves only while the touch is down and the stand-in's states come back.
+    bool WalkOnto(UserCharacterController& own, float x) {
+        const bool left = x < own.transform()->position().x;
+        const engine::Vector2 avatar = OnScreen(own.transform()->position());
+        client->Press({left ? avatar.x - 200 : avatar.x + 200, avatar.y});
+        const bool there = Paced(
+            [&] {
+                const float at = own.transform()->position().x;
+                return left ? at <= x + 0.04f : at >= x - 0.04f;
+            },
+            "the walk", std::chrono::seconds(10));
+        client->Release();
+        return there;
+    }
+
     engine::Vector2 OnScreen(engine::Vector3 world) {
         const engine::Vector3 screen = World()->CameraForPlayMode->WorldToScreenPoint(world);
         return {screen.x, screen.y};
@@ -165,9 +197,7 @@ protected:
     std::unique_ptr<ClientDriver> client;
 };
 
-// Off until the road is played to its end: on the stand-in's trail the fight outlasts the avatar (it dies
-// before it walks onto the coin drop), so the walk to the drop has to come sooner.
-TEST_F(WorldTemplatesRoadTest, DISABLED_AMonsterBeatenInTheForestDropsCoinsThatFlyToTheHeaderWithTheServersBalance) {
+TEST_F(WorldTemplatesRoadTest, AMonsterBeatenInTheForestFlashesAtEachHitAndDropsCoinsThatBringTheServersBalance) {
     PlayToTheLandingPage();
     if (HasFatalFailure()) return;
     GameController* world = World();
@@ -177,24 +207,28 @@ TEST_F(WorldTemplatesRoadTest, DISABLED_AMonsterBeatenInTheForestDropsCoinsThatF
     auto* own = world->UserCharacterController.Get();
     ASSERT_TRUE(own);
 
-    // Walk left to the monster, holding a touch left of the avatar, until the stand-in's fight begins.
+    // The fight runs on the stand-in's clock: from here on the frames go at the real clock's pace, as the
+    // running client's do, or the monster's attacks would come several times too often.
     auto* page = world->GameWorldHomePageViewData();
-    ASSERT_TRUE(Reach([&] { return page->gameObject()->GetComponentInChildren<NPCMonsterController>() != nullptr; },
-                      "the monster"));
-    const engine::Vector2 avatar = OnScreen(own->transform()->position());
-    // The stand-in puts the trail's monster 2.4 units left of the spawn point.
-    const float startX = own->transform()->position().x;
-    client->Press({avatar.x - 200, avatar.y});
-    const bool reached = client->StepUntil([&] { return own->transform()->position().x < startX - 2.2f; },
-                                           std::chrono::seconds(20));
-    client->Release();
-    ASSERT_TRUE(reached) << "the avatar never reached the monster";
-    Dump("forest-fight");
-
-    // The monster falls and drops its loot, its coins and a treasure; the avatar walks onto the coin drop.
-    LootObjectView* coins = nullptr;
+    NPCMonsterController* monster = nullptr;
     ASSERT_TRUE(Reach(
         [&] {
+            monster = page->gameObject()->GetComponentInChildren<NPCMonsterController>();
+            return monster != nullptr;
+        },
+        "the monster"));
+    const engine::Ref<NPCMonsterController> fought(monster);
+    // The stand-in puts the trail's monster 2.4 units left of the spawn point; the avatar walks up to it.
+    ASSERT_TRUE(WalkOnto(*own, own->transform()->position().x - 2.2f)) << "the avatar never reached the monster";
+    Dump("forest-fight");
+
+    // Each of the player's hits flashes the monster: the weapon's clip marks the moment on the page.
+    float flash = 0;
+    LootObjectView* coins = nullptr;
+    ASSERT_TRUE(Paced(
+        [&] {
+            if (fought && !fought->_spriteRenderers.empty() && fought->_spriteRenderers.front())
+                flash = std::max(flash, fought->_spriteRenderers.front()->material()->GetFloat("_HitEffectBlend"));
             for (auto* loot : Scene().FindObjectsOfType<LootObjectView>()) {
                 if (loot->gameObject()->activeInHierarchy() && !loot->IsTreasure() &&
                     LootObjectView::IsCoinLoot(loot->ShownLoot().loot_id()))
@@ -202,23 +236,32 @@ TEST_F(WorldTemplatesRoadTest, DISABLED_AMonsterBeatenInTheForestDropsCoinsThatF
             }
             return coins != nullptr;
         },
-        "the coin drop", std::chrono::seconds(40)));
+        "the coin drop", std::chrono::seconds(30)));
+    EXPECT_GT(flash, 0.5f) << "the monster never flashed at a hit";
+    ASSERT_TRUE(world->CurrentUserProfile && world->CurrentUserProfile->CombatDataModel);
+    EXPECT_GT(world->CurrentUserProfile->CombatDataModel->CurrentHp, 50) << "the monster outhit the fight";
     // The drop is drawn from its item's own sprite and outline, and its tooltip stays down after the tutorials.
     EXPECT_TRUE(coins->_spriteRendererForLoot && coins->_spriteRendererForLoot->sprite());
-    EXPECT_TRUE(coins->_spriteRendererForLootOutline);
+    EXPECT_TRUE(coins->_spriteRendererForLootOutline && coins->_spriteRendererForLootOutline->sprite());
     ASSERT_TRUE(coins->_tooltipGroup);
     EXPECT_FALSE(coins->_tooltipGroup->activeSelf());
-    client->Frames(60);  // it lies still
-    const engine::Vector2 drop = OnScreen(coins->transform()->position());
-    client->Press(drop);
-    client->Release();
+
+    // Once it lies still the avatar walks onto it and the pickup goes out; the coins fly to the header.
+    const engine::Ref<LootObjectView> drop(coins);
+    ASSERT_TRUE(Paced(
+        [&] {
+            const engine::Vector2 v = drop->_rigidbody2D->velocity();
+            return v.x * v.x + v.y * v.y < LootObjectView::AT_REST_SQUARED_SPEED;
+        },
+        "the coin drop at rest", std::chrono::seconds(3), 30));
+    ASSERT_TRUE(WalkOnto(*own, drop->transform()->position().x)) << "the avatar never reached the coin drop";
     bool flying = false;
-    ASSERT_TRUE(Reach(
+    ASSERT_TRUE(Paced(
         [&] {
             flying = flying || Scene().FindObjectOfType<CoinEffectView>() != nullptr;
             return world->GoldValue.Value() == before + 5;
         },
-        "the coins' balance", std::chrono::seconds(40)))
+        "the coins' balance", std::chrono::seconds(10)))
         << "the header shows " << world->GoldValue.Value();
     EXPECT_TRUE(flying) << "the balance came without a coin flying";
     Dump("forest-coins");
