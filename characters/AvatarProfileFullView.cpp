@@ -32,12 +32,14 @@ constexpr Layer Item(ItemType slot) { return {false, slot, SkinType::Head}; }
 constexpr Layer Skin(SkinType piece) { return {true, ItemType::None, piece}; }
 
 // Bottom first, as the characters draw: behind the body, the legs and feet, the body and hands, the
-// head and what sits on it.
+// head and what sits on it. Trousers and shoes drawn as one part have a layer of their own beside the
+// split pieces.
 constexpr Layer Layers[] = {
     Item(ItemType::Wing),          Item(ItemType::Weapon),         Skin(SkinType::LegLeft),
     Skin(SkinType::LegRight),      Skin(SkinType::FootLeft),       Skin(SkinType::FootRight),
-    Item(ItemType::PantsLeft),     Item(ItemType::PantsRight),     Item(ItemType::ShoeLeft),
-    Item(ItemType::ShoeRight),     Skin(SkinType::Body),           Skin(SkinType::HandLeft),
+    Item(ItemType::PantsLeft),     Item(ItemType::PantsRight),     Item(ItemType::Pants),
+    Item(ItemType::ShoeLeft),      Item(ItemType::ShoeRight),      Item(ItemType::Shoe),
+    Skin(SkinType::Body),          Skin(SkinType::HandLeft),
     Skin(SkinType::HandRight),     Item(ItemType::Cloth),          Skin(SkinType::Head),
     Item(ItemType::Eye),           Item(ItemType::Mouth),          Item(ItemType::Accessories),
     Item(ItemType::Hair),          Item(ItemType::Hat),            Item(ItemType::AccessoriesTop),

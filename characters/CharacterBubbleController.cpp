@@ -329,6 +329,7 @@ void CharacterBubbleController::OnClickProfile() {
 
 void CharacterBubbleController::ShowMessage(const std::string& message, bool isNPC) {
     if (isNPC) {
+        _topButtonHiddenByLine = _topButtonHiddenByLine || _isShowingProfileButton;
         HideQuestIcon();
     } else if (_isShowingProfileButton) {
         return;
@@ -356,6 +357,13 @@ void CharacterBubbleController::HideMessage() {
         if (slot) slot->ShowHideView(false);
     }
     SetShown(_messageGrop, false);
+    // The line only borrowed the top button's place: forgetting the look it showed lets the next refresh
+    // bring it back, which an unchanged quest or cast state would never replay.
+    if (_topButtonHiddenByLine) {
+        _topButtonHiddenByLine = false;
+        _currentQuestLogState = -1;
+        _currentFishCatLogState = -1;
+    }
 }
 
 void CharacterBubbleController::LateUpdate() {

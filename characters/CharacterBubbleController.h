@@ -212,6 +212,8 @@ private:
     uint64_t _npcId = 0;
     int32_t _currentQuestLogState = 3;
     int32_t _currentFishCatLogState = -1;
+    // An NPC's line hid the top button; it comes back when the line ends.
+    bool _topButtonHiddenByLine = false;
     int32_t _tutorialQuestState = 3;
     std::string _shownName;
     bool _shownMale = true;

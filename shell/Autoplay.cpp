@@ -21,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
+#include "world/GameController.h"
 
 namespace {
 
@@ -153,6 +154,13 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
             return fail("hold takes a name and the seconds the press is held (hold ButtonWater 3)");
         step.Seconds = *seconds;
         step.Text = std::string(rest);
+    } else if (verb == "walk") {
+        step.StepKind = PlayStep::Kind::Walk;
+        auto seconds = TakeTrailingNumber(rest);
+        if (!seconds || *seconds <= 0 || (rest != "left" && rest != "right"))
+            return fail("walk takes left or right and the seconds the touch is held (walk left 2)");
+        step.Seconds = *seconds;
+        step.Text = std::string(rest);
     } else if (verb == "type") {
         step.StepKind = PlayStep::Kind::Type;
         step.Seconds = PlayFile::DefaultTimeoutSeconds;
@@ -202,7 +210,7 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         step.Text = std::string(rest);
     } else {
         return fail("unknown step \"" + verbText +
-                    "\" (tap, tap-world, tap?, hold, type, key, wait, until, drag, open, join, join-home, screenshot)");
+                    "\" (tap, tap-world, tap?, hold, walk, type, key, wait, until, drag, open, join, join-home, screenshot)");
     }
     return step;
 }
@@ -424,10 +432,26 @@ engine::GameObject* Autoplay::FindWorldTappable(const engine::Scene& scene, std:
     return nullptr;
 }
 
+engine::GameObject* Autoplay::WalkTouch(bool left, engine::Vector2* screenPoint) {
+    GameController* world = GameController::Instance();
+    if (!world || !world->UserCharacterController || !world->CameraForPlayMode) return nullptr;
+    engine::GameObject* avatar = world->UserCharacterController->gameObject();
+    if (!avatar->activeInHierarchy()) return nullptr;
+    // Level with the avatar, so the walk asks neither up nor down, well into the half of its side.
+    const engine::Vector3 at = world->CameraForPlayMode->WorldToScreenPoint(avatar->transform()->position());
+    const float width = static_cast<float>(engine::Screen::width());
+    const engine::Vector2 point{left ? width * 0.1f : width * 0.9f, at.y};
+    if (auto* events = engine::ui::EventSystem::current(); events && !events->RaycastAll(point).empty())
+        return nullptr;
+    *screenPoint = point;
+    return avatar;
+}
+
 engine::GameObject* Autoplay::Target(const engine::Scene& scene, const PlayStep& step) {
     if (_sinceLookup < kLookupSeconds) return nullptr;
     _sinceLookup = 0;
     if (step.StepKind == PlayStep::Kind::TapWorld) return FindWorldTappable(scene, step.Text, &_pressedAt);
+    if (step.StepKind == PlayStep::Kind::Walk) return WalkTouch(step.Text == "left", &_pressedAt);
     return FindTappable(scene, step.Text, &_pressedAt);
 }
 
@@ -517,6 +541,7 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 NextStep();
                 return Outcome::Playing;
             case PlayStep::Kind::Hold:
+            case PlayStep::Kind::Walk:
                 if (_phase == 0) {
                     if (!Target(scene, step)) {
                         if (_stepSeconds >= PlayFile::DefaultTimeoutSeconds) {

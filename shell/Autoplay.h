@@ -40,15 +40,15 @@ class Scene;
 }  // namespace engine
 
 struct PlayStep {
-    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot, TapWorld, TapIfShown, Hold };
+    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot, TapWorld, TapIfShown, Hold, Walk };
     Kind StepKind = Kind::Wait;
     int Line = 0;
     // tap, tap-world, tap?, hold, until, drag: the object's name or path; type: the text; open: the screen;
-    // join: the room id; screenshot: the file.
+    // join: the room id; screenshot: the file; walk: "left" or "right".
     std::string Text;
     engine::ui::KeyEvent KeyPress;
     // wait: how long; tap, tap-world, tap?, type, until, drag: how long to wait for the target; hold: how
-    // long the press is held (its target is waited for as a tap's).
+    // long the press is held (its target is waited for as a tap's); walk: how long the touch is held.
     double Seconds = 0;
     engine::Vector2 Delta;
 };
@@ -96,6 +96,9 @@ public:
     // `name` ending in #N asks for the Nth object of that name in depth-first order, reachable or not.
     static engine::GameObject* FindWorldTappable(const engine::Scene& scene, std::string_view name,
                                                  engine::Vector2* screenPoint = nullptr);
+    // The own avatar once it stands in a room, and the screen point a touch that walks it left or right
+    // goes to: level with it, near that edge of the screen, where no interface lies; else nullptr.
+    static engine::GameObject* WalkTouch(bool left, engine::Vector2* screenPoint);
 
 private:
     // The step's target once it can be tapped.

@@ -103,13 +103,15 @@ NPCCharacterController* Fisherman(engine::GameObject& group, float x) {
 }
 
 void AddParkCharacters(engine::GameObject& group) {
-    auto* guide = Character(group, "QuestNpc", "Elder Wren", 3.0f, true);
+    // She keeps to the stretch a player arriving at the spawn point sees, with her quest icon clear of the
+    // header's left column: nearer the park's left edge the column covers the icon and takes its taps.
+    auto* guide = Character(group, "QuestNpc", "Elder Wren", 4.6f, true);
     // The id the server's quests name her by.
     guide->NpcUniqueId = QuestGiverNpcId;
     guide->_npcType = NPCTYPE::QUESTNPC;
     guide->WalkSpeed = 0.6f;
-    guide->_movement = {Point(1, 3.0f, 20, "Good morning!"), Point(2, 5.0f, 40, "Fine day for a walk."),
-                        Point(3, 4.0f, 60, "")};
+    guide->_movement = {Point(1, 4.6f, 20, "Good morning!"), Point(2, 5.6f, 40, "Fine day for a walk."),
+                        Point(3, 4.9f, 60, "")};
 
     Fisherman(group, 8.6f);
 

@@ -34,23 +34,9 @@ namespace {
 using localstacktest::StackProcess;
 using testsupport::ClientDriver;
 
-// Awaiting mends on another branch: references the shipped drop template, the characters, the boat and the
-// shell leave unset today. Each entry goes once its mend is in; the list only ever shrinks.
-const std::set<std::string> kAwaitingMends = {
-    "LootObjectView._spriteRendererForLoot",
-    "LootObjectView._spriteRendererForLootOutline",
-    "LootObjectView._sourceAnimator",
-    "LootObjectView._textTooltip",
-    "LootObjectView._tooltipGroup",
-    "LootObjectView._effectGroup",
-    "LootObjectView._coinTemplate",
-    "UserCharacterController.Animator",
-    "OtherCharacterController.Animator",
-    "MountBehaviour._avatarView",
-    "RegionCamera.ChatManagerView",
-    "AvatarProfileFullView._avatarPartList",
-    "AvatarProfileFullView._skinPartList",
-};
+// Awaiting mends on another branch: references some template leaves unset today, each named until its mend
+// is in; the list only ever shrinks, and is empty now.
+const std::set<std::string> kAwaitingMends = {};
 
 struct Finding {
     std::string where;  // the template and the object's path in it

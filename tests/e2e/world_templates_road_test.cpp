@@ -1,6 +1,6 @@
 // The world as the game's own page templates and the shipped content build it, played in this process
-// against the local stand-in as a new player would: a monster beaten in the forest drops coins that fly
-// to the header and bring the server's balance; a tap on another
+// against the local stand-in as a new player would: a monster beaten in the forest flashes at each hit and
+// drops coins that fly to the header and bring the server's balance; a tap on another
 // player shows the profile button over that player; the ocean shows the player in the boat, name and
 // all; the profile window draws the worn avatar.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "characters/AvatarProfileFullView.h"
@@ -56,118 +57,16 @@
 #include "world/effects/LootObjectView.h"
 #include "world/page/GameWorldHomePageView.h"
 
+#include "tests/e2e/WorldRoad.h"
+
 namespace {
 
-using localstacktest::StackProcess;
+using e2etest::Showing;
 using localstacktest::WireClient;
-using testsupport::ClientDriver;
 
-template <class View>
-View* Showing(engine::Scene& scene) {
-    View* view = scene.FindObjectOfType<View>();
-    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
-}
+class WorldTemplatesRoadTest : public e2etest::WorldRoadTest {};
 
-class WorldTemplatesRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", QM_CONTENT_DIR},
-                                               (temp.Path() / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
-    }
-    void TearDown() override {
-        client.reset();
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
-    }
-
-    engine::Scene& Scene() { return client->Scene(); }
-    GameController* World() { return GameController::Instance(); }
-    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
-        return button && button->gameObject()->activeInHierarchy() && client->Tappable(*button);
-    }
-    // What the player sees, kept for a look when QM_RENDER_DUMP names a folder.
-    void Dump(const std::string& name) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
-            engine::sdl::WritePngFile(*client->Draw(), std::string(dir) + "/" + name + ".png");
-    }
-    ::testing::AssertionResult Reach(const std::function<bool()>& done, const std::string& name,
-                                     std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
-        if (client->StepUntil(done, timeout)) return ::testing::AssertionSuccess();
-        Dump("stuck-" + name);
-        std::ifstream log(temp.Path() / "stack.log");
-        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n"
-                                             << std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
-    }
-    template <class View>
-    void TapWhenShown(const std::function<engine::Ref<engine::ui::Button>(View&)>& button, const std::string& name) {
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* view = Showing<View>(Scene());
-                return view && Tappable(button(*view));
-            },
-            name));
-        client->Frames(30);  // once it has stood a moment
-        client->Tap(*button(*Showing<View>(Scene())));
-    }
-    template <class View>
-    void CloseGreeting(const std::string& name) {
-        TapWhenShown<View>([](View& v) { return v._buttonClose; }, name);
-        ASSERT_TRUE(Reach([&] { return !Showing<View>(Scene()); }, name + " closed"));
-    }
-
-    // From a first start to the landing page, tapping as a player would.
-    void PlayToTheLandingPage() {
-        const std::string http = stack->HttpBase();
-        client = std::make_unique<ClientDriver>(
-            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
-                                     "--remote-settings", http, "--content-store", http + "content/",
-                                     "--probe", http + "probe"},
-            temp.Path() / "data");
-        TapWhenShown<SubPageConfirmDownloadContentBundleView>([](auto& v) { return v._buttonContinues; },
-                                                              "download confirmation");
-        TapWhenShown<SubPageGDPRView>([](auto& v) { return v._buttonYes; }, "consent window");
-        ASSERT_TRUE(Reach([&] { return !Showing<SubPageGDPRView>(Scene()); }, "consent closed"));
-        TapWhenShown<GameUILoginPageView>([](auto& v) { return v._buttonGuestLogin; }, "guest button");
-        TapWhenShown<SubPageGuestLoginView>([](auto& v) { return v._buttonYes; }, "guest warning");
-        CloseGreeting<SubPageFriendListInviteFacebookView>("invite page");
-        CloseGreeting<SubPageFriendListFacebookOnlyView>("friends window");
-        CloseGreeting<SubPageNewsWebviewView>("news window");
-    }
-
-    // Joins a public room as the navigator's banners and the play files' join step ask, and waits for
-    // the own avatar to stand on that room's page.
-    void JoinRoom(uint64_t room) {
-        ASSERT_TRUE(SocketHandler::Instance());
-        SocketHandler::Instance()->JoinRoomTypeEnv(room, false, ::STOP);
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* world = World();
-                auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
-                return page && page->gameObject()->activeInHierarchy() && world->UserCharacterController &&
-                       world->UserCharacterController->transform()->IsChildOf(page->transform()) &&
-                       world->CurrentEnvironment() && world->CurrentEnvironment()->RoomKey == room;
-            },
-            "room " + std::to_string(room)));
-        // The join's fade ends before the world takes touches.
-        client->Frames(90);
-    }
-
-    engine::Vector2 OnScreen(engine::Vector3 world) {
-        const engine::Vector3 screen = World()->CameraForPlayMode->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
-    testing_support::TempFolder temp;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
-};
-
-// Off until the road is played to its end: on the stand-in's trail the fight outlasts the avatar (it dies
-// before it walks onto the coin drop), so the walk to the drop has to come sooner.
-TEST_F(WorldTemplatesRoadTest, DISABLED_AMonsterBeatenInTheForestDropsCoinsThatFlyToTheHeaderWithTheServersBalance) {
+TEST_F(WorldTemplatesRoadTest, AMonsterBeatenInTheForestFlashesAtEachHitAndDropsCoinsThatBringTheServersBalance) {
     PlayToTheLandingPage();
     if (HasFatalFailure()) return;
     GameController* world = World();
@@ -177,24 +76,28 @@ TEST_F(WorldTemplatesRoadTest, DISABLED_AMonsterBeatenInTheForestDropsCoinsThatF
     auto* own = world->UserCharacterController.Get();
     ASSERT_TRUE(own);
 
-    // Walk left to the monster, holding a touch left of the avatar, until the stand-in's fight begins.
+    // The fight runs on the stand-in's clock: from here on the frames go at the real clock's pace, as the
+    // running client's do, or the monster's attacks would come several times too often.
     auto* page = world->GameWorldHomePageViewData();
-    ASSERT_TRUE(Reach([&] { return page->gameObject()->GetComponentInChildren<NPCMonsterController>() != nullptr; },
-                      "the monster"));
-    const engine::Vector2 avatar = OnScreen(own->transform()->position());
-    // The stand-in puts the trail's monster 2.4 units left of the spawn point.
-    const float startX = own->transform()->position().x;
-    client->Press({avatar.x - 200, avatar.y});
-    const bool reached = client->StepUntil([&] { return own->transform()->position().x < startX - 2.2f; },
-                                           std::chrono::seconds(20));
-    client->Release();
-    ASSERT_TRUE(reached) << "the avatar never reached the monster";
-    Dump("forest-fight");
-
-    // The monster falls and drops its loot, its coins and a treasure; the avatar walks onto the coin drop.
-    LootObjectView* coins = nullptr;
+    NPCMonsterController* monster = nullptr;
     ASSERT_TRUE(Reach(
         [&] {
+            monster = page->gameObject()->GetComponentInChildren<NPCMonsterController>();
+            return monster != nullptr;
+        },
+        "the monster"));
+    const engine::Ref<NPCMonsterController> fought(monster);
+    // The stand-in puts the trail's monster 2.4 units left of the spawn point; the avatar walks up to it.
+    ASSERT_TRUE(WalkOnto(*own, own->transform()->position().x - 2.2f)) << "the avatar never reached the monster";
+    Dump("forest-fight");
+
+    // Each of the player's hits flashes the monster: the weapon's clip marks the moment on the page.
+    float flash = 0;
+    LootObjectView* coins = nullptr;
+    ASSERT_TRUE(Paced(
+        [&] {
+            if (fought && !fought->_spriteRenderers.empty() && fought->_spriteRenderers.front())
+                flash = std::max(flash, fought->_spriteRenderers.front()->material()->GetFloat("_HitEffectBlend"));
             for (auto* loot : Scene().FindObjectsOfType<LootObjectView>()) {
                 if (loot->gameObject()->activeInHierarchy() && !loot->IsTreasure() &&
                     LootObjectView::IsCoinLoot(loot->ShownLoot().loot_id()))
@@ -202,23 +105,32 @@ TEST_F(WorldTemplatesRoadTest, DISABLED_AMonsterBeatenInTheForestDropsCoinsThatF
             }
             return coins != nullptr;
         },
-        "the coin drop", std::chrono::seconds(40)));
+        "the coin drop", std::chrono::seconds(30)));
+    EXPECT_GT(flash, 0.5f) << "the monster never flashed at a hit";
+    ASSERT_TRUE(world->CurrentUserProfile && world->CurrentUserProfile->CombatDataModel);
+    EXPECT_GT(world->CurrentUserProfile->CombatDataModel->CurrentHp, 50) << "the monster outhit the fight";
     // The drop is drawn from its item's own sprite and outline, and its tooltip stays down after the tutorials.
     EXPECT_TRUE(coins->_spriteRendererForLoot && coins->_spriteRendererForLoot->sprite());
-    EXPECT_TRUE(coins->_spriteRendererForLootOutline);
+    EXPECT_TRUE(coins->_spriteRendererForLootOutline && coins->_spriteRendererForLootOutline->sprite());
     ASSERT_TRUE(coins->_tooltipGroup);
     EXPECT_FALSE(coins->_tooltipGroup->activeSelf());
-    client->Frames(60);  // it lies still
-    const engine::Vector2 drop = OnScreen(coins->transform()->position());
-    client->Press(drop);
-    client->Release();
+
+    // Once it lies still the avatar walks onto it and the pickup goes out; the coins fly to the header.
+    const engine::Ref<LootObjectView> drop(coins);
+    ASSERT_TRUE(Paced(
+        [&] {
+            const engine::Vector2 v = drop->_rigidbody2D->velocity();
+            return v.x * v.x + v.y * v.y < LootObjectView::AT_REST_SQUARED_SPEED;
+        },
+        "the coin drop at rest", std::chrono::seconds(3), 30));
+    ASSERT_TRUE(WalkOnto(*own, drop->transform()->position().x)) << "the avatar never reached the coin drop";
     bool flying = false;
-    ASSERT_TRUE(Reach(
+    ASSERT_TRUE(Paced(
         [&] {
             flying = flying || Scene().FindObjectOfType<CoinEffectView>() != nullptr;
             return world->GoldValue.Value() == before + 5;
         },
-        "the coins' balance", std::chrono::seconds(40)))
+        "the coins' balance", std::chrono::seconds(10)))
         << "the header shows " << world->GoldValue.Value();
     EXPECT_TRUE(flying) << "the balance came without a coin flying";
     Dump("forest-coins");
@@ -305,8 +217,8 @@ TEST_F(WorldTemplatesRoadTest, TheProfileWindowDrawsTheWornAvatar) {
             items += part.ImageRenderOfPart->GetComponent<engine::ui::Image>()->sprite() != nullptr;
     }
     for (const auto& part : avatar->_skinPartList) skins += part.ImageRenderOfPart && part.ImageRenderOfPart->sprite();
-    // The starter look's cap, eyes and shirt at least, on a skin of eight pieces.
-    EXPECT_GE(items, 3);
+    // The starter look's hair, eyes, shirt, trousers and shoes, on a skin of eight pieces.
+    EXPECT_GE(items, 5);
     EXPECT_EQ(skins, 8);
     Dump("profile-avatar");
 }

@@ -1,6 +1,7 @@
 // The stand-in's crafting upgrades on the shipped world: the log lists every craft at its next level, a
 // purchase takes the level's price in tokens and answers with the next level, and a refused one says why
-// with the balance unchanged.
+// with the balance unchanged; the player fights with the sword's level (the first before any is bought),
+// named after the content's combat weapon, and with the shield once bought.
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,39 @@ TEST_F(LocalCrafting, TheLastLootTurnsTheQuestAndEndPaysAndBringsTheNext) {
     ASSERT_TRUE(early);
     EXPECT_EQ(early->quest_log_update().user_craft_token(), 0);
     EXPECT_EQ(early->quest_log_update().quest_log().reward_case(), QuestLog::kCoin);
+}
+
+TEST_F(LocalCrafting, ThePlayersCombatCarriesTheSwordFromTheStartAndTheLevelsBought) {
+    const auto arms = [](const Response& login) {
+        std::vector<std::pair<Craft::CraftEffectType, std::string>> held;
+        for (const auto& level : login.login().user().user_combat().active_craft_levels())
+            held.emplace_back(level.craft().craft_effect_type(),
+                              level.craft_level_furni_path() + "-" + std::to_string(level.craft_level()));
+        return held;
+    };
+    using Held = std::vector<std::pair<Craft::CraftEffectType, std::string>>;
+    {
+        WireClient client(stack->GamePort());
+        const auto login = client.Login("guest:fighter");
+        ASSERT_TRUE(login && login->login().success());
+        EXPECT_EQ(arms(*login), (Held{{Craft::QUEST_WEAPON, "Weapon_Combat-1"}}));
+        const auto before = Log(client);
+        const auto* sword = Find(before, Craft::QUEST_WEAPON);
+        ASSERT_TRUE(sword);
+        const auto one = Buy(client, sword->craft_level_id());
+        ASSERT_TRUE(one && one->craft_level_buy().success());
+        const auto two = Buy(client, one->craft_level_buy().craft_level().craft_level_id());
+        ASSERT_TRUE(two && two->craft_level_buy().success());
+        const auto after = Log(client);
+        const auto* shield = Find(after, Craft::QUEST_SHIELD);
+        ASSERT_TRUE(shield);
+        const auto bought = Buy(client, shield->craft_level_id());
+        ASSERT_TRUE(bought && bought->craft_level_buy().success());
+    }
+    WireClient again(stack->GamePort());
+    const auto login = again.Login("guest:fighter");
+    ASSERT_TRUE(login && login->login().success());
+    EXPECT_EQ(arms(*login), (Held{{Craft::QUEST_WEAPON, "Weapon_Combat-2"}, {Craft::QUEST_SHIELD, "Shield_Combat-1"}}));
 }
 
 }  // namespace

@@ -149,6 +149,9 @@ TEST(PlayFileTest, RefusesAWrongLineWithItsNumber) {
         {"hold ButtonWater", "hold takes a name and the seconds"},
         {"hold 3", "hold takes a name and the seconds"},
         {"hold ButtonWater -1", "hold takes a name and the seconds"},
+        {"walk left", "walk takes left or right and the seconds"},
+        {"walk up 2", "walk takes left or right and the seconds"},
+        {"walk right 0", "walk takes left or right and the seconds"},
         {"join-home me", "join-home takes nothing"},
     };
     for (const auto& c : cases) {

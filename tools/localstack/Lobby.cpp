@@ -456,6 +456,7 @@ void Lobby::Login(ConnectionId from, Session& session, const Request::Login& log
             _log("user " + std::to_string(player.account.userId) + " left the quest tutorial at step " +
                  std::to_string(player.questTutorialStep));
     }
+    Arm(player);
     // The same player signing in again elsewhere is taken out of the old connection's room.
     if (player.online != 0 && player.online != from) {
         if (auto old = _sessions.find(player.online); old != _sessions.end()) {

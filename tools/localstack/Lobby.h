@@ -172,6 +172,8 @@ private:
     void CraftLog(ConnectionId from, Session& session, Out& out);
     void CraftLevelBuy(ConnectionId from, Session& session, uint64_t levelId, Out& out);
     CraftLevel CraftRecordOf(const Player& player, uint64_t craftId) const;
+    // The sword and the shield the player fights with, into its combat record.
+    void Arm(Player& player) const;
     // The quest's cycle: the reward of the player's round, REWARD with the last loot, END paying it.
     void SetQuestReward(const Player& player, QuestLog& log) const;
     void QuestLootCounted(Player& player) const;

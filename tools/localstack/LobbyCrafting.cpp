@@ -2,7 +2,9 @@
 // lists every craft at its next level (or its top level once bought), and buying a level checks the order,
 // the requirement and the tokens. The quest turns to REWARD with its last loot; END pays the reward and
 // brings the next quest as NEW, whose reward goes round tokens, coins, an avatar item and furniture. The
-// levels bought and the quest round are kept with the player in the book, beside the balances.
+// levels bought and the quest round are kept with the player in the book, beside the balances. A player
+// fights with the sword's level (level 1 before any is bought) and the shield once bought: both travel in
+// the player's combat record, named after the combat templates of the content.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +25,7 @@ struct CraftLine {
     double effectPerLevel;  // the level's effect is level x this
     uint64_t parentId = 0;  // a craft that must reach parentLevel first
     int32_t parentLevel = 0;
+    const char* furniPath = nullptr;  // the level's template without its level; "crafting/" + name if none
 };
 
 constexpr int32_t kMaxLevel = 10;
@@ -35,9 +38,10 @@ const CraftLine kCrafts[] = {
     {4, "Bug Spray", "{craftLevelEffect}% fewer pests", Craft::PLANT_PEST, Craft::PLANT, 0.05},
     {5, "Lucky Soil", "{craftLevelEffect}% more rare plants", Craft::PLANT_RARE, Craft::PLANT, 0.02},
     {6, "Fishing Bag", "Carry {craftLevelEffect} more fish", Craft::QUEST_HP_REGEN, Craft::FISH, 1},
-    {7, "Sword Of Might", "Hit {craftLevelEffect} harder", Craft::QUEST_WEAPON, Craft::QUEST, 1},
+    {7, "Sword Of Might", "Hit {craftLevelEffect} harder", Craft::QUEST_WEAPON, Craft::QUEST, 1, 0, 0,
+     "Weapon_Combat"},
     {8, "Shield Of Bravery", "Block off {craftLevelEffect} of damage from attacks", Craft::QUEST_SHIELD, Craft::QUEST, 1,
-     7, 2},
+     7, 2, "Shield_Combat"},
     {9, "Hearty Stew", "{craftLevelEffect} more hit points", Craft::QUEST_HP, Craft::QUEST, 5},
 };
 
@@ -63,7 +67,7 @@ CraftLevel LevelRecord(const CraftLine& line, int32_t level, bool owned) {
     record.set_craft_level_id(LevelId(line.id, level));
     record.set_craft_level(level);
     record.set_craft_level_thumbnail_path(IconName(line));
-    record.set_craft_level_furni_path(std::string("crafting/") + line.name);
+    record.set_craft_level_furni_path(line.furniPath ? std::string(line.furniPath) : std::string("crafting/") + line.name);
     record.set_craft_level_effect(line.effectPerLevel * level);
     record.set_craft_level_token_amount(level);  // level N costs N tokens
     record.set_craft_log_buy(owned);
@@ -83,6 +87,8 @@ CraftLevel LevelRecord(const CraftLine& line, int32_t level, bool owned) {
 }
 
 constexpr int32_t kQuestTokens = 3;
+constexpr uint64_t kSwordCraft = 7;
+constexpr uint64_t kShieldCraft = 8;
 
 }  // namespace
 
@@ -147,6 +153,18 @@ void Lobby::MoveQuest(Player& player, QuestLog::QuestLogState state, Response::Q
     update.set_user_coin(player.account.coin);
 }
 
+void Lobby::Arm(Player& player) const {
+    auto* combat = player.user.mutable_user_combat();
+    combat->clear_active_craft_levels();
+    const auto owned = [&](uint64_t craftId) {
+        auto found = player.craftLevels.find(craftId);
+        return found == player.craftLevels.end() ? 0 : found->second;
+    };
+    *combat->add_active_craft_levels() = LevelRecord(*LineOf(kSwordCraft), std::max(1, owned(kSwordCraft)), true);
+    if (owned(kShieldCraft) > 0)
+        *combat->add_active_craft_levels() = LevelRecord(*LineOf(kShieldCraft), owned(kShieldCraft), true);
+}
+
 CraftLevel Lobby::CraftRecordOf(const Player& player, uint64_t craftId) const {
     const CraftLine& line = *LineOf(craftId);
     auto owned = player.craftLevels.find(craftId);
@@ -193,6 +211,7 @@ void Lobby::CraftLevelBuy(ConnectionId from, Session& session, uint64_t levelId,
         return refuse(std::string("the accounts cannot be kept (") + error.what() + ")");
     }
     player.craftLevels[line->id] = level;
+    Arm(player);
     answer->set_success(true);
     answer->set_user_craft_token(player.account.craftToken);
     *answer->mutable_craft_level() = CraftRecordOf(player, line->id);

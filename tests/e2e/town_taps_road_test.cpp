@@ -1,0 +1,81 @@
+// The town's people answer a new guest's taps through the pointer, in this process against the stand-in:
+// the fisherman in the park and at the wharf (reached by the header's fishing button and the help window's
+// GO NOW) opens the consumable-slot window when he is tapped himself. Elder Wren's quest icon and its sheet
+// are played by quest-giver.play, on the running client's real clock her timetable is written for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "activities/FishingConsumables.h"
+#include "activities/FishingWindows.h"
+#include "characters/NPCCharacterController.h"
+#include "engine/physics/Collider2D.h"
+#include "tests/e2e/WorldRoad.h"
+#include "world/HeaderTopGroupAView.h"
+
+namespace {
+
+using Characters::NPCCharacterController;
+using Characters::NPCTYPE;
+using e2etest::Showing;
+
+class TownTapsRoadTest : public e2etest::WorldRoadTest {
+protected:
+    NPCCharacterController* Townsperson(NPCTYPE type) {
+        auto* page = World()->GameWorldHomePageViewData();
+        if (!page) return nullptr;
+        for (auto* npc : page->gameObject()->GetComponentsInChildren<NPCCharacterController>())
+            if (npc->_npcType == type) return npc;
+        return nullptr;
+    }
+    // A press and a release on the middle of the fisherman's own tap area, as a finger gives them.
+    void TapTheFisherman() {
+        NPCCharacterController* fisherman = Townsperson(NPCTYPE::FISHNPC);
+        ASSERT_TRUE(fisherman) << "no fisherman in this room";
+        auto* area = fisherman->gameObject()->GetComponentInChildren<engine::BoxCollider2D>();
+        ASSERT_TRUE(area);
+        const engine::Vector2 offset = area->offset;
+        const engine::Vector3 at = area->transform()->position() + engine::Vector3{offset.x, offset.y, 0};
+        client->Press(OnScreen(at));
+        client->Release();
+        ASSERT_TRUE(Reach([&] { return Showing<SubPageFishingConsumeSlotSelectView>(Scene()) != nullptr; },
+                          "the consumable-slot window"));
+        TapWhenShown<SubPageFishingConsumeSlotSelectView>([](auto& v) { return v.buttonClose; }, "its close");
+        ASSERT_TRUE(Reach([&] { return !Showing<SubPageFishingConsumeSlotSelectView>(Scene()); }, "it closed"));
+    }
+};
+
+TEST_F(TownTapsRoadTest, TheParksFishermanAnswersATapOnHimself) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    JoinRoom(1);
+    if (HasFatalFailure()) return;
+    TapTheFisherman();
+}
+
+TEST_F(TownTapsRoadTest, TheHeadersFishingButtonLeadsToTheWharfWhoseFishermanOpensTheSlotWindow) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    JoinRoom(1);
+    if (HasFatalFailure()) return;
+    // A new guest's cast is the stand-in's NEW one, so the header offers the fishing button.
+    auto* header = World()->HeaderTopGroupAView.Get();
+    ASSERT_TRUE(header);
+    EXPECT_NE(header->CurrentFishCast().fish_cast_id(), 0u);
+    ASSERT_TRUE(Reach([&] { return Tappable(header->_buttonFishing); }, "the header's fishing button"));
+    client->Tap(*header->_buttonFishing);
+    TapWhenShown<SubPageFishingHelpView>([](auto& v) { return v.buttonGoNow; }, "GO NOW");
+    ASSERT_TRUE(Reach(
+        [&] {
+            auto* page = World()->GameWorldHomePageViewData();
+            return page && page->gameObject()->activeInHierarchy() && World()->CurrentEnvironment() &&
+                   World()->CurrentEnvironment()->RoomKey == SubPageFishingHelpView::FishingWharfRoom &&
+                   Townsperson(NPCTYPE::FISHNPC);
+        },
+        "the wharf and its fisherman"));
+    client->Frames(90);  // the join's fade
+    Dump("wharf-fisherman");
+    TapTheFisherman();
+}
+
+}  // namespace
