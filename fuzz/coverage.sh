@@ -13,23 +13,35 @@ corpora=$(realpath "$2")
 shift 2
 targets=("$@")
 ((${#targets[@]})) || targets=(dispatch converter client localstack)
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
 profdata=${LLVM_PROFDATA:-llvm-profdata-14}
 cov=${LLVM_COV:-llvm-cov-14}
 folders=(foundation net shell world characters homes social activities shop tutorial screens
-         engine services protocol tools/localstack)
+         engine services protocol/generated protocol tools/localstack)
 
 work="$build/coverage"
 rm -rf "$work"
 mkdir -p "$work"
 
-# Lines and missed lines of the files under one folder, from llvm-cov's TOTAL row.
-folder_row() {
+# One row per folder of ours: the lines and missed lines of llvm-cov's file rows, summed. The build
+# records sources relative to itself (../../net/...), so the folder is what follows the last "../".
+folder_rows() {
   local label=$1
   shift
-  "$cov" report "$@" "$source_dir/$folder" 2>/dev/null |
-    awk -v folder="$folder" -v label="$label" '$1 == "TOTAL" && $8 > 0 {
-      printf "%-12s %-18s %7d lines %6.1f %%\n", label, folder, $8, 100 * ($8 - $9) / $8 }'
+  "$cov" report "$@" 2>/dev/null |
+    awk -v label="$label" -v wanted="${folders[*]}" '
+      BEGIN { n = split(wanted, list, " ") }
+      NF >= 10 && $8 ~ /^[0-9]+$/ && $1 != "TOTAL" {
+        file = $1
+        sub(/^.*\.\.\//, "", file)
+        for (i = 1; i <= n; ++i)
+          if (index(file, list[i] "/") == 1) { lines[list[i]] += $8; missed[list[i]] += $9; break }
+      }
+      END {
+        for (i = 1; i <= n; ++i)
+          if (lines[list[i]] > 0)
+            printf "%-12s %-18s %7d lines %6.1f %%\n", label, list[i], lines[list[i]],
+                   100 * (lines[list[i]] - missed[list[i]]) / lines[list[i]]
+      }'
 }
 
 objects=()
@@ -42,11 +54,9 @@ for name in "${targets[@]}"; do
     -rss_limit_mb=4096 >"$work/$name.log" 2>&1 ||
     echo "coverage: ${name}_fuzz stopped early, see $work/$name.log" >&2
   "$profdata" merge -sparse "$work/$name"-*.profraw -o "$work/$name.profdata"
-  for folder in "${folders[@]}"; do folder_row "$name" "$binary" -instr-profile="$work/$name.profdata"; done
+  folder_rows "$name" "$binary" -instr-profile="$work/$name.profdata"
   objects+=(-object "$binary")
 done
 
 "$profdata" merge -sparse "$work"/*.profdata -o "$work/all.profdata"
-for folder in "${folders[@]}"; do
-  folder_row all "${objects[1]}" "${objects[@]:2}" -instr-profile="$work/all.profdata"
-done
+folder_rows all "${objects[1]}" "${objects[@]:2}" -instr-profile="$work/all.profdata"
