@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -17,15 +20,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Screen.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "net/EventCenter.h"
+#include "net/GameRows.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
 #include "shell/ContentBundleManager.h"
+#include "social/ChatManagerView.h"
 #include "shell/navigation/PageRouter.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionController.h"
+#include "shell/overlays/LoadingShortTransition.h"
 #include "tools/localstack/Lobby.h"
+#include "world/DayNightCycle.h"
+#include "world/GameController.h"
 
 namespace fuzz {
 
@@ -82,6 +94,8 @@ void DiscardingPeer::Run() {
 
 namespace {
 
+constexpr uint64_t kPark = 1;
+
 // The answers the local play stack gives a guest's login and its join of the park: a real server's
 // ordinary traffic, which brings the client to where the fuzz input starts.
 struct StartTraffic {
@@ -107,7 +121,7 @@ const StartTraffic& Start() {
         made.login = mine(lobby.Handle(me, login));
         Request join;
         join.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::ENV);
-        join.mutable_join_room()->mutable_room_key()->set_id(1);
+        join.mutable_join_room()->mutable_room_key()->set_id(kPark);
         made.join = mine(lobby.Handle(me, join));
         return made;
     }();
@@ -132,10 +146,12 @@ ClientSettings SettingsFor(const DiscardingPeer& peer, const std::filesystem::pa
 }  // namespace
 
 ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::path& dataFolder,
-                             StartPage page) {
+                             StartPage page)
+    : _dataFolder(dataFolder) {
     // What the last run left in the process-wide registries goes, as it does between a player's runs.
     EventCenter::ResetForTests();
     ContentBundleManager::ResetForTesting();
+    GameRows::Remembered() = {};
     engine::Screen::SetSize(Width, Height);
     _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder));
     Frames(2);
@@ -143,13 +159,144 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
     if (!_socket) Stuck("a scene with a transport");
     _socket->StartToConnect("");
     if (!_socket->IsConnected()) Stuck("the loopback peer");
+    if (!Arrive(page)) Stuck(page == StartPage::World ? "the park" : "the landing page");
+}
 
+bool ClientSession::Arrive(StartPage page) {
     for (const auto& message : Start().login) Deliver(message, 1);
-    if (!StepUntil(&ClientSession::OnLandingPage, 600)) Stuck("the landing page");
-    if (page == StartPage::World) {
+    if (!StepUntil(&ClientSession::OnLandingPage, 600)) return false;
+    // Both pages start after a visit to the park, so that the room the client keeps as its current one is
+    // the same whichever page the input before stood on: that room is never forgotten, and a fresh client
+    // for every landing input after a park input would cost more than the inputs themselves.
+    if (page == StartPage::World || !KeepsThePark()) {
         for (const auto& message : Start().join) Deliver(message, 1);
-        if (!StepUntil(&ClientSession::InWorldRoom, 600)) Stuck("the park");
+        if (!StepUntil(&ClientSession::InWorldRoom, 600)) return false;
+        if (page == StartPage::Landing) {
+            ResetWorld();
+            for (const auto& message : Start().login) Deliver(message, 1);
+            if (!StepUntil(&ClientSession::OnLandingPage, 600)) return false;
+        }
     }
+    // What the arrival opened (the day's greetings) goes, as the reset closes what an input opened.
+    CloseWindows();
+    _framesSinceArrival = 0;
+    const auto at = static_cast<size_t>(page);
+    if (_baseline[at] == 0) _baseline[at] = Fingerprint();
+    return true;
+}
+
+void ClientSession::ResetWorld() {
+    // What a restart resets of the world (the views, the room's furniture list, which a second join would
+    // otherwise add to), and the chat log, whose lines a fresh client never saw; the connection stays.
+    if (auto* world = GameController::Instance()) {
+        world->ResetViews();
+        world->EnvironmentFurnitureList.clear();
+        world->IsInitEnvHome = false;
+        if (world->ChatManagerView) world->ChatManagerView->ClearChatLog();
+    }
+}
+
+bool ClientSession::Reset(StartPage page) {
+    if (_tainted || !_socket || !_socket->IsConnected()) return false;
+    GameRows::Remembered() = {};
+    CloseWindows();
+    // Nothing left to undo: the input changed no object, balance, room or stored setting. Only while the
+    // waits the arrival started (the join it asks for, the day's greetings) are still far from running
+    // out, as they are for a fresh client.
+    const auto at = static_cast<size_t>(page);
+    if (_framesSinceArrival < kCheapFrames && (page == StartPage::World ? InWorldRoom() : OnLandingPage()) &&
+        Fingerprint() == _baseline[at])
+        return true;
+    ResetWorld();
+    // The start traffic again: the login answer sets the player's state (balances, profile, quest log,
+    // baits, the server's clock) and re-arms every wait the login starts, the join reloads the room.
+    return Arrive(page) && _socket && _socket->IsConnected() && Fingerprint() == _baseline[at];
+}
+
+void ClientSession::CloseWindows() {
+    // A window still loading or animating open is not on the stack yet: close again once it is.
+    for (int round = 0; round < 30; ++round) {
+        auto* queue = TransitionController::Instance();
+        auto* popups = PopupController::Instance();
+        LoadingShortTransition::EndLoading();
+        if (queue) queue->ClearQueue();
+        if (popups) popups->CloseAllImmediately();
+        // The closed windows are destroyed at the end of the frame.
+        Frames(1);
+        // The filter behind the windows fades out over a few frames of its own.
+        const bool filterDown =
+            !popups || !popups->BlackFilter || !popups->BlackFilter->gameObject()->activeSelf();
+        const bool none = !popups || popups->PopupList().empty();
+        if ((!queue || !queue->IsOpeningPopups()) && none && filterDown) return;
+    }
+}
+
+namespace {
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    return (hash ^ value) * 0x100000001b3ULL;
+}
+
+// The chat log's list, which the reset empties and whose pooled cells a fresh client has fewer of.
+const engine::GameObject* g_skipped = nullptr;
+
+// `clocked`: below the sky, whose pictures the wall clock switches.
+void HashTree(const engine::GameObject& object, uint64_t& hash, bool clocked = false) {
+    if (&object == g_skipped) return;
+    hash = Mix(hash, std::hash<std::string_view>{}(object.Name()));
+    if (!clocked) hash = Mix(hash, object.activeSelf() ? 3 : 5);
+    hash = Mix(hash, object.children().size());
+    clocked = clocked || object.Name() == DayNightCycle::FullName;
+    for (const auto& child : object.children())
+        if (!child->IsDestroying()) HashTree(*child, hash, clocked);
+}
+
+// Every stored setting as the file holds it.
+void HashStore(const std::filesystem::path& path, uint64_t& hash) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* rows = nullptr;
+    constexpr const char* kAll = "SELECT key, value FROM settings ORDER BY key";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, kAll, -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            for (int column = 0; column < 2; ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+                const std::string_view value = text ? text : "";
+                hash = Mix(hash, std::hash<std::string_view>{}(value));
+            }
+        }
+    } else {
+        hash = Mix(hash, 7);
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+uint64_t ClientSession::Fingerprint() const {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    auto* world = GameController::Instance();
+    g_skipped = world && world->ChatManagerView && world->ChatManagerView->ListView
+                    ? world->ChatManagerView->ListView->gameObject()
+                    : nullptr;
+    for (const auto& root : _client->Scene().roots())
+        if (!root->IsDestroying()) HashTree(*root, hash);
+    auto* router = PageRouter::Instance();
+    const auto* page = router ? router->CurrentPageTransition().get() : nullptr;
+    hash = Mix(hash, std::hash<std::string_view>{}(page ? page->AssetName() : ""));
+    hash = Mix(hash, router && router->IsTransiting().Value());
+    if (world) {
+        hash = Mix(hash, static_cast<uint64_t>(world->GoldValue.Value()));
+        hash = Mix(hash, static_cast<uint64_t>(world->CashValue.Value()));
+        hash = Mix(hash, static_cast<uint64_t>(world->CraftingTokenValue.Value()));
+        const auto& room = world->CurrentEnvironment();
+        hash = Mix(hash, room ? room->RoomKey + 1 : 0);
+    }
+    hash = Mix(hash, std::bit_cast<uint32_t>(engine::Time::timeScale()));
+    const std::filesystem::path store = _dataFolder / engine::SettingsStore::FileName;
+    HashStore(store, hash);
+    return hash;
 }
 
 ClientSession::~ClientSession() {
@@ -159,6 +306,7 @@ ClientSession::~ClientSession() {
 }
 
 void ClientSession::Frames(int count) {
+    _framesSinceArrival += count;
     for (int i = 0; i < count; ++i) _client->Step(1.0f / 60);
 }
 
@@ -215,6 +363,12 @@ bool Settled(std::string_view pageName) {
 }
 
 }  // namespace
+
+bool ClientSession::KeepsThePark() const {
+    auto* world = GameController::Instance();
+    const auto& room = world ? world->CurrentEnvironment() : std::nullopt;
+    return room && room->RoomType == Networks::Factory::EnumRoomType::Env && room->RoomKey == kPark;
+}
 
 bool ClientSession::OnLandingPage() const {
     return Settled("GameWorldLostPageTransition");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/ui/PointerInput.h"
 #include "protocol/protocol.pb.h"
 #include "shell/ClientApp.h"
@@ -52,6 +53,16 @@ public:
     ClientSession(const ClientSession&) = delete;
     ClientSession& operator=(const ClientSession&) = delete;
 
+    // Brings this client back to where a fresh one stands on `page`, cheaply: the windows and overlays an
+    // input left are closed, the world's views, furniture list and chat log are reset as a restart resets
+    // them, and the start traffic is played again (the login answer, which sets the player's state anew,
+    // and the park's join). False when that cannot undo what the last input did: the connection is lost,
+    // a request still waits for its answer (Taint), or the scene, the balances, the room or the stored
+    // settings still differ from the first arrival on that page; a fresh client must then be made.
+    bool Reset(StartPage page);
+    // The last input left something the reset cannot see or undo.
+    void Taint() { _tainted = true; }
+
     // One message as the connection receives it, then `frames` frames.
     void Deliver(const Response& message, int frames);
     // A press and release on the `index`th button a tap would reach now (modulo their count); false when
@@ -63,10 +74,27 @@ private:
     bool StepUntil(bool (ClientSession::*done)() const, int maxFrames);
     bool OnLandingPage() const;
     bool InWorldRoom() const;
+    // The park is the room the client keeps as its current one.
+    bool KeepsThePark() const;
+    // Plays the start traffic up to `page`; false when the client never gets there.
+    bool Arrive(StartPage page);
+    void ResetWorld();
+    void CloseWindows();
+    // What a reused client must share with a fresh one: every object's name, switch and place in the
+    // tree, the page, the balances, the room, the clock's rate and the stored settings' files.
+    uint64_t Fingerprint() const;
 
     engine::ui::ScriptedInput _input;
     std::unique_ptr<ClientApp> _client;
-    SocketConnect* _socket = nullptr;
+    engine::Ref<SocketConnect> _socket;
+    std::filesystem::path _dataFolder;
+    // The fingerprint at the first arrival on each page, 0 before it.
+    uint64_t _baseline[2] = {0, 0};
+    bool _tainted = false;
+    // Game time since the last arrival, in frames; the reset plays the arrival again past kCheapFrames
+    // (30 s, within every wait the login starts).
+    static constexpr long long kCheapFrames = 30 * 60;
+    long long _framesSinceArrival = 0;
 };
 
 }  // namespace fuzz

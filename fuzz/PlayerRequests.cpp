@@ -104,7 +104,6 @@ const std::vector<Sender>& Senders() {
             h.SendUpdateHomeSetting(setting);
         },
         [](SocketHandler& h, Arguments&) { h.SendClearFurnitureOnHomesRequest(); },
-        [](SocketHandler& h, Arguments& a) { h.SendRemoveHomesRequest(a.Id()); },
         [](SocketHandler& h, Arguments& a) { h.SendAddHomeToPinList(a.Id()); },
         [](SocketHandler& h, Arguments& a) { h.RequestKickUserFromHome(a.Id()); },
         [](SocketHandler& h, Arguments&) { h.RequestChangeBasicTutorialComplete(); },
@@ -150,7 +149,9 @@ const std::vector<Sender>& Senders() {
                 static_cast<int64_t>(a.Id()), a.Text(), a.Id(),
                 a.Wire<::Request_ReferralLink_Source>(::Request_ReferralLink_Source_descriptor()));
         },
-        // The joins, which put up an overlay and wait for their answer.
+        // From here on, each leaves the request API waiting for an answer that the discarding peer never
+        // gives (the home being deleted, then the joins, which also put up an overlay).
+        [](SocketHandler& h, Arguments& a) { h.SendRemoveHomesRequest(a.Id()); },
         [](SocketHandler& h, Arguments& a) { h.JoinRoomTypeEnv(a.Id() % 32, a.Flag(), a.Facing()); },
         [](SocketHandler& h, Arguments& a) { h.JoinRoomTypeEnv(a.Id() % 32, a.Id()); },
         [](SocketHandler& h, Arguments& a) { h.JoinRoomTypeHome(a.Id()); },
@@ -162,14 +163,19 @@ const std::vector<Sender>& Senders() {
     return senders;
 }
 
+// How many senders at the end of the list leave an answer waiting.
+constexpr size_t kWaiting = 8;
+
 }  // namespace
 
-void SendPlayerRequest(Choices& choices) {
+bool SendPlayerRequest(Choices& choices) {
     auto* handler = SocketHandler::Instance();
     const auto& senders = Senders();
     Arguments arguments{choices};
-    const auto& send = senders[choices.Pick(static_cast<uint32_t>(senders.size()), 0)];
-    if (handler) send(*handler, arguments);
+    const size_t which = choices.Pick(static_cast<uint32_t>(senders.size()), 0);
+    if (!handler) return false;
+    senders[which](*handler, arguments);
+    return which >= senders.size() - kWaiting;
 }
 
 }  // namespace fuzz

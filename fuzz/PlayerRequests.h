@@ -8,7 +8,8 @@
 
 namespace fuzz {
 
-// Calls one sender on the scene's request API; does nothing without one.
-void SendPlayerRequest(Choices& choices);
+// Calls one sender on the scene's request API; does nothing without one. True when the request API now
+// waits for an answer that will never come (a join, a home's deletion).
+bool SendPlayerRequest(Choices& choices);
 
 }  // namespace fuzz

@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -33,7 +35,7 @@ std::filesystem::path FolderBase() {
                : std::filesystem::temp_directory_path();
 }
 
-// One data folder for the whole run, emptied before every input so that each starts as a first start.
+// One data folder for the whole run, emptied before every fresh client so that each starts as a first start.
 struct DataFolder {
     std::filesystem::path path = FolderBase() / ("client_fuzz." + std::to_string(::getpid()));
     ~DataFolder() {
@@ -56,14 +58,46 @@ int Frames(fuzz::Choices& choices) {
     return kFrameCounts[choices.Pick(std::size(kFrameCounts), 1)];
 }
 
+// The client the inputs share: made once and reset between inputs (ClientSession::Reset), made anew only
+// when an input left it where the reset cannot bring it back. Never destroyed by the static destructors,
+// which run after the game's own statics are gone; FinishSession ends it first at exit.
+fuzz::ClientSession*& Session() {
+    static fuzz::ClientSession* session = nullptr;
+    return session;
+}
+
+void FinishSession() {
+    delete Session();
+    Session() = nullptr;
+}
+
+size_t inputs = 0, freshClients = 0;
+
+void AtExit() {
+    FinishSession();
+    std::fprintf(stderr, "client_fuzz: %zu inputs, %zu fresh clients\n", inputs, freshClients);
+}
+
+fuzz::ClientSession& SessionFor(fuzz::StartPage page) {
+    ++inputs;
+    auto*& session = Session();
+    if (session && session->Reset(page)) return *session;
+    const bool first = !session;
+    FinishSession();
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder().path, ignored);
+    session = new fuzz::ClientSession(Peer(), Folder().path, page);
+    ++freshClients;
+    if (first) std::atexit(AtExit);
+    return *session;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::InputChoices choices({data, size});
     const auto page = choices.Pick(2, 0) == 0 ? fuzz::StartPage::Landing : fuzz::StartPage::World;
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder().path, ignored);
-    fuzz::ClientSession session(Peer(), Folder().path, page);
+    fuzz::ClientSession& session = SessionFor(page);
     for (int step = 0; step < kMaxSteps && !choices.Exhausted(); ++step) {
         const fuzz::BuiltResponse built = fuzz::BuildResponse(choices);
         session.Deliver(built.response, Frames(choices));
@@ -72,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             session.Frames(Frames(choices));
         }
         if (choices.Pick(2, 0) == 1) {
-            fuzz::SendPlayerRequest(choices);
+            if (fuzz::SendPlayerRequest(choices)) session.Taint();
             session.Frames(Frames(choices));
         }
     }
