@@ -4,7 +4,8 @@
 
 namespace {
 
-engine::Routine ToastRoutine(engine::Ref<engine::GameObject> object, engine::Ref<engine::ui::CanvasGroup> group) {
+engine::Routine ToastRoutine(engine::Ref<engine::GameObject> object,
+                             engine::Ref<engine::ui::CanvasGroup> group) {
     namespace tw = engine::tween;
     if (object) object->SetActive(true);
     if (group) tw::Fade(group.Get(), 1, WindowToast::FadeSeconds).SetUpdate(tw::UpdateType::Fixed);

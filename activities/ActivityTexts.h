@@ -39,14 +39,16 @@ struct ActivityTextTable {
     struct FertiliserConfirm {
         const char* title = "FERTILISER";
         const char* body =
-            "Are you sure you want to dose fertiliser and speed up the growth by <color=#5fff28>{0}</color> minutes";
+            "Are you sure you want to dose fertiliser and speed up the growth by <color=#5fff28>{0}</color> "
+            "minutes";
         const char* confirm = "DOSE";
     } fertiliserConfirm;
     struct HarvestConfirm {
         const char* sellTitle = "SELL FOR COINS";
         const char* sellDetail = "Are you sure you want to sell {0} <color=#FF72A4>{1}</color>for {2} coins?";
         const char* harvestTitle = "HARVEST";
-        const char* harvestDetail = "Are you sure you want to harvest {0} <color=#FF72A4>{1}</color>at Level {2}?";
+        const char* harvestDetail =
+            "Are you sure you want to harvest {0} <color=#FF72A4>{1}</color>at Level {2}?";
         const char* warning = "Warning: There will be no coins or tokens rewarded if you choose this option";
         const char* rareMark = "(Rare) ";
         const char* confirm = "CONFIRM";
@@ -114,7 +116,8 @@ struct ActivityTextTable {
         const char* coinTitle = "FISHING REWARD";
         const char* share = "SHARE";
         const char* shareSubject = "Come fish with me in Quillmoor now! ";
-        const char* shareText = "Check out the fish I caught in Korvan Central Park! Come fish with me in Quillmoor now! ";
+        const char* shareText =
+            "Check out the fish I caught in Korvan Central Park! Come fish with me in Quillmoor now! ";
         const char* shareFile = "ShareFish.png";
         // The rarity looks by category; past the three of the list the rare colour and a title-cased name.
         const char* rarityColours[3] = {"#FFFFFF", "#FFCC00", "#FF72A4"};
@@ -145,7 +148,8 @@ struct ActivityTextTable {
             "Check out the plant I harvest in My Green House! Come harvest with me in Quillmoor now! ";
         const char* treasureFile = "ShareTreasure.png";
         const char* treasureSubject = "Come play with me in Quillmoor now! ";
-        const char* treasureText = "Check out the item I get in The Forest! Come play with me in Quillmoor now! ";
+        const char* treasureText =
+            "Check out the item I get in The Forest! Come play with me in Quillmoor now! ";
     } rewards;
     const char* close = "CLOSE";
 };

@@ -33,7 +33,8 @@ struct CraftingQuestTextTable {
         const char* payoutTitle = "WELL DONE!";
         const char* payoutCoins = "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#FFD012>{0}</color> COINS!";
         const char* payoutBoth =
-            "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#FFD012>{0}</color> COINS AND \n<color=#07dfff>{1}</color> "
+            "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#FFD012>{0}</color> COINS AND "
+            "\n<color=#07dfff>{1}</color> "
             "UPGRADE TOKENS!";
         const char* amount = "{0}";
         const char* levelAchieved = "fb_mobile_level_achieved";
@@ -41,7 +42,8 @@ struct CraftingQuestTextTable {
     struct Quest {
         const char* detailTitle = "QUEST";
         const char* sheet =
-            "Poke this creature above and collect the following ingredients dropped from them. In return, I will "
+            "Poke this creature above and collect the following ingredients dropped from them. In return, I "
+            "will "
             "craft something shiny for you!";
         const char* progress = "{0}/{1}";
         const char* claim = "CLAIM";
@@ -57,7 +59,8 @@ struct CraftingQuestTextTable {
         const char* red = "#FF0000";
         const char* green = "#00FF00";
         const char* rewardTitle = "QUEST COMPLETE!";
-        const char* tokenDetail = "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#07dfff>{0}</color> UPGRADE TOKENS!";
+        const char* tokenDetail =
+            "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#07dfff>{0}</color> UPGRADE TOKENS!";
         const char* tokenTemplate = "WELL DONE!\nYOU ARE REWARDED WITH UPGRADE TOKENS!";
         const char* coinDetail = "WELL DONE!\nYOU ARE REWARDED WITH COINS!";
         const char* amount = "{0}";
@@ -67,7 +70,8 @@ struct CraftingQuestTextTable {
         const char* questFile = "ShareQuest.png";
         const char* questSubject = "Come quest with me in Quillmoor now! ";
         const char* questText =
-            "Check out the rare item I found from completing the quests in Radezodi Forest! Come quest with me "
+            "Check out the rare item I found from completing the quests in Radezodi Forest! Come quest with "
+            "me "
             "in Quillmoor now! ";
         const char* collect = "COLLECT";
         const char* fertTitle = "FERTILISER";

@@ -1,6 +1,5 @@
 #include "activities/CraftingWindows.h"
 
-
 #include <cmath>
 #include <cstdio>
 
@@ -65,7 +64,6 @@ std::string ReplaceAll(std::string text, std::string_view from, const std::strin
     return text;
 }
 
-
 std::shared_ptr<engine::Sprite> CraftIcon(const CraftingLevelData& level) {
     return SpriteLoader::Instance().LoadCraftingFurrnitureIconThumbnail(level.CraftingFurnitureThumbnailPath);
 }
@@ -73,9 +71,15 @@ std::shared_ptr<engine::Sprite> CraftIcon(const CraftingLevelData& level) {
 // A balance tab: a label and the amount a CurrencyView writes.
 engine::Template CounterTemplate(std::string name, const char* label, engine::Color colour) {
     return engine::Template(std::move(name), [label, colour](engine::GameObject& root) {
-        auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row").Anchor(ui::Fill).Spacing(8).Align(
-            engine::ui::TextAnchor::MiddleCenter);
-        ui::Text(row, "Label").Value(label).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(70, 30);
+        auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row")
+                       .Anchor(ui::Fill)
+                       .Spacing(8)
+                       .Align(engine::ui::TextAnchor::MiddleCenter);
+        ui::Text(row, "Label")
+            .Value(label)
+            .Size(Kit::Theme::SmallSize)
+            .Colour(Kit::Theme::Muted)
+            .Prefer(70, 30);
         auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(90, 30);
         root.AddComponent<CurrencyView>()->_currencyText = amount.component();
     });
@@ -110,33 +114,52 @@ void CraftingDataView::Build(engine::GameObject& root) {
     auto normal = ui::Row(cell, "_normalGroup").Spacing(Kit::Theme::Gap).Prefer(560, 70);
     _normalGroup = normal.gameObject();
     auto words = ui::Column(normal, "Words").Spacing(2).Prefer(380, 70);
-    _textName = ui::Text(words, "_textName").Size(18).Bold().Colour(Kit::Theme::Heading).Prefer(380, 24)
-                    .component();
-    _textDescription = ui::Text(words, "_textDescription").Rich().Size(16).Colour(Kit::Theme::Body).Prefer(380, 22).component();
+    _textName =
+        ui::Text(words, "_textName").Size(18).Bold().Colour(Kit::Theme::Heading).Prefer(380, 24).component();
+    _textDescription = ui::Text(words, "_textDescription")
+                           .Rich()
+                           .Size(16)
+                           .Colour(Kit::Theme::Body)
+                           .Prefer(380, 22)
+                           .component();
     auto level = ui::Row(words, "Level").Spacing(6).Prefer(380, 16);
-    _textLevel = ui::Text(level, "_textLevel").Size(14).Colour(Kit::Theme::Muted).Prefer(90, 16)
-                     .component();
+    _textLevel = ui::Text(level, "_textLevel").Size(14).Colour(Kit::Theme::Muted).Prefer(90, 16).component();
     auto track = ui::Panel(level, "LevelTrack").Prefer(200, 14).Fill(Kit::Theme::GaugeTrack);
     _imageFillLevel = Kit::GaugeBar(track, "_imageFillLevel").component();
     auto buy = ui::Column(normal, "Buy").Spacing(2).Prefer(150, 70);
-    _tokenGroup = ui::Text(buy, "_tokenGroup").Size(18).Colour(Kit::Theme::Accent).Prefer(150, 24)
-                      .gameObject();
+    _tokenGroup =
+        ui::Text(buy, "_tokenGroup").Size(18).Colour(Kit::Theme::Accent).Prefer(150, 24).gameObject();
     _textTokenNeed = _tokenGroup->GetComponent<engine::ui::Text>();
     // The smaller label fits "UPGRADE" on the narrow button.
-    auto craft = Kit::Primary(buy, "_buttonCrafting").Size(150, 40).Label(C.craft).OnClick(
-        this, &CraftingDataView::OnCraft);
+    auto craft = Kit::Primary(buy, "_buttonCrafting")
+                     .Size(150, 40)
+                     .Label(C.craft)
+                     .OnClick(this, &CraftingDataView::OnCraft);
     craft.LabelText().Size(Kit::Theme::SmallSize);
     _buttonCrafting = craft.component();
-    auto craftDisabled = Kit::Secondary(buy, "_buttonCraftingDisable").Size(150, 44).Label(C.craft).Interactable(
-        false).Shown(false);
+    auto craftDisabled = Kit::Secondary(buy, "_buttonCraftingDisable")
+                             .Size(150, 44)
+                             .Label(C.craft)
+                             .Interactable(false)
+                             .Shown(false);
     craftDisabled.LabelText().Size(Kit::Theme::SmallSize);
     _buttonCraftingDisable = craftDisabled.component();
-    _maxLevelGroup = ui::Text(buy, "_maxLevelGroup").Value(C.maxLevel).Size(Kit::Theme::BodySize).Bold().Colour(
-        Kit::Theme::Accent).Prefer(150, 44).Shown(false).gameObject();
-    auto lock = ui::Row(cell, "_lockGroup").Spacing(Kit::Theme::Gap).Prefer(540, 70).Flexible(1, 0).Shown(false);
+    _maxLevelGroup = ui::Text(buy, "_maxLevelGroup")
+                         .Value(C.maxLevel)
+                         .Size(Kit::Theme::BodySize)
+                         .Bold()
+                         .Colour(Kit::Theme::Accent)
+                         .Prefer(150, 44)
+                         .Shown(false)
+                         .gameObject();
+    auto lock =
+        ui::Row(cell, "_lockGroup").Spacing(Kit::Theme::Gap).Prefer(540, 70).Flexible(1, 0).Shown(false);
     _lockGroup = lock.gameObject();
     _lockImage = ui::Picture(lock, "_lockImage").Colour(Kit::Theme::Muted).Prefer(40, 40).Decor().component();
-    _lockText = ui::Text(lock, "_lockText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Muted).Prefer(440, 60)
+    _lockText = ui::Text(lock, "_lockText")
+                    .Size(Kit::Theme::BodySize)
+                    .Colour(Kit::Theme::Muted)
+                    .Prefer(440, 60)
                     .component();
 }
 
@@ -151,7 +174,8 @@ std::string CraftingDataView::Description(const CraftingLevelData& level) {
     if (!level.CraftingData()) return {};
     const auto& craft = *level.CraftingData();
     const std::string& description = craft.CraftingFurnitureDescription();
-    std::string text = ReplaceAll(description, C.effect, EffectText(level.CraftingFurnitureLevelEffect, description));
+    std::string text =
+        ReplaceAll(description, C.effect, EffectText(level.CraftingFurnitureLevelEffect, description));
     if (craft.CraftingEffectType() == ::Craft_CraftEffectType_PLANT_CULTIVATOR)
         text = ReplaceAll(std::move(text), C.effect2, GeneralDecimal(level.CraftingFurnitureLevel2Effect));
     return text;
@@ -163,7 +187,8 @@ void CraftingDataView::Bind(CraftingLevelPtr level, ConfirmObserver confirm) {
     _updateSubscription.Set(engine::rx::Disposable{});
     _lockSubscription.Set(engine::rx::Disposable{});
     if (!_level) return;
-    SetLine(_textName, _level->CraftingData() ? _level->CraftingData()->CraftingFurnitureName() : std::string());
+    SetLine(_textName,
+            _level->CraftingData() ? _level->CraftingData()->CraftingFurnitureName() : std::string());
     UpdateUI();
     engine::Ref<CraftingDataView> self(this);
     _updateSubscription.Set(_level->UpdateSubject.Subscribe([self](const engine::rx::Unit&) {
@@ -179,14 +204,17 @@ void CraftingDataView::UpdateUI() {
     const auto& level = *_level;
     if (_imageCrafting) _imageCrafting->SetSprite(CraftIcon(level));
     SetLine(_textDescription, Description(level));
-    SetLine(_textTokenNeed, Utils::Format(C.tokens, Utils::StringExtension::ToMoneyTypeB(level.CraftingFurnitureCoinCost)));
+    SetLine(_textTokenNeed,
+            Utils::Format(C.tokens, Utils::StringExtension::ToMoneyTypeB(level.CraftingFurnitureCoinCost)));
     const int32_t max = level.CraftingFurnitureMaxLevel();
-    const int32_t shown = level.IsAllowToBuy ? level.CraftingFurnitureCurrentLevel - 1 : level.CraftingFurnitureCurrentLevel;
+    const int32_t shown =
+        level.IsAllowToBuy ? level.CraftingFurnitureCurrentLevel - 1 : level.CraftingFurnitureCurrentLevel;
     Show(_tokenGroup, level.IsAllowToBuy);
     Show(_buttonCrafting, level.IsAllowToBuy);
     Show(_maxLevelGroup, !level.IsAllowToBuy);
     Show(_buttonCraftingDisable, false);
-    if (_imageFillLevel) _imageFillLevel->SetFillAmount(max > 0 ? static_cast<float>(shown) / static_cast<float>(max) : 0.f);
+    if (_imageFillLevel)
+        _imageFillLevel->SetFillAmount(max > 0 ? static_cast<float>(shown) / static_cast<float>(max) : 0.f);
     SetLine(_textLevel, Utils::Format(C.level, shown, max));
     ApplyLock(level.IsLock.Value());
 }
@@ -197,7 +225,8 @@ void CraftingDataView::ApplyLock(bool locked) {
     if (!parent) {
         locked = false;
     } else {
-        const std::string name = parent->CraftingData() ? parent->CraftingData()->CraftingFurnitureName() : std::string();
+        const std::string name =
+            parent->CraftingData() ? parent->CraftingData()->CraftingFurnitureName() : std::string();
         SetLine(_lockText, Utils::Format(C.requiresLevel, parent->CraftingFurnitureCurrentLevel, name));
     }
     Show(_normalGroup, !locked);
@@ -225,8 +254,10 @@ void CraftingDataView::OnDestroy() {
 // ---- the list the crafting window and its copies share
 
 void CraftingListWindow::BuildList(engine::GameObject& body, float height) {
-    auto counters = ui::Row(ui::Wrap(body), "Counters").Spacing(Kit::Theme::Gap).Prefer(-1, 40).Align(
-        engine::ui::TextAnchor::MiddleCenter);
+    auto counters = ui::Row(ui::Wrap(body), "Counters")
+                        .Spacing(Kit::Theme::Gap)
+                        .Prefer(-1, 40)
+                        .Align(engine::ui::TextAnchor::MiddleCenter);
     const auto counter = [&counters](const char* name, const char* label, engine::Color colour) {
         auto holder = ui::Panel(counters, name).Prefer(180, 36).Fill(Kit::Theme::Field);
         auto* factory = holder.gameObject()->AddComponent<NodeFactory>();
@@ -238,8 +269,12 @@ void CraftingListWindow::BuildList(engine::GameObject& body, float height) {
     _tokenTabNodeFactory = counter("TokenTab", "Tokens", Kit::Theme::Accent);
     auto area = ui::Panel(ui::Wrap(body), "ListArea").Prefer(720, height).Flexible(1, 1);
     _list = ui::List(area, "CraftingList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(C.loading).Size(Kit::Theme::BodySize).Colour(
-        Kit::Theme::Muted).gameObject();
+    _loadingGroup = ui::Text(area, "LoadingGroup")
+                        .Anchor(ui::Fill)
+                        .Value(C.loading)
+                        .Size(Kit::Theme::BodySize)
+                        .Colour(Kit::Theme::Muted)
+                        .gameObject();
     _cell = CraftingDataView::CellTemplate();
 }
 
@@ -256,16 +291,18 @@ void CraftingListWindow::BindList(std::shared_ptr<SubPageCraftingFurnitureViewMo
                 if (auto* view = Counter((*self).*factory)) view->SetCurrency(value);
             };
         };
-        _goldSubscription.Set(world->CurrencyViewModel->goldCount.Subscribe(follow(&CraftingListWindow::_goldTabNodeFactory)));
-        _cashSubscription.Set(world->CurrencyViewModel->cashCount.Subscribe(follow(&CraftingListWindow::_cashTabNodeFactory)));
-        _tokenSubscription.Set(
-            world->CurrencyViewModel->tokenCount.Subscribe(follow(&CraftingListWindow::_tokenTabNodeFactory)));
+        _goldSubscription.Set(
+            world->CurrencyViewModel->goldCount.Subscribe(follow(&CraftingListWindow::_goldTabNodeFactory)));
+        _cashSubscription.Set(
+            world->CurrencyViewModel->cashCount.Subscribe(follow(&CraftingListWindow::_cashTabNodeFactory)));
+        _tokenSubscription.Set(world->CurrencyViewModel->tokenCount.Subscribe(
+            follow(&CraftingListWindow::_tokenTabNodeFactory)));
     }
     Show(_loadingGroup, false);
     if (!_list) return;
     _list->SetDataSource(this);
-    _visibilitySubscription.Set(_list->CellViewVisibilityChangedAsObservable().Subscribe(
-        [](engine::ui::ListCellView* const& cell) {
+    _visibilitySubscription.Set(
+        _list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
             if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
         }));
 }
@@ -276,10 +313,14 @@ void CraftingListWindow::Reload() {
 }
 
 int CraftingListWindow::GetNumberOfCells(engine::ui::ListView&) {
-    return _craftingDataViewModel ? static_cast<int>(_craftingDataViewModel->Of(_currentCraftingFurnitureEnum).size()) : 0;
+    return _craftingDataViewModel
+               ? static_cast<int>(_craftingDataViewModel->Of(_currentCraftingFurnitureEnum).size())
+               : 0;
 }
 
-float CraftingListWindow::GetCellViewSize(engine::ui::ListView&, int) { return CraftingDataView::CELL_HEIGHT; }
+float CraftingListWindow::GetCellViewSize(engine::ui::ListView&, int) {
+    return CraftingDataView::CELL_HEIGHT;
+}
 
 engine::ui::ListCellView* CraftingListWindow::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
     if (!_craftingDataViewModel || dataIndex < 0) return nullptr;
@@ -334,7 +375,8 @@ void SubPageCraftingFurnitureView::Build() {
     _closeButton = Kit::Close(window, "_closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
-void SubPageCraftingFurnitureView::Bind(std::shared_ptr<SubPageCraftingFurnitureViewModel> craftingDataViewModel) {
+void SubPageCraftingFurnitureView::Bind(
+    std::shared_ptr<SubPageCraftingFurnitureViewModel> craftingDataViewModel) {
     // The window opens on the quest upgrades whatever opened it; the tabs' marks stay as they are.
     BindList(std::move(craftingDataViewModel), CraftingFurnitureTypeEnum::QUEST);
     engine::Ref<SubPageCraftingFurnitureView> self(this);
@@ -350,8 +392,10 @@ void SubPageCraftingFurnitureView::Bind(std::shared_ptr<SubPageCraftingFurniture
 }
 
 void SubPageCraftingFurnitureView::MarkTab(CraftingFurnitureTypeEnum group) {
-    if (_buttonGreenHouseTab) _buttonGreenHouseTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::GREENHOUSE);
-    if (_buttonFishingTab) _buttonFishingTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::FISHING);
+    if (_buttonGreenHouseTab)
+        _buttonGreenHouseTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::GREENHOUSE);
+    if (_buttonFishingTab)
+        _buttonFishingTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::FISHING);
     if (_buttonQuestTab) _buttonQuestTab->SetIsOnWithoutNotify(group == CraftingFurnitureTypeEnum::QUEST);
 }
 
@@ -367,7 +411,8 @@ void SubPageCraftingFurnitureView::OnConfirm(uint64_t levelId) {
     if (auto* socket = SocketHandler::Instance()) socket->SendRequestBuyCraftingFurniture(levelId);
 }
 
-void SubPageCraftingFurnitureView::ListenerUpdateCraftingDataResult(const Domain::Environment::CraftingBuyResult& result) {
+void SubPageCraftingFurnitureView::ListenerUpdateCraftingDataResult(
+    const Domain::Environment::CraftingBuyResult& result) {
     LoadingShortTransition::EndLoading();
     auto* world = GameController::Instance();
     const auto willBuy = std::exchange(_craftingLevelDataWillBuy, nullptr);
@@ -379,8 +424,8 @@ void SubPageCraftingFurnitureView::ListenerUpdateCraftingDataResult(const Domain
         const int64_t balance = world ? world->CraftingTokenValue.Value() : 0;
         const int64_t missing = int64_t{willBuy->CraftingFurnitureCoinCost} - balance;
         if (missing >= 1) {
-            Windows::Open<SubPageNeedMoreCraftTokenTransition>(Networks::Factory::SaturatingCast<int32_t>(
-                static_cast<double>(missing)));
+            Windows::Open<SubPageNeedMoreCraftTokenTransition>(
+                Networks::Factory::SaturatingCast<int32_t>(static_cast<double>(missing)));
         } else {
             QmDebugger::LogWarning(Utils::Format(C.cantBuy, willBuy->CraftingFurnitureCoinCost, balance));
         }
@@ -395,9 +440,11 @@ void SubPageCraftingFurnitureView::ListenerUpdateCraftingDataResult(const Domain
     LogAchieveLevelEvent(*bought);
     CraftingLevelPtr match;
     if (_craftingDataViewModel) {
-        for (const auto& level : _craftingDataViewModel->Of(bought->CraftingData()->CraftingFurnitureTypeEnum())) {
+        for (const auto& level :
+             _craftingDataViewModel->Of(bought->CraftingData()->CraftingFurnitureTypeEnum())) {
             if (level && level->CraftingData() &&
-                level->CraftingData()->CraftingFurnitureId() == bought->CraftingData()->CraftingFurnitureId()) {
+                level->CraftingData()->CraftingFurnitureId() ==
+                    bought->CraftingData()->CraftingFurnitureId()) {
                 match = level;
                 break;
             }
@@ -418,7 +465,8 @@ void SubPageCraftingFurnitureView::UpdateLockStateToOtherBy(const CraftingLevelP
 }
 
 void SubPageCraftingFurnitureView::LogAchieveLevelEvent(const CraftingLevelData& level) {
-    const std::string name = level.CraftingData() ? level.CraftingData()->CraftingFurnitureName() : std::string();
+    const std::string name =
+        level.CraftingData() ? level.CraftingData()->CraftingFurnitureName() : std::string();
     services::Registry::Social().LogAppEvent(
         C.levelAchieved, 1,
         {{"fb_level", int64_t{level.CraftingFurnitureCurrentLevel}}, {"fb_content_id", name}});
@@ -440,22 +488,32 @@ void SubPageCraftingFurnitureConfirmView::Build() {
     _textTitle = window.TitleText().component();
     auto body = window.Body();
     _imageIcon = ui::Picture(body, "_imageIcon").Preserve().Prefer(140, 140).Decor().component();
-    _textDetail = ui::Text(body, "_textDetail").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 130).component();
+    _textDetail = ui::Text(body, "_textDetail")
+                      .Rich()
+                      .Wrap(true)
+                      .Size(Kit::Theme::BodySize)
+                      .Prefer(-1, 130)
+                      .component();
     auto buttons = Kit::ButtonRow(body);
-    _buttonConfirm = Kit::Primary(buttons, "_buttonConfirm").Label(C.confirm).OnClick(
-        this, &SubPageCraftingFurnitureConfirmView::OnConfirm);
-    _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, &SubPageCraftingFurnitureConfirmView::OnClose);
+    _buttonConfirm = Kit::Primary(buttons, "_buttonConfirm")
+                         .Label(C.confirm)
+                         .OnClick(this, &SubPageCraftingFurnitureConfirmView::OnConfirm);
+    _buttonClose =
+        Kit::Close(window, "_buttonClose").OnClick(this, &SubPageCraftingFurnitureConfirmView::OnClose);
 }
 
-void SubPageCraftingFurnitureConfirmView::Bind(CraftingLevelPtr craftingLevelData, ConfirmObserver observerForClickConfirm) {
+void SubPageCraftingFurnitureConfirmView::Bind(CraftingLevelPtr craftingLevelData,
+                                               ConfirmObserver observerForClickConfirm) {
     _level = std::move(craftingLevelData);
     _confirm = std::move(observerForClickConfirm);
     if (!_level) return;
-    const std::string name = _level->CraftingData() ? _level->CraftingData()->CraftingFurnitureName() : std::string();
+    const std::string name =
+        _level->CraftingData() ? _level->CraftingData()->CraftingFurnitureName() : std::string();
     SetLine(_textTitle, Utils::StringExtension::ToUpper(name));
     if (_imageIcon) _imageIcon->SetSprite(CraftIcon(*_level));
-    SetLine(_textDetail, Utils::Format(C.confirmDetail, name, _level->CraftingFurnitureCurrentLevel,
-                                       Utils::StringExtension::ToMoneyTypeA(_level->CraftingFurnitureCoinCost)));
+    SetLine(_textDetail,
+            Utils::Format(C.confirmDetail, name, _level->CraftingFurnitureCurrentLevel,
+                          Utils::StringExtension::ToMoneyTypeA(_level->CraftingFurnitureCoinCost)));
 }
 
 void SubPageCraftingFurnitureConfirmView::OnConfirm() {
@@ -482,7 +540,9 @@ void SubPageNeedMoreCraftTokenView::Build() {
     });
 }
 
-void SubPageNeedMoreCraftTokenView::Bind(int32_t value) { SetLine(_textDetail, Utils::Format(C.needMore, value)); }
+void SubPageNeedMoreCraftTokenView::Bind(int32_t value) {
+    SetLine(_textDetail, Utils::Format(C.needMore, value));
+}
 
 // ---- the result
 
@@ -490,11 +550,19 @@ void SubPageRewardUpgradeView::Build() {
     auto window = Kit::Window(*this, 600, 560).Title(C.upgradedTitle);
     auto body = window.Body();
     _imageItem = ui::Picture(body, "_imageItem").Preserve().Prefer(160, 160).Decor().component();
-    _textDetail = ui::Text(body, "_textDetail").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 110).component();
+    _textDetail = ui::Text(body, "_textDetail")
+                      .Rich()
+                      .Wrap(true)
+                      .Size(Kit::Theme::BodySize)
+                      .Prefer(-1, 110)
+                      .component();
     auto buttons = Kit::ButtonRow(body);
-    _buttonShare = Kit::Secondary(buttons, "_buttonShare").Label(C.share).OnClick(this, &SubPageRewardUpgradeView::OnShare);
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(CraftingQuestTexts.close).OnClick(
-        this, &SubPageRewardUpgradeView::OnClose);
+    _buttonShare = Kit::Secondary(buttons, "_buttonShare")
+                       .Label(C.share)
+                       .OnClick(this, &SubPageRewardUpgradeView::OnShare);
+    _buttonClose = Kit::Primary(buttons, "_buttonClose")
+                       .Label(CraftingQuestTexts.close)
+                       .OnClick(this, &SubPageRewardUpgradeView::OnClose);
     animator = AddRewardOpeningAnimator(*gameObject());
 }
 
@@ -507,8 +575,10 @@ void SubPageRewardUpgradeView::Bind(const Domain::Environment::CraftingBuyResult
     // A result without its level has nothing to show.
     _closeWhenShown = !level;
     if (!level) return;
-    const std::string name = level->CraftingData() ? level->CraftingData()->CraftingFurnitureName() : std::string();
-    SetLine(_textDetail, Utils::Format(C.upgraded, Utils::StringExtension::ToUpper(name), OwnedLevel(*level)));
+    const std::string name =
+        level->CraftingData() ? level->CraftingData()->CraftingFurnitureName() : std::string();
+    SetLine(_textDetail,
+            Utils::Format(C.upgraded, Utils::StringExtension::ToUpper(name), OwnedLevel(*level)));
     if (_imageItem) _imageItem->SetSprite(CraftIcon(*level));
     Play(Sound::CommonSoundType::Caught_A_Fish);
     if (animator) animator->Play(OPEN_REWARD_ANIMATION);
@@ -548,18 +618,34 @@ void SubPageRewardUpgradeView::OnShare() {
 void SubPageCraftingFurnitureReceiverTokenView::Build() {
     auto window = Kit::Window(*this, 600, 520).Title(C.payoutTitle);
     auto body = window.Body();
-    _textDetail = ui::Text(body, "_textDetail").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 150).component();
-    auto amounts = ui::Row(body, "Amounts").Spacing(Kit::Theme::Gap).Prefer(-1, 50).Align(
-        engine::ui::TextAnchor::MiddleCenter);
+    _textDetail = ui::Text(body, "_textDetail")
+                      .Rich()
+                      .Wrap(true)
+                      .Size(Kit::Theme::BodySize)
+                      .Prefer(-1, 150)
+                      .component();
+    auto amounts = ui::Row(body, "Amounts")
+                       .Spacing(Kit::Theme::Gap)
+                       .Prefer(-1, 50)
+                       .Align(engine::ui::TextAnchor::MiddleCenter);
     _textCoin = Kit::CoinLabel(amounts, "_textCoin").component();
     auto tokens = ui::Row(amounts, "_tokenObjects").Spacing(6).Prefer(160, 50);
     _tokenObjects = tokens.gameObject();
-    ui::Text(tokens, "TokenLabel").Value("Tokens").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(70, 40);
-    _textToken = ui::Text(tokens, "_textToken").Size(Kit::Theme::BodySize).Bold().Colour(Kit::Theme::Accent).Prefer(80, 40)
+    ui::Text(tokens, "TokenLabel")
+        .Value("Tokens")
+        .Size(Kit::Theme::SmallSize)
+        .Colour(Kit::Theme::Muted)
+        .Prefer(70, 40);
+    _textToken = ui::Text(tokens, "_textToken")
+                     .Size(Kit::Theme::BodySize)
+                     .Bold()
+                     .Colour(Kit::Theme::Accent)
+                     .Prefer(80, 40)
                      .component();
     auto buttons = Kit::ButtonRow(body);
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(CraftingQuestTexts.close).OnClick(
-        this, &SubPageCraftingFurnitureReceiverTokenView::OnClose);
+    _buttonClose = Kit::Primary(buttons, "_buttonClose")
+                       .Label(CraftingQuestTexts.close)
+                       .OnClick(this, &SubPageCraftingFurnitureReceiverTokenView::OnClose);
 }
 
 void SubPageCraftingFurnitureReceiverTokenView::Bind(int64_t tokenValue, int64_t coinValue) {

@@ -75,8 +75,12 @@ public:
     float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
 
-    Domain::Environment::CraftingFurnitureTypeEnum CurrentGroup() const { return _currentCraftingFurnitureEnum; }
-    const std::shared_ptr<SubPageCraftingFurnitureViewModel>& ViewModel() const { return _craftingDataViewModel; }
+    Domain::Environment::CraftingFurnitureTypeEnum CurrentGroup() const {
+        return _currentCraftingFurnitureEnum;
+    }
+    const std::shared_ptr<SubPageCraftingFurnitureViewModel>& ViewModel() const {
+        return _craftingDataViewModel;
+    }
     // The confirmations of the cells and the confirm windows.
     const engine::rx::Subject<uint64_t>& ConfirmSubject() const { return _subjectConfirmCrafting; }
     // The record with that level id in the group on show; none without one.
@@ -95,8 +99,8 @@ protected:
         Domain::Environment::CraftingFurnitureTypeEnum::QUEST;
     std::shared_ptr<SubPageCraftingFurnitureViewModel> _craftingDataViewModel;
     engine::rx::Subject<uint64_t> _subjectConfirmCrafting;
-    engine::rx::SerialDisposable _goldSubscription, _cashSubscription, _tokenSubscription, _confirmSubscription,
-        _visibilitySubscription;
+    engine::rx::SerialDisposable _goldSubscription, _cashSubscription, _tokenSubscription,
+        _confirmSubscription, _visibilitySubscription;
     engine::Template _cell;
 };
 

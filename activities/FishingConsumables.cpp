@@ -56,7 +56,8 @@ std::shared_ptr<engine::Sprite> IconOf(const std::string& path) {
 }
 
 // "{name} Lv {level}" of a crafting level, the level raised by `plus`; empty without one.
-std::string LevelText(std::string_view format, const Domain::Environment::CraftingLevelData* level, int64_t plus) {
+std::string LevelText(std::string_view format, const Domain::Environment::CraftingLevelData* level,
+                      int64_t plus) {
     if (!level) return {};
     const auto& line = level->CraftingData();
     return Utils::Format(format, line ? line->CraftingFurnitureName() : std::string(),
@@ -128,9 +129,10 @@ void FishingConsumablesBagSlotView::Bind(bool isLock, engine::rx::Observer<Fishi
     if (buttonSelectFromBag) buttonSelectFromBag->SetInteractable(true);
     UpdateUI(nullptr);
     engine::Ref<FishingConsumablesBagSlotView> self(this);
-    _childEquip.Set(observerEquipForChild.AsObservable().Subscribe([self](const FishingConsumablePtr& viewModel) {
-        if (self) self->OnEquipFromChild(viewModel);
-    }));
+    _childEquip.Set(
+        observerEquipForChild.AsObservable().Subscribe([self](const FishingConsumablePtr& viewModel) {
+            if (self) self->OnEquipFromChild(viewModel);
+        }));
 }
 
 void FishingConsumablesBagSlotView::OnEquipFromChild(const FishingConsumablePtr& viewModel) {
@@ -163,7 +165,8 @@ void FishingConsumablesBagSlotView::UpdateUI(FishingConsumablePtr viewModel) {
     SetShown(buttonRemove, filled);
     if (!filled) return;
     ShowIcon(imageIcon, IconOf(currentViewModel->FishingConsumablesThumbnailPath));
-    SetText(textName, currentViewModel->ConsumeItemData ? currentViewModel->ConsumeItemData->ConsumeName() : "");
+    SetText(textName,
+            currentViewModel->ConsumeItemData ? currentViewModel->ConsumeItemData->ConsumeName() : "");
     _count.Set(FollowCount(currentViewModel, textCount, true));
 }
 
@@ -172,43 +175,71 @@ void FishingConsumablesBagSlotView::UpdateUI(FishingConsumablePtr viewModel) {
 void SubPageFishingConsumeSlotSelectView::Build() {
     auto window = Kit::Window(*this, 680, 520).Title(C.slotTitle);
     auto body = window.Body();
-    auto slots = ui::Row(body, "Slots").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter)
+    auto slots = ui::Row(body, "Slots")
+                     .Spacing(Kit::Theme::Gap)
+                     .Align(engine::ui::TextAnchor::MiddleCenter)
                      .Prefer(600, 300);
     for (int i = 0; i < SlotCount; ++i) {
-        auto cell = ui::Column(slots, "Slot" + std::to_string(i)).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter)
+        auto cell = ui::Column(slots, "Slot" + std::to_string(i))
+                        .Spacing(8)
+                        .Align(engine::ui::TextAnchor::MiddleCenter)
                         .Prefer(135, 290);
         auto* slot = cell.gameObject()->AddComponent<FishingConsumablesBagSlotView>();
         auto face = ui::Panel(cell, "Face").Fill(Kit::Theme::Field).Prefer(130, 200);
-        slot->hoverToggle = ui::Picture(face, "HoverToggle").Anchor(ui::Fill).Inset(-3).Colour(Kit::Theme::SelectedMark)
+        slot->hoverToggle = ui::Picture(face, "HoverToggle")
+                                .Anchor(ui::Fill)
+                                .Inset(-3)
+                                .Colour(Kit::Theme::SelectedMark)
                                 .Decor()
                                 .Shown(false)
                                 .gameObject();
-        auto lock = ui::Column(face, "LockGroup").Anchor(ui::Fill).Inset(10).Align(engine::ui::TextAnchor::MiddleCenter);
+        auto lock = ui::Column(face, "LockGroup")
+                        .Anchor(ui::Fill)
+                        .Inset(10)
+                        .Align(engine::ui::TextAnchor::MiddleCenter);
         slot->lockGroup = lock.gameObject();
-        slot->textLock = ui::Text(lock, "TextLock").Wrap(true).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted)
+        slot->textLock = ui::Text(lock, "TextLock")
+                             .Wrap(true)
+                             .Size(Kit::Theme::SmallSize)
+                             .Colour(Kit::Theme::Muted)
                              .Prefer(120, 120)
                              .component();
-        auto empty = ui::Column(face, "EmptyGroup").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleCenter);
+        auto empty =
+            ui::Column(face, "EmptyGroup").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleCenter);
         slot->emptyGroup = empty.gameObject();
-        ui::Text(empty, "TextEmpty").Value(C.slotEmpty).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted)
+        ui::Text(empty, "TextEmpty")
+            .Value(C.slotEmpty)
+            .Size(Kit::Theme::SmallSize)
+            .Colour(Kit::Theme::Muted)
             .Prefer(120, 40);
-        auto filled = ui::Column(face, "FilledGroup").Anchor(ui::Fill).Spacing(4).Align(engine::ui::TextAnchor::MiddleCenter)
+        auto filled = ui::Column(face, "FilledGroup")
+                          .Anchor(ui::Fill)
+                          .Spacing(4)
+                          .Align(engine::ui::TextAnchor::MiddleCenter)
                           .Shown(false);
         slot->filledGroup = filled.gameObject();
         slot->imageIcon = ui::Picture(filled, "ImageIcon").Preserve().Prefer(80, 80).Decor().component();
         slot->textName = ui::Text(filled, "TextName").Size(Kit::Theme::SmallSize).Prefer(120, 32).component();
-        slot->textCount = ui::Text(filled, "TextCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent)
+        slot->textCount = ui::Text(filled, "TextCount")
+                              .Size(Kit::Theme::SmallSize)
+                              .Colour(Kit::Theme::Accent)
                               .Prefer(120, 32)
                               .component();
-        slot->buttonSelectFromBag = Kit::Primary(cell, "ButtonSelectFromBag").Size(130, 56).Label(C.selectFromBag)
-                                        .OnClick(slot, &FishingConsumablesBagSlotView::ShowSelectFishingConsumableWindow);
-        slot->buttonRemove = Kit::Secondary(cell, "ButtonRemove").Size(130, 56).Label(C.remove)
+        slot->buttonSelectFromBag =
+            Kit::Primary(cell, "ButtonSelectFromBag")
+                .Size(130, 56)
+                .Label(C.selectFromBag)
+                .OnClick(slot, &FishingConsumablesBagSlotView::ShowSelectFishingConsumableWindow);
+        slot->buttonRemove = Kit::Secondary(cell, "ButtonRemove")
+                                 .Size(130, 56)
+                                 .Label(C.remove)
                                  .OnClick(slot, &FishingConsumablesBagSlotView::OnRemove);
         slot->buttonRemove->gameObject()->SetActive(false);
         listBagSlotViews[static_cast<size_t>(i)] = slot;
     }
     auto buttons = Kit::ButtonRow(body);
-    buttonGoFishing = Kit::Primary(buttons, "ButtonGoFishing").Label(C.goFishing).OnClick(this, [] { CloseTop(); });
+    buttonGoFishing =
+        Kit::Primary(buttons, "ButtonGoFishing").Label(C.goFishing).OnClick(this, [] { CloseTop(); });
     buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
 }
 
@@ -227,7 +258,8 @@ void SubPageFishingConsumeSlotSelectView::Bind() {
 
 // ---- shop cell
 
-void FishingConsumeShopItemView::Bind(std::shared_ptr<ShopConsumeItemViewModel> viewModel, FishingConsumablePtr owned,
+void FishingConsumeShopItemView::Bind(std::shared_ptr<ShopConsumeItemViewModel> viewModel,
+                                      FishingConsumablePtr owned,
                                       engine::rx::Observer<FishingConsumablePtr> observer) {
     _viewModel = std::move(viewModel);
     _owned = std::move(owned);
@@ -246,7 +278,8 @@ void FishingConsumeShopItemView::Bind(std::shared_ptr<ShopConsumeItemViewModel> 
     } else {
         SetText(textBagCount, "");
     }
-    SetText(textRequire, LevelText(C.requirement, consume ? consume->ParentCraftingLevelData().get() : nullptr, 0));
+    SetText(textRequire,
+            LevelText(C.requirement, consume ? consume->ParentCraftingLevelData().get() : nullptr, 0));
     const bool locked = _viewModel->IsLock;
     if (imageIcon) imageIcon->gameObject()->SetActive(!locked);
     SetShown(lockImage, locked);
@@ -267,32 +300,43 @@ void FishingConsumeShopItemView::OnEquip() {
 namespace {
 
 engine::Template ShopCellTemplate() {
-    return engine::Template(std::string(SubPageFishingConsumeShopView::CellIdentifier), [](engine::GameObject& root) {
+    return engine::Template(std::string(SubPageFishingConsumeShopView::CellIdentifier), [](engine::GameObject&
+                                                                                               root) {
         auto* cell = root.AddComponent<FishingConsumeShopItemView>();
         auto row = Kit::ListCell(ui::Wrap(root), "Row").Anchor(ui::Fill);
         auto picture = ui::Panel(row, "Picture").Fill(Kit::Theme::Field).Prefer(64, 64);
-        cell->imageIcon = ui::Picture(picture, "ImageIcon").Anchor(ui::Fill).Inset(4).Preserve().Decor().component();
-        cell->lockImage = ui::Picture(picture, "LockImage").Anchor(ui::Fill).Inset(14).Colour(Kit::Theme::Disabled)
+        cell->imageIcon =
+            ui::Picture(picture, "ImageIcon").Anchor(ui::Fill).Inset(4).Preserve().Decor().component();
+        cell->lockImage = ui::Picture(picture, "LockImage")
+                              .Anchor(ui::Fill)
+                              .Inset(14)
+                              .Colour(Kit::Theme::Disabled)
                               .Decor()
                               .gameObject();
-        // Three lines inside the locked cell's 77 high row less its padding: a line taller than its room is not drawn.
+        // Three lines inside the locked cell's 77 high row less its padding: a line taller than its room is
+        // not drawn.
         auto texts = ui::Column(row, "Texts").Align(engine::ui::TextAnchor::MiddleLeft).Prefer(420, 60);
         cell->textName = ui::Text(texts, "TextName").Size(18).Bold().Prefer(420, 24).component();
-        cell->textDescription = ui::Text(texts, "TextDescription").Size(14).Colour(Kit::Theme::Muted).Prefer(420, 18)
-                                    .component();
-        cell->textRequire = ui::Text(texts, "TextRequire").Size(14).Colour(Kit::Theme::Refusal).Prefer(420, 18)
-                                .component();
-        cell->textBagCount = ui::Text(row, "TextBagCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent)
+        cell->textDescription =
+            ui::Text(texts, "TextDescription").Size(14).Colour(Kit::Theme::Muted).Prefer(420, 18).component();
+        cell->textRequire =
+            ui::Text(texts, "TextRequire").Size(14).Colour(Kit::Theme::Refusal).Prefer(420, 18).component();
+        cell->textBagCount = ui::Text(row, "TextBagCount")
+                                 .Size(Kit::Theme::SmallSize)
+                                 .Colour(Kit::Theme::Accent)
                                  .Prefer(60, 40)
                                  .component();
         auto group = ui::Column(row, "BuyAndEquipGroup").Spacing(4).Prefer(200, 100);
         cell->buyAndEquipGroup = group.gameObject();
-        auto buy = Kit::Primary(group, "ButtonBuy").Size(200, 46).OnClick(cell, &FishingConsumeShopItemView::OnBuy);
+        auto buy =
+            Kit::Primary(group, "ButtonBuy").Size(200, 46).OnClick(cell, &FishingConsumeShopItemView::OnBuy);
         cell->buttonBuy = buy.component();
         auto buyLine = ui::Row(buy, "BuyLine").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleCenter);
         cell->textBuy = ui::Text(buyLine, "TextBuy").Size(18).Prefer(110, 40).component();
         cell->textPrice = Kit::CoinLabel(buyLine, "TextPrice").Prefer(80, 40).component();
-        auto equip = Kit::Secondary(group, "ButtonEquip").Size(200, 46).OnClick(cell, &FishingConsumeShopItemView::OnEquip);
+        auto equip = Kit::Secondary(group, "ButtonEquip")
+                         .Size(200, 46)
+                         .OnClick(cell, &FishingConsumeShopItemView::OnEquip);
         cell->buttonEquip = equip.component();
         cell->textEquip = equip.LabelText().component();
     });
@@ -307,12 +351,20 @@ void SubPageFishingConsumeShopView::Build() {
     auto window = Kit::Window(*this, 900, 600).Title(C.shopTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));  // too wide for an upright screen
     auto body = window.Body();
-    auto balances = ui::Row(body, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight)
+    auto balances = ui::Row(body, "Balances")
+                        .Spacing(Kit::Theme::Gap)
+                        .Align(engine::ui::TextAnchor::MiddleRight)
                         .Prefer(820, 36);
     goldHolder = Kit::CoinLabel(balances, "GoldHolder").Prefer(140, 36).gameObject();
-    cashHolder = ui::Text(balances, "CashHolder").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Cash).Prefer(140, 36)
+    cashHolder = ui::Text(balances, "CashHolder")
+                     .Size(Kit::Theme::SmallSize)
+                     .Colour(Kit::Theme::Cash)
+                     .Prefer(140, 36)
                      .gameObject();
-    tokenHolder = ui::Text(balances, "TokenHolder").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(140, 36)
+    tokenHolder = ui::Text(balances, "TokenHolder")
+                      .Size(Kit::Theme::SmallSize)
+                      .Colour(Kit::Theme::Muted)
+                      .Prefer(140, 36)
                       .gameObject();
     auto area = ui::Panel(body, "ListArea").Prefer(820, 370);
     listView = ui::List(area, "ListView").Anchor(ui::Fill).Spacing(6).component();
@@ -366,9 +418,10 @@ void SubPageFishingConsumeShopView::Bind(engine::rx::Observer<FishingConsumableP
     SetShown(loadingGroup, true);
     if (listView) {
         listView->SetDataSource(this);
-        _bindings.Add(listView->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
-            if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
-        }));
+        _bindings.Add(
+            listView->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
+                if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
+            }));
         listView->ReloadData(0);
     }
 }
@@ -381,10 +434,17 @@ void SubPageFishingConsumeShopView::ListenerGetShopItems(const std::pair<Offers,
         auto viewModel = offer ? offer->ToShopConsumeItemViewModel() : nullptr;
         if (!viewModel || !viewModel->ConsumeItemData) continue;
         switch (viewModel->ConsumeItemData->ConsumeType()) {
-            case ConsumeTypeEnum::BAIT: listViewModelBait.push_back(std::move(viewModel)); break;
-            case ConsumeTypeEnum::TACKLE: listViewModelTackle.push_back(std::move(viewModel)); break;
-            case ConsumeTypeEnum::FUELOIL: listViewModelFuel.push_back(std::move(viewModel)); break;
-            default: break;
+            case ConsumeTypeEnum::BAIT:
+                listViewModelBait.push_back(std::move(viewModel));
+                break;
+            case ConsumeTypeEnum::TACKLE:
+                listViewModelTackle.push_back(std::move(viewModel));
+                break;
+            case ConsumeTypeEnum::FUELOIL:
+                listViewModelFuel.push_back(std::move(viewModel));
+                break;
+            default:
+                break;
         }
     }
     for (const auto& entry : items.second) {
@@ -395,10 +455,10 @@ void SubPageFishingConsumeShopView::ListenerGetShopItems(const std::pair<Offers,
             found->second->FishingConsumablesQuality.SetValue(entry->BagAmount);
             continue;
         }
-        listConsumeBagViewModel.emplace(consume->UniqueId,
-                                        std::make_shared<FishingConsumablesViewModel>(
-                                            entry->UniqueId, consume->ConsumePath(), entry->BagAmount, consume,
-                                            entry->TrashCoin()));
+        listConsumeBagViewModel.emplace(
+            consume->UniqueId,
+            std::make_shared<FishingConsumablesViewModel>(entry->UniqueId, consume->ConsumePath(),
+                                                          entry->BagAmount, consume, entry->TrashCoin()));
         QmDebugger::LogWarning("Consume Id add : " + std::to_string(consume->UniqueId));
     }
     SetShown(loadingGroup, false);
@@ -407,13 +467,18 @@ void SubPageFishingConsumeShopView::ListenerGetShopItems(const std::pair<Offers,
 
 const std::vector<std::shared_ptr<ShopConsumeItemViewModel>>& SubPageFishingConsumeShopView::Shown() const {
     switch (currentConsumeTypeEnum) {
-        case ConsumeTypeEnum::TACKLE: return listViewModelTackle;
-        case ConsumeTypeEnum::FUELOIL: return listViewModelFuel;
-        default: return listViewModelBait;
+        case ConsumeTypeEnum::TACKLE:
+            return listViewModelTackle;
+        case ConsumeTypeEnum::FUELOIL:
+            return listViewModelFuel;
+        default:
+            return listViewModelBait;
     }
 }
 
-int SubPageFishingConsumeShopView::GetNumberOfCells(engine::ui::ListView&) { return static_cast<int>(Shown().size()); }
+int SubPageFishingConsumeShopView::GetNumberOfCells(engine::ui::ListView&) {
+    return static_cast<int>(Shown().size());
+}
 
 float SubPageFishingConsumeShopView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
     const auto& shown = Shown();
@@ -421,7 +486,8 @@ float SubPageFishingConsumeShopView::GetCellViewSize(engine::ui::ListView&, int 
     return shown[static_cast<size_t>(dataIndex)]->IsLock ? LockedCellHeight : CellHeight;
 }
 
-engine::ui::ListCellView* SubPageFishingConsumeShopView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+engine::ui::ListCellView* SubPageFishingConsumeShopView::GetCellView(engine::ui::ListView& list,
+                                                                     int dataIndex, int) {
     const auto& shown = Shown();
     if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= shown.size()) return nullptr;
     static const engine::Template cell = ShopCellTemplate();
@@ -438,10 +504,15 @@ engine::ui::ListCellView* SubPageFishingConsumeShopView::GetCellView(engine::ui:
 
 void SubPageFishingConsumeShopConfirmView::Build() {
     auto window = Kit::Window(*this, 600, 380).Title(C.confirmTitle);
-    textDetail = ui::Text(window.Body(), "TextDetail").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 140)
+    textDetail = ui::Text(window.Body(), "TextDetail")
+                     .Rich()
+                     .Wrap(true)
+                     .Size(Kit::Theme::BodySize)
+                     .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
-    buttonConfirm = Kit::Primary(buttons, "ButtonConfirm").Label(C.yes)
+    buttonConfirm = Kit::Primary(buttons, "ButtonConfirm")
+                        .Label(C.yes)
                         .OnClick(this, &SubPageFishingConsumeShopConfirmView::OnConfirm);
     buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
 }
@@ -454,8 +525,9 @@ void SubPageFishingConsumeShopConfirmView::Bind(std::shared_ptr<ShopConsumeItemV
                                  &SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult);
     }
     if (!_viewModel) return;
-    SetText(textDetail, Utils::Format(C.confirm, _viewModel->ConsumeName,
-                                      Utils::StringExtension::ToMoneyTypeB(FishingConsumables::PackPrice(*_viewModel))));
+    SetText(textDetail,
+            Utils::Format(C.confirm, _viewModel->ConsumeName,
+                          Utils::StringExtension::ToMoneyTypeB(FishingConsumables::PackPrice(*_viewModel))));
 }
 
 void SubPageFishingConsumeShopConfirmView::OnDestroy() {
@@ -471,13 +543,15 @@ void SubPageFishingConsumeShopConfirmView::OnConfirm() {
     if (!_viewModel || _isBuying) return;
     _isBuying = true;
     if (auto* socket = SocketHandler::Instance()) {
-        socket->BuyItemFromShop(_viewModel->ShopUniqueId,
-                                _viewModel->ConsumeItemData ? _viewModel->ConsumeItemData->ConsumeSlotQty() : 0);
+        socket->BuyItemFromShop(_viewModel->ShopUniqueId, _viewModel->ConsumeItemData
+                                                              ? _viewModel->ConsumeItemData->ConsumeSlotQty()
+                                                              : 0);
     }
     LoadingShortTransition::StartLoading(true);
 }
 
-void SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult result) {
+void SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult(
+    Domain::Shopping::ShopBuyResult result) {
     // Buy answers reach every listener: only this confirmation's own purchase is acted on.
     if (!_isBuying) return;
     _isBuying = false;
@@ -506,8 +580,11 @@ void SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult(Domain::Sh
             NotEnoughCurrencyNotice::Show(
                 Networks::Factory::SaturatingSubtract64(price, world ? world->CashValue.Value() : 0), true);
             break;
-        case ErrorType::Expired: ShowErrorPopupWithId(ExpiredPopup); break;
-        default: break;
+        case ErrorType::Expired:
+            ShowErrorPopupWithId(ExpiredPopup);
+            break;
+        default:
+            break;
     }
 }
 
@@ -538,7 +615,8 @@ void FishingConsumablesView::Bind() {
 
 void FishingConsumablesView::AskForBagOnSea() {
     // Nothing holds the player's consumables, so the ask carries no entries; no one listens for it yet.
-    EventCenter::Broadcast(QMGameEvent::GAME_GET_USER_CONSUME_BAG_ON_SEA, SubPageFishingConsumeShopView::BagEntries{});
+    EventCenter::Broadcast(QMGameEvent::GAME_GET_USER_CONSUME_BAG_ON_SEA,
+                           SubPageFishingConsumeShopView::BagEntries{});
 }
 
 void FishingConsumablesView::ShowConsumeItem(FishingConsumablePtr viewModel) {
@@ -565,16 +643,22 @@ void FishingConsumablesView::OnLongPress() {
 FishingConsumablesGroupView* FishingConsumablesGroupView::Create(engine::GameObject& parent) {
     auto row = ui::Row(ui::Wrap(parent), "FishingConsumablesGroup").Spacing(12).Prefer(300, 90);
     auto* group = row.gameObject()->AddComponent<FishingConsumablesGroupView>();
-    const std::pair<const char*, ConsumeTypeEnum> kinds[] = {
-        {"BaitSlot", ConsumeTypeEnum::BAIT}, {"TackleSlot", ConsumeTypeEnum::TACKLE}, {"FuelSlot", ConsumeTypeEnum::FUELOIL}};
+    const std::pair<const char*, ConsumeTypeEnum> kinds[] = {{"BaitSlot", ConsumeTypeEnum::BAIT},
+                                                             {"TackleSlot", ConsumeTypeEnum::TACKLE},
+                                                             {"FuelSlot", ConsumeTypeEnum::FUELOIL}};
     for (const auto& [name, kind] : kinds) {
         auto face = ui::Picture(row, name).Colour(Kit::Theme::Field).Prefer(86, 86);
         auto* slot = face.gameObject()->AddComponent<FishingConsumablesView>();
         slot->fishingItemType = kind;
         slot->imageSlot = face.component();
-        slot->imageIcon = ui::Picture(face, "ImageIcon").Anchor(ui::Fill).Inset(8).Preserve().Decor().component();
-        slot->textCount = ui::Text(face, "TextCount").Anchor(ui::BottomRight).Size(18).Prefer(40, 24).component();
-        slot->textPlaceholder = ui::Text(face, "TextPlaceholder").Anchor(ui::Fill).Value(C.placeholder).Wrap(true)
+        slot->imageIcon =
+            ui::Picture(face, "ImageIcon").Anchor(ui::Fill).Inset(8).Preserve().Decor().component();
+        slot->textCount =
+            ui::Text(face, "TextCount").Anchor(ui::BottomRight).Size(18).Prefer(40, 24).component();
+        slot->textPlaceholder = ui::Text(face, "TextPlaceholder")
+                                    .Anchor(ui::Fill)
+                                    .Value(C.placeholder)
+                                    .Wrap(true)
                                     .Size(16)
                                     .Colour(Kit::Theme::Muted)
                                     .component();
@@ -591,15 +675,24 @@ FishingConsumablesGroupView* FishingConsumablesGroupView::Create(engine::GameObj
 void SubPageFishingConsumablesSelectView::Build() {
     auto window = Kit::Window(*this, 560, 460).Title(C.detailTitle);
     auto body = window.Body();
-    auto head = ui::Row(body, "Head").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(480, 120);
+    auto head = ui::Row(body, "Head")
+                    .Spacing(Kit::Theme::Gap)
+                    .Align(engine::ui::TextAnchor::MiddleLeft)
+                    .Prefer(480, 120);
     imageIcon = ui::Picture(head, "ImageIcon").Preserve().Prefer(110, 110).Decor().component();
     auto texts = ui::Column(head, "Texts").Spacing(6).Prefer(340, 110);
-    textName = ui::Text(texts, "TextName").Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(340, 40)
+    textName = ui::Text(texts, "TextName")
+                   .Size(Kit::Theme::TitleSize)
+                   .Colour(Kit::Theme::Heading)
+                   .Prefer(340, 40)
                    .component();
-    textCount = ui::Text(texts, "TextCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent).Prefer(340, 30)
+    textCount = ui::Text(texts, "TextCount")
+                    .Size(Kit::Theme::SmallSize)
+                    .Colour(Kit::Theme::Accent)
+                    .Prefer(340, 30)
                     .component();
-    textDescription = ui::Text(body, "TextDescription").Wrap(true).Size(Kit::Theme::BodySize).Prefer(480, 120)
-                          .component();
+    textDescription =
+        ui::Text(body, "TextDescription").Wrap(true).Size(Kit::Theme::BodySize).Prefer(480, 120).component();
     buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
 }
 
@@ -639,39 +732,56 @@ engine::Template FishingConsumablesBagView::CellTemplate() {
     return engine::Template("cellConsumeBagView", [](engine::GameObject& root) {
         auto* cell = root.AddComponent<FishingConsumablesBagView>();
         auto box = ui::Wrap(root);
-        cell->hoverToggle = ui::Picture(box, "HoverToggle").Anchor(ui::Fill).Colour(Kit::Theme::SelectedMark).Decor()
+        cell->hoverToggle = ui::Picture(box, "HoverToggle")
+                                .Anchor(ui::Fill)
+                                .Colour(Kit::Theme::SelectedMark)
+                                .Decor()
                                 .Shown(false)
                                 .gameObject();
         auto normal = Kit::ListCell(box, "NormalGroup").Anchor(ui::Fill);
         cell->normalGroup = normal.gameObject();
         cell->imageIcon = ui::Picture(normal, "ImageIcon").Preserve().Prefer(44, 44).Decor().component();
         cell->textName = ui::Text(normal, "TextName").Size(Kit::Theme::SmallSize).Prefer(260, 40).component();
-        cell->textCount = ui::Text(normal, "TextCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent)
+        cell->textCount = ui::Text(normal, "TextCount")
+                              .Size(Kit::Theme::SmallSize)
+                              .Colour(Kit::Theme::Accent)
                               .Prefer(60, 40)
                               .component();
-        cell->buttonSelect = Kit::Primary(normal, "ButtonSelect").Size(130, 44).Label(C.selectFromBag)
+        cell->buttonSelect = Kit::Primary(normal, "ButtonSelect")
+                                 .Size(130, 44)
+                                 .Label(C.selectFromBag)
                                  .OnClick(cell, &FishingConsumablesBagView::OnSelect);
-        cell->buttonRemove = Kit::Secondary(normal, "ButtonRemove").Size(130, 44).Label(C.remove)
+        cell->buttonRemove = Kit::Secondary(normal, "ButtonRemove")
+                                 .Size(130, 44)
+                                 .Label(C.remove)
                                  .OnClick(cell, &FishingConsumablesBagView::OnRemove);
         auto dimmed = Kit::ListCell(box, "DimmedGroup").Anchor(ui::Fill).Shown(false);
         cell->dimmedGroup = dimmed.gameObject();
-        cell->imageIconDimmed = ui::Picture(dimmed, "ImageIcon").Preserve().Prefer(44, 44).Colour(Kit::Theme::Disabled)
+        cell->imageIconDimmed = ui::Picture(dimmed, "ImageIcon")
+                                    .Preserve()
+                                    .Prefer(44, 44)
+                                    .Colour(Kit::Theme::Disabled)
                                     .Decor()
                                     .component();
-        cell->textNameDimmed = ui::Text(dimmed, "TextName").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Disabled)
+        cell->textNameDimmed = ui::Text(dimmed, "TextName")
+                                   .Size(Kit::Theme::SmallSize)
+                                   .Colour(Kit::Theme::Disabled)
                                    .Prefer(260, 40)
                                    .component();
-        cell->textCountDimmed = ui::Text(dimmed, "TextCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Disabled)
+        cell->textCountDimmed = ui::Text(dimmed, "TextCount")
+                                    .Size(Kit::Theme::SmallSize)
+                                    .Colour(Kit::Theme::Disabled)
                                     .Prefer(60, 40)
                                     .component();
         // Takes the taps meant for a consumable of another kind.
-        cell->blockCover = ui::Panel(box, "BlockCover").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false)
-                               .gameObject();
+        cell->blockCover =
+            ui::Panel(box, "BlockCover").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false).gameObject();
     });
 }
 
-void FishingConsumablesBagView::Bind(const std::vector<FishingConsumablePtr>& onSlots, FishingConsumablePtr viewModel,
-                                     ConsumeTypeEnum selected, engine::rx::Observer<FishingConsumablePtr> equip,
+void FishingConsumablesBagView::Bind(const std::vector<FishingConsumablePtr>& onSlots,
+                                     FishingConsumablePtr viewModel, ConsumeTypeEnum selected,
+                                     engine::rx::Observer<FishingConsumablePtr> equip,
                                      engine::rx::Observer<FishingConsumablePtr> remove) {
     _viewModel = std::move(viewModel);
     _equip = std::move(equip);
@@ -722,7 +832,8 @@ void SubPageFishingConsumeBagSelectView::Build() {
     buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
 }
 
-void SubPageFishingConsumeBagSelectView::Bind(std::shared_ptr<SubPageFishingConsumeBagSelectViewModel> viewModel) {
+void SubPageFishingConsumeBagSelectView::Bind(
+    std::shared_ptr<SubPageFishingConsumeBagSelectViewModel> viewModel) {
     _viewModel = std::move(viewModel);
     if (!listView) return;
     listView->SetDataSource(this);

@@ -38,7 +38,8 @@
 class FishingConsumablesViewModel {
 public:
     FishingConsumablesViewModel(uint64_t uniqueId, std::string thumbnailPath, int32_t quality,
-                                std::shared_ptr<Domain::Shopping::ConsumeData> consumeItemData, int32_t trashCoin)
+                                std::shared_ptr<Domain::Shopping::ConsumeData> consumeItemData,
+                                int32_t trashCoin)
         : FishingConsumablesUniqueId(uniqueId),
           FishingConsumablesThumbnailPath(std::move(thumbnailPath)),
           FishingConsumablesQuality(quality),
@@ -120,7 +121,8 @@ private:
 // One offer of the consumables shop.
 class FishingConsumeShopItemView : public engine::ui::ListCellView {
 public:
-    engine::Ref<engine::ui::Text> textName, textDescription, textBuy, textPrice, textEquip, textBagCount, textRequire;
+    engine::Ref<engine::ui::Text> textName, textDescription, textBuy, textPrice, textEquip, textBagCount,
+        textRequire;
     engine::Ref<engine::ui::Image> imageIcon;
     engine::Ref<engine::GameObject> lockImage, buyAndEquipGroup;
     engine::Ref<engine::ui::Button> buttonBuy, buttonEquip;
@@ -171,7 +173,8 @@ private:
     CurrencyView* CounterOn(engine::Ref<engine::GameObject>& holder, engine::Ref<CurrencyView>& counter);
     std::optional<engine::rx::Observer<FishingConsumablePtr>> observerEquip;
     Domain::Shopping::ConsumeTypeEnum currentConsumeTypeEnum = Domain::Shopping::ConsumeTypeEnum::BAIT;
-    std::vector<std::shared_ptr<ShopConsumeItemViewModel>> listViewModelBait, listViewModelTackle, listViewModelFuel;
+    std::vector<std::shared_ptr<ShopConsumeItemViewModel>> listViewModelBait, listViewModelTackle,
+        listViewModelFuel;
     std::map<uint64_t, FishingConsumablePtr> listConsumeBagViewModel;
     engine::Ref<CurrencyView> _gold, _cash, _token;
     engine::rx::CompositeDisposable _bindings;

@@ -42,7 +42,8 @@ void Play(Sound::CommonSoundType sound) {
 }
 
 void OpenFishBook() {
-    if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetLogBook(Domain::Enums::FurnitureAction::FishLog);
+    if (auto* socket = SocketHandler::Instance())
+        socket->SendRequestGetLogBook(Domain::Enums::FurnitureAction::FishLog);
     LoadingShortTransition::StartLoading(true);
 }
 
@@ -53,30 +54,50 @@ void OpenFishBook() {
 }
 
 // A typed five-layer box like the mayor's, at the foot of the screen.
-void BuildDialogue(Popup& window, std::array<engine::Ref<engine::ui::Text>, 5>& texts, TypedDialogue& dialogue,
-                   engine::Ref<engine::ui::Button>& next, engine::Ref<engine::ui::Button>& fastForward,
-                   engine::Object* owner, std::function<void()> onNext, std::function<void()> onFastForward) {
+void BuildDialogue(Popup& window, std::array<engine::Ref<engine::ui::Text>, 5>& texts,
+                   TypedDialogue& dialogue, engine::Ref<engine::ui::Button>& next,
+                   engine::Ref<engine::ui::Button>& fastForward, engine::Object* owner,
+                   std::function<void()> onNext, std::function<void()> onFastForward) {
     auto root = ui::Wrap(*window.gameObject());
     window.SetPopupCanvas(Kit::Canvas(*window.gameObject(), Kit::Reference::Upright));
-    auto box = ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 220).Size(660, 300).Fill(Kit::Theme::Panel);
+    auto box =
+        ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 220).Size(660, 300).Fill(Kit::Theme::Panel);
     // The inset lies on the holder, so that each outline copy sits its two units off the main text and no
     // further.
     auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 30, 30, 90);
     constexpr std::array<engine::Vector2, 4> offsets{{{-2, 0}, {2, 0}, {0, -2}, {0, 2}}};
     for (size_t i = 0; i < 4; ++i) {
-        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i)).Anchor(ui::Fill).At(
-            offsets[i].x, offsets[i].y).Rich().Wrap(true).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Outline).component();
+        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i))
+                           .Anchor(ui::Fill)
+                           .At(offsets[i].x, offsets[i].y)
+                           .Rich()
+                           .Wrap(true)
+                           .Size(Kit::Theme::BodySize)
+                           .Colour(Kit::Theme::Outline)
+                           .component();
     }
-    texts[0] = ui::Text(lines, "MainText").Anchor(ui::Fill).Rich().Wrap(true).Size(
-        Kit::Theme::BodySize).Colour(Kit::Theme::Body).component();
-    auto buttons = ui::Row(box, "Buttons").Anchor(ui::BottomStretch).Height(80).Spacing(Kit::Theme::Gap).Align(
-        engine::ui::TextAnchor::MiddleRight).Pad(0, 0, 20, 0);
-    fastForward = Kit::Secondary(buttons, "buttonFastForward").Size(100, 60).Label(ActivityTexts.mayor.fastForward)
+    texts[0] = ui::Text(lines, "MainText")
+                   .Anchor(ui::Fill)
+                   .Rich()
+                   .Wrap(true)
+                   .Size(Kit::Theme::BodySize)
+                   .Colour(Kit::Theme::Body)
+                   .component();
+    auto buttons = ui::Row(box, "Buttons")
+                       .Anchor(ui::BottomStretch)
+                       .Height(80)
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleRight)
+                       .Pad(0, 0, 20, 0);
+    fastForward = Kit::Secondary(buttons, "buttonFastForward")
+                      .Size(100, 60)
+                      .Label(ActivityTexts.mayor.fastForward)
                       .OnClick(owner, std::move(onFastForward));
-    next = Kit::Primary(buttons, "buttonNext").Size(160, 60).Label(ActivityTexts.mayor.next).OnClick(owner,
-                                                                                                    std::move(onNext));
-    for (size_t i = 0; i < texts.size(); ++i)
-        dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
+    next = Kit::Primary(buttons, "buttonNext")
+               .Size(160, 60)
+               .Label(ActivityTexts.mayor.next)
+               .OnClick(owner, std::move(onNext));
+    for (size_t i = 0; i < texts.size(); ++i) dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
     dialogue.buttonNext = next->gameObject();
 }
 
@@ -101,9 +122,11 @@ std::string RarityColour(int category) {
 }
 
 std::string RarityName(int category, const std::vector<std::string>& stringsText) {
-    if (category >= 0 && static_cast<size_t>(category) < stringsText.size()) return stringsText[static_cast<size_t>(category)];
-    const std::string name = ::RarityCategory_IsValid(category) ? ::RarityCategory_Name(static_cast<::RarityCategory>(category))
-                                                                 : std::string("Unknown");
+    if (category >= 0 && static_cast<size_t>(category) < stringsText.size())
+        return stringsText[static_cast<size_t>(category)];
+    const std::string name = ::RarityCategory_IsValid(category)
+                                 ? ::RarityCategory_Name(static_cast<::RarityCategory>(category))
+                                 : std::string("Unknown");
     return Utils::StringExtension::ToTitleCase(name);
 }
 
@@ -114,18 +137,29 @@ std::string RarityName(int category, const std::vector<std::string>& stringsText
 void SubPageFishingDetailView::Build() {
     auto window = Kit::Window(*this, 600, 620).Title(F.detailTitle);
     auto body = window.Body();
-    fishmanEyeButtonImage = ui::Picture(body, "fishmanEyeButtonImage").Colour(fishmanEyeButtonSpriteOngoing).Prefer(96, 96)
+    fishmanEyeButtonImage = ui::Picture(body, "fishmanEyeButtonImage")
+                                .Colour(fishmanEyeButtonSpriteOngoing)
+                                .Prefer(96, 96)
                                 .Decor()
                                 .component();
-    chatBoxText = ui::Text(body, "chatBoxText").Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
-    auto reel = Kit::Primary(body, "reelItInButton").Size(300, 90).OnClick(this, &SubPageFishingDetailView::OnReel);
+    chatBoxText =
+        ui::Text(body, "chatBoxText").Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+    auto reel =
+        Kit::Primary(body, "reelItInButton").Size(300, 90).OnClick(this, &SubPageFishingDetailView::OnReel);
     reelItInButton = reel.component();
     reelItInButtonImage = reel.gameObject()->GetComponent<engine::ui::Image>();
     buttonTextOngoing = ui::Panel(reel, "buttonTextOngoing").Anchor(ui::Fill).gameObject();
-    buttonTextOngoingText = ui::Text(buttonTextOngoing.Get(), "buttonTextOngoingText").Anchor(ui::Fill).Size(
-        Kit::Theme::ButtonTextSize).Bold().component();
+    buttonTextOngoingText = ui::Text(buttonTextOngoing.Get(), "buttonTextOngoingText")
+                                .Anchor(ui::Fill)
+                                .Size(Kit::Theme::ButtonTextSize)
+                                .Bold()
+                                .component();
     buttonTextComplete = ui::Panel(reel, "buttonTextComplete").Anchor(ui::Fill).Shown(false).gameObject();
-    ui::Text(buttonTextComplete.Get(), "ReadyText").Anchor(ui::Fill).Value(F.ready).Size(Kit::Theme::ButtonTextSize).Bold();
+    ui::Text(buttonTextComplete.Get(), "ReadyText")
+        .Anchor(ui::Fill)
+        .Value(F.ready)
+        .Size(Kit::Theme::ButtonTextSize)
+        .Bold();
     // While the fisherman is at sea the player sees what goes with him.
     fishingConsumablesGroup = FishingConsumablesGroupView::Create(*body.gameObject());
     buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
@@ -202,7 +236,8 @@ engine::Routine SubPageFishingDetailView::ShowCompleteStep() {
     if (buttonTextComplete) buttonTextComplete->SetActive(true);
     bool orange = true;
     for (;;) {
-        if (reelItInButtonImage) reelItInButtonImage->SetColor(orange ? reelItInButtonSpriteOrange : reelItInButtonSpriteBlue);
+        if (reelItInButtonImage)
+            reelItInButtonImage->SetColor(orange ? reelItInButtonSpriteOrange : reelItInButtonSpriteBlue);
         co_await engine::Seconds(BlinkStep);
         orange = !orange;
     }
@@ -211,7 +246,9 @@ engine::Routine SubPageFishingDetailView::ShowCompleteStep() {
 void SubPageFishingDetailView::ListenerFishingFishStateUpdate(::Response_FishStateUpdate update) {
     LoadingShortTransition::EndLoading();
     switch (update.fish_state()) {
-        case ::Response_FishStateUpdate_FishState_REEL: OnGetResultStateIsReelIt(); break;
+        case ::Response_FishStateUpdate_FishState_REEL:
+            OnGetResultStateIsReelIt();
+            break;
         case ::Response_FishStateUpdate_FishState_WIN: {
             CloseTop();
             // A win without a fish goes to the regular window, which closes itself.
@@ -228,7 +265,8 @@ void SubPageFishingDetailView::ListenerFishingFishStateUpdate(::Response_FishSta
             CloseTop();
             Windows::Open<SubPageFishingLoseShowTransition>();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -238,7 +276,8 @@ void SubPageFishingHelpView::Build() {
     auto window = Kit::Window(*this, 560, 400).Title(F.helpTitle).Text(F.helpBody);
     auto buttons = Kit::ButtonRow(window.Body());
     buttonGoNow = Kit::Primary(buttons, "buttonGoNow").Label(F.goNow).OnClick(this, [] {
-        if (auto* socket = SocketHandler::Instance()) socket->JoinRoomTypeEnv(FishingWharfRoom, false, ::STOP);
+        if (auto* socket = SocketHandler::Instance())
+            socket->JoinRoomTypeEnv(FishingWharfRoom, false, ::STOP);
         CloseTop();
     });
     buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
@@ -248,11 +287,13 @@ void SubPageFishingHelpView::Bind() {}
 
 // ---- fisherman's introduction
 
-SubPageFishermanIntroView::SubPageFishermanIntroView() : fisherrmanText{F.introLine1, F.introLine2, F.introLine3} {}
+SubPageFishermanIntroView::SubPageFishermanIntroView()
+    : fisherrmanText{F.introLine1, F.introLine2, F.introLine3} {}
 
 void SubPageFishermanIntroView::Build() {
-    BuildDialogue(*this, texts, _dialogue, buttonNext, buttonFastForward, this, [this] { OnNext(); },
-                  [this] { OnFastForward(); });
+    BuildDialogue(
+        *this, texts, _dialogue, buttonNext, buttonFastForward, this, [this] { OnNext(); },
+        [this] { OnFastForward(); });
 }
 
 void SubPageFishermanIntroView::Bind() {
@@ -311,11 +352,13 @@ void BaitRowItemView::OnBuy() {
     const int64_t price = baitData.bait_currency_amount();
     if (baitData.bait_currency_type() == ::CASH) {
         if (world->CashValue.Value() < price) {
-            NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(price, world->CashValue.Value()), true);
+            NotEnoughCurrencyNotice::Show(
+                Networks::Factory::SaturatingSubtract64(price, world->CashValue.Value()), true);
             return;
         }
     } else if (world->GoldValue.Value() < price) {
-        NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(price, world->GoldValue.Value()), false);
+        NotEnoughCurrencyNotice::Show(
+            Networks::Factory::SaturatingSubtract64(price, world->GoldValue.Value()), false);
         return;
     }
     observerForClickBuy.OnNext(baitData.bait_id());
@@ -342,12 +385,22 @@ void SubPageFishingBuyBaitView::Build() {
         auto* row = cell.gameObject()->AddComponent<BaitRowItemView>();
         row->canvasGroup = Kit::FadeGroup(*cell.gameObject());
         row->imageOfBait = ui::Picture(cell, "imageOfBait").Preserve().Prefer(80, 80).Decor().component();
-        row->baitNameText = ui::Text(cell, "baitNameText").Size(Kit::Theme::BodySize).Prefer(190, 60).component();
+        row->baitNameText =
+            ui::Text(cell, "baitNameText").Size(Kit::Theme::BodySize).Prefer(190, 60).component();
         row->imageOfCurrecy = ui::Picture(cell, "imageOfCurrecy").Prefer(28, 28).Decor().component();
-        row->baitPriceText = ui::Text(cell, "baitPriceText").Size(Kit::Theme::BodySize).Prefer(100, 60).component();
-        row->buttonBuy = Kit::Primary(cell, "buttonBuy").Size(130, 64).Label(F.buyBait).OnClick(row, &BaitRowItemView::OnBuy);
-        row->textBought = ui::Text(cell, "textBought").Value(F.bought).Size(Kit::Theme::BodySize).Colour(
-            Kit::Theme::Accent).Prefer(130, 64).Shown(false).component();
+        row->baitPriceText =
+            ui::Text(cell, "baitPriceText").Size(Kit::Theme::BodySize).Prefer(100, 60).component();
+        row->buttonBuy = Kit::Primary(cell, "buttonBuy")
+                             .Size(130, 64)
+                             .Label(F.buyBait)
+                             .OnClick(row, &BaitRowItemView::OnBuy);
+        row->textBought = ui::Text(cell, "textBought")
+                              .Value(F.bought)
+                              .Size(Kit::Theme::BodySize)
+                              .Colour(Kit::Theme::Accent)
+                              .Prefer(130, 64)
+                              .Shown(false)
+                              .component();
         row->imageOfCurrecyBought = row->imageOfCurrecy;
         row->baitPriceBoughtText = row->baitPriceText;
         // Rows without a bait stay empty.
@@ -355,8 +408,11 @@ void SubPageFishingBuyBaitView::Build() {
         baitItemRowViews.emplace_back(row);
     }
     auto buttons = Kit::ButtonRow(body);
-    buttonFishBookLog = Kit::Secondary(buttons, "buttonFishBookLog").Label(F.fishBook).OnClick(this, [] { OpenFishBook(); });
-    auto begin = Kit::Primary(buttons, "buttonBeginFishing").Label(F.begin).OnClick(this, &SubPageFishingBuyBaitView::OnBegin);
+    buttonFishBookLog =
+        Kit::Secondary(buttons, "buttonFishBookLog").Label(F.fishBook).OnClick(this, [] { OpenFishBook(); });
+    auto begin = Kit::Primary(buttons, "buttonBeginFishing")
+                     .Label(F.begin)
+                     .OnClick(this, &SubPageFishingBuyBaitView::OnBegin);
     buttonBeginFishing = begin.component();
     buttonBeginFishingImage = begin.gameObject()->GetComponent<engine::ui::Image>();
     buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
@@ -423,20 +479,25 @@ void SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult(FishingBuyBaitResul
     const auto chosen = std::find_if(world->ListBait.begin(), world->ListBait.end(),
                                      [this](const ::Bait& bait) { return bait.bait_id() == baitIdWillBuy; });
     switch (result.Error) {
-        case ErrorType::None: Windows::Open<SubPageFishingDetailTransition>(); break;
+        case ErrorType::None:
+            Windows::Open<SubPageFishingDetailTransition>();
+            break;
         case ErrorType::InsufficientCash:
             if (chosen != world->ListBait.end()) {
-                NotEnoughCurrencyNotice::Show(
-                    Networks::Factory::SaturatingSubtract64(chosen->bait_currency_amount(), world->CashValue.Value()), true);
+                NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(
+                                                  chosen->bait_currency_amount(), world->CashValue.Value()),
+                                              true);
             }
             break;
         case ErrorType::InsufficientCoin:
             if (chosen != world->ListBait.end()) {
-                NotEnoughCurrencyNotice::Show(
-                    Networks::Factory::SaturatingSubtract64(chosen->bait_currency_amount(), world->GoldValue.Value()), false);
+                NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(
+                                                  chosen->bait_currency_amount(), world->GoldValue.Value()),
+                                              false);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -445,9 +506,11 @@ void SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult(FishingBuyBaitResul
 void SubPageFishingIdleFishermanView::Build() {
     auto window = Kit::Window(*this, 600, 520).Title(F.idleTitle);
     auto body = window.Body();
-    textTime = ui::Text(body, "textTime").Size(48).Bold().Colour(Kit::Theme::Accent).Prefer(-1, 80).component();
+    textTime =
+        ui::Text(body, "textTime").Size(48).Bold().Colour(Kit::Theme::Accent).Prefer(-1, 80).component();
     auto buttons = Kit::ButtonRow(body);
-    buttonFishBookLog = Kit::Secondary(buttons, "buttonFishBookLog").Label(F.fishBook).OnClick(this, [] { OpenFishBook(); });
+    buttonFishBookLog =
+        Kit::Secondary(buttons, "buttonFishBookLog").Label(F.fishBook).OnClick(this, [] { OpenFishBook(); });
     auto rush = Kit::Primary(buttons, "buttonRush").OnClick(this, [this] {
         auto* world = GameController::Instance();
         Windows::Open<SubPageRushOngoingTransition>(std::optional(subjectForConfirmRush.AsObserver()),
@@ -472,8 +535,8 @@ void SubPageFishingIdleFishermanView::Bind(::FishCast cast) {
         EventCenter::AddListener(QMGameEvent::GAME_FISHING_FISH_CAST_RUSH_RESULT, this,
                                  &SubPageFishingIdleFishermanView::ListenerFishCastRushUpdate);
     }
-    const int64_t remaining = Networks::Factory::SaturatingSubtract64(cast.fish_cast_date_time().seconds(),
-                                                                      Utilities::RuntimeUtils::UnixTimeNowSeconds());
+    const int64_t remaining = Networks::Factory::SaturatingSubtract64(
+        cast.fish_cast_date_time().seconds(), Utilities::RuntimeUtils::UnixTimeNowSeconds());
     if (_countdown.IsRunning()) StopRoutine(_countdown);
     _pendingCountdown = std::max<int64_t>(remaining, 0);
     if (isActiveAndEnabled()) {
@@ -482,8 +545,8 @@ void SubPageFishingIdleFishermanView::Bind(::FishCast cast) {
     }
     auto* world = GameController::Instance();
     if (textCashRush) {
-        textCashRush->SetText(
-            Utils::Format(F.rush, Utils::StringExtension::ToMoneyTypeB(int64_t{world ? world->CashNeedForFishRush : 0})));
+        textCashRush->SetText(Utils::Format(
+            F.rush, Utils::StringExtension::ToMoneyTypeB(int64_t{world ? world->CashNeedForFishRush : 0})));
     }
 }
 
@@ -521,7 +584,8 @@ void SubPageFishingIdleFishermanView::OnRushConfirmed() {
     if (!world) return;
     if (world->CashValue.Value() < world->CashNeedForFishRush) {
         NotEnoughCurrencyNotice::Show(
-            Networks::Factory::SaturatingSubtract64(world->CashNeedForFishRush, world->CashValue.Value()), true);
+            Networks::Factory::SaturatingSubtract64(world->CashNeedForFishRush, world->CashValue.Value()),
+            true);
         return;
     }
     LoadingShortTransition::StartLoading(true);
@@ -541,12 +605,14 @@ void SubPageFishingIdleFishermanView::ListenerFishCastRushUpdate(::Response_Fish
     if (answer.error() != ::Error{}) {
         if (world->CashValue.Value() >= world->CashNeedForFishRush) return;
         NotEnoughCurrencyNotice::Show(
-            Networks::Factory::SaturatingSubtract64(world->CashNeedForFishRush, world->CashValue.Value()), true);
+            Networks::Factory::SaturatingSubtract64(world->CashNeedForFishRush, world->CashValue.Value()),
+            true);
         return;
     }
     CloseTop();
     world->CashValue.SetValue(answer.user_cash());
-    if (auto* header = world->HeaderTopGroupAView.Get()) header->ListenerFishCastLogUpdate(answer.fish_cast());
+    if (auto* header = world->HeaderTopGroupAView.Get())
+        header->ListenerFishCastLogUpdate(answer.fish_cast());
     Windows::Open<SubPageFishingBuyBaitTransition>();
 }
 
@@ -556,7 +622,11 @@ SubPageRushOngoingView::SubPageRushOngoingView() : FORMAT_FOR_RUSH_THE_ACTION(F.
 
 void SubPageRushOngoingView::Build() {
     auto window = Kit::Window(*this, 560, 380);
-    textDetail = ui::Text(window.Body(), "textDetail").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 140)
+    textDetail = ui::Text(window.Body(), "textDetail")
+                     .Rich()
+                     .Wrap(true)
+                     .Size(Kit::Theme::BodySize)
+                     .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
     buttonNo = Kit::Secondary(buttons, "buttonNo").Label(F.no).OnClick(this, [] { CloseTop(); });
@@ -566,11 +636,12 @@ void SubPageRushOngoingView::Build() {
     });
 }
 
-void SubPageRushOngoingView::Bind(engine::rx::Observer<engine::rx::Unit> observerForClickYes, int32_t cashRush) {
+void SubPageRushOngoingView::Bind(engine::rx::Observer<engine::rx::Unit> observerForClickYes,
+                                  int32_t cashRush) {
     _yes = std::move(observerForClickYes);
     if (textDetail) {
-        textDetail->SetText(
-            Utils::Format(FORMAT_FOR_RUSH_THE_ACTION, Utils::StringExtension::ToMoneyTypeB(int64_t{cashRush})));
+        textDetail->SetText(Utils::Format(FORMAT_FOR_RUSH_THE_ACTION,
+                                          Utils::StringExtension::ToMoneyTypeB(int64_t{cashRush})));
     }
 }
 
@@ -585,12 +656,19 @@ void FishRewardWindow::BuildCommon(bool withDescription) {
                       .Title(withDescription ? F.newFishTitle : F.caughtTitle);
     auto body = window.Body();
     imageFishIcon = ui::Picture(body, "imageFishIcon").Preserve().Prefer(160, 160).Decor().component();
-    textName = ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+    textName =
+        ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
     if (withDescription) {
-        textDescription = ui::Text(body, "textDescription").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+        textDescription = ui::Text(body, "textDescription")
+                              .Rich()
+                              .Wrap(true)
+                              .Size(Kit::Theme::BodySize)
+                              .Prefer(-1, 90)
+                              .component();
     }
     auto buttons = Kit::ButtonRow(body);
-    buttonShare = Kit::Secondary(buttons, "buttonShare").Label(F.share).OnClick(this, &FishRewardWindow::ShareMethod);
+    buttonShare =
+        Kit::Secondary(buttons, "buttonShare").Label(F.share).OnClick(this, &FishRewardWindow::ShareMethod);
     buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] {
         FishingCycle::Continue();
     });
@@ -622,13 +700,17 @@ engine::Routine FishRewardWindow::Open() {
 }
 
 void FishRewardWindow::ShareMethod() {
-    Social::ShareReward(*this, {::Request_ReferralLink_Source_SHARE_FISH_REEL, F.shareFile, F.shareSubject, F.shareText});
+    Social::ShareReward(
+        *this, {::Request_ReferralLink_Source_SHARE_FISH_REEL, F.shareFile, F.shareSubject, F.shareText});
 }
 
-void SubPageFishingRewardShowView::Build() { BuildCommon(false); }
+void SubPageFishingRewardShowView::Build() {
+    BuildCommon(false);
+}
 
 void SubPageFishingRewardShowView::Fill(const ::Fish& fish) {
-    if (imageFishIcon) imageFishIcon->SetSprite(SpriteLoader::Instance().LoadFishIconThumbnail(fish.fish_path()));
+    if (imageFishIcon)
+        imageFishIcon->SetSprite(SpriteLoader::Instance().LoadFishIconThumbnail(fish.fish_path()));
     if (textName) {
         const int category = fish.fish_category();
         textName->SetText(Utils::Format(F.caughtName, fish.fish_name(), FishingCycle::RarityColour(category),
@@ -636,7 +718,9 @@ void SubPageFishingRewardShowView::Fill(const ::Fish& fish) {
     }
 }
 
-void SubPageFishingNewRewardShowView::Build() { BuildCommon(true); }
+void SubPageFishingNewRewardShowView::Build() {
+    BuildCommon(true);
+}
 
 void SubPageFishingNewRewardShowView::Fill(const ::Fish& fish) {
     if (imageFishIcon) {
@@ -669,7 +753,10 @@ void SubPageFishingLoseShowView::Bind() {}
 void SubPageFishingCompleteCoinView::Build() {
     auto window = Kit::Window(*this, 560, 420).Title(F.coinTitle);
     textCoinReward = Kit::CoinLabel(window.Body(), "textCoinReward").component();
-    goldCount = ui::Text(window.Body(), "goldCount").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(-1, 36)
+    goldCount = ui::Text(window.Body(), "goldCount")
+                    .Size(Kit::Theme::SmallSize)
+                    .Colour(Kit::Theme::Muted)
+                    .Prefer(-1, 36)
                     .component();
     auto buttons = Kit::ButtonRow(window.Body());
     buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] {

@@ -23,14 +23,16 @@ using Kit::Theme;
 const auto& R = LogBookTexts.rewards;
 
 void PlayCaughtAFish() {
-    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Caught_A_Fish);
+    if (auto* player = Sound::SoundPlayer::Instance())
+        player->PlayCommonSound(Sound::CommonSoundType::Caught_A_Fish);
 }
 
 // The windows' one opening state; no clip, so the state holds once played.
 constexpr const char* RewardController = R"({"name": "LogBookReward", "layers": [{"name": "Base Layer",
     "default": "Idle", "states": [{"name": "Idle"}, {"name": "OpenRewardWindowCurrency"}]}]})";
-std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
-
+std::shared_ptr<engine::Sprite> NoSprites(std::string_view) {
+    return nullptr;
+}
 
 }  // namespace
 
@@ -49,13 +51,25 @@ void LogBookItemRewardWindow::BuildWindow(const char* title) {
     auto holder = ui::Panel(body, "ImageHolder").Prefer(160, 160);
     _imageHolder = holder.gameObject();
     _imageOfItem = ui::Picture(holder, "ImageOfItem").Anchor(ui::Fill).Preserve().Decor().component();
-    _textNameItem = ui::Text(body, "TextNameItem").Rich().Size(Theme::BodySize).Colour(Theme::Heading).Prefer(-1, 44)
+    _textNameItem = ui::Text(body, "TextNameItem")
+                        .Rich()
+                        .Size(Theme::BodySize)
+                        .Colour(Theme::Heading)
+                        .Prefer(-1, 44)
                         .component();
-    _textDescriptionItem = ui::Text(body, "TextDescriptionItem").Rich().Wrap(true).Size(Theme::SmallSize)
-                               .Colour(Theme::Body).Prefer(-1, 70).component();
+    _textDescriptionItem = ui::Text(body, "TextDescriptionItem")
+                               .Rich()
+                               .Wrap(true)
+                               .Size(Theme::SmallSize)
+                               .Colour(Theme::Body)
+                               .Prefer(-1, 70)
+                               .component();
     auto buttons = Kit::ButtonRow(body);
-    _buttonShare = Kit::Secondary(buttons, "ButtonShare").Label(R.share).OnClick(this, &LogBookItemRewardWindow::ShareMethod);
-    _buttonComplete = Kit::Primary(buttons, "ButtonComplete").Label(R.collect).OnClick(this, [this] { Collect(); });
+    _buttonShare = Kit::Secondary(buttons, "ButtonShare")
+                       .Label(R.share)
+                       .OnClick(this, &LogBookItemRewardWindow::ShareMethod);
+    _buttonComplete =
+        Kit::Primary(buttons, "ButtonComplete").Label(R.collect).OnClick(this, [this] { Collect(); });
     animator = AddRewardOpeningAnimator(*gameObject());
 }
 
@@ -65,26 +79,32 @@ void LogBookItemRewardWindow::Show(const std::shared_ptr<Domain::Avatar::AvatarI
     if (furniture) {
         _textNameItem->SetText(furniture->FurnitureName());
         _textDescriptionItem->SetText(furniture->FurnitureDescription());
-        _imageOfItem->SetSprite(sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
+        _imageOfItem->SetSprite(
+            sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
         _imageHolder->SetActive(true);
     } else if (avatarItem) {
         _textNameItem->SetText(avatarItem->ItemName());
         _textDescriptionItem->SetText(avatarItem->StoryDescription());
-        _imageOfItem->SetSprite(sprites.LoadAvatarItem(avatarItem->ItemType(), avatarItem->ResourceName(), false));
+        _imageOfItem->SetSprite(
+            sprites.LoadAvatarItem(avatarItem->ItemType(), avatarItem->ResourceName(), false));
         _imageHolder->SetActive(true);
     }
     PlayCaughtAFish();
     if (animator) animator->Play(OPEN_REWARD_ANIMATION);
 }
 
-void LogBookItemRewardWindow::ShareMethod() { Social::ShareReward(*this, ShareOf()); }
+void LogBookItemRewardWindow::ShareMethod() {
+    Social::ShareReward(*this, ShareOf());
+}
 
-void SubPageFishingCategoryRewardView::Build() { BuildWindow(R.itemTitle); }
+void SubPageFishingCategoryRewardView::Build() {
+    BuildWindow(R.itemTitle);
+}
 
-void SubPageFishingCategoryRewardView::Bind(engine::rx::Observer<::RarityCategory> collecetSubject,
-                                            ::RarityCategory fishCategory,
-                                            std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem,
-                                            std::shared_ptr<Domain::Environment::FurnitureData> furnitureData) {
+void SubPageFishingCategoryRewardView::Bind(
+    engine::rx::Observer<::RarityCategory> collecetSubject, ::RarityCategory fishCategory,
+    std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem,
+    std::shared_ptr<Domain::Environment::FurnitureData> furnitureData) {
     // A second bind reports to the new opener only.
     _collectSubject = std::move(collecetSubject);
     _category = fishCategory;
@@ -97,12 +117,15 @@ void SubPageFishingCategoryRewardView::Collect() {
 }
 
 Social::RewardShare SubPageFishingCategoryRewardView::ShareOf() const {
-    Social::RewardShare share{::Request_ReferralLink_Source_SHARE_REWARD_FISH, R.fishFile, R.fishSubject, R.fishText};
+    Social::RewardShare share{::Request_ReferralLink_Source_SHARE_REWARD_FISH, R.fishFile, R.fishSubject,
+                              R.fishText};
     share.TextAfter = "";
     return share;
 }
 
-void SubPageRewardFurnitureOrAvatarView::Build() { BuildWindow(R.giftTitle); }
+void SubPageRewardFurnitureOrAvatarView::Build() {
+    BuildWindow(R.giftTitle);
+}
 
 void SubPageRewardFurnitureOrAvatarView::Bind(engine::rx::Observer<uint64_t> collectSubject,
                                               GiftSewerReward giftReward) {
@@ -130,14 +153,29 @@ void SubPageLogBookRewardSetView::Build() {
     auto window = Kit::Window(*this, 700, 580).Title(R.setTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _setNameText = ui::Text(body, "SetNameText").Size(Theme::TitleSize).Colour(Theme::Heading).Prefer(620, 40).component();
-    _setDescriptionText =
-        ui::Text(body, "SetDescriptionText").Size(Theme::SmallSize).Colour(Theme::Body).Wrap(true).Prefer(620, 60).component();
-    _gridGroup = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(620, 280)
+    _setNameText = ui::Text(body, "SetNameText")
+                       .Size(Theme::TitleSize)
+                       .Colour(Theme::Heading)
+                       .Prefer(620, 40)
+                       .component();
+    _setDescriptionText = ui::Text(body, "SetDescriptionText")
+                              .Size(Theme::SmallSize)
+                              .Colour(Theme::Body)
+                              .Wrap(true)
+                              .Prefer(620, 60)
+                              .component();
+    _gridGroup = ui::Column(body, "GridGroup")
+                     .Spacing(12)
+                     .Align(engine::ui::TextAnchor::UpperCenter)
+                     .Prefer(620, 280)
                      .gameObject();
     auto buttons = Kit::ButtonRow(body);
-    _shareButton = Kit::Secondary(buttons, "ButtonShare").Label(R.share).OnClick(this, &SubPageLogBookRewardSetView::ShareMethod);
-    _closeButton = Kit::Primary(buttons, "ButtonComplete").Label(R.collect).OnClick(this, &SubPageLogBookRewardSetView::Collect);
+    _shareButton = Kit::Secondary(buttons, "ButtonShare")
+                       .Label(R.share)
+                       .OnClick(this, &SubPageLogBookRewardSetView::ShareMethod);
+    _closeButton = Kit::Primary(buttons, "ButtonComplete")
+                       .Label(R.collect)
+                       .OnClick(this, &SubPageLogBookRewardSetView::Collect);
     animator = AddRewardOpeningAnimator(*gameObject());
 }
 
@@ -185,5 +223,6 @@ void SubPageLogBookRewardSetView::Collect() {
 
 void SubPageLogBookRewardSetView::ShareMethod() {
     // Subject and text are the same line here.
-    Social::ShareReward(*this, {::Request_ReferralLink_Source_SHARE_REWARD_INVITE, R.setFile, R.setSubject, R.setSubject});
+    Social::ShareReward(
+        *this, {::Request_ReferralLink_Source_SHARE_REWARD_INVITE, R.setFile, R.setSubject, R.setSubject});
 }

@@ -29,7 +29,8 @@ struct LogBookTextTable {
         const char* fishFile = "ShareFish.png";
         const char* fishSubject = "Can you fish better than me in Quillmoor? ";
         const char* fishText =
-            "Check out the rare item I found from completing my fish collection! Can you fish better than me in "
+            "Check out the rare item I found from completing my fish collection! Can you fish better than me "
+            "in "
             "Quillmoor? ";
         const char* setFile = "ShareReward.png";
         const char* setSubject = "Check out the reward I got in Quillmoor! Come join me now! ";

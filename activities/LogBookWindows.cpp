@@ -25,16 +25,17 @@
 namespace {
 
 namespace ui = Kit::ui;
-using Kit::Theme;
 using Domain::Fishing::FishLog;
 using Domain::Plants::PlantLog;
+using Kit::Theme;
 const auto& T = LogBookTexts.books;
 
 constexpr float CellWidth = 112, CellHeight = 124;
 constexpr int CellColumns = 7;
 constexpr double SecondsADay = 86400;
 
-std::vector<std::shared_ptr<FishLog>> FishOf(const Domain::Fishing::FishLogResult* book, ::RarityCategory category) {
+std::vector<std::shared_ptr<FishLog>> FishOf(const Domain::Fishing::FishLogResult* book,
+                                             ::RarityCategory category) {
     std::vector<std::shared_ptr<FishLog>> logs;
     if (!book) return logs;
     for (const auto& log : book->FishLogs()) {
@@ -59,7 +60,10 @@ size_t OwnedOf(const Logs& logs) {
 }
 
 ui::GridNode CellGrid(ui::Node parent, std::string name) {
-    return ui::Grid(parent, std::move(name)).Cell(CellWidth, CellHeight).Spacing(8, 8).Columns(CellColumns)
+    return ui::Grid(parent, std::move(name))
+        .Cell(CellWidth, CellHeight)
+        .Spacing(8, 8)
+        .Columns(CellColumns)
         .FitContent();
 }
 
@@ -71,14 +75,36 @@ void BookLogItemCell::BuildCell() {
     _colorTextHover = Theme::Heading;
     _unownedIconTint = Theme::BookUnownedIcon;
     auto cell = ui::Wrap(*gameObject()).Fill(Theme::Field);
-    _ownedBackground = ui::Picture(cell, "OwnedBackground").Anchor(ui::Fill).Colour(Theme::BookOwnedCell).Decor()
-                           .Shown(false).gameObject();
-    _imageIcon = ui::Picture(cell, "ImageIcon").Anchor(ui::Top).Size(80, 80).At(0, -6).Preserve().Decor()
-                     .Colour(_unownedIconTint).component();
-    _textName = ui::Text(cell, "TextName").Anchor(ui::BottomStretch).Height(34).Size(Theme::SmallSize - 6)
-                    .Align(engine::ui::TextAnchor::MiddleCenter).Wrap(true).component();
-    _newMark = ui::Text(cell, "NewMark").Anchor(ui::TopRight).Size(44, 20).Value(T.newMark).Size(14).Bold()
-                   .Colour(Theme::Refusal).Shown(false).gameObject();
+    _ownedBackground = ui::Picture(cell, "OwnedBackground")
+                           .Anchor(ui::Fill)
+                           .Colour(Theme::BookOwnedCell)
+                           .Decor()
+                           .Shown(false)
+                           .gameObject();
+    _imageIcon = ui::Picture(cell, "ImageIcon")
+                     .Anchor(ui::Top)
+                     .Size(80, 80)
+                     .At(0, -6)
+                     .Preserve()
+                     .Decor()
+                     .Colour(_unownedIconTint)
+                     .component();
+    _textName = ui::Text(cell, "TextName")
+                    .Anchor(ui::BottomStretch)
+                    .Height(34)
+                    .Size(Theme::SmallSize - 6)
+                    .Align(engine::ui::TextAnchor::MiddleCenter)
+                    .Wrap(true)
+                    .component();
+    _newMark = ui::Text(cell, "NewMark")
+                   .Anchor(ui::TopRight)
+                   .Size(44, 20)
+                   .Value(T.newMark)
+                   .Size(14)
+                   .Bold()
+                   .Colour(Theme::Refusal)
+                   .Shown(false)
+                   .gameObject();
 }
 
 void BookLogItemCell::BindFace(const std::string& name, std::shared_ptr<engine::Sprite> icon, bool isOwn,
@@ -98,18 +124,26 @@ FishBookLogItemView* FishBookLogItemView::Create(engine::GameObject& parent) {
 }
 
 void FishBookLogItemView::Bind(const FishLog& fishLog) {
-    BindFace(fishLog.Fish.fish_name(), SpriteLoader::Instance().LoadFishIconThumbnail(fishLog.Fish.fish_path()),
-             fishLog.IsOwn(), fishLog.IsNew);
+    BindFace(fishLog.Fish.fish_name(),
+             SpriteLoader::Instance().LoadFishIconThumbnail(fishLog.Fish.fish_path()), fishLog.IsOwn(),
+             fishLog.IsNew);
 }
 
 PlantBookLogItemView* PlantBookLogItemView::Create(engine::GameObject& parent) {
     auto* view = ui::Panel(parent, "PlantBookLogItem").gameObject()->AddComponent<PlantBookLogItemView>();
     view->BuildCell();
-    auto countdown = ui::Panel(*view->gameObject(), "CountdownGroup").Anchor(ui::TopLeft).Size(CellWidth, 20)
-                         .Fill(Theme::Veil).Shown(false);
+    auto countdown = ui::Panel(*view->gameObject(), "CountdownGroup")
+                         .Anchor(ui::TopLeft)
+                         .Size(CellWidth, 20)
+                         .Fill(Theme::Veil)
+                         .Shown(false);
     view->_countdownGroup = countdown.gameObject();
-    view->_textTimer = ui::Text(countdown, "TextTimer").Anchor(ui::Fill).Size(13).Colour(Theme::Accent)
-                           .Align(engine::ui::TextAnchor::MiddleCenter).component();
+    view->_textTimer = ui::Text(countdown, "TextTimer")
+                           .Anchor(ui::Fill)
+                           .Size(13)
+                           .Colour(Theme::Accent)
+                           .Align(engine::ui::TextAnchor::MiddleCenter)
+                           .component();
     return view;
 }
 
@@ -124,9 +158,10 @@ void PlantBookLogItemView::Bind(const PlantLog& plantLog) {
     // Whether it has ended is the shared clock's word; the time left counts on the device clock.
     const int64_t end = plant->EndTime.seconds();
     auto* world = GameController::Instance();
-    const int64_t shared = world ? std::chrono::duration_cast<std::chrono::seconds>(
-                                       world->CurentDateTime().time_since_epoch()).count()
-                                 : Utilities::RuntimeUtils::UnixTimeNowSeconds();
+    const int64_t shared =
+        world ? std::chrono::duration_cast<std::chrono::seconds>(world->CurentDateTime().time_since_epoch())
+                    .count()
+              : Utilities::RuntimeUtils::UnixTimeNowSeconds();
     if (end == 0 || end < shared) {
         _textTimer->SetText("");
         _countdownGroup->SetActive(false);
@@ -154,7 +189,8 @@ engine::Routine PlantBookLogItemView::Countdown() {
 // ---- the book window
 
 void BookLogsWindow::Build() {
-    const char* title = _books == Books::Both ? T.allTitle : (_books == Books::Fish ? T.fishTitle : T.plantTitle);
+    const char* title =
+        _books == Books::Both ? T.allTitle : (_books == Books::Fish ? T.fishTitle : T.plantTitle);
     auto window = Kit::Window(*this, 1000, 600).Title(title);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
@@ -162,9 +198,17 @@ void BookLogsWindow::Build() {
         auto tabs = Kit::TabBar(body, "Tabs", {T.greenhouseTab, T.fishingTab});
         greenhouseTab = tabs[0].component();
         fishingTab = tabs[1].component();
-        greenhouseCheck = ui::Picture(tabs[0], "Check").Anchor(ui::TopRight).Size(18, 18).Colour(Theme::Online).Decor()
+        greenhouseCheck = ui::Picture(tabs[0], "Check")
+                              .Anchor(ui::TopRight)
+                              .Size(18, 18)
+                              .Colour(Theme::Online)
+                              .Decor()
                               .gameObject();
-        fishingCheck = ui::Picture(tabs[1], "Check").Anchor(ui::TopRight).Size(18, 18).Colour(Theme::Online).Decor()
+        fishingCheck = ui::Picture(tabs[1], "Check")
+                           .Anchor(ui::TopRight)
+                           .Size(18, 18)
+                           .Colour(Theme::Online)
+                           .Decor()
                            .gameObject();
         tabs[0].OnChanged(this, [this](bool on) {
             if (!on) return;
@@ -197,8 +241,12 @@ void BookLogsWindow::Build() {
         BuildGroup(content, CommonPlant, T.commonPlantGroup);
         BuildGroup(content, RarePlant, T.rarePlantGroup);
         auto seasonal = ui::Column(content, "GroupSeasonalPlant").Spacing(6).FitContent();
-        ui::Text(seasonal, "Title").Value(T.seasonalPlantGroup).Size(Theme::BodySize).Colour(Theme::Heading)
-            .Align(engine::ui::TextAnchor::MiddleLeft).Prefer(900, 36);
+        ui::Text(seasonal, "Title")
+            .Value(T.seasonalPlantGroup)
+            .Size(Theme::BodySize)
+            .Colour(Theme::Heading)
+            .Align(engine::ui::TextAnchor::MiddleLeft)
+            .Prefer(900, 36);
         seasonalList = CellGrid(seasonal, "List").gameObject();
     }
     // The greenhouse book shows first.
@@ -215,31 +263,56 @@ void BookLogsWindow::BuildGroup(engine::GameObject& list, Group index, const cha
     group.category = categories[index];
     group.isPlant = index >= CommonPlant;
     auto column = ui::Column(list, std::string("Group") + std::to_string(index)).Spacing(6).FitContent();
-    auto header = ui::Row(column, "Header").Spacing(Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft)
+    auto header = ui::Row(column, "Header")
+                      .Spacing(Theme::Gap)
+                      .Align(engine::ui::TextAnchor::MiddleLeft)
                       .Prefer(900, 48);
-    ui::Text(header, "Title").Value(title).Size(Theme::BodySize).Colour(Theme::Heading)
-        .Align(engine::ui::TextAnchor::MiddleLeft).Prefer(260, 40);
-    auto progress = ui::Row(header, "ProgressGroup").Spacing(Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft)
+    ui::Text(header, "Title")
+        .Value(title)
+        .Size(Theme::BodySize)
+        .Colour(Theme::Heading)
+        .Align(engine::ui::TextAnchor::MiddleLeft)
+        .Prefer(260, 40);
+    auto progress = ui::Row(header, "ProgressGroup")
+                        .Spacing(Theme::Gap)
+                        .Align(engine::ui::TextAnchor::MiddleLeft)
                         .Prefer(600, 48);
     group.progressGroup = progress.gameObject();
     auto bar = ui::Panel(progress, "Bar").Prefer(300, 28).Fill(Theme::GaugeTrack);
     auto fill = Kit::GaugeBar(bar, "FillBar");
     group.fillBar = fill.component();
     group.fillBarObject = fill.gameObject();
-    auto complete = ui::Picture(bar, "CompleteBar").Anchor(ui::Fill).Colour(Theme::Gauge).Decor().Shown(false);
+    auto complete =
+        ui::Picture(bar, "CompleteBar").Anchor(ui::Fill).Colour(Theme::Gauge).Decor().Shown(false);
     group.completeBar = complete.gameObject();
     group.completeBarImage = complete.component();
-    group.progressText = ui::Text(bar, "ProgressText").Anchor(ui::Fill).Size(Theme::SmallSize).Colour(Theme::Label)
-                             .Align(engine::ui::TextAnchor::MiddleCenter).component();
-    auto claim = Kit::Primary(progress, "ButtonClaim").Label(T.claim).Prefer(150, 44).OnClick(this, [this, index] {
-        Claim(index);
-    });
+    group.progressText = ui::Text(bar, "ProgressText")
+                             .Anchor(ui::Fill)
+                             .Size(Theme::SmallSize)
+                             .Colour(Theme::Label)
+                             .Align(engine::ui::TextAnchor::MiddleCenter)
+                             .component();
+    auto claim =
+        Kit::Primary(progress, "ButtonClaim").Label(T.claim).Prefer(150, 44).OnClick(this, [this, index] {
+            Claim(index);
+        });
     claim.LabelText().Size(Theme::SmallSize);
     group.claimButton = claim.component();
-    group.noticeIcon = ui::Picture(claim, "NoticeIcon").Anchor(ui::TopRight).Size(20, 20).Colour(Theme::Warning)
-                           .Decor().Shown(false).component();
-    group.claimedMark = ui::Text(progress, "ClaimedMark").Value(T.claimed).Size(Theme::SmallSize).Bold()
-                            .Colour(Theme::Online).Prefer(150, 44).Shown(false).gameObject();
+    group.noticeIcon = ui::Picture(claim, "NoticeIcon")
+                           .Anchor(ui::TopRight)
+                           .Size(20, 20)
+                           .Colour(Theme::Warning)
+                           .Decor()
+                           .Shown(false)
+                           .component();
+    group.claimedMark = ui::Text(progress, "ClaimedMark")
+                            .Value(T.claimed)
+                            .Size(Theme::SmallSize)
+                            .Bold()
+                            .Colour(Theme::Online)
+                            .Prefer(150, 44)
+                            .Shown(false)
+                            .gameObject();
     group.groupList = CellGrid(column, "List").gameObject();
 }
 
@@ -267,8 +340,8 @@ void BookLogsWindow::Fill() {
     auto* fish = FishBook();
     auto* plants = PlantBook();
     if (_books != Books::Plant) {
-        const std::pair<Group, ::RarityCategory> fishGroups[] = {{TrashFish, ::TRASH}, {CommonFish, ::COMMON},
-                                                                 {RareFish, ::RARE}};
+        const std::pair<Group, ::RarityCategory> fishGroups[] = {
+            {TrashFish, ::TRASH}, {CommonFish, ::COMMON}, {RareFish, ::RARE}};
         for (const auto& [group, category] : fishGroups) {
             auto logs = FishOf(fish, category);
             if (group == TrashFish) UpdateUIForTrashGroup(logs);
@@ -280,11 +353,13 @@ void BookLogsWindow::Fill() {
     if (_books != Books::Fish) {
         auto common = PlantsOf(plants, ::COMMON);
         UpdateUIForPlantCommonGroup(common);
-        for (const auto& log : common) PlantBookLogItemView::Create(*groups[CommonPlant].groupList)->Bind(*log);
+        for (const auto& log : common)
+            PlantBookLogItemView::Create(*groups[CommonPlant].groupList)->Bind(*log);
         auto rare = PlantsOf(plants, ::RARE);
         UpdateUIForPlantRareGroup(rare);
         for (const auto& log : rare) PlantBookLogItemView::Create(*groups[RarePlant].groupList)->Bind(*log);
-        for (const auto& log : PlantsOf(plants, ::SEASONAL)) PlantBookLogItemView::Create(*seasonalList)->Bind(*log);
+        for (const auto& log : PlantsOf(plants, ::SEASONAL))
+            PlantBookLogItemView::Create(*seasonalList)->Bind(*log);
     }
     const bool own = ShowsProgress();
     for (auto& group : groups) {
@@ -294,7 +369,8 @@ void BookLogsWindow::Fill() {
             group.blinking.Kill();
         }
     }
-    _collect.Set(_subjectForClickCollectReward.Subscribe([this](::RarityCategory category) { Collect(category); }));
+    _collect.Set(
+        _subjectForClickCollectReward.Subscribe([this](::RarityCategory category) { Collect(category); }));
 }
 
 void BookLogsWindow::UpdateUIForTrashGroup(const std::vector<std::shared_ptr<FishLog>>& logs) {
@@ -331,7 +407,8 @@ void BookLogsWindow::UpdateGroup(Group index, size_t total, size_t owned, bool c
         group.claimButton->SetInteractable(false);
         group.completeBar->SetActive(false);
         group.fillBarObject->SetActive(true);
-        group.fillBar->SetFillAmount(static_cast<float>(static_cast<double>(owned) / static_cast<double>(total)));
+        group.fillBar->SetFillAmount(
+            static_cast<float>(static_cast<double>(owned) / static_cast<double>(total)));
         return;
     }
     // Complete, an empty group too.
@@ -437,34 +514,38 @@ void BookLogsWindow::OnDestroy() {
 
 // ---- the three windows: the same listeners under their own names
 
-#define QM_BOOK_LISTENERS(View, AVATAR_LISTENER, FURNI_LISTENER)                                                            \
-    void View::Bind() {                                                                                        \
-        if (!_listening) {                                                                                     \
-            _listening = true;                                                                                 \
-            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT, this, &View::AVATAR_LISTENER);     \
-            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT, this, &View::FURNI_LISTENER);   \
-            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_SET_RESULT, this,                        \
-                                     &View::ListenerLogBookRewardSetResult);                                   \
-            Fill();                                                                                            \
-        }                                                                                                      \
-    }                                                                                                          \
-    void View::OnDestroy() {                                                                                   \
-        if (_listening) {                                                                                      \
-            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT, this, &View::AVATAR_LISTENER);  \
-            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT, this, &View::FURNI_LISTENER); \
-            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_SET_RESULT, this,                     \
-                                        &View::ListenerLogBookRewardSetResult);                                \
-        }                                                                                                      \
-        BookLogsWindow::OnDestroy();                                                                           \
-    }                                                                                                          \
-    void View::AVATAR_LISTENER(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem) {                                \
-        OpenItemReward(std::move(avatarItem), nullptr);                                                        \
-    }                                                                                                          \
-    void View::FURNI_LISTENER(std::shared_ptr<Domain::Environment::FurnitureData> furniture) {                      \
-        OpenItemReward(nullptr, std::move(furniture));                                                         \
-    }                                                                                                          \
-    void View::ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set) {                     \
-        OpenSetReward(std::move(set));                                                                         \
+#define QM_BOOK_LISTENERS(View, AVATAR_LISTENER, FURNI_LISTENER)                               \
+    void View::Bind() {                                                                        \
+        if (!_listening) {                                                                     \
+            _listening = true;                                                                 \
+            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT, this,     \
+                                     &View::AVATAR_LISTENER);                                  \
+            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT, this,      \
+                                     &View::FURNI_LISTENER);                                   \
+            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_SET_RESULT, this,        \
+                                     &View::ListenerLogBookRewardSetResult);                   \
+            Fill();                                                                            \
+        }                                                                                      \
+    }                                                                                          \
+    void View::OnDestroy() {                                                                   \
+        if (_listening) {                                                                      \
+            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT, this,  \
+                                        &View::AVATAR_LISTENER);                               \
+            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT, this,   \
+                                        &View::FURNI_LISTENER);                                \
+            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_SET_RESULT, this,     \
+                                        &View::ListenerLogBookRewardSetResult);                \
+        }                                                                                      \
+        BookLogsWindow::OnDestroy();                                                           \
+    }                                                                                          \
+    void View::AVATAR_LISTENER(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem) {       \
+        OpenItemReward(std::move(avatarItem), nullptr);                                        \
+    }                                                                                          \
+    void View::FURNI_LISTENER(std::shared_ptr<Domain::Environment::FurnitureData> furniture) { \
+        OpenItemReward(nullptr, std::move(furniture));                                         \
+    }                                                                                          \
+    void View::ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set) {     \
+        OpenSetReward(std::move(set));                                                         \
     }
 
 QM_BOOK_LISTENERS(SubPageAllBookLogsView, ListenerFishingAvatarItemRewardResult,

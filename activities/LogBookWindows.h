@@ -146,7 +146,8 @@ public:
     SubPageAllBookLogsView() : BookLogsWindow(Books::Both) {}
     void Bind();
     void ListenerFishingAvatarItemRewardResult(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem);
-    void ListenerFishingFurnitureItemRewardResult(std::shared_ptr<Domain::Environment::FurnitureData> furniture);
+    void ListenerFishingFurnitureItemRewardResult(
+        std::shared_ptr<Domain::Environment::FurnitureData> furniture);
     void ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set);
 
 protected:
@@ -158,7 +159,8 @@ public:
     SubPageFishingBookLogsView() : BookLogsWindow(Books::Fish) {}
     void Bind();
     void ListenerFishingAvatarItemRewardResult(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem);
-    void ListenerFishingFurnitureItemRewardResult(std::shared_ptr<Domain::Environment::FurnitureData> furniture);
+    void ListenerFishingFurnitureItemRewardResult(
+        std::shared_ptr<Domain::Environment::FurnitureData> furniture);
     void ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set);
 
 protected:
@@ -170,7 +172,8 @@ public:
     SubPagePlantingBookLogsView() : BookLogsWindow(Books::Plant) {}
     void Bind();
     void ListenerPlantingAvatarItemRewardResult(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem);
-    void ListenerPlantingFurnitureItemRewardResult(std::shared_ptr<Domain::Environment::FurnitureData> furniture);
+    void ListenerPlantingFurnitureItemRewardResult(
+        std::shared_ptr<Domain::Environment::FurnitureData> furniture);
     void ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set);
 
 protected:

@@ -32,7 +32,8 @@ void Play(Sound::CommonSoundType sound) {
 }
 
 std::shared_ptr<engine::Sprite> FurnitureIcon(const Domain::Environment::FurnitureData& furniture) {
-    return SpriteLoader::Instance().LoadFurnitureItem(furniture.ItemType(), furniture.FurnitureThumbnailPath());
+    return SpriteLoader::Instance().LoadFurnitureItem(furniture.ItemType(),
+                                                      furniture.FurnitureThumbnailPath());
 }
 
 std::shared_ptr<engine::Sprite> AvatarIcon(const Domain::Avatar::AvatarItem& item) {
@@ -56,15 +57,24 @@ void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) 
     textTitle = window.TitleText().component();
     textTitle->SetText(title);
     auto body = window.Body();
-    imagePlantFurnitureIcon = ui::Picture(body, "imagePlantFurnitureIcon").Preserve().Prefer(160, 160).Decor().component();
-    textName = ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+    imagePlantFurnitureIcon =
+        ui::Picture(body, "imagePlantFurnitureIcon").Preserve().Prefer(160, 160).Decor().component();
+    textName =
+        ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
     if (withDescription) {
-        textDescription = ui::Text(body, "textDescription").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
-            Kit::Theme::Muted).Prefer(-1, 120).component();
+        textDescription = ui::Text(body, "textDescription")
+                              .Rich()
+                              .Wrap(true)
+                              .Size(Kit::Theme::SmallSize)
+                              .Colour(Kit::Theme::Muted)
+                              .Prefer(-1, 120)
+                              .component();
     }
     auto buttons = Kit::ButtonRow(body);
-    buttonShare = Kit::Secondary(buttons, "buttonShare").Label(R.share).OnClick(this, &PlantingRewardWindow::Share);
-    buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] { CloseTop(); });
+    buttonShare =
+        Kit::Secondary(buttons, "buttonShare").Label(R.share).OnClick(this, &PlantingRewardWindow::Share);
+    buttonClose =
+        Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] { CloseTop(); });
 }
 
 bool PlantingRewardWindow::Opening(bool hasReward) {
@@ -85,7 +95,9 @@ void PlantingRewardWindow::Share() {
 
 // ---- returning harvest
 
-void SubPagePlantingRewardShowView::Build() { BuildCommon(R.harvestedTitle, false); }
+void SubPagePlantingRewardShowView::Build() {
+    BuildCommon(R.harvestedTitle, false);
+}
 
 Social::RewardShare SubPagePlantingRewardShowView::ShareOf() const {
     return {::Request_ReferralLink_Source_SHARE_POT_HARVEST, R.plantFile, R.plantSubject, R.plantText};
@@ -107,7 +119,9 @@ void SubPagePlantingRewardShowView::Bind(const PotHarvest& harvest) {
 
 // ---- first harvest
 
-void SubPagePlantingNewRewardShowView::Build() { BuildCommon(R.newPlantTitle, true); }
+void SubPagePlantingNewRewardShowView::Build() {
+    BuildCommon(R.newPlantTitle, true);
+}
 
 Social::RewardShare SubPagePlantingNewRewardShowView::ShareOf() const {
     return {::Request_ReferralLink_Source_SHARE_POT_HARVEST, R.plantFile, R.plantSubject, R.plantText};
@@ -124,14 +138,16 @@ void SubPagePlantingNewRewardShowView::Bind(const PotHarvest& harvest) {
             SetLine(textDescription, Utils::Format(R.newPlant, AlienHarvest(harvest) ? R.rare : ""));
             SetLine(textTitle, R.newPlantTitle);
         } else {
-            SetLine(textDescription, Utils::Format(R.described, furniture.FurnitureDescription(), furniture.IsRare ? R.rare : ""));
+            SetLine(textDescription, Utils::Format(R.described, furniture.FurnitureDescription(),
+                                                   furniture.IsRare ? R.rare : ""));
             SetLine(textTitle, R.newRareTitle);
         }
     } else if (const auto& item = harvest.AvatarItemData) {
         if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(AvatarIcon(*item));
         SetLine(textName, item->ItemName());
         SetLine(textTitle, R.newRareTitle);
-        SetLine(textDescription, Utils::Format(R.described, item->StoryDescription(), item->IsRare ? R.rare : ""));
+        SetLine(textDescription,
+                Utils::Format(R.described, item->StoryDescription(), item->IsRare ? R.rare : ""));
     } else if (const auto& furniture = harvest.FunriData) {
         // Furniture not flagged as the reward still names what came.
         if (imagePlantFurnitureIcon) imagePlantFurnitureIcon->SetSprite(FurnitureIcon(*furniture));
@@ -141,7 +157,9 @@ void SubPagePlantingNewRewardShowView::Bind(const PotHarvest& harvest) {
 
 // ---- treasures
 
-void SubPagePlantingTreasureAvatarFurnituretRewardView::Build() { BuildCommon(R.treasureTitle, true); }
+void SubPagePlantingTreasureAvatarFurnituretRewardView::Build() {
+    BuildCommon(R.treasureTitle, true);
+}
 
 Social::RewardShare SubPagePlantingTreasureAvatarFurnituretRewardView::ShareOf() const {
     return {::Request_ReferralLink_Source_SHARE_TREASURE, R.treasureFile, R.treasureSubject, R.treasureText};
@@ -208,7 +226,9 @@ constexpr const char* RevealController = R"({"name": "MysteryBoxPlantReveal",
         {"time": 2.2, "function": "PlaySoundTada"},
         {"time": 3.0, "function": "CompleteAnimation"}]}],
     "layers": [{"name": "Base Layer", "states": [{"name": "MysteryBoxPlantReveal", "clip": "MysteryBoxPlantReveal"}]}]})";
-std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
+std::shared_ptr<engine::Sprite> NoSprites(std::string_view) {
+    return nullptr;
+}
 
 }  // namespace
 
@@ -217,10 +237,15 @@ void SubPagePlantingMysteryBoxPlantShowing::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Upright));
     ui::Picture(root, "Backdrop").Anchor(ui::Fill).Colour(Kit::Theme::Dimming);
     auto reveal = ui::Panel(root, "Reveal").Size(360, 360).Fill(Kit::Theme::Panel);
-    textReveal = ui::Text(reveal, "textReveal").Anchor(ui::Fill).Value(R.revealing).Size(Kit::Theme::BodySize).component();
+    textReveal = ui::Text(reveal, "textReveal")
+                     .Anchor(ui::Fill)
+                     .Value(R.revealing)
+                     .Size(Kit::Theme::BodySize)
+                     .component();
     auto* support = reveal.gameObject()->AddComponent<PlantingMysteryBoxPlantAnimatorSupportView>();
     support->subPageView = this;
-    // The reveal plays as the window opens; its timed events sound the growth and the fanfare, then hand over.
+    // The reveal plays as the window opens; its timed events sound the growth and the fanfare, then hand
+    // over.
     auto* animator = reveal.gameObject()->AddComponent<engine::Animator>();
     animator->SetController(engine::AnimatorController::FromJson(RevealController, NoSprites));
     // On the clock the back-up timer runs on, so a paused game holds both alike.
@@ -245,7 +270,8 @@ void SubPagePlantingMysteryBoxPlantShowing::CompleteAnimation() {
 }
 
 void PlantingMysteryBoxPlantAnimatorSupportView::PlaySoundGrowing() {
-    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Funriture_Place);
+    if (auto* player = Sound::SoundPlayer::Instance())
+        player->PlayCommonSound(Sound::CommonSoundType::Funriture_Place);
 }
 
 void PlantingMysteryBoxPlantAnimatorSupportView::PlaySoundTada() {

@@ -101,7 +101,8 @@ private:
 };
 
 // On the reveal's animated object: the animation's timed events land here.
-class PlantingMysteryBoxPlantAnimatorSupportView : public engine::Component, public engine::AnimationEventReceiver {
+class PlantingMysteryBoxPlantAnimatorSupportView : public engine::Component,
+                                                   public engine::AnimationEventReceiver {
 public:
     engine::Ref<SubPagePlantingMysteryBoxPlantShowing> subPageView;
 

@@ -26,7 +26,11 @@ void CloseTop() {
 }
 
 ui::TextNode BodyText(ui::Node parent, std::string name) {
-    return ui::Text(parent, std::move(name)).Rich().Wrap(true).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body)
+    return ui::Text(parent, std::move(name))
+        .Rich()
+        .Wrap(true)
+        .Size(Kit::Theme::BodySize)
+        .Colour(Kit::Theme::Body)
         .Prefer(-1, 140);
 }
 
@@ -38,8 +42,9 @@ void SubPagePlantingBuySeedsView::Build() {
     auto window = Kit::Window(*this, 560, 420).Title(A.seeds.title).Text(A.seeds.body);
     coinSeedPriceText = Kit::CoinLabel(window.Body(), "coinSeedPriceText").component();
     auto buttons = Kit::ButtonRow(window.Body());
-    buyCoinSeedButton =
-        Kit::Primary(buttons, "buyCoinSeedButton").Label(A.seeds.buy).OnClick(this, &SubPagePlantingBuySeedsView::OnBuy);
+    buyCoinSeedButton = Kit::Primary(buttons, "buyCoinSeedButton")
+                            .Label(A.seeds.buy)
+                            .OnClick(this, &SubPagePlantingBuySeedsView::OnBuy);
     closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
 }
 
@@ -48,7 +53,8 @@ void SubPagePlantingBuySeedsView::Bind(int32_t potIndex) {
     if (buyCoinSeedButton) buyCoinSeedButton->SetInteractable(false);
     if (!_listening) {
         _listening = true;
-        EventCenter::AddListener(QMGameEvent::POT_SEED_COIN_RESPONSE, this, &SubPagePlantingBuySeedsView::ListenerForSeedCoin);
+        EventCenter::AddListener(QMGameEvent::POT_SEED_COIN_RESPONSE, this,
+                                 &SubPagePlantingBuySeedsView::ListenerForSeedCoin);
     }
     if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetPotCoin();
 }
@@ -73,7 +79,8 @@ void SubPagePlantingBuySeedsView::OnBuy() {
     if (!world) return;
     const int64_t balance = world->GoldValue.Value();
     if (balance < world->CoinForBuySeed) {
-        NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(world->CoinForBuySeed, balance), false);
+        NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(world->CoinForBuySeed, balance),
+                                      false);
         return;
     }
     LoadingShortTransition::StartLoading(true);
@@ -86,15 +93,18 @@ void SubPagePlantingFertiliserConfirmView::Build() {
     auto window = Kit::Window(*this, 600, 440).Title(A.fertiliserConfirm.title);
     textRush = BodyText(window.Body(), "textRush").component();
     auto buttons = Kit::ButtonRow(window.Body());
-    confirmButton = Kit::Primary(buttons, "confirmButton").Label(A.fertiliserConfirm.confirm).OnClick(
-        this, &SubPagePlantingFertiliserConfirmView::OnConfirm);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, &SubPagePlantingFertiliserConfirmView::OnClose);
+    confirmButton = Kit::Primary(buttons, "confirmButton")
+                        .Label(A.fertiliserConfirm.confirm)
+                        .OnClick(this, &SubPagePlantingFertiliserConfirmView::OnConfirm);
+    closeButton =
+        Kit::Close(window, "closeButton").OnClick(this, &SubPagePlantingFertiliserConfirmView::OnClose);
 }
 
 void SubPagePlantingFertiliserConfirmView::Bind(engine::rx::Observer<engine::rx::Unit> confirm) {
     _confirm = std::move(confirm);
     auto* world = GameController::Instance();
-    if (textRush) textRush->SetText(Utils::Format(A.fertiliserConfirm.body, world ? world->PotFertilizerMinute : 0));
+    if (textRush)
+        textRush->SetText(Utils::Format(A.fertiliserConfirm.body, world ? world->PotFertilizerMinute : 0));
 }
 
 void SubPagePlantingFertiliserConfirmView::OnConfirm() {
@@ -114,11 +124,16 @@ void SubPagePlantingHarvestConfirmView::Build() {
     auto window = Kit::Window(*this, 600, 520);
     titleText = window.TitleText().component();
     detailText = BodyText(window.Body(), "detailText").component();
-    warningText = ui::Text(window.Body(), "warningText").Wrap(true).Size(Kit::Theme::SmallSize).Colour(
-        Kit::Theme::Refusal).Prefer(-1, 70).component();
+    warningText = ui::Text(window.Body(), "warningText")
+                      .Wrap(true)
+                      .Size(Kit::Theme::SmallSize)
+                      .Colour(Kit::Theme::Refusal)
+                      .Prefer(-1, 70)
+                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
-    confirmButton = Kit::Primary(buttons, "confirmButton").Label(A.harvestConfirm.confirm).OnClick(
-        this, &SubPagePlantingHarvestConfirmView::OnConfirm);
+    confirmButton = Kit::Primary(buttons, "confirmButton")
+                        .Label(A.harvestConfirm.confirm)
+                        .OnClick(this, &SubPagePlantingHarvestConfirmView::OnConfirm);
     closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
 }
 
@@ -159,7 +174,8 @@ engine::Routine SubPagePlantingHarvestConfirmView::LayoutAtEndOfFrame() {
 
 void SubPagePlantingHarvestConfirmView::OnConfirm() {
     if (!_pot) return;
-    if (auto* socket = SocketHandler::Instance()) socket->SendRequestHarvestToPotId(_pot->UniqueIDOfPot, _sell);
+    if (auto* socket = SocketHandler::Instance())
+        socket->SendRequestHarvestToPotId(_pot->UniqueIDOfPot, _sell);
     if (auto* popups = PopupController::Instance()) popups->CloseAllStartAsRoutine();
 }
 
@@ -168,8 +184,9 @@ void SubPagePlantingHarvestConfirmView::OnConfirm() {
 void SubPagePlantingNoMoreFertiliserView::Build() {
     auto window = Kit::Window(*this, 560, 400).Title(A.noMoreFertiliser.title).Text(A.noMoreFertiliser.body);
     auto buttons = Kit::ButtonRow(window.Body());
-    confirmButton = Kit::Primary(buttons, "confirmButton").Label(A.noMoreFertiliser.confirm).OnClick(
-        this, &SubPagePlantingNoMoreFertiliserView::OnConfirm);
+    confirmButton = Kit::Primary(buttons, "confirmButton")
+                        .Label(A.noMoreFertiliser.confirm)
+                        .OnClick(this, &SubPagePlantingNoMoreFertiliserView::OnConfirm);
     closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
 }
 
@@ -187,9 +204,11 @@ void SubPagePlantingTemperatureSettingView::Build() {
     auto window = Kit::Window(*this, 600, 560).Title(T.title);
     imageTempIcon = ui::Picture(window.Body(), "imageTempIcon").Preserve().Prefer(96, 96).Decor().component();
     tempText = BodyText(window.Body(), "tempText").component();
-    tempSlider = ui::Slider(window.Body(), "tempSlider").Range(0, 1).Prefer(-1, 40).OnChanged(this, [this](float v) {
-                     UpdateIcon(v);
-                 }).component();
+    tempSlider = ui::Slider(window.Body(), "tempSlider")
+                     .Range(0, 1)
+                     .Prefer(-1, 40)
+                     .OnChanged(this, [this](float v) { UpdateIcon(v); })
+                     .component();
     auto buttons = Kit::ButtonRow(window.Body());
     confrimButton = Kit::Primary(buttons, "confrimButton").Label(T.confirm).OnClick(this, [] { CloseTop(); });
     closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
@@ -208,12 +227,13 @@ void SubPagePlantingTemperatureSettingView::UpdateIcon(float value) {
     if (imageTempIcon) imageTempIcon->SetSprite(tempSprites[static_cast<size_t>(_shownIcon)]);
 }
 
-void SubPagePlantingTemperatureSettingView::Bind(std::shared_ptr<SubPagePlantingTemperatureSettingViewModel> model) {
+void SubPagePlantingTemperatureSettingView::Bind(
+    std::shared_ptr<SubPagePlantingTemperatureSettingViewModel> model) {
     if (!model) return;
     const auto& T = A.temperature;
     if (tempText) {
-        tempText->SetText(
-            Utils::Format(T.body, model->NeedIncreaseFan ? T.increase : T.decrease, T.normalColour, T.normal));
+        tempText->SetText(Utils::Format(T.body, model->NeedIncreaseFan ? T.increase : T.decrease,
+                                        T.normalColour, T.normal));
     }
     if (tempSlider) {
         // The icon follows the slider; a value equal to the slider's own draws it here.
@@ -231,30 +251,52 @@ SubPageRichMainIntroMysteryBoxPlantView::SubPageRichMainIntroMysteryBoxPlantView
 void SubPageRichMainIntroMysteryBoxPlantView::Build() {
     auto root = ui::Wrap(*gameObject());
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Upright));
-    blackBackground = ui::Picture(root, "blackBackground").Anchor(ui::Fill).Colour(Kit::Theme::Dimming).Shown(false)
+    blackBackground = ui::Picture(root, "blackBackground")
+                          .Anchor(ui::Fill)
+                          .Colour(Kit::Theme::Dimming)
+                          .Shown(false)
                           .gameObject();
-    auto box = ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 220).Size(660, 300).Fill(Kit::Theme::Panel);
+    auto box =
+        ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 220).Size(660, 300).Fill(Kit::Theme::Panel);
     // The inset lies on the holder, so that each outline copy sits its two units off the main text and no
     // further.
     auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 30, 30, 90);
     // The outlines are drawn first, a little off the main text, so the main text sits on top.
     constexpr std::array<engine::Vector2, 4> offsets{{{-2, 0}, {2, 0}, {0, -2}, {0, 2}}};
     for (size_t i = 0; i < 4; ++i) {
-        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i)).Anchor(ui::Fill).At(
-            offsets[i].x, offsets[i].y).Rich().Wrap(true).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Outline).component();
+        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i))
+                           .Anchor(ui::Fill)
+                           .At(offsets[i].x, offsets[i].y)
+                           .Rich()
+                           .Wrap(true)
+                           .Size(Kit::Theme::BodySize)
+                           .Colour(Kit::Theme::Outline)
+                           .component();
     }
-    texts[0] = ui::Text(lines, "MainText").Anchor(ui::Fill).Rich().Wrap(true).Size(
-        Kit::Theme::BodySize).Colour(Kit::Theme::Body).component();
-    auto buttons = ui::Row(box, "Buttons").Anchor(ui::BottomStretch).Height(80).Spacing(Kit::Theme::Gap).Align(
-        engine::ui::TextAnchor::MiddleRight).Pad(0, 0, 20, 0);
-    buttonFastForward = Kit::Secondary(buttons, "buttonFastForward").Size(100, 60).Label(A.mayor.fastForward).OnClick(
-        this, &SubPageRichMainIntroMysteryBoxPlantView::OnFastForward);
-    buttonNext = Kit::Primary(buttons, "buttonNext").Size(160, 60).Label(A.mayor.next).OnClick(
-        this, &SubPageRichMainIntroMysteryBoxPlantView::OnNext);
+    texts[0] = ui::Text(lines, "MainText")
+                   .Anchor(ui::Fill)
+                   .Rich()
+                   .Wrap(true)
+                   .Size(Kit::Theme::BodySize)
+                   .Colour(Kit::Theme::Body)
+                   .component();
+    auto buttons = ui::Row(box, "Buttons")
+                       .Anchor(ui::BottomStretch)
+                       .Height(80)
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleRight)
+                       .Pad(0, 0, 20, 0);
+    buttonFastForward = Kit::Secondary(buttons, "buttonFastForward")
+                            .Size(100, 60)
+                            .Label(A.mayor.fastForward)
+                            .OnClick(this, &SubPageRichMainIntroMysteryBoxPlantView::OnFastForward);
+    buttonNext = Kit::Primary(buttons, "buttonNext")
+                     .Size(160, 60)
+                     .Label(A.mayor.next)
+                     .OnClick(this, &SubPageRichMainIntroMysteryBoxPlantView::OnNext);
     // The main text is the first layer, the last outline the one whose end shows next.
     _dialogue.layers[0] = Kit::Typewriter(*texts[0]->gameObject());
-    for (size_t i = 1; i < texts.size(); ++i)
-        _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
+    for (size_t i = 1; i < texts.size(); ++i) _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
     _dialogue.buttonNext = buttonNext->gameObject();
 }
 
@@ -302,14 +344,15 @@ void NotEnoughCurrencyNoticeView::Build() {
     titleText = window.TitleText().component();
     detailText = BodyText(window.Body(), "detailText").component();
     auto buttons = Kit::ButtonRow(window.Body());
-    closeButton = Kit::Primary(buttons, "closeButton").Label(A.notice.close).OnClick(this, [] { CloseTop(); });
+    closeButton =
+        Kit::Primary(buttons, "closeButton").Label(A.notice.close).OnClick(this, [] { CloseTop(); });
 }
 
 void NotEnoughCurrencyNoticeView::Bind(int32_t missing, bool isCash) {
     const auto& T = A.notice;
     if (titleText) titleText->SetText(isCash ? T.cashTitle : T.coinsTitle);
     if (detailText) {
-        detailText->SetText(
-            Utils::Format(isCash ? T.cashBody : T.coinsBody, Utils::StringExtension::ToMoneyTypeB(int64_t{missing})));
+        detailText->SetText(Utils::Format(isCash ? T.cashBody : T.coinsBody,
+                                          Utils::StringExtension::ToMoneyTypeB(int64_t{missing})));
     }
 }

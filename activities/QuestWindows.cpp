@@ -1,6 +1,5 @@
 #include "activities/QuestWindows.h"
 
-
 #include "activities/CraftingQuestTexts.h"
 #include "activities/LogBookRewardWindows.h"
 #include "engine/tween/Tweens.h"
@@ -121,39 +120,67 @@ void SubPageQuestDetailView::Build() {
     auto window = Kit::Window(*this, 1000, 620).Title(Q.detailTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    auto top = ui::Row(body, "Top").Spacing(Kit::Theme::Gap).Prefer(-1, 90).Align(engine::ui::TextAnchor::MiddleCenter);
+    auto top = ui::Row(body, "Top")
+                   .Spacing(Kit::Theme::Gap)
+                   .Prefer(-1, 90)
+                   .Align(engine::ui::TextAnchor::MiddleCenter);
     _imageMob = ui::Picture(top, "_imageMob").Preserve().Prefer(84, 84).Decor().component();
-    auto notification = ui::Picture(top, "_imageNotification").Colour(Kit::Theme::Warning).Prefer(28, 28).Decor().Shown(false);
+    auto notification = ui::Picture(top, "_imageNotification")
+                            .Colour(Kit::Theme::Warning)
+                            .Prefer(28, 28)
+                            .Decor()
+                            .Shown(false);
     _imageNotification = notification.component();
-    _buttonQuestion = Kit::Secondary(top, "_buttonQuestion").Size(60, 60).Label(Q.question).Interactable(false);
-    _textDetail = ui::Text(body, "_textDetail").Wrap(true).Size(Kit::Theme::SmallSize).Prefer(-1, 70).component();
-    auto loots = ui::Row(body, "_lootRow").Spacing(Kit::Theme::Gap).Prefer(-1, 110).Align(engine::ui::TextAnchor::MiddleCenter);
+    _buttonQuestion =
+        Kit::Secondary(top, "_buttonQuestion").Size(60, 60).Label(Q.question).Interactable(false);
+    _textDetail =
+        ui::Text(body, "_textDetail").Wrap(true).Size(Kit::Theme::SmallSize).Prefer(-1, 70).component();
+    auto loots = ui::Row(body, "_lootRow")
+                     .Spacing(Kit::Theme::Gap)
+                     .Prefer(-1, 110)
+                     .Align(engine::ui::TextAnchor::MiddleCenter);
     _lootRow = loots.gameObject()->AddComponent<QuestLootItemRowView>();
     for (int i = 0; i < 3; ++i) {
-        auto cell = ui::Column(loots, "LootCell" + std::to_string(i)).Spacing(4).Prefer(150, 106).Align(
-            engine::ui::TextAnchor::MiddleCenter);
+        auto cell = ui::Column(loots, "LootCell" + std::to_string(i))
+                        .Spacing(4)
+                        .Prefer(150, 106)
+                        .Align(engine::ui::TextAnchor::MiddleCenter);
         auto* view = cell.gameObject()->AddComponent<QuestLootItemView>();
         view->_cellGroup = cell.gameObject();
         view->_imageLoot = ui::Picture(cell, "_imageLoot").Preserve().Prefer(64, 64).Decor().component();
-        auto marks = ui::Row(cell, "Marks").Spacing(4).Prefer(150, 36).Align(engine::ui::TextAnchor::MiddleCenter);
-        view->_textCount = ui::Text(marks, "_textCount").Rich().Size(Kit::Theme::BodySize).Prefer(90, 32).component();
-        view->_completeMark = ui::Picture(marks, "_completeMark").Colour(Kit::Theme::Gauge).Prefer(16, 16).Decor()
-                                  .gameObject();
-        view->_tick = ui::Text(marks, "_tick").Value("\u2713").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Gauge).Prefer(
-            24, 32).gameObject();
+        auto marks =
+            ui::Row(cell, "Marks").Spacing(4).Prefer(150, 36).Align(engine::ui::TextAnchor::MiddleCenter);
+        view->_textCount =
+            ui::Text(marks, "_textCount").Rich().Size(Kit::Theme::BodySize).Prefer(90, 32).component();
+        view->_completeMark =
+            ui::Picture(marks, "_completeMark").Colour(Kit::Theme::Gauge).Prefer(16, 16).Decor().gameObject();
+        view->_tick = ui::Text(marks, "_tick")
+                          .Value("\u2713")
+                          .Size(Kit::Theme::BodySize)
+                          .Colour(Kit::Theme::Gauge)
+                          .Prefer(24, 32)
+                          .gameObject();
         _lootRow->rowCellViews.emplace_back(view);
     }
-    auto progress = ui::Row(body, "Progress").Spacing(Kit::Theme::Gap).Prefer(-1, 36).Align(
-        engine::ui::TextAnchor::MiddleCenter);
+    auto progress = ui::Row(body, "Progress")
+                        .Spacing(Kit::Theme::Gap)
+                        .Prefer(-1, 36)
+                        .Align(engine::ui::TextAnchor::MiddleCenter);
     auto ongoing = ui::Panel(progress, "_ongoingBar").Prefer(360, 22).Fill(Kit::Theme::GaugeTrack);
     _ongoingBar = ongoing.gameObject();
     _imageFillOngoing = Kit::GaugeBar(ongoing, "_imageFillOngoing").component();
-    _completeBar = ui::Panel(progress, "_completeBar").Prefer(360, 22).Fill(Kit::Theme::Gauge).Shown(false).gameObject();
-    _textProgress = ui::Text(progress, "_textProgress").Size(Kit::Theme::BodySize).Prefer(120, 32).component();
+    _completeBar =
+        ui::Panel(progress, "_completeBar").Prefer(360, 22).Fill(Kit::Theme::Gauge).Shown(false).gameObject();
+    _textProgress =
+        ui::Text(progress, "_textProgress").Size(Kit::Theme::BodySize).Prefer(120, 32).component();
     auto buttons = Kit::ButtonRow(body);
-    _buttonGoNow = Kit::Secondary(buttons, "_buttonGoNow").Label(Q.goNow).OnClick(this, &SubPageQuestDetailView::OnGoNow);
-    _buttonGetReward = Kit::Primary(buttons, "_buttonGetReward").Label(Q.claim).Shown(false).OnClick(
-        this, &SubPageQuestDetailView::OnClaim);
+    _buttonGoNow = Kit::Secondary(buttons, "_buttonGoNow")
+                       .Label(Q.goNow)
+                       .OnClick(this, &SubPageQuestDetailView::OnGoNow);
+    _buttonGetReward = Kit::Primary(buttons, "_buttonGetReward")
+                           .Label(Q.claim)
+                           .Shown(false)
+                           .OnClick(this, &SubPageQuestDetailView::OnClaim);
     _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -188,7 +215,8 @@ void SubPageQuestDetailView::UpdateView() {
     _listLoot.assign(quest.loots().begin(), quest.loots().end());
     SetLine(_textDetail, Q.sheet);
     if (_imageMob)
-        _imageMob->SetSprite(SpriteLoader::Instance().LoadQuestMobIconThumbnail(MobIconName(quest.mob().mob_path())));
+        _imageMob->SetSprite(
+            SpriteLoader::Instance().LoadQuestMobIconThumbnail(MobIconName(quest.mob().mob_path())));
     double needed = 0, collected = 0;
     for (const auto& loot : _listLoot) {
         needed += loot.quest_loot_count();
@@ -224,7 +252,8 @@ void SubPageQuestDetailView::OnClaim() {
     Windows::CloseTop();
     // The header's log, not this window's copy: the claim is for the quest as it is now.
     const auto log = CurrentLog();
-    if (!log || log->quest_log_id() == 0 || !log->has_quest() || log->quest_log_state() != ::QuestLog::REWARD) return;
+    if (!log || log->quest_log_id() == 0 || !log->has_quest() || log->quest_log_state() != ::QuestLog::REWARD)
+        return;
     switch (log->reward_case()) {
         case ::QuestLog::kAvatar:
         case ::QuestLog::kFurni:
@@ -252,14 +281,17 @@ void SubPageQuestDetailView::OnGoNow() {
     }
 }
 
-void SubPageQuestDetailView::OnDestroy() { _blink.Kill(); }
+void SubPageQuestDetailView::OnDestroy() {
+    _blink.Kill();
+}
 
 // ---- help and the tutorial notice
 
 void SubPageQuestHelpView::Build() {
     auto window = Kit::Window(*this, 560, 400).Title(Q.helpTitle).Text(Q.help);
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonGoNow = Kit::Primary(buttons, "_buttonGoNow").Label(Q.goNow).OnClick(this, &SubPageQuestHelpView::OnGoNow);
+    _buttonGoNow =
+        Kit::Primary(buttons, "_buttonGoNow").Label(Q.goNow).OnClick(this, &SubPageQuestHelpView::OnGoNow);
     _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -289,7 +321,8 @@ void SubPageQuestNeedDoTutorialView::Build() {
 void QuestRewardWindow::Listen() {
     if (_listening) return;
     _listening = true;
-    EventCenter::AddListener(QMGameEvent::GAME_QUEST_UPDATE_LOG_RESULT, this, &QuestRewardWindow::ListenerQuestLogUpdate);
+    EventCenter::AddListener(QMGameEvent::GAME_QUEST_UPDATE_LOG_RESULT, this,
+                             &QuestRewardWindow::ListenerQuestLogUpdate);
 }
 
 void QuestRewardWindow::Finish(bool skip) {
@@ -313,11 +346,13 @@ void QuestRewardWindow::Dismiss() {
     if (_tutorialDismiss && TutorialController::DoingQuestTutorial()) {
         Windows::CloseTop();
         auto* tutorial = TutorialController::Instance();
-        if (tutorial && tutorial->CurrentTutorialState() == Domain::Enums::TutorialState::T0_10_FOREST_ShowQuestRewardWindow)
+        if (tutorial && tutorial->CurrentTutorialState() ==
+                            Domain::Enums::TutorialState::T0_10_FOREST_ShowQuestRewardWindow)
             tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T0_11_FOREST_HighlightMenuUprage);
         return;
     }
-    if (_newQuestLogModel && _newQuestLogModel->has_quest() && _newQuestLogModel->quest_log_state() == ::QuestLog::NEW) {
+    if (_newQuestLogModel && _newQuestLogModel->has_quest() &&
+        _newQuestLogModel->quest_log_state() == ::QuestLog::NEW) {
         LoadingShortTransition::StartLoading(true);
         SendState(::QuestLog::ONGOING);
         return;
@@ -335,9 +370,15 @@ void QuestRewardWindow::OnDestroy() {
 void SubPageQuestRewardTokenView::Build() {
     auto window = Kit::Window(*this, 600, 480).Title(Q.rewardTitle);
     auto body = window.Body();
-    _textDetail = ui::Text(body, "_textDetail").Rich().Wrap(true).Value(Q.tokenTemplate).Size(Kit::Theme::BodySize).Prefer(
-        -1, 150).component();
-    _textToken = ui::Text(body, "_textToken").Size(48).Bold().Colour(Kit::Theme::Accent).Prefer(-1, 70).component();
+    _textDetail = ui::Text(body, "_textDetail")
+                      .Rich()
+                      .Wrap(true)
+                      .Value(Q.tokenTemplate)
+                      .Size(Kit::Theme::BodySize)
+                      .Prefer(-1, 150)
+                      .component();
+    _textToken =
+        ui::Text(body, "_textToken").Size(48).Bold().Colour(Kit::Theme::Accent).Prefer(-1, 70).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(Q.next).OnClick(this, [this] { Dismiss(); });
 }
@@ -360,12 +401,20 @@ void SubPageQuestCompleteCoinView::Build() {
     auto tab = ui::Panel(body, "GoldTab").Prefer(520, 36);
     _goldTabNodeFactory = tab.gameObject()->AddComponent<NodeFactory>();
     _goldTabNodeFactory->_template = engine::Template("GoldTab", [](engine::GameObject& root) {
-        auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleRight);
+        auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row")
+                       .Anchor(ui::Fill)
+                       .Align(engine::ui::TextAnchor::MiddleRight);
         root.AddComponent<CurrencyView>()->_currencyText = Kit::CoinLabel(row, "Balance").component();
     });
-    _textDetail = ui::Text(body, "_textDetail").Rich().Wrap(true).Value(Q.coinDetail).Size(Kit::Theme::BodySize).Prefer(
-        -1, 110).component();
-    _textCoinReward = ui::Text(body, "_textCoinReward").Size(48).Bold().Colour(Kit::Theme::Coin).Prefer(-1, 70).component();
+    _textDetail = ui::Text(body, "_textDetail")
+                      .Rich()
+                      .Wrap(true)
+                      .Value(Q.coinDetail)
+                      .Size(Kit::Theme::BodySize)
+                      .Prefer(-1, 110)
+                      .component();
+    _textCoinReward =
+        ui::Text(body, "_textCoinReward").Size(48).Bold().Colour(Kit::Theme::Coin).Prefer(-1, 70).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(Q.next).OnClick(this, [this] { Dismiss(); });
 }
@@ -396,14 +445,24 @@ void SubPageQuestCompleteAvatarRewardView::Build() {
     auto window = Kit::Window(*this, 600, 620).Title(Q.rewardTitle);
     auto body = window.Body();
     _imageItem = ui::Picture(body, "_imageItem").Preserve().Prefer(160, 160).Decor().component();
-    _textName = ui::Text(body, "_textName").Bold().Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Prefer(-1, 40)
+    _textName = ui::Text(body, "_textName")
+                    .Bold()
+                    .Size(Kit::Theme::BodySize)
+                    .Colour(Kit::Theme::Heading)
+                    .Prefer(-1, 40)
                     .component();
-    _textDetail = ui::Text(body, "_textDetail").Wrap(true).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(
-        -1, 90).component();
+    _textDetail = ui::Text(body, "_textDetail")
+                      .Wrap(true)
+                      .Size(Kit::Theme::SmallSize)
+                      .Colour(Kit::Theme::Muted)
+                      .Prefer(-1, 90)
+                      .component();
     auto buttons = Kit::ButtonRow(body);
-    _buttonShare = Kit::Secondary(buttons, "_buttonShare").Label(Q.share).OnClick(
-        this, &SubPageQuestCompleteAvatarRewardView::OnShare);
-    _buttonComplete = Kit::Primary(buttons, "_buttonComplete").Label(Q.complete).OnClick(this, [this] { Dismiss(); });
+    _buttonShare = Kit::Secondary(buttons, "_buttonShare")
+                       .Label(Q.share)
+                       .OnClick(this, &SubPageQuestCompleteAvatarRewardView::OnShare);
+    _buttonComplete =
+        Kit::Primary(buttons, "_buttonComplete").Label(Q.complete).OnClick(this, [this] { Dismiss(); });
     animator = AddRewardOpeningAnimator(*gameObject());
 }
 
@@ -419,12 +478,15 @@ void SubPageQuestCompleteAvatarRewardView::Bind(const std::shared_ptr<QuestLogMo
     // The item comes from the server: one that does not convert leaves the picture empty.
     try {
         if (log && log->has_avatar()) {
-            if (auto item = Networks::Factory::AvatarSetFactory::ConvertToAvatarItem(&log->avatar()); item && _imageItem)
-                _imageItem->SetSprite(SpriteLoader::Instance().LoadAvatarItem(item->ItemType(), item->ResourceName(), false));
+            if (auto item = Networks::Factory::AvatarSetFactory::ConvertToAvatarItem(&log->avatar());
+                item && _imageItem)
+                _imageItem->SetSprite(
+                    SpriteLoader::Instance().LoadAvatarItem(item->ItemType(), item->ResourceName(), false));
         } else if (log && log->has_furni()) {
-            if (auto furniture = Networks::Factory::FurnitureFactory::ToFurnitureData(&log->furni()); furniture && _imageItem)
-                _imageItem->SetSprite(SpriteLoader::Instance().LoadFurnitureItem(furniture->ItemType(),
-                                                                                  furniture->FurnitureThumbnailPath()));
+            if (auto furniture = Networks::Factory::FurnitureFactory::ToFurnitureData(&log->furni());
+                furniture && _imageItem)
+                _imageItem->SetSprite(SpriteLoader::Instance().LoadFurnitureItem(
+                    furniture->ItemType(), furniture->FurnitureThumbnailPath()));
         }
     } catch (const std::exception& error) {
         QmDebugger::LogError(std::string("quest reward item: ") + error.what());
@@ -439,7 +501,8 @@ void SubPageQuestCompleteAvatarRewardView::Bind(const std::shared_ptr<QuestLogMo
 }
 
 void SubPageQuestCompleteAvatarRewardView::OnShare() {
-    Social::RewardShare share{::Request_ReferralLink_Source_SHARE_REWARD_QUEST, Q.questFile, Q.questSubject, Q.questText};
+    Social::RewardShare share{::Request_ReferralLink_Source_SHARE_REWARD_QUEST, Q.questFile, Q.questSubject,
+                              Q.questText};
     share.SubjectAfter = "  ";
     Social::ShareReward(*this, std::move(share));
 }

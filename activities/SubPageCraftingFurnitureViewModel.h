@@ -24,10 +24,14 @@ public:
     const Levels& Of(Domain::Environment::CraftingFurnitureTypeEnum group) const {
         static const Levels none;
         switch (group) {
-            case Domain::Environment::CraftingFurnitureTypeEnum::GREENHOUSE: return Greenhouse;
-            case Domain::Environment::CraftingFurnitureTypeEnum::FISHING: return Fishing;
-            case Domain::Environment::CraftingFurnitureTypeEnum::QUEST: return Quest;
-            default: return none;
+            case Domain::Environment::CraftingFurnitureTypeEnum::GREENHOUSE:
+                return Greenhouse;
+            case Domain::Environment::CraftingFurnitureTypeEnum::FISHING:
+                return Fishing;
+            case Domain::Environment::CraftingFurnitureTypeEnum::QUEST:
+                return Quest;
+            default:
+                return none;
         }
     }
 

@@ -48,13 +48,16 @@ void SetShown(const engine::Ref<C>& component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 
-SocketHandler* Socket() { return SocketHandler::Instance(); }
+SocketHandler* Socket() {
+    return SocketHandler::Instance();
+}
 
 }  // namespace
 
 void PlantCanvasOrderSupportView::UpdateCanvas(int32_t parentOrder) {
     for (const auto& entry : Entries)
-        if (entry.CanvasWillChangeOrder) entry.CanvasWillChangeOrder->SetSortingOrder(parentOrder + entry.OrderPlus);
+        if (entry.CanvasWillChangeOrder)
+            entry.CanvasWillChangeOrder->SetSortingOrder(parentOrder + entry.OrderPlus);
 }
 
 // ---- the window's parts, top-down
@@ -64,8 +67,12 @@ void SubPagePlantingHarvestDetailView::Build() {
     // Shown over the greenhouse only, on the landscape screen; too wide for an upright one.
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    textPlantingName = ui::Text(body, "textPlantingName").Rich().Size(Kit::Theme::TitleSize).Bold().Colour(
-        Kit::Theme::Heading).Prefer(-1, Kit::Theme::TitleHeight);
+    textPlantingName = ui::Text(body, "textPlantingName")
+                           .Rich()
+                           .Size(Kit::Theme::TitleSize)
+                           .Bold()
+                           .Colour(Kit::Theme::Heading)
+                           .Prefer(-1, Kit::Theme::TitleHeight);
 
     // The plant on the left, its gauges and care buttons beside it: the window fits the landscape screen.
     auto main = ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(-1, 340);
@@ -74,93 +81,151 @@ void SubPagePlantingHarvestDetailView::Build() {
     auto picture = ui::Picture(plantNormalGroup.Get(), "imageResetPivot").Size(200, 200).Preserve().Decor();
     imageResetPivot = picture.gameObject()->AddComponent<ImageResetPivotPosition>();
     plantRareGroup = ui::Panel(plant, "plantRareGroup").Anchor(ui::Fill).Shown(false).gameObject();
-    bonusCoinObject =
-        ui::Picture(plant, "bonusCoinObject").Anchor(ui::TopRight).At(-24, -24).Size(40, 40).Colour(BonusColour).Decor()
-            .Shown(false)
-            .gameObject();
+    bonusCoinObject = ui::Picture(plant, "bonusCoinObject")
+                          .Anchor(ui::TopRight)
+                          .At(-24, -24)
+                          .Size(40, 40)
+                          .Colour(BonusColour)
+                          .Decor()
+                          .Shown(false)
+                          .gameObject();
     auto flies = ui::Panel(plant, "insectObjects").Anchor(ui::Fill);
     for (int i = 0; i < MaxFlies; ++i) {
         const float x = -150 + 60.0f * static_cast<float>(i);
         const float y = (i % 2 == 0) ? 70 : -50;
-        insectObjects.emplace_back(ui::Picture(flies, "Fly" + std::to_string(i)).At(x, y).Size(18, 18).Colour(FlyColour)
+        insectObjects.emplace_back(ui::Picture(flies, "Fly" + std::to_string(i))
+                                       .At(x, y)
+                                       .Size(18, 18)
+                                       .Colour(FlyColour)
                                        .Decor()
                                        .Shown(false)
                                        .gameObject());
     }
 
     auto side = ui::Column(main, "Side").Spacing(8).Prefer(560, 340);
-    groupNormalPlantDetail = ui::Column(side, "groupNormalPlantDetail").Spacing(8).Prefer(-1, 230).gameObject();
+    groupNormalPlantDetail =
+        ui::Column(side, "groupNormalPlantDetail").Spacing(8).Prefer(-1, 230).gameObject();
     auto detail = ui::Node(groupNormalPlantDetail.Get());
-    auto growth = ui::Row(detail, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
-    minLevelText = ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+    auto growth =
+        ui::Row(detail, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
+    minLevelText =
+        ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
     auto growthTrack = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(BarWidth, 24);
     imageOfProgressBarFill = Kit::GaugeBar(growthTrack, "imageOfProgressBarFill").component();
     // Above the bar, moved along it by the level.
-    currentLevelText = ui::Text(growthTrack, "currentLevelText").Anchor(ui::TopLeft).Size(60, 28).Size(
-        Kit::Theme::SmallSize).Colour(Kit::Theme::Accent).component();
+    currentLevelText = ui::Text(growthTrack, "currentLevelText")
+                           .Anchor(ui::TopLeft)
+                           .Size(60, 28)
+                           .Size(Kit::Theme::SmallSize)
+                           .Colour(Kit::Theme::Accent)
+                           .component();
     static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
-    maxLevelText = ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+    maxLevelText =
+        ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
     textTimeRemain = ui::Text(detail, "textTimeRemain").Size(Kit::Theme::BodySize).Prefer(-1, 36).component();
-    waterBarGroup = ui::Row(detail, "waterBarGroup").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 40)
+    waterBarGroup = ui::Row(detail, "waterBarGroup")
+                        .Spacing(12)
+                        .Align(engine::ui::TextAnchor::MiddleCenter)
+                        .Prefer(-1, 40)
                         .gameObject();
     auto waterRow = ui::Node(waterBarGroup.Get());
-    waterWarningLevel =
-        ui::Text(waterRow, "waterWarningLevel").Value("!").Bold().Colour(Kit::Theme::Warning).Prefer(24, 36).gameObject();
+    waterWarningLevel = ui::Text(waterRow, "waterWarningLevel")
+                            .Value("!")
+                            .Bold()
+                            .Colour(Kit::Theme::Warning)
+                            .Prefer(24, 36)
+                            .gameObject();
     auto waterTrack = ui::Panel(waterRow, "WaterTrack").Fill(Kit::Theme::GaugeTrack).Prefer(BarWidth, 24);
     imageOfWaterBarFill = Kit::GaugeBar(waterTrack, "imageOfWaterBarFill").component();
-    textPercentOfWaterBarFill =
-        ui::Text(waterRow, "textPercentOfWaterBarFill").Size(Kit::Theme::SmallSize).Prefer(80, 36).component();
-    textPlantingHarvestCoin =
-        ui::Text(detail, "textPlantingHarvestCoin").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Coin).Prefer(-1, 36)
-            .component();
+    textPercentOfWaterBarFill = ui::Text(waterRow, "textPercentOfWaterBarFill")
+                                    .Size(Kit::Theme::SmallSize)
+                                    .Prefer(80, 36)
+                                    .component();
+    textPlantingHarvestCoin = ui::Text(detail, "textPlantingHarvestCoin")
+                                  .Size(Kit::Theme::BodySize)
+                                  .Colour(Kit::Theme::Coin)
+                                  .Prefer(-1, 36)
+                                  .component();
 
     groupDiePlantDetail = ui::Column(side, "groupDiePlantDetail").Prefer(-1, 230).Shown(false).gameObject();
-    ui::Text(groupDiePlantDetail.Get(), "DeadText").Value(T.dead).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Refusal)
+    ui::Text(groupDiePlantDetail.Get(), "DeadText")
+        .Value(T.dead)
+        .Size(Kit::Theme::BodySize)
+        .Colour(Kit::Theme::Refusal)
         .Prefer(-1, 60);
 
-    auto actions = ui::Row(side, "Actions").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
-        -1, 100);
+    auto actions = ui::Row(side, "Actions")
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Prefer(-1, 100);
     auto water = ui::Picture(actions, "wateringButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
     ui::Text(water, "Label").Anchor(ui::Fill).Value(T.water).Size(Kit::Theme::ButtonTextSize).Bold();
     wateringButton = water.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
     auto spray = ui::Picture(actions, "sprayPestButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
     ui::Text(spray, "Label").Anchor(ui::Fill).Value(T.spray).Size(Kit::Theme::ButtonTextSize).Bold();
     sprayPestButton = spray.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
-    auto fertilise = Kit::Secondary(actions, "fertiliserButton").Size(150, 76).Label(T.fertiliser).OnClick(
-        this, &SubPagePlantingHarvestDetailView::OnFertiliser);
+    auto fertilise = Kit::Secondary(actions, "fertiliserButton")
+                         .Size(150, 76)
+                         .Label(T.fertiliser)
+                         .OnClick(this, &SubPagePlantingHarvestDetailView::OnFertiliser);
     fertilise.LabelText().Size(Kit::Theme::SmallSize);
     fertiliserButton = fertilise.component();
-    textCountFertiliser = ui::Text(actions, "textCountFertiliser").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Accent)
+    textCountFertiliser = ui::Text(actions, "textCountFertiliser")
+                              .Size(Kit::Theme::BodySize)
+                              .Colour(Kit::Theme::Accent)
                               .Prefer(60, 60)
                               .component();
 
     groupNormalButtons = Kit::ButtonRow(body, "groupNormalButtons").gameObject();
-    harvestButton = Kit::Primary(groupNormalButtons.Get(), "harvestButton").Label(T.harvest).OnClick(
-        this, &SubPagePlantingHarvestDetailView::OnHarvest);
-    sellButton = Kit::Primary(groupNormalButtons.Get(), "sellButton").Label(T.sell).OnClick(
-        this, &SubPagePlantingHarvestDetailView::OnSell);
+    harvestButton = Kit::Primary(groupNormalButtons.Get(), "harvestButton")
+                        .Label(T.harvest)
+                        .OnClick(this, &SubPagePlantingHarvestDetailView::OnHarvest);
+    sellButton = Kit::Primary(groupNormalButtons.Get(), "sellButton")
+                     .Label(T.sell)
+                     .OnClick(this, &SubPagePlantingHarvestDetailView::OnSell);
     groupPauseButtons = Kit::ButtonRow(body, "groupPauseButtons").Shown(false).gameObject();
-    ui::Text(groupPauseButtons.Get(), "PausedText").Value(T.paused).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Muted)
+    ui::Text(groupPauseButtons.Get(), "PausedText")
+        .Value(T.paused)
+        .Size(Kit::Theme::BodySize)
+        .Colour(Kit::Theme::Muted)
         .Prefer(400, 60);
     groupDieButtons = Kit::ButtonRow(body, "groupDieButtons").Shown(false).gameObject();
-    clearPotButton = Kit::Primary(groupDieButtons.Get(), "clearPotButton").Label(T.clear).OnClick(
-        this, &SubPagePlantingHarvestDetailView::OnClearPot);
+    clearPotButton = Kit::Primary(groupDieButtons.Get(), "clearPotButton")
+                         .Label(T.clear)
+                         .OnClick(this, &SubPagePlantingHarvestDetailView::OnClearPot);
 
     // Laid over the window, outside its column.
-    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan").Anchor(ui::Bottom).At(-33, 250).Size(160, 48).Fill(
-        Kit::Theme::Veil).Shown(false).gameObject();
-    textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel").Anchor(ui::Fill).Size(
-        Kit::Theme::SmallSize).component();
-    tooltipPest = ui::Panel(window, "tooltipPest").Anchor(ui::Bottom).At(112, 250).Size(160, 48).Fill(Kit::Theme::Veil)
+    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan")
+                             .Anchor(ui::Bottom)
+                             .At(-33, 250)
+                             .Size(160, 48)
+                             .Fill(Kit::Theme::Veil)
+                             .Shown(false)
+                             .gameObject();
+    textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel")
+                            .Anchor(ui::Fill)
+                            .Size(Kit::Theme::SmallSize)
+                            .component();
+    tooltipPest = ui::Panel(window, "tooltipPest")
+                      .Anchor(ui::Bottom)
+                      .At(112, 250)
+                      .Size(160, 48)
+                      .Fill(Kit::Theme::Veil)
                       .Shown(false)
                       .gameObject();
-    auto toastLine = ui::Panel(window, "toastUIObject").Anchor(ui::Centre).Size(560, 120).Fill(Kit::Theme::Veil).Shown(
-        false);
+    auto toastLine = ui::Panel(window, "toastUIObject")
+                         .Anchor(ui::Centre)
+                         .Size(560, 120)
+                         .Fill(Kit::Theme::Veil)
+                         .Shown(false);
     toast.toastUIObject = toastLine.gameObject();
     toast.toastCanvasGroup = Kit::FadeGroup(*toastLine.gameObject());
     toast.toastCanvasGroup->SetAlpha(0);
-    toast.toastText = ui::Text(toastLine, "toastTextForFertiliser").Anchor(ui::Fill).Wrap(true).Size(
-        Kit::Theme::BodySize).component();
+    toast.toastText = ui::Text(toastLine, "toastTextForFertiliser")
+                          .Anchor(ui::Fill)
+                          .Wrap(true)
+                          .Size(Kit::Theme::BodySize)
+                          .component();
     closeButton = Kit::Close(window, "closeButton").OnClick(this, [] {
         if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
     });
@@ -172,9 +237,12 @@ void SubPagePlantingHarvestDetailView::Bind(std::shared_ptr<PotModel> pot) {
     if (!pot) return;
     if (!_listening) {
         _listening = true;
-        EventCenter::AddListener(QMGameEvent::POTS_UPDATE_RESPONSE, this, &SubPagePlantingHarvestDetailView::ListenerForPotUpdate);
-        EventCenter::AddListener(QMGameEvent::POT_WATERING_RESPONSE, this, &SubPagePlantingHarvestDetailView::ListenerForPotWatering);
-        EventCenter::AddListener(QMGameEvent::POT_PEST_RESPONSE, this, &SubPagePlantingHarvestDetailView::ListenerForPotPest);
+        EventCenter::AddListener(QMGameEvent::POTS_UPDATE_RESPONSE, this,
+                                 &SubPagePlantingHarvestDetailView::ListenerForPotUpdate);
+        EventCenter::AddListener(QMGameEvent::POT_WATERING_RESPONSE, this,
+                                 &SubPagePlantingHarvestDetailView::ListenerForPotWatering);
+        EventCenter::AddListener(QMGameEvent::POT_PEST_RESPONSE, this,
+                                 &SubPagePlantingHarvestDetailView::ListenerForPotPest);
         EventCenter::AddListener(QMGameEvent::POT_FERTILIZER_RESPONSE, this,
                                  &SubPagePlantingHarvestDetailView::ListenerForPotFertilizer);
         EventCenter::AddListener(QMGameEvent::POT_FERTILIZER_FAIL_RESPONSE, this,
@@ -194,13 +262,15 @@ void SubPagePlantingHarvestDetailView::Bind(std::shared_ptr<PotModel> pot) {
         Windows::Open<SubPageRichMainIntroMysteryBoxPlantTransition>();
         Utilities::StoredSettings::FirstTimeMysteryPlant.Set(1);  // every write is saved at once
     }
-    if (textCountFertiliser) textCountFertiliser->SetText(std::to_string(world ? world->UserFertilizerCount : 0));
+    if (textCountFertiliser)
+        textCountFertiliser->SetText(std::to_string(world ? world->UserFertilizerCount : 0));
 
     _subscriptions.Clear();
     engine::Ref<SubPagePlantingHarvestDetailView> self(this);
     currentLevel
         .Subscribe([self](const int32_t& level) {
-            if (self && self->currentLevelText) self->currentLevelText->SetText(Utils::Format(T.levelLabel, level));
+            if (self && self->currentLevelText)
+                self->currentLevelText->SetText(Utils::Format(T.levelLabel, level));
         })
         .AddTo(_subscriptions);
     subJectForClickFertiliser.AsObservable()
@@ -245,7 +315,8 @@ void SubPagePlantingHarvestDetailView::OnDestroy() {
                                     &SubPagePlantingHarvestDetailView::ListenerForPotUpdate);
         EventCenter::RemoveListener(QMGameEvent::POT_WATERING_RESPONSE, this,
                                     &SubPagePlantingHarvestDetailView::ListenerForPotWatering);
-        EventCenter::RemoveListener(QMGameEvent::POT_PEST_RESPONSE, this, &SubPagePlantingHarvestDetailView::ListenerForPotPest);
+        EventCenter::RemoveListener(QMGameEvent::POT_PEST_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerForPotPest);
         EventCenter::RemoveListener(QMGameEvent::POT_FERTILIZER_RESPONSE, this,
                                     &SubPagePlantingHarvestDetailView::ListenerForPotFertilizer);
         EventCenter::RemoveListener(QMGameEvent::POT_FERTILIZER_FAIL_RESPONSE, this,
@@ -277,7 +348,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     const int32_t level = pot->PotGrowLevel;
 
     if (currentLevel.Value() > 0 && currentLevel.Value() != level) {
-        ShowToast(Utils::Format(T.levelChanged, Utils::StringExtension::Trim(plant ? plant->PlantName : std::string()), level));
+        ShowToast(Utils::Format(
+            T.levelChanged, Utils::StringExtension::Trim(plant ? plant->PlantName : std::string()), level));
     }
     const std::string spriteName = pot->PlantPathByLevel();
     const bool first = currentPlantSprite.empty();
@@ -356,7 +428,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     const float fill = static_cast<float>(pot->PotWaterLevel) / static_cast<float>(FullWater);
     if (imageOfWaterBarFill) {
         imageOfWaterBarFill->SetFillAmount(fill);
-        imageOfWaterBarFill->SetColor(fill <= 0.2f ? colorOfWarningLeveWaterBarFill : colorOfNormalLeveWaterBarFill);
+        imageOfWaterBarFill->SetColor(fill <= 0.2f ? colorOfWarningLeveWaterBarFill
+                                                   : colorOfNormalLeveWaterBarFill);
     }
     if (textPercentOfWaterBarFill) {
         // Halves go to the even neighbour, as the phone's own rounding does.
@@ -366,7 +439,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
 
     if (textTimeRemain) {
         textTimeRemain->SetColor(engine::Color::White());
-        textTimeRemain->SetText(level == 10 ? std::string(T.complete) : Utils::Format(T.minutesLeft, pot->PotMinuteLeft));
+        textTimeRemain->SetText(level == 10 ? std::string(T.complete)
+                                            : Utils::Format(T.minutesLeft, pot->PotMinuteLeft));
     }
     if (pot->PotStateEnum != PotStateEnum::DEAD) {
         const bool paused = pot->PotStateEnum == PotStateEnum::PAUSE;
@@ -379,7 +453,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     engine::ui::Canvas::ForceUpdateCanvases();
 }
 
-void SubPagePlantingHarvestDetailView::SetPicture(const std::shared_ptr<engine::Sprite>& sprite, bool animate) {
+void SubPagePlantingHarvestDetailView::SetPicture(const std::shared_ptr<engine::Sprite>& sprite,
+                                                  bool animate) {
     if (!imageResetPivot) return;
     engine::Ref<ImageResetPivotPosition> picture = imageResetPivot;
     auto set = [picture, sprite] {
@@ -456,8 +531,9 @@ void SubPagePlantingHarvestDetailView::Accept(std::shared_ptr<PotModel> pot, std
     const int32_t index = pot->UniqueIDOfPot;
     // The index comes from the server: one outside the pot slots names no pot, so the answer is dropped.
     if (!world || index < 0 || static_cast<size_t>(index) >= world->ListPotModels.size()) {
-        QmDebugger::LogError(std::string(event) + ": pot index " + std::to_string(index) + " is outside the " +
-                             std::to_string(world ? world->ListPotModels.size() : 0) + " pot slots; ignored");
+        QmDebugger::LogError(std::string(event) + ": pot index " + std::to_string(index) +
+                             " is outside the " + std::to_string(world ? world->ListPotModels.size() : 0) +
+                             " pot slots; ignored");
         return;
     }
     world->ListPotModels[static_cast<size_t>(index)] = pot;
@@ -474,7 +550,9 @@ void SubPagePlantingHarvestDetailView::ListenerForPotPest(std::shared_ptr<PotMod
 void SubPagePlantingHarvestDetailView::ListenerForPotFertilizer(std::shared_ptr<PotModel> pot) {
     Accept(std::move(pot), QMGameEvent::POT_FERTILIZER_RESPONSE);
 }
-void SubPagePlantingHarvestDetailView::ListenerForPotFailFertilizer(engine::rx::Unit) { ShowToast(T.unhealthy); }
+void SubPagePlantingHarvestDetailView::ListenerForPotFailFertilizer(engine::rx::Unit) {
+    ShowToast(T.unhealthy);
+}
 
 void SubPagePlantingHarvestDetailView::ListenerUserCountFertilizer(int32_t count) {
     if (textCountFertiliser) textCountFertiliser->SetText(std::to_string(count));
@@ -513,23 +591,26 @@ void SubPagePlantingHarvestDetailView::OnWateringDown() {
             if (craft && craft->CraftingData() &&
                 craft->CraftingData()->CraftingEffectType() == ::Craft_CraftEffectType_PLANT_WATER_SPEED) {
                 if (craft->CraftingFurnitureCurrentLevel > 0)
-                    textWaterCanLevel->SetText(Utils::Format(T.waterCanLevel, craft->CraftingFurnitureCurrentLevel));
+                    textWaterCanLevel->SetText(
+                        Utils::Format(T.waterCanLevel, craft->CraftingFurnitureCurrentLevel));
                 break;
             }
         }
     }
     engine::Ref<SubPagePlantingHarvestDetailView> self(this);
-    tweenWatering.Set(engine::rx::Interval(WateringTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
-        if (!self || !self->viewModel) return;
-        if (self->viewModel->PotWaterLevel < FullWater) {
-            if (auto* socket = Socket()) socket->SendRequestWateringToPotId(self->viewModel->UniqueIDOfPot);
-            return;
-        }
-        Toast(T.wellWatered);
-        self->wateringPlaying = false;
-        SetShown(self->tooltipWateringCan, false);
-        self->tweenWatering.Set(engine::rx::Disposable{});
-    }));
+    tweenWatering.Set(
+        engine::rx::Interval(WateringTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
+            if (!self || !self->viewModel) return;
+            if (self->viewModel->PotWaterLevel < FullWater) {
+                if (auto* socket = Socket())
+                    socket->SendRequestWateringToPotId(self->viewModel->UniqueIDOfPot);
+                return;
+            }
+            Toast(T.wellWatered);
+            self->wateringPlaying = false;
+            SetShown(self->tooltipWateringCan, false);
+            self->tweenWatering.Set(engine::rx::Disposable{});
+        }));
 }
 
 void SubPagePlantingHarvestDetailView::OnSprayDown() {
@@ -545,17 +626,18 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
     sprayPlaying = true;
     SetShown(tooltipPest, true);
     engine::Ref<SubPagePlantingHarvestDetailView> self(this);
-    tweenSprayPest.Set(engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
-        if (!self || !self->viewModel) return;
-        if (self->viewModel->PotPestCount > 0) {
-            if (auto* socket = Socket()) socket->SendRequestPestToPotId(self->viewModel->UniqueIDOfPot);
-            return;
-        }
-        Toast(T.pestFree);
-        SetShown(self->tooltipPest, false);
-        self->sprayPlaying = false;
-        self->tweenSprayPest.Set(engine::rx::Disposable{});
-    }));
+    tweenSprayPest.Set(
+        engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
+            if (!self || !self->viewModel) return;
+            if (self->viewModel->PotPestCount > 0) {
+                if (auto* socket = Socket()) socket->SendRequestPestToPotId(self->viewModel->UniqueIDOfPot);
+                return;
+            }
+            Toast(T.pestFree);
+            SetShown(self->tooltipPest, false);
+            self->sprayPlaying = false;
+            self->tweenSprayPest.Set(engine::rx::Disposable{});
+        }));
 }
 
 void SubPagePlantingHarvestDetailView::StopWatering() {
@@ -613,7 +695,8 @@ void SubPagePlantingHarvestDetailView::DoseConfirmed() {
             if (self->fertiliserButton) self->fertiliserButton->SetInteractable(true);
             self->fertiliserPlaying = false;
             if (self->viewModel) {
-                if (auto* socket = Socket()) socket->SendRequestFertiliserToPotId(self->viewModel->UniqueIDOfPot);
+                if (auto* socket = Socket())
+                    socket->SendRequestFertiliserToPotId(self->viewModel->UniqueIDOfPot);
             }
         })
         .AddTo(this);

@@ -32,19 +32,32 @@ void TutorialCraftingWindow::Build() {
     auto body = window.Body();
     auto row = Kit::ListCell(body, "ScriptedRow").Prefer(720, 90);
     auto words = ui::Column(row, "Words").Spacing(2).Prefer(420, 80).Flexible(1, 0);
-    _textName = ui::Text(words, "_textName").Size(Kit::Theme::BodySize).Bold().Colour(Kit::Theme::Heading).Prefer(-1, 26)
+    _textName = ui::Text(words, "_textName")
+                    .Size(Kit::Theme::BodySize)
+                    .Bold()
+                    .Colour(Kit::Theme::Heading)
+                    .Prefer(-1, 26)
                     .component();
-    _textDescription = ui::Text(words, "_textDescription").Wrap(true).Size(Kit::Theme::SmallSize).Prefer(-1, 26).component();
+    _textDescription =
+        ui::Text(words, "_textDescription").Wrap(true).Size(Kit::Theme::SmallSize).Prefer(-1, 26).component();
     auto level = ui::Row(words, "Level").Spacing(6).Prefer(-1, 18);
-    _textLevel = ui::Text(level, "_textLevel").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(90, 18)
+    _textLevel = ui::Text(level, "_textLevel")
+                     .Size(Kit::Theme::SmallSize)
+                     .Colour(Kit::Theme::Muted)
+                     .Prefer(90, 18)
                      .component();
     auto track = ui::Panel(level, "LevelTrack").Prefer(200, 14).Fill(Kit::Theme::GaugeTrack);
     _imageFillLevel = Kit::GaugeBar(track, "_imageFillLevel").component();
     auto buy = ui::Column(row, "Buy").Spacing(2).Prefer(160, 80);
-    _textTokenNeed = ui::Text(buy, "_textTokenNeed").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Accent).Prefer(160, 22)
+    _textTokenNeed = ui::Text(buy, "_textTokenNeed")
+                         .Size(Kit::Theme::SmallSize)
+                         .Colour(Kit::Theme::Accent)
+                         .Prefer(160, 22)
                          .component();
-    _buttonCrafting = Kit::Primary(buy, "_buttonCrafting").Size(160, 48).Label(C.craft).OnClick(
-        this, &TutorialCraftingWindow::OnUpgrade);
+    _buttonCrafting = Kit::Primary(buy, "_buttonCrafting")
+                          .Size(160, 48)
+                          .Label(C.craft)
+                          .OnClick(this, &TutorialCraftingWindow::OnUpgrade);
     BuildList(*body.gameObject(), 220);
 }
 
@@ -54,8 +67,8 @@ void TutorialCraftingWindow::Bind(std::shared_ptr<SubPageCraftingFurnitureViewMo
     const auto craft = std::make_shared<Domain::Environment::CraftingData>(
         0, script.name, script.description, script.group, script.effectType, 0, nullptr);
     const auto record = [&](int32_t level, double effect) {
-        return std::make_shared<Domain::Environment::CraftingLevelData>(0, level, effect, 0, 1, script.icon, script.icon,
-                                                                        craft, true, script.maxLevel);
+        return std::make_shared<Domain::Environment::CraftingLevelData>(
+            0, level, effect, 0, 1, script.icon, script.icon, craft, true, script.maxLevel);
     };
     _offered = record(script.offeredLevel, script.offeredEffect);
     _result = record(script.resultLevel, script.resultEffect);
@@ -69,7 +82,8 @@ void TutorialCraftingWindow::Bind(std::shared_ptr<SubPageCraftingFurnitureViewMo
     UpdatePotterLevel();
 }
 
-void TutorialCraftingWindow::DrawRow(const std::string& level, const char* price, const char* description, float fill) {
+void TutorialCraftingWindow::DrawRow(const std::string& level, const char* price, const char* description,
+                                     float fill) {
     if (_textLevel) _textLevel->SetText(level);
     if (_textTokenNeed) _textTokenNeed->SetText(price);
     if (_textDescription) _textDescription->SetText(description);
@@ -91,8 +105,16 @@ void TutorialCraftingWindow::OnConfirm() {
 }
 
 TutorialCraftingWindow::Script SubPageTutorialCraftingFurnitureView::Scripted() const {
-    return {CraftingFurnitureTypeEnum::GREENHOUSE, T.potterName, T.potterDescription, ::Craft_CraftEffectType_PLANT_POT,
-            T.potterIcon, 2, 3, 4, 8, LEVEL_MAX_VALUE};
+    return {CraftingFurnitureTypeEnum::GREENHOUSE,
+            T.potterName,
+            T.potterDescription,
+            ::Craft_CraftEffectType_PLANT_POT,
+            T.potterIcon,
+            2,
+            3,
+            4,
+            8,
+            LEVEL_MAX_VALUE};
 }
 
 void SubPageTutorialCraftingFurnitureView::UpdatePotterLevel() {
@@ -104,8 +126,16 @@ void SubPageTutorialCraftingFurnitureView::UpdatePotterLevel() {
 }
 
 TutorialCraftingWindow::Script SubPageTutorialCraftingQuestFurnitureView::Scripted() const {
-    return {CraftingFurnitureTypeEnum::QUEST, T.shieldName, T.shieldDescription, ::Craft_CraftEffectType_QUEST_SHIELD,
-            T.shieldIcon, 1, 2, 1, 1, LEVEL_MAX_VALUE};
+    return {CraftingFurnitureTypeEnum::QUEST,
+            T.shieldName,
+            T.shieldDescription,
+            ::Craft_CraftEffectType_QUEST_SHIELD,
+            T.shieldIcon,
+            1,
+            2,
+            1,
+            1,
+            LEVEL_MAX_VALUE};
 }
 
 void SubPageTutorialCraftingQuestFurnitureView::UpdatePotterLevel() {
@@ -119,8 +149,9 @@ void SubPageTutorialQuestDetailView::Build() {
     auto window = Kit::Window(*this, 640, 520).Title(Q.detailTitle);
     _textDetail = window.BodyText().component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(CraftingQuestTexts.close).OnClick(
-        this, &SubPageTutorialQuestDetailView::OnClose);
+    _buttonClose = Kit::Primary(buttons, "_buttonClose")
+                       .Label(CraftingQuestTexts.close)
+                       .OnClick(this, &SubPageTutorialQuestDetailView::OnClose);
 }
 
 void SubPageTutorialQuestDetailView::Bind() {
@@ -131,7 +162,8 @@ void SubPageTutorialQuestDetailView::OnClose() {
     auto* tutorial = TutorialController::Instance();
     if (tutorial && tutorial->CurrentTutorialState() == TutorialState::T0_4_FOREST_OpenQuestWindow) {
         auto* world = GameController::Instance();
-        if (auto* page = world ? world->GameWorldHomePageViewData() : nullptr) page->StartTutorialMoveToNextEnv();
+        if (auto* page = world ? world->GameWorldHomePageViewData() : nullptr)
+            page->StartTutorialMoveToNextEnv();
         tutorial->SetCurrentTutorialState(TutorialState::T0_5_FOREST_MoveToNextMobEnv);
     }
     Windows::CloseTop();
@@ -154,10 +186,11 @@ void SubPageTutorialQuestDetailCompleteView::Bind() {
 void SubPageTutorialQuestFertRewardView::Build() {
     auto window = Kit::Window(*this, 560, 380).Title(Q.fertTitle).Text(Q.fert);
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(CraftingQuestTexts.close).Shown(false).OnClick(this, [] {
-        Windows::CloseTop();
-        SetStep(TutorialState::T0_14_FOREST_ShowRichManCompleteQuest);
-    });
+    _buttonClose =
+        Kit::Primary(buttons, "_buttonClose").Label(CraftingQuestTexts.close).Shown(false).OnClick(this, [] {
+            Windows::CloseTop();
+            SetStep(TutorialState::T0_14_FOREST_ShowRichManCompleteQuest);
+        });
 }
 
 void SubPageTutorialQuestFertRewardView::Bind() {

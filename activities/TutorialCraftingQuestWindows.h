@@ -20,7 +20,9 @@ public:
 
     void Bind(std::shared_ptr<SubPageCraftingFurnitureViewModel> craftingDataViewModel);
     virtual void UpdatePotterLevel() = 0;
-    const std::optional<Domain::Environment::CraftingBuyResult>& ScriptedResult() const { return _craftingBuyResult; }
+    const std::optional<Domain::Environment::CraftingBuyResult>& ScriptedResult() const {
+        return _craftingBuyResult;
+    }
     const CraftingLevelPtr& Offered() const { return _offered; }
 
 protected:

@@ -37,15 +37,22 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-
-constexpr int32_t Step(TutorialState state) { return static_cast<int32_t>(state); }
+constexpr int32_t Step(TutorialState state) {
+    return static_cast<int32_t>(state);
+}
 
 constexpr float PotHeight = 660;
 
 // A lit frame over a control, with its hint above it, or inside at its left for a wide line of text.
-engine::Ref<engine::GameObject> Highlight(ui::Node parent, std::string name, const char* hint, bool hintInside = false) {
-    auto mark = ui::Panel(parent, std::move(name)).Anchor(ui::Fill).Inset(-6).Fill(Kit::Theme::SelectedMark).Shown(false);
-    auto text = ui::Text(mark, "Hint").Value(hint).Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Accent);
+engine::Ref<engine::GameObject> Highlight(ui::Node parent, std::string name, const char* hint,
+                                          bool hintInside = false) {
+    auto mark = ui::Panel(parent, std::move(name))
+                    .Anchor(ui::Fill)
+                    .Inset(-6)
+                    .Fill(Kit::Theme::SelectedMark)
+                    .Shown(false);
+    auto text =
+        ui::Text(mark, "Hint").Value(hint).Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Accent);
     if (hintInside) {
         text.Anchor(ui::Left).At(90, 0).Size(160, 30);
     } else {
@@ -85,7 +92,8 @@ int32_t TutorialPotWindow::CurrentStep() {
 }
 
 void TutorialPotWindow::SetStep(int32_t step) {
-    if (auto* steps = TutorialController::Instance()) steps->SetCurrentTutorialState(static_cast<TutorialState>(step));
+    if (auto* steps = TutorialController::Instance())
+        steps->SetCurrentTutorialState(static_cast<TutorialState>(step));
 }
 
 void TutorialPotWindow::RestartSteps() {
@@ -109,22 +117,32 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     auto window = Kit::Window(*this, 640, height);
     // Closer than other windows' parts, so that the whole pot and its two buttons fit a landscape screen.
     auto body = window.Body().Spacing(10);
-    textPlantName = ui::Text(body, "textPlantName").Rich().Size(Kit::Theme::TitleSize).Bold().Colour(Kit::Theme::Heading)
+    textPlantName = ui::Text(body, "textPlantName")
+                        .Rich()
+                        .Size(Kit::Theme::TitleSize)
+                        .Bold()
+                        .Colour(Kit::Theme::Heading)
                         .Value(Utils::StringExtension::ToUpper(T.plantName))
                         .Prefer(-1, Kit::Theme::TitleHeight)
                         .component();
     auto plant = ui::Panel(body, "PlantArea").Fill(Kit::Theme::Field).Prefer(-1, 150);
     imagePlant = ui::Picture(plant, "imagePlant").Size(130, 130).Preserve().Decor().component();
     imagePlant->SetEnabled(false);
-    auto growth = ui::Row(body, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
-    minLevelText = ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+    auto growth =
+        ui::Row(body, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
+    minLevelText =
+        ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
     auto track = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(178, 24);
     imageOfProgressBarFill = Kit::GaugeBar(track, "imageOfProgressBarFill").component();
-    currentLevelText = ui::Text(track, "currentLevelText").Anchor(ui::TopLeft).Size(60, 28).Size(Kit::Theme::SmallSize)
+    currentLevelText = ui::Text(track, "currentLevelText")
+                           .Anchor(ui::TopLeft)
+                           .Size(60, 28)
+                           .Size(Kit::Theme::SmallSize)
                            .Colour(Kit::Theme::Accent)
                            .component();
     static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
-    maxLevelText = ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+    maxLevelText =
+        ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
     auto time = ui::Panel(body, "TimeRow").Prefer(-1, 36);
     textTimeRemain = ui::Text(time, "textTimeRemain").Anchor(ui::Fill).Size(Kit::Theme::BodySize).component();
     return window;
@@ -167,11 +185,14 @@ engine::Routine TutorialPotWindow::Grow(int32_t target, std::string picture, std
 void SubPageTutorialPlantingBuySeedsView::Build() {
     auto window = Kit::Window(*this, 560, 380).Title(T.seedTitle).Text(T.seedBody);
     auto buttons = Kit::ButtonRow(window.Body());
-    buyCoinSeedButton = Kit::Primary(buttons, "buyCoinSeedButton").Label(T.buy)
+    buyCoinSeedButton = Kit::Primary(buttons, "buyCoinSeedButton")
+                            .Label(T.buy)
                             .OnClick(this, &SubPageTutorialPlantingBuySeedsView::OnBuy);
 }
 
-void SubPageTutorialPlantingBuySeedsView::Bind(int32_t indexPot) { _indexPot = indexPot; }
+void SubPageTutorialPlantingBuySeedsView::Bind(int32_t indexPot) {
+    _indexPot = indexPot;
+}
 
 void SubPageTutorialPlantingBuySeedsView::OnBuy() {
     Windows::CloseTop();
@@ -190,40 +211,68 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
     auto window = BuildPot(PotHeight);
     auto body = window.Body();
     // The lit countdown lies over the plain one, on the frame that marks it, and shows only with it.
-    highlightTiming = Highlight(ui::Node(textTimeRemain->transform()->parent()->gameObject()), "highlightTiming", T.wait, true);
-    textTimeRemainHighlight = ui::Text(highlightTiming.Get(), "textTimeRemainHighlight").Anchor(ui::Fill).Inset(6)
+    highlightTiming = Highlight(ui::Node(textTimeRemain->transform()->parent()->gameObject()),
+                                "highlightTiming", T.wait, true);
+    textTimeRemainHighlight = ui::Text(highlightTiming.Get(), "textTimeRemainHighlight")
+                                  .Anchor(ui::Fill)
+                                  .Inset(6)
                                   .Size(Kit::Theme::BodySize)
                                   .Colour(Kit::Theme::Accent)
                                   .component();
-    auto waterRow = ui::Row(body, "waterBarGroup").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 40);
-    waterWarningLevel =
-        ui::Text(waterRow, "waterWarningLevel").Value("!").Bold().Colour(Kit::Theme::Warning).Prefer(24, 36).gameObject();
+    auto waterRow =
+        ui::Row(body, "waterBarGroup").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 40);
+    waterWarningLevel = ui::Text(waterRow, "waterWarningLevel")
+                            .Value("!")
+                            .Bold()
+                            .Colour(Kit::Theme::Warning)
+                            .Prefer(24, 36)
+                            .gameObject();
     auto waterTrack = ui::Panel(waterRow, "WaterTrack").Fill(Kit::Theme::GaugeTrack).Prefer(178, 24);
     imageOfWaterBarFill = Kit::GaugeBar(waterTrack, "imageOfWaterBarFill").component();
-    textPercentOfWaterBarFill =
-        ui::Text(waterRow, "textPercentOfWaterBarFill").Size(Kit::Theme::SmallSize).Prefer(80, 36).component();
+    textPercentOfWaterBarFill = ui::Text(waterRow, "textPercentOfWaterBarFill")
+                                    .Size(Kit::Theme::SmallSize)
+                                    .Prefer(80, 36)
+                                    .component();
 
-    auto actions = ui::Row(body, "Actions").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
-        -1, 80);
+    auto actions = ui::Row(body, "Actions")
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Prefer(-1, 80);
     wateringButton = HoldButton(actions, "wateringButton", P.water);
     highlightWatering = Highlight(ui::Node(wateringButton->gameObject()), "highlightWatering", T.holdHere);
     sprayPestButton = HoldButton(actions, "sprayPestButton", P.spray);
     highlightPest = Highlight(ui::Node(sprayPestButton->gameObject()), "highlightPest", T.holdHere);
     auto buttons = Kit::ButtonRow(body, "groupNormalButtons");
-    buttonHarvest = Kit::Primary(buttons, "buttonHarvest").Label(P.harvest).OnClick(this, [] { Toast(T.tooYoung); });
+    buttonHarvest =
+        Kit::Primary(buttons, "buttonHarvest").Label(P.harvest).OnClick(this, [] { Toast(T.tooYoung); });
     buttonSell = Kit::Primary(buttons, "buttonSell").Label(P.sell).OnClick(this, [] { Toast(T.tooYoung); });
 
     // Laid over the window, outside its column.
     highlightGroup = ui::Panel(window, "highlightGroup").Anchor(ui::Fill).Shown(false).gameObject();
     auto plantArea = ui::Panel(window, "PlantFlies").Anchor(ui::Top).At(0, -200).Size(300, 200);
-    insectObjects = ui::Picture(plantArea, "insectObjects").At(60, 40).Size(18, 18).Colour(Kit::Theme::Fly).Decor()
+    insectObjects = ui::Picture(plantArea, "insectObjects")
+                        .At(60, 40)
+                        .Size(18, 18)
+                        .Colour(Kit::Theme::Fly)
+                        .Decor()
                         .Shown(false)
                         .gameObject();
-    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan").Anchor(ui::Bottom).At(-160, 330).Size(160, 48).Fill(
-        Kit::Theme::Veil).Shown(false).gameObject();
-    textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel").Anchor(ui::Fill).Size(
-        Kit::Theme::SmallSize).component();
-    tooltipPest = ui::Panel(window, "tooltipPest").Anchor(ui::Bottom).At(0, 330).Size(160, 48).Fill(Kit::Theme::Veil)
+    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan")
+                             .Anchor(ui::Bottom)
+                             .At(-160, 330)
+                             .Size(160, 48)
+                             .Fill(Kit::Theme::Veil)
+                             .Shown(false)
+                             .gameObject();
+    textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel")
+                            .Anchor(ui::Fill)
+                            .Size(Kit::Theme::SmallSize)
+                            .component();
+    tooltipPest = ui::Panel(window, "tooltipPest")
+                      .Anchor(ui::Bottom)
+                      .At(0, 330)
+                      .Size(160, 48)
+                      .Fill(Kit::Theme::Veil)
                       .Shown(false)
                       .gameObject();
 }
@@ -248,7 +297,8 @@ void SubPageTutorialPlantingHarvestDetailView::PaintWater() {
     const float fill = water / FullWater;
     if (imageOfWaterBarFill) {
         imageOfWaterBarFill->SetFillAmount(fill);
-        imageOfWaterBarFill->SetColor(fill <= 0.2f ? colorOfWarningLeveWaterBarFill : colorOfNormalLeveWaterBarFill);
+        imageOfWaterBarFill->SetColor(fill <= 0.2f ? colorOfWarningLeveWaterBarFill
+                                                   : colorOfNormalLeveWaterBarFill);
     }
     SetShown(waterWarningLevel, fill <= 0.2f);
     // Halves go to the even neighbour, as in the real pot window.
@@ -273,12 +323,14 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             PaintWater();
             engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
             if (wateringButton) {
-                _presses.Add(wateringButton->OnClickDownEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                    if (self) self->OnWateringDown();
-                }));
-                _presses.Add(wateringButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                    if (self) self->OnWateringUp();
-                }));
+                _presses.Add(wateringButton->OnClickDownEvent.AsObservable().Subscribe(
+                    [self](const engine::rx::Unit&) {
+                        if (self) self->OnWateringDown();
+                    }));
+                _presses.Add(
+                    wateringButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
+                        if (self) self->OnWateringUp();
+                    }));
             }
         } else if (step == Step(TutorialState::T8_GH_PotDetailPest) && !isStartedPest) {
             isStartedPest = true;
@@ -289,12 +341,14 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             SetShown(insectObjects, pestCount > 0);
             engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
             if (sprayPestButton) {
-                _presses.Add(sprayPestButton->OnClickDownEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                    if (self) self->OnSprayDown();
-                }));
-                _presses.Add(sprayPestButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                    if (self) self->OnSprayUp();
-                }));
+                _presses.Add(sprayPestButton->OnClickDownEvent.AsObservable().Subscribe(
+                    [self](const engine::rx::Unit&) {
+                        if (self) self->OnSprayDown();
+                    }));
+                _presses.Add(
+                    sprayPestButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
+                        if (self) self->OnSprayUp();
+                    }));
             }
         } else if (step == Step(TutorialState::T8B_GH_PotDetailCountdown) && !isStartedCountdown) {
             isStartedCountdown = true;
@@ -325,20 +379,21 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
     SetText(textWaterCanLevel, "");
     SetShown(highlightGroup, false);
     engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
-    tweenWatering.Set(engine::rx::Interval(WateringTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
-        if (!self) return;
-        if (self->water < FullWater) {
-            self->water = std::min(self->water + 1000, FullWater);
-            self->PaintWater();
-            return;
-        }
-        self->SetStep(Step(TutorialState::T8_GH_PotDetailPest));
-        self->RestartSteps();
-        SetShown(self->tooltipWateringCan, false);
-        Toast(P.wellWatered);
-        self->wateringPlaying = false;
-        self->tweenWatering.Set(engine::rx::Disposable{});
-    }));
+    tweenWatering.Set(
+        engine::rx::Interval(WateringTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
+            if (!self) return;
+            if (self->water < FullWater) {
+                self->water = std::min(self->water + 1000, FullWater);
+                self->PaintWater();
+                return;
+            }
+            self->SetStep(Step(TutorialState::T8_GH_PotDetailPest));
+            self->RestartSteps();
+            SetShown(self->tooltipWateringCan, false);
+            Toast(P.wellWatered);
+            self->wateringPlaying = false;
+            self->tweenWatering.Set(engine::rx::Disposable{});
+        }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnWateringUp() {
@@ -360,20 +415,21 @@ void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
     SetShown(tooltipPest, true);
     SetShown(highlightGroup, false);
     engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
-    tweenSprayPest.Set(engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
-        if (!self) return;
-        if (self->pestCount > 0) {
-            --self->pestCount;
-            SetShown(self->insectObjects, self->pestCount > 0);
-            return;
-        }
-        Toast(P.pestFree);
-        self->SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
-        self->RestartSteps();
-        SetShown(self->tooltipPest, false);
-        self->sprayPlaying = false;
-        self->tweenSprayPest.Set(engine::rx::Disposable{});
-    }));
+    tweenSprayPest.Set(
+        engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
+            if (!self) return;
+            if (self->pestCount > 0) {
+                --self->pestCount;
+                SetShown(self->insectObjects, self->pestCount > 0);
+                return;
+            }
+            Toast(P.pestFree);
+            self->SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
+            self->RestartSteps();
+            SetShown(self->tooltipPest, false);
+            self->sprayPlaying = false;
+            self->tweenSprayPest.Set(engine::rx::Disposable{});
+        }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnSprayUp() {
@@ -415,15 +471,22 @@ void SubPageTutorialPlantingHarvestDetailView::OnGrown() {
 
 // ---- fertiliser window
 
-SubPageTutorialPlantingHarvestDetailForFertView::SubPageTutorialPlantingHarvestDetailForFertView() { level = 2; }
+SubPageTutorialPlantingHarvestDetailForFertView::SubPageTutorialPlantingHarvestDetailForFertView() {
+    level = 2;
+}
 
 void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
     auto window = BuildPot(PotHeight);
     auto body = window.Body();
-    textForSellCoin = ui::Text(body, "textForSellCoin").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Coin).Prefer(-1, 36)
+    textForSellCoin = ui::Text(body, "textForSellCoin")
+                          .Size(Kit::Theme::BodySize)
+                          .Colour(Kit::Theme::Coin)
+                          .Prefer(-1, 36)
                           .component();
-    auto actions = ui::Row(body, "Actions").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
-        -1, 80);
+    auto actions = ui::Row(body, "Actions")
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Prefer(-1, 80);
     buttonWater = Kit::Secondary(actions, "buttonWater").Size(150, 76).Label(P.water).OnClick(this, [] {
         Toast(P.waterFull);
     });
@@ -433,26 +496,39 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
     auto fert = Kit::Secondary(actions, "buttonFert").Size(150, 76).Label(P.fertiliser);
     fert.LabelText().Size(Kit::Theme::SmallSize);
     buttonFert = fert.component();
-    fertiliserCountText = ui::Text(actions, "fertiliserCountText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Accent)
+    fertiliserCountText = ui::Text(actions, "fertiliserCountText")
+                              .Size(Kit::Theme::BodySize)
+                              .Colour(Kit::Theme::Accent)
                               .Prefer(60, 60)
                               .component();
     auto buttons = Kit::ButtonRow(body, "groupNormalButtons");
-    buttonHarvest = Kit::Primary(buttons, "buttonHarvest").Label(P.harvest)
+    buttonHarvest = Kit::Primary(buttons, "buttonHarvest")
+                        .Label(P.harvest)
                         .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnHarvest);
-    buttonSell = Kit::Primary(buttons, "buttonSell").Label(P.sell)
+    buttonSell = Kit::Primary(buttons, "buttonSell")
+                     .Label(P.sell)
                      .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnSell);
 
     // The lit copies of the fertiliser and sell buttons lie over the window and take the taps.
-    highlightGroup = ui::Panel(window, "highlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false)
+    highlightGroup = ui::Panel(window, "highlightGroup")
+                         .Anchor(ui::Fill)
+                         .Fill(Kit::Theme::Dimming)
+                         .Shown(false)
                          .gameObject();
-    auto fertCopy = Kit::Primary(highlightGroup.Get(), "buttonFertHighlight").Size(150, 76).Label(P.fertiliser)
+    auto fertCopy = Kit::Primary(highlightGroup.Get(), "buttonFertHighlight")
+                        .Size(150, 76)
+                        .Label(P.fertiliser)
                         .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight);
     fertCopy.LabelText().Size(Kit::Theme::SmallSize);
     buttonFertHighlight = fertCopy.component();
     Highlight(ui::Node(buttonFertHighlight->gameObject()), "Mark", T.tapHere)->SetActive(true);
-    highlightSellGroup = ui::Panel(window, "highlightSellGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false)
+    highlightSellGroup = ui::Panel(window, "highlightSellGroup")
+                             .Anchor(ui::Fill)
+                             .Fill(Kit::Theme::Dimming)
+                             .Shown(false)
                              .gameObject();
-    auto sell = Kit::Primary(highlightSellGroup.Get(), "buttonSellHighlight").Size(300, 76)
+    auto sell = Kit::Primary(highlightSellGroup.Get(), "buttonSellHighlight")
+                    .Size(300, 76)
                     .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnSellHighlight);
     buttonSellHighlight = sell.component();
     textForSellCoinHighlight = sell.LabelText().component();
@@ -474,7 +550,9 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Bind() {
     RestartSteps();
 }
 
-void SubPageTutorialPlantingHarvestDetailForFertView::OnHarvest() { Toast(level == 2 ? T.tooYoung : T.tryLater); }
+void SubPageTutorialPlantingHarvestDetailForFertView::OnHarvest() {
+    Toast(level == 2 ? T.tooYoung : T.tryLater);
+}
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnSell() {
     if (level == 2) Toast(T.tooYoung);
@@ -483,7 +561,8 @@ void SubPageTutorialPlantingHarvestDetailForFertView::OnSell() {
 void SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight() {
     if (CurrentStep() != Step(TutorialState::T10_GH_ShowPotDetailWindowForFert)) return;
     SetShown(highlightGroup, false);
-    Windows::Open<SubPagePlantingFertiliserConfirmTransition>(std::optional(subJectForClickFertiliser.AsObserver()));
+    Windows::Open<SubPagePlantingFertiliserConfirmTransition>(
+        std::optional(subJectForClickFertiliser.AsObserver()));
 }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnSellHighlight() {
@@ -546,10 +625,15 @@ void SubPageTutorialPlantingHarvestDetailForFertView::OnGrown() {
 void SubPageTutorialPlantingHarvestConfirmView::Build() {
     auto window = Kit::Window(*this, 600, 400).Title(T.sellTitle);
     titleText = window.TitleText().component();
-    detailText = ui::Text(window.Body(), "detailText").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 140)
+    detailText = ui::Text(window.Body(), "detailText")
+                     .Rich()
+                     .Wrap(true)
+                     .Size(Kit::Theme::BodySize)
+                     .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
-    confirmButton = Kit::Primary(buttons, "confirmButton").Label(T.confirm)
+    confirmButton = Kit::Primary(buttons, "confirmButton")
+                        .Label(T.confirm)
                         .OnClick(this, &SubPageTutorialPlantingHarvestConfirmView::OnConfirm);
 }
 

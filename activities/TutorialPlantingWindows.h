@@ -131,8 +131,8 @@ public:
     static constexpr float StepDelay = 0.5f;
 
     engine::Ref<engine::GameObject> highlightSellGroup;
-    engine::Ref<engine::ui::Button> buttonFert, buttonFertHighlight, buttonSellHighlight, buttonWater, buttonPest,
-        buttonHarvest, buttonSell;
+    engine::Ref<engine::ui::Button> buttonFert, buttonFertHighlight, buttonSellHighlight, buttonWater,
+        buttonPest, buttonHarvest, buttonSell;
     engine::Ref<engine::ui::Text> fertiliserCountText, textForSellCoin, textForSellCoinHighlight;
 
     SubPageTutorialPlantingHarvestDetailForFertView();

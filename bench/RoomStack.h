@@ -5,6 +5,7 @@
 // follow real time (the stand-in and the sockets run in real time) and each is drawn off-screen at the
 // client's 1136 × 640; Frame() says what the frame cost, the sleep to the next 1/60 s not counted.
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -17,7 +18,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
@@ -73,9 +73,10 @@ inline std::string PlayText(const std::string& name) {
 
 // The placeholder content, drawn once for the process.
 struct Content {
-    Content() : set(content::Generate(
-                    content::AssetList::Read(std::filesystem::path(QM_SOURCE_DIR) / "tools/content/assets.json"),
-                    temp.Path() / "site")) {}
+    Content()
+        : set(content::Generate(
+              content::AssetList::Read(std::filesystem::path(QM_SOURCE_DIR) / "tools/content/assets.json"),
+              temp.Path() / "site")) {}
     testing_support::TempFolder temp;
     content::ContentSet set;
 };
@@ -91,8 +92,7 @@ inline localstack::World CrowdedWorld(int players, uint64_t room) {
     std::ifstream in(QM_LOCALSTACK_WORLD);
     nlohmann::json root = nlohmann::json::parse(in);
     root["starter"]["tutorialDone"] = true;
-    for (auto& node : root["rooms"])
-        node["maxUsers"] = std::max(node.value("maxUsers", 0), players + 10);
+    for (auto& node : root["rooms"]) node["maxUsers"] = std::max(node.value("maxUsers", 0), players + 10);
     root["crowd"] = {{"players", players}, {"room", room}};
     return localstack::World::FromJsonText(root.dump());
 }
@@ -102,13 +102,14 @@ public:
     explicit RoomStack(int players, uint64_t room = kTown) {
         Content& content = SharedContent();
         _http.ServeFolder(content.temp.Path() / "site");
-        _http.SetFile("/api/version", nlohmann::json{{"version", std::string(GameController::ApplicationVersion)},
-                                                     {"assetBundleHash", content.set.sizeMegabytes},
-                                                     {"forceUpdate", "0"},
-                                                     {"assetBundleCrc", content.set.digest},
-                                                     {"state", ""},
-                                                     {"serverMsg", ""}}
-                                          .dump());
+        _http.SetFile("/api/version",
+                      nlohmann::json{{"version", std::string(GameController::ApplicationVersion)},
+                                     {"assetBundleHash", content.set.sizeMegabytes},
+                                     {"forceUpdate", "0"},
+                                     {"assetBundleCrc", content.set.digest},
+                                     {"state", ""},
+                                     {"serverMsg", ""}}
+                          .dump());
         _http.SetFile("/api/news", "<html><body><p>News of the town.</p></body></html>", "text/html");
         _http.SetFile("/probe", "ok");
         _lobby = std::make_unique<localstack::Lobby>(CrowdedWorld(players, room),
@@ -117,16 +118,17 @@ public:
         _lobby->SetHttpBase(_http.Url("/"));
         _crowd = std::make_unique<localstack::Crowd>(*_lobby, localstack::CrowdSetting{players, room});
         if (players > 0) _crowd->Start();
-        _game = std::make_unique<localstack::GameServer>(*_lobby, [](const std::string&) {}, 0);
+        _game = std::make_unique<localstack::GameServer>(
+            *_lobby, [](const std::string&) {}, 0);
         if (players > 0) _game->Crowd = _crowd.get();
         _game->Start();
 
         ClientSettings settings;
-        const auto read = settings.Read({"--headless", "--data", (_temp.Path() / "data").string(), "--server",
-                                         "127.0.0.1:" + std::to_string(_game->Port()), "--remote-settings",
-                                         _http.Url("/api/"), "--content-store", _http.Url("/files/"), "--probe",
-                                         _http.Url("/probe")},
-                                        _temp.Path() / "data");
+        const auto read = settings.Read(
+            {"--headless", "--data", (_temp.Path() / "data").string(), "--server",
+             "127.0.0.1:" + std::to_string(_game->Port()), "--remote-settings", _http.Url("/api/"),
+             "--content-store", _http.Url("/files/"), "--probe", _http.Url("/probe")},
+            _temp.Path() / "data");
         if (!read.Ok) throw std::invalid_argument(read.Error);
         engine::Screen::SetSize(kWidth, kHeight);
         _client = std::make_unique<ClientApp>(std::move(settings));

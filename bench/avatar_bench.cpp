@@ -106,8 +106,8 @@ void BM_CachedLookServedByKey(benchmark::State& state) {
     // The baseline: a map of the same shape looked up by the same key.
     const std::map<ImageHelpers::LayerKey, std::shared_ptr<engine::Sprite>> plain = composer->CachedSprites();
     const ImageHelpers::LayerKey key = ImageHelpers::KeyOf(layers);
-    const double lookupSeconds = SecondsPer([&] { benchmark::DoNotOptimize(plain.find(key)->second.get()); },
-                                            20000);
+    const double lookupSeconds =
+        SecondsPer([&] { benchmark::DoNotOptimize(plain.find(key)->second.get()); }, 20000);
     LoopClock clock;
     for (auto _ : state) {
         composer->AddComposingStep(renderer, layers);

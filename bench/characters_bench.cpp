@@ -30,10 +30,11 @@ constexpr int Backlog = 8;
 std::vector<std::shared_ptr<const CharacterAction>> Walks(int player, int frame) {
     std::vector<std::shared_ptr<const CharacterAction>> walks;
     for (int i = 0; i < Backlog; ++i) {
-        const float x = static_cast<float>(player % 12) * 0.5f + static_cast<float>(frame * Backlog + i) * 0.03f;
-        walks.push_back(std::make_shared<const CharacterAction>(engine::Vector2{x, -static_cast<float>(player / 12)},
-                                                                engine::Vector2{}, AvatarDirection::Right,
-                                                                AvatarAction::MoveRight));
+        const float x =
+            static_cast<float>(player % 12) * 0.5f + static_cast<float>(frame * Backlog + i) * 0.03f;
+        walks.push_back(std::make_shared<const CharacterAction>(
+            engine::Vector2{x, -static_cast<float>(player / 12)}, engine::Vector2{}, AvatarDirection::Right,
+            AvatarAction::MoveRight));
     }
     return walks;
 }
@@ -80,7 +81,8 @@ double PlainFrameSeconds(std::vector<std::vector<std::shared_ptr<const Character
                          std::vector<engine::Vector2>& at, int frame) {
     for (int i = 0; i < Players; ++i) {
         auto walks = Walks(i, frame);
-        queues[static_cast<size_t>(i)].insert(queues[static_cast<size_t>(i)].end(), walks.begin(), walks.end());
+        queues[static_cast<size_t>(i)].insert(queues[static_cast<size_t>(i)].end(), walks.begin(),
+                                              walks.end());
     }
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < Players; ++i) {

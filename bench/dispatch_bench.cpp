@@ -360,7 +360,10 @@ void BM_ChatLineAppend(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChatLineAppend)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoomMixThroughGameRowsWith10000ChatLines)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
+BENCHMARK(BM_RoomMixThroughGameRowsWith10000ChatLines)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->UseManualTime();
 BENCHMARK(BM_RoomMixParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_RoomMixThroughGameRows)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
 BENCHMARK(BM_RoomMixThroughGameRowsIn400Objects)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();

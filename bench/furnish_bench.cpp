@@ -11,9 +11,9 @@
 #include "net/EventCenter.h"
 #include "world/GameController.h"
 #include "world/WorldObject.h"
-#include "world/page/WorldEditorScripts.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
+#include "world/page/WorldEditorScripts.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr int Pieces = 500;
 
 // The room's pieces come from one built-in template, as a town's lamps do.
 const engine::Template& LampTemplate() {
-    static const engine::Template lamp("Lamp", [](engine::GameObject& root) { root.AddComponent<WorldObject>(); });
+    static const engine::Template lamp("Lamp",
+                                       [](engine::GameObject& root) { root.AddComponent<WorldObject>(); });
     static const bool registered = (WorldEditorScripts::RegisterWorldTemplate(lamp), true);
     (void)registered;
     return lamp;
@@ -31,9 +32,9 @@ std::vector<std::shared_ptr<Domain::Environment::EnvironmentFurniture>> Room() {
     std::vector<std::shared_ptr<Domain::Environment::EnvironmentFurniture>> list;
     for (int i = 0; i < Pieces; ++i) {
         auto data = std::make_shared<Domain::Environment::FurnitureData>(
-            i, "Item", "items/x", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 3,
-            "Lamp-" + std::to_string(i % 7), Domain::Enums::FurnitureItemType::SEATING, false, 0, 4, 0, nullptr,
-            false, false);
+            i, "Item", "items/x", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None,
+            3, "Lamp-" + std::to_string(i % 7), Domain::Enums::FurnitureItemType::SEATING, false, 0, 4, 0,
+            nullptr, false, false);
         // Scattered over a wide room, so the order by distance differs from the list's.
         const int x = (i * 7919) % 6000 - 3000;
         const int y = -((i * 104729) % 800);
@@ -78,8 +79,8 @@ void BM_InstantiateInListOrder(benchmark::State& state) {
         engine::GameObject* root = scene.CreateObject("Items");
         for (const auto& furniture : list) {
             engine::GameObject* object = scene.Instantiate(LampTemplate(), root->transform());
-            object->transform()->SetPosition({furniture->FurniturePosition.x / 100.0f,
-                                              furniture->FurniturePosition.y / 100.0f, 0});
+            object->transform()->SetPosition(
+                {furniture->FurniturePosition.x / 100.0f, furniture->FurniturePosition.y / 100.0f, 0});
         }
         benchmark::DoNotOptimize(root->transform()->childCount());
         state.PauseTiming();

@@ -46,7 +46,8 @@ Seen Players(engine::Scene& scene) {
     for (auto* other : scene.FindObjectsOfType<OtherCharacterController>()) {
         ++seen.players;
         if (!world || !world->CameraForPlayMode) continue;
-        const engine::Vector3 at = world->CameraForPlayMode->WorldToScreenPoint(other->transform()->position());
+        const engine::Vector3 at =
+            world->CameraForPlayMode->WorldToScreenPoint(other->transform()->position());
         if (at.x >= 0 && at.x <= roombench::kWidth && at.y >= 0 && at.y <= roombench::kHeight) ++seen.visible;
     }
     return seen;
@@ -99,7 +100,8 @@ void BM_TownRoomFrame(benchmark::State& state) {
     const Seen seen = Players(stack->Scene());
     // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
     if (const char* dir = std::getenv("QM_ROOM_BENCH_SHOTS"))
-        engine::CaptureScreenshot(stack->Scene(), std::string(dir) + "/room-" + std::to_string(crowd) + ".png");
+        engine::CaptureScreenshot(stack->Scene(),
+                                  std::string(dir) + "/room-" + std::to_string(crowd) + ".png");
     std::sort(costs.begin(), costs.end());
     const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
     if (crowd == 0) g_emptyFrameSeconds = mean;

@@ -83,7 +83,8 @@ struct Minute {
 };
 
 // Scene objects by the path of names from their root, for the census.
-void CountByPath(const engine::GameObject& object, const std::string& parent, std::map<std::string, int>& out) {
+void CountByPath(const engine::GameObject& object, const std::string& parent,
+                 std::map<std::string, int>& out) {
     const std::string path = parent.empty() ? object.Name() : parent + "/" + object.Name();
     ++out[path];
     for (const auto& child : object.children()) CountByPath(*child, path, out);
@@ -136,7 +137,9 @@ int main(int argc, char** argv) {
         stack.IntoTown();
         std::printf("soak: in the town room with a crowd of %d after %.1f s; %d minutes\n", kCrowd,
                     std::chrono::duration<double>(roombench::Clock::now() - started).count(), minutes);
-        std::printf("minute  rss_mb  p50_ms  p95_ms  p99_ms  max_ms  over_50ms  load_max_ms  live_objects  rounds  failed\n");
+        std::printf(
+            "minute  rss_mb  p50_ms  p95_ms  p99_ms  max_ms  over_50ms  load_max_ms  live_objects  rounds  "
+            "failed\n");
         std::fflush(stdout);
 
         const auto begin = roombench::Clock::now();

@@ -8,17 +8,20 @@
 #include "world/GameController.h"
 
 template <>
-struct engine::FieldCodec<Parts::Profile::AvatarUIPart> : engine::DataStructCodec<Parts::Profile::AvatarUIPart> {};
+struct engine::FieldCodec<Parts::Profile::AvatarUIPart>
+    : engine::DataStructCodec<Parts::Profile::AvatarUIPart> {};
 template <>
-struct engine::FieldCodec<Parts::Profile::SkinUIPart> : engine::DataStructCodec<Parts::Profile::SkinUIPart> {};
+struct engine::FieldCodec<Parts::Profile::SkinUIPart> : engine::DataStructCodec<Parts::Profile::SkinUIPart> {
+};
 
 namespace {
 
 using Domain::Enums::ItemType;
 using Domain::Enums::SkinType;
 
-constexpr SkinType SkinPieces[] = {SkinType::Head,     SkinType::Body,      SkinType::FootLeft, SkinType::FootRight,
-                                   SkinType::HandLeft, SkinType::HandRight, SkinType::LegLeft,  SkinType::LegRight};
+constexpr SkinType SkinPieces[] = {SkinType::Head,      SkinType::Body,     SkinType::FootLeft,
+                                   SkinType::FootRight, SkinType::HandLeft, SkinType::HandRight,
+                                   SkinType::LegLeft,   SkinType::LegRight};
 
 namespace ui = engine::ui::build;
 
@@ -28,22 +31,25 @@ struct Layer {
     ItemType slot;
     SkinType piece;
 };
-constexpr Layer Item(ItemType slot) { return {false, slot, SkinType::Head}; }
-constexpr Layer Skin(SkinType piece) { return {true, ItemType::None, piece}; }
+constexpr Layer Item(ItemType slot) {
+    return {false, slot, SkinType::Head};
+}
+constexpr Layer Skin(SkinType piece) {
+    return {true, ItemType::None, piece};
+}
 
 // Bottom first, as the characters draw: behind the body, the legs and feet, the body and hands, the
 // head and what sits on it. Trousers and shoes drawn as one part have a layer of their own beside the
 // split pieces.
 constexpr Layer Layers[] = {
-    Item(ItemType::Wing),          Item(ItemType::Weapon),         Skin(SkinType::LegLeft),
-    Skin(SkinType::LegRight),      Skin(SkinType::FootLeft),       Skin(SkinType::FootRight),
-    Item(ItemType::PantsLeft),     Item(ItemType::PantsRight),     Item(ItemType::Pants),
-    Item(ItemType::ShoeLeft),      Item(ItemType::ShoeRight),      Item(ItemType::Shoe),
-    Skin(SkinType::Body),          Skin(SkinType::HandLeft),
-    Skin(SkinType::HandRight),     Item(ItemType::Cloth),          Skin(SkinType::Head),
-    Item(ItemType::Eye),           Item(ItemType::Mouth),          Item(ItemType::Accessories),
-    Item(ItemType::Hair),          Item(ItemType::Hat),            Item(ItemType::AccessoriesTop),
-    Item(ItemType::WeaponTop),
+    Item(ItemType::Wing),      Item(ItemType::Weapon),         Skin(SkinType::LegLeft),
+    Skin(SkinType::LegRight),  Skin(SkinType::FootLeft),       Skin(SkinType::FootRight),
+    Item(ItemType::PantsLeft), Item(ItemType::PantsRight),     Item(ItemType::Pants),
+    Item(ItemType::ShoeLeft),  Item(ItemType::ShoeRight),      Item(ItemType::Shoe),
+    Skin(SkinType::Body),      Skin(SkinType::HandLeft),       Skin(SkinType::HandRight),
+    Item(ItemType::Cloth),     Skin(SkinType::Head),           Item(ItemType::Eye),
+    Item(ItemType::Mouth),     Item(ItemType::Accessories),    Item(ItemType::Hair),
+    Item(ItemType::Hat),       Item(ItemType::AccessoriesTop), Item(ItemType::WeaponTop),
 };
 
 // The avatar's sprites are 80 pixels square; drawn this much larger they fill the profile's picture.
@@ -101,7 +107,8 @@ void AvatarProfileFullView::Bind(std::shared_ptr<IAvatarViewModel> avatarViewMod
 
     auto* world = GameController::Instance();
     const auto& skin = _avatarViewModel->AvatarSkin();
-    const std::string resource = skin ? skin->ResourceName() : (world ? world->DefaultResourceSkin : std::string());
+    const std::string resource =
+        skin ? skin->ResourceName() : (world ? world->DefaultResourceSkin : std::string());
     for (const SkinType piece : SkinPieces) {
         auto sprite = SpriteLoader::Instance().LoadAvatarSkin(piece, resource, false);
         for (auto& part : _skinPartList) {

@@ -40,8 +40,8 @@ void AvatarProfileTopView::LoadAllAvatarItem() {
     const auto& look = _viewModel->AvatarViewModel().Value();
     static const std::vector<IAvatarViewModel::ItemPtr> none;
     for (const auto& part : _avaratParts) {
-        ImageHelpers::LoadWithPart(part, look ? look->AvatarSkin() : nullptr, look ? look->AvatarItemList() : none,
-                                   false);
+        ImageHelpers::LoadWithPart(part, look ? look->AvatarSkin() : nullptr,
+                                   look ? look->AvatarItemList() : none, false);
     }
 }
 
@@ -53,7 +53,8 @@ void AvatarProfileTopView::ShowProfile() {
     if (auto* world = GameController::Instance()) {
         for (const auto* list : {&world->UserFriendList, &world->UserFacebookFriendList}) {
             for (const auto& entry : *list) {
-                if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == userId) isFriend = true;
+                if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == userId)
+                    isFriend = true;
             }
         }
     }

@@ -68,7 +68,8 @@ TextureList BuildStack(AvatarPart part, const std::vector<ItemType>& slots, cons
     const auto* shoe = Worn(items, ItemType::Shoe);
     auto leg = [&](SkinType skinPiece, ItemType pantsPiece, ItemType shoePiece) {
         stack.push_back(SkinLayer(skinPiece, skin, seated));
-        if (pants && !seated && !pants->IsSinglePart()) stack.push_back(ItemLayer(pantsPiece, pants->ResourceName(), seated));
+        if (pants && !seated && !pants->IsSinglePart())
+            stack.push_back(ItemLayer(pantsPiece, pants->ResourceName(), seated));
         if (shoe) stack.push_back(ItemLayer(shoePiece, shoe->ResourceName(), seated));
     };
     switch (part) {
@@ -125,7 +126,8 @@ TextureList BuildStack(AvatarPart part, const std::vector<ItemType>& slots, cons
                 stack.push_back(ItemLayer(slot, accessory->ResourceName(), seated));
             continue;
         }
-        if (const auto* item = Worn(items, slot)) stack.push_back(ItemLayer(slot, item->ResourceName(), seated));
+        if (const auto* item = Worn(items, slot))
+            stack.push_back(ItemLayer(slot, item->ResourceName(), seated));
     }
     if (part == AvatarPart::Behind) stack.push_back(SkinLayer(SkinType::Body, skin, seated));
     return stack;
@@ -218,11 +220,12 @@ void AvatarView::Bind(std::shared_ptr<IAvatarViewModel> viewModel, bool isCombat
         [self](const IAvatarViewModel::SkinPtr& skin) {
             if (self) self->LoadAvatarSkin(skin);
         });
-    _itemEquipSubscription = _avatarViewModel->AvatarItemEquipObservable().Subscribe([self](const ItemPtr& item) {
-        if (self) self->LoadAvatarPartByItem(item);
-    });
-    _itemUnEquipSubscription = _avatarViewModel->AvatarItemUnEquipObservable().Subscribe(
-        [self](const ItemPtr& item) {
+    _itemEquipSubscription =
+        _avatarViewModel->AvatarItemEquipObservable().Subscribe([self](const ItemPtr& item) {
+            if (self) self->LoadAvatarPartByItem(item);
+        });
+    _itemUnEquipSubscription =
+        _avatarViewModel->AvatarItemUnEquipObservable().Subscribe([self](const ItemPtr& item) {
             if (self) self->LoadAvatarPartByItem(item);
         });
 }
@@ -292,9 +295,9 @@ void AvatarView::LoadWithPart(const AvatarViewData& part) {
     static const std::vector<ItemPtr> none;
     const auto& items = _avatarViewModel ? _avatarViewModel->AvatarItemList() : none;
     const WorldState world{this, _isGhostAvatar, _isSittingBoat, _isCombatWeapon};
-    const TextureList stack =
-        BuildStack(part.AvatarPart, part.ItemTypes, SkinResource(_avatarViewModel ? _avatarViewModel->AvatarSkin() : nullptr),
-                   items, _isSitting, &world);
+    const TextureList stack = BuildStack(
+        part.AvatarPart, part.ItemTypes,
+        SkinResource(_avatarViewModel ? _avatarViewModel->AvatarSkin() : nullptr), items, _isSitting, &world);
     if (ImageHelpers* composer = ImageHelpers::Instance())
         composer->AddComposingStep(part.SpriteRenderOfPart.Get(), stack);
 }
@@ -315,9 +318,9 @@ void AvatarView::UpdateWeaponAndShield(std::shared_ptr<CombatDataModel> combatDa
     const auto differs = [](const CombatDataModel::LevelPtr& now, const CombatDataModel::LevelPtr& next) {
         return next && (!now || now->CraftingLevelFurnitureId != next->CraftingLevelFurnitureId);
     };
-    const bool changed =
-        !_combatDataModel || differs(_combatDataModel->WeaponLevelData, combatDataModel->WeaponLevelData) ||
-        differs(_combatDataModel->ShieldLevelData, combatDataModel->ShieldLevelData);
+    const bool changed = !_combatDataModel ||
+                         differs(_combatDataModel->WeaponLevelData, combatDataModel->WeaponLevelData) ||
+                         differs(_combatDataModel->ShieldLevelData, combatDataModel->ShieldLevelData);
     if (!changed) return;
     _combatDataModel = std::move(combatDataModel);
     ++_weaponRebuilds;
@@ -418,7 +421,8 @@ void AvatarView::ApplyMaskToSprites() {
 
 void AvatarView::UnapplyMaskFromSprites() {
     for (auto& part : _avaratParts) {
-        if (part.SpriteRenderOfPart) part.SpriteRenderOfPart->SetMaskInteraction(engine::SpriteMaskInteraction::None);
+        if (part.SpriteRenderOfPart)
+            part.SpriteRenderOfPart->SetMaskInteraction(engine::SpriteMaskInteraction::None);
     }
 }
 
@@ -507,11 +511,13 @@ void AvatarView::UnLoadWeaponToAvatar() {
 }
 
 std::shared_ptr<engine::Material> AvatarView::DeadMaterial() {
-    if (!_materialAvatarGreyScale) _materialAvatarGreyScale = SpriteLoader::Instance().LoadMaterialAsset(GrayscaleAvatarMaterial);
+    if (!_materialAvatarGreyScale)
+        _materialAvatarGreyScale = SpriteLoader::Instance().LoadMaterialAsset(GrayscaleAvatarMaterial);
     return _materialAvatarGreyScale;
 }
 
 std::shared_ptr<engine::Material> AvatarView::NormalMaterial() {
-    if (!_materialAvatarHitEffect) _materialAvatarHitEffect = SpriteLoader::Instance().LoadMaterialAsset(HitAvatarMaterial);
+    if (!_materialAvatarHitEffect)
+        _materialAvatarHitEffect = SpriteLoader::Instance().LoadMaterialAsset(HitAvatarMaterial);
     return _materialAvatarHitEffect;
 }

@@ -68,7 +68,8 @@ public:
 
     // Gives the view model these items and this skin and resets to them, so every part is recomposed;
     // nothing before the view is bound.
-    void UpdateAvatarViewModel(const std::vector<IAvatarViewModel::ItemPtr>& items, IAvatarViewModel::SkinPtr skin);
+    void UpdateAvatarViewModel(const std::vector<IAvatarViewModel::ItemPtr>& items,
+                               IAvatarViewModel::SkinPtr skin);
     // A weapon or shield level other than the shown one keeps the new data and rebuilds the look.
     void UpdateWeaponAndShield(std::shared_ptr<CombatDataModel> combatDataModel);
     void UpdateAvatarItemWhenDoingTutorial();
@@ -123,7 +124,8 @@ protected:
 private:
     void DisposeSubscriptions();
     void ReemitSkin();
-    engine::GameObject* CreateUnder(engine::Transform* anchor, const engine::Template& templ, bool keepAnimator);
+    engine::GameObject* CreateUnder(engine::Transform* anchor, const engine::Template& templ,
+                                    bool keepAnimator);
     engine::Routine BlinkRoutine();
 
     std::shared_ptr<IAvatarViewModel> _avatarViewModel;

@@ -77,18 +77,25 @@ void CharacterActionQueueState::StepQueue() {
         if (skipped && skipped != candidate) ForceUpdateToAction(skipped);
         // A combat action taken now is newer and is broadcast when it finishes.
         if (passedCombat && _role == Role::Other && candidate->AvatarAction() != AvatarAction::CombatData)
-            EventCenter::Broadcast(QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE, *passedCombat->UserCombatUpdateModel());
+            EventCenter::Broadcast(QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE,
+                                   *passedCombat->UserCombatUpdateModel());
     }
     const int kind = static_cast<int>(_currentCharacterAction->AvatarAction());
     if (_role == Role::Follower) {
-        if (kind >= 4) ProcessWalkingAction();
-        else ProcessStopAction();
+        if (kind >= 4)
+            ProcessWalkingAction();
+        else
+            ProcessStopAction();
         return;
     }
-    if (kind <= 2) ProcessStopAction();
-    else if (kind <= 7) ProcessWalkingAction();
-    else if (kind == 8) ProcessBoatingAction();
-    else ProcessOtherAction();
+    if (kind <= 2)
+        ProcessStopAction();
+    else if (kind <= 7)
+        ProcessWalkingAction();
+    else if (kind == 8)
+        ProcessBoatingAction();
+    else
+        ProcessOtherAction();
 }
 
 void CharacterActionQueueState::FinishAction(const CharacterAction& action) {
@@ -123,7 +130,8 @@ void CharacterActionQueueState::FinishAction(const CharacterAction& action) {
             break;
         case AvatarAction::CombatData:
             if (_role != Role::Follower && action.UserCombatUpdateModel())
-                EventCenter::Broadcast(QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE, *action.UserCombatUpdateModel());
+                EventCenter::Broadcast(QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE,
+                                       *action.UserCombatUpdateModel());
             break;
         case AvatarAction::MobAttack:
             if (_role != Role::Follower && action.MobAttackModel())
@@ -286,7 +294,8 @@ engine::Routine CharacterActionQueueState::SetPosition(engine::Vector3 position,
     ApplyFacing(facing);
 }
 
-engine::Routine CharacterActionQueueState::SetHeightPosition(engine::Vector3 position, AvatarDirection facing) {
+engine::Routine CharacterActionQueueState::SetHeightPosition(engine::Vector3 position,
+                                                             AvatarDirection facing) {
     if (_role == Role::Follower) {
         co_await engine::EndOfFrame();
         position.z = 0;
@@ -364,7 +373,8 @@ void CharacterActionQueueState::PlaySitAnimation(float sitHeight, const Furnitur
     if (AvatarView) AvatarView->LoadSitStates();
     if (CharacterSortingGroup) {
         if (furniture) {
-            CharacterSortingGroup->SetSortingLayerName(furniture->IsFrontOfAvatar ? "EnvironmentTop" : "Environment");
+            CharacterSortingGroup->SetSortingLayerName(furniture->IsFrontOfAvatar ? "EnvironmentTop"
+                                                                                  : "Environment");
             CharacterSortingGroup->SetSortingOrder(offset + furniture->WorldOrderValue());
         } else {
             CharacterSortingGroup->SetSortingOrder(offset + 10);
@@ -372,8 +382,10 @@ void CharacterActionQueueState::PlaySitAnimation(float sitHeight, const Furnitur
     }
     OnSitOrderChanged();
     if (AvatarView) {
-        if (UsesMask(furniture, scene())) AvatarView->ApplyMaskToSprites();
-        else AvatarView->UnapplyMaskFromSprites();
+        if (UsesMask(furniture, scene()))
+            AvatarView->ApplyMaskToSprites();
+        else
+            AvatarView->UnapplyMaskFromSprites();
     }
     _isSittingAvatar = true;
 }

@@ -13,8 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/rx/ReactiveProperty.h"
 #include "engine/routines/Routine.h"
+#include "engine/rx/ReactiveProperty.h"
 
 namespace engine {
 class Animator;
@@ -98,7 +98,9 @@ protected:
     void PlayState(std::string_view state, int layer = -1);
     void SetRunningFlag(bool running);
     void ApplyFacing(AvatarDirection facing);
-    void SetCurrentAction(Characters::CharacterActionEntry action) { _currentCharacterAction = std::move(action); }
+    void SetCurrentAction(Characters::CharacterActionEntry action) {
+        _currentCharacterAction = std::move(action);
+    }
     void SetDone(bool done) { _isDoneAction = done; }
     void SetCurrentWalkingDirection(AvatarDirection direction) { _currentWalkingDirection = direction; }
     void SetSitting(bool sitting) { _isSittingAvatar = sitting; }

@@ -21,7 +21,7 @@ public:
     void ShowAnimationMobHit();
 
     bool ReceiveAnimationEvent(const engine::AnimationEvent& event) override {
-        return engine::CallAnimationMethod(*this, event,
-                                           {{"ShowAnimationMobHit", &CharacterAnimatorController::ShowAnimationMobHit}});
+        return engine::CallAnimationMethod(
+            *this, event, {{"ShowAnimationMobHit", &CharacterAnimatorController::ShowAnimationMobHit}});
     }
 };

@@ -16,7 +16,8 @@ namespace Characters {
 std::shared_ptr<const engine::AnimatorController> CharacterAnimatorStates();
 
 // Beside the character's animator: the attack clip's event swings the paper doll's weapon.
-class CharacterClipEvents : public engine::Cloneable<CharacterClipEvents>, public engine::AnimationEventReceiver {
+class CharacterClipEvents : public engine::Cloneable<CharacterClipEvents>,
+                            public engine::AnimationEventReceiver {
 public:
     engine::Ref<::AvatarView> _avatarView;
 
@@ -24,8 +25,8 @@ public:
         if (_avatarView) _avatarView->PlayWeaponAnimation();
     }
     bool ReceiveAnimationEvent(const engine::AnimationEvent& event) override {
-        return engine::CallAnimationMethod(*this, event,
-                                           {{"PlayWeaponAnimation", &CharacterClipEvents::PlayWeaponAnimation}});
+        return engine::CallAnimationMethod(
+            *this, event, {{"PlayWeaponAnimation", &CharacterClipEvents::PlayWeaponAnimation}});
     }
 };
 

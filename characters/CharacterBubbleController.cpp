@@ -77,7 +77,9 @@ constexpr const char* TopButtonController = R"({"name": "AvatarCanvas", "layers"
 constexpr const char* PopController = R"({"name": "Pop", "layers": [{"name": "Base Layer", "default": "Stop",
     "states": [{"name": "Stop"}, {"name": "Play"}]}]})";
 
-std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
+std::shared_ptr<engine::Sprite> NoSprites(std::string_view) {
+    return nullptr;
+}
 
 engine::Animator* AddAnimator(engine::GameObject& object, const char* json) {
     auto* animator = object.AddComponent<engine::Animator>();
@@ -138,7 +140,10 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     c->_rightIconPosition = {40, 40, 0};
 
     // Pivoted at its corner: the overlap box sits at half the bubble's size from it.
-    auto message = ui::Panel(top, "MessageGroup").Size(kBubbleWidth, 36).Pivot({0, 0}).At(-kBubbleWidth / 2 - kBubbleLean, 40);
+    auto message = ui::Panel(top, "MessageGroup")
+                       .Size(kBubbleWidth, 36)
+                       .Pivot({0, 0})
+                       .At(-kBubbleWidth / 2 - kBubbleLean, 40);
     c->_messageGrop = message.gameObject()->transform();
     c->_messageGropCollider2D = message.gameObject()->AddComponent<engine::BoxCollider2D>();
     c->_messageGropCollider2D->isTrigger = true;
@@ -155,7 +160,8 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     icon.gameObject()->SetActive(false);
 
     auto name = ui::Row(top, "NameRow").Spacing(4).FitContent().At(0, 0);
-    c->_vipBadge = ui::Picture(name, "VipBadge").Size(16, 16).Colour(Kit::Theme::Coin).Decor().Shown(false).gameObject();
+    c->_vipBadge =
+        ui::Picture(name, "VipBadge").Size(16, 16).Colour(Kit::Theme::Coin).Decor().Shown(false).gameObject();
     c->_userName = ui::Text(name, "Username").Size(18).Colour(Kit::Theme::Label).component();
 
     auto hp = ui::Panel(top, "HpBar").Size(60, 10).At(0, -16).Fill(Kit::Theme::GaugeTrack).Shown(false);
@@ -187,12 +193,16 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
 
     auto profile = ui::Button(top, "ButtonProfile").Size(64, 40).At(0, 70).Face(Kit::Theme::Primary);
     c->_buttonProfile = profile.component();
-    c->_buttonProfileBackgroundLeft = ui::Picture(profile, "BackgroundLeft").Anchor(ui::Fill).Decor().gameObject();
-    c->_buttonProfileBackgroundRight = ui::Picture(profile, "BackgroundRight").Anchor(ui::Fill).Decor().gameObject();
+    c->_buttonProfileBackgroundLeft =
+        ui::Picture(profile, "BackgroundLeft").Anchor(ui::Fill).Decor().gameObject();
+    c->_buttonProfileBackgroundRight =
+        ui::Picture(profile, "BackgroundRight").Anchor(ui::Fill).Decor().gameObject();
     auto quest = ui::Button(top, "ButtonQuest").Size(48, 48).At(0, 70).Face(Kit::Theme::Secondary);
     c->_buttonQuest = quest.component();
-    c->_imageOfQuestButtonBackgroundLeft = ui::Picture(quest, "BackgroundLeft").Anchor(ui::Fill).Decor().component();
-    c->_imageOfQuestButtonBackgroundRight = ui::Picture(quest, "BackgroundRight").Anchor(ui::Fill).Decor().component();
+    c->_imageOfQuestButtonBackgroundLeft =
+        ui::Picture(quest, "BackgroundLeft").Anchor(ui::Fill).Decor().component();
+    c->_imageOfQuestButtonBackgroundRight =
+        ui::Picture(quest, "BackgroundRight").Anchor(ui::Fill).Decor().component();
     c->_imageOfQuestButton = ui::Picture(quest, "Icon").Size(32, 32).Decor().component();
     // Over a character only the two buttons take a touch; the rest must not stop the walk under it.
     for (auto* graphic : root->GetComponentsInChildren<engine::ui::Graphic>(true)) {
@@ -308,7 +318,8 @@ void CharacterBubbleController::OnClickProfile() {
         entry = std::make_shared<UserFriend>(own, std::move(avatar), "", true, true, false, false, 0, 0, 0);
     } else {
         const uint64_t id = _currentUserProfile->UserUniqueId();
-        auto find = [id](const std::vector<std::shared_ptr<UserFriend>>& list) -> std::shared_ptr<UserFriend> {
+        auto find =
+            [id](const std::vector<std::shared_ptr<UserFriend>>& list) -> std::shared_ptr<UserFriend> {
             for (const auto& f : list) {
                 if (f && f->FriendProfile && f->FriendProfile->UserUniqueId() == id) return f;
             }
@@ -318,9 +329,9 @@ void CharacterBubbleController::OnClickProfile() {
         if (!entry) entry = find(world->UserFacebookFriendList);
         isFriend = entry != nullptr;
         if (!entry) {
-            entry = std::make_shared<UserFriend>(_currentUserProfile,
-                                                 _currentUser ? _currentUser->Avatar : Domain::Avatar::Avatar{}, "",
-                                                 true, false, false, false, 0, 0, 0);
+            entry = std::make_shared<UserFriend>(
+                _currentUserProfile, _currentUser ? _currentUser->Avatar : Domain::Avatar::Avatar{}, "", true,
+                false, false, false, 0, 0, 0);
         }
     }
     QueueWindow<SubPageFriendProfileTransition>(
@@ -419,7 +430,8 @@ void CharacterBubbleController::UpdateChatBubblePosition() {
         const engine::Vector3 delta = _messagePosition - from;
         const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
         const float step = _speed * engine::Time::deltaTime();
-        _messageGrop->SetLocalPosition(distance <= step ? _messagePosition : from + delta * (step / distance));
+        _messageGrop->SetLocalPosition(distance <= step ? _messagePosition
+                                                        : from + delta * (step / distance));
     }
     const bool right = _messageGrop->localPosition().x > _middleValueForFlip;
     _chatSprite = right ? _spriteBubbleRight : _spriteBubbleLeft;
@@ -427,7 +439,8 @@ void CharacterBubbleController::UpdateChatBubblePosition() {
     if (_chatBubbleView) _chatBubbleView->SetSprite(_chatSprite);
 }
 
-void CharacterBubbleController::PlayIfActive(const engine::Ref<engine::Animator>& animator, const char* state) const {
+void CharacterBubbleController::PlayIfActive(const engine::Ref<engine::Animator>& animator,
+                                             const char* state) const {
     if (animator && animator->isActiveAndEnabled()) animator->Play(state);
 }
 
@@ -437,7 +450,8 @@ void CharacterBubbleController::PlayTopButton(const char* state) const {
     // The states carry no clips of their own here, so the buttons follow them: the profile states show
     // the profile button, the quest idle state hides both, the other quest states show the quest button.
     const std::string_view name = state;
-    const bool profile = name == ANIMATION_SHOW_TOP_BUTTON_STRING || name == ANIMATION_SHOW_LOW_TOP_BUTTON_STRING;
+    const bool profile =
+        name == ANIMATION_SHOW_TOP_BUTTON_STRING || name == ANIMATION_SHOW_LOW_TOP_BUTTON_STRING;
     const bool quest = !profile && name != ANIMATION_IDLE_TOP_QUEST_BUTTON_STRING;
     SetShown(_buttonProfile, profile);
     SetShown(_buttonQuest, quest);
@@ -496,7 +510,8 @@ void CharacterBubbleController::UpdateHpBarStatus(bool isDead) {
     auto* bar = _hpRectTransform->gameObject();
     if (isDead) bar->SetActive(false);
     const auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
-    bar->SetActive(page && page->EnvironmentTypePage == Domain::World::EnviromentTypeEnum::TheForest && !isDead);
+    bar->SetActive(page && page->EnvironmentTypePage == Domain::World::EnviromentTypeEnum::TheForest &&
+                   !isDead);
 }
 
 void CharacterBubbleController::ShowPlayerHP(int32_t currentHp, int32_t maxHp) {
@@ -588,7 +603,8 @@ engine::Routine CharacterBubbleController::PlayCooldown() {
 engine::Routine CharacterBubbleController::ShowProfileIcon(engine::rx::Observable<AvatarDirection> facing,
                                                            bool showHighProfile) {
     if (!_canvasAnimator || _isShowingProfileButton) co_return;
-    engine::Ref<engine::GameObject> left = _buttonProfileBackgroundLeft, right = _buttonProfileBackgroundRight;
+    engine::Ref<engine::GameObject> left = _buttonProfileBackgroundLeft,
+                                    right = _buttonProfileBackgroundRight;
     _subscriptions.topFlip.Set(facing.Subscribe([left, right](AvatarDirection direction) {
         if (left) left->SetActive(direction == AvatarDirection::Left);
         if (right) right->SetActive(direction == AvatarDirection::Right);
@@ -629,7 +645,8 @@ void CharacterBubbleController::ShowQuestIcon(NPCTYPE npcType, uint64_t npcId,
 }
 
 void CharacterBubbleController::SetQuestLook(const std::shared_ptr<engine::Sprite>& icon,
-                                             const std::shared_ptr<engine::Sprite>& background, const char* state) {
+                                             const std::shared_ptr<engine::Sprite>& background,
+                                             const char* state) {
     if (_imageOfQuestButton) _imageOfQuestButton->SetSprite(icon);
     if (_imageOfQuestButtonBackgroundLeft) _imageOfQuestButtonBackgroundLeft->SetSprite(background);
     if (_imageOfQuestButtonBackgroundRight) _imageOfQuestButtonBackgroundRight->SetSprite(background);
@@ -639,15 +656,18 @@ void CharacterBubbleController::SetQuestLook(const std::shared_ptr<engine::Sprit
 void CharacterBubbleController::UpdateButtonTopButtonUI() {
     auto* header = Header();
     if (_npcType == NPCTYPE::FISHNPC) {
-        if (_imageOfQuestButtonBackgroundLeft) _imageOfQuestButtonBackgroundLeft->SetSprite(_spriteQuestBackgroundOngoing);
-        if (_imageOfQuestButtonBackgroundRight) _imageOfQuestButtonBackgroundRight->SetSprite(_spriteQuestBackgroundOngoing);
+        if (_imageOfQuestButtonBackgroundLeft)
+            _imageOfQuestButtonBackgroundLeft->SetSprite(_spriteQuestBackgroundOngoing);
+        if (_imageOfQuestButtonBackgroundRight)
+            _imageOfQuestButtonBackgroundRight->SetSprite(_spriteQuestBackgroundOngoing);
         if (!header) return;
         const int32_t state = header->CurrentFishCast().fish_cast_state();
         if (state == _currentFishCatLogState) return;
         _currentFishCatLogState = state;
         switch (state) {
             case ::FishCast::NEW:
-                SetQuestLook(_spriteQuestNew, _spriteQuestBackgroundOngoing, ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
+                SetQuestLook(_spriteQuestNew, _spriteQuestBackgroundOngoing,
+                             ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
                 break;
             case ::FishCast::ONGOING:
                 SetQuestLook(_spriteQuestOngoing, _spriteQuestBackgroundOngoing,
@@ -673,14 +693,16 @@ void CharacterBubbleController::UpdateButtonTopButtonUI() {
     _currentQuestLogState = state;
     switch (state) {
         case ::QuestLog::NEW:
-            SetQuestLook(_spriteQuestNew, _spriteQuestBackgroundOngoing, ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
+            SetQuestLook(_spriteQuestNew, _spriteQuestBackgroundOngoing,
+                         ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
             break;
         case ::QuestLog::ONGOING:
             SetQuestLook(_spriteQuestOngoing, _spriteQuestBackgroundOngoing,
                          ANIMATION_IDLE_TOP_QUEST_ONGOING_BUTTON_STRING);
             break;
         case ::QuestLog::REWARD:
-            SetQuestLook(_spriteQuestReward, _spriteQuestBackgroundReward, ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
+            SetQuestLook(_spriteQuestReward, _spriteQuestBackgroundReward,
+                         ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
             break;
         default:
             break;
@@ -705,7 +727,8 @@ void CharacterBubbleController::OnClickQuest() {
     }
     if (_npcType != NPCTYPE::QUESTNPC) return;
     const auto& current = header->CurrentQuestLog();
-    if (!current || !current->QuestLog || current->QuestLog->quest_log_id() == 0 || !current->QuestLog->has_quest()) {
+    if (!current || !current->QuestLog || current->QuestLog->quest_log_id() == 0 ||
+        !current->QuestLog->has_quest()) {
         HideQuestIcon();
         return;
     }
@@ -735,7 +758,8 @@ void CharacterBubbleController::ShowQuestIconTutorial(int32_t currentQuestState)
     switch (currentQuestState) {
         case 0:
             SetShown(_buttonQuest, true);
-            SetQuestLook(_spriteQuestNew, _spriteQuestBackgroundOngoing, ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
+            SetQuestLook(_spriteQuestNew, _spriteQuestBackgroundOngoing,
+                         ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
             break;
         case 1:
             SetShown(_buttonQuest, true);
@@ -744,7 +768,8 @@ void CharacterBubbleController::ShowQuestIconTutorial(int32_t currentQuestState)
             break;
         case 2:
             SetShown(_buttonQuest, true);
-            SetQuestLook(_spriteQuestReward, _spriteQuestBackgroundReward, ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
+            SetQuestLook(_spriteQuestReward, _spriteQuestBackgroundReward,
+                         ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
             break;
         default:
             HideQuestIcon();
@@ -752,9 +777,10 @@ void CharacterBubbleController::ShowQuestIconTutorial(int32_t currentQuestState)
     }
     if (!_buttonQuest) return;
     engine::Ref<CharacterBubbleController> self(this);
-    _subscriptions.quest.Set(_buttonQuest->OnClickAsObservable().Subscribe([self, currentQuestState](const auto&) {
-        if (self) self->QueueTutorialQuestTap(currentQuestState);
-    }));
+    _subscriptions.quest.Set(
+        _buttonQuest->OnClickAsObservable().Subscribe([self, currentQuestState](const auto&) {
+            if (self) self->QueueTutorialQuestTap(currentQuestState);
+        }));
 }
 
 void CharacterBubbleController::QueueTutorialQuestTap(int32_t state) {
@@ -763,14 +789,16 @@ void CharacterBubbleController::QueueTutorialQuestTap(int32_t state) {
     auto* tutorial = TutorialController::Instance();
     switch (state) {
         case 0:
-            if (tutorial) tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T0_3_FOREST_AfterTapNPCIcon);
+            if (tutorial)
+                tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T0_3_FOREST_AfterTapNPCIcon);
             break;
         case 1:
             QueueWindow<SubPageTutorialQuestDetailTransition>();
             break;
         case 2:
             if (tutorial) {
-                tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T0_10_FOREST_ShowQuestRewardWindow);
+                tutorial->SetCurrentTutorialState(
+                    Domain::Enums::TutorialState::T0_10_FOREST_ShowQuestRewardWindow);
             }
             break;
         default:

@@ -41,7 +41,8 @@ public:
     static constexpr float TIME_DISPLAY_MESSAGE = 4.0f;
     static constexpr const char* ANIMATION_SHOW_TOP_BUTTON_STRING = "AvatarCanvasProfileShowAnimation";
     static constexpr const char* ANIMATION_SHOW_LOW_TOP_BUTTON_STRING = "AvatarCanvasProfileShowLowAnimation";
-    static constexpr const char* ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING = "AvatarCanvasQuestShowLowAnimation";
+    static constexpr const char* ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING =
+        "AvatarCanvasQuestShowLowAnimation";
     static constexpr const char* ANIMATION_IDLE_TOP_QUEST_BUTTON_STRING = "AvatarCanvasQuestIdleAnimation";
     static constexpr const char* ANIMATION_IDLE_TOP_QUEST_ONGOING_BUTTON_STRING =
         "AvatarCanvasQuestIdleOnGoingAnimation";
@@ -101,11 +102,14 @@ public:
     float _speed = 200;
 
     bool IsShowingMessageBubble() const { return _isShowingMessageBubble; }
-    const std::shared_ptr<Domain::UserProfile::UserProfile>& CurrentUserProfile() const { return _currentUserProfile; }
+    const std::shared_ptr<Domain::UserProfile::UserProfile>& CurrentUserProfile() const {
+        return _currentUserProfile;
+    }
     bool IsShowTopButton() const { return _isShowingProfileButton; }
 
     // Set up for a player whose character is drawn by `characterAvatar`.
-    void SetUsernameAndAvatar(engine::Transform* characterAvatar, Domain::UserProfile::User user, bool isDead);
+    void SetUsernameAndAvatar(engine::Transform* characterAvatar, Domain::UserProfile::User user,
+                              bool isDead);
     void SetUsernameAndSex(const std::string& username, bool isMale);
 
     engine::Transform* AvatarTransform() const { return _characterAvatar.Get(); }
@@ -172,8 +176,8 @@ private:
     void PlayIfActive(const engine::Ref<engine::Animator>& animator, const char* state) const;
     void PlayTopButton(const char* state) const;
     void ShowHpUpdateValue(int32_t difference);
-    void SetQuestLook(const std::shared_ptr<engine::Sprite>& icon, const std::shared_ptr<engine::Sprite>& background,
-                      const char* state);
+    void SetQuestLook(const std::shared_ptr<engine::Sprite>& icon,
+                      const std::shared_ptr<engine::Sprite>& background, const char* state);
     void FollowQuestFacing(engine::rx::Observable<Domain::Enums::AvatarDirection> facing);
     engine::Routine HideIconAfter();
     void QueueTutorialQuestTap(int32_t state);

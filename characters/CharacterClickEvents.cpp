@@ -17,8 +17,8 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "tutorial/TutorialController.h"
-#include "world/effects/FishBehaviour.h"
 #include "world/GameController.h"
+#include "world/effects/FishBehaviour.h"
 #include "world/page/GameWorldHomePageView.h"
 
 namespace Characters {

@@ -9,9 +9,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Animator.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/graphics/SortingGroup.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Canvas.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
@@ -70,12 +70,15 @@ void OtherCharacterController::SetCanvasOrders() {
     if (CanvasOfProfileButton) CanvasOfProfileButton->SetSortingOrder(OwnOrder());
 }
 
-void OtherCharacterController::OnSitOrderChanged() { SetCanvasOrders(); }
+void OtherCharacterController::OnSitOrderChanged() {
+    SetCanvasOrders();
+}
 
 float OtherCharacterController::AttackVolume() const {
     const auto* world = GameController::Instance();
     if (!world || !world->UserCharacterController) return 0;
-    const float d = std::fabs(world->UserCharacterController->transform()->position().x - transform()->position().x);
+    const float d =
+        std::fabs(world->UserCharacterController->transform()->position().x - transform()->position().x);
     const float r = _maxRangeForHearSfx;
     return (r - std::min(d, r)) / r;
 }
@@ -100,7 +103,8 @@ void OtherCharacterController::Bind(const Domain::UserProfile::User& user, Avata
     const engine::Vector2 at = state ? state->Position : engine::Vector2{};
     MoveToPosition = {at.x, at.y, 0};
 
-    OtherUserAvatarViewModel = std::make_shared<::AvatarViewModel>(user.Avatar.AvatarItems, user.Avatar.AvatarSkin);
+    OtherUserAvatarViewModel =
+        std::make_shared<::AvatarViewModel>(user.Avatar.AvatarItems, user.Avatar.AvatarSkin);
     const auto combat = user.UserProfile ? user.UserProfile->CombatDataModel : nullptr;
     if (AvatarView) AvatarView->Bind(OtherUserAvatarViewModel, isCombatWeapon, combat);
     if (CharacterBubbleController)
@@ -139,7 +143,8 @@ void OtherCharacterController::Bind(const Domain::UserProfile::User& user, Avata
 
     if (isOcean) {
         SetCurrentAction(std::make_shared<const Characters::CharacterAction>(
-            engine::Vector2{MoveToPosition.x, MoveToPosition.y}, OceanBoatOffset, facing, AvatarAction::Boating));
+            engine::Vector2{MoveToPosition.x, MoveToPosition.y}, OceanBoatOffset, facing,
+            AvatarAction::Boating));
         PlayBoatingAnimation(user);
         return;
     }
@@ -147,8 +152,10 @@ void OtherCharacterController::Bind(const Domain::UserProfile::User& user, Avata
     SetRunningFlag(false);
     WalkingDirection = walkingDirection;
     AvatarAction first = sitting ? AvatarAction::Sit : AvatarAction::Idle;
-    if (walkingDirection == AvatarDirection::Left) first = AvatarAction::MoveLeft;
-    else if (walkingDirection == AvatarDirection::Right) first = AvatarAction::MoveRight;
+    if (walkingDirection == AvatarDirection::Left)
+        first = AvatarAction::MoveLeft;
+    else if (walkingDirection == AvatarDirection::Right)
+        first = AvatarAction::MoveRight;
     SetCurrentAction(std::make_shared<const Characters::CharacterAction>(at, pose, facing, first, furniture));
 }
 
@@ -192,7 +199,8 @@ void OtherCharacterController::HandleMobAttackPlayer() {
         return;
     }
     PlayState("Idle");
-    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) CharacterAnimator->SetTrigger("ShowHit");
+    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController())
+        CharacterAnimator->SetTrigger("ShowHit");
 }
 
 void OtherCharacterController::PlayBoatingAnimation(const Domain::UserProfile::User& user) {
@@ -231,8 +239,8 @@ void OtherCharacterController::ShowingDeadStatus(float remainTime) {
     _showREspawnTimeStatusRoutine.Stop();
     _deadStatusRoutine = StartRoutine(DeadRoutine());
     if (CharacterBubbleController)
-        _showREspawnTimeStatusRoutine =
-            CharacterBubbleController->StartRoutine(CharacterBubbleController->ShowRespawnAliveTime(remainTime));
+        _showREspawnTimeStatusRoutine = CharacterBubbleController->StartRoutine(
+            CharacterBubbleController->ShowRespawnAliveTime(remainTime));
 }
 
 engine::Routine OtherCharacterController::DeadRoutine() {
@@ -274,8 +282,10 @@ void OtherCharacterController::ShowHitObject() {
     if (_groupHit) _groupHit->SetActive(true);
     if (_hitObject) {
         if (auto* rect = dynamic_cast<engine::RectTransform*>(_hitObject->transform())) {
-            if (CurrentWalkingDirection() == AvatarDirection::Right) rect->anchoredPosition = _positionShowTextOnRight;
-            else if (CurrentWalkingDirection() == AvatarDirection::Left) rect->anchoredPosition = _positionShowTextOnLeft;
+            if (CurrentWalkingDirection() == AvatarDirection::Right)
+                rect->anchoredPosition = _positionShowTextOnRight;
+            else if (CurrentWalkingDirection() == AvatarDirection::Left)
+                rect->anchoredPosition = _positionShowTextOnLeft;
         }
         _hitObject->SetActive(true);
     }

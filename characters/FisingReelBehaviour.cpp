@@ -64,10 +64,13 @@ void FisingReelBehaviour::UpdateProgress(float fishY, float /*progress*/) {
     _currentFishStart = fishY;
     if (!_transformFishIcon) return;
     _tweenFishIcon.Kill();
-    _tweenFishIcon = engine::tween::MoveLocalY(_transformFishIcon.Get(), fishY, 0.5f).SetEase(engine::tween::Ease::OutBack);
+    _tweenFishIcon = engine::tween::MoveLocalY(_transformFishIcon.Get(), fishY, 0.5f)
+                         .SetEase(engine::tween::Ease::OutBack);
 }
 
-void FisingReelBehaviour::StopBounce() { _sequenceForJump.Kill(); }
+void FisingReelBehaviour::StopBounce() {
+    _sequenceForJump.Kill();
+}
 
 void FisingReelBehaviour::Update() {
     if (!_isStartReel) return;
@@ -108,7 +111,8 @@ void FisingReelBehaviour::Update() {
         _stillNotJump = true;
         _sequenceForJump = engine::tween::NewSequence();
         for (float height : {15.0f, 10.0f, 7.0f}) {
-            _sequenceForJump.Append(engine::tween::JumpAnchored(_transformOfFishingMoving.Get(), {0, 0}, height, 1, 0.5f));
+            _sequenceForJump.Append(
+                engine::tween::JumpAnchored(_transformOfFishingMoving.Get(), {0, 0}, height, 1, 0.5f));
         }
     }
 }
@@ -123,7 +127,8 @@ void FisingReelBehaviour::ResetUI(bool caught) {
     if (caught && _transformPerfectText) {
         _transformPerfectText->gameObject()->SetActive(true);
         _transformPerfectText->SetLocalScale({0, 0, 0});
-        engine::tween::Scale(_transformPerfectText.Get(), 1.0f, 0.5f).SetEase(engine::tween::Ease::InOutBounce);
+        engine::tween::Scale(_transformPerfectText.Get(), 1.0f, 0.5f)
+            .SetEase(engine::tween::Ease::InOutBounce);
     }
     if (!_groupReeling) return;
     engine::Ref<engine::GameObject> group = _groupReeling;

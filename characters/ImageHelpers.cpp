@@ -128,8 +128,8 @@ void ImageHelpers::Trim() {
 }
 
 template <class Target>
-engine::Routine ImageHelpers::LoadImageAndComposing(Job<Target> job, LayerKey key, std::deque<Job<Target>>& queue,
-                                                    bool window) {
+engine::Routine ImageHelpers::LoadImageAndComposing(Job<Target> job, LayerKey key,
+                                                    std::deque<Job<Target>>& queue, bool window) {
     co_await engine::EndOfFrame();
     std::shared_ptr<engine::Texture2D> result = job.textures.front();
     for (size_t i = 1; i < job.textures.size(); ++i) {

@@ -28,7 +28,8 @@ ExtraMountHelper::ExtraMountHelper(const ExtraMountHelper& other)
       CurrentPoseOfLineExtend(other.CurrentPoseOfLineExtend) {}
 
 void ExtraMountHelper::Awake() {
-    if (!_imageOfRod) _imageOfRod = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+    if (!_imageOfRod)
+        _imageOfRod = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
     if (!_extraAnimator) _extraAnimator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
     UpdateLenghtForRod(_normalBoatRotDefaultLenght);
 }
@@ -38,12 +39,15 @@ void ExtraMountHelper::UpdateLenghtForRod(float length) {
     _imageOfRod->SetSize({_imageOfRod->size().x, length});
 }
 
-float ExtraMountHelper::LineLength() const { return _imageOfRod ? _imageOfRod->size().y : 0.0f; }
+float ExtraMountHelper::LineLength() const {
+    return _imageOfRod ? _imageOfRod->size().y : 0.0f;
+}
 
 void ExtraMountHelper::SweepLength(float from, float to, int32_t frames) {
     _sweep.Kill();
     UpdateLenghtForRod(from);
-    const float seconds = static_cast<float>(std::max(frames, 0)) * Utilities::RuntimeUtils::TIME_FOR_ONE_FRAME;
+    const float seconds =
+        static_cast<float>(std::max(frames, 0)) * Utilities::RuntimeUtils::TIME_FOR_ONE_FRAME;
     engine::Ref<ExtraMountHelper> self(this);
     _sweep = engine::tween::To(from, to, seconds, [self](float length) {
                  if (self) self->UpdateLenghtForRod(length);
@@ -78,8 +82,9 @@ void MountBehaviour::RegisterTemplateType() {
         .Field("_extraMountHelper", &SubExtraMountHelper::_extraMountHelper);
 }
 
-void MountBehaviour::ShowMount(const Domain::UserProfile::User& user, std::shared_ptr<IAvatarViewModel> avatarViewModel,
-                               int32_t layerIndex, bool usingConfig, bool isIdle, bool isCombatWeapon) {
+void MountBehaviour::ShowMount(const Domain::UserProfile::User& user,
+                               std::shared_ptr<IAvatarViewModel> avatarViewModel, int32_t layerIndex,
+                               bool usingConfig, bool isIdle, bool isCombatWeapon) {
     if (_avatarView) {
         // A mount whose template lists no parts for its rider draws the standard six under the rider node.
         _avatarView->BuildStandardParts(nullptr);
@@ -95,13 +100,15 @@ void MountBehaviour::ShowMount(const Domain::UserProfile::User& user, std::share
     if (_isBoatMount) {
         const engine::Template rod = SpriteLoader::Instance().LoadMountObject(ROD_TEMPLATE_NAME);
         if (_transformForExtraItem) {
-            for (const auto& child : _transformForExtraItem->gameObject()->children()) engine::Object::Destroy(child.get());
+            for (const auto& child : _transformForExtraItem->gameObject()->children())
+                engine::Object::Destroy(child.get());
             _extarMountHelper = {};
             if (rod) {
                 engine::GameObject* made = scene()->Instantiate(rod, _transformForExtraItem.Get());
                 made->transform()->SetLocalPosition({0, 0, 0});
                 made->transform()->SetLocalRotationZ(0);
-                _extarMountHelper = engine::Ref<ExtraMountHelper>(made->GetComponentInChildren<ExtraMountHelper>());
+                _extarMountHelper =
+                    engine::Ref<ExtraMountHelper>(made->GetComponentInChildren<ExtraMountHelper>());
                 if (_extarMountHelper && _extarMountHelper->ExtraAnimator()) {
                     _extarMountHelper->ExtraAnimator()->Play(EXTRA_ITEM_IDLE_ANIMATION_STRING);
                 }
@@ -134,8 +141,8 @@ void MountBehaviour::PlayAnimationForExtraItem(const Domain::Fishing::FishingBeg
     line->SweepLength(std::max(line->RestingLength(), length - length * c), length, beginResponse.PoseFrame);
 }
 
-void MountBehaviour::ShowKeepingPlayAnimatiobForExtraItem(const Domain::Fishing::FishingDelayResponse& delayResponse,
-                                                          float currentPosition) {
+void MountBehaviour::ShowKeepingPlayAnimatiobForExtraItem(
+    const Domain::Fishing::FishingDelayResponse& delayResponse, float currentPosition) {
     ExtraMountHelper* line = _extarMountHelper.Get();
     if (!line || !line->ExtraAnimator() || _isPlayingAnimation) return;
     _isPlayingCancelAnimation = false;
@@ -155,7 +162,8 @@ void MountBehaviour::CompletingAnimationForExtraItem(float progress) {
         _isShowingCompleteAnimation = false;
         if (line->ExtraAnimator()) line->ExtraAnimator()->Play(EXTRA_ITEM_PULLING_ANIMATION_STRING);
     }
-    line->SweepLength((1 - progress) * line->LengthOfLineExtend, (1 - progress) * line->LengthOfLineExtend, 0);
+    line->SweepLength((1 - progress) * line->LengthOfLineExtend, (1 - progress) * line->LengthOfLineExtend,
+                      0);
 }
 
 void MountBehaviour::IdleAnimationForExtraItem() {

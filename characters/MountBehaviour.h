@@ -103,12 +103,14 @@ public:
                    int32_t layerIndex, bool usingConfig, bool isIdle, bool isCombatWeapon);
 
     // The rod's cast, keep-playing, pull, idle and cancel; `currentPosition` is the rod's y in world units.
-    void PlayAnimationForExtraItem(const Domain::Fishing::FishingBeginResponse& beginResponse, float currentPosition);
+    void PlayAnimationForExtraItem(const Domain::Fishing::FishingBeginResponse& beginResponse,
+                                   float currentPosition);
     void ShowKeepingPlayAnimatiobForExtraItem(const Domain::Fishing::FishingDelayResponse& delayResponse,
                                               float currentPosition);
     void CompletingAnimationForExtraItem(float progress);
     void IdleAnimationForExtraItem();
-    void PlayCancelAnimationForExtraItem(const ::FishingCancelResponse& cancelResponse, float currentPosition);
+    void PlayCancelAnimationForExtraItem(const ::FishingCancelResponse& cancelResponse,
+                                         float currentPosition);
 
 private:
     engine::Ref<ExtraMountHelper> _extarMountHelper;

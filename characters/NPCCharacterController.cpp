@@ -71,25 +71,28 @@ std::vector<IAvatarViewModel::ItemPtr> NPCCharacterController::TemplateItems() c
         bool single;
     };
     const Slot slots[] = {
-        {ItemType::Hair, &_hairResourceID, true},       {ItemType::Hat, &_hatResourceID, true},
-        {ItemType::Cloth, &_clothResourceID, true},     {ItemType::Pants, &_pantsResourceID, _pantsIsSingleItem},
-        {ItemType::Eye, &_eyeResourceID, true},         {ItemType::Shoe, &_shoeResourceID, false},
+        {ItemType::Hair, &_hairResourceID, true},
+        {ItemType::Hat, &_hatResourceID, true},
+        {ItemType::Cloth, &_clothResourceID, true},
+        {ItemType::Pants, &_pantsResourceID, _pantsIsSingleItem},
+        {ItemType::Eye, &_eyeResourceID, true},
+        {ItemType::Shoe, &_shoeResourceID, false},
         {ItemType::Accessories, &_accessoriesResourceID, false},
     };
     std::vector<IAvatarViewModel::ItemPtr> items;
     for (const Slot& slot : slots) {
         if (slot.id->empty()) continue;
         items.push_back(std::make_shared<Domain::Avatar::AvatarItem>(
-            0, slot.type, Domain::Enums::EnumName(slot.type) + "-" + *slot.id, "", 1, slot.single, kStory, true, "",
-            false, false, false));
+            0, slot.type, Domain::Enums::EnumName(slot.type) + "-" + *slot.id, "", 1, slot.single, kStory,
+            true, "", false, false, false));
     }
     return items;
 }
 
 void NPCCharacterController::Start() {
     if (AvatarView) {
-        auto skin = std::make_shared<Domain::Avatar::AvatarSkin>(0, Domain::Enums::SkinType::Head, "SkinWhite",
-                                                                 "Skin White", kStory, 1, false);
+        auto skin = std::make_shared<Domain::Avatar::AvatarSkin>(0, Domain::Enums::SkinType::Head,
+                                                                 "SkinWhite", "Skin White", kStory, 1, false);
         AvatarView->UpdateAvatarViewModel(TemplateItems(), skin);
     }
     if (_withoutStop) {
@@ -160,7 +163,8 @@ void NPCCharacterController::FixedUpdate() {
     }
     const engine::Vector3 local = transform()->localPosition();
     const engine::Vector3 target = _movementPosition->Position;
-    if (std::fabs(local.x - target.x) <= kArrivalDistance && std::fabs(local.y - target.y) <= kArrivalDistance) {
+    if (std::fabs(local.x - target.x) <= kArrivalDistance &&
+        std::fabs(local.y - target.y) <= kArrivalDistance) {
         if (_withoutStop) UpdateMovementByReachPosition();
         if (RigidBody2DOfCharacter) RigidBody2DOfCharacter->SetVelocity({0, 0});
         SetRunning(false);
@@ -180,9 +184,9 @@ void NPCCharacterController::FixedUpdate() {
     _movingVector = {dt * (_dirct * WalkSpeed * 10.0f), 0};
     if (RigidBody2DOfCharacter) {
         const engine::Vector2 current = RigidBody2DOfCharacter->velocity();
-        const engine::Vector3 next =
-            engine::SmoothDamp(engine::Vector3{current.x, current.y, 0},
-                               engine::Vector3{_movingVector.x, _movingVector.y, 0}, _velocity, _movementSmoothing, dt);
+        const engine::Vector3 next = engine::SmoothDamp(engine::Vector3{current.x, current.y, 0},
+                                                        engine::Vector3{_movingVector.x, _movingVector.y, 0},
+                                                        _velocity, _movementSmoothing, dt);
         RigidBody2DOfCharacter->SetVelocity({next.x, next.y});
     }
     SetRunning(true);
@@ -211,7 +215,8 @@ void NPCCharacterController::OnUpdateTopHeadIcon() {
                 CharacterBubbleController->ShowQuestIcon(_npcType, NpcUniqueId, _finalAvatarDirection);
             break;
         }
-        case NPCTYPE::JOBNPC: break;
+        case NPCTYPE::JOBNPC:
+            break;
     }
 }
 
@@ -221,9 +226,12 @@ void NPCCharacterController::ShowQuestIconForTutorial() {
     auto* tutorial = TutorialController::Instance();
     const int32_t step = tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
     int32_t state = 3;  // End: hidden
-    if (step == 102) state = 0;
-    else if (step >= 103 && step <= 107) state = 1;
-    else if (step >= 108 && step <= 113) state = 2;
+    if (step == 102)
+        state = 0;
+    else if (step >= 103 && step <= 107)
+        state = 1;
+    else if (step >= 108 && step <= 113)
+        state = 2;
     CharacterBubbleController->ShowQuestIconTutorial(state);
 }
 
@@ -271,7 +279,8 @@ void NPCCharacterController::OnReleasedOver() {
                 static_cast<Domain::Enums::ShopCollectionType>(_npcAction.ShopCollectionType)));
             break;
         }
-        case NpcActionType::NONE: break;
+        case NpcActionType::NONE:
+            break;
     }
 }
 

@@ -12,8 +12,8 @@
 #include "characters/AvatarView.h"
 #include "characters/AvatarViewModel.h"
 #include "characters/CharacterBubbleController.h"
-#include "characters/NPCTYPE.h"
 #include "characters/NPCMonsterController.h"
+#include "characters/NPCTYPE.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -43,7 +43,8 @@ struct NpcAction {
     int32_t ShopCollectionType = 0;
 };
 
-class NPCCharacterController : public engine::Cloneable<NPCCharacterController>, public engine::PressListener2D {
+class NPCCharacterController : public engine::Cloneable<NPCCharacterController>,
+                               public engine::PressListener2D {
 public:
     static constexpr const char* TemplateTypeName = "NPCCharacterController";
     static void RegisterTemplateType();
@@ -94,7 +95,8 @@ public:
     std::string _shoeResourceID;
     std::string _accessoriesResourceID;
     std::vector<NpcMovement> _movement;
-    OwnReactiveProperty<Domain::Enums::AvatarDirection> _finalAvatarDirection{Domain::Enums::AvatarDirection::Left};
+    OwnReactiveProperty<Domain::Enums::AvatarDirection> _finalAvatarDirection{
+        Domain::Enums::AvatarDirection::Left};
     bool _withoutStop = false;
     std::optional<NpcMovement> _movementPosition;
     NpcAction _npcAction;

@@ -45,13 +45,14 @@ engine::Transform* NPCMonsterAnimationController::AttackTarget() const {
 
 bool NPCMonsterAnimationController::ReceiveAnimationEvent(const engine::AnimationEvent& event) {
     using C = NPCMonsterAnimationController;
-    return engine::CallAnimationMethod(*this, event,
-                                       {{"ShowAnimationAttackToPlayer", &C::ShowAnimationAttackToPlayer},
-                                        {"ShowAnimationRedFireAttackToPlayer", &C::ShowAnimationRedFireAttackToPlayer},
-                                        {"ShowAnimationPosionAttackToPlayer", &C::ShowAnimationPosionAttackToPlayer},
-                                        {"ShakingTheScreen", &C::ShakingTheScreen},
-                                        {"ShowHPBar", &C::ShowHPBar},
-                                        {"HideHPBar", &C::HideHPBar}});
+    return engine::CallAnimationMethod(
+        *this, event,
+        {{"ShowAnimationAttackToPlayer", &C::ShowAnimationAttackToPlayer},
+         {"ShowAnimationRedFireAttackToPlayer", &C::ShowAnimationRedFireAttackToPlayer},
+         {"ShowAnimationPosionAttackToPlayer", &C::ShowAnimationPosionAttackToPlayer},
+         {"ShakingTheScreen", &C::ShakingTheScreen},
+         {"ShowHPBar", &C::ShowHPBar},
+         {"HideHPBar", &C::HideHPBar}});
 }
 
 void NPCMonsterAnimationController::ShowAnimationByTiming() {
@@ -65,14 +66,16 @@ void NPCMonsterAnimationController::ShowAnimationByTiming() {
         auto& combat = world->CurrentUserProfile->CombatDataModel;
         if (!combat) return;
         combat->CurrentHp = hp;
-        if (own->CharacterBubbleController) own->CharacterBubbleController->ShowPlayerHP(hp, combat->TotalHp());
+        if (own->CharacterBubbleController)
+            own->CharacterBubbleController->ShowPlayerHP(hp, combat->TotalHp());
         return;
     }
     auto other = world->OtherCharactersController.find(target);
     if (other == world->OtherCharactersController.end() || !other->second) return;
     other->second->HandleMobAttackPlayer();
     auto profile = world->OtherCharactersUserProfile.find(target);
-    if (profile == world->OtherCharactersUserProfile.end() || !profile->second || !profile->second->CombatDataModel)
+    if (profile == world->OtherCharactersUserProfile.end() || !profile->second ||
+        !profile->second->CombatDataModel)
         return;
     auto& combat = profile->second->CombatDataModel;
     combat->CurrentHp = hp;
@@ -92,8 +95,7 @@ void NPCMonsterAnimationController::ShowAnimationRedFireAttackToPlayer() {
     engine::Transform* target = AttackTarget();
     if (!target) return;
     const bool left = target->position().x < transform()->position().x;
-    if (auto* effects = CombatEffects())
-        effects->ShowRedFireMobToAvatar(_skillSrcPosition->position(), left);
+    if (auto* effects = CombatEffects()) effects->ShowRedFireMobToAvatar(_skillSrcPosition->position(), left);
 }
 
 void NPCMonsterAnimationController::ShowAnimationPosionAttackToPlayer() {
@@ -101,8 +103,7 @@ void NPCMonsterAnimationController::ShowAnimationPosionAttackToPlayer() {
     engine::Transform* target = AttackTarget();
     if (!target) return;
     const bool left = target->position().x < transform()->position().x;
-    if (auto* effects = CombatEffects())
-        effects->ShowPosionMobToAvatar(_skillSrcPosition->position(), left);
+    if (auto* effects = CombatEffects()) effects->ShowPosionMobToAvatar(_skillSrcPosition->position(), left);
 }
 
 void NPCMonsterAnimationController::ShakingTheScreen() {

@@ -72,7 +72,8 @@ void NPCMonsterController::RegisterTemplateType() {
 
 void NPCMonsterController::Awake() {
     if (!_npcMonsterAnimationController)
-        _npcMonsterAnimationController = gameObject()->GetComponent<Characters::NPCMonsterAnimationController>();
+        _npcMonsterAnimationController =
+            gameObject()->GetComponent<Characters::NPCMonsterAnimationController>();
     if (!RigidBody2DOfMonster) RigidBody2DOfMonster = gameObject()->GetComponent<engine::Rigidbody2D>();
     if (auto* display = gameObject()->GetComponent<NPCMonsterHpBar>()) display->Fill(*this);
 }
@@ -120,9 +121,15 @@ void NPCMonsterController::Bind(const Domain::NPCMonster::MonsterState& monsterS
 void NPCMonsterController::PlayStatus(MonsterStatusType status, const std::string& mobPath) {
     if (!_monsterAnimator) return;
     switch (status) {
-        case MonsterStatusType::Moving: _monsterAnimator->Play(mobPath + "_Moving"); break;
-        case MonsterStatusType::Aggro: _monsterAnimator->Play(mobPath + "_Aggro"); break;
-        case MonsterStatusType::Idle: _monsterAnimator->Play("Idle"); break;
+        case MonsterStatusType::Moving:
+            _monsterAnimator->Play(mobPath + "_Moving");
+            break;
+        case MonsterStatusType::Aggro:
+            _monsterAnimator->Play(mobPath + "_Aggro");
+            break;
+        case MonsterStatusType::Idle:
+            _monsterAnimator->Play("Idle");
+            break;
     }
 }
 
@@ -179,7 +186,8 @@ void NPCMonsterController::DecidePeaceful() {
     if (!_switchAggroToPeaceful) return;
     _switchAggroToPeaceful = false;
     _monsterMoveType = MonsterMoveType::ComeBack;
-    _movingDirection = transform()->position().x > _middlePosition ? AvatarDirection::Left : AvatarDirection::Right;
+    _movingDirection =
+        transform()->position().x > _middlePosition ? AvatarDirection::Left : AvatarDirection::Right;
     SetStatus(MonsterStatusType::Aggro);
 }
 
@@ -203,8 +211,8 @@ void NPCMonsterController::ApplyVelocity(float speed) {
     if (!RigidBody2DOfMonster) return;
     const engine::Vector2 current = RigidBody2DOfMonster->velocity();
     const engine::Vector3 next = engine::SmoothDamp(engine::Vector3{current.x, current.y, 0},
-                                                    engine::Vector3{_movingVector.x, _movingVector.y, 0}, _velocity,
-                                                    _movementSmoothing, dt);
+                                                    engine::Vector3{_movingVector.x, _movingVector.y, 0},
+                                                    _velocity, _movementSmoothing, dt);
     RigidBody2DOfMonster->SetVelocity({next.x, next.y});
 }
 
@@ -228,7 +236,8 @@ void NPCMonsterController::Move() {
                 _currentPathIsLeft = leg;
                 isEndPosition = !leg;
                 const float target = leg ? _startPosition : _endPosition;
-                _movingDirection = target < transform()->position().x ? AvatarDirection::Left : AvatarDirection::Right;
+                _movingDirection =
+                    target < transform()->position().x ? AvatarDirection::Left : AvatarDirection::Right;
             }
             const bool arrived = isEndPosition ? x > _endPosition : x < _startPosition;
             if (arrived) {
@@ -264,22 +273,27 @@ engine::Routine NPCMonsterController::AttackLoop() {
         const uint64_t own =
             world && world->CurrentUserProfile ? world->CurrentUserProfile->UserUniqueId() : 0;
         if (_userAggroId != 0 && _userAggroId == own) {
-            if (auto* socket = SocketHandler::Instance()) socket->SendRequestMobAttack(ReturnMobAttackModel());
+            if (auto* socket = SocketHandler::Instance())
+                socket->SendRequestMobAttack(ReturnMobAttackModel());
         }
         // A server interval of 0, below 0 or not a number would ask every frame; the poll step is the floor.
-        const double interval = _monsterState ? static_cast<double>(_monsterState->Monster.MobAttackInterval) : 0.0;
+        const double interval =
+            _monsterState ? static_cast<double>(_monsterState->Monster.MobAttackInterval) : 0.0;
         co_await engine::Seconds(interval >= kAttackPollSeconds ? interval : kAttackPollSeconds);
     }
 }
 
 MobAttackModel NPCMonsterController::ReturnMobAttackModel() const {
     const engine::Vector3 at = transform()->localPosition();
-    return MobAttackModel(_monsterState ? _monsterState->UniqueId : 0, 0,
-                          _movingDirection == AvatarDirection::Left ? AvatarDirection::Left : AvatarDirection::Right,
-                          engine::Vector3{at.x, at.y - _paddingWithLand, 0}, 0);
+    return MobAttackModel(
+        _monsterState ? _monsterState->UniqueId : 0, 0,
+        _movingDirection == AvatarDirection::Left ? AvatarDirection::Left : AvatarDirection::Right,
+        engine::Vector3{at.x, at.y - _paddingWithLand, 0}, 0);
 }
 
-void NPCMonsterController::OnEnable() { StartRoutine(FadeInAtEndOfFrame()); }
+void NPCMonsterController::OnEnable() {
+    StartRoutine(FadeInAtEndOfFrame());
+}
 
 engine::Routine NPCMonsterController::FadeInAtEndOfFrame() {
     co_await engine::EndOfFrame();
@@ -292,7 +306,9 @@ void NPCMonsterController::OnDisable() {
     _routineForAttack = {};
 }
 
-void NPCMonsterController::OnDestroy() { _monsterStatusDisposable.Dispose(); }
+void NPCMonsterController::OnDestroy() {
+    _monsterStatusDisposable.Dispose();
+}
 
 // Hit points.
 
@@ -349,8 +365,10 @@ void NPCMonsterController::ShowHpUpdateValue(int32_t hpDiff, bool disableHpGroup
         .Append(engine::tween::MoveLocal(number->transform(), {x, y, 0}, _timeForFadeOff * 0.5f)
                     .SetEase(engine::tween::Ease::OutSine))
         .AppendInterval(_timeForStay * 0.5f);
-    if (text) sequence.Append(engine::tween::Fade(text, 0.0f, 0.2f));
-    else sequence.AppendInterval(0.2f);
+    if (text)
+        sequence.Append(engine::tween::Fade(text, 0.0f, 0.2f));
+    else
+        sequence.AppendInterval(0.2f);
     sequence.AppendCallback([heldText, group, disableHpGroup] {
         if (heldText) heldText->gameObject()->SetActive(false);
         if (disableHpGroup && group) group->gameObject()->SetActive(false);
@@ -382,15 +400,18 @@ void NPCMonsterController::ShowPlayerHitMobEffect() {
     for (auto& sprite : _spriteRenderers) {
         if (!sprite) continue;
         auto rise = engine::tween::MaterialFloat(sprite->material(), "_HitEffectBlend", 0.8f, 0.04f);
-        if (first) sequence.Append(rise);
-        else sequence.Join(rise);
+        if (first)
+            sequence.Append(rise);
+        else
+            sequence.Join(rise);
         first = false;
     }
     if (first) return;
     // Back to 0 over the last 0.04 s, so the flash is gone at 0.20 s.
     for (auto& sprite : _spriteRenderers)
         if (sprite)
-            sequence.Insert(0.16f, engine::tween::MaterialFloat(sprite->material(), "_HitEffectBlend", 0.0f, 0.04f));
+            sequence.Insert(0.16f,
+                            engine::tween::MaterialFloat(sprite->material(), "_HitEffectBlend", 0.0f, 0.04f));
     sequence.SetLink(this);
 }
 
@@ -416,8 +437,10 @@ engine::GameObject* NPCMonsterController::SpawnDrop(const engine::Template& loot
                                                     GameWorldHomePageView* page) {
     if (!lootTemplate) throw std::runtime_error("no loot template");
     engine::Transform* root = nullptr;
-    if (_worldEditorScripts) root = _worldEditorScripts->ItemRootTransform();
-    else if (page && page->WorldEditorScripts) root = page->WorldEditorScripts->ItemRootTransform();
+    if (_worldEditorScripts)
+        root = _worldEditorScripts->ItemRootTransform();
+    else if (page && page->WorldEditorScripts)
+        root = page->WorldEditorScripts->ItemRootTransform();
     const engine::Vector3 at = transform()->position();
     const float jitter = engine::Random::Range(-0.05f, 0.05f);
     return engine::pool::Spawn(lootTemplate,

@@ -87,7 +87,8 @@ public:
     // Pause after a mob attack when the server's interval is shorter or not a number, and the loop's poll.
     static constexpr double kAttackPollSeconds = 0.1;
 
-    void Bind(const Domain::NPCMonster::MonsterState& monsterState, WorldEditorScripts* worldEditorScripts = nullptr);
+    void Bind(const Domain::NPCMonster::MonsterState& monsterState,
+              WorldEditorScripts* worldEditorScripts = nullptr);
     Characters::NPCMonsterAnimationController* NPCMonsterAnimationController() const {
         return _npcMonsterAnimationController.Get();
     }
@@ -205,7 +206,8 @@ private:
     void PlayStatus(MonsterStatusType status, const std::string& mobPath);
     // The facing and the side of a drop, away from the player it follows.
     std::pair<Domain::Enums::AvatarDirection, float> DropFacingAndSide() const;
-    engine::GameObject* SpawnDrop(const engine::Template& lootTemplate, float side, GameWorldHomePageView* page);
+    engine::GameObject* SpawnDrop(const engine::Template& lootTemplate, float side,
+                                  GameWorldHomePageView* page);
 
     int32_t _serverHp = 0;
     int _hitEffects = 0;

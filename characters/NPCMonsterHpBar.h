@@ -8,7 +8,6 @@
 
 #include "engine/core/Component.h"
 
-
 namespace Characters {
 
 class NPCMonsterController;

@@ -68,7 +68,8 @@ void NPCMonsterSkilHelper::Update() {
     const float dy = tdir.y - tSrc.y;
     const float length = std::sqrt(dx * dx + dy * dy);
     if (engine::Material* material = line->material()) {
-        material->SetTextureScale(engine::properties::kMainTex, {textureLengthScale > 0 ? length / textureLengthScale : 1.0f, 1});
+        material->SetTextureScale(engine::properties::kMainTex,
+                                  {textureLengthScale > 0 ? length / textureLengthScale : 1.0f, 1});
         engine::Vector2 offset = material->GetTextureOffset(engine::properties::kMainTex);
         offset.x -= engine::Time::deltaTime() * textureScrollSpeed;
         material->SetTextureOffset(engine::properties::kMainTex, offset);
@@ -84,6 +85,8 @@ void NPCMonsterSkilHelper::DestroyPieces() {
     line = nullptr;
 }
 
-void NPCMonsterSkilHelper::OnDestroy() { DestroyPieces(); }
+void NPCMonsterSkilHelper::OnDestroy() {
+    DestroyPieces();
+}
 
 }  // namespace Characters

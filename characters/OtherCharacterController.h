@@ -23,7 +23,8 @@ namespace engine::ui {
 class Canvas;
 }
 
-class OtherCharacterController : public engine::Cloneable<OtherCharacterController, CharacterActionQueueState> {
+class OtherCharacterController
+    : public engine::Cloneable<OtherCharacterController, CharacterActionQueueState> {
 public:
     static constexpr std::string_view TemplateTypeName = "OtherCharacterController";
     static constexpr std::string_view BoatMountName = "Boat_Normal_LV1";
@@ -102,7 +103,8 @@ private:
     bool _isCombatWeapon = false;
     bool _disableMove = false;
     bool _listening = false;
-    engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine, _aliveStatusRoutine;
+    engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine,
+        _aliveStatusRoutine;
     float _maxRangeForHearSfx = 3;
     engine::Vector2 _positionShowTextOnLeft{16, 8};
     engine::Vector2 _positionShowTextOnRight{88, 8};

@@ -9,10 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Animator.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SortingGroup.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "foundation/RuntimeUtils.h"
@@ -31,8 +31,9 @@ using Domain::Enums::AvatarDirection;
 
 namespace {
 
-std::shared_ptr<const Characters::CharacterAction> MakeAction(engine::Vector2 at, engine::Vector2 actionPosition,
-                                                               AvatarDirection facing, AvatarAction kind) {
+std::shared_ptr<const Characters::CharacterAction> MakeAction(engine::Vector2 at,
+                                                              engine::Vector2 actionPosition,
+                                                              AvatarDirection facing, AvatarAction kind) {
     return std::make_shared<const Characters::CharacterAction>(at, actionPosition, facing, kind);
 }
 
@@ -40,7 +41,8 @@ std::shared_ptr<const Characters::CharacterAction> MakeAction(engine::Vector2 at
 
 void ClearChildren(engine::Transform* group) {
     if (!group) return;
-    for (int i = group->childCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(group->GetChild(i)->gameObject());
+    for (int i = group->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(group->GetChild(i)->gameObject());
 }
 
 namespace {
@@ -95,7 +97,9 @@ float UserCharacterController::WaitOf(AvatarAction kind) const {
     }
 }
 
-void UserCharacterController::OnStoppedInPlace() { StartRoutine(SetCameraMoving()); }
+void UserCharacterController::OnStoppedInPlace() {
+    StartRoutine(SetCameraMoving());
+}
 
 void UserCharacterController::ProcessBoatingAction() {
     HideFishingItemGroup();
@@ -122,9 +126,12 @@ GameWorldHomePageView* WorldPageOf(const engine::Component& character) {
 void UserCharacterController::SendWalk(MovementEnum movement) {
     auto* socket = SocketHandler::Instance();
     if (socket) {
-        if (movement == MovementEnum::LEFT) socket->SendMoveLeftDirection(_verticalDirection);
-        else if (movement == MovementEnum::RIGHT) socket->SendMoveRightDirection(_verticalDirection);
-        else socket->SendMoveNoneDirection(_verticalDirection);
+        if (movement == MovementEnum::LEFT)
+            socket->SendMoveLeftDirection(_verticalDirection);
+        else if (movement == MovementEnum::RIGHT)
+            socket->SendMoveRightDirection(_verticalDirection);
+        else
+            socket->SendMoveNoneDirection(_verticalDirection);
     }
     _currentMovement = movement;
 }
@@ -152,8 +159,10 @@ void UserCharacterController::HandleTouchInput() {
                 const float a = world->CameraForPlayMode->WorldToScreenPoint(transform()->position()).y;
                 const int h = engine::Screen::height() / 8;
                 const float up = 0.7f * static_cast<float>(h);
-                if (touch.position.y > a + up) _verticalDirection = ::UP;
-                else if (touch.position.y < a - (static_cast<float>(h) - up)) _verticalDirection = ::DOWN;
+                if (touch.position.y > a + up)
+                    _verticalDirection = ::UP;
+                else if (touch.position.y < a - (static_cast<float>(h) - up))
+                    _verticalDirection = ::DOWN;
             }
         }
         if (!world->IsDragging) {
@@ -163,9 +172,12 @@ void UserCharacterController::HandleTouchInput() {
                 return;
             }
             if (_isStartFishing) {
-                if (_isShowPowerFishing) StartRoutine(PowerBarTap());
-                else if (_isWaitingHit) StartRoutine(HitTap());
-                else if (_currentMovement != MovementEnum::NONE) SendWalk(MovementEnum::NONE);
+                if (_isShowPowerFishing)
+                    StartRoutine(PowerBarTap());
+                else if (_isWaitingHit)
+                    StartRoutine(HitTap());
+                else if (_currentMovement != MovementEnum::NONE)
+                    SendWalk(MovementEnum::NONE);
                 return;
             }
             const float middle = static_cast<float>(engine::Screen::width()) * 0.5f;
@@ -254,8 +266,8 @@ void UserCharacterController::ShowMountNamed(const Domain::UserProfile::User& us
     if (!_mountBehaviour) return;
     _isBoatMount = name == BoatMountName;
     auto* world = GameController::Instance();
-    _mountBehaviour->ShowMount(user, world ? world->AvatarViewModel : nullptr, gameObject()->layer, usingConfig,
-                               isIdle, false);
+    _mountBehaviour->ShowMount(user, world ? world->AvatarViewModel : nullptr, gameObject()->layer,
+                               usingConfig, isIdle, false);
     if (_mountBehaviour->SortingGroupOfTemplateName != "NONE" && CharacterSortingGroup) {
         CharacterSortingGroup->SetSortingLayerName(_mountBehaviour->SortingGroupOfTemplateName);
         const int order = _mountBehaviour->SortingGroupOfTemplateOrder;
@@ -310,7 +322,8 @@ void UserCharacterController::HandleMobAttackPlayer() {
         return;
     }
     PlayState("Idle");
-    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) CharacterAnimator->SetTrigger("ShowHit");
+    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController())
+        CharacterAnimator->SetTrigger("ShowHit");
 }
 
 void UserCharacterController::ShowingDeadStatus(float remainTime) {
@@ -319,8 +332,8 @@ void UserCharacterController::ShowingDeadStatus(float remainTime) {
     _showREspawnTimeStatusRoutine.Stop();
     _deadStatusRoutine = StartRoutine(DeadRoutine());
     if (CharacterBubbleController)
-        _showREspawnTimeStatusRoutine =
-            CharacterBubbleController->StartRoutine(CharacterBubbleController->ShowRespawnAliveTime(remainTime));
+        _showREspawnTimeStatusRoutine = CharacterBubbleController->StartRoutine(
+            CharacterBubbleController->ShowRespawnAliveTime(remainTime));
 }
 
 engine::Routine UserCharacterController::DeadRoutine() {
@@ -363,7 +376,8 @@ void UserCharacterController::UpdateUsername() {
     const auto* world = GameController::Instance();
     const auto profile = world ? world->CurrentUserProfile : nullptr;
     if (!profile) return;
-    if (CharacterBubbleController) CharacterBubbleController->SetUsernameAndSex(profile->Username(), profile->IsMale());
+    if (CharacterBubbleController)
+        CharacterBubbleController->SetUsernameAndSex(profile->Username(), profile->IsMale());
     if (!UsernameLabel) return;
     // A name is the player's own text: never read as markup.
     UsernameLabel->SetSupportRichText(false);
@@ -453,8 +467,10 @@ void PlaceText(const engine::Ref<engine::GameObject>& text, engine::Vector2 at) 
 void UserCharacterController::ShowHitObject() {
     Show(_groupHit, true);
     _isWaitingHit = false;
-    if (CurrentWalkingDirection() == AvatarDirection::Right) PlaceText(_hitObject, _positionShowTextOnRight);
-    else if (CurrentWalkingDirection() == AvatarDirection::Left) PlaceText(_hitObject, _positionShowTextOnLeft);
+    if (CurrentWalkingDirection() == AvatarDirection::Right)
+        PlaceText(_hitObject, _positionShowTextOnRight);
+    else if (CurrentWalkingDirection() == AvatarDirection::Left)
+        PlaceText(_hitObject, _positionShowTextOnLeft);
     Show(_hitObject, true);
 }
 
@@ -467,8 +483,10 @@ void UserCharacterController::HideHitObject() {
 void UserCharacterController::ShowMissObject() {
     Show(_groupHit, true);
     _isWaitingHit = false;
-    if (CurrentWalkingDirection() == AvatarDirection::Right) PlaceText(_missObject, _positionShowTextOnRight);
-    else if (CurrentWalkingDirection() == AvatarDirection::Left) PlaceText(_missObject, _positionShowTextOnLeft);
+    if (CurrentWalkingDirection() == AvatarDirection::Right)
+        PlaceText(_missObject, _positionShowTextOnRight);
+    else if (CurrentWalkingDirection() == AvatarDirection::Left)
+        PlaceText(_missObject, _positionShowTextOnLeft);
     Show(_missObject, true);
     StartRoutine(MissFade());
 }

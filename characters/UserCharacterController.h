@@ -129,7 +129,8 @@ private:
     void SendWalk(Characters::MovementEnum movement);
     void CheckRoomEdge(engine::Vector3 end);
     void PlayTestMountAnimation(std::string_view name, bool isIdle, bool usingConfig = false);
-    void ShowMountNamed(const Domain::UserProfile::User& user, std::string_view name, bool usingConfig, bool isIdle);
+    void ShowMountNamed(const Domain::UserProfile::User& user, std::string_view name, bool usingConfig,
+                        bool isIdle);
     void SendRequestBeginFishing(int /*power*/) {}
     void HideFishingItemGroup();
 
@@ -152,7 +153,8 @@ private:
     bool _disableClickControl = false;
     bool _isDead = false;
     bool _listening = false;
-    engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine, _aliveStatusRoutine;
+    engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine,
+        _aliveStatusRoutine;
     engine::RoutineHandle _powerRoutine;
     float _pixelPerStep = 0.03f;
     float _timePerStep = 0.04f;

@@ -20,7 +20,7 @@ struct LocalDateTime {
 };
 
 class Culture {
-  public:
+public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // An ICU locale id such as "de_DE"; the C and POSIX locales count as "en_US".

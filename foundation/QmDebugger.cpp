@@ -21,7 +21,8 @@ void QmDebugger::InstallHooks() {
     engine::SetErrorLogHook([](std::string_view message) { WriteError(std::string(message)); });
     protocol::SetProtobufLogHook([](const protocol::ProtobufLogLine& line) {
         std::string text = "protobuf: " + std::string(line.message);
-        if (line.level == protocol::ProtobufLogLevel::Error || line.level == protocol::ProtobufLogLevel::Fatal) {
+        if (line.level == protocol::ProtobufLogLevel::Error ||
+            line.level == protocol::ProtobufLogLevel::Fatal) {
             LogError(text);
         } else {
             Log(text);

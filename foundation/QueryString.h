@@ -12,7 +12,7 @@ namespace Utils {
 
 // Parameters in the order their keys first appeared; a repeated key holds its values joined with ",".
 class QueryParameters {
-  public:
+public:
     // The value of `key` (ordinal comparison), or nullptr.
     const std::string* Find(std::string_view key) const;
     bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -21,13 +21,13 @@ class QueryParameters {
 
     void Add(std::string key, std::string value);
 
-  private:
+private:
     std::vector<std::pair<std::string, std::string>> _entries;
     std::unordered_map<std::string, size_t> _index;
 };
 
 class QueryString {
-  public:
+public:
     // `uri` is a whole address; only its query (after "?", before "#") is read. Entries are split at "&"
     // and ";", key and value at "="; an entry of "=" signs only has no key and is skipped. Values are not
     // unescaped.

@@ -5,7 +5,7 @@
 namespace Utils {
 
 class SocketExtention {
-  public:
+public:
     // Polls `socket` (a file descriptor) for reading with a 1 microsecond time-out: true when it is not
     // readable, or readable with bytes waiting; false when it is readable with nothing waiting (the peer
     // closed), when it reports an error or hang-up, or when it is no open socket.

@@ -287,9 +287,13 @@ std::string StringExtension::Sha256(std::string_view pass) {
     return text;
 }
 
-std::string StringExtension::ToUpper(std::string_view text) { return CaseMapped(text, true); }
+std::string StringExtension::ToUpper(std::string_view text) {
+    return CaseMapped(text, true);
+}
 
-std::string StringExtension::ToLower(std::string_view text) { return CaseMapped(text, false); }
+std::string StringExtension::ToLower(std::string_view text) {
+    return CaseMapped(text, false);
+}
 
 std::string StringExtension::Trim(std::string_view text) {
     if (text.size() > static_cast<size_t>(INT32_MAX)) return std::string(text);

@@ -14,7 +14,7 @@ namespace Utils {
 enum class TitleCase { First = 0, All = 1 };
 
 class StringExtension {
-  public:
+public:
     static constexpr char NEW_LINE = '\n';
     static constexpr int NEW_LINE_USER_LENGTH = 35;
     static constexpr int NEW_LINE_OTHER_USER_LENGTH = 25;

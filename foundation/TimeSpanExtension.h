@@ -7,7 +7,7 @@
 namespace Utils {
 
 class TimeSpanExtension {
-  public:
+public:
     // "MM:SS" of a countdown (hours dropped), as the idle fisherman shows it.
     static std::string ToTimeShortMinuteFormatString(int64_t seconds);
     // The stamp of a chat line sent `seconds` after 1970-01-01 00:00:00 UTC: "Now" within three minutes

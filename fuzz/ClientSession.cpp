@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/Screen.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -30,11 +30,11 @@
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
 #include "shell/ContentBundleManager.h"
-#include "social/ChatManagerView.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "social/ChatManagerView.h"
 #include "tools/localstack/Lobby.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"

@@ -27,25 +27,32 @@ void Fill(Message& message, int depth) {
         const bool repeated = field->is_repeated();
         switch (field->cpp_type()) {
             case FieldDescriptor::CPPTYPE_INT32:
-                repeated ? reflection->AddInt32(&message, field, 1) : reflection->SetInt32(&message, field, 1);
+                repeated ? reflection->AddInt32(&message, field, 1)
+                         : reflection->SetInt32(&message, field, 1);
                 break;
             case FieldDescriptor::CPPTYPE_INT64:
-                repeated ? reflection->AddInt64(&message, field, 1) : reflection->SetInt64(&message, field, 1);
+                repeated ? reflection->AddInt64(&message, field, 1)
+                         : reflection->SetInt64(&message, field, 1);
                 break;
             case FieldDescriptor::CPPTYPE_UINT32:
-                repeated ? reflection->AddUInt32(&message, field, 1) : reflection->SetUInt32(&message, field, 1);
+                repeated ? reflection->AddUInt32(&message, field, 1)
+                         : reflection->SetUInt32(&message, field, 1);
                 break;
             case FieldDescriptor::CPPTYPE_UINT64:
-                repeated ? reflection->AddUInt64(&message, field, 1) : reflection->SetUInt64(&message, field, 1);
+                repeated ? reflection->AddUInt64(&message, field, 1)
+                         : reflection->SetUInt64(&message, field, 1);
                 break;
             case FieldDescriptor::CPPTYPE_DOUBLE:
-                repeated ? reflection->AddDouble(&message, field, 1) : reflection->SetDouble(&message, field, 1);
+                repeated ? reflection->AddDouble(&message, field, 1)
+                         : reflection->SetDouble(&message, field, 1);
                 break;
             case FieldDescriptor::CPPTYPE_FLOAT:
-                repeated ? reflection->AddFloat(&message, field, 1) : reflection->SetFloat(&message, field, 1);
+                repeated ? reflection->AddFloat(&message, field, 1)
+                         : reflection->SetFloat(&message, field, 1);
                 break;
             case FieldDescriptor::CPPTYPE_BOOL:
-                repeated ? reflection->AddBool(&message, field, true) : reflection->SetBool(&message, field, true);
+                repeated ? reflection->AddBool(&message, field, true)
+                         : reflection->SetBool(&message, field, true);
                 break;
             case FieldDescriptor::CPPTYPE_STRING:
                 repeated ? reflection->AddString(&message, field, "seed")
@@ -54,12 +61,14 @@ void Fill(Message& message, int depth) {
             case FieldDescriptor::CPPTYPE_ENUM: {
                 const auto* type = field->enum_type();
                 const auto* value = type->value(type->value_count() > 1 ? 1 : 0);
-                repeated ? reflection->AddEnum(&message, field, value) : reflection->SetEnum(&message, field, value);
+                repeated ? reflection->AddEnum(&message, field, value)
+                         : reflection->SetEnum(&message, field, value);
                 break;
             }
             case FieldDescriptor::CPPTYPE_MESSAGE:
                 if (depth <= 0) break;
-                Fill(repeated ? *reflection->AddMessage(&message, field) : *reflection->MutableMessage(&message, field),
+                Fill(repeated ? *reflection->AddMessage(&message, field)
+                              : *reflection->MutableMessage(&message, field),
                      depth - 1);
                 break;
         }

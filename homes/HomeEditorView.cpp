@@ -45,24 +45,27 @@ struct CategoryLabel {
 };
 
 // Which categories each main tab lists, in the order of its toggles.
-const std::vector<CategoryLabel> kIndoor{{FurnitureItemType::SEATING, "Seats"},     {FurnitureItemType::TABLE, "Tables"},
-                                         {FurnitureItemType::BEDROOM, "Beds"},      {FurnitureItemType::LIGHTING, "Lights"},
-                                         {FurnitureItemType::POSTER, "Posters"},    {FurnitureItemType::KITCHEN, "Kitchen"},
-                                         {FurnitureItemType::BATHROOM, "Bathroom"}, {FurnitureItemType::HOMEWARE, "Homeware"},
-                                         {FurnitureItemType::OTHERS, "Others"}};
+const std::vector<CategoryLabel> kIndoor{
+    {FurnitureItemType::SEATING, "Seats"},     {FurnitureItemType::TABLE, "Tables"},
+    {FurnitureItemType::BEDROOM, "Beds"},      {FurnitureItemType::LIGHTING, "Lights"},
+    {FurnitureItemType::POSTER, "Posters"},    {FurnitureItemType::KITCHEN, "Kitchen"},
+    {FurnitureItemType::BATHROOM, "Bathroom"}, {FurnitureItemType::HOMEWARE, "Homeware"},
+    {FurnitureItemType::OTHERS, "Others"}};
 const std::vector<CategoryLabel> kOutdoor{{FurnitureItemType::TREE, "Trees"},
                                           {FurnitureItemType::PLANT, "Plants"},
                                           {FurnitureItemType::LANDSCAPE, "Landscape"},
                                           {FurnitureItemType::BACKGROUND, "Backgrounds"},
                                           {FurnitureItemType::HOUSE, "Houses"}};
-const std::vector<CategoryLabel> kBuilding{{FurnitureItemType::FLOOR, "Floors"},   {FurnitureItemType::WALL, "Walls"},
-                                           {FurnitureItemType::ROOF, "Roofs"},     {FurnitureItemType::CEILING, "Ceilings"},
-                                           {FurnitureItemType::DIVIDER, "Dividers"}, {FurnitureItemType::BRICK, "Bricks"},
-                                           {FurnitureItemType::DOOR, "Doors"},     {FurnitureItemType::WINDOW, "Windows"},
-                                           {FurnitureItemType::LADDER, "Ladders"}};
+const std::vector<CategoryLabel> kBuilding{
+    {FurnitureItemType::FLOOR, "Floors"},     {FurnitureItemType::WALL, "Walls"},
+    {FurnitureItemType::ROOF, "Roofs"},       {FurnitureItemType::CEILING, "Ceilings"},
+    {FurnitureItemType::DIVIDER, "Dividers"}, {FurnitureItemType::BRICK, "Bricks"},
+    {FurnitureItemType::DOOR, "Doors"},       {FurnitureItemType::WINDOW, "Windows"},
+    {FurnitureItemType::LADDER, "Ladders"}};
 
 ui::ButtonNode EditButton(ui::Node parent, std::string name, const char* label) {
-    auto button = Kit::Secondary(parent, std::move(name)).Size(kEditButtonWidth, kEditButtonHeight).Label(label);
+    auto button =
+        Kit::Secondary(parent, std::move(name)).Size(kEditButtonWidth, kEditButtonHeight).Label(label);
     button.LabelText().Size(Theme::SmallSize);
     return button;
 }
@@ -111,13 +114,19 @@ engine::Template BagRow(const char* name, int perRow) {
         auto* view = root.AddComponent<HomeFurnitureItemRowView>();
         const float side = perRow == 2 ? 2 * kSlot - 8 : kSlot - 8;
         for (int i = 0; i < perRow; ++i)
-            view->slots.emplace_back(MakeSlot<HouseFurnitureButtonView>(row, "Slot" + std::to_string(i), side));
+            view->slots.emplace_back(
+                MakeSlot<HouseFurnitureButtonView>(row, "Slot" + std::to_string(i), side));
     });
 }
 
 void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
     // Between the zoom controls above, the bar below and the edit buttons on the right.
-    auto menu = ui::Panel(canvas, "CategoryMenu").Anchor(ui::Centre).Size(880, 470).At(-95, 0).Fill(Theme::Panel).Shown(false);
+    auto menu = ui::Panel(canvas, "CategoryMenu")
+                    .Anchor(ui::Centre)
+                    .Size(880, 470)
+                    .At(-95, 0)
+                    .Fill(Theme::Panel)
+                    .Shown(false);
     editor.categoryMenu = menu.gameObject();
     editor.exitBagButton = Kit::Close(menu, "ButtonExitBag").component();
 
@@ -173,7 +182,10 @@ engine::Template BarRow(const char* name, const char* prefix) {
     return engine::Template(name, [prefix](engine::GameObject& root) {
         // A see-through face behind the slots: a press between two slots still drags the bar along.
         ui::Picture(ui::Wrap(root), "Face").Anchor(ui::Fill).Colour(Theme::Clear);
-        auto row = ui::Row(ui::Wrap(root), "Slots").Anchor(ui::Fill).Spacing(kBarSpacing).Pad(kBarPad, 0, kBarPad, 0);
+        auto row = ui::Row(ui::Wrap(root), "Slots")
+                       .Anchor(ui::Fill)
+                       .Spacing(kBarSpacing)
+                       .Pad(kBarPad, 0, kBarPad, 0);
         auto* view = root.AddComponent<Row>();
         for (int i = 0; i < HouseEditBars::SLOTS_A_ROW; ++i)
             view->slots.emplace_back(MakeSlot<S>(row, std::string(prefix) + std::to_string(i), kBarSlot));
@@ -182,42 +194,70 @@ engine::Template BarRow(const char* name, const char* prefix) {
 
 // A bar's list at the bottom left: four slots wide, two rows in view, scrolled for the rest.
 engine::ui::ListView* BarList(ui::Node bar) {
-    auto list = ui::List(bar, "List").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarWidth, kBarHeight).At(0, 0);
+    auto list =
+        ui::List(bar, "List").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarWidth, kBarHeight).At(0, 0);
     return list.component();
 }
 
 void BuildBars(TilemapController& editor, ui::Node canvas) {
-    auto bar = ui::Panel(canvas, "FurnitureBar").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarWidth, kBarHeight).At(16, 8)
-                   .Fill(Theme::Veil).Shown(false);
+    auto bar = ui::Panel(canvas, "FurnitureBar")
+                   .Anchor(ui::BottomLeft)
+                   .Pivot({0, 0})
+                   .Size(kBarWidth, kBarHeight)
+                   .At(16, 8)
+                   .Fill(Theme::Veil)
+                   .Shown(false);
     editor.furnitureBar = bar.gameObject();
     auto* menu = bar.gameObject()->AddComponent<HomeShortcutBarBottomMenu>();
     menu->list = BarList(bar);
-    menu->rowTemplate = BarRow<HouseFurnitureButtonOnShortcutBarRowView, HouseFurnitureButtonOnShortcutBarView>(
-        HomeShortcutBarBottomMenu::CellIdentifier, "Slot");
+    menu->rowTemplate =
+        BarRow<HouseFurnitureButtonOnShortcutBarRowView, HouseFurnitureButtonOnShortcutBarView>(
+            HomeShortcutBarBottomMenu::CellIdentifier, "Slot");
     editor.homeShortcutBarBottomMenu = menu;
 
     // The fish bar: the list, and at its right the fish log button.
-    auto fish = ui::Panel(canvas, "FishBar").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarWidth + kEditButtonWidth + 24, kBarHeight)
-                    .At(16, 8).Fill(Theme::Veil).Shown(false);
+    auto fish = ui::Panel(canvas, "FishBar")
+                    .Anchor(ui::BottomLeft)
+                    .Pivot({0, 0})
+                    .Size(kBarWidth + kEditButtonWidth + 24, kBarHeight)
+                    .At(16, 8)
+                    .Fill(Theme::Veil)
+                    .Shown(false);
     editor.fishBar = fish.gameObject();
     auto* fishMenu = fish.gameObject()->AddComponent<HomeFishShortcutBarBottomMenu>();
     fishMenu->list = BarList(fish);
     fishMenu->listGroup = fishMenu->list->gameObject();
-    fishMenu->rowTemplate = BarRow<HouseFurnitureButtonOnShortcutFishBarRowView, HouseFurnitureButtonOnShortcutFishBarView>(
-        HomeFishShortcutBarBottomMenu::CellIdentifier, "Fish");
-    fishMenu->emptyPlaceHolder = ui::Text(fish, "EmptyPlaceHolder").Anchor(ui::BottomLeft).Pivot({0, 0}).SizeDelta({kBarWidth, kBarHeight})
-                                     .Shown(false).Value(T::NoFish).Size(Theme::SmallSize).Wrap(true).gameObject();
-    fishMenu->btnOpenFishBookLog = EditButton(fish, "ButtonFishLog", T::FishLog).Anchor(ui::Right).At(-12, 0).component();
+    fishMenu->rowTemplate =
+        BarRow<HouseFurnitureButtonOnShortcutFishBarRowView, HouseFurnitureButtonOnShortcutFishBarView>(
+            HomeFishShortcutBarBottomMenu::CellIdentifier, "Fish");
+    fishMenu->emptyPlaceHolder = ui::Text(fish, "EmptyPlaceHolder")
+                                     .Anchor(ui::BottomLeft)
+                                     .Pivot({0, 0})
+                                     .SizeDelta({kBarWidth, kBarHeight})
+                                     .Shown(false)
+                                     .Value(T::NoFish)
+                                     .Size(Theme::SmallSize)
+                                     .Wrap(true)
+                                     .gameObject();
+    fishMenu->btnOpenFishBookLog =
+        EditButton(fish, "ButtonFishLog", T::FishLog).Anchor(ui::Right).At(-12, 0).component();
     editor.homeFishShortcutBarBottomMenu = fishMenu;
 
     // The tutorial's bar: one slot, the bag's first entry (the painting the tutorial hangs), which a long
     // press must not open, since the detail page's trash would take the painting away.
-    auto tutorial = ui::Panel(canvas, "TutorialBar").Anchor(ui::BottomLeft).Pivot({0, 0}).Size(kBarSlot + 2 * kBarPad, kBarSlot + 2 * kBarPad)
-                        .At(16, 8).Fill(Theme::Veil).Shown(false);
+    auto tutorial = ui::Panel(canvas, "TutorialBar")
+                        .Anchor(ui::BottomLeft)
+                        .Pivot({0, 0})
+                        .Size(kBarSlot + 2 * kBarPad, kBarSlot + 2 * kBarPad)
+                        .At(16, 8)
+                        .Fill(Theme::Veil)
+                        .Shown(false);
     editor.tutorialOverlayBar = tutorial.gameObject();
-    auto tutorialRow = ui::Row(tutorial, HouseEditBars::RowName(0)).Anchor(ui::Fill).Pad(kBarPad, kBarPad, kBarPad, kBarPad);
+    auto tutorialRow =
+        ui::Row(tutorial, HouseEditBars::RowName(0)).Anchor(ui::Fill).Pad(kBarPad, kBarPad, kBarPad, kBarPad);
     auto* row = tutorialRow.gameObject()->AddComponent<HouseFurnitureButtonOnShortcutBarRowView>();
-    row->slots.emplace_back(MakeSlot<HouseFurnitureButtonOnShortcutBarView>(tutorialRow, "TutorialSlot", kBarSlot));
+    row->slots.emplace_back(
+        MakeSlot<HouseFurnitureButtonOnShortcutBarView>(tutorialRow, "TutorialSlot", kBarSlot));
     auto* tutorialMenu = tutorial.gameObject()->AddComponent<HomeShortcutBarBottomMenu>();
     tutorialMenu->rows.emplace_back(row);
     tutorialMenu->blockLongPress = true;
@@ -225,17 +265,25 @@ void BuildBars(TilemapController& editor, ui::Node canvas) {
 }
 
 void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
-    auto group = ui::Column(canvas, "EditButtons").Anchor(ui::TopRight).Size(kEditButtonWidth, 400).At(-16, -16).Spacing(8);
+    auto group = ui::Column(canvas, "EditButtons")
+                     .Anchor(ui::TopRight)
+                     .Size(kEditButtonWidth, 400)
+                     .At(-16, -16)
+                     .Spacing(8);
     editor.editButtonGroup = group.gameObject();
     editor.bagButton = EditButton(group, "ButtonBag", T::Bag).component();
     editor.shopButton = EditButton(group, "ButtonShop", T::Shop).component();
     editor.settingsButton = EditButton(group, "ButtonSettings", T::Settings).component();
     editor.fishModeButton = EditButton(group, "ButtonFishMode", T::FishMode).Shown(false).component();
-    editor.backToFurnitureButton = EditButton(group, "ButtonBackToFurniture", T::BackToFurniture).Shown(false).component();
+    editor.backToFurnitureButton =
+        EditButton(group, "ButtonBackToFurniture", T::BackToFurniture).Shown(false).component();
     editor.exitEditButton = EditButton(group, "ButtonExitEdit", T::ExitEdit).component();
 
     // What the selection can do, above the bar; the fish buttons share the furniture buttons' places.
-    auto actions = ui::Panel(canvas, "SelectionButtons").Anchor(ui::Bottom).Size(700, kEditButtonHeight).At(0, kActionsAbove);
+    auto actions = ui::Panel(canvas, "SelectionButtons")
+                       .Anchor(ui::Bottom)
+                       .Size(700, kEditButtonHeight)
+                       .At(0, kActionsAbove);
     auto at = [&](const char* name, const char* label, float x) {
         return EditButton(actions, name, label).Anchor(ui::Centre).At(x, 0).Shown(false).component();
     };
@@ -247,35 +295,57 @@ void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
     editor.fishDropButton = at("ButtonFishDrop", T::Drop, 170);
     editor.tutorialRemoveButton = at("ButtonTutorialRemove", T::Remove, -170);
     editor.tutorialPlaceButton = at("ButtonTutorialPlace", T::Place, 0);
-    auto foreground = Toggle(actions, "ToggleForeground", T::Foreground).Size(150, 44).Anchor(ui::Centre).At(330, 0);
+    auto foreground =
+        Toggle(actions, "ToggleForeground", T::Foreground).Size(150, 44).Anchor(ui::Centre).At(330, 0);
     foreground.gameObject()->SetActive(false);
     editor.foregroundToggle = foreground.component();
 
-    auto hint = ui::Panel(canvas, "ForegroundHint").Anchor(ui::Bottom).Size(520, 70).At(330, kActionsAbove + 68).Fill(Theme::Veil).Shown(false);
-    ui::Text(hint, "Text").Anchor(ui::Fill).Inset(12, 8, 56, 8).Value(HomeTexts::ForegroundHint).Size(Theme::SmallSize);
+    auto hint = ui::Panel(canvas, "ForegroundHint")
+                    .Anchor(ui::Bottom)
+                    .Size(520, 70)
+                    .At(330, kActionsAbove + 68)
+                    .Fill(Theme::Veil)
+                    .Shown(false);
+    ui::Text(hint, "Text")
+        .Anchor(ui::Fill)
+        .Inset(12, 8, 56, 8)
+        .Value(HomeTexts::ForegroundHint)
+        .Size(Theme::SmallSize);
     editor.foregroundHint = hint.gameObject();
     editor.foregroundHintButton = Kit::Close(hint, "ButtonCloseHint").component();
 }
 
 // Zooming out at the left, in at the right; the slider between runs the same way.
 void BuildZoomControls(TilemapController& editor, ui::Node canvas) {
-    auto zoom = ui::Row(canvas, "ZoomControls").Anchor(ui::TopLeft).Size(2 * kZoomWidth + kZoomTrack + 24, kZoomWidth).At(24, -16).Spacing(12);
-    editor.zoomOutButton = EditButton(zoom, "ButtonZoomOut", T::ZoomOut).Size(kZoomWidth, kZoomWidth).component();
+    auto zoom = ui::Row(canvas, "ZoomControls")
+                    .Anchor(ui::TopLeft)
+                    .Size(2 * kZoomWidth + kZoomTrack + 24, kZoomWidth)
+                    .At(24, -16)
+                    .Spacing(12);
+    editor.zoomOutButton =
+        EditButton(zoom, "ButtonZoomOut", T::ZoomOut).Size(kZoomWidth, kZoomWidth).component();
     auto slider = ui::Slider(zoom, "SliderZoom").Size(kZoomTrack, 28).Range(kZoomMin, kZoomMax).Value(1);
     slider.component()->direction = engine::ui::SliderDirection::RightToLeft;
     if (auto* track = slider.gameObject()->transform()->Find("Background")) Tint(*track, Theme::GaugeTrack);
     Tint(*slider.component()->fillRect.Get(), Theme::Gauge);
     Tint(*slider.component()->handleRect.Get(), Theme::Accent);
     editor.zoomSlider = slider.component();
-    editor.zoomInButton = EditButton(zoom, "ButtonZoomIn", T::ZoomIn).Size(kZoomWidth, kZoomWidth).component();
+    editor.zoomInButton =
+        EditButton(zoom, "ButtonZoomIn", T::ZoomIn).Size(kZoomWidth, kZoomWidth).component();
 }
 
 void BuildSpawnPointMenu(TilemapController& editor, ui::Node canvas) {
-    auto menu = ui::Row(canvas, "SpawnPointMenu").Anchor(ui::Bottom).Size(2 * 220 + 20, kEditButtonHeight).At(0, 24).Spacing(20);
+    auto menu = ui::Row(canvas, "SpawnPointMenu")
+                    .Anchor(ui::Bottom)
+                    .Size(2 * 220 + 20, kEditButtonHeight)
+                    .At(0, 24)
+                    .Spacing(20);
     menu.gameObject()->SetActive(false);
     editor.spawnPointMenu = menu.gameObject();
-    editor.cancelSpawnPointButton = EditButton(menu, "ButtonCancel", T::Cancel).Size(220, kEditButtonHeight).component();
-    editor.setSpawnPointButton = EditButton(menu, "ButtonSetSpawnPoint", T::SetSpawnPoint).Size(220, kEditButtonHeight).component();
+    editor.cancelSpawnPointButton =
+        EditButton(menu, "ButtonCancel", T::Cancel).Size(220, kEditButtonHeight).component();
+    editor.setSpawnPointButton =
+        EditButton(menu, "ButtonSetSpawnPoint", T::SetSpawnPoint).Size(220, kEditButtonHeight).component();
 }
 
 }  // namespace
@@ -283,9 +353,22 @@ void BuildSpawnPointMenu(TilemapController& editor, ui::Node canvas) {
 void HomeEditorView::BuildSlot(engine::GameObject& slot, float side) {
     ui::Picture(slot, "Icon").Anchor(ui::Centre).Size(side - 8, side - 8).Preserve().Decor();
     // Outlined, so the number reads over any picture.
-    auto count = ui::Text(slot, "Count").Anchor(ui::BottomRight).Pivot({1, 0}).SizeDelta({side * 0.7f, side * 0.5f}).At(-2, 0).Size(Theme::SmallSize * 0.8f).Align(engine::ui::TextAnchor::LowerRight).Overflow();
+    auto count = ui::Text(slot, "Count")
+                     .Anchor(ui::BottomRight)
+                     .Pivot({1, 0})
+                     .SizeDelta({side * 0.7f, side * 0.5f})
+                     .At(-2, 0)
+                     .Size(Theme::SmallSize * 0.8f)
+                     .Align(engine::ui::TextAnchor::LowerRight)
+                     .Overflow();
     count.component()->SetOutline(true, Theme::Outline);
-    ui::Text(slot, "Empty").Anchor(ui::Centre).SizeDelta({side, side}).Shown(false).Value("+").Size(Theme::BodySize).Colour(Theme::Muted);
+    ui::Text(slot, "Empty")
+        .Anchor(ui::Centre)
+        .SizeDelta({side, side})
+        .Shown(false)
+        .Value("+")
+        .Size(Theme::BodySize)
+        .Colour(Theme::Muted);
 }
 
 void HomeEditorView::Build(TilemapController& editor, engine::GameObject& root) {

@@ -32,14 +32,25 @@ RowParts BuildRow(engine::GameObject& root) {
     const auto& T = NavigatorTexts.cells;
     auto cell = ui::Wrap(root).Size(600, HomeRowLooks::ROW_HEIGHT);
     auto button = ui::Button(cell, "HomeButton").Anchor(ui::Fill).Inset(0, 2, 0, 2).Face(Kit::Theme::Field);
-    auto row = ui::Row(button, "Parts").Anchor(ui::Fill).Pad(8, 2, 8, 2).Spacing(10).Align(
-        engine::ui::TextAnchor::MiddleLeft);
-    auto countBackground = ui::Picture(row, "CountBackground").Prefer(56, 34).Colour(HomeRowLooks::CountFace(0));
-    auto count = ui::Text(countBackground, "CountText").Anchor(ui::Fill).Size(Kit::Theme::SmallSize).Colour(
-        Kit::Theme::Label);
-    auto name = ui::Text(row, "NameText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Align(
-        engine::ui::TextAnchor::MiddleLeft).Prefer(380, 40).Flexible(1, 0);
-    auto lock = ui::Text(row, "LockGroup").Value(T.locked).Size(18).Colour(Kit::Theme::Refusal).Prefer(70, 40);
+    auto row = ui::Row(button, "Parts")
+                   .Anchor(ui::Fill)
+                   .Pad(8, 2, 8, 2)
+                   .Spacing(10)
+                   .Align(engine::ui::TextAnchor::MiddleLeft);
+    auto countBackground =
+        ui::Picture(row, "CountBackground").Prefer(56, 34).Colour(HomeRowLooks::CountFace(0));
+    auto count = ui::Text(countBackground, "CountText")
+                     .Anchor(ui::Fill)
+                     .Size(Kit::Theme::SmallSize)
+                     .Colour(Kit::Theme::Label);
+    auto name = ui::Text(row, "NameText")
+                    .Size(Kit::Theme::SmallSize)
+                    .Colour(Kit::Theme::Body)
+                    .Align(engine::ui::TextAnchor::MiddleLeft)
+                    .Prefer(380, 40)
+                    .Flexible(1, 0);
+    auto lock =
+        ui::Text(row, "LockGroup").Value(T.locked).Size(18).Colour(Kit::Theme::Refusal).Prefer(70, 40);
     auto info = Kit::Secondary(row, "InfoButton").Label(T.info).Prefer(40, 36);
     return {button, countBackground, count, name, lock.gameObject(), info};
 }
@@ -72,10 +83,12 @@ void WorldHomeItemListView::Build(engine::GameObject& root) {
     _infoButton = parts.info.OnClick(this, &WorldHomeItemListView::OnClickInfo);
 }
 
-void WorldHomeItemListView::Bind(std::shared_ptr<WorldHomeItemListViewModel> viewModel, std::function<void()> onClick) {
+void WorldHomeItemListView::Bind(std::shared_ptr<WorldHomeItemListViewModel> viewModel,
+                                 std::function<void()> onClick) {
     if (!_listening) {
         _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &WorldHomeItemListView::ListenerHomePinResult);
+        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                 &WorldHomeItemListView::ListenerHomePinResult);
     }
     _viewModel = std::move(viewModel);
     _onClick = std::move(onClick);
@@ -91,7 +104,8 @@ void WorldHomeItemListView::Bind(std::shared_ptr<WorldHomeItemListViewModel> vie
 void WorldHomeItemListView::OnClickHome() {
     if (!_viewModel) return;
     _viewModel->OnClickHome();
-    if (auto* world = GameController::Instance()) world->NavigatorTabIndex = Domain::Enums::NavigatorTabEnum::HOME;
+    if (auto* world = GameController::Instance())
+        world->NavigatorTabIndex = Domain::Enums::NavigatorTabEnum::HOME;
     if (_onClick) _onClick();
 }
 
@@ -109,7 +123,8 @@ void WorldHomeItemListView::ListenerHomePinResult(const std::pair<uint64_t, bool
 
 void WorldHomeItemListView::OnDestroy() {
     if (_listening)
-        EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &WorldHomeItemListView::ListenerHomePinResult);
+        EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                    &WorldHomeItemListView::ListenerHomePinResult);
 }
 
 // ---- one of a player's homes
@@ -136,7 +151,8 @@ void MyHomeItemListView::Bind(MyHomeItemPtr viewModel, std::function<void()> onC
                               std::string otherUsername) {
     if (!_listening) {
         _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &MyHomeItemListView::ListenerHomePinResult);
+        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                 &MyHomeItemListView::ListenerHomePinResult);
     }
     _viewModel = std::move(viewModel);
     _onClick = std::move(onClick);
@@ -177,5 +193,6 @@ void MyHomeItemListView::ListenerHomePinResult(const std::pair<uint64_t, bool>& 
 
 void MyHomeItemListView::OnDestroy() {
     if (_listening)
-        EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &MyHomeItemListView::ListenerHomePinResult);
+        EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                    &MyHomeItemListView::ListenerHomePinResult);
 }

@@ -17,7 +17,9 @@
 
 namespace {
 
-GameController* World() { return GameController::Instance(); }
+GameController* World() {
+    return GameController::Instance();
+}
 
 void Play(Sound::CommonSoundType type) {
     if (auto* sound = Sound::SoundPlayer::Instance()) sound->PlayCommonSound(type);
@@ -228,7 +230,8 @@ void HouseFurnitureButtonOnShortcutFishBarView::Bind(HouseEditBars::Tile entry, 
     blockLongPress = block;
     if (!editor) entry = nullptr;
     const auto& fish = entry ? entry->AvatarBag()->FurnitureItem->FishBag() : nullptr;
-    const std::string name = entry ? "Furniture-" + (fish ? fish->FishName() : entry->TileBaseResourceString()) : "";
+    const std::string name =
+        entry ? "Furniture-" + (fish ? fish->FishName() : entry->TileBaseResourceString()) : "";
     auto icon = entry ? entry->ReturnTileSprite() : nullptr;
     BindEntry(std::move(entry), "Fish-Empty", name, std::move(icon));
 }
@@ -247,7 +250,8 @@ void HouseFurnitureButtonOnShortcutFishBarView::Tap() {
             return;
         }
         if (Count() <= 0) {
-            if (_entry->AvatarBag()->IsFurniture && !_entry->AvatarBag()->SoldInShop()) OpenBuyPage(_entry, true);
+            if (_entry->AvatarBag()->IsFurniture && !_entry->AvatarBag()->SoldInShop())
+                OpenBuyPage(_entry, true);
             Play(Sound::CommonSoundType::Se_Common_0001);
             return;
         }
@@ -292,7 +296,8 @@ void HouseFurnitureButtonView::Tap() {
 namespace {
 
 HouseEditBars::Tile At(const std::vector<HouseEditBars::Tile>& list, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 }  // namespace
@@ -305,14 +310,14 @@ void HouseFurnitureButtonOnShortcutBarRowView::SetData(const std::vector<HouseEd
 }
 
 void HouseFurnitureButtonOnShortcutFishBarRowView::SetData(const std::vector<HouseEditBars::Tile>& list,
-                                                           TilemapController* editor, HouseEditBars::Observer observer,
-                                                           int32_t first) {
+                                                           TilemapController* editor,
+                                                           HouseEditBars::Observer observer, int32_t first) {
     for (size_t i = 0; i < slots.size(); ++i)
         if (slots[i]) slots[i]->Bind(At(list, first + static_cast<int32_t>(i)), editor, observer, false);
 }
 
-void HomeFurnitureItemRowView::SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer,
-                                       int32_t first) {
+void HomeFurnitureItemRowView::SetData(const std::vector<HouseEditBars::Tile>& list,
+                                       HouseEditBars::Observer observer, int32_t first) {
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i]) continue;
         if (auto entry = At(list, first + static_cast<int32_t>(i)))
@@ -334,7 +339,8 @@ engine::rx::Disposable ResetRowsComingIntoView(engine::ui::ListView& list) {
 }
 
 template <class Row>
-Row* TakeRow(engine::ui::ListView& list, const engine::Template& rowTemplate, const char* identifier, int dataIndex) {
+Row* TakeRow(engine::ui::ListView& list, const engine::Template& rowTemplate, const char* identifier,
+             int dataIndex) {
     if (!rowTemplate) return nullptr;
     engine::ui::ListCellView* cell = list.GetCellView(rowTemplate, identifier);
     if (!cell) return nullptr;
@@ -364,8 +370,10 @@ int32_t HomeShortcutBarBottomMenu::GetNumberOfCells() const {
     return HouseEditBars::RowCount(tilemapController ? tilemapController->TileBaseAllResources.size() : 0);
 }
 
-engine::ui::ListCellView* HomeShortcutBarBottomMenu::GetCellView(engine::ui::ListView& from, int dataIndex, int) {
-    auto* row = TakeRow<HouseFurnitureButtonOnShortcutBarRowView>(from, rowTemplate, CellIdentifier, dataIndex);
+engine::ui::ListCellView* HomeShortcutBarBottomMenu::GetCellView(engine::ui::ListView& from, int dataIndex,
+                                                                 int) {
+    auto* row =
+        TakeRow<HouseFurnitureButtonOnShortcutBarRowView>(from, rowTemplate, CellIdentifier, dataIndex);
     if (!row) return nullptr;
     // The entries are read as the row shows: the editor replaces its list at each bag answer.
     static const std::vector<HouseEditBars::Tile> none;
@@ -395,7 +403,8 @@ void HomeFishShortcutBarBottomMenu::Bind(TilemapController* editor) {
     _logButton.Dispose();
     if (btnOpenFishBookLog) {
         _logButton = btnOpenFishBookLog->OnClickAsObservable().Subscribe([](auto) {
-            if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetLogBook(Domain::Enums::FurnitureAction::FishLog);
+            if (auto* socket = SocketHandler::Instance())
+                socket->SendRequestGetLogBook(Domain::Enums::FurnitureAction::FishLog);
             LoadingShortTransition::StartLoading(true);
         });
     }
@@ -409,12 +418,15 @@ int32_t HomeFishShortcutBarBottomMenu::GetNumberOfCells() const {
     return HouseEditBars::RowCount(fishBags.size());
 }
 
-engine::ui::ListCellView* HomeFishShortcutBarBottomMenu::GetCellView(engine::ui::ListView& from, int dataIndex, int) {
-    auto* row = TakeRow<HouseFurnitureButtonOnShortcutFishBarRowView>(from, rowTemplate, CellIdentifier, dataIndex);
+engine::ui::ListCellView* HomeFishShortcutBarBottomMenu::GetCellView(engine::ui::ListView& from,
+                                                                     int dataIndex, int) {
+    auto* row =
+        TakeRow<HouseFurnitureButtonOnShortcutFishBarRowView>(from, rowTemplate, CellIdentifier, dataIndex);
     if (!row) return nullptr;
-    row->SetData(fishBags, tilemapController.Get(),
-                 tilemapController ? tilemapController->SubjectForClickFurnitureFish : HouseEditBars::Observer{},
-                 dataIndex * HouseEditBars::SLOTS_A_ROW);
+    row->SetData(
+        fishBags, tilemapController.Get(),
+        tilemapController ? tilemapController->SubjectForClickFurnitureFish : HouseEditBars::Observer{},
+        dataIndex * HouseEditBars::SLOTS_A_ROW);
     return row;
 }
 

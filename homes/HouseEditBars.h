@@ -101,7 +101,8 @@ protected:
 };
 
 // A slot of the furniture bar.
-class HouseFurnitureButtonOnShortcutBarView : public engine::Cloneable<HouseFurnitureButtonOnShortcutBarView, HouseSlotBase> {
+class HouseFurnitureButtonOnShortcutBarView
+    : public engine::Cloneable<HouseFurnitureButtonOnShortcutBarView, HouseSlotBase> {
 public:
     void Bind(HouseEditBars::Tile entry, HouseEditBars::Observer observer, bool blockLongPress);
 
@@ -138,8 +139,8 @@ class HouseFurnitureButtonOnShortcutBarRowView
     : public engine::Cloneable<HouseFurnitureButtonOnShortcutBarRowView, engine::ui::ListCellView> {
 public:
     std::vector<engine::Ref<HouseFurnitureButtonOnShortcutBarView>> slots;
-    void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer, int32_t first,
-                 bool blockLongPress = false);
+    void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer,
+                 int32_t first, bool blockLongPress = false);
 };
 
 class HouseFurnitureButtonOnShortcutFishBarRowView
@@ -150,10 +151,12 @@ public:
                  HouseEditBars::Observer observer, int32_t first);
 };
 
-class HomeFurnitureItemRowView : public engine::Cloneable<HomeFurnitureItemRowView, engine::ui::ListCellView> {
+class HomeFurnitureItemRowView
+    : public engine::Cloneable<HomeFurnitureItemRowView, engine::ui::ListCellView> {
 public:
     std::vector<engine::Ref<HouseFurnitureButtonView>> slots;
-    void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer, int32_t first);
+    void SetData(const std::vector<HouseEditBars::Tile>& list, HouseEditBars::Observer observer,
+                 int32_t first);
 };
 
 // The furniture bar: every furniture entry of the bag, four to a row, shown through its virtualised list.

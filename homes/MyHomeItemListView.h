@@ -32,7 +32,8 @@ public:
 
     // `onClick` (may be empty) hears each tap after the row asked to join; `isOther` for another player's
     // list, whose name `otherUsername` is the owner the card shows.
-    void Bind(MyHomeItemPtr viewModel, std::function<void()> onClick, bool isOther, std::string otherUsername);
+    void Bind(MyHomeItemPtr viewModel, std::function<void()> onClick, bool isOther,
+              std::string otherUsername);
     const MyHomeItemPtr& ViewModel() const { return _viewModel; }
     int CountSpriteIndex() const { return _countSpriteIndex; }
     bool ShowsPinned() const { return _showsPinned; }

@@ -37,8 +37,8 @@ public:
           _isPin(isPin),
           _isLock(isLock) {}
     explicit MyHomeItemListViewModel(const Domain::Home::HomeRoom& home)
-        : MyHomeItemListViewModel(home.HomeRoomId, home.Count, home.FavouriteCount, home.MaxUserSize, home.RoomName,
-                                  home.HomeCategory, home.IsPin, home.IsLock) {}
+        : MyHomeItemListViewModel(home.HomeRoomId, home.Count, home.FavouriteCount, home.MaxUserSize,
+                                  home.RoomName, home.HomeCategory, home.IsPin, home.IsLock) {}
 
     uint64_t MyHomeId() const override { return _id; }
     int32_t UserCount() const override { return _userCount; }

@@ -13,7 +13,8 @@ struct NavigatorWindowTexts {
     const char* loading = "Loading...";
     // One caption and one empty-list line per mode the filter offers, by mode index.
     const char* modes[3] = {"Active homes", "Friends' homes", "Favourite homes"};
-    const char* modePlaceholders[3] = {"No active home matches this filter", "No friend's home matches this filter",
+    const char* modePlaceholders[3] = {"No active home matches this filter",
+                                       "No friend's home matches this filter",
                                        "No favourite home matches this filter"};
     const char* myHomesEmpty = "You have no home yet";
 };

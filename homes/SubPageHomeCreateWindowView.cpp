@@ -37,12 +37,16 @@ HomePriceParts BuildPrice(ui::Node parent) {
     HomePriceParts parts;
     auto coin = ui::Row(row, "CoinGroup").Spacing(8).FitContent(true);
     parts._coinGroup = coin.gameObject();
-    parts._coinIcon = ui::Picture(coin, "CoinIcon").Size(28, 28).Colour(Kit::Theme::Coin).Decor().gameObject();
-    parts._coinText = ui::Text(coin, "CoinText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Coin).component();
+    parts._coinIcon =
+        ui::Picture(coin, "CoinIcon").Size(28, 28).Colour(Kit::Theme::Coin).Decor().gameObject();
+    parts._coinText =
+        ui::Text(coin, "CoinText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Coin).component();
     auto cash = ui::Row(row, "CashGroup").Spacing(8).FitContent(true);
     parts._cashGroup = cash.gameObject();
-    parts._cashIcon = ui::Picture(cash, "CashIcon").Size(28, 28).Colour(Kit::Theme::Cash).Decor().gameObject();
-    parts._cashText = ui::Text(cash, "CashText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Cash).component();
+    parts._cashIcon =
+        ui::Picture(cash, "CashIcon").Size(28, 28).Colour(Kit::Theme::Cash).Decor().gameObject();
+    parts._cashText =
+        ui::Text(cash, "CashText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Cash).component();
     return parts;
 }
 
@@ -75,16 +79,24 @@ void SetCorners(engine::ui::Image& preview, engine::Color colour) {
 // The chosen colour of a colour home; white until one is picked, or when the text is no colour.
 engine::Color ChosenColour(const HomeCreateResponse& offer) {
     if (!offer.ColorString) return engine::Color::White();
-    return Networks::Factory::HomeFactory::ParseHtmlColor(*offer.ColorString).value_or(engine::Color::White());
+    return Networks::Factory::HomeFactory::ParseHtmlColor(*offer.ColorString)
+        .value_or(engine::Color::White());
 }
 
 // The name and price column of a row.
 ui::ColumnNode InfoColumn(ui::Node row, engine::Ref<engine::ui::Text>& name, HomePriceParts& price) {
-    auto info = ui::Column(row, "Info").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(290, 132)
+    auto info = ui::Column(row, "Info")
+                    .Spacing(6)
+                    .Align(engine::ui::TextAnchor::MiddleLeft)
+                    .Prefer(290, 132)
                     .Flexible(1, 0);
     // Offer names come from the server: plain text.
-    name = ui::Text(info, "NameText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Align(
-        engine::ui::TextAnchor::MiddleLeft).Prefer(290, 40).component();
+    name = ui::Text(info, "NameText")
+               .Size(Kit::Theme::BodySize)
+               .Colour(Kit::Theme::Heading)
+               .Align(engine::ui::TextAnchor::MiddleLeft)
+               .Prefer(290, 40)
+               .component();
     price = BuildPrice(info);
     return info;
 }
@@ -92,8 +104,11 @@ ui::ColumnNode InfoColumn(ui::Node row, engine::Ref<engine::ui::Text>& name, Hom
 ui::RowNode RowFace(engine::GameObject& root, ui::Box& face) {
     auto cell = ui::Wrap(root).Size(RowWidth, SubPageHomeCreateWindowView::CELL_HEIGHT);
     face = ui::Panel(cell, "Face").Anchor(ui::Fill).Inset(0, 4, 0, 4).Fill(Kit::Theme::Field);
-    return ui::Row(face, "Parts").Anchor(ui::Fill).Pad(12, 6, 12, 6).Spacing(16).Align(
-        engine::ui::TextAnchor::MiddleLeft);
+    return ui::Row(face, "Parts")
+        .Anchor(ui::Fill)
+        .Pad(12, 6, 12, 6)
+        .Spacing(16)
+        .Align(engine::ui::TextAnchor::MiddleLeft);
 }
 
 void OpenConfirmation(const HomeOffer& offer) {
@@ -127,12 +142,19 @@ void CreateHomeListView::Build(engine::GameObject& root) {
     auto row = RowFace(root, face);
     _thumbnail = ui::Picture(row, "Thumbnail").Prefer(170, 128).Preserve().component();
     auto info = InfoColumn(row, _nameText, _price);
-    auto limit = ui::Row(info, "TimeLimitGroup").Spacing(8).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(290, 32);
+    auto limit =
+        ui::Row(info, "TimeLimitGroup").Spacing(8).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(290, 32);
     _timeLimitGroup = limit.gameObject();
-    _timeLimitText = ui::Text(limit, "TimeLimitText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Refusal).Align(
-        engine::ui::TextAnchor::MiddleLeft).Prefer(290, 32).component();
-    _buyButton = Kit::Primary(row, "BuyButton").Label(NavigatorTexts.create.buy).Prefer(150, 64).OnClick(
-        this, &CreateHomeListView::OnBuy);
+    _timeLimitText = ui::Text(limit, "TimeLimitText")
+                         .Size(Kit::Theme::SmallSize)
+                         .Colour(Kit::Theme::Refusal)
+                         .Align(engine::ui::TextAnchor::MiddleLeft)
+                         .Prefer(290, 32)
+                         .component();
+    _buyButton = Kit::Primary(row, "BuyButton")
+                     .Label(NavigatorTexts.create.buy)
+                     .Prefer(150, 64)
+                     .OnClick(this, &CreateHomeListView::OnBuy);
 }
 
 void CreateHomeListView::Bind(HomeOffer offer) {
@@ -150,7 +172,8 @@ void CreateHomeListView::Bind(HomeOffer offer) {
         return;
     }
     _timeLimitGroup->SetActive(true);
-    const int64_t left = Networks::Factory::SaturatingSubtract64(end->seconds(), Utilities::RuntimeUtils::UnixTimeNowSeconds());
+    const int64_t left = Networks::Factory::SaturatingSubtract64(
+        end->seconds(), Utilities::RuntimeUtils::UnixTimeNowSeconds());
     _remaining = static_cast<float>(std::max<int64_t>(left, 0));
     if (left > ONE_DAY_SECONDS) {
         // Whole days, ties to the even count (the default rounding of nearbyint).
@@ -178,7 +201,9 @@ void CreateHomeListView::OnBuy() {
     if (_buyButton->IsInteractable()) OpenConfirmation(_offer);
 }
 
-void CreateHomeListView::OnDestroy() { _countdown.Dispose(); }
+void CreateHomeListView::OnDestroy() {
+    _countdown.Dispose();
+}
 
 // ---- a plain home in a colour
 
@@ -195,20 +220,35 @@ void CreateHomeColorListView::Build(engine::GameObject& root) {
     auto row = RowFace(root, face);
     _preview = ColourPreview(row, "Preview").Prefer(170, 128).component();
     auto info = InfoColumn(row, _nameText, _price);
-    _pickerButton = Kit::Secondary(info, "PickerButton").Label(T.pickColour).Prefer(150, 44).OnClick(
-        this, &CreateHomeColorListView::OnPicker);
-    _buyButton = Kit::Primary(row, "BuyButton").Label(T.buy).Prefer(150, 64).OnClick(
-        this, &CreateHomeColorListView::OnBuy);
+    _pickerButton = Kit::Secondary(info, "PickerButton")
+                        .Label(T.pickColour)
+                        .Prefer(150, 44)
+                        .OnClick(this, &CreateHomeColorListView::OnPicker);
+    _buyButton = Kit::Primary(row, "BuyButton")
+                     .Label(T.buy)
+                     .Prefer(150, 64)
+                     .OnClick(this, &CreateHomeColorListView::OnBuy);
     // The picker lies over the row's right part while it is shown.
-    auto holder = ui::Panel(face, "ColorPickerObject").Anchor(ui::Right).Size(360, 136).At(-6, 0).Fill(
-        Kit::Theme::Panel);
+    auto holder = ui::Panel(face, "ColorPickerObject")
+                      .Anchor(ui::Right)
+                      .Size(360, 136)
+                      .At(-6, 0)
+                      .Fill(Kit::Theme::Panel);
     _colorPickerObject = holder.gameObject();
-    _colorPicker = ui::ColorPicker(holder, "ColorPicker").Anchor(ui::Left).Size(284, 128).At(4, 0).Fill(
-        Kit::Theme::Backdrop).Draggable(false).OnChanged(this, [this](const engine::Color& colour) {
-            OnColorChange(colour);
-        }).component();
-    _closePickerButton = Kit::Secondary(holder, "ClosePickerButton").Label(T.closePicker).Anchor(ui::Right).Size(
-        60, 60).At(-6, 0).OnClick(this, &CreateHomeColorListView::OnClosePicker);
+    _colorPicker = ui::ColorPicker(holder, "ColorPicker")
+                       .Anchor(ui::Left)
+                       .Size(284, 128)
+                       .At(4, 0)
+                       .Fill(Kit::Theme::Backdrop)
+                       .Draggable(false)
+                       .OnChanged(this, [this](const engine::Color& colour) { OnColorChange(colour); })
+                       .component();
+    _closePickerButton = Kit::Secondary(holder, "ClosePickerButton")
+                             .Label(T.closePicker)
+                             .Anchor(ui::Right)
+                             .Size(60, 60)
+                             .At(-6, 0)
+                             .OnClick(this, &CreateHomeColorListView::OnClosePicker);
     _colorPickerObject->SetActive(false);
 }
 
@@ -242,7 +282,9 @@ void CreateHomeColorListView::OnClosePicker() {
     _scrollSwitch.OnNext(true);
 }
 
-void CreateHomeColorListView::OnBuy() { OpenConfirmation(_offer); }
+void CreateHomeColorListView::OnBuy() {
+    OpenConfirmation(_offer);
+}
 
 // ---- the window of offers
 
@@ -254,8 +296,12 @@ void SubPageHomeCreateWindowView::Build() {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "OfferList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).Colour(
-        Kit::Theme::Muted).gameObject();
+    _loadingGroup = ui::Text(area, "LoadingGroup")
+                        .Anchor(ui::Fill)
+                        .Value(T.loading)
+                        .Size(Kit::Theme::BodySize)
+                        .Colour(Kit::Theme::Muted)
+                        .gameObject();
     _cancelButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
     _pictureCell = CreateHomeListView::CellTemplate();
     _colorCell = CreateHomeColorListView::CellTemplate();
@@ -266,9 +312,10 @@ void SubPageHomeCreateWindowView::Bind() {
     _listGroup->SetActive(false);
     _loadingGroup->SetActive(true);
     _list->SetDataSource(this);
-    _subscriptions.Add(_list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
-        if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
-    }));
+    _subscriptions.Add(
+        _list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
+            if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
+        }));
     engine::Ref<engine::ui::ListView> list = _list;
     _subscriptions.Add(_scrollSwitch.Subscribe([list](bool on) {
         if (auto* scroll = list ? list->scrollRect() : nullptr) scroll->vertical = on;
@@ -311,11 +358,16 @@ void SubPageHomeCreateWindowView::ListenerGetListCreateHome(const std::vector<Ho
     _list->ReloadData(0);
 }
 
-int SubPageHomeCreateWindowView::GetNumberOfCells(engine::ui::ListView&) { return static_cast<int>(_offers.size()); }
+int SubPageHomeCreateWindowView::GetNumberOfCells(engine::ui::ListView&) {
+    return static_cast<int>(_offers.size());
+}
 
-float SubPageHomeCreateWindowView::GetCellViewSize(engine::ui::ListView&, int) { return CELL_HEIGHT; }
+float SubPageHomeCreateWindowView::GetCellViewSize(engine::ui::ListView&, int) {
+    return CELL_HEIGHT;
+}
 
-engine::ui::ListCellView* SubPageHomeCreateWindowView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+engine::ui::ListCellView* SubPageHomeCreateWindowView::GetCellView(engine::ui::ListView& list, int dataIndex,
+                                                                   int) {
     if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= _offers.size()) return nullptr;
     const auto& offer = _offers[static_cast<size_t>(dataIndex)];
     if (offer->IsColorBackground()) {
@@ -324,7 +376,8 @@ engine::ui::ListCellView* SubPageHomeCreateWindowView::GetCellView(engine::ui::L
         if (cell) cell->Bind(offer, _scrollSwitch);
         return cell;
     }
-    auto* cell = dynamic_cast<CreateHomeListView*>(list.GetCellView(_pictureCell, CreateHomeListView::CELL_IDENTIFIER));
+    auto* cell = dynamic_cast<CreateHomeListView*>(
+        list.GetCellView(_pictureCell, CreateHomeListView::CELL_IDENTIFIER));
     if (cell) cell->Bind(offer);
     return cell;
 }
@@ -347,13 +400,19 @@ void SubPageHomeCreateWindowConfirmView::Build() {
     auto pictures = ui::Panel(body, "Pictures").Prefer(220, 150);
     _thumbnail = ui::Picture(pictures, "Thumbnail").Anchor(ui::Fill).Preserve().component();
     _colorPreview = ColourPreview(pictures, "ColorPreview").Anchor(ui::Fill).component();
-    _nameText = ui::Text(body, "NameText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Prefer(520, 40)
+    _nameText = ui::Text(body, "NameText")
+                    .Size(Kit::Theme::BodySize)
+                    .Colour(Kit::Theme::Heading)
+                    .Prefer(520, 40)
                     .component();
     auto price = ui::Row(body, "PriceLine").Align(engine::ui::TextAnchor::MiddleCenter).Prefer(520, 40);
     _price = BuildPrice(price);
     auto buttons = Kit::ButtonRow(body);
-    _cancelButton = Kit::Secondary(buttons, "ButtonCancel").Label(T.cancel).OnClick(this, [] { Windows::CloseTop(); });
-    _buyButton = Kit::Primary(buttons, "ButtonBuy").Label(T.buy).OnClick(this, &SubPageHomeCreateWindowConfirmView::OnBuy);
+    _cancelButton =
+        Kit::Secondary(buttons, "ButtonCancel").Label(T.cancel).OnClick(this, [] { Windows::CloseTop(); });
+    _buyButton = Kit::Primary(buttons, "ButtonBuy")
+                     .Label(T.buy)
+                     .OnClick(this, &SubPageHomeCreateWindowConfirmView::OnBuy);
     Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -396,7 +455,8 @@ engine::Routine SubPageHomeCreateWindowConfirmView::Close() {
     co_await InstantWindow::Close();
 }
 
-void SubPageHomeCreateWindowConfirmView::ListenerCreateHomeResult(const Domain::Home::HomeAddResponse& result) {
+void SubPageHomeCreateWindowConfirmView::ListenerCreateHomeResult(
+    const Domain::Home::HomeAddResponse& result) {
     LoadingShortTransition::EndLoading();
     if (result.IsSuccess || !_offer) return;
     auto* world = GameController::Instance();

@@ -27,23 +27,32 @@ void SubPageHomeInfoView::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     // Home names are the players' own words: plain text.
-    _nameText = ui::Text(body, "NameText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Wrap(true).Prefer(
-        440, 70).component();
+    _nameText = ui::Text(body, "NameText")
+                    .Size(Kit::Theme::BodySize)
+                    .Colour(Kit::Theme::Heading)
+                    .Wrap(true)
+                    .Prefer(440, 70)
+                    .component();
     auto category = ui::Row(body, "Category").Spacing(10).Prefer(440, 36);
-    _categoryImage = ui::Picture(category, "CategoryImage").Prefer(32, 32).Colour(Kit::Theme::Accent).Decor()
-                         .component();
-    _categoryText = ui::Text(category, "CategoryText").Size(Kit::Theme::SmallSize).Prefer(380, 36).component();
+    _categoryImage =
+        ui::Picture(category, "CategoryImage").Prefer(32, 32).Colour(Kit::Theme::Accent).Decor().component();
+    _categoryText =
+        ui::Text(category, "CategoryText").Size(Kit::Theme::SmallSize).Prefer(380, 36).component();
     _ownerText = ui::Text(body, "OwnerText").Size(Kit::Theme::SmallSize).Prefer(440, 32).component();
     _favouriteText = ui::Text(body, "FavouriteText").Size(Kit::Theme::SmallSize).Prefer(440, 32).component();
-    auto buttons = ui::Row(body, "Buttons").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter)
+    auto buttons = ui::Row(body, "Buttons")
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
                        .Prefer(440, 44);
-    _joinButton = Kit::Primary(buttons, "JoinButton").Label(T.join).Prefer(NORMAL_WIDTH_BUTTON_LET_JOIN.x,
-                                                                          NORMAL_WIDTH_BUTTON_LET_JOIN.y)
+    _joinButton = Kit::Primary(buttons, "JoinButton")
+                      .Label(T.join)
+                      .Prefer(NORMAL_WIDTH_BUTTON_LET_JOIN.x, NORMAL_WIDTH_BUTTON_LET_JOIN.y)
                       .OnClick(this, [this] {
                           if (_viewModel) _viewModel->OnClickJoinHome();
                       });
-    auto pin = Kit::Secondary(buttons, "PinButton").Label(T.pin).Prefer(NORMAL_WIDTH_BUTTON_LET_JOIN.x,
-                                                                       NORMAL_WIDTH_BUTTON_LET_JOIN.y)
+    auto pin = Kit::Secondary(buttons, "PinButton")
+                   .Label(T.pin)
+                   .Prefer(NORMAL_WIDTH_BUTTON_LET_JOIN.x, NORMAL_WIDTH_BUTTON_LET_JOIN.y)
                    .OnClick(this, &SubPageHomeInfoView::OnPin);
     _pinButton = pin;
     _pinImage = ui::Picture(pin, "PinImage").Anchor(ui::Left).Size(20, 20).At(14, 0).Decor().component();
@@ -57,7 +66,8 @@ void SubPageHomeInfoView::Bind(std::shared_ptr<SubPageHomeInfoViewModel> viewMod
     SetPinSprite(_viewModel->IsPin ? 1 : 0);
     _categoryText->SetText(CategoryName(_viewModel->HomeCategoryEnum));
     _ownerText->SetText(std::string(T.owner) + ": " + _viewModel->UserOwner);
-    _favouriteText->SetText(std::string(T.favourites) + ": " + std::to_string(_viewModel->FavouriteUserCount));
+    _favouriteText->SetText(std::string(T.favourites) + ": " +
+                            std::to_string(_viewModel->FavouriteUserCount));
     _nameText->SetText(_viewModel->Description);
 }
 
@@ -85,7 +95,8 @@ void SubPageHomeInfoView::OnPin() {
 engine::Routine SubPageHomeInfoView::Open() {
     if (!_listening) {
         _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeInfoView::ListenerHomePinResult);
+        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                 &SubPageHomeInfoView::ListenerHomePinResult);
     }
     co_await InstantWindow::Open();
     if (_viewModel) StartRoutine(ButtonsRoutine());
@@ -104,5 +115,6 @@ void SubPageHomeInfoView::ListenerHomePinResult(const std::pair<uint64_t, bool>&
 void SubPageHomeInfoView::OnDestroy() {
     if (!_listening) return;
     _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeInfoView::ListenerHomePinResult);
+    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                &SubPageHomeInfoView::ListenerHomePinResult);
 }

@@ -9,8 +9,9 @@
 
 class SubPageHomeInfoViewModel {
 public:
-    SubPageHomeInfoViewModel(uint64_t homeId, Domain::Home::HomeCategoryEnum category, int32_t favouriteUserCount,
-                             std::string userOwner, std::string description, bool isPin, bool showPinButton)
+    SubPageHomeInfoViewModel(uint64_t homeId, Domain::Home::HomeCategoryEnum category,
+                             int32_t favouriteUserCount, std::string userOwner, std::string description,
+                             bool isPin, bool showPinButton)
         : HomeId(homeId),
           HomeCategoryEnum(category),
           FavouriteUserCount(favouriteUserCount),

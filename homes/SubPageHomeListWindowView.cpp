@@ -27,8 +27,12 @@ engine::GameObject& HomeListWindowBase::BuildList(const char* title) {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).Colour(
-        Kit::Theme::Muted).gameObject();
+    _loadingGroup = ui::Text(area, "LoadingGroup")
+                        .Anchor(ui::Fill)
+                        .Value(T.loading)
+                        .Size(Kit::Theme::BodySize)
+                        .Colour(Kit::Theme::Muted)
+                        .gameObject();
     Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
     _cell = MyHomeItemListView::CellTemplate();
     return *area.gameObject();
@@ -42,13 +46,15 @@ void HomeListWindowBase::BindList(std::shared_ptr<SubPageHomeListWindowViewModel
     _loadingGroup->SetActive(true);
     if (!_viewModel) return;
     _list->SetDataSource(this);
-    _subscriptions.Add(_list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
-        if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
-    }));
+    _subscriptions.Add(
+        _list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
+            if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
+        }));
     engine::Ref<HomeListWindowBase> self(this);
-    _subscriptions.Add(_viewModel->ReloadListMyHomeItemIObservable().Subscribe([self](const engine::rx::Unit&) {
-        if (self) self->OnReload();
-    }));
+    _subscriptions.Add(
+        _viewModel->ReloadListMyHomeItemIObservable().Subscribe([self](const engine::rx::Unit&) {
+            if (self) self->OnReload();
+        }));
     _viewModel->LoadMyHomes();
 }
 
@@ -56,15 +62,19 @@ int HomeListWindowBase::GetNumberOfCells(engine::ui::ListView&) {
     return _viewModel ? static_cast<int>(_viewModel->ListMyHomeItemViewModels().size()) : 0;
 }
 
-float HomeListWindowBase::GetCellViewSize(engine::ui::ListView&, int) { return HomeRowLooks::ROW_HEIGHT; }
+float HomeListWindowBase::GetCellViewSize(engine::ui::ListView&, int) {
+    return HomeRowLooks::ROW_HEIGHT;
+}
 
 engine::ui::ListCellView* HomeListWindowBase::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
     if (!_viewModel || dataIndex < 0) return nullptr;
     const auto& items = _viewModel->ListMyHomeItemViewModels();
     if (static_cast<size_t>(dataIndex) >= items.size()) return nullptr;
-    auto* cell = dynamic_cast<MyHomeItemListView*>(list.GetCellView(_cell, MyHomeItemListView::CELL_IDENTIFIER));
+    auto* cell =
+        dynamic_cast<MyHomeItemListView*>(list.GetCellView(_cell, MyHomeItemListView::CELL_IDENTIFIER));
     if (!cell) return nullptr;
-    cell->Bind(items[static_cast<size_t>(dataIndex)], {}, IsOther(), IsOther() ? _viewModel->UserName() : std::string());
+    cell->Bind(items[static_cast<size_t>(dataIndex)], {}, IsOther(),
+               IsOther() ? _viewModel->UserName() : std::string());
     return cell;
 }
 
@@ -78,14 +88,24 @@ void HomeListWindowBase::OnDestroy() {
 void SubPageHomeListWindowView::Build() {
     const auto& T = NavigatorTexts.lists;
     auto& area = BuildList(T.title);
-    auto empty = ui::Column(area, "EmptyGroup").Anchor(ui::Fill).Spacing(Kit::Theme::Gap).Align(
-        engine::ui::TextAnchor::MiddleCenter);
+    auto empty = ui::Column(area, "EmptyGroup")
+                     .Anchor(ui::Fill)
+                     .Spacing(Kit::Theme::Gap)
+                     .Align(engine::ui::TextAnchor::MiddleCenter);
     _emptyGroup = empty.gameObject();
-    ui::Text(empty, "EmptyText").Value(T.empty).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Muted).Prefer(600, 40);
-    _createHomeButtonInEmpty = Kit::Primary(empty, "ButtonCreateHomeInEmpty").Label(T.createHome).OnClick(this, [] {
-        Windows::Open<SubPageHomeCreateWindowTransition>();
-    });
-    _createHomeButton = Kit::Primary(area, "ButtonCreateHome").Label(T.createHome).Anchor(ui::BottomRight).Size(200, 56)
+    ui::Text(empty, "EmptyText")
+        .Value(T.empty)
+        .Size(Kit::Theme::BodySize)
+        .Colour(Kit::Theme::Muted)
+        .Prefer(600, 40);
+    _createHomeButtonInEmpty =
+        Kit::Primary(empty, "ButtonCreateHomeInEmpty").Label(T.createHome).OnClick(this, [] {
+            Windows::Open<SubPageHomeCreateWindowTransition>();
+        });
+    _createHomeButton = Kit::Primary(area, "ButtonCreateHome")
+                            .Label(T.createHome)
+                            .Anchor(ui::BottomRight)
+                            .Size(200, 56)
                             .IgnoreLayout()
                             .OnClick(this, [] { Windows::Open<SubPageHomeCreateWindowTransition>(); });
     _emptyGroup->SetActive(false);
@@ -150,10 +170,20 @@ void SubPageHomeListWindowView::OnDestroy() {
 void SubPageOtherUserHomeListWindowView::Build() {
     const auto& T = NavigatorTexts.lists;
     auto& area = BuildList(T.otherTitle);
-    _emptyOwnPlaceholder = ui::Text(area, "EmptyOwnPlaceholder").Anchor(ui::Fill).Value(T.ownEmpty).Size(
-        Kit::Theme::BodySize).Colour(Kit::Theme::Muted).Shown(false).gameObject();
-    _emptyOtherPlaceholder = ui::Text(area, "EmptyOtherPlaceholder").Anchor(ui::Fill).Value(T.otherEmpty).Size(
-        Kit::Theme::BodySize).Colour(Kit::Theme::Muted).Shown(false).gameObject();
+    _emptyOwnPlaceholder = ui::Text(area, "EmptyOwnPlaceholder")
+                               .Anchor(ui::Fill)
+                               .Value(T.ownEmpty)
+                               .Size(Kit::Theme::BodySize)
+                               .Colour(Kit::Theme::Muted)
+                               .Shown(false)
+                               .gameObject();
+    _emptyOtherPlaceholder = ui::Text(area, "EmptyOtherPlaceholder")
+                                 .Anchor(ui::Fill)
+                                 .Value(T.otherEmpty)
+                                 .Size(Kit::Theme::BodySize)
+                                 .Colour(Kit::Theme::Muted)
+                                 .Shown(false)
+                                 .gameObject();
 }
 
 void SubPageOtherUserHomeListWindowView::Bind(std::shared_ptr<SubPageHomeListWindowViewModel> viewModel) {

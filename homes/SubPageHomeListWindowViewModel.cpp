@@ -15,7 +15,9 @@ SubPageHomeListWindowViewModel::SubPageHomeListWindowViewModel(uint64_t userId, 
                              &SubPageHomeListWindowViewModel::ListenerHomePinResult);
 }
 
-SubPageHomeListWindowViewModel::~SubPageHomeListWindowViewModel() { Dispose(); }
+SubPageHomeListWindowViewModel::~SubPageHomeListWindowViewModel() {
+    Dispose();
+}
 
 void SubPageHomeListWindowViewModel::Dispose() {
     if (_disposed) return;
@@ -38,17 +40,21 @@ void SubPageHomeListWindowViewModel::LoadMyHomes() {
 
 void SubPageHomeListWindowViewModel::UpdateListHomeItemViewModels(std::vector<MyHomeItemPtr> items) {
     std::erase(items, nullptr);
-    std::stable_partition(items.begin(), items.end(), [](const MyHomeItemPtr& item) { return item->IsPin(); });
+    std::stable_partition(items.begin(), items.end(),
+                          [](const MyHomeItemPtr& item) { return item->IsPin(); });
     _list.clear();
     _list.insert(_list.end(), items.begin(), items.end());
     _reload.OnNext({});
 }
 
-void SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch(const std::vector<Domain::Home::HomeRoom>& homes) {
+void SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch(
+    const std::vector<Domain::Home::HomeRoom>& homes) {
     std::vector<MyHomeItemPtr> items;
     items.reserve(homes.size());
     for (const auto& home : homes) items.push_back(std::make_shared<MyHomeItemListViewModel>(home));
     UpdateListHomeItemViewModels(std::move(items));
 }
 
-void SubPageHomeListWindowViewModel::ListenerHomePinResult(const std::pair<uint64_t, bool>&) { LoadMyHomes(); }
+void SubPageHomeListWindowViewModel::ListenerHomePinResult(const std::pair<uint64_t, bool>&) {
+    LoadMyHomes();
+}

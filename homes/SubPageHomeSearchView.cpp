@@ -22,8 +22,10 @@ void SubPageHomeSearchView::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     auto bar = ui::Row(body, "SearchBar").Spacing(Kit::Theme::Gap).Prefer(680, 60);
-    _input = Kit::TextField(bar, "SearchInput").Placeholder(T.placeholder).Prefer(480, 56).OnChanged(
-        this, [this](const std::string& text) { OnValueChange(text); });
+    _input = Kit::TextField(bar, "SearchInput")
+                 .Placeholder(T.placeholder)
+                 .Prefer(480, 56)
+                 .OnChanged(this, [this](const std::string& text) { OnValueChange(text); });
     _searchButton = Kit::Secondary(bar, "ButtonSearch").Label(T.search).Prefer(180, 56).OnClick(this, [this] {
         _input->DeactivateInputField(engine::ui::EndEditReason::KeyboardDone);
     });
@@ -31,9 +33,16 @@ void SubPageHomeSearchView::Build() {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).Colour(
-        Kit::Theme::Muted).gameObject();
-    _noResultGroup = ui::Text(area, "NoResultGroup").Anchor(ui::Fill).Value(T.noResult).Size(Kit::Theme::BodySize)
+    _loadingGroup = ui::Text(area, "LoadingGroup")
+                        .Anchor(ui::Fill)
+                        .Value(T.loading)
+                        .Size(Kit::Theme::BodySize)
+                        .Colour(Kit::Theme::Muted)
+                        .gameObject();
+    _noResultGroup = ui::Text(area, "NoResultGroup")
+                         .Anchor(ui::Fill)
+                         .Value(T.noResult)
+                         .Size(Kit::Theme::BodySize)
                          .Colour(Kit::Theme::Muted)
                          .Shown(false)
                          .gameObject();
@@ -46,9 +55,10 @@ void SubPageHomeSearchView::Bind() {
     _loadingGroup->SetActive(false);
     _rows.clear();
     _list->SetDataSource(this);
-    _subscriptions.Add(_list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
-        if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
-    }));
+    _subscriptions.Add(
+        _list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
+            if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
+        }));
 }
 
 engine::Routine SubPageHomeSearchView::Open() {
@@ -56,7 +66,8 @@ engine::Routine SubPageHomeSearchView::Open() {
         _listening = true;
         EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
                                  &SubPageHomeSearchView::ListenerGetListHomeByWorldSearch);
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeSearchView::ListenerHomePinResult);
+        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                 &SubPageHomeSearchView::ListenerHomePinResult);
     }
     co_await InstantWindow::Open();
     // The keyboard opens with the window.
@@ -93,7 +104,8 @@ void SubPageHomeSearchView::Search(const std::string& term) {
         socket->SendGetListHomesByConditionRequest(term, 0, Utils::HomeModeEnum::TERM, {});
 }
 
-void SubPageHomeSearchView::ListenerGetListHomeByWorldSearch(const std::vector<Domain::Home::HomeRoom>& homes) {
+void SubPageHomeSearchView::ListenerGetListHomeByWorldSearch(
+    const std::vector<Domain::Home::HomeRoom>& homes) {
     _rows.clear();
     for (const auto& home : homes) _rows.push_back(std::make_shared<WorldHomeItemListViewModel>(home));
     _listGroup->SetActive(true);
@@ -107,15 +119,22 @@ void SubPageHomeSearchView::ListenerGetListHomeByWorldSearch(const std::vector<D
     }
 }
 
-void SubPageHomeSearchView::ListenerHomePinResult(const std::pair<uint64_t, bool>&) { Search(_lastTerm); }
+void SubPageHomeSearchView::ListenerHomePinResult(const std::pair<uint64_t, bool>&) {
+    Search(_lastTerm);
+}
 
-int SubPageHomeSearchView::GetNumberOfCells(engine::ui::ListView&) { return static_cast<int>(_rows.size()); }
+int SubPageHomeSearchView::GetNumberOfCells(engine::ui::ListView&) {
+    return static_cast<int>(_rows.size());
+}
 
-float SubPageHomeSearchView::GetCellViewSize(engine::ui::ListView&, int) { return HomeRowLooks::ROW_HEIGHT; }
+float SubPageHomeSearchView::GetCellViewSize(engine::ui::ListView&, int) {
+    return HomeRowLooks::ROW_HEIGHT;
+}
 
 engine::ui::ListCellView* SubPageHomeSearchView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
     if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= _rows.size()) return nullptr;
-    auto* cell = dynamic_cast<WorldHomeItemListView*>(list.GetCellView(_cell, WorldHomeItemListView::CELL_IDENTIFIER));
+    auto* cell =
+        dynamic_cast<WorldHomeItemListView*>(list.GetCellView(_cell, WorldHomeItemListView::CELL_IDENTIFIER));
     if (!cell) return nullptr;
     cell->Bind(_rows[static_cast<size_t>(dataIndex)], {});
     return cell;
@@ -128,5 +147,6 @@ void SubPageHomeSearchView::OnDestroy() {
     _listening = false;
     EventCenter::RemoveListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
                                 &SubPageHomeSearchView::ListenerGetListHomeByWorldSearch);
-    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeSearchView::ListenerHomePinResult);
+    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                &SubPageHomeSearchView::ListenerHomePinResult);
 }

@@ -58,4 +58,3 @@ private:
     engine::rx::CompositeDisposable _subscriptions;
     bool _listening = false;
 };
-

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/pool/ObjectPool.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/MyHomeItemListView.h"
 #include "homes/NavigatorTexts.h"
 #include "homes/WorldBannerItemListView.h"
 #include "homes/WorldHomeItemListView.h"
-#include "engine/core/Scene.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
@@ -47,51 +47,78 @@ void SubPageNavigatorSelectView::Build() {
     // World tab: the banners, taken from the pool into the grid.
     auto banners = ui::Panel(area, "BannerGroup").Anchor(ui::Fill);
     _bannerGroup = banners.gameObject();
-    _bannerContent = ui::Grid(banners, "BannerContent").Anchor(ui::Fill).Cell(300, 150).Spacing(16, 16).Columns(3)
+    _bannerContent = ui::Grid(banners, "BannerContent")
+                         .Anchor(ui::Fill)
+                         .Cell(300, 150)
+                         .Spacing(16, 16)
+                         .Columns(3)
                          .gameObject();
 
     // Homes and my-homes tabs: one list, a bar over it per tab, a spinner and the empty lines.
     auto homes = ui::Column(area, "HomeGroup").Anchor(ui::Fill).Spacing(8);
     _homeGroup = homes.gameObject();
-    auto homesTop = ui::Row(homes, "HomesTopGroup").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft)
+    auto homesTop = ui::Row(homes, "HomesTopGroup")
+                        .Spacing(Kit::Theme::Gap)
+                        .Align(engine::ui::TextAnchor::MiddleLeft)
                         .Prefer(960, 48);
     _homesTopGroup = homesTop.gameObject();
-    _modeCaption = ui::Text(homesTop, "ModeCaption").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Align(
-        engine::ui::TextAnchor::MiddleLeft).Prefer(520, 48).component();
-    _filterButton = Kit::Secondary(homesTop, "ButtonFilter").Label(T.filter).Prefer(180, 48).OnClick(this, [this] {
-        Windows::Open<SubPageWorldHomeFilterWindowTransition>(_conditionForSearch, _subjectForFilter.AsObserver());
-    });
-    _searchButton = Kit::Secondary(homesTop, "ButtonSearch").Label(T.search).Prefer(180, 48).OnClick(this, [] {
-        Windows::Open<SubPageSearchHomeWindowTransition>();
-    });
-    auto myHomesTop = ui::Row(homes, "MyHomesTopGroup").Align(engine::ui::TextAnchor::MiddleRight).Prefer(960, 48);
+    _modeCaption = ui::Text(homesTop, "ModeCaption")
+                       .Size(Kit::Theme::BodySize)
+                       .Colour(Kit::Theme::Heading)
+                       .Align(engine::ui::TextAnchor::MiddleLeft)
+                       .Prefer(520, 48)
+                       .component();
+    _filterButton =
+        Kit::Secondary(homesTop, "ButtonFilter").Label(T.filter).Prefer(180, 48).OnClick(this, [this] {
+            Windows::Open<SubPageWorldHomeFilterWindowTransition>(_conditionForSearch,
+                                                                  _subjectForFilter.AsObserver());
+        });
+    _searchButton =
+        Kit::Secondary(homesTop, "ButtonSearch").Label(T.search).Prefer(180, 48).OnClick(this, [] {
+            Windows::Open<SubPageSearchHomeWindowTransition>();
+        });
+    auto myHomesTop =
+        ui::Row(homes, "MyHomesTopGroup").Align(engine::ui::TextAnchor::MiddleRight).Prefer(960, 48);
     _myHomesTopGroup = myHomesTop.gameObject();
-    _createHomeButton = Kit::Primary(myHomesTop, "ButtonCreateHome").Label(T.createHome).Prefer(220, 48).OnClick(
-        this, [] { Windows::Open<SubPageHomeCreateWindowTransition>(); });
+    _createHomeButton =
+        Kit::Primary(myHomesTop, "ButtonCreateHome").Label(T.createHome).Prefer(220, 48).OnClick(this, [] {
+            Windows::Open<SubPageHomeCreateWindowTransition>();
+        });
 
     auto listArea = ui::Panel(homes, "ListArea").Prefer(960, 360).Flexible(1, 1);
     auto listGroup = ui::Panel(listArea, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    auto spinner = ui::Text(listArea, "Spinner").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).Colour(
-        Kit::Theme::Muted);
+    auto spinner = ui::Text(listArea, "Spinner")
+                       .Anchor(ui::Fill)
+                       .Value(T.loading)
+                       .Size(Kit::Theme::BodySize)
+                       .Colour(Kit::Theme::Muted);
     _spinner = spinner.gameObject()->AddComponent<SpinningLoadingView>();
     _spinner->_loadingGroupObject = spinner.gameObject();
     for (size_t i = 0; i < std::size(T.modePlaceholders); ++i) {
-        _modePlaceholders.emplace_back(ui::Text(listArea, "ModePlaceholder" + std::to_string(i)).Anchor(ui::Fill)
+        _modePlaceholders.emplace_back(ui::Text(listArea, "ModePlaceholder" + std::to_string(i))
+                                           .Anchor(ui::Fill)
                                            .Value(T.modePlaceholders[i])
                                            .Size(Kit::Theme::BodySize)
                                            .Colour(Kit::Theme::Muted)
                                            .gameObject());
     }
-    auto myEmpty = ui::Column(listArea, "MyHomePlaceholder").Anchor(ui::Fill).Spacing(Kit::Theme::Gap).Align(
-        engine::ui::TextAnchor::MiddleCenter);
+    auto myEmpty = ui::Column(listArea, "MyHomePlaceholder")
+                       .Anchor(ui::Fill)
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter);
     _myHomePlaceholder = myEmpty.gameObject();
-    ui::Text(myEmpty, "MyHomeEmptyText").Value(T.myHomesEmpty).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Muted)
+    ui::Text(myEmpty, "MyHomeEmptyText")
+        .Value(T.myHomesEmpty)
+        .Size(Kit::Theme::BodySize)
+        .Colour(Kit::Theme::Muted)
         .Prefer(600, 40);
-    _createHomeFromEmptyButton = Kit::Primary(myEmpty, "ButtonCreateHomeFromEmpty").Label(T.createHomeFromEmpty)
-                                     .Prefer(360, 60)
-                                     .OnClick(this, [] { Windows::Open<SubPageHomeCreateWindowTransition>(); });
+    _createHomeFromEmptyButton =
+        Kit::Primary(myEmpty, "ButtonCreateHomeFromEmpty")
+            .Label(T.createHomeFromEmpty)
+            .Prefer(360, 60)
+            .OnClick(this, [] { Windows::Open<SubPageHomeCreateWindowTransition>(); });
 
     _closeButton = Kit::Close(window).OnClick(this, &SubPageNavigatorSelectView::OnClose);
 
@@ -108,20 +135,23 @@ void SubPageNavigatorSelectView::Bind(std::shared_ptr<SubPageNavigatorSelectView
     if (!_viewModel) return;
     engine::Ref<SubPageNavigatorSelectView> self(this);
     _list->SetDataSource(this);
-    _subscriptions.Add(_list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
-        if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
-    }));
+    _subscriptions.Add(
+        _list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* const& cell) {
+            if (cell && cell->active()) cell->transform()->SetLocalPosition({0, 0, 0});
+        }));
     _subscriptions.Add(_subjectForFilter.Subscribe([self](const Filter& filter) {
         if (self) self->OnFilter(filter);
     }));
     _subscriptions.Add(_viewModel->ReloadListHomeItemIObservable().Subscribe([self](const engine::rx::Unit&) {
         if (self) self->OnReloadHomes();
     }));
-    _subscriptions.Add(_viewModel->ReloadListMyHomeItemIObservable().Subscribe([self](const engine::rx::Unit&) {
-        if (self) self->OnReloadMyHomes();
-    }));
+    _subscriptions.Add(
+        _viewModel->ReloadListMyHomeItemIObservable().Subscribe([self](const engine::rx::Unit&) {
+            if (self) self->OnReloadMyHomes();
+        }));
     _subscriptions.Add(_subjectForClickCell.Subscribe([self](const engine::rx::Unit&) {
-        if (auto* world = GameController::Instance(); world && self) world->CurrentPositionOnHomeList = self->_list->scrollPosition();
+        if (auto* world = GameController::Instance(); world && self)
+            world->CurrentPositionOnHomeList = self->_list->scrollPosition();
     }));
     _subscriptions.Add(_subjectForClickMyHomeCell.Subscribe([self](const engine::rx::Unit&) {
         if (auto* world = GameController::Instance(); world && self)
@@ -173,9 +203,10 @@ void SubPageNavigatorSelectView::ClickWorldTab() {
     if (auto* world = GameController::Instance()) {
         for (const auto& banner : world->ListWorldViewModels) {
             if (!banner) continue;
-            auto* object = engine::pool::Spawn(WorldBannerItemListView::BannerTemplate(), _bannerContent->transform(),
-                                               engine::Vector3{0, 0, 0});
-            if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr) view->Bind(banner, false);
+            auto* object = engine::pool::Spawn(WorldBannerItemListView::BannerTemplate(),
+                                               _bannerContent->transform(), engine::Vector3{0, 0, 0});
+            if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr)
+                view->Bind(banner, false);
         }
     }
     if (auto* socket = SocketHandler::Instance()) socket->SendEnvSearch();
@@ -218,8 +249,8 @@ void SubPageNavigatorSelectView::ClickMyHomeTab() {
 void SubPageNavigatorSelectView::OnReloadHomes() {
     _listGroup->SetActive(true);
     _spinner->HideLoadingAnimation();
-    const size_t mode = static_cast<size_t>(std::clamp<int32_t>(_conditionForSearch.second, 0,
-                                                                static_cast<int32_t>(_modePlaceholders.size()) - 1));
+    const size_t mode = static_cast<size_t>(std::clamp<int32_t>(
+        _conditionForSearch.second, 0, static_cast<int32_t>(_modePlaceholders.size()) - 1));
     auto* world = GameController::Instance();
     const bool onHomes = world && world->NavigatorTabIndex == NavigatorTabEnum::HOME;
     if (!_viewModel || _viewModel->ListHomeItemViewModels.empty()) {
@@ -284,25 +315,31 @@ int SubPageNavigatorSelectView::GetNumberOfCells(engine::ui::ListView&) {
                                     : _viewModel->ListMyHomeItemViewModels.size());
 }
 
-float SubPageNavigatorSelectView::GetCellViewSize(engine::ui::ListView&, int) { return HomeRowLooks::ROW_HEIGHT; }
+float SubPageNavigatorSelectView::GetCellViewSize(engine::ui::ListView&, int) {
+    return HomeRowLooks::ROW_HEIGHT;
+}
 
-engine::ui::ListCellView* SubPageNavigatorSelectView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+engine::ui::ListCellView* SubPageNavigatorSelectView::GetCellView(engine::ui::ListView& list, int dataIndex,
+                                                                  int) {
     if (!_viewModel || dataIndex < 0) return nullptr;
     const auto index = static_cast<size_t>(dataIndex);
     auto* world = GameController::Instance();
     if (world && world->NavigatorTabIndex == NavigatorTabEnum::HOME) {
         if (index >= _viewModel->ListHomeItemViewModels.size()) return nullptr;
-        auto* cell = dynamic_cast<WorldHomeItemListView*>(list.GetCellView(_homeCell, WorldHomeItemListView::CELL_IDENTIFIER));
+        auto* cell = dynamic_cast<WorldHomeItemListView*>(
+            list.GetCellView(_homeCell, WorldHomeItemListView::CELL_IDENTIFIER));
         if (!cell) return nullptr;
         auto clicks = _subjectForClickCell;
         cell->Bind(_viewModel->ListHomeItemViewModels[index], [clicks] { clicks.OnNext({}); });
         return cell;
     }
     if (index >= _viewModel->ListMyHomeItemViewModels.size()) return nullptr;
-    auto* cell = dynamic_cast<MyHomeItemListView*>(list.GetCellView(_myHomeCell, MyHomeItemListView::CELL_IDENTIFIER));
+    auto* cell =
+        dynamic_cast<MyHomeItemListView*>(list.GetCellView(_myHomeCell, MyHomeItemListView::CELL_IDENTIFIER));
     if (!cell) return nullptr;
     auto clicks = _subjectForClickMyHomeCell;
-    cell->Bind(_viewModel->ListMyHomeItemViewModels[index], [clicks] { clicks.OnNext({}); }, false, "");
+    cell->Bind(
+        _viewModel->ListMyHomeItemViewModels[index], [clicks] { clicks.OnNext({}); }, false, "");
     return cell;
 }
 

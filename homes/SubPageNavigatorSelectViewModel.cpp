@@ -30,7 +30,9 @@ SubPageNavigatorSelectViewModel::SubPageNavigatorSelectViewModel(uint64_t userId
                              &SubPageNavigatorSelectViewModel::ListenerHomePinResult);
 }
 
-SubPageNavigatorSelectViewModel::~SubPageNavigatorSelectViewModel() { Dispose(); }
+SubPageNavigatorSelectViewModel::~SubPageNavigatorSelectViewModel() {
+    Dispose();
+}
 
 void SubPageNavigatorSelectViewModel::Dispose() {
     if (_disposed) return;
@@ -60,10 +62,12 @@ void SubPageNavigatorSelectViewModel::SendPublicSearch() {
     // A mode the filter does not offer goes as favourites, as the wire conversion does for unknown modes.
     const auto mode = _mode >= 0 && _mode < MODE_COUNT ? static_cast<Utils::HomeModeEnum>(_mode)
                                                        : Utils::HomeModeEnum::FAVORITE;
-    if (auto* socket = SocketHandler::Instance()) socket->SendGetListHomesByConditionRequest("", 0, mode, _categories);
+    if (auto* socket = SocketHandler::Instance())
+        socket->SendGetListHomesByConditionRequest("", 0, mode, _categories);
 }
 
-void SubPageNavigatorSelectViewModel::ListenerGetListHomeByWorldSearch(const std::vector<Domain::Home::HomeRoom>& homes) {
+void SubPageNavigatorSelectViewModel::ListenerGetListHomeByWorldSearch(
+    const std::vector<Domain::Home::HomeRoom>& homes) {
     const auto tab = ShownTab();
     if (tab == NavigatorTabEnum::HOME) {
         ListHomeItemViewModels.clear();
@@ -78,7 +82,8 @@ void SubPageNavigatorSelectViewModel::ListenerGetListHomeByWorldSearch(const std
         _reloadHomes.OnNext({});
     } else if (tab == NavigatorTabEnum::MYHOME) {
         ListMyHomeItemViewModels.clear();
-        for (const auto& home : homes) ListMyHomeItemViewModels.push_back(std::make_shared<MyHomeItemListViewModel>(home));
+        for (const auto& home : homes)
+            ListMyHomeItemViewModels.push_back(std::make_shared<MyHomeItemListViewModel>(home));
         std::stable_partition(ListMyHomeItemViewModels.begin(), ListMyHomeItemViewModels.end(),
                               [](const MyHomeItemPtr& row) { return row->IsPin(); });
         _reloadMyHomes.OnNext({});
@@ -102,7 +107,8 @@ void SubPageNavigatorSelectViewModel::ListenerJoinRoomResult(const Domain::World
     // A refused join carries no room of its own; then the home asked for last is the one gone.
     const uint64_t gone = result.RoomKey != 0 ? result.RoomKey : _lastJoinAsked;
     if (gone == 0) return;
-    std::erase_if(ListHomeItemViewModels, [gone](const auto& row) { return row && row->WorldHomeId == gone; });
+    std::erase_if(ListHomeItemViewModels,
+                  [gone](const auto& row) { return row && row->WorldHomeId == gone; });
     _reloadHomes.OnNext({});
 }
 

@@ -32,7 +32,9 @@ public:
 
     std::vector<std::shared_ptr<WorldHomeItemListViewModel>> ListHomeItemViewModels;
     std::vector<MyHomeItemPtr> ListMyHomeItemViewModels;
-    engine::rx::Observable<engine::rx::Unit> ReloadListHomeItemIObservable() const { return _reloadHomes.AsObservable(); }
+    engine::rx::Observable<engine::rx::Unit> ReloadListHomeItemIObservable() const {
+        return _reloadHomes.AsObservable();
+    }
     engine::rx::Observable<engine::rx::Unit> ReloadListMyHomeItemIObservable() const {
         return _reloadMyHomes.AsObservable();
     }

@@ -31,7 +31,9 @@ std::string CategoryName(Domain::Home::HomeCategoryEnum category) {
 }
 
 // A numbered pop-up that any answer closes.
-void Tell(int popup) { AskThen(popup, [] {}); }
+void Tell(int popup) {
+    AskThen(popup, [] {});
+}
 
 }  // namespace
 
@@ -42,11 +44,16 @@ void SubPageSettingHomeView::Build() {
     auto window = Kit::Window(*this, 760, 560).Title(T.title);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _homeNameText = ui::Text(body, "HomeNameText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Prefer(680, 44)
+    _homeNameText = ui::Text(body, "HomeNameText")
+                        .Size(Kit::Theme::BodySize)
+                        .Colour(Kit::Theme::Heading)
+                        .Prefer(680, 44)
                         .component();
     auto category = ui::Row(body, "Category").Spacing(10).Prefer(680, 40);
-    _categoryImage = ui::Picture(category, "CategoryImage").Prefer(32, 32).Colour(Kit::Theme::Accent).Decor().component();
-    _categoryText = ui::Text(category, "CategoryText").Size(Kit::Theme::SmallSize).Prefer(400, 40).component();
+    _categoryImage =
+        ui::Picture(category, "CategoryImage").Prefer(32, 32).Colour(Kit::Theme::Accent).Decor().component();
+    _categoryText =
+        ui::Text(category, "CategoryText").Size(Kit::Theme::SmallSize).Prefer(400, 40).component();
     auto lock = Kit::Secondary(category, "ButtonLock").Label(T.locked).Prefer(180, 40);
     _lockButton = lock;
     _lockText = lock.LabelText().component();
@@ -140,8 +147,9 @@ void SubPageSettingHomeChangeNameView::Build() {
     _input = Kit::TextField(window.Body(), "NameInput").Prefer(560, 56).component();
     auto buttons = Kit::ButtonRow(window.Body());
     Kit::Secondary(buttons, "ButtonCancel").Label(T.cancel).OnClick(this, [] { Windows::CloseTop(); });
-    _confirmButton = Kit::Primary(buttons, "ButtonConfirm").Label(T.confirm).OnClick(
-        this, &SubPageSettingHomeChangeNameView::OnConfirm);
+    _confirmButton = Kit::Primary(buttons, "ButtonConfirm")
+                         .Label(T.confirm)
+                         .OnClick(this, &SubPageSettingHomeChangeNameView::OnConfirm);
     Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -203,7 +211,8 @@ void SubPageHomeTypeSelectWindowView::Build() {
     const auto& T = NavigatorTexts.settings;
     auto window = Kit::Window(*this, 760, 520).Title(T.categoryTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
-    auto grid = ui::Grid(window.Body(), "Categories").Cell(320, 46).Spacing(12, 10).Columns(2).Prefer(680, 240);
+    auto grid =
+        ui::Grid(window.Body(), "Categories").Cell(320, 46).Spacing(12, 10).Columns(2).Prefer(680, 240);
     auto* group = Kit::ToggleGroup(grid, "CategoryGroup");
     group->allowSwitchOff = true;
     const auto& names = Domain::Home::HomeRoom::CATEGORY_NAME_ARRAY;
@@ -211,14 +220,20 @@ void SubPageHomeTypeSelectWindowView::Build() {
         auto toggle = ui::Toggle(grid, "Category" + std::to_string(i)).Label(std::string(names[i]));
         toggle->SetGroup(group);
         auto* mark = toggle.gameObject()->AddComponent<ToggleForHomeTypeView>();
-        mark->_checkMarkImage = ui::Picture(toggle, "CheckMark").Anchor(ui::Right).Size(18, 18).At(-12, 0).Colour(
-            Kit::Theme::Accent).Decor().gameObject();
+        mark->_checkMarkImage = ui::Picture(toggle, "CheckMark")
+                                    .Anchor(ui::Right)
+                                    .Size(18, 18)
+                                    .At(-12, 0)
+                                    .Colour(Kit::Theme::Accent)
+                                    .Decor()
+                                    .gameObject();
         _toggles.emplace_back(toggle.component());
         _checkMarks.emplace_back(mark);
     }
     auto buttons = Kit::ButtonRow(window.Body());
-    _confirmButton = Kit::Primary(buttons, "ButtonConfirm").Label(T.confirm).OnClick(
-        this, &SubPageHomeTypeSelectWindowView::OnConfirm);
+    _confirmButton = Kit::Primary(buttons, "ButtonConfirm")
+                         .Label(T.confirm)
+                         .OnClick(this, &SubPageHomeTypeSelectWindowView::OnConfirm);
     Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 

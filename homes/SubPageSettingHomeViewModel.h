@@ -33,7 +33,8 @@ public:
 
 class SubPageSettingHomeViewModel final : public ISubPageSettingHomeViewModel {
 public:
-    explicit SubPageSettingHomeViewModel(::TilemapController* tilemapController) : Editor(tilemapController) {}
+    explicit SubPageSettingHomeViewModel(::TilemapController* tilemapController)
+        : Editor(tilemapController) {}
 
     engine::Ref<::TilemapController> Editor;
 

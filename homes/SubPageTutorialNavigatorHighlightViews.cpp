@@ -26,18 +26,33 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::Build() {
     auto body = window.Body();
     auto area = ui::Panel(body, "TabArea").Prefer(960, 440).Flexible(1, 1);
     _list = ui::List(area, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).Colour(
-        Kit::Theme::Muted).gameObject();
+    _loadingGroup = ui::Text(area, "LoadingGroup")
+                        .Anchor(ui::Fill)
+                        .Value(T.loading)
+                        .Size(Kit::Theme::BodySize)
+                        .Colour(Kit::Theme::Muted)
+                        .gameObject();
     // Over the list, leaving the player only the button that joins the own home.
-    auto highlight = ui::Panel(area, "HighlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false);
+    auto highlight =
+        ui::Panel(area, "HighlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false);
     _highlightGroup = highlight.gameObject();
-    auto row = ui::Row(highlight, "MyHome").Anchor(ui::Top).Size(900, 60).At(0, -10).Fill(Kit::Theme::Field).Pad(12)
+    auto row = ui::Row(highlight, "MyHome")
+                   .Anchor(ui::Top)
+                   .Size(900, 60)
+                   .At(0, -10)
+                   .Fill(Kit::Theme::Field)
+                   .Pad(12)
                    .Spacing(Kit::Theme::Gap)
                    .Align(engine::ui::TextAnchor::MiddleLeft);
-    _homeNameText = ui::Text(row, "HomeNameText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Prefer(600, 44)
+    _homeNameText = ui::Text(row, "HomeNameText")
+                        .Size(Kit::Theme::BodySize)
+                        .Colour(Kit::Theme::Heading)
+                        .Prefer(600, 44)
                         .component();
-    _joinMyHomeButton = Kit::Primary(row, "ButtonJoinMyHome").Label(NavigatorTexts.info.join).Prefer(200, 48).OnClick(
-        this, &SubPageTutorialNavigatorMyHomeInsideHighlightView::OnJoinMyHome);
+    _joinMyHomeButton = Kit::Primary(row, "ButtonJoinMyHome")
+                            .Label(NavigatorTexts.info.join)
+                            .Prefer(200, 48)
+                            .OnClick(this, &SubPageTutorialNavigatorMyHomeInsideHighlightView::OnJoinMyHome);
     _cell = MyHomeItemListView::CellTemplate();
 }
 
@@ -45,8 +60,9 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::Bind() {
     _homeNameText->SetText(HOME_NAME);
     if (!_listening) {
         _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                                 &SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch);
+        EventCenter::AddListener(
+            QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
+            &SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch);
     }
     _list->SetDataSource(this);
     auto* world = GameController::Instance();
@@ -58,7 +74,8 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::Bind() {
 void SubPageTutorialNavigatorMyHomeInsideHighlightView::OnJoinMyHome() {
     if (auto* tutorial = TutorialController::Instance())
         tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T23_HOME_JoinMyHome);
-    if (auto* socket = SocketHandler::Instance()) socket->JoinRoomTypeHome(Domain::Enums::TutorialEnv::HOME_EVN);
+    if (auto* socket = SocketHandler::Instance())
+        socket->JoinRoomTypeHome(Domain::Enums::TutorialEnv::HOME_EVN);
 }
 
 void SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch(
@@ -78,10 +95,11 @@ float SubPageTutorialNavigatorMyHomeInsideHighlightView::GetCellViewSize(engine:
     return HomeRowLooks::ROW_HEIGHT;
 }
 
-engine::ui::ListCellView* SubPageTutorialNavigatorMyHomeInsideHighlightView::GetCellView(engine::ui::ListView& list,
-                                                                                         int dataIndex, int) {
+engine::ui::ListCellView* SubPageTutorialNavigatorMyHomeInsideHighlightView::GetCellView(
+    engine::ui::ListView& list, int dataIndex, int) {
     if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= _homes.size()) return nullptr;
-    auto* cell = dynamic_cast<MyHomeItemListView*>(list.GetCellView(_cell, MyHomeItemListView::CELL_IDENTIFIER));
+    auto* cell =
+        dynamic_cast<MyHomeItemListView*>(list.GetCellView(_cell, MyHomeItemListView::CELL_IDENTIFIER));
     if (!cell) return nullptr;
     cell->transform()->SetLocalPosition({0, 0, 0});
     cell->Bind(_homes[static_cast<size_t>(dataIndex)], {}, false, "");
@@ -91,8 +109,9 @@ engine::ui::ListCellView* SubPageTutorialNavigatorMyHomeInsideHighlightView::Get
 void SubPageTutorialNavigatorMyHomeInsideHighlightView::OnDestroy() {
     if (!_listening) return;
     _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                                &SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch);
+    EventCenter::RemoveListener(
+        QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
+        &SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch);
 }
 
 // ---- step 116: the banners
@@ -104,12 +123,20 @@ void SubPageTutorialNavigatorInsideHighlightView::Build() {
     auto body = window.Body();
     auto tab = Kit::Secondary(body, "ButtonWorldTab").Label(T.world).Prefer(200, 48);
     _worldTabButton = tab.OnClick(this, &SubPageTutorialNavigatorInsideHighlightView::OnClickWorldTab);
-    _worldTabHighlight = ui::Picture(tab, "Highlight").Anchor(ui::Fill).Colour(Kit::Theme::Accent).Decor().Shown(false)
+    _worldTabHighlight = ui::Picture(tab, "Highlight")
+                             .Anchor(ui::Fill)
+                             .Colour(Kit::Theme::Accent)
+                             .Decor()
+                             .Shown(false)
                              .gameObject();
     auto area = ui::Panel(body, "TabArea").Prefer(960, 420).Flexible(1, 1);
     auto banners = ui::Panel(area, "BannerGroup").Anchor(ui::Fill).Shown(false);
     _bannerGroup = banners.gameObject();
-    _bannerContent = ui::Grid(banners, "BannerContent").Anchor(ui::Fill).Cell(300, 150).Spacing(16, 16).Columns(3)
+    _bannerContent = ui::Grid(banners, "BannerContent")
+                         .Anchor(ui::Fill)
+                         .Cell(300, 150)
+                         .Spacing(16, 16)
+                         .Columns(3)
                          .gameObject();
     // The highlighted banner stands over the others, under the dimming that leaves it alone to tap.
     auto highlight = ui::Panel(area, "HighlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming);
@@ -118,7 +145,8 @@ void SubPageTutorialNavigatorInsideHighlightView::Build() {
     _highlightedBanner->BuildBanner(*banner);
 }
 
-void SubPageTutorialNavigatorInsideHighlightView::Bind(std::shared_ptr<SubPageNavigatorSelectViewModel> viewModel) {
+void SubPageTutorialNavigatorInsideHighlightView::Bind(
+    std::shared_ptr<SubPageNavigatorSelectViewModel> viewModel) {
     _viewModel = std::move(viewModel);
     OnClickWorldTab();
 }
@@ -137,9 +165,10 @@ void SubPageTutorialNavigatorInsideHighlightView::OnClickWorldTab() {
     const uint64_t highlighted = HighlightedWorldId();
     for (const auto& entry : world->ListWorldViewModels) {
         if (!entry) continue;
-        auto* object = engine::pool::Spawn(WorldBannerItemListView::BannerTemplate(), _bannerContent->transform(),
-                                           engine::Vector3{0, 0, 0});
-        if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr) view->Bind(entry, true);
+        auto* object = engine::pool::Spawn(WorldBannerItemListView::BannerTemplate(),
+                                           _bannerContent->transform(), engine::Vector3{0, 0, 0});
+        if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr)
+            view->Bind(entry, true);
         if (entry->World.UniqueID == highlighted) _highlightedBanner->Bind(entry, true);
     }
 }

@@ -31,8 +31,9 @@ void SubPageWorldHomeFilterWindowView::Build() {
             ui::Toggle(categories, "Category" + std::to_string(i)).Label(std::string(names[i])).component());
     }
     auto buttons = Kit::ButtonRow(body);
-    _filterButton = Kit::Primary(buttons, "ButtonFilter").Label(T.filter).OnClick(this,
-                                                                                  &SubPageWorldHomeFilterWindowView::OnFilter);
+    _filterButton = Kit::Primary(buttons, "ButtonFilter")
+                        .Label(T.filter)
+                        .OnClick(this, &SubPageWorldHomeFilterWindowView::OnFilter);
     Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -57,6 +58,7 @@ void SubPageWorldHomeFilterWindowView::OnFilter() {
     }
     _chosenCategories.clear();
     for (size_t i = 0; i < _categoryToggles.size(); ++i)
-        if (_categoryToggles[i]->isOn()) _chosenCategories.push_back(static_cast<Domain::Home::HomeCategoryEnum>(i));
+        if (_categoryToggles[i]->isOn())
+            _chosenCategories.push_back(static_cast<Domain::Home::HomeCategoryEnum>(i));
     _answer.OnNext({_chosenCategories, _chosenMode});
 }

@@ -22,13 +22,15 @@
 #include "world/effects/FishBehaviour.h"
 #include "world/page/GameWorldHomePageView.h"
 
-using Domain::Environment::FurnitureLayer;
 using Domain::Enums::FurnitureItemType;
+using Domain::Environment::FurnitureLayer;
 using Domain::House::TileBaseData;
 
 namespace {
 
-GameController* World() { return GameController::Instance(); }
+GameController* World() {
+    return GameController::Instance();
+}
 
 bool IsPictureRecord(const Domain::Environment::EnvironmentFurniture& record) {
     const auto type = record.FurnitureData()->ItemType();
@@ -73,7 +75,8 @@ TilemapController::Cell TilemapController::ReturnCellPosition(engine::Vector2 sc
     const auto hit = editCamera->ScreenPointToRay({screen.x, screen.y, 0}).HitZ0();
     if (!hit) return {0, 0, 0};
     const float size = static_cast<float>(CELL) / Utilities::RuntimeUtils::PPU_GAME;
-    return {static_cast<int32_t>(std::floor(hit->x / size)), static_cast<int32_t>(std::floor(hit->y / size)), 0};
+    return {static_cast<int32_t>(std::floor(hit->x / size)), static_cast<int32_t>(std::floor(hit->y / size)),
+            0};
 }
 
 TilemapController::Cell TilemapController::ReturnCenterScreenCellPosition() {
@@ -92,7 +95,8 @@ TilemapController::Cell TilemapController::ReturnCenterScreenCellPosition() {
     Cell cell{0, 0, 0};
     if (hit) {
         const float size = static_cast<float>(CELL) / Utilities::RuntimeUtils::PPU_GAME;
-        cell = {static_cast<int32_t>(std::floor(hit->x / size)), static_cast<int32_t>(std::floor(hit->y / size)), 0};
+        cell = {static_cast<int32_t>(std::floor(hit->x / size)),
+                static_cast<int32_t>(std::floor(hit->y / size)), 0};
     }
     return {cell.x - width / 2, cell.y - offSetForCameraPosition, 0};
 }
@@ -177,9 +181,14 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
     tileDatases.assign(static_cast<size_t>(NORMAL_MAPS + 1), CellDictionary{});
 
     if (zoomSlider)
-        zoomSlider->OnValueChangedAsObservable().Subscribe([this](float v) { SliderOnValueChanged(v); }).AddTo(this);
+        zoomSlider->OnValueChangedAsObservable()
+            .Subscribe([this](float v) { SliderOnValueChanged(v); })
+            .AddTo(this);
     auto click = [this](const engine::Ref<engine::ui::Button>& button, auto handler) {
-        if (button) button->OnClickAsObservable().Subscribe([this, handler](auto) { (this->*handler)(); }).AddTo(this);
+        if (button)
+            button->OnClickAsObservable()
+                .Subscribe([this, handler](auto) { (this->*handler)(); })
+                .AddTo(this);
     };
     click(zoomInButton, &TilemapController::ZoomIn);
     click(zoomOutButton, &TilemapController::ZoomOut);
@@ -197,9 +206,13 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
     click(shopButton, &TilemapController::ClickShop);
     click(exitEditButton, &TilemapController::ExitEditMode);
     if (foregroundHintButton)
-        foregroundHintButton->OnClickAsObservable().Subscribe([this](auto) { ShowMenu(foregroundHint, false); }).AddTo(this);
+        foregroundHintButton->OnClickAsObservable()
+            .Subscribe([this](auto) { ShowMenu(foregroundHint, false); })
+            .AddTo(this);
     if (foregroundToggle)
-        foregroundToggle->OnValueChangedAsObservable().Subscribe([this](bool v) { OnForegroundChanged(v); }).AddTo(this);
+        foregroundToggle->OnValueChangedAsObservable()
+            .Subscribe([this](bool v) { OnForegroundChanged(v); })
+            .AddTo(this);
     if (fishModeButton)
         fishModeButton->OnClickAsObservable()
             .Subscribe([](auto) {
@@ -214,7 +227,8 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
                 if (auto* socket = SocketHandler::Instance()) socket->GetUserFurnitureBag();
             })
             .AddTo(this);
-    houseCategorySubject.Subscribe([this](FurnitureItemType c) { InitFurnitureWithHouseCategory(c); }).AddTo(this);
+    houseCategorySubject.Subscribe([this](FurnitureItemType c) { InitFurnitureWithHouseCategory(c); })
+        .AddTo(this);
     isPlaceModeSubject.Subscribe([this](std::pair<bool, bool> m) { OnPlaceModeChanged(m); }).AddTo(this);
     isPlaceFishModeSubject.Subscribe([this](engine::rx::Unit) { OnFishPlaceMode(); }).AddTo(this);
     SubjectForClickFurniture.Subscribe([this](const TilePtr& t) { OnClickFurniture(t); }).AddTo(this);
@@ -225,11 +239,11 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
     // The spawn-point marker: a pseudo bag entry that only the home's limits hold back.
     auto marker = std::make_shared<Domain::Environment::FurnitureData>(
         0, "Spawn Point", SPAWN_POINT_TILE, false, "Spawn Point for Set position for spawn user",
-        engine::Vector2Int{3, 4}, Domain::Enums::FurnitureAction::None, 0, SPAWN_POINT_TILE, FurnitureItemType::OTHERS,
-        false, 0, 10, 0, nullptr, false, false);
+        engine::Vector2Int{3, 4}, Domain::Enums::FurnitureAction::None, 0, SPAWN_POINT_TILE,
+        FurnitureItemType::OTHERS, false, 0, 10, 0, nullptr, false, false);
     tileBaseDataOfSpawnPoint = std::make_shared<TileBaseData>(
-        std::make_shared<Domain::Avatar::AvatarBag>(0, Domain::Avatar::AvatarBag::Time{}, 1, 0, false, marker, false,
-                                                    nullptr),
+        std::make_shared<Domain::Avatar::AvatarBag>(0, Domain::Avatar::AvatarBag::Time{}, 1, 0, false, marker,
+                                                    false, nullptr),
         0, nullptr);
 
     if (auto* world = World()) {
@@ -270,8 +284,9 @@ engine::Routine TilemapController::ShowActionObjects(FurniturePtr furniture) {
         done = true;
     };
     auto& loader = FurnitureActionLoader::Instance();
-    engine::RoutineHandle handle = kind.FishBag() ? loader.ProcessLoadFurnitureObjectTypeFish(*this, kind.FishBag()->FishPath(), take)
-                                                  : loader.ProcessLoadFurnitureObjectWithAction(*this, kind.FurniturePath(), take);
+    engine::RoutineHandle handle =
+        kind.FishBag() ? loader.ProcessLoadFurnitureObjectTypeFish(*this, kind.FishBag()->FishPath(), take)
+                       : loader.ProcessLoadFurnitureObjectWithAction(*this, kind.FurniturePath(), take);
     if (!done) co_await handle;
     if (!loaded) co_return;
 
@@ -288,9 +303,11 @@ engine::Routine TilemapController::ShowActionObjects(FurniturePtr furniture) {
         dictionary.erase(anchor);
         dictionary.emplace(anchor, item);
     }
-    engine::GameObject* object = scene()->Instantiate(loaded, itemRootTransform ? itemRootTransform.Get() : transform());
+    engine::GameObject* object =
+        scene()->Instantiate(loaded, itemRootTransform ? itemRootTransform.Get() : transform());
     if (kind.FishBag()) {
-        if (auto* fish = object->GetComponentInChildren<FishBehaviour>(true)) fish->SetUniqueIdOfObjectForHome(furniture, item);
+        if (auto* fish = object->GetComponentInChildren<FishBehaviour>(true))
+            fish->SetUniqueIdOfObjectForHome(furniture, item);
     } else if (auto* world = object->GetComponentInChildren<WorldObject>(true)) {
         world->SetUniqueIdOfObjectForHome(*furniture);
         if (_page) _page->AddEnvironmentFurnitureToWorldObject(id, world);
@@ -341,10 +358,12 @@ void TilemapController::UpdateTileBaseBy(const FurniturePtr& furniture) {
     if (!furniture) return;
     const uint64_t id = furniture->RoomFurnitureId();
     // Every tile dictionary: a move may change the layer (onto or off other furniture).
-    for (int32_t i = 0; i < NORMAL_MAPS && i < static_cast<int32_t>(tileDatases.size()); ++i) RemoveEntryById(i, id, true);
+    for (int32_t i = 0; i < NORMAL_MAPS && i < static_cast<int32_t>(tileDatases.size()); ++i)
+        RemoveEntryById(i, id, true);
     auto item = TileFromRecord(furniture);
     const int32_t index = furniture->TileLayer();
-    if (item && !IsPictureRecord(*furniture) && index >= 0 && index < static_cast<int32_t>(tileDatases.size())) {
+    if (item && !IsPictureRecord(*furniture) && index >= 0 &&
+        index < static_cast<int32_t>(tileDatases.size())) {
         const Cell anchor = ServerToAnchor(furniture->FurniturePosition, item->Height());
         auto& dictionary = tileDatases[static_cast<size_t>(index)];
         dictionary.erase(anchor);
@@ -394,14 +413,16 @@ void TilemapController::UpdateActionObjectState(const FurniturePtr& furniture) {
     if (!furniture) return;
     auto found = actionFurnitureObject.find(furniture->RoomFurnitureId());
     if (found == actionFurnitureObject.end() || !found->second) return;
-    if (auto* world = found->second->GetComponentInChildren<WorldObject>(true)) world->UpdateStateOfObjectForHome(*furniture);
+    if (auto* world = found->second->GetComponentInChildren<WorldObject>(true))
+        world->UpdateStateOfObjectForHome(*furniture);
 }
 
 void TilemapController::ShowFireworkForFurniture(uint64_t roomFurnitureId) {
     Calls.push_back({"ShowFireworkForFurniture", roomFurnitureId});
     auto found = actionFurnitureObject.find(roomFurnitureId);
     if (found == actionFurnitureObject.end() || !found->second) return;
-    if (auto* world = found->second->GetComponentInChildren<WorldObject>(true)) world->PlayOneTimeFireworkAnimation();
+    if (auto* world = found->second->GetComponentInChildren<WorldObject>(true))
+        world->PlayOneTimeFireworkAnimation();
 }
 
 void TilemapController::ClearAllFurniture() {
@@ -435,7 +456,8 @@ void TilemapController::BuildTileMaps(engine::Transform& parent) {
         tileMapLevels.push_back(map("TilemapLevel" + std::to_string(i + 2), "Environment", orders[i]));
     tileMapFurnitureLevels.clear();
     for (int32_t i = 0; i < FRONT_MAPS; ++i)
-        tileMapFurnitureLevels.push_back(map("TilemapFront" + std::to_string(i + 4), "EnvironmentTop", orders[i + 2]));
+        tileMapFurnitureLevels.push_back(
+            map("TilemapFront" + std::to_string(i + 4), "EnvironmentTop", orders[i + 2]));
     tileMapLevelDrag = map("TilemapDrag", "Environment", 40);
     tileMapLevelDrag->SetColor({1, 1, 1, 0.5f});
 }
@@ -476,20 +498,23 @@ void TilemapController::SetEditCameraFromPlay() {
     }
     if (const auto* settings = Settings()) cameraLimitRight = settings->MaxXSize();
     if (gridOverlay) {
-        if (auto* sprite = gridOverlay->GetComponent<engine::SpriteRenderer>()) sprite->SetSize({cameraLimitRight, 10});
+        if (auto* sprite = gridOverlay->GetComponent<engine::SpriteRenderer>())
+            sprite->SetSize({cameraLimitRight, 10});
     }
 }
 
 void TilemapController::ShowEditUi() {
     Record("ShowEditUi");
     isTutoria = TutorialController::DoingTutorial();
-    for (auto* menu : {&categoryMenu, &furnitureBar, &fishBar, &tutorialOverlayBar, &spawnPointMenu}) ShowMenu(*menu, false);
+    for (auto* menu : {&categoryMenu, &furnitureBar, &fishBar, &tutorialOverlayBar, &spawnPointMenu})
+        ShowMenu(*menu, false);
     SetEditCameraFromPlay();
     ShowMenu(editButtonGroup, !isTutoria);
     if (isTutoria && tutorialShortcutBarBottomMenu) tutorialShortcutBarBottomMenu->Bind(this);
     if (!isTutoria) {
         const auto* settings = Settings();
-        ShowButton(fishModeButton, settings && settings->HouseType() == Networks::Factory::EnumHouseType::Fish);
+        ShowButton(fishModeButton,
+                   settings && settings->HouseType() == Networks::Factory::EnumHouseType::Fish);
         ShowButton(backToFurnitureButton, false);
     }
     isPlaceModeSubject.OnNext({true, isTutoria});
@@ -500,7 +525,8 @@ void TilemapController::ShowEditUi() {
 
 void TilemapController::ShowFishEditMode() {
     Record("ShowFishEditMode");
-    for (auto* menu : {&categoryMenu, &furnitureBar, &tutorialOverlayBar, &spawnPointMenu}) ShowMenu(*menu, false);
+    for (auto* menu : {&categoryMenu, &furnitureBar, &tutorialOverlayBar, &spawnPointMenu})
+        ShowMenu(*menu, false);
     SetEditCameraFromPlay();
     ShowMenu(editButtonGroup, true);
     ShowButton(backToFurnitureButton, true);
@@ -523,7 +549,8 @@ void TilemapController::HideEditUi() {
         if (world->GamePlayCamera) world->GamePlayCamera->SetActive(true);
         world->IsEditFishMode.SetValue(false);
     }
-    for (auto* menu : {&categoryMenu, &furnitureBar, &fishBar, &tutorialOverlayBar, &spawnPointMenu}) ShowMenu(*menu, false);
+    for (auto* menu : {&categoryMenu, &furnitureBar, &fishBar, &tutorialOverlayBar, &spawnPointMenu})
+        ShowMenu(*menu, false);
     isPlaceFishMode = false;
     isPlaceSpawnPoint = false;
 }
@@ -543,9 +570,12 @@ void TilemapController::AddListeners() {
     using T = TilemapController;
     EventCenter::AddListener(E::GAME_GET_USER_FURNITURE_BAG, this, &T::ListenerGetFurnitureBagItems);
     EventCenter::AddListener(E::GAME_GET_USER_FISH_BAG, this, &T::ListenerGetFurnitureFishBagItems);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT, this, &T::ListenerEquipFurnitureToUpdateBagItems);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT, this, &T::ListenerUnEquipFurnitureToUpdateBagItems);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, this, &T::ListenerMoveEquipFurnitureToUpdateBagItems);
+    EventCenter::AddListener(E::GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT, this,
+                             &T::ListenerEquipFurnitureToUpdateBagItems);
+    EventCenter::AddListener(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT, this,
+                             &T::ListenerUnEquipFurnitureToUpdateBagItems);
+    EventCenter::AddListener(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, this,
+                             &T::ListenerMoveEquipFurnitureToUpdateBagItems);
     EventCenter::AddListener(E::GAME_BUY_SHOPPING_ITEMS_RESULT, this, &T::ListenerBuyShopItemsResult);
     EventCenter::AddListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &T::ListenerTrashingItem);
     EventCenter::AddListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &T::ListenerTrashingAllItem);
@@ -562,13 +592,17 @@ void TilemapController::RemoveListeners() {
     using T = TilemapController;
     EventCenter::RemoveListener(E::GAME_GET_USER_FURNITURE_BAG, this, &T::ListenerGetFurnitureBagItems);
     EventCenter::RemoveListener(E::GAME_GET_USER_FISH_BAG, this, &T::ListenerGetFurnitureFishBagItems);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT, this, &T::ListenerEquipFurnitureToUpdateBagItems);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT, this, &T::ListenerUnEquipFurnitureToUpdateBagItems);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, this, &T::ListenerMoveEquipFurnitureToUpdateBagItems);
+    EventCenter::RemoveListener(E::GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT, this,
+                                &T::ListenerEquipFurnitureToUpdateBagItems);
+    EventCenter::RemoveListener(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT, this,
+                                &T::ListenerUnEquipFurnitureToUpdateBagItems);
+    EventCenter::RemoveListener(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, this,
+                                &T::ListenerMoveEquipFurnitureToUpdateBagItems);
     EventCenter::RemoveListener(E::GAME_BUY_SHOPPING_ITEMS_RESULT, this, &T::ListenerBuyShopItemsResult);
     EventCenter::RemoveListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &T::ListenerTrashingItem);
     EventCenter::RemoveListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &T::ListenerTrashingAllItem);
     EventCenter::RemoveListener(E::GAME_EDIT_HOME_DELETE_HOME_RESULT, this, &T::ListenerDeleteHomeResult);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_REMOVE_ALL_FURNITURE_RESULT, this, &T::ListenerUnEquipAllItem);
+    EventCenter::RemoveListener(E::GAME_EDIT_HOME_REMOVE_ALL_FURNITURE_RESULT, this,
+                                &T::ListenerUnEquipAllItem);
     EventCenter::RemoveListener(E::GAME_EDIT_HOME_CLEAR_HOME_RESULT, this, &T::ListenerHomeClearAllItem);
 }

@@ -42,7 +42,8 @@
 
 class GameWorldHomePageView;
 
-class TilemapController : public engine::Cloneable<TilemapController>, public engine::ui::IListViewDataSource {
+class TilemapController : public engine::Cloneable<TilemapController>,
+                          public engine::ui::IListViewDataSource {
 public:
     static constexpr const char* TemplateTypeName = "TilemapController";
     // The editor and the edit bars' components, with the scene data a template gives them.
@@ -52,7 +53,8 @@ public:
     using BagPtr = std::shared_ptr<Domain::Avatar::AvatarBag>;
     using Cell = engine::Vector3Int;
     // Anchor cell to the item stored there.
-    using CellDictionary = std::unordered_map<Cell, TilePtr, Utils::Vector3IntComparer, Utils::Vector3IntComparer>;
+    using CellDictionary =
+        std::unordered_map<Cell, TilePtr, Utils::Vector3IntComparer, Utils::Vector3IntComparer>;
 
     // A point and a segment in viewport units, for the sector of a tap.
     struct Point {
@@ -154,9 +156,9 @@ public:
     engine::Ref<engine::GameObject> categoryMenu, furnitureBar, fishBar, tutorialOverlayBar, spawnPointMenu,
         editButtonGroup, foregroundHint;
     engine::Ref<engine::ui::Button> placeButton, removeButton, dropButton, fishPlaceButton, fishRemoveButton,
-        fishDropButton, tutorialPlaceButton, tutorialRemoveButton, setSpawnPointButton, cancelSpawnPointButton,
-        fishModeButton, backToFurnitureButton, settingsButton, shopButton, exitEditButton, zoomInButton,
-        zoomOutButton, foregroundHintButton;
+        fishDropButton, tutorialPlaceButton, tutorialRemoveButton, setSpawnPointButton,
+        cancelSpawnPointButton, fishModeButton, backToFurnitureButton, settingsButton, shopButton,
+        exitEditButton, zoomInButton, zoomOutButton, foregroundHintButton;
     engine::Ref<engine::ui::Toggle> foregroundToggle;
     engine::Ref<HomeShortcutBarBottomMenu> homeShortcutBarBottomMenu;
     engine::Ref<HomeShortcutBarBottomMenu> tutorialShortcutBarBottomMenu;

@@ -10,7 +10,8 @@ using Domain::Enums::FurnitureItemType;
 namespace {
 
 void PlaySelect() {
-    if (auto* sound = Sound::SoundPlayer::Instance()) sound->PlayCommonSound(Sound::CommonSoundType::Se_Common_0001);
+    if (auto* sound = Sound::SoundPlayer::Instance())
+        sound->PlayCommonSound(Sound::CommonSoundType::Se_Common_0001);
 }
 
 // The tab strip settles its layout during the frame; scrolling before that would be undone.
@@ -28,10 +29,14 @@ HouseCategoryView* MarkerOf(const engine::Ref<engine::ui::Toggle>& toggle) {
 void TilemapController::BindBagControls() {
     if (houseCategoryList) houseCategoryList->SetDataSource(this);
     if (bagButton) bagButton->OnClickAsObservable().Subscribe([this](auto) { ClickBag(); }).AddTo(this);
-    if (exitBagButton) exitBagButton->OnClickAsObservable().Subscribe([this](auto) { ClickExitBag(); }).AddTo(this);
+    if (exitBagButton)
+        exitBagButton->OnClickAsObservable().Subscribe([this](auto) { ClickExitBag(); }).AddTo(this);
     for (size_t tab = 0; tab < mainTabs.size(); ++tab) {
         if (mainTabs[tab].button)
-            mainTabs[tab].button->OnClickAsObservable().Subscribe([this, tab](auto) { ClickMainTab(tab); }).AddTo(this);
+            mainTabs[tab]
+                .button->OnClickAsObservable()
+                .Subscribe([this, tab](auto) { ClickMainTab(tab); })
+                .AddTo(this);
         for (size_t t = 0; t < mainTabs[tab].toggles.size(); ++t) {
             if (const auto& toggle = mainTabs[tab].toggles[t])
                 toggle->OnValueChangedAsObservable()
@@ -49,7 +54,8 @@ void TilemapController::ClickBag() {
             continue;
         ClickMainTab(tab);
         for (const auto& toggle : mainTabs[tab].toggles) {
-            if (auto* marker = MarkerOf(toggle); marker && marker->HouseCategory == currentFurnitureItemType) {
+            if (auto* marker = MarkerOf(toggle);
+                marker && marker->HouseCategory == currentFurnitureItemType) {
                 toggle->SetIsOn(true);
                 break;
             }
@@ -59,20 +65,26 @@ void TilemapController::ClickBag() {
     houseCategorySubject.OnNext(currentFurnitureItemType);
 }
 
-void TilemapController::ClickExitBag() { isPlaceModeSubject.OnNext({true, false}); }
+void TilemapController::ClickExitBag() {
+    isPlaceModeSubject.OnNext({true, false});
+}
 
 void TilemapController::ClickMainTab(size_t tab) {
     if (tab >= mainTabs.size()) return;
     MainTab& chosen = mainTabs[tab];
-    const auto main = chosen.marker ? chosen.marker->HouseMainCategory : Domain::Enums::FurnitureMainCategory::INDOOR;
-    if (main == Domain::Enums::FurnitureMainCategory::INDOOR) StartRoutine(ScrollStripAtEndOfFrame(mainTabStrip, 0));
-    if (main == Domain::Enums::FurnitureMainCategory::BLOCKS) StartRoutine(ScrollStripAtEndOfFrame(mainTabStrip, 1));
+    const auto main =
+        chosen.marker ? chosen.marker->HouseMainCategory : Domain::Enums::FurnitureMainCategory::INDOOR;
+    if (main == Domain::Enums::FurnitureMainCategory::INDOOR)
+        StartRoutine(ScrollStripAtEndOfFrame(mainTabStrip, 0));
+    if (main == Domain::Enums::FurnitureMainCategory::BLOCKS)
+        StartRoutine(ScrollStripAtEndOfFrame(mainTabStrip, 1));
     for (const auto& other : mainTabs) ShowMenu(other.checkMark, &other == &chosen);
     PlaySelect();
     for (const auto& other : mainTabs) ShowMenu(other.collection, false);
     currentFurnitureMainCategory = static_cast<int32_t>(main);
     ShowMenu(chosen.collection, true);
-    const FurnitureItemType sub = chosen.marker ? chosen.marker->CurrentSubCategory : currentFurnitureItemType;
+    const FurnitureItemType sub =
+        chosen.marker ? chosen.marker->CurrentSubCategory : currentFurnitureItemType;
     for (const auto& toggle : chosen.toggles) {
         if (auto* marker = MarkerOf(toggle); marker && marker->HouseCategory == sub) {
             toggle->SetIsOn(true);
@@ -103,7 +115,8 @@ void TilemapController::InitFurnitureWithHouseCategory(FurnitureItemType categor
     currentFurnitureItemType = category;
     listTileBaseByCategory.clear();
     for (const auto& entry : TileBaseAllResources)
-        if (entry && entry->AvatarBag()->FurnitureItem->ItemType() == category) listTileBaseByCategory.push_back(entry);
+        if (entry && entry->AvatarBag()->FurnitureItem->ItemType() == category)
+            listTileBaseByCategory.push_back(entry);
     if (houseCategoryList) houseCategoryList->ReloadData();
     currentViewOfHouseCategory = {};
     const size_t tab = static_cast<size_t>(currentFurnitureMainCategory);
@@ -131,10 +144,12 @@ engine::Routine TilemapController::ReLoadHouseCategoryItems() {
     if (currentViewOfHouseCategory && houseCategoryList) houseCategoryList->SetScrollPosition(position);
 }
 
-engine::ui::ListCellView* TilemapController::GetCellView(engine::ui::ListView& list, int dataIndex, int /*cellIndex*/) {
+engine::ui::ListCellView* TilemapController::GetCellView(engine::ui::ListView& list, int dataIndex,
+                                                         int /*cellIndex*/) {
     const RowShape shape = GetCellView(dataIndex);
-    const engine::Template& row =
-        currentFurnitureItemType == FurnitureItemType::BACKGROUND ? backgroundRowTemplate : furnitureRowTemplate;
+    const engine::Template& row = currentFurnitureItemType == FurnitureItemType::BACKGROUND
+                                      ? backgroundRowTemplate
+                                      : furnitureRowTemplate;
     if (!row) return nullptr;
     engine::ui::ListCellView* cell = list.GetCellView(row, shape.CellIdentifier);
     if (!cell) return nullptr;

@@ -19,7 +19,9 @@ using Domain::House::TileBaseData;
 
 namespace {
 
-GameController* World() { return GameController::Instance(); }
+GameController* World() {
+    return GameController::Instance();
+}
 
 engine::Vector3 WorldUnder(const engine::Camera* camera, engine::Vector2 screen) {
     if (!camera) return {};
@@ -37,7 +39,8 @@ void TilemapController::Update() {
     const engine::Vector2 pointer = Input::mousePosition();
     if (Input::GetMouseButtonDown(0) && !overUi) {
         startPosition = WorldUnder(editCamera.Get(), pointer);
-        startCameraPosition = editCameraObjectForMoving ? editCameraObjectForMoving->transform()->position() : engine::Vector3{};
+        startCameraPosition = editCameraObjectForMoving ? editCameraObjectForMoving->transform()->position()
+                                                        : engine::Vector3{};
         return;
     }
     const bool held = Input::GetMouseButton(0);
@@ -47,12 +50,14 @@ void TilemapController::Update() {
         if (!Input::GetMouseButtonUp(0) || overUi || isTutoria) return;
         // The tap test reads the object that pans the camera, so that a pan (or a camera still moving)
         // never counts as a tap.
-        const engine::Vector3 now =
-            editCameraObjectForMoving ? editCameraObjectForMoving->transform()->position() : engine::Vector3{};
+        const engine::Vector3 now = editCameraObjectForMoving
+                                        ? editCameraObjectForMoving->transform()->position()
+                                        : engine::Vector3{};
         if (now.x != startCameraPosition.x || now.y != startCameraPosition.y) return;
         if (currentTileBase.Value()) {
             const engine::Vector3 viewport =
-                editCamera ? editCamera->ScreenToViewportPoint({pointer.x, pointer.y, 0}) : engine::Vector3{0.5f, 0.5f, 0};
+                editCamera ? editCamera->ScreenToViewportPoint({pointer.x, pointer.y, 0})
+                           : engine::Vector3{0.5f, 0.5f, 0};
             Nudge(ReturnViewPointByClick({viewport.x, viewport.y}));
         } else {
             SelectByTap(ReturnCellPosition(pointer));
@@ -69,7 +74,8 @@ void TilemapController::Update() {
 
 engine::Vector3 TilemapController::UpdateCameraEditPositionByMouse() {
     if (!editCameraObjectForMoving || !editCamera) return {};
-    const engine::Vector3 drag = startPosition - WorldUnder(editCamera.Get(), engine::ui::Input::mousePosition());
+    const engine::Vector3 drag =
+        startPosition - WorldUnder(editCamera.Get(), engine::ui::Input::mousePosition());
     engine::Transform* mover = editCameraObjectForMoving->transform();
     const engine::Vector3 at = mover->position() + drag;
     mover->SetPosition({std::clamp(at.x, cameraLimitLeft, std::max(cameraLimitLeft, cameraLimitRight)),
@@ -82,7 +88,8 @@ void TilemapController::LiftFound(const Found& found) {
     const auto& record = item->EnvironmentFurniture();
     const bool hasAction = record && record->FurnitureAction() != Domain::Enums::FurnitureAction::None;
     if (!hasAction) {
-        if (item->FurnitureLayer() == FurnitureLayer::Furniture) ClearCell(FrontMap(found.Index - 2), found.Anchor);
+        if (item->FurnitureLayer() == FurnitureLayer::Furniture)
+            ClearCell(FrontMap(found.Index - 2), found.Anchor);
         ClearCell(NormalMap(found.Index), found.Anchor);
     } else if (auto object = actionFurnitureObject.find(item->RoomFurnitureId());
                object != actionFurnitureObject.end() && object->second) {
@@ -112,7 +119,8 @@ void TilemapController::SelectByTap(Cell cell) {
     updateTileBaseDataKeep = found.Item;
     updateTileBasePosition = found.Anchor;
     updateTileBaseLayerIndex = found.Index;
-    if (found.Item->AvatarBag()->FurnitureItem->FurnitureId() != justRemoveFurnitureId) placePositionKeepOld = NONE_CELL;
+    if (found.Item->AvatarBag()->FurnitureItem->FurnitureId() != justRemoveFurnitureId)
+        placePositionKeepOld = NONE_CELL;
     const auto& record = found.Item->EnvironmentFurniture();
     const bool hasAction = record && record->FurnitureAction() != Domain::Enums::FurnitureAction::None;
     if (hasAction) {
@@ -143,9 +151,9 @@ void TilemapController::MoveCameraBy(engine::Vector2Int cells, float seconds, en
     }
     engine::Transform* mover = editCameraObjectForMoving->transform();
     cameraPosition = mover->localPosition() + CellOffsetToWorld(cells.x, cells.y);
-    engine::tween::MoveLocal(mover, cameraPosition, seconds)
-        .SetLink(this)
-        .OnComplete([this, thenMove] { MoveObjectWithArrow(thenMove.x, thenMove.y); });
+    engine::tween::MoveLocal(mover, cameraPosition, seconds).SetLink(this).OnComplete([this, thenMove] {
+        MoveObjectWithArrow(thenMove.x, thenMove.y);
+    });
 }
 
 void TilemapController::Nudge(engine::Vector2Int step) {
@@ -179,8 +187,8 @@ TilemapController::Found TilemapController::ReturnTileBaseDataByPosition(Cell ce
         for (const auto& [anchor, item] : tileDatases[static_cast<size_t>(index)]) {
             if (!item) continue;
             // The covered rectangle, without listing its cells.
-            if (cell.z == anchor.z && cell.x >= anchor.x && cell.x < anchor.x + item->Width() && cell.y >= anchor.y &&
-                cell.y < anchor.y + item->Height())
+            if (cell.z == anchor.z && cell.x >= anchor.x && cell.x < anchor.x + item->Width() &&
+                cell.y >= anchor.y && cell.y < anchor.y + item->Height())
                 return {item, index, anchor};
         }
         return {};
@@ -219,7 +227,8 @@ void TilemapController::MoveObjectWithArrow(int32_t dx, int32_t dy) {
         if (setSpawnPointButton) setSpawnPointButton->SetInteractable(limits);
         return;
     }
-    const bool valid = limits && (!hit || (selection->FurnitureLayer() == FurnitureLayer::Furniture && !hitAbove));
+    const bool valid =
+        limits && (!hit || (selection->FurnitureLayer() == FurnitureLayer::Furniture && !hitAbove));
     lastValid = valid;
     SetColorForOutline(1, valid ? 1.0f : 0.0f, valid ? 1.0f : 0.0f, 1);
     if (isTutoria) {
@@ -243,7 +252,8 @@ std::pair<bool, bool> TilemapController::IsOverlay(const TilePtr& item, Cell anc
             if (!other) continue;
             if (isSelectTile && other->RoomFurnitureId() == item->RoomFurnitureId()) continue;
             if (CheckOverlap(item->ReturnLeftTopPosition(anchor), item->ReturnRightBottomPosition(anchor),
-                             other->ReturnLeftTopPosition(otherAnchor), other->ReturnRightBottomPosition(otherAnchor)))
+                             other->ReturnLeftTopPosition(otherAnchor),
+                             other->ReturnRightBottomPosition(otherAnchor)))
                 return true;
         }
         return false;
@@ -279,7 +289,8 @@ void TilemapController::ResetFurnitureToOriginPosition() {
         if (updateActionObject) updateActionObject->SetActive(true);
     } else {
         const bool front = record && record->IsFrontOfAvatar;
-        if (auto* map = MapForRecord(index, front)) SetTileAtOnce(map, *updateTileBaseDataKeep, updateTileBasePosition);
+        if (auto* map = MapForRecord(index, front))
+            SetTileAtOnce(map, *updateTileBaseDataKeep, updateTileBasePosition);
     }
     ClearLiftedState();
 }
@@ -351,7 +362,8 @@ void TilemapController::OnSelectionChanged(const TilePtr& selection) {
     ShowButton(removeButton, some);
     ShowButton(placeButton, some);
     ShowButton(dropButton, some && isSelectTile);
-    const bool furniture = some && selection->AvatarBag()->FurnitureItem->FurnitureLayerTile() == FurnitureLayer::Furniture;
+    const bool furniture =
+        some && selection->AvatarBag()->FurnitureItem->FurnitureLayerTile() == FurnitureLayer::Furniture;
     if (foregroundToggle) {
         foregroundToggle->gameObject()->SetActive(furniture);
         if (furniture) {

@@ -11,31 +11,35 @@
 #include "foundation/StringExtension.h"
 #include "homes/TilemapController.h"
 #include "net/SocketHandler.h"
-#include "shell/navigation/PopupController.h"
-#include "shell/navigation/Windows.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/effects/FishBehaviour.h"
 #include "world/page/GameWorldHomePageView.h"
 
-using Domain::Environment::FurnitureLayer;
 using Domain::Enums::FurnitureItemType;
+using Domain::Environment::FurnitureLayer;
 using Domain::House::FutureTileBaseData;
 using Domain::House::TileBaseData;
 
 namespace {
 
-GameController* World() { return GameController::Instance(); }
+GameController* World() {
+    return GameController::Instance();
+}
 
 void PlaySound(Sound::CommonSoundType type) {
     if (auto* sound = Sound::SoundPlayer::Instance()) sound->PlayCommonSound(type);
 }
 
-bool IsAutoTile(const TileBaseData& item) { return item.AvatarBag()->FurnitureItem->FurnitureAutoTile(); }
+bool IsAutoTile(const TileBaseData& item) {
+    return item.AvatarBag()->FurnitureItem->FurnitureAutoTile();
+}
 
 }  // namespace
 
@@ -86,18 +90,19 @@ void TilemapController::ClickConfirmButton() {
     if (tileMapLevelDrag) tileMapLevelDrag->SetTile(anchor, nullptr);
     const int32_t layer = selection->LayerIndex() + (hit ? 1 : 0);
     if (!hit && !isSelectTile &&
-        (selection->FurnitureLayer() == FurnitureLayer::Furniture || selection->AvatarBag()->FurnitureItem->FishBag()))
+        (selection->FurnitureLayer() == FurnitureLayer::Furniture ||
+         selection->AvatarBag()->FurnitureItem->FishBag()))
         isFrontOfFurniture = false;
     engine::Vector3Int position = AnchorToServer(anchor, selection->Height());
     position.z = layer;
     AddToFutureTileBaseData(uuid, FutureTileBaseData(selection, anchor, layer));
     if (auto* socket = SocketHandler::Instance()) {
         if (!isSelectTile) {
-            socket->SendRequestEquipFurnitureBag(selection->AvatarBag()->UniqueId, uuid, selection->Height(), position,
-                                                 isFrontOfFurniture);
+            socket->SendRequestEquipFurnitureBag(selection->AvatarBag()->UniqueId, uuid, selection->Height(),
+                                                 position, isFrontOfFurniture);
         } else {
-            socket->SendRequestMoveFurnitureBag(selection->RoomFurnitureId(), uuid, selection->Height(), position,
-                                                isFrontOfFurniture);
+            socket->SendRequestMoveFurnitureBag(selection->RoomFurnitureId(), uuid, selection->Height(),
+                                                position, isFrontOfFurniture);
         }
     }
     if (isSelectTile) isMovePending = true;
@@ -112,8 +117,8 @@ void TilemapController::AddToFutureTileBaseData(const std::string& uuid, FutureT
         const auto& record = item->EnvironmentFurniture();
         const int32_t index = pending.TileLayerIndex();
         engine::Tilemap* map = nullptr;
-        if (record && record->EnvironmentId() != 0 && kind.FurnitureLayerTile() == FurnitureLayer::Furniture &&
-            record->IsFrontOfAvatar)
+        if (record && record->EnvironmentId() != 0 &&
+            kind.FurnitureLayerTile() == FurnitureLayer::Furniture && record->IsFrontOfAvatar)
             map = FrontMap(index - 2);
         if (!map) map = NormalMap(index);
         QueueTile(map, *item, pending.Position());
@@ -132,7 +137,8 @@ engine::Routine TilemapController::RemoveFromFutureTileBaseData(std::string uuid
         const Cell cell = pending.Position();
         // An item put back on this cell meanwhile keeps its tile.
         if (!AnchoredInDictionary(index, cell)) {
-            if (pending.TileBaseData()->FurnitureLayer() == FurnitureLayer::Furniture) ClearCell(FrontMap(index - 2), cell);
+            if (pending.TileBaseData()->FurnitureLayer() == FurnitureLayer::Furniture)
+                ClearCell(FrontMap(index - 2), cell);
             ClearCell(NormalMap(index), cell);
         }
     }
@@ -216,7 +222,8 @@ void TilemapController::ListenerUnEquipFurnitureToUpdateBagItems(Domain::Home::H
         removalRequests.erase(found);
     }
     if (!answer.CanUnPlace) {
-        const bool liftedIsIt = updateTileBaseDataKeep && (!requested || updateTileBaseDataKeep->RoomFurnitureId() == *requested);
+        const bool liftedIsIt =
+            updateTileBaseDataKeep && (!requested || updateTileBaseDataKeep->RoomFurnitureId() == *requested);
         if (liftedIsIt && (isSelectTile || requested)) {
             if (!requested) requested = updateTileBaseDataKeep->RoomFurnitureId();
             isSelectTile = false;
@@ -239,7 +246,8 @@ void TilemapController::ListenerUnEquipFurnitureToUpdateBagItems(Domain::Home::H
         return;
     }
     justRemoveFurnitureId = entry->AvatarBag()->FurnitureItem->FurnitureId();
-    engine::Vector2Int step{currentVectorForDrag.x - placePositionKeepOld.x, currentVectorForDrag.y - placePositionKeepOld.y};
+    engine::Vector2Int step{currentVectorForDrag.x - placePositionKeepOld.x,
+                            currentVectorForDrag.y - placePositionKeepOld.y};
     if (placePositionKeepOld == NONE_CELL) {
         step = {entry->Width(), 0};
     } else {
@@ -269,7 +277,8 @@ TilemapController::Found TilemapController::LoopToSelectAutoTileRemove(engine::V
                IsAutoTile(*found.Item);
     };
     const Cell at = currentVectorForDrag;
-    if (Found direct = ReturnTileBaseDataByPosition({at.x + directionForAutoMove.x, at.y + directionForAutoMove.y, 0});
+    if (Found direct =
+            ReturnTileBaseDataByPosition({at.x + directionForAutoMove.x, at.y + directionForAutoMove.y, 0});
         matches(direct))
         return direct;
     std::vector<Cell> candidates;
@@ -293,18 +302,19 @@ TilemapController::Found TilemapController::LoopToSelectAutoTileRemove(engine::V
 void TilemapController::ListenerHomeClearAllItem(std::vector<FurniturePtr> remaining) {
     ClearAllFurniture();
     engine::Ref<TilemapController> self(this);
-    StartRoutine([](engine::Ref<TilemapController> editor, std::vector<FurniturePtr> records) -> engine::Routine {
-        for (const auto& record : records) {
-            if (!editor) co_return;
-            if (!record || !record->FurnitureData()) continue;
-            const auto type = record->FurnitureData()->ItemType();
-            if (type == FurnitureItemType::LAND || type == FurnitureItemType::BACKGROUND) continue;
-            if (record->FurnitureAction() != Domain::Enums::FurnitureAction::None)
-                co_await editor->ShowActionObjects(record);
-            else
-                editor->ShowTileBaseWithEnvironmentFurniture(record);
-        }
-    }(self, std::move(remaining)));
+    StartRoutine(
+        [](engine::Ref<TilemapController> editor, std::vector<FurniturePtr> records) -> engine::Routine {
+            for (const auto& record : records) {
+                if (!editor) co_return;
+                if (!record || !record->FurnitureData()) continue;
+                const auto type = record->FurnitureData()->ItemType();
+                if (type == FurnitureItemType::LAND || type == FurnitureItemType::BACKGROUND) continue;
+                if (record->FurnitureAction() != Domain::Enums::FurnitureAction::None)
+                    co_await editor->ShowActionObjects(record);
+                else
+                    editor->ShowTileBaseWithEnvironmentFurniture(record);
+            }
+        }(self, std::move(remaining)));
     const auto* settings = Settings();
     if (settings && settings->HouseType() == Networks::Factory::EnumHouseType::Plants && _page)
         _page->RefreshCraftingFurnitureGreenHouse(true);
@@ -347,7 +357,8 @@ std::vector<TilemapController::TilePtr> ToEntries(const std::vector<TilemapContr
     std::vector<TilemapController::TilePtr> entries;
     for (const auto& entry : bag) {
         // Only furniture can be placed; anything else in the answer is skipped.
-        if (entry && entry->FurnitureItem) entries.push_back(std::make_shared<TileBaseData>(entry, 0, nullptr));
+        if (entry && entry->FurnitureItem)
+            entries.push_back(std::make_shared<TileBaseData>(entry, 0, nullptr));
     }
     return entries;
 }
@@ -357,7 +368,8 @@ std::vector<TilemapController::TilePtr> ToEntries(const std::vector<TilemapContr
 void TilemapController::ListenerGetFurnitureBagItems(std::vector<BagPtr> bag) {
     TileBaseAllResources = ToEntries(bag);
     if (auto* world = World()) world->ShowBagAndEditUI(false);
-    if (!isTutoria && homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->LoadAllItems());
+    if (!isTutoria && homeShortcutBarBottomMenu)
+        homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->LoadAllItems());
     LoadingShortTransition::EndLoading();
 }
 
@@ -398,8 +410,9 @@ void TilemapController::ListenerTrashingItem(std::pair<BagPtr, int64_t> trashed)
 }
 
 void TilemapController::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> trashed) {
-    auto found = std::find_if(TileBaseAllResources.begin(), TileBaseAllResources.end(),
-                              [&](const TilePtr& e) { return e && e->AvatarBag()->UniqueId == trashed.first; });
+    auto found =
+        std::find_if(TileBaseAllResources.begin(), TileBaseAllResources.end(),
+                     [&](const TilePtr& e) { return e && e->AvatarBag()->UniqueId == trashed.first; });
     if (found == TileBaseAllResources.end()) return;
     if (auto* world = World()) world->GoldValue.SetValue(trashed.second);
     CloseDownToWardrobe();
@@ -413,7 +426,8 @@ void TilemapController::ListenerTrashingAllItem(std::pair<uint64_t, int64_t> tra
             homeFishShortcutBarBottomMenu->StartRoutine(homeFishShortcutBarBottomMenu->ReLoadAllFishItems());
     } else {
         StartRoutine(ReLoadHouseCategoryItems());
-        if (homeShortcutBarBottomMenu) homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->ReLoadAllItems());
+        if (homeShortcutBarBottomMenu)
+            homeShortcutBarBottomMenu->StartRoutine(homeShortcutBarBottomMenu->ReLoadAllItems());
     }
     LoadingShortTransition::EndLoading();
 }
@@ -430,7 +444,8 @@ TilemapController::RowShape TilemapController::GetCellView(int32_t row) const {
     shape.CellIdentifier = background ? "PartHouseBackgroundRow" : "PartHouseRow";
     shape.PerRow = background ? 2 : 4;
     shape.First = row * shape.PerRow;
-    shape.Name = "Cell " + std::to_string(shape.First) + " to " + std::to_string(shape.First + shape.PerRow - 1);
+    shape.Name =
+        "Cell " + std::to_string(shape.First) + " to " + std::to_string(shape.First + shape.PerRow - 1);
     return shape;
 }
 
@@ -444,8 +459,8 @@ void TilemapController::OnClickFurniture(const TilePtr& entry) {
     if (entry->AvatarBag()->FurnitureItem->ItemType() == FurnitureItemType::BACKGROUND) {
         // A background is placed whole at once; its room update shows it.
         if (auto* socket = SocketHandler::Instance())
-            socket->SendRequestEquipFurnitureBag(entry->AvatarBag()->UniqueId, NewRequestId(), entry->Height(), {0, 0, 1},
-                                                 isFrontOfFurniture);
+            socket->SendRequestEquipFurnitureBag(entry->AvatarBag()->UniqueId, NewRequestId(),
+                                                 entry->Height(), {0, 0, 1}, isFrontOfFurniture);
         return;
     }
     placePositionKeepOld = NONE_CELL;
@@ -481,7 +496,8 @@ void TilemapController::OnPlaceModeChanged(std::pair<bool, bool> mode) {
 }
 
 void TilemapController::OnFishPlaceMode() {
-    for (auto* menu : {&categoryMenu, &tutorialOverlayBar, &furnitureBar, &spawnPointMenu}) ShowMenu(*menu, false);
+    for (auto* menu : {&categoryMenu, &tutorialOverlayBar, &furnitureBar, &spawnPointMenu})
+        ShowMenu(*menu, false);
     ShowMenu(fishBar, true);
     isTutoria = false;
     isPlaceMode = true;
@@ -507,10 +523,11 @@ void TilemapController::ShowSetSpawnPointUI() {
         return;
     }
     engine::Transform* mover = editCameraObjectForMoving->transform();
-    engine::tween::Move(mover,
-                        {static_cast<float>(spawn.x) / Utilities::RuntimeUtils::PPU_GAME,
-                         -static_cast<float>(spawn.y) / Utilities::RuntimeUtils::PPU_GAME, mover->position().z},
-                        0.2f)
+    engine::tween::Move(
+        mover,
+        {static_cast<float>(spawn.x) / Utilities::RuntimeUtils::PPU_GAME,
+         -static_cast<float>(spawn.y) / Utilities::RuntimeUtils::PPU_GAME, mover->position().z},
+        0.2f)
         .SetLink(this)
         .OnComplete([this] { MoveObjectWithArrow(0, 0); });
 }
@@ -526,7 +543,8 @@ void TilemapController::HideSetSpawnPointUI() {
 
 void TilemapController::ClickSetSpawnPoint() {
     if (const auto* settings = Settings()) {
-        const auto request = settings->ReturnHomeSettingRequestSpawnPosition(CellToSpawn(currentVectorForDrag));
+        const auto request =
+            settings->ReturnHomeSettingRequestSpawnPosition(CellToSpawn(currentVectorForDrag));
         if (auto* socket = SocketHandler::Instance()) socket->SendUpdateHomeSetting(request);
     }
     HideSetSpawnPointUI();
@@ -550,7 +568,8 @@ void TilemapController::ClickSettings() {
 }
 
 void TilemapController::ClickShop() {
-    Windows::Open<SubPageFurnitureShoppingWindowTransition>(std::make_shared<SubPageFurnitureShoppingViewModel>());
+    Windows::Open<SubPageFurnitureShoppingWindowTransition>(
+        std::make_shared<SubPageFurnitureShoppingViewModel>());
 }
 
 void TilemapController::ExitEditMode() {

@@ -27,19 +27,30 @@ const engine::Template& WorldBannerItemListView::BannerTemplate() {
 
 void WorldBannerItemListView::BuildBanner(engine::GameObject& root) {
     auto banner = ui::Wrap(root).Size(300, 150);
-    auto button = ui::Button(banner, "BannerButton").Anchor(ui::Fill).Face(Kit::Theme::Secondary)
+    auto button = ui::Button(banner, "BannerButton")
+                      .Anchor(ui::Fill)
+                      .Face(Kit::Theme::Secondary)
                       .OnClick(this, &WorldBannerItemListView::OnClickBanner);
     _bannerButton = button;
-    _bannerImage = ui::Picture(button, "BannerImage").Anchor(ui::Fill).Inset(4).Preserve().Decor().component();
+    _bannerImage =
+        ui::Picture(button, "BannerImage").Anchor(ui::Fill).Inset(4).Preserve().Decor().component();
     // The name on a plate along the picture's foot.
     auto plate = ui::Panel(button, "NamePlate").Anchor(ui::Fill).Inset(4, 108, 4, 4).Fill(Kit::Theme::Veil);
-    _nameText = ui::Text(plate, "NameText").Anchor(ui::Fill).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Label)
+    _nameText = ui::Text(plate, "NameText")
+                    .Anchor(ui::Fill)
+                    .Size(Kit::Theme::SmallSize)
+                    .Colour(Kit::Theme::Label)
                     .component();
-    auto count = ui::Panel(button, "CountGroup").Anchor(ui::TopRight).Size(72, 30).At(-6, -6).Fill(Kit::Theme::Veil);
+    auto count =
+        ui::Panel(button, "CountGroup").Anchor(ui::TopRight).Size(72, 30).At(-6, -6).Fill(Kit::Theme::Veil);
     _countGroup = count.gameObject();
-    _countText = ui::Text(count, "CountText").Anchor(ui::Fill).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Coin)
+    _countText = ui::Text(count, "CountText")
+                     .Anchor(ui::Fill)
+                     .Size(Kit::Theme::SmallSize)
+                     .Colour(Kit::Theme::Coin)
                      .component();
-    auto time = ui::Panel(button, "TimeGroup").Anchor(ui::TopLeft).Size(150, 30).At(6, -6).Fill(Kit::Theme::Veil);
+    auto time =
+        ui::Panel(button, "TimeGroup").Anchor(ui::TopLeft).Size(150, 30).At(6, -6).Fill(Kit::Theme::Veil);
     _timeGroup = time.gameObject();
     _timeText = ui::Text(time, "TimeText").Anchor(ui::Fill).Size(18).Colour(Kit::Theme::Accent).component();
 }
@@ -83,7 +94,8 @@ std::string WorldBannerItemListView::ShortDate(const google::protobuf::Timestamp
     const std::time_t seconds = static_cast<std::time_t>(date.seconds());
     std::tm utc{};
     if (!gmtime_r(&seconds, &utc)) return {};
-    return std::string(Months[static_cast<size_t>(utc.tm_mon) % Months.size()]) + " " + std::to_string(utc.tm_mday);
+    return std::string(Months[static_cast<size_t>(utc.tm_mon) % Months.size()]) + " " +
+           std::to_string(utc.tm_mday);
 }
 
 void WorldBannerItemListView::OnClickBanner() {
@@ -112,4 +124,6 @@ void WorldBannerItemListView::OnClickTutorialBanner() {
     }
 }
 
-void WorldBannerItemListView::OnDestroy() { _countSubscription.Dispose(); }
+void WorldBannerItemListView::OnDestroy() {
+    _countSubscription.Dispose();
+}

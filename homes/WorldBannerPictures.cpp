@@ -46,7 +46,8 @@ std::shared_ptr<engine::Sprite> Picture(const Banner& banner) {
 
 void Register() {
     for (const auto& banner : Banners) {
-        if (!engine::Resources::Contains(banner.path)) engine::Resources::Register(banner.path, Picture(banner));
+        if (!engine::Resources::Contains(banner.path))
+            engine::Resources::Register(banner.path, Picture(banner));
     }
 }
 

@@ -317,23 +317,22 @@ void CloudServiceHandler::ContinueFacebookSignIn() {
         if (social.IsLoggedIn()) return;
     }
     engine::Ref<CloudServiceHandler> self(this);
-    social.LogInWithReadPermissions(kSocialReadPermissions,
-                                    [self](const Outcome<services::SocialAccessToken>& outcome) {
-                                        if (!self) return;
-                                        // A log-in that failed is no cancel: the player is told it failed.
-                                        if (outcome.IsFailed()) {
-                                            QmDebugger::LogError("Facebook log-in failed: " +
-                                                                 outcome.Message());
-                                            RaiseWarning(POPUP_SIGN_IN_FAILED);
-                                            return;
-                                        }
-                                        if (!outcome.IsSucceeded() || !Registry::Social().IsLoggedIn()) {
-                                            QmDebugger::LogWarning("Facebook log-in was cancelled");
-                                            RaiseWarning(POPUP_SIGN_IN_CANCELLED);
-                                            return;
-                                        }
-                                        self->SignInWithFacebookToken();
-                                    });
+    social.LogInWithReadPermissions(
+        kSocialReadPermissions, [self](const Outcome<services::SocialAccessToken>& outcome) {
+            if (!self) return;
+            // A log-in that failed is no cancel: the player is told it failed.
+            if (outcome.IsFailed()) {
+                QmDebugger::LogError("Facebook log-in failed: " + outcome.Message());
+                RaiseWarning(POPUP_SIGN_IN_FAILED);
+                return;
+            }
+            if (!outcome.IsSucceeded() || !Registry::Social().IsLoggedIn()) {
+                QmDebugger::LogWarning("Facebook log-in was cancelled");
+                RaiseWarning(POPUP_SIGN_IN_CANCELLED);
+                return;
+            }
+            self->SignInWithFacebookToken();
+        });
 }
 
 void CloudServiceHandler::SignInWithFacebookToken() {

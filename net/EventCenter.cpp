@@ -106,13 +106,15 @@ EventCenter::BroadcastScope::~BroadcastScope() {
     entry.marked = false;
 }
 
-void EventCenter::Add(std::string_view name, std::shared_ptr<detail::EventHandler> handler, const SignatureInfo& sig) {
+void EventCenter::Add(std::string_view name, std::shared_ptr<detail::EventHandler> handler,
+                      const SignatureInfo& sig) {
     EventEntry& entry = MakeEntry(name);
     if (entry.live > 0 && entry.type != sig.type) {
-        throw ListenerException(Format(
-            "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type "
-            "{1} and listener being added has type {2}",
-            {name, entry.typeName, sig.name}));
+        throw ListenerException(
+            Format("Attempting to add listener with inconsistent signature for event type {0}. Current "
+                   "listeners have type "
+                   "{1} and listener being added has type {2}",
+                   {name, entry.typeName, sig.name}));
     }
     entry.type = sig.type;
     entry.typeName = sig.name;
@@ -120,15 +122,17 @@ void EventCenter::Add(std::string_view name, std::shared_ptr<detail::EventHandle
     ++entry.live;
 }
 
-void EventCenter::Remove(std::string_view name, const detail::EventHandler& handler, const SignatureInfo& sig) {
+void EventCenter::Remove(std::string_view name, const detail::EventHandler& handler,
+                         const SignatureInfo& sig) {
     EventEntry* found = FindEntry(name);
     if (!found || found->live == 0) return;  // a name without handlers has no entry
     EventEntry& entry = *found;
     if (entry.type != sig.type) {
-        throw ListenerException(Format(
-            "Attempting to remove listener with inconsistent signature for event type {0}. Current listeners have "
-            "type {1} and listener being removed has type {2}",
-            {name, entry.typeName, sig.name}));
+        throw ListenerException(
+            Format("Attempting to remove listener with inconsistent signature for event type {0}. Current "
+                   "listeners have "
+                   "type {1} and listener being removed has type {2}",
+                   {name, entry.typeName, sig.name}));
     }
     for (size_t i = entry.handlers.size(); i-- > 0;) {
         const auto& h = *entry.handlers[i];
@@ -153,13 +157,15 @@ void EventCenter::RemoveExact(const std::string& name, const detail::EventHandle
 detail::EventEntry* EventCenter::Prepare(std::string_view name, const SignatureInfo& sig) {
     EventEntry* entry = FindEntry(name);
     if (!entry || entry->live == 0) {
-        QmDebugger::LogWarning("Broadcasting message \"" + std::string(name) +
-                               "\" but no listener found. Try marking the message with Messenger.MarkAsPermanent.");
+        QmDebugger::LogWarning(
+            "Broadcasting message \"" + std::string(name) +
+            "\" but no listener found. Try marking the message with Messenger.MarkAsPermanent.");
         return nullptr;
     }
     if (entry->type != sig.type) {
         throw BroadcastException(Format(
-            "Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.", {name}));
+            "Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.",
+            {name}));
     }
     return entry;
 }

@@ -89,8 +89,8 @@ struct EventEntry {
     std::type_index type = typeid(void);
     std::string typeName;
     std::vector<std::shared_ptr<EventHandler>> handlers;
-    size_t live = 0;     // handlers not taken off
-    int depth = 0;       // broadcasts of this name under way
+    size_t live = 0;      // handlers not taken off
+    int depth = 0;        // broadcasts of this name under way
     bool marked = false;  // some handler was taken off during a broadcast
 };
 }  // namespace detail

@@ -18,7 +18,8 @@ struct QMGameEvent {
     static constexpr std::string_view GAME_USERLEAVE_RESULT = "LeaveUserToRoomResult";
     static constexpr std::string_view GAME_ENVIRONMENT_FURNITURE_ADD_RESULT = "EnvironmentAddFurniture";
     static constexpr std::string_view GAME_ENVIRONMENT_FURNITURE_UPDATE_RESULT = "EnvironmentUpdateFurniture";
-    static constexpr std::string_view GAME_ENVIRONMENT_FURNITURE_STATE_UPDATE_RESULT = "EnvironmentUpdateStateFurniture";
+    static constexpr std::string_view GAME_ENVIRONMENT_FURNITURE_STATE_UPDATE_RESULT =
+        "EnvironmentUpdateStateFurniture";
     static constexpr std::string_view GAME_ENVIRONMENT_FURNITURE_REMOVE_RESULT = "EnvironmentMoveFurniture";
     static constexpr std::string_view GAME_FURNITURE_TELEPORT_RESULT = "EnvironmentFurnitureTeleport";
     static constexpr std::string_view GAME_ENVIRONMENT_MONSTER_ADD_RESULT = "EnvironmentMonsterAdd";
@@ -87,7 +88,8 @@ struct QMGameEvent {
     static constexpr std::string_view GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT = "EquipFurniHomeResult";
     static constexpr std::string_view GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT = "UnEquipFurniHomeResult";
     static constexpr std::string_view GAME_EDIT_HOME_MOVE_FURNITURE_RESULT = "MoveFurniHomeResult";
-    static constexpr std::string_view GAME_EDIT_HOME_REMOVE_ALL_FURNITURE_RESULT = "RemoveAndUpdateCountAllFurniture";
+    static constexpr std::string_view GAME_EDIT_HOME_REMOVE_ALL_FURNITURE_RESULT =
+        "RemoveAndUpdateCountAllFurniture";
     static constexpr std::string_view GAME_EDIT_HOME_CLEAR_HOME_RESULT = "HomeClearResult";
     static constexpr std::string_view GAME_EDIT_HOME_DELETE_HOME_RESULT = "DeleteHomeResult";
     static constexpr std::string_view GAME_GET_REWARD_GIFT_ON_SERWERS = "ClaimedGift";
@@ -118,7 +120,8 @@ struct QMGameEvent {
     static constexpr std::string_view MOB_ATTACK_PLAYER_RESPONSE_SUB = "MobAttackPlayerResponse_Sub";
     static constexpr std::string_view UPDATE_HP_TO_PLAYER_RESPONSE = "UpdateHpToPlayerResponse";
     static constexpr std::string_view PLAYER_ATTACK_MOB_RESPONSE = "PlayerAttackMobResponse";
-    static constexpr std::string_view PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB = "PlayerAttackMobResponseSubForMob";
+    static constexpr std::string_view PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB =
+        "PlayerAttackMobResponseSubForMob";
 
     // Every name, in declaration order, for checks that the values stay distinct.
     static constexpr std::array<std::string_view, 113> All = {

@@ -1,12 +1,12 @@
 #include "net/SocketConnect.h"
 
+#include <google/protobuf/arena.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <google/protobuf/arena.h>
 #include <stdexcept>
 #include <vector>
 
@@ -333,7 +333,8 @@ void SocketConnect::DispatchPending() {
         enum class Cut { Nothing, Message, Unparsable, FramingError } cut = Cut::Nothing;
         std::string error;  // what was wrong with the framing
         Response& response = *google::protobuf::Arena::CreateMessage<Response>(&arena);
-        // Enough of the message to name it in the log if its handling fails, taken while it lies in the buffer.
+        // Enough of the message to name it in the log if its handling fails, taken while it lies in the
+        // buffer.
         size_t length = 0;
         std::array<char, 16> head{};
         size_t headSize = 0;
@@ -363,10 +364,12 @@ void SocketConnect::DispatchPending() {
                 std::memcpy(head.data(), body.data(), headSize);
                 if (!response.ParseFromArray(body.data(), static_cast<int>(body.size()))) {
                     cut = Cut::Unparsable;
-                    error = "Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")";
+                    error =
+                        "Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")";
                 } else {
                     cut = Cut::Message;
-                    if (ResponseDispatchTable::ComparesWithLast(response.payload_case())) encoded.assign(body);
+                    if (ResponseDispatchTable::ComparesWithLast(response.payload_case()))
+                        encoded.assign(body);
                 }
                 _dataBuff.Consume(prefix.prefixBytes + prefix.length);
                 if (_dataBuff.Empty()) _nFlag = 0;

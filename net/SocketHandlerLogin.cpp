@@ -56,10 +56,11 @@ std::string_view EnvName(Domain::Enums::TutorialEnv env) {
 // Hands the starter page its sets before it is queued, when the registered window is that page.
 void HandStarterSets(std::string_view name, const std::vector<Domain::CreateAvatar::CreateAvatarSet>& sets) {
     auto* popups = PopupController::Instance();
-    auto window = popups ? TransitionLoader::GetCommonSubPageTransition(std::string(name), &popups->SubPageTransitions,
-                                                                        popups->_subPageResourcePath)
+    auto window = popups ? TransitionLoader::GetCommonSubPageTransition(
+                               std::string(name), &popups->SubPageTransitions, popups->_subPageResourcePath)
                          : nullptr;
-    if (auto screen = std::dynamic_pointer_cast<SubPageChooseAvatarTransition>(window)) screen->BindData(sets);
+    if (auto screen = std::dynamic_pointer_cast<SubPageChooseAvatarTransition>(window))
+        screen->BindData(sets);
 }
 
 void CloseTopPopup() {
@@ -329,7 +330,8 @@ void SocketHandler::JoniRoomAfterLogin(const Domain::Login::Login& login) {
     JoinRoomTypeHome(env);
 }
 
-void SocketHandler::ListenerGetCreateAvatarSet(const std::vector<Domain::CreateAvatar::CreateAvatarSet>& list) {
+void SocketHandler::ListenerGetCreateAvatarSet(
+    const std::vector<Domain::CreateAvatar::CreateAvatarSet>& list) {
     HandStarterSets(CHOOSE_AVATAR_WINDOW, list);
     QueueSubPage(CHOOSE_AVATAR_WINDOW);
 }
@@ -358,7 +360,8 @@ bool SocketHandler::PageStands() {
     if (router->IsTransiting().Value()) return false;
     // The download and title pages come after a restart: no greeting belongs over them.
     const auto& page = router->CurrentPageTransition();
-    return !page || (page->AssetName() != PageRouter::DownloadPage && page->AssetName() != PageRouter::LoginPage);
+    return !page ||
+           (page->AssetName() != PageRouter::DownloadPage && page->AssetName() != PageRouter::LoginPage);
 }
 
 engine::Routine SocketHandler::ShowGreetingWhenThePageStands() {
@@ -380,11 +383,15 @@ engine::Routine SocketHandler::ShowGreetingWhenThePageStands() {
             case Greeting::SocialFriends: {
                 auto* world = GameController::Instance();
                 if (!world) break;
-                const bool linked = world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
+                const bool linked =
+                    world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
                 const auto& friends = world->UserFacebookFriendList;
-                auto any = [&friends](auto test) { return std::any_of(friends.begin(), friends.end(), test); };
-                const bool hasPlayer = any(
-                    [](const auto& f) { return f && f->FriendProfile && f->FriendProfile->UserUniqueId() != 0; });
+                auto any = [&friends](auto test) {
+                    return std::any_of(friends.begin(), friends.end(), test);
+                };
+                const bool hasPlayer = any([](const auto& f) {
+                    return f && f->FriendProfile && f->FriendProfile->UserUniqueId() != 0;
+                });
                 const bool coinsToTrade =
                     any([](const auto& f) { return f && (f->CanRecvCoin() || f->CanSendCoin()); });
                 // Nothing to do with the friends this time: straight to the news.

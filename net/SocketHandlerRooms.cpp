@@ -1,8 +1,8 @@
 // The join answer and the room pushes: the page change a join leads to or the refusal it reports, players
 // arriving and leaving, profile changes, and the wardrobe's and log books' answers.
 
-#include "characters/OtherCharacterController.h"
 #include <cmath>
+#include "characters/OtherCharacterController.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -24,8 +24,8 @@
 #include "social/ChatManagerView.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
-#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/WorldObject.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 
 namespace {
 
@@ -46,10 +46,11 @@ PageRouter* Router() {
 template <class Screen, class... Data>
 void HandWindowData(std::string_view name, Data&&... data) {
     auto* popups = PopupController::Instance();
-    auto window = popups ? TransitionLoader::GetCommonSubPageTransition(std::string(name), &popups->SubPageTransitions,
-                                                                        popups->_subPageResourcePath)
+    auto window = popups ? TransitionLoader::GetCommonSubPageTransition(
+                               std::string(name), &popups->SubPageTransitions, popups->_subPageResourcePath)
                          : nullptr;
-    if (auto screen = std::dynamic_pointer_cast<Screen>(window)) screen->BindData(std::forward<Data>(data)...);
+    if (auto screen = std::dynamic_pointer_cast<Screen>(window))
+        screen->BindData(std::forward<Data>(data)...);
 }
 
 void CloseTopPopup() {
@@ -290,8 +291,8 @@ void SocketHandler::ListenerGetBagItems(const std::vector<std::shared_ptr<Domain
     std::shared_ptr<IAvatarSubPageViewModel> wardrobe =
         std::make_shared<AvatarSubPageViewModel>(world ? world->AvatarViewModel : nullptr, bags);
     if (TutorialController::DoingTutorial()) {
-        HandWindowData<SubPageTutorialAvatarEquipHighlightTransition>("SubPageTutorialAvatarEquipHighlightTransition",
-                                                                      std::move(wardrobe));
+        HandWindowData<SubPageTutorialAvatarEquipHighlightTransition>(
+            "SubPageTutorialAvatarEquipHighlightTransition", std::move(wardrobe));
         QueueSubPage("SubPageTutorialAvatarEquipHighlightTransition");
     } else {
         HandWindowData<SubPageAvatarEquipTransition>("SubPageAvatarEquipTransition", std::move(wardrobe));

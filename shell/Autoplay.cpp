@@ -210,7 +210,8 @@ std::optional<PlayStep> ParseLine(std::string_view line, int number, std::string
         step.Text = std::string(rest);
     } else {
         return fail("unknown step \"" + verbText +
-                    "\" (tap, tap-world, tap?, hold, walk, type, key, wait, until, drag, open, join, join-home, screenshot)");
+                    "\" (tap, tap-world, tap?, hold, walk, type, key, wait, until, drag, open, join, "
+                    "join-home, screenshot)");
     }
     return step;
 }
@@ -299,8 +300,9 @@ std::optional<engine::Vector2> WorldTapPoint(const engine::Scene& scene, const e
         const engine::physics_detail::Bounds2D& box = shapes.front().bounds;
         const engine::Vector2 world{(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2};
         const auto hits = engine::Physics2D::OverlapPointAll(world);
-        const auto first = std::find_if(hits.begin(), hits.end(),
-                                        [](engine::Collider2D* hit) { return AnswersPresses(*hit->gameObject()); });
+        const auto first = std::find_if(hits.begin(), hits.end(), [](engine::Collider2D* hit) {
+            return AnswersPresses(*hit->gameObject());
+        });
         if (first == hits.end() || *first != collider) return std::nullopt;
         const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
         const engine::Vector2 point{screen.x, screen.y};
@@ -317,8 +319,9 @@ std::optional<engine::Vector2> WorldTapPoint(const engine::Scene& scene, const e
 // `skip` is -1 for the first match a press would reach; otherwise it counts down the matches before the
 // one asked for (NAME#N), and `done` ends the walk at that one, reachable or not.
 engine::GameObject* SearchWorld(const engine::Scene& scene, engine::GameObject& object,
-                                std::vector<std::string_view>& path, const std::vector<std::string_view>& parts,
-                                engine::Vector2* screenPoint, int& skip, bool& done) {
+                                std::vector<std::string_view>& path,
+                                const std::vector<std::string_view>& parts, engine::Vector2* screenPoint,
+                                int& skip, bool& done) {
     if (!object.activeInHierarchy()) return nullptr;
     path.push_back(object.Name());
     engine::GameObject* found = nullptr;
@@ -586,7 +589,8 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
                 std::from_chars(step.Text.data(), step.Text.data() + step.Text.size(), room);
                 auto* socket = SocketHandler::Instance();
                 if (!socket) {
-                    _message = _play.Name + ":" + std::to_string(step.Line) + ": no connection to join " + quoted;
+                    _message =
+                        _play.Name + ":" + std::to_string(step.Line) + ": no connection to join " + quoted;
                     return Outcome::Failed;
                 }
                 socket->JoinRoomTypeEnv(room, false, ::STOP);
@@ -596,7 +600,8 @@ Autoplay::Outcome Autoplay::Advance(engine::Scene& scene, float deltaSeconds) {
             case PlayStep::Kind::JoinHome: {
                 auto* socket = SocketHandler::Instance();
                 if (!socket) {
-                    _message = _play.Name + ":" + std::to_string(step.Line) + ": no connection to join the own home";
+                    _message =
+                        _play.Name + ":" + std::to_string(step.Line) + ": no connection to join the own home";
                     return Outcome::Failed;
                 }
                 socket->JoinRoomTypeHome(Domain::Enums::TutorialEnv::HOME_EVN);

@@ -40,7 +40,22 @@ class Scene;
 }  // namespace engine
 
 struct PlayStep {
-    enum class Kind { Tap, Type, Key, Wait, Until, Drag, Open, Join, JoinHome, Screenshot, TapWorld, TapIfShown, Hold, Walk };
+    enum class Kind {
+        Tap,
+        Type,
+        Key,
+        Wait,
+        Until,
+        Drag,
+        Open,
+        Join,
+        JoinHome,
+        Screenshot,
+        TapWorld,
+        TapIfShown,
+        Hold,
+        Walk
+    };
     Kind StepKind = Kind::Wait;
     int Line = 0;
     // tap, tap-world, tap?, hold, until, drag: the object's name or path; type: the text; open: the screen;

@@ -396,7 +396,8 @@ std::string ClientSettings::HelpText() {
     out << "Usage: quillmoor [options] [ADDRESS]\n"
            "Every option but frames, data, headless, screenshot and autoplay may also stand in\n"
            "DATA/quillmoor.conf as a \"key = value\" line (the option's name without --); the command line\n"
-           "wins. # starts a comment, also after a value; a value holding # goes in double quotes, with \\\"\n"
+           "wins. # starts a comment, also after a value; a value holding # goes in double quotes, with "
+           "\\\"\n"
            "for a quote and \\\\ for a backslash inside: terms = \"https://example.org/terms#top\".\n"
            "Every address is empty unless given: nothing is reached that was not named.\n";
     auto line = [&out](std::string_view key, std::string_view value, std::string_view help) {

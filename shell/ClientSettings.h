@@ -24,7 +24,7 @@ struct ClientSettings {
     bool Headless = false;
     std::filesystem::path Screenshot;
     std::filesystem::path AutoplayFile;  // a play file to play, then exit
-    std::filesystem::path DataFolder;  // empty until Read fills in the default
+    std::filesystem::path DataFolder;    // empty until Read fills in the default
 
     // The game server: `--server HOST[:PORT]`, an IPv6 host in brackets ([::1]:18000).
     std::string ServerHost;

@@ -22,10 +22,10 @@
 #include "social/ChatPanel.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
-#include "world/hud/CurrencyView.h"
-#include "world/hud/HeaderTexts.h"
 #include "world/effects/CombatEffectController.h"
 #include "world/effects/SceneEffects.h"
+#include "world/hud/CurrencyView.h"
+#include "world/hud/HeaderTexts.h"
 
 namespace {
 using Kit::Theme;
@@ -101,7 +101,8 @@ ui::ButtonNode HeaderButton(ui::Node parent, std::string name, const char* label
 // which the own avatar hides when it takes its place in a room.
 void BuildFishingReel(HeaderTopGroupAView& header, ui::Node top) {
     auto* reel = top.gameObject()->AddComponent<FisingReelBehaviour>();
-    auto items = ui::Panel(top, "FishingItemGroup").Anchor(ui::BottomRight).Pivot({1, 0}).Size(120, 48).At(-16, 16);
+    auto items =
+        ui::Panel(top, "FishingItemGroup").Anchor(ui::BottomRight).Pivot({1, 0}).Size(120, 48).At(-16, 16);
     reel->_fishngItemGroup = items.Shown(false).gameObject();
     auto group = ui::Panel(top, "GroupReeling").Anchor(ui::Right).Pivot({1, 0.5f}).Size(80, 200).At(-24, 0);
     group.Fill(Theme::Panel);
@@ -110,13 +111,22 @@ void BuildFishingReel(HeaderTopGroupAView& header, ui::Node top) {
     auto box = ui::Panel(track, "FishingMoving").Anchor(ui::Bottom).Pivot({0.5f, 0}).Size(15, 40);
     box.Fill(Theme::Primary);
     reel->_transformOfFishingMoving = box.rectTransform();
-    reel->_transformFishIcon =
-        ui::Picture(track, "FishIcon").Anchor(ui::Bottom).Size(24, 24).Colour(Theme::Accent).Decor().rectTransform();
-    reel->_imageProgressBar = Kit::GaugeBar(ui::Panel(group, "Progress").Anchor(ui::Bottom).Pivot({0.5f, 0})
-                                                .Size(10, 154).At(20, 16), "ProgressFill");
-    reel->_transformFishingRodSub =
-        ui::Picture(group, "FishingRodSub").Anchor(ui::Top).Size(8, 40).At(0, -20).Colour(Theme::Body).Decor()
-            .rectTransform();
+    reel->_transformFishIcon = ui::Picture(track, "FishIcon")
+                                   .Anchor(ui::Bottom)
+                                   .Size(24, 24)
+                                   .Colour(Theme::Accent)
+                                   .Decor()
+                                   .rectTransform();
+    reel->_imageProgressBar = Kit::GaugeBar(
+        ui::Panel(group, "Progress").Anchor(ui::Bottom).Pivot({0.5f, 0}).Size(10, 154).At(20, 16),
+        "ProgressFill");
+    reel->_transformFishingRodSub = ui::Picture(group, "FishingRodSub")
+                                        .Anchor(ui::Top)
+                                        .Size(8, 40)
+                                        .At(0, -20)
+                                        .Colour(Theme::Body)
+                                        .Decor()
+                                        .rectTransform();
     reel->_transformPerfectText = ui::Text(group, "PerfectText")
                                       .Anchor(ui::Top)
                                       .Size(Theme::SmallSize)

@@ -70,9 +70,9 @@ public:
 
     // Sprites picked from an atlas that is loaded once and kept.
     virtual std::shared_ptr<engine::Sprite> LoadAvatarSkin(Domain::Enums::SkinType skinType,
-                                                   std::string_view resourceName, bool isSit);
+                                                           std::string_view resourceName, bool isSit);
     virtual std::shared_ptr<engine::Sprite> LoadAvatarItem(Domain::Enums::ItemType itemType,
-                                                   std::string_view resourceName, bool isSit);
+                                                           std::string_view resourceName, bool isSit);
     // From a thumbnail path "atlas/sprite" (bundle "resources/home-sprite", cached under the type's name +
     // "-" + sprite); empty when the path has no "/".
     virtual std::shared_ptr<engine::Sprite> LoadFurnitureItem(Domain::Enums::FurnitureItemType itemType,
@@ -84,11 +84,13 @@ public:
     std::shared_ptr<engine::Sprite> LoadAvatarSkinFull(Domain::Enums::SkinType skinType,
                                                        std::string_view resourceName, bool isSit);
     virtual std::shared_ptr<engine::Texture2D> LoadTextureOfAvatarSkin(Domain::Enums::SkinType skinType,
-                                                               std::string_view resourceName, bool isSit);
+                                                                       std::string_view resourceName,
+                                                                       bool isSit);
     std::shared_ptr<engine::Sprite> LoadAvatarItemFull(Domain::Enums::ItemType itemType,
                                                        std::string_view resourceName, bool isSit);
     virtual std::shared_ptr<engine::Texture2D> LoadTextureOfAvatarItem(Domain::Enums::ItemType itemType,
-                                                               std::string_view resourceName, bool isSit);
+                                                                       std::string_view resourceName,
+                                                                       bool isSit);
     std::shared_ptr<engine::Material> LoadMaterialAsset(std::string_view materialPath);
     // The emoji sprite of that name from the built-in emoji atlas, looked up afresh on every call. Other
     // players send any text between colons, so a name that names no emoji is an ordinary miss.

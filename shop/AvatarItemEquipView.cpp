@@ -30,7 +30,8 @@ constexpr engine::Color BoxFaces[] = {Kit::Theme::Field, Kit::Theme::Primary, Ki
 constexpr float HoldTime = 0.5f;
 constexpr engine::Color SelectedMark = Kit::Theme::SelectedMark;
 
-std::shared_ptr<engine::Sprite> IconOf(const ItemBoxViewModel::ItemPtr& item, const ItemBoxViewModel::SkinPtr& skin) {
+std::shared_ptr<engine::Sprite> IconOf(const ItemBoxViewModel::ItemPtr& item,
+                                       const ItemBoxViewModel::SkinPtr& skin) {
     auto& sprites = SpriteLoader::Instance();
     if (skin) return sprites.LoadAvatarSkin(SkinType::Head, skin->ResourceName(), false);
     if (item) return sprites.LoadAvatarItem(item->ItemType(), item->ResourceName(), false);
@@ -39,11 +40,12 @@ std::shared_ptr<engine::Sprite> IconOf(const ItemBoxViewModel::ItemPtr& item, co
 
 }  // namespace
 
-void OpenAvatarDetailPage(std::shared_ptr<IAvatarViewModel> avatarViewModel, std::shared_ptr<ItemBoxViewModel> box,
-                          bool fromSlot) {
+void OpenAvatarDetailPage(std::shared_ptr<IAvatarViewModel> avatarViewModel,
+                          std::shared_ptr<ItemBoxViewModel> box, bool fromSlot) {
     services::Registry::Haptics().Vibrate();
     std::shared_ptr<IAvatarDetailItemSubPageViewModel> detail =
-        std::make_shared<AvatarDetailItemSubPageViewModel>(std::move(avatarViewModel), std::move(box), fromSlot);
+        std::make_shared<AvatarDetailItemSubPageViewModel>(std::move(avatarViewModel), std::move(box),
+                                                           fromSlot);
     Windows::Open<SubPageAvatarDetailItemTransition>(std::move(detail));
 }
 
@@ -55,13 +57,19 @@ AvatarItemEquipView* AvatarItemEquipView::Make(engine::GameObject& parent, std::
     slot->_itemType = type;
     slot->_imageHoverIconEquipped = hover.component();
     // A see-through mark over the slot, so its icon stays readable when selected.
-    slot->_imageSelected = ui::Picture(hover, "ImageSelected").Anchor(ui::Fill).Inset(-3).Colour(SelectedMark)
+    slot->_imageSelected = ui::Picture(hover, "ImageSelected")
+                               .Anchor(ui::Fill)
+                               .Inset(-3)
+                               .Colour(SelectedMark)
                                .Decor()
                                .component();
     slot->_imageSelected->SetEnabled(false);
     auto equipped = ui::Panel(hover, "Equipped").Anchor(ui::Fill).Shown(false);
     slot->_equippedObject = equipped.gameObject();
-    slot->_imageItemIconEquipped = ui::Picture(equipped, "ImageItemIconEquipped").Anchor(ui::Fill).Inset(6).Preserve()
+    slot->_imageItemIconEquipped = ui::Picture(equipped, "ImageItemIconEquipped")
+                                       .Anchor(ui::Fill)
+                                       .Inset(6)
+                                       .Preserve()
                                        .Decor()
                                        .component();
     slot->_buttonPressBox = hover.gameObject()->AddComponent<ButtonLongPress>();
@@ -114,12 +122,12 @@ void AvatarItemEquipView::OnTap() {
 void AvatarItemEquipView::OnLongPress() {
     if (!_viewModel) return;
     auto box = _viewModel->IsSkin
-                   ? std::make_shared<ItemBoxViewModel>(_viewModel->BagId, _viewModel->AvatarSkin, _viewModel->TrashCoin,
-                                                        _viewModel->TrashAllow)
-                   : std::make_shared<ItemBoxViewModel>(_viewModel->BagId, _viewModel->AvatarItem, _viewModel->TrashCoin,
-                                                        _viewModel->TrashAllow);
-    OpenAvatarDetailPage(_subViewModel ? _subViewModel->AvatarViewModel() : _viewModel->AvatarViewModel, std::move(box),
-                         true);
+                   ? std::make_shared<ItemBoxViewModel>(_viewModel->BagId, _viewModel->AvatarSkin,
+                                                        _viewModel->TrashCoin, _viewModel->TrashAllow)
+                   : std::make_shared<ItemBoxViewModel>(_viewModel->BagId, _viewModel->AvatarItem,
+                                                        _viewModel->TrashCoin, _viewModel->TrashAllow);
+    OpenAvatarDetailPage(_subViewModel ? _subViewModel->AvatarViewModel() : _viewModel->AvatarViewModel,
+                         std::move(box), true);
 }
 
 // ---- bag box
@@ -129,13 +137,24 @@ AvatarItemBoxSelectView* AvatarItemBoxSelectView::Make(engine::GameObject& root)
     auto* box = root.AddComponent<AvatarItemBoxSelectView>();
     box->_boxBackgroundImage = face.component();
     box->_itemIcon = ui::Picture(face, "ItemIcon").Anchor(ui::Fill).Inset(5).Preserve().Decor().component();
-    box->_hoverEquipped = ui::Picture(face, "HoverEquipped").Anchor(ui::TopRight).Size(12, 12).Colour(Kit::Theme::Heading)
+    box->_hoverEquipped = ui::Picture(face, "HoverEquipped")
+                              .Anchor(ui::TopRight)
+                              .Size(12, 12)
+                              .Colour(Kit::Theme::Heading)
                               .Decor()
                               .component();
     box->_hoverEquipped->SetEnabled(false);
-    box->_itemCount = ui::Text(face, "ItemCount").Anchor(ui::BottomRight).Size(34, 18).Size(15).Colour(Kit::Theme::Body)
+    box->_itemCount = ui::Text(face, "ItemCount")
+                          .Anchor(ui::BottomRight)
+                          .Size(34, 18)
+                          .Size(15)
+                          .Colour(Kit::Theme::Body)
                           .component();
-    box->_imageEmptyBox = ui::Picture(face, "ImageEmptyBox").Anchor(ui::Fill).Inset(2).Colour(Kit::Theme::Secondary).Decor()
+    box->_imageEmptyBox = ui::Picture(face, "ImageEmptyBox")
+                              .Anchor(ui::Fill)
+                              .Inset(2)
+                              .Colour(Kit::Theme::Secondary)
+                              .Decor()
                               .gameObject();
     box->_equipButton = face.gameObject()->AddComponent<ButtonLongPress>();
     box->_equipButton->holdTime = HoldTime;
@@ -211,7 +230,8 @@ void AvatarItemBoxSelectView::OnTap() {
 // ---- grid row
 
 void AvatarItemBoxSelectRowView::SetData(const std::vector<std::shared_ptr<ItemBoxViewModel>>& list,
-                                         const std::shared_ptr<IAvatarViewModel>& avatarViewModel, size_t start) {
+                                         const std::shared_ptr<IAvatarViewModel>& avatarViewModel,
+                                         size_t start) {
     for (size_t j = 0; j < _rowCellViews.size(); ++j) {
         if (!_rowCellViews[j]) continue;
         const size_t index = start + j;

@@ -34,7 +34,8 @@ public:
     engine::Ref<ButtonLongPress> _buttonPressBox;
 
     // Builds a slot of `type` under `parent`, named `name`.
-    static AvatarItemEquipView* Make(engine::GameObject& parent, std::string name, Domain::Enums::ItemType type);
+    static AvatarItemEquipView* Make(engine::GameObject& parent, std::string name,
+                                     Domain::Enums::ItemType type);
 
     void Bind(std::shared_ptr<IAvatarSubPageViewModel> subViewModel,
               std::shared_ptr<AvatarItemEquipViewModel> viewModel);
@@ -75,7 +76,8 @@ public:
 
     // `onClick`, when given, emits after the box has asked to put its entry on.
     void Bind(std::shared_ptr<IAvatarViewModel> avatarViewModel, std::shared_ptr<ItemBoxViewModel> viewModel,
-              bool blockLongPress = false, std::shared_ptr<engine::rx::Subject<engine::rx::Unit>> onClick = nullptr);
+              bool blockLongPress = false,
+              std::shared_ptr<engine::rx::Subject<engine::rx::Unit>> onClick = nullptr);
 
     const std::shared_ptr<ItemBoxViewModel>& ViewModel() const { return _viewModel; }
     int BackgroundIndex() const { return _background; }
@@ -95,7 +97,8 @@ private:
     int _background = UnEquipped;
 };
 
-class AvatarItemBoxSelectRowView : public engine::Cloneable<AvatarItemBoxSelectRowView, engine::ui::ListCellView> {
+class AvatarItemBoxSelectRowView
+    : public engine::Cloneable<AvatarItemBoxSelectRowView, engine::ui::ListCellView> {
 public:
     static constexpr size_t BoxesARow = 4;
 
@@ -107,5 +110,5 @@ public:
 };
 
 // Opens the detail page of `box`; `fromSlot` hides its count and trash button.
-void OpenAvatarDetailPage(std::shared_ptr<IAvatarViewModel> avatarViewModel, std::shared_ptr<ItemBoxViewModel> box,
-                          bool fromSlot);
+void OpenAvatarDetailPage(std::shared_ptr<IAvatarViewModel> avatarViewModel,
+                          std::shared_ptr<ItemBoxViewModel> box, bool fromSlot);

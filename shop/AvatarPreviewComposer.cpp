@@ -73,7 +73,8 @@ engine::RoutineHandle AvatarPreviewComposer::StartEquipTrying(std::vector<ItemPt
 }
 
 engine::RoutineHandle AvatarPreviewComposer::StartUnEquipTrying(std::vector<ItemPtr> items, SkinPtr skin) {
-    return Run([this, items = std::move(items), skin = std::move(skin)] { return UnEquipTrying(items, skin); });
+    return Run(
+        [this, items = std::move(items), skin = std::move(skin)] { return UnEquipTrying(items, skin); });
 }
 
 engine::RoutineHandle AvatarPreviewComposer::Run(std::function<engine::Routine()> make) {

@@ -29,7 +29,8 @@ public:
 class AvatarSubPageViewModel : public IAvatarSubPageViewModel {
 public:
     // Furniture entries of the answer are left out; empty entries too.
-    AvatarSubPageViewModel(std::shared_ptr<IAvatarViewModel> avatarViewModel, const std::vector<BagPtr>& bags);
+    AvatarSubPageViewModel(std::shared_ptr<IAvatarViewModel> avatarViewModel,
+                           const std::vector<BagPtr>& bags);
 
     const std::shared_ptr<IAvatarViewModel>& AvatarViewModel() const override { return _avatarViewModel; }
     const std::vector<BagPtr>& UserAllItems() const override { return _userAllItems; }

@@ -23,7 +23,9 @@ class AvatarDetailItemSubPageViewModel : public IAvatarDetailItemSubPageViewMode
 public:
     AvatarDetailItemSubPageViewModel(std::shared_ptr<IAvatarViewModel> avatarViewModel,
                                      std::shared_ptr<::ItemBoxViewModel> box, bool isPartForCollection)
-        : _avatarViewModel(std::move(avatarViewModel)), _box(std::move(box)), _fromSlot(isPartForCollection) {}
+        : _avatarViewModel(std::move(avatarViewModel)),
+          _box(std::move(box)),
+          _fromSlot(isPartForCollection) {}
 
     const std::shared_ptr<IAvatarViewModel>& AvatarViewModel() const override { return _avatarViewModel; }
     const std::shared_ptr<::ItemBoxViewModel>& ItemBoxViewModel() const override { return _box; }

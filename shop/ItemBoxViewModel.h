@@ -19,7 +19,11 @@ public:
     ItemBoxViewModel(uint64_t bagId, ItemPtr item, int32_t trashCoin, bool trashAllow)
         : BagId(bagId), AvatarItem(std::move(item)), TrashCoin(trashCoin), TrashAllow(trashAllow) {}
     ItemBoxViewModel(uint64_t bagId, SkinPtr skin, int32_t trashCoin, bool trashAllow)
-        : BagId(bagId), AvatarSkin(std::move(skin)), IsSkin(true), TrashCoin(trashCoin), TrashAllow(trashAllow) {}
+        : BagId(bagId),
+          AvatarSkin(std::move(skin)),
+          IsSkin(true),
+          TrashCoin(trashCoin),
+          TrashAllow(trashAllow) {}
 
     void SetEquipped(bool equipped) { IsEquipped.SetValue(equipped); }
 
@@ -59,7 +63,9 @@ public:
         }
     }
 
-    bool IsRare() const { return IsSkin ? AvatarSkin && AvatarSkin->IsRare : AvatarItem && AvatarItem->IsRare; }
+    bool IsRare() const {
+        return IsSkin ? AvatarSkin && AvatarSkin->IsRare : AvatarItem && AvatarItem->IsRare;
+    }
 
     uint64_t BagId;
     std::shared_ptr<IAvatarViewModel> AvatarViewModel;

@@ -4,8 +4,8 @@
 
 #include "engine/pool/ObjectPool.h"
 #include "shell/SpriteLoader.h"
-#include "shop/ShopCells.h"
 #include "shell/ui/Kit.h"
+#include "shop/ShopCells.h"
 
 namespace {
 
@@ -18,13 +18,15 @@ constexpr float IconSide = 96;
 void ItemIconForSetSplitBoxView::Background(size_t slot, bool rare) {
     if (slot >= itemIconBackground.size() || !itemIconBackground[slot]) return;
     const int index = rare ? 1 : 0;
-    if (_backgroundIndex.size() < itemIconBackground.size()) _backgroundIndex.resize(itemIconBackground.size(), 0);
+    if (_backgroundIndex.size() < itemIconBackground.size())
+        _backgroundIndex.resize(itemIconBackground.size(), 0);
     _backgroundIndex[slot] = index;
     auto& image = *itemIconBackground[slot];
     if (static_cast<size_t>(index) < itemIconSprites.size() && itemIconSprites[index]) {
         image.SetSprite(itemIconSprites[index]);
     } else {
-        image.SetColor(rare ? Kit::Theme::Female : Kit::Theme::Field);  // the kit's faces stand in for the sprites
+        image.SetColor(rare ? Kit::Theme::Female
+                            : Kit::Theme::Field);  // the kit's faces stand in for the sprites
     }
 }
 
@@ -44,8 +46,8 @@ void ItemIconForSetSplitBoxView::Bind(const std::vector<IAvatarViewModel::ItemPt
         if (!items[i]) continue;
         Background(i, items[i]->IsRare);
         if (imageItems[i]) {
-            imageItems[i]->SetSprite(ShopIcons::DrawnPart(
-                SpriteLoader::Instance().LoadAvatarItem(items[i]->ItemType(), items[i]->ResourceName(), false)));
+            imageItems[i]->SetSprite(ShopIcons::DrawnPart(SpriteLoader::Instance().LoadAvatarItem(
+                items[i]->ItemType(), items[i]->ResourceName(), false)));
         }
     }
 }
@@ -54,9 +56,14 @@ engine::Template ItemIconForSetSplitBoxView::BoxTemplate(int slots) {
     return engine::Template("SetBox" + std::to_string(slots), [slots](engine::GameObject& root) {
         auto box = ui::Wrap(root).Size(slots * (IconSide + Kit::Theme::Gap), IconSide);
         auto* view = root.AddComponent<ItemIconForSetSplitBoxView>();
-        auto row = ui::Row(box, "Slots").Anchor(ui::Fill).Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter);
+        auto row = ui::Row(box, "Slots")
+                       .Anchor(ui::Fill)
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter);
         for (int i = 0; i < slots; ++i) {
-            auto slot = ui::Picture(row, "Slot" + std::to_string(i)).Colour(Kit::Theme::Field).Prefer(IconSide, IconSide);
+            auto slot = ui::Picture(row, "Slot" + std::to_string(i))
+                            .Colour(Kit::Theme::Field)
+                            .Prefer(IconSide, IconSide);
             view->itemIconBackground.emplace_back(slot.component());
             view->imageItems.emplace_back(ui::Picture(slot, "Icon").Anchor(ui::Fill).Preserve().component());
         }
@@ -85,11 +92,14 @@ engine::Routine Fill(engine::Ref<engine::Transform> grid, const Templates& templ
                      std::vector<IAvatarViewModel::ItemPtr> items, IAvatarViewModel::SkinPtr skin) {
     for (const Box& box : Layout(items.size(), skin != nullptr)) {
         if (!grid) co_return;
-        const engine::Template& templ = box.slots == 1 ? templates.one : box.slots == 2 ? templates.two : templates.three;
+        const engine::Template& templ = box.slots == 1   ? templates.one
+                                        : box.slots == 2 ? templates.two
+                                                         : templates.three;
         auto* spawned = engine::pool::Spawn(templ, grid.Get());
         if (auto* view = spawned ? spawned->GetComponent<ItemIconForSetSplitBoxView>() : nullptr) {
             const auto first = items.begin() + static_cast<std::ptrdiff_t>(box.firstItem);
-            view->Bind({first, first + static_cast<std::ptrdiff_t>(box.itemCount)}, box.skin ? skin : nullptr);
+            view->Bind({first, first + static_cast<std::ptrdiff_t>(box.itemCount)},
+                       box.skin ? skin : nullptr);
         }
         co_await engine::EndOfFrame();
     }

@@ -1,22 +1,25 @@
 #pragma once
 // One box of one to three item icons of a set, each on a normal or rare background, and the one routine that
-// lays a set out in such boxes: full rows of three, the skin in the last slot, a one- or two-slot box for what
-// is left over. The set buy and done pages, the log-book set reward and the referral set reward share it.
+// lays a set out in such boxes: full rows of three, the skin in the last slot, a one- or two-slot box for
+// what is left over. The set buy and done pages, the log-book set reward and the referral set reward share
+// it.
 
 #include <memory>
 #include <vector>
 
 #include "characters/AvatarViewModel.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Image.h"
 
 class ItemIconForSetSplitBoxView : public engine::Component {
 public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<ItemIconForSetSplitBoxView>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<ItemIconForSetSplitBoxView>(*this);
+    }
 
     std::vector<engine::Ref<engine::ui::Image>> imageItems;
     std::vector<engine::Ref<engine::ui::Image>> itemIconBackground;
@@ -28,7 +31,9 @@ public:
     void Bind(const std::vector<IAvatarViewModel::ItemPtr>& items, const IAvatarViewModel::SkinPtr& skin);
 
     // Which of the two backgrounds a slot shows (0 ordinary, 1 rare).
-    int BackgroundIndexOf(size_t slot) const { return slot < _backgroundIndex.size() ? _backgroundIndex[slot] : 0; }
+    int BackgroundIndexOf(size_t slot) const {
+        return slot < _backgroundIndex.size() ? _backgroundIndex[slot] : 0;
+    }
 
     // A box template of 1, 2 or 3 slots, built with the game's looks.
     static engine::Template BoxTemplate(int slots);

@@ -29,10 +29,18 @@ QualityButton::QualityButton(const QualityButton& other)
       chargeDurationMax(other.chargeDurationMax),
       _identity(NextIdentity()) {}
 
-void QualityButton::OnPointerDown(engine::ui::PointerEventData&) { Press(); }
-void QualityButton::OnPointerUp(engine::ui::PointerEventData&) { Release(); }
-void QualityButton::OnPointerExit(engine::ui::PointerEventData&) { Exit(); }
-void QualityButton::OnDrag(engine::ui::PointerEventData&) { Drag(); }
+void QualityButton::OnPointerDown(engine::ui::PointerEventData&) {
+    Press();
+}
+void QualityButton::OnPointerUp(engine::ui::PointerEventData&) {
+    Release();
+}
+void QualityButton::OnPointerExit(engine::ui::PointerEventData&) {
+    Exit();
+}
+void QualityButton::OnDrag(engine::ui::PointerEventData&) {
+    Drag();
+}
 
 void QualityButton::Press() {
     held = false;
@@ -50,9 +58,13 @@ void QualityButton::Release() {
     if (ClickToken() == _identity) _click.OnNext(engine::rx::Unit{});
 }
 
-void QualityButton::Exit() { CancelLongPress(); }
+void QualityButton::Exit() {
+    CancelLongPress();
+}
 
-void QualityButton::Drag() { ClickToken() = 0; }
+void QualityButton::Drag() {
+    ClickToken() = 0;
+}
 
 void QualityButton::Update() {
     if (!held) return;

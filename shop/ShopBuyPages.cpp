@@ -10,12 +10,12 @@
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shop/ShopCells.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/NotEnoughCurrencyNotice.h"
+#include "shop/ShopCells.h"
 #include "shop/ShopPrice.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
@@ -34,9 +34,11 @@ constexpr float PartGap = 12;
 engine::Template PriceTemplate(bool cash) {
     return engine::Template(cash ? "CashPrice" : "CoinPrice", [cash](engine::GameObject& root) {
         auto box = ui::Wrap(root).Anchor(ui::Fill);
-        auto row = ui::Row(box, "Price").Anchor(ui::Fill).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter);
+        auto row =
+            ui::Row(box, "Price").Anchor(ui::Fill).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter);
         ui::Picture(row, "Icon").Colour(cash ? Kit::Theme::Female : Kit::Theme::Coin).Prefer(32, 32).Decor();
-        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body).Prefer(200, 40);
+        auto amount =
+            ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body).Prefer(200, 40);
         auto* view = root.AddComponent<CurrencyView>();
         view->_currencyText = amount.component();
     });
@@ -68,30 +70,51 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
     auto body = window.Body().Spacing(PartGap);
     _bodyColumn = body.gameObject();
     // Kept clear of the x in the corner.
-    _itemNameText = ui::Text(body, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(
-        600, 40);
+    _itemNameText = ui::Text(body, "ItemNameText")
+                        .Rich()
+                        .Size(Kit::Theme::TitleSize)
+                        .Colour(Kit::Theme::Heading)
+                        .Prefer(600, 40);
     if (withPicture) {
-        _itemTypeText = ui::Text(body, "ItemTypeText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(
-            680, 28);
-        auto frame = ui::Picture(body, "ItemIconBackground").Colour(Kit::Theme::Field).Prefer(PictureSide, PictureSide);
+        _itemTypeText = ui::Text(body, "ItemTypeText")
+                            .Size(Kit::Theme::SmallSize)
+                            .Colour(Kit::Theme::Muted)
+                            .Prefer(680, 28);
+        auto frame = ui::Picture(body, "ItemIconBackground")
+                         .Colour(Kit::Theme::Field)
+                         .Prefer(PictureSide, PictureSide);
         _itemIconBackground = frame.component();
         _imageItem = ui::Picture(frame, "ImageItem").Anchor(ui::Fill).Inset(10).Preserve().component();
-        _newIconImage = ui::Picture(frame, "NewIcon").Anchor(ui::TopRight).Size(28, 28).Colour(Kit::Theme::Refusal)
+        _newIconImage = ui::Picture(frame, "NewIcon")
+                            .Anchor(ui::TopRight)
+                            .Size(28, 28)
+                            .Colour(Kit::Theme::Refusal)
                             .Decor()
                             .Shown(false)
                             .gameObject();
     } else {
-        _gridGroup = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(680, 204)
+        _gridGroup = ui::Column(body, "GridGroup")
+                         .Spacing(12)
+                         .Align(engine::ui::TextAnchor::UpperCenter)
+                         .Prefer(680, 204)
                          .gameObject();
     }
-    _itemStoryText = ui::Text(body, "ItemStoryText").Rich().Wrap(true).Size(Kit::Theme::SmallSize).Colour(
-        Kit::Theme::Body).Prefer(680, 80);
+    _itemStoryText = ui::Text(body, "ItemStoryText")
+                         .Rich()
+                         .Wrap(true)
+                         .Size(Kit::Theme::SmallSize)
+                         .Colour(Kit::Theme::Body)
+                         .Prefer(680, 80);
 
-    auto amount = ui::Row(body, "Amount").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(
-        680, 64);
+    auto amount = ui::Row(body, "Amount")
+                      .Spacing(Kit::Theme::Gap)
+                      .Align(engine::ui::TextAnchor::MiddleCenter)
+                      .Prefer(680, 64);
     _buyMinusButton = Stepper(amount, "BuyMinusButton", T.minus);
-    _itemAmountText = ui::Text(amount, "ItemAmountText").Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Body).Prefer(
-        90, 60);
+    _itemAmountText = ui::Text(amount, "ItemAmountText")
+                          .Size(Kit::Theme::TitleSize)
+                          .Colour(Kit::Theme::Body)
+                          .Prefer(90, 60);
     _buyPlusButton = Stepper(amount, "BuyPlusButton", T.plus);
 
     auto price = ui::Panel(amount, "Price").Prefer(280, 48);
@@ -155,20 +178,23 @@ void ShopBuyPageBase::ShowNew(const engine::rx::ReactiveProperty<bool>& isNew) {
 void ShopBuyPageBase::BindButtons() {
     if (_bindings.Count() > 0) return;
     engine::Ref<ShopBuyPageBase> self(this);
-    _currentAmount.Subscribe([self](const int32_t& amount) {
-                      if (self && self->_itemAmountText) self->_itemAmountText->SetText(std::to_string(amount));
-                  })
+    _currentAmount
+        .Subscribe([self](const int32_t& amount) {
+            if (self && self->_itemAmountText) self->_itemAmountText->SetText(std::to_string(amount));
+        })
         .AddTo(_bindings);
     if (_buyPlusButton) {
-        _buyPlusButton->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
-                                          if (self) self->Step(+1);
-                                      })
+        _buyPlusButton->OnClickEvent()
+            .Subscribe([self](const engine::rx::Unit&) {
+                if (self) self->Step(+1);
+            })
             .AddTo(_bindings);
     }
     if (_buyMinusButton) {
-        _buyMinusButton->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
-                                           if (self) self->Step(-1);
-                                       })
+        _buyMinusButton->OnClickEvent()
+            .Subscribe([self](const engine::rx::Unit&) {
+                if (self) self->Step(-1);
+            })
             .AddTo(_bindings);
     }
 }
@@ -208,7 +234,8 @@ void ShopBuyPageBase::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult
         case ErrorType::None:
             if (world) {
                 if (result.IsCash) {
-                    world->LogSpendCreditsEvent(OfferName(), OfferShopId(), SpendKind(), static_cast<double>(total));
+                    world->LogSpendCreditsEvent(OfferName(), OfferShopId(), SpendKind(),
+                                                static_cast<double>(total));
                     world->CashValue.SetValue(result.CurrencyPostBalance);
                 } else {
                     world->GoldValue.SetValue(result.CurrencyPostBalance);
@@ -218,13 +245,18 @@ void ShopBuyPageBase::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult
             OpenDonePage();
             break;
         case ErrorType::InsufficientCoin:
-            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->GoldValue.Value() : 0), false);
+            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->GoldValue.Value() : 0),
+                                          false);
             break;
         case ErrorType::InsufficientCash:
-            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->CashValue.Value() : 0), true);
+            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->CashValue.Value() : 0),
+                                          true);
             break;
-        case ErrorType::Expired: ShowErrorPopupWithId(ExpiredPopup); break;
-        default: break;
+        case ErrorType::Expired:
+            ShowErrorPopupWithId(ExpiredPopup);
+            break;
+        default:
+            break;
     }
 }
 
@@ -242,7 +274,9 @@ void ShopBuyPageBase::ShowErrorPopupWithId(int popupId) {
 
 // ---- set page
 
-void SubPageSetItemDetailView::Build() { BuildCommon(false); }
+void SubPageSetItemDetailView::Build() {
+    BuildCommon(false);
+}
 
 void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
     _viewModel = std::move(viewModel);
@@ -257,7 +291,9 @@ void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel
     if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
 }
 
-void SubPageSetItemDetailView::InitClickEvent() { BindButtons(); }
+void SubPageSetItemDetailView::InitClickEvent() {
+    BindButtons();
+}
 
 engine::Routine SubPageSetItemDetailView::Open() {
     co_await ShopBuyPageBase::Open();
@@ -268,8 +304,8 @@ engine::Routine SubPageSetItemDetailView::Open() {
 
 engine::Routine SubPageSetItemDetailView::InitPartsItemOfSet() {
     if (!_viewModel || !_gridGroup) co_return;
-    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes, _viewModel->AvatarItem,
-                           _viewModel->AvatarSkin);
+    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes,
+                           _viewModel->AvatarItem, _viewModel->AvatarSkin);
 }
 
 engine::Routine SubPageSetItemDetailView::Close() {
@@ -288,7 +324,9 @@ void SubPageSetItemDetailView::OpenDonePage() const {
 
 // ---- part page
 
-void SubPagePartItemWithoutColorView::Build() { BuildCommon(true); }
+void SubPagePartItemWithoutColorView::Build() {
+    BuildCommon(true);
+}
 
 void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
     _viewModel = std::move(viewModel);
@@ -301,15 +339,18 @@ void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> vi
     if (const auto& skin = _viewModel->AvatarSkin) {
         _itemNameText->SetText(skin->SkinName());
         _itemTypeText->SetText(ShopTexts.buy.skin);
-        _itemStoryText->SetText(skin->IsRare ? RareTagged(skin->StoryDescription()) : skin->StoryDescription());
-        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
+        _itemStoryText->SetText(skin->IsRare ? RareTagged(skin->StoryDescription())
+                                             : skin->StoryDescription());
+        _imageItem->SetSprite(
+            ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         SetPictureBackground(skin->IsRare);
     } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
         const auto& item = *_viewModel->AvatarItem.front();
         _itemNameText->SetText(item.ItemName());
         _itemTypeText->SetText(Domain::Enums::EnumName(item.ItemType()));
         _itemStoryText->SetText(item.IsRare ? RareTagged(item.StoryDescription()) : item.StoryDescription());
-        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
+        _imageItem->SetSprite(
+            ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
         SetPictureBackground(item.IsRare);
     }
     BindButtons();
@@ -337,7 +378,8 @@ void SubPageFurnitureItemShopWithoutColorView::Build() {
     if (_isNoLonger) {
         // Nothing is on sale behind these: no quantity, price or buy.
         if (_buyButton) _buyButton->gameObject()->SetActive(false);
-        if (_buyPlusButton) _buyPlusButton->gameObject()->transform()->parent()->gameObject()->SetActive(false);
+        if (_buyPlusButton)
+            _buyPlusButton->gameObject()->transform()->parent()->gameObject()->SetActive(false);
     }
 }
 
@@ -351,16 +393,18 @@ void SubPageFurnitureItemShopWithoutColorView::Bind(std::shared_ptr<ShopFurnitur
     const auto& T = ShopTexts.buy;
     if (const auto& furniture = _viewModel->Furniture) {
         _itemNameText->SetText(furniture->FurnitureName());
-        _itemTypeText->SetText(Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
+        _itemTypeText->SetText(
+            Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
         _itemStoryText->SetText(furniture->IsRare ? RareTagged(furniture->FurnitureDescription())
                                                   : furniture->FurnitureDescription());
         auto& sprites = SpriteLoader::Instance();
-        _imageItem->SetSprite(furniture->FishBag()
-                                  ? sprites.LoadFishIconThumbnail(furniture->FishBag()->FishPath())
-                                  : sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
+        _imageItem->SetSprite(
+            furniture->FishBag()
+                ? sprites.LoadFishIconThumbnail(furniture->FishBag()->FishPath())
+                : sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
         SetPictureBackground(furniture->IsRare);
         if (_isNoLonger && _noLongerText) {
-            _noLongerText->SetText(furniture->FishBag()               ? T.onlyByFishing
+            _noLongerText->SetText(furniture->FishBag()                 ? T.onlyByFishing
                                    : furniture->IsPlantFromGreenHouse() ? T.onlyByPlanting
                                                                         : T.noLongerSold);
         }

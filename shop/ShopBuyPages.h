@@ -110,7 +110,9 @@ protected:
     void BuyOffer(int32_t amount) const override;
     std::string OfferName() const override { return _viewModel ? _viewModel->ItemName : ""; }
     uint64_t OfferShopId() const override { return _viewModel ? _viewModel->ShopUniqueId : 0; }
-    Domain::Enums::ItemObjectType SpendKind() const override { return Domain::Enums::ItemObjectType::AVATAR_SET; }
+    Domain::Enums::ItemObjectType SpendKind() const override {
+        return Domain::Enums::ItemObjectType::AVATAR_SET;
+    }
     void OpenDonePage() const override;
     bool TotalAtBind() const override { return true; }
 
@@ -163,7 +165,9 @@ protected:
     void BuyOffer(int32_t amount) const override;
     std::string OfferName() const override { return _viewModel ? _viewModel->ItemName : ""; }
     uint64_t OfferShopId() const override { return _viewModel ? _viewModel->ShopUniqueId : 0; }
-    Domain::Enums::ItemObjectType SpendKind() const override { return Domain::Enums::ItemObjectType::FURNITURE; }
+    Domain::Enums::ItemObjectType SpendKind() const override {
+        return Domain::Enums::ItemObjectType::FURNITURE;
+    }
     void OpenDonePage() const override;
 
 private:

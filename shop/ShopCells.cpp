@@ -29,18 +29,19 @@ using Domain::Enums::SkinType;
 // The doll at its own pixel size fills the 90-unit frame; smaller, a set read as a speck.
 constexpr float MiniAvatarScale = 1.0f;
 
-
 }  // namespace
 
 bool ShopCollectionView::ShowNewIcon(const std::vector<int64_t>& collections) {
-    const bool shown = std::ranges::find(collections, static_cast<int64_t>(shopCollectionType)) != collections.end();
+    const bool shown =
+        std::ranges::find(collections, static_cast<int64_t>(shopCollectionType)) != collections.end();
     if (newImageIcon) newImageIcon->SetActive(shown);
     return shown;
 }
 
 std::string ShopTimeLeftText(float remainingSeconds) {
     const float days = remainingSeconds / SecondsADay;
-    if (days > 1) return std::to_string(static_cast<int64_t>(std::nearbyint(days))) + ShopTexts.cells.daysLeft;
+    if (days > 1)
+        return std::to_string(static_cast<int64_t>(std::nearbyint(days))) + ShopTexts.cells.daysLeft;
     return Utils::StringExtension::ToDateTimeA(remainingSeconds);
 }
 
@@ -51,28 +52,42 @@ void ShopOfferCellBase::BuildCell(engine::GameObject& root) {
     auto cell = ui::Wrap(root);
     auto toggle = ui::Toggle(cell, "Toggle").Anchor(ui::Fill).Fill(Kit::Theme::Field);
     _toggle = toggle.component();
-    _selectedFrame = ui::Picture(toggle, "SelectedFrame").Anchor(ui::Fill).Colour(Kit::Theme::Secondary).Decor()
+    _selectedFrame = ui::Picture(toggle, "SelectedFrame")
+                         .Anchor(ui::Fill)
+                         .Colour(Kit::Theme::Secondary)
+                         .Decor()
                          .component();
     // The picture on the left, what it costs and how long it is on sale beside it.
-    auto content = ui::Row(toggle, "Content").Anchor(ui::Fill).Pad(6).Spacing(6).Align(
-        engine::ui::TextAnchor::MiddleLeft);
+    auto content = ui::Row(toggle, "Content")
+                       .Anchor(ui::Fill)
+                       .Pad(6)
+                       .Spacing(6)
+                       .Align(engine::ui::TextAnchor::MiddleLeft);
     _contentGroup = content.gameObject();
     BuildPicture(*content.gameObject());
-    auto details = ui::Column(content, "Details").Spacing(2).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(120, 76);
+    auto details =
+        ui::Column(content, "Details").Spacing(2).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(120, 76);
     auto countdown = ui::Panel(details, "Countdown").Prefer(120, 20);
     _countdownGroup = countdown.gameObject();
-    _countdownText = ui::Text(countdown, "CountdownText").Anchor(ui::Fill).Size(13).Colour(Kit::Theme::Accent)
-                         .component();
+    _countdownText =
+        ui::Text(countdown, "CountdownText").Anchor(ui::Fill).Size(13).Colour(Kit::Theme::Accent).component();
     auto coin = ui::Text(details, "CoinPrice").Size(16).Colour(Kit::Theme::Coin).Prefer(120, 22);
     _coinPrice = coin.gameObject()->AddComponent<CurrencyView>();
     _coinPrice->_currencyText = coin.component();
     auto cash = ui::Text(details, "CashPrice").Size(16).Colour(Kit::Theme::Female).Prefer(120, 22);
     _cashPrice = cash.gameObject()->AddComponent<CurrencyView>();
     _cashPrice->_currencyText = cash.component();
-    auto buy = Kit::Primary(details, "BuyButton").Label(T.buy).Prefer(96, 26).OnClick(this, &ShopOfferCellBase::OnBuy);
+    auto buy = Kit::Primary(details, "BuyButton")
+                   .Label(T.buy)
+                   .Prefer(96, 26)
+                   .OnClick(this, &ShopOfferCellBase::OnBuy);
     buy.LabelText().Size(16);
     _buyButton = buy;
-    _newIcon = ui::Picture(toggle, "NewIcon").Anchor(ui::TopRight).Size(18, 18).Colour(Kit::Theme::Refusal).Decor()
+    _newIcon = ui::Picture(toggle, "NewIcon")
+                   .Anchor(ui::TopRight)
+                   .Size(18, 18)
+                   .Colour(Kit::Theme::Refusal)
+                   .Decor()
                    .gameObject();
 }
 
@@ -99,17 +114,22 @@ void ShopItemSetView::BuildPicture(engine::GameObject& content) {
             _skinPartList.push_back({static_cast<SkinType>(layer.kind), picture.component()});
             _skinPivots.emplace_back(pivot);
         } else {
-            _avatarPartList.push_back({static_cast<ItemType>(layer.kind), engine::Ref<ImageResetPivotPosition>(pivot)});
+            _avatarPartList.push_back(
+                {static_cast<ItemType>(layer.kind), engine::Ref<ImageResetPivotPosition>(pivot)});
         }
     }
     _mask = ui::Picture(frame, "Mask").Anchor(ui::Fill).Colour(Kit::Theme::Clear).Decor().component();
-    _loading = ui::Text(frame, "Loading").Anchor(ui::Fill).Value(ShopTexts.cells.loading).Size(Kit::Theme::SmallSize)
+    _loading = ui::Text(frame, "Loading")
+                   .Anchor(ui::Fill)
+                   .Value(ShopTexts.cells.loading)
+                   .Size(Kit::Theme::SmallSize)
                    .gameObject();
 }
 
 engine::ui::Image* ShopItemSetView::SlotOf(ItemType slot) const {
     for (const auto& part : _avatarPartList) {
-        if (part.CharacterPart == slot && part.ImageRenderOfPart) return part.ImageRenderOfPart->_imagePart.Get();
+        if (part.CharacterPart == slot && part.ImageRenderOfPart)
+            return part.ImageRenderOfPart->_imagePart.Get();
     }
     return nullptr;
 }
@@ -154,7 +174,8 @@ engine::Routine ShopItemSetView::DrawMiniAvatar(engine::Ref<ShopItemSetView> cel
     if (!cell || !cell->_offer || !cell->_shop) co_return;
     const auto offer = cell->_offer;
     const auto own = cell->_shop->AvatarItemList();
-    const bool ownHidesHair = std::ranges::any_of(own, [](const auto& item) { return item && !item->AllowHair(); });
+    const bool ownHidesHair =
+        std::ranges::any_of(own, [](const auto& item) { return item && !item->AllowHair(); });
     std::shared_ptr<Domain::Avatar::AvatarItem> ownHair;
     for (const auto& item : own) {
         if (item && item->ItemType() == ItemType::Hair) {
@@ -171,7 +192,8 @@ engine::Routine ShopItemSetView::DrawMiniAvatar(engine::Ref<ShopItemSetView> cel
         if (!hidesHair && !item->AllowHair()) hidesHair = item;
         cell->DrawItem(*item, ownHidesHair);
         // The own hair again after a piece that hides it; never after a hair, which would draw for ever.
-        if (!item->AllowHair() && item->ItemType() != ItemType::Hair && ownHair) cell->DrawItem(*ownHair, ownHidesHair);
+        if (!item->AllowHair() && item->ItemType() != ItemType::Hair && ownHair)
+            cell->DrawItem(*ownHair, ownHidesHair);
         co_await engine::NextFrame();
         if (!cell) co_return;
     }
@@ -185,14 +207,18 @@ engine::Routine ShopItemSetView::DrawMiniAvatar(engine::Ref<ShopItemSetView> cel
     if (!skin) {
         auto* world = GameController::Instance();
         skin = std::make_shared<Domain::Avatar::AvatarSkin>(
-            0, SkinType::Head, world ? world->DefaultResourceSkin : std::string(), "", "Story Description", 1, false);
+            0, SkinType::Head, world ? world->DefaultResourceSkin : std::string(), "", "Story Description", 1,
+            false);
     }
-    for (const auto& piece : Domain::Avatar::AvatarSkin::ToArray(skin->UniqueId(), skin->ResourceName(), skin->SkinName())) {
-        auto sprite = SpriteLoader::Instance().LoadAvatarSkin(piece->SkinType(), piece->ResourceName(), false);
+    for (const auto& piece :
+         Domain::Avatar::AvatarSkin::ToArray(skin->UniqueId(), skin->ResourceName(), skin->SkinName())) {
+        auto sprite =
+            SpriteLoader::Instance().LoadAvatarSkin(piece->SkinType(), piece->ResourceName(), false);
         co_await engine::NextFrame();
         if (!cell) co_return;
         for (size_t k = 0; k < cell->_skinPartList.size(); ++k) {
-            if (cell->_skinPartList[k].SkinTypePart != piece->SkinType() || !cell->_skinPartList[k].ImageRenderOfPart)
+            if (cell->_skinPartList[k].SkinTypePart != piece->SkinType() ||
+                !cell->_skinPartList[k].ImageRenderOfPart)
                 continue;
             if (cell->_skinPivots[k]) cell->_skinPivots[k]->SetImageResourceWithPivot(sprite);
         }
@@ -228,7 +254,8 @@ void ShopOfferCellBase::BindCommon(const std::shared_ptr<ShoppingSubPageViewMode
     BindFace(_offer->EndTime, _offer->IsNew.Value(), _offer->IsCashPrice.Value(), _offer->PriceValue, rare);
 }
 
-void ShopOfferCellBase::BindFace(const ShopEndTime& endTime, bool isNew, bool cash, int64_t price, bool rare) {
+void ShopOfferCellBase::BindFace(const ShopEndTime& endTime, bool isNew, bool cash, int64_t price,
+                                 bool rare) {
     _buyButton->SetInteractable(true);
 
     // The time left counts from the device clock.
@@ -238,7 +265,8 @@ void ShopOfferCellBase::BindFace(const ShopEndTime& endTime, bool isNew, bool ca
         _countdownGroup->SetActive(false);
     } else {
         _countdownGroup->SetActive(true);
-        _remaining = std::max<float>(0, static_cast<float>(end - Utilities::RuntimeUtils::UnixTimeNowSeconds()));
+        _remaining =
+            std::max<float>(0, static_cast<float>(end - Utilities::RuntimeUtils::UnixTimeNowSeconds()));
         _countdownText->SetText(ShopTimeLeftText(_remaining));
         if (_remaining / SecondsADay <= 1) _countdown = StartRoutine(Countdown());
     }
@@ -271,8 +299,8 @@ void ShopOfferCellBase::OnBuy() {
     }
 }
 
-void ShopItemView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop, std::shared_ptr<ShopItemViewModel> offer,
-                        engine::ui::ToggleGroup* group) {
+void ShopItemView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop,
+                        std::shared_ptr<ShopItemViewModel> offer, engine::ui::ToggleGroup* group) {
     if (!offer || !shop) {
         BindNone();
         if (_icon) _icon->gameObject()->SetActive(false);
@@ -300,7 +328,8 @@ void ShopItemView::Bind(const std::shared_ptr<ShoppingSubPageViewModel>& shop, s
         on = _shop->SkinEquip && _shop->SkinEquip->UniqueId() == _offer->AvatarSkin->UniqueId();
     } else if (!_offer->AvatarItem.empty() && _offer->AvatarItem.front()) {
         const int64_t id = _offer->AvatarItem.front()->UniqueId;
-        on = std::ranges::any_of(_shop->ListEquipItems, [id](const auto& worn) { return worn && worn->UniqueId == id; });
+        on = std::ranges::any_of(_shop->ListEquipItems,
+                                 [id](const auto& worn) { return worn && worn->UniqueId == id; });
     }
     _toggle->SetIsOnWithoutNotify(on);
     engine::Ref<ShopItemView> self(this);
@@ -357,8 +386,8 @@ void ShopItemRowView::SetData(const std::vector<std::shared_ptr<ShopItemViewMode
 }
 
 engine::Routine ShopItemSetRowView::SetData(const std::vector<std::shared_ptr<ShopItemViewModel>>& list,
-                                            const std::shared_ptr<ShoppingSubPageViewModel>& shop, size_t firstIndex,
-                                            engine::ui::ToggleGroup* group) {
+                                            const std::shared_ptr<ShoppingSubPageViewModel>& shop,
+                                            size_t firstIndex, engine::ui::ToggleGroup* group) {
     std::vector<engine::Ref<ShopItemSetView>> drawn;
     for (size_t k = 0; k < cells.size(); ++k) {
         if (!cells[k]) continue;
@@ -394,7 +423,9 @@ engine::Template RowOf(const char* name, size_t count) {
 
 }  // namespace
 
-engine::Template ShopItemRowView::RowTemplate() { return RowOf<ShopItemRowView, ShopItemView>("PartRow", PartsARow); }
+engine::Template ShopItemRowView::RowTemplate() {
+    return RowOf<ShopItemRowView, ShopItemView>("PartRow", PartsARow);
+}
 
 engine::Template ShopItemSetRowView::RowTemplate() {
     return RowOf<ShopItemSetRowView, ShopItemSetView>("SetRow", SetsARow);
@@ -416,8 +447,9 @@ std::shared_ptr<engine::Sprite> ShopIcons::DrawnPart(const std::shared_ptr<engin
             }
     if (maxX < minX) return sprite;
     if (minX == x0 && minY == y0 && maxX == x1 - 1 && maxY == y1 - 1) return sprite;
-    return engine::Sprite::Create(sprite->sharedTexture(),
-                                  engine::Rect(static_cast<float>(minX), static_cast<float>(minY),
-                                               static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1)),
-                                  {0.5f, 0.5f}, sprite->pixelsPerUnit());
+    return engine::Sprite::Create(
+        sprite->sharedTexture(),
+        engine::Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
+                     static_cast<float>(maxY - minY + 1)),
+        {0.5f, 0.5f}, sprite->pixelsPerUnit());
 }

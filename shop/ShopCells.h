@@ -79,8 +79,8 @@ protected:
     // The icon of a part cell, the loading mark of a set cell.
     virtual void BuildPicture(engine::GameObject& content) = 0;
     void BindNone();
-    void BindCommon(const std::shared_ptr<ShoppingSubPageViewModel>& shop, std::shared_ptr<ShopItemViewModel> offer,
-                    engine::ui::ToggleGroup* group, bool rare);
+    void BindCommon(const std::shared_ptr<ShoppingSubPageViewModel>& shop,
+                    std::shared_ptr<ShopItemViewModel> offer, engine::ui::ToggleGroup* group, bool rare);
     // The time left, new mark, price and frame of an offer of any kind.
     void BindFace(const ShopEndTime& endTime, bool isNew, bool cash, int64_t price, bool rare);
     virtual void OnBuy();
@@ -137,7 +137,8 @@ class ShopItemRowView : public engine::Cloneable<ShopItemRowView, engine::ui::Li
 public:
     std::vector<engine::Ref<ShopItemView>> cells;
     void SetData(const std::vector<std::shared_ptr<ShopItemViewModel>>& list,
-                 const std::shared_ptr<ShoppingSubPageViewModel>& shop, size_t firstIndex, engine::ui::ToggleGroup* group);
+                 const std::shared_ptr<ShoppingSubPageViewModel>& shop, size_t firstIndex,
+                 engine::ui::ToggleGroup* group);
     static engine::Template RowTemplate();
 };
 

@@ -2,10 +2,10 @@
 
 #include "engine/pool/ObjectPool.h"
 #include "shell/SpriteLoader.h"
-#include "shop/ShopCells.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/ShopBuyPages.h"
+#include "shop/ShopCells.h"
 #include "shop/ShopTexts.h"
 
 namespace {
@@ -17,14 +17,20 @@ void ShopDonePageBase::BuildCommon(bool withPicture) {
     auto window = Kit::Window(*this, 700, withPicture ? 560 : 640).Title(T.purchased);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _itemNameText = ui::Text(body, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(
-        620, 44);
+    _itemNameText = ui::Text(body, "ItemNameText")
+                        .Rich()
+                        .Size(Kit::Theme::TitleSize)
+                        .Colour(Kit::Theme::Heading)
+                        .Prefer(620, 44);
     if (withPicture) {
         auto frame = ui::Picture(body, "ItemIconBackground").Colour(Kit::Theme::Field).Prefer(180, 180);
         _itemIconBackground = frame.component();
         _imageItem = ui::Picture(frame, "ImageItem").Anchor(ui::Fill).Inset(12).Preserve().component();
     } else {
-        _gridGroup = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(620, 330)
+        _gridGroup = ui::Column(body, "GridGroup")
+                         .Spacing(12)
+                         .Align(engine::ui::TextAnchor::UpperCenter)
+                         .Prefer(620, 330)
                          .gameObject();
     }
     auto buttons = Kit::ButtonRow(body);
@@ -57,8 +63,8 @@ engine::Routine SubPageSetItemDetailViewDone::Open() {
 
 engine::Routine SubPageSetItemDetailViewDone::InitPartsItemOfSet() {
     if (!_viewModel || !_gridGroup) co_return;
-    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes, _viewModel->AvatarItem,
-                           _viewModel->AvatarSkin);
+    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes,
+                           _viewModel->AvatarItem, _viewModel->AvatarSkin);
 }
 
 engine::Routine SubPageSetItemDetailViewDone::Close() {
@@ -74,22 +80,26 @@ void SubPagePartItemWithoutColorViewDone::Bind(std::shared_ptr<ShopItemViewModel
     auto& sprites = SpriteLoader::Instance();
     if (const auto& skin = _viewModel->AvatarSkin) {
         _itemNameText->SetText(skin->IsRare ? RareTagged(skin->SkinName()) : skin->SkinName());
-        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
+        _imageItem->SetSprite(
+            ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         SetPictureBackground(skin->IsRare);
     } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
         const auto& item = *_viewModel->AvatarItem.front();
         _itemNameText->SetText(item.IsRare ? RareTagged(item.ItemName()) : item.ItemName());
-        _imageItem->SetSprite(ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
+        _imageItem->SetSprite(
+            ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
         SetPictureBackground(item.IsRare);
     }
 }
 
-void SubPageFurnitureShopItemWithoutColorDoneView::Bind(std::shared_ptr<ShopFurnitureItemViewModel> viewModel) {
+void SubPageFurnitureShopItemWithoutColorDoneView::Bind(
+    std::shared_ptr<ShopFurnitureItemViewModel> viewModel) {
     _viewModel = std::move(viewModel);
     _itemNameText->SetText("");
     if (!_viewModel || !_viewModel->Furniture) return;
     const auto& furniture = *_viewModel->Furniture;
-    _itemNameText->SetText(furniture.IsRare ? RareTagged(furniture.FurnitureName()) : furniture.FurnitureName());
+    _itemNameText->SetText(furniture.IsRare ? RareTagged(furniture.FurnitureName())
+                                            : furniture.FurnitureName());
     _imageItem->SetSprite(
         SpriteLoader::Instance().LoadFurnitureItem(furniture.ItemType(), furniture.FurnitureThumbnailPath()));
     SetPictureBackground(furniture.IsRare);

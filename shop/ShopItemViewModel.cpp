@@ -24,16 +24,26 @@ ShopCollectionType ShopItemViewModel::CollectionType() const {
     if (AvatarItem.empty() || !AvatarItem.front()) return ShopCollectionType::EYE;
     switch (AvatarItem.front()->ItemType()) {
         case ItemType::Eye:
-        case ItemType::Mouth: return ShopCollectionType::EYE;
-        case ItemType::Accessories: return ShopCollectionType::ACCESSORIES;
-        case ItemType::Cloth: return ShopCollectionType::CLOTH;
-        case ItemType::Pants: return ShopCollectionType::PANTS;
-        case ItemType::Shoe: return ShopCollectionType::SHOE;
-        case ItemType::Weapon: return ShopCollectionType::WEAPON;
-        case ItemType::Wing: return ShopCollectionType::WING;
-        case ItemType::Hat: return ShopCollectionType::HAT;
-        case ItemType::Hair: return ShopCollectionType::HAIR;
-        default: return ShopCollectionType::BODY;
+        case ItemType::Mouth:
+            return ShopCollectionType::EYE;
+        case ItemType::Accessories:
+            return ShopCollectionType::ACCESSORIES;
+        case ItemType::Cloth:
+            return ShopCollectionType::CLOTH;
+        case ItemType::Pants:
+            return ShopCollectionType::PANTS;
+        case ItemType::Shoe:
+            return ShopCollectionType::SHOE;
+        case ItemType::Weapon:
+            return ShopCollectionType::WEAPON;
+        case ItemType::Wing:
+            return ShopCollectionType::WING;
+        case ItemType::Hat:
+            return ShopCollectionType::HAT;
+        case ItemType::Hair:
+            return ShopCollectionType::HAIR;
+        default:
+            return ShopCollectionType::BODY;
     }
 }
 

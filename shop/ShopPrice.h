@@ -10,7 +10,8 @@ namespace ShopPrice {
 constexpr int64_t Total(int64_t unit, int64_t quantity) {
     int64_t total = 0;
     if (__builtin_mul_overflow(unit, quantity, &total)) {
-        return (unit < 0) != (quantity < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+        return (unit < 0) != (quantity < 0) ? std::numeric_limits<int64_t>::min()
+                                            : std::numeric_limits<int64_t>::max();
     }
     return total;
 }

@@ -25,8 +25,8 @@ struct ShopWindowTexts {
     const char* title = "Avatar shop";
     const char* loading = "Loading...";
     // One tab per collection, in the order of the collections.
-    const char* tabs[11] = {"Sets", "Skins", "Eyes", "Hair", "Tops", "Bottoms", "Shoes", "Hats", "Extras", "Wings",
-                            "Weapons"};
+    const char* tabs[11] = {"Sets",  "Skins", "Eyes",   "Hair",  "Tops",   "Bottoms",
+                            "Shoes", "Hats",  "Extras", "Wings", "Weapons"};
 };
 
 struct ShopTextTable {
@@ -48,10 +48,10 @@ struct FurnitureShopTextTable {
     // New offers, indoor, outdoor, house building.
     const char* tabs[4] = {"New", "Indoor", "Outdoor", "Building"};
     // Collection toggles, numbered as their collections from ROOF (11) to LADDER (34).
-    const char* collections[24] = {"Roofs",    "Ceilings",  "Floors",   "Walls",       "Dividers", "Land",
-                                   "Bricks",   "Seating",   "Tables",   "Bedroom",     "Lights",   "Posters",
-                                   "Doors",    "Windows",   "Kitchen",  "Bathroom",    "Homeware", "Backdrops",
-                                   "Trees",    "Plants",    "Landscape", "Others",     "Houses",   "Ladders"};
+    const char* collections[24] = {"Roofs",  "Ceilings", "Floors",    "Walls",    "Dividers", "Land",
+                                   "Bricks", "Seating",  "Tables",    "Bedroom",  "Lights",   "Posters",
+                                   "Doors",  "Windows",  "Kitchen",   "Bathroom", "Homeware", "Backdrops",
+                                   "Trees",  "Plants",   "Landscape", "Others",   "Houses",   "Ladders"};
 };
 
 inline constexpr ShopPreviewTexts ShopPreview{};

@@ -10,11 +10,16 @@ using Domain::Enums::ShopCollectionType;
 
 ShoppingSubPageViewModel::ShoppingSubPageViewModel(std::vector<ItemPtr> avatarItems, SkinPtr avatarSkin,
                                                    ShopCollectionType collectionType)
-    : _avatarItems(std::move(avatarItems)), _avatarSkin(std::move(avatarSkin)), _collectionType(collectionType) {
-    EventCenter::AddListener(QMGameEvent::GAME_GET_SHOPPING_ITEMS, this, &ShoppingSubPageViewModel::ListenerGetShopItems);
+    : _avatarItems(std::move(avatarItems)),
+      _avatarSkin(std::move(avatarSkin)),
+      _collectionType(collectionType) {
+    EventCenter::AddListener(QMGameEvent::GAME_GET_SHOPPING_ITEMS, this,
+                             &ShoppingSubPageViewModel::ListenerGetShopItems);
 }
 
-ShoppingSubPageViewModel::~ShoppingSubPageViewModel() { Dispose(); }
+ShoppingSubPageViewModel::~ShoppingSubPageViewModel() {
+    Dispose();
+}
 
 void ShoppingSubPageViewModel::Dispose() {
     if (_disposed) return;
@@ -82,7 +87,8 @@ void ShoppingSubPageViewModel::TryUnEquipItem(const std::vector<ItemPtr>& items,
     _unEquip.OnNext({items, skin});
     for (const auto& item : items) {
         if (!item) continue;
-        auto it = std::ranges::find_if(ListEquipItems, [&](const ItemPtr& w) { return w && w->UniqueId == item->UniqueId; });
+        auto it = std::ranges::find_if(ListEquipItems,
+                                       [&](const ItemPtr& w) { return w && w->UniqueId == item->UniqueId; });
         if (it != ListEquipItems.end()) ListEquipItems.erase(it);
     }
     if (skin && SkinEquip && SkinEquip->UniqueId() == skin->UniqueId()) SkinEquip = nullptr;

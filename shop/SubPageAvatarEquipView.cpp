@@ -21,12 +21,18 @@ using Domain::Enums::ItemType;
 using Domain::Enums::SkinType;
 
 // The slots in the order the window shows them; the skin slot last.
-constexpr ItemType SlotTypes[] = {ItemType::Hat,   ItemType::Hair,        ItemType::Eye,  ItemType::Cloth,
-                                  ItemType::Pants, ItemType::Shoe,        ItemType::Wing, ItemType::Weapon,
+constexpr ItemType SlotTypes[] = {ItemType::Hat,         ItemType::Hair, ItemType::Eye,  ItemType::Cloth,
+                                  ItemType::Pants,       ItemType::Shoe, ItemType::Wing, ItemType::Weapon,
                                   ItemType::Accessories, ItemType::None};
-bool AnyEntry(const AvatarBag&, ItemType) { return true; }
-bool ItemOf(const AvatarBag& bag, ItemType t) { return !bag.IsSkin && bag.AvatarItem && bag.AvatarItem->ItemType() == t; }
-bool SkinEntry(const AvatarBag& bag, ItemType) { return bag.IsSkin; }
+bool AnyEntry(const AvatarBag&, ItemType) {
+    return true;
+}
+bool ItemOf(const AvatarBag& bag, ItemType t) {
+    return !bag.IsSkin && bag.AvatarItem && bag.AvatarItem->ItemType() == t;
+}
+bool SkinEntry(const AvatarBag& bag, ItemType) {
+    return bag.IsSkin;
+}
 
 }  // namespace
 
@@ -34,10 +40,13 @@ void SubPageAvatarEquipView::Build() {
     const auto& T = WardrobeTexts;
     auto window = Kit::Window(*this, 1080, 600).Title(T.title);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
-    auto body = ui::Row(window.Body(), "Columns").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::UpperLeft)
+    auto body = ui::Row(window.Body(), "Columns")
+                    .Spacing(Kit::Theme::Gap)
+                    .Align(engine::ui::TextAnchor::UpperLeft)
                     .Prefer(1000, 480);
 
-    auto side = ui::Column(body, "Side").Spacing(10).Align(engine::ui::TextAnchor::UpperCenter).Prefer(300, 480);
+    auto side =
+        ui::Column(body, "Side").Spacing(10).Align(engine::ui::TextAnchor::UpperCenter).Prefer(300, 480);
     _sideColumn = side.gameObject();
     if (_withPreview) {
         auto preview = ui::Panel(side, "Preview").Fill(Kit::Theme::Field).Prefer(160, 200);
@@ -49,17 +58,21 @@ void SubPageAvatarEquipView::Build() {
     }
     auto slots = ui::Grid(side, "Slots").Cell(64, 64).Spacing(8, 8).Columns(4).Prefer(290, 220);
     for (ItemType type : SlotTypes) {
-        _avatarItemEquipView.emplace_back(
-            AvatarItemEquipView::Make(*slots.gameObject(), "Slot" + std::to_string(static_cast<int>(type)), type));
+        _avatarItemEquipView.emplace_back(AvatarItemEquipView::Make(
+            *slots.gameObject(), "Slot" + std::to_string(static_cast<int>(type)), type));
     }
 
-    auto right = ui::Column(body, "Bag").Spacing(10).Align(engine::ui::TextAnchor::UpperCenter).Prefer(660, 480);
-    auto balances = ui::Row(right, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight)
+    auto right =
+        ui::Column(body, "Bag").Spacing(10).Align(engine::ui::TextAnchor::UpperCenter).Prefer(660, 480);
+    auto balances = ui::Row(right, "Balances")
+                        .Spacing(Kit::Theme::Gap)
+                        .Align(engine::ui::TextAnchor::MiddleRight)
                         .Prefer(640, 32);
     auto coin = Kit::CoinLabel(balances, "GoldTab");
     _goldTab = coin.gameObject()->AddComponent<CurrencyView>();
     _goldTab->_currencyText = coin.component();
-    auto cash = ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
+    auto cash =
+        ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
     _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
     _cashTab->_currencyText = cash.component();
     auto listArea = ui::Panel(right, "ListArea").Prefer(640, 420).Flexible(1, 1);
@@ -101,7 +114,8 @@ void SubPageAvatarEquipView::Bind(std::shared_ptr<IAvatarSubPageViewModel> viewM
             self->StartDrawing();
             if (!item) return;
             for (const auto& box : self->_itemBoxListViewModel) {
-                if (!box->IsSkin && box->AvatarItem && Domain::Avatar::AvatarItem::IsSame(*box->AvatarItem, *item))
+                if (!box->IsSkin && box->AvatarItem &&
+                    Domain::Avatar::AvatarItem::IsSame(*box->AvatarItem, *item))
                     box->SetEquipped(worn);
             }
             self->LoadUiEquipFromItem(item, worn);
@@ -127,9 +141,9 @@ void SubPageAvatarEquipView::BindSlot(AvatarItemEquipView& slot, const ItemPtr& 
     }
     auto entry = _viewModel->GetBagIdOfItem(item->UniqueId);
     // A worn item without a bag entry keeps id 0, no coins and the permission.
-    slot.Bind(_viewModel, std::make_shared<AvatarItemEquipViewModel>(entry ? entry->UniqueId : 0, item, _avatarViewModel,
-                                                                     entry ? entry->TrashCoin() : 0,
-                                                                     entry ? entry->TrashAllow() : true));
+    slot.Bind(_viewModel, std::make_shared<AvatarItemEquipViewModel>(
+                              entry ? entry->UniqueId : 0, item, _avatarViewModel,
+                              entry ? entry->TrashCoin() : 0, entry ? entry->TrashAllow() : true));
 }
 
 void SubPageAvatarEquipView::BindSkinSlot(AvatarItemEquipView& slot, const SkinPtr& skin) {
@@ -138,9 +152,9 @@ void SubPageAvatarEquipView::BindSkinSlot(AvatarItemEquipView& slot, const SkinP
         return;
     }
     auto entry = _viewModel->GetBagIdOfSkin(skin->UniqueId());
-    slot.Bind(_viewModel, std::make_shared<AvatarItemEquipViewModel>(entry ? entry->UniqueId : 0, skin, _avatarViewModel,
-                                                                     entry ? entry->TrashCoin() : 0,
-                                                                     entry ? entry->TrashAllow() : true));
+    slot.Bind(_viewModel, std::make_shared<AvatarItemEquipViewModel>(
+                              entry ? entry->UniqueId : 0, skin, _avatarViewModel,
+                              entry ? entry->TrashCoin() : 0, entry ? entry->TrashAllow() : true));
 }
 
 void SubPageAvatarEquipView::FillEquippedSlots() {
@@ -190,10 +204,10 @@ void SubPageAvatarEquipView::FillGrid(bool (*keep)(const AvatarBag&, ItemType), 
         for (const auto& bag : _viewModel->UserAllItems()) {
             if (!keep(*bag, t)) continue;
             _itemBoxListViewModel.push_back(
-                bag->IsSkin ? std::make_shared<ItemBoxViewModel>(bag->UniqueId, bag->AvatarSkin, bag->TrashCoin(),
-                                                                 bag->TrashAllow())
-                            : std::make_shared<ItemBoxViewModel>(bag->UniqueId, bag->AvatarItem, bag->TrashCoin(),
-                                                                 bag->TrashAllow()));
+                bag->IsSkin ? std::make_shared<ItemBoxViewModel>(bag->UniqueId, bag->AvatarSkin,
+                                                                 bag->TrashCoin(), bag->TrashAllow())
+                            : std::make_shared<ItemBoxViewModel>(bag->UniqueId, bag->AvatarItem,
+                                                                 bag->TrashCoin(), bag->TrashAllow()));
         }
     }
     if (_uiScrollRect) _uiScrollRect->ReloadData();
@@ -204,18 +218,25 @@ void SubPageAvatarEquipView::LoadAllItemOfUser() {
     AfterWholeBagFill();
 }
 
-void SubPageAvatarEquipView::LoadAllItemOfUserByItemType(ItemType itemType) { FillGrid(&ItemOf, itemType); }
+void SubPageAvatarEquipView::LoadAllItemOfUserByItemType(ItemType itemType) {
+    FillGrid(&ItemOf, itemType);
+}
 
-void SubPageAvatarEquipView::LoadAllSkinOfUser() { FillGrid(&SkinEntry, ItemType::None); }
+void SubPageAvatarEquipView::LoadAllSkinOfUser() {
+    FillGrid(&SkinEntry, ItemType::None);
+}
 
 int SubPageAvatarEquipView::GetNumberOfCells(engine::ui::ListView&) {
     const int boxes = std::max(static_cast<int>(_itemBoxListViewModel.size()), MinimumBoxes);
     return (boxes + 3) / 4;
 }
 
-float SubPageAvatarEquipView::GetCellViewSize(engine::ui::ListView&, int) { return RowHeight; }
+float SubPageAvatarEquipView::GetCellViewSize(engine::ui::ListView&, int) {
+    return RowHeight;
+}
 
-engine::ui::ListCellView* SubPageAvatarEquipView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+engine::ui::ListCellView* SubPageAvatarEquipView::GetCellView(engine::ui::ListView& list, int dataIndex,
+                                                              int) {
     auto* row = dynamic_cast<AvatarItemBoxSelectRowView*>(list.GetCellView(_rowTemplate, "AvatarPartRow"));
     if (!row) return nullptr;
     const size_t start = 4 * static_cast<size_t>(dataIndex);
@@ -233,9 +254,15 @@ void SubPageAvatarEquipView::OnFilter(ItemType itemType) {
     for (const auto& slot : _avatarItemEquipView) {
         if (!slot || !slot->IsSelected) continue;
         switch (slot->ItemOfType()) {
-            case ItemType::None: LoadAllSkinOfUser(); return;
-            case ItemType::All: LoadAllItemOfUser(); return;
-            default: LoadAllItemOfUserByItemType(slot->ItemOfType()); return;
+            case ItemType::None:
+                LoadAllSkinOfUser();
+                return;
+            case ItemType::All:
+                LoadAllItemOfUser();
+                return;
+            default:
+                LoadAllItemOfUserByItemType(slot->ItemOfType());
+                return;
         }
     }
     LoadAllItemOfUser();
@@ -265,7 +292,9 @@ void SubPageAvatarEquipView::ListenerUserEquipItem(std::pair<BagPtr, BagPtr> bag
     UpdateUserBag(bags.second);
 }
 
-void SubPageAvatarEquipView::ListenerUserUnEquipItem(BagPtr bag) { UpdateUserBag(bag); }
+void SubPageAvatarEquipView::ListenerUserUnEquipItem(BagPtr bag) {
+    UpdateUserBag(bag);
+}
 
 void SubPageAvatarEquipView::OnTrashAnswer(int64_t coins) {
     if (auto* world = GameController::Instance()) world->GoldValue.SetValue(coins);
@@ -273,7 +302,8 @@ void SubPageAvatarEquipView::OnTrashAnswer(int64_t coins) {
     // The closing starts with the top window: with nothing above, it would be this one.
     auto* popups = PopupController::Instance();
     auto own = OwnTransition();
-    if (popups && own && popups->CurrentPopupTransition() != own) popups->CloseSelectStartAsRoutine(own, false);
+    if (popups && own && popups->CurrentPopupTransition() != own)
+        popups->CloseSelectStartAsRoutine(own, false);
 }
 
 // Furniture trashed in a home is the home editor's answer, even with the wardrobe open.
@@ -369,10 +399,14 @@ void SubPageAvatarEquipView::OnDestroy() {
 
 void SubPageTutorialAvatarEquipHighlightView::Build() {
     SubPageAvatarEquipView::Build();
-    auto highlight = ui::Column(engine::ui::build::Node(_sideColumn.Get()), "Highlight").Spacing(4)
+    auto highlight = ui::Column(engine::ui::build::Node(_sideColumn.Get()), "Highlight")
+                         .Spacing(4)
                          .Align(engine::ui::TextAnchor::MiddleCenter)
                          .Prefer(200, 110);
-    ui::Text(highlight, "WearThis").Value(WardrobeTexts.wearThis).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Heading)
+    ui::Text(highlight, "WearThis")
+        .Value(WardrobeTexts.wearThis)
+        .Size(Kit::Theme::SmallSize)
+        .Colour(Kit::Theme::Heading)
         .Prefer(200, 28);
     auto* box = ui::Panel(highlight, "HighlightBox").Prefer(70, 70).gameObject();
     _avatarItemBoxSelectView = AvatarItemBoxSelectView::Make(*box);
@@ -400,8 +434,8 @@ void SubPageTutorialAvatarEquipHighlightView::AfterWholeBagFill() {
     _highlightSubscription.Set(_onClickItem->Subscribe([box](const engine::rx::Unit&) {
         if (box) box->SetActive(false);
     }));
-    _avatarItemBoxSelectView->Bind(_viewModel ? _viewModel->AvatarViewModel() : nullptr, _itemBoxListViewModel.front(),
-                                   true, _onClickItem);
+    _avatarItemBoxSelectView->Bind(_viewModel ? _viewModel->AvatarViewModel() : nullptr,
+                                   _itemBoxListViewModel.front(), true, _onClickItem);
 }
 
 engine::Routine SubPageTutorialAvatarEquipHighlightView::Open() {

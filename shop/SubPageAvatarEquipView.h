@@ -91,7 +91,8 @@ private:
     void BindSlot(AvatarItemEquipView& slot, const ItemPtr& item);
     void BindSkinSlot(AvatarItemEquipView& slot, const SkinPtr& skin);
     void OnFilter(Domain::Enums::ItemType itemType);
-    void FillGrid(bool (*keep)(const Domain::Avatar::AvatarBag&, Domain::Enums::ItemType), Domain::Enums::ItemType t);
+    void FillGrid(bool (*keep)(const Domain::Avatar::AvatarBag&, Domain::Enums::ItemType),
+                  Domain::Enums::ItemType t);
     void OnTrashAnswer(int64_t coins);
     void StartDrawing();
 

@@ -43,7 +43,12 @@ void OpenClosingPopup(int id) {
 
 ButtonLongPress* GenderButton(ui::Node parent, std::string name, const char* label, engine::ui::Text** text) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Field).Prefer(200, 64);
-    *text = ui::Text(face, "Label").Anchor(ui::Fill).Value(label).Size(Kit::Theme::ButtonTextSize).Bold().component();
+    *text = ui::Text(face, "Label")
+                .Anchor(ui::Fill)
+                .Value(label)
+                .Size(Kit::Theme::ButtonTextSize)
+                .Bold()
+                .component();
     return face.gameObject()->AddComponent<ButtonLongPress>();
 }
 
@@ -62,15 +67,24 @@ void SubPageChooseAvatarView::Build() {
     SetPopupCanvas(_canvas.Get());
     auto body = window.Body();
     _mainUIRectTransform = window.rectTransform();
-    auto genders = ui::Row(body, "Genders").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(680, 70);
+    auto genders = ui::Row(body, "Genders")
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Prefer(680, 70);
     engine::ui::Text* male = nullptr;
     engine::ui::Text* female = nullptr;
     _buttonMale = GenderButton(genders, "ButtonMale", T.male, &male);
     _buttonFemale = GenderButton(genders, "ButtonFemale", T.female, &female);
     _textMale = male;
     _textFemale = female;
-    auto sets = ui::Row(body, "Sets").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(680, 136);
-    _buttonArrowLeft = Kit::Secondary(sets, "ButtonArrowLeft").Label(T.left).Prefer(80, 76).OnClick(this, [this] { Arrow(-1); });
+    auto sets = ui::Row(body, "Sets")
+                    .Spacing(Kit::Theme::Gap)
+                    .Align(engine::ui::TextAnchor::MiddleCenter)
+                    .Prefer(680, 136);
+    _buttonArrowLeft =
+        Kit::Secondary(sets, "ButtonArrowLeft").Label(T.left).Prefer(80, 76).OnClick(this, [this] {
+            Arrow(-1);
+        });
     // The set as worn: drawn here while the own character, whose camera would show it, does not exist yet.
     auto stage = ui::Panel(sets, "Preview").Fill(Kit::Theme::Field).Prefer(120, 132);
     _previewStage = stage.gameObject();
@@ -78,11 +92,20 @@ void SubPageChooseAvatarView::Build() {
     _preview->BuildSlots(ui::Panel(stage, "Avatar").Anchor(ui::Fill).Inset(6));
     _preview->effectGroup = ui::Panel(*gameObject(), "EffectGroup").Shown(true).gameObject();
     _preview->renderTexture = engine::Texture2D::Create(128, 128, "StarterPreviewRender");
-    _textSetName = ui::Text(sets, "SetName").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Heading).Prefer(300, 60).component();
-    _buttonArrowRight = Kit::Secondary(sets, "ButtonArrowRight").Label(T.right).Prefer(80, 76).OnClick(this, [this] { Arrow(1); });
+    _textSetName = ui::Text(sets, "SetName")
+                       .Size(Kit::Theme::BodySize)
+                       .Colour(Kit::Theme::Heading)
+                       .Prefer(300, 60)
+                       .component();
+    _buttonArrowRight =
+        Kit::Secondary(sets, "ButtonArrowRight").Label(T.right).Prefer(80, 76).OnClick(this, [this] {
+            Arrow(1);
+        });
     _nameField = Kit::TextField(body, "NameField").Placeholder(T.namePlaceholder).component();
     auto buttons = Kit::ButtonRow(body);
-    _buttonConfirm = Kit::Primary(buttons, "ButtonConfirm").Label(T.confirm).OnClick(this, &SubPageChooseAvatarView::OnConfirm);
+    _buttonConfirm = Kit::Primary(buttons, "ButtonConfirm")
+                         .Label(T.confirm)
+                         .OnClick(this, &SubPageChooseAvatarView::OnConfirm);
 }
 
 void SubPageChooseAvatarView::Bind(std::shared_ptr<ISubPageChooseAvatarViewModel> viewModel) {
@@ -206,10 +229,17 @@ void SubPageChooseAvatarView::ListenerCreateAvatarResult(Domain::CreateAvatar::C
         LoadingShortTransition::EndLoading();
         int popup = POPUP_UNEXPECTED;
         switch (result.ErrorReason) {
-            case ErrorType::NameTaken: popup = POPUP_NAME_TAKEN; break;
-            case ErrorType::NameInvalid: popup = POPUP_NAME_REFUSED; break;
-            case ErrorType::NameProfanity: popup = POPUP_NAME_PROFANITY; break;
-            default: break;
+            case ErrorType::NameTaken:
+                popup = POPUP_NAME_TAKEN;
+                break;
+            case ErrorType::NameInvalid:
+                popup = POPUP_NAME_REFUSED;
+                break;
+            case ErrorType::NameProfanity:
+                popup = POPUP_NAME_PROFANITY;
+                break;
+            default:
+                break;
         }
         OpenClosingPopup(popup);
         return;

@@ -31,7 +31,8 @@ public:
 
 class SubPageChooseAvatarViewModel : public ISubPageChooseAvatarViewModel {
 public:
-    SubPageChooseAvatarViewModel(SetList male, SetList female) : _male(std::move(male)), _female(std::move(female)) {}
+    SubPageChooseAvatarViewModel(SetList male, SetList female)
+        : _male(std::move(male)), _female(std::move(female)) {}
     // Each gender's sets in the order received.
     static std::shared_ptr<SubPageChooseAvatarViewModel> Split(const SetList& sets);
 

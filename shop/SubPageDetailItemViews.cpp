@@ -46,18 +46,31 @@ struct DetailParts {
 };
 
 DetailParts BuildDetail(ui::Node body) {
-    auto head = ui::Row(body, "Head").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(600, 150);
+    auto head = ui::Row(body, "Head")
+                    .Spacing(Kit::Theme::Gap)
+                    .Align(engine::ui::TextAnchor::MiddleLeft)
+                    .Prefer(600, 150);
     auto frame = ui::Picture(head, "ItemIconBackground").Colour(IconBackgrounds[0]).Prefer(140, 140);
     auto icon = ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(12).Preserve().Decor();
-    auto texts = ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(440, 140);
-    auto name = ui::Text(texts, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading).Prefer(440, 40);
-    auto type = ui::Text(texts, "ItemTypeText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(440, 30);
-    auto count = ui::Text(texts, "ItemCountText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Prefer(440, 30);
-    auto description = ui::Text(body, "ItemDescriptionText").Rich().Wrap(true).Size(Kit::Theme::SmallSize)
+    auto texts =
+        ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(440, 140);
+    auto name = ui::Text(texts, "ItemNameText")
+                    .Rich()
+                    .Size(Kit::Theme::TitleSize)
+                    .Colour(Kit::Theme::Heading)
+                    .Prefer(440, 40);
+    auto type =
+        ui::Text(texts, "ItemTypeText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(440, 30);
+    auto count =
+        ui::Text(texts, "ItemCountText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Prefer(440, 30);
+    auto description = ui::Text(body, "ItemDescriptionText")
+                           .Rich()
+                           .Wrap(true)
+                           .Size(Kit::Theme::SmallSize)
                            .Colour(Kit::Theme::Body)
                            .Prefer(600, 110);
-    return {frame.component(), icon.component(), name.component(), type.component(), description.component(),
-            count.component()};
+    return {frame.component(), icon.component(),        name.component(),
+            type.component(),  description.component(), count.component()};
 }
 
 }  // namespace
@@ -77,10 +90,14 @@ void SubPageAvatarDetailItemView::Build() {
     _itemDescriptionText = parts.description;
     _itemCountText = parts.count;
     auto buttons = Kit::ButtonRow(body);
-    auto trash = Kit::Secondary(buttons, "DeleteItemButton").Label(T.trash).OnClick(this, &SubPageAvatarDetailItemView::OnTrash);
+    auto trash = Kit::Secondary(buttons, "DeleteItemButton")
+                     .Label(T.trash)
+                     .OnClick(this, &SubPageAvatarDetailItemView::OnTrash);
     _deleteItemButton = trash;
     _imageTrashButtonBackground = trash.gameObject()->GetComponent<engine::ui::Image>();
-    auto equip = Kit::Primary(buttons, "EquipItemButton").Label(T.equip).OnClick(this, &SubPageAvatarDetailItemView::OnEquip);
+    auto equip = Kit::Primary(buttons, "EquipItemButton")
+                     .Label(T.equip)
+                     .OnClick(this, &SubPageAvatarDetailItemView::OnEquip);
     _equipItemButton = equip;
     _textForEquipButton = equip.LabelText().component();
     _imageEquipButtonBackground = equip.gameObject()->GetComponent<engine::ui::Image>();
@@ -155,7 +172,8 @@ void SubPageAvatarDetailItemView::OnEquip() {
     const auto& box = *_viewModel->ItemBoxViewModel();
     if (auto* world = GameController::Instance()) {
         if (_isEquipped) {
-            world->UnEquipItemOrSkin(box.IsSkin || !box.AvatarItem ? ItemType::None : box.AvatarItem->ItemType());
+            world->UnEquipItemOrSkin(box.IsSkin || !box.AvatarItem ? ItemType::None
+                                                                   : box.AvatarItem->ItemType());
         } else {
             world->EquipItemOrSkinByBagId(box.BagId);
         }
@@ -179,9 +197,12 @@ void SubPageFurnitureDetailItemView::Build() {
     _itemDescriptionText = parts.description;
     _itemCountText = parts.count;
     auto buttons = Kit::ButtonRow(body);
-    _deleteItemButton = Kit::Secondary(buttons, "DeleteItemButton").Label(T.trash).OnClick(
-        this, &SubPageFurnitureDetailItemView::OnTrash);
-    auto place = Kit::Primary(buttons, "PlaceItemButton").Label(T.place).OnClick(this, &SubPageFurnitureDetailItemView::OnPlace);
+    _deleteItemButton = Kit::Secondary(buttons, "DeleteItemButton")
+                            .Label(T.trash)
+                            .OnClick(this, &SubPageFurnitureDetailItemView::OnTrash);
+    auto place = Kit::Primary(buttons, "PlaceItemButton")
+                     .Label(T.place)
+                     .OnClick(this, &SubPageFurnitureDetailItemView::OnPlace);
     _placeItemButton = place;
     _itemPlaceText = place.LabelText().component();
     _closeSubPageButton = Kit::Close(window).OnClick(this, [] { CloseThisPage(); });
@@ -209,8 +230,10 @@ void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSu
         ShowIcon(_itemIconImage.Get(), fish->ReturnTileSprite());
         _itemTypeText->SetText(WardrobeTexts.underwater);
     } else {
-        ShowIcon(_itemIconImage.Get(), sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
-        _itemTypeText->SetText(Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
+        ShowIcon(_itemIconImage.Get(),
+                 sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
+        _itemTypeText->SetText(
+            Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
     }
     _deleteItemButton->SetInteractable(true);
     _itemNameText->SetText(furniture->FurnitureName());

@@ -11,7 +11,9 @@ SubPageFurnitureShoppingViewModel::SubPageFurnitureShoppingViewModel() {
                              &SubPageFurnitureShoppingViewModel::ListenerGetShopItems);
 }
 
-SubPageFurnitureShoppingViewModel::~SubPageFurnitureShoppingViewModel() { Dispose(); }
+SubPageFurnitureShoppingViewModel::~SubPageFurnitureShoppingViewModel() {
+    Dispose();
+}
 
 void SubPageFurnitureShoppingViewModel::Dispose() {
     if (_disposed) return;
@@ -48,4 +50,6 @@ void SubPageFurnitureShoppingViewModel::ListenerGetShopItems(
     _reload.OnNext(key);
 }
 
-void SubPageFurnitureShoppingViewModel::ClickShowItem(FurniturePtr furniture) { _show.OnNext(furniture); }
+void SubPageFurnitureShoppingViewModel::ClickShowItem(FurniturePtr furniture) {
+    _show.OnNext(furniture);
+}

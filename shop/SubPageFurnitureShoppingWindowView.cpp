@@ -164,10 +164,12 @@ void SubPageFurnitureShoppingWindowView::Build() {
         for (const C collection : TabCollections[tab]) labels.emplace_back(CollectionLabel(collection));
         auto toggles = Kit::TabBar(holder, "Collections", labels);
         // The bar across its tab's strip, its toggles sharing the width.
-        if (!toggles.empty()) ui::Wrap(*toggles.front().gameObject()->transform()->parent()->gameObject()).Anchor(ui::Fill);
+        if (!toggles.empty())
+            ui::Wrap(*toggles.front().gameObject()->transform()->parent()->gameObject()).Anchor(ui::Fill);
         for (size_t k = 0; k < toggles.size(); ++k) {
             auto toggle = toggles[k].Size(80, 40);
-            if (auto* label = toggle.gameObject()->GetComponentInChildren<engine::ui::Text>()) label->SetFontSize(14);
+            if (auto* label = toggle.gameObject()->GetComponentInChildren<engine::ui::Text>())
+                label->SetFontSize(14);
             // The chosen collection on the accent face, so its white label stays readable.
             if (toggle->graphic) toggle->graphic->SetColor(Kit::Theme::Primary);
             auto* view = toggle.gameObject()->AddComponent<ShopCollectionView>();
@@ -402,7 +404,8 @@ engine::Routine SubPageFurnitureShoppingWindowView::Restore(C collection) {
     if (_restoreTab != NewTab) {
         if (auto* toggle = ToggleOf(_restoreTab, collection)) {
             toggle->SetIsOn(true);
-            if (auto* events = engine::ui::EventSystem::current()) events->SetSelectedGameObject(toggle->gameObject());
+            if (auto* events = engine::ui::EventSystem::current())
+                events->SetSelectedGameObject(toggle->gameObject());
         }
     }
     _restored = true;

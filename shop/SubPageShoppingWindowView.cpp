@@ -25,12 +25,15 @@ void SubPageShoppingWindowView::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
 
-    auto balances = ui::Row(body, "Balances").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleRight).Prefer(
-        1000, 32);
+    auto balances = ui::Row(body, "Balances")
+                        .Spacing(Kit::Theme::Gap)
+                        .Align(engine::ui::TextAnchor::MiddleRight)
+                        .Prefer(1000, 32);
     auto coin = Kit::CoinLabel(balances, "CoinTab");
     _coinTab = coin.gameObject()->AddComponent<CurrencyView>();
     _coinTab->_currencyText = coin.component();
-    auto cash = ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
+    auto cash =
+        ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
     _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
     _cashTab->_currencyText = cash.component();
 
@@ -44,7 +47,9 @@ void SubPageShoppingWindowView::Build() {
         collection->shopCollectionType = static_cast<ShopCollectionType>(i);
         collection->toggleGroup = Kit::ToggleGroup(tab, "OfferGroup");
         collection->toggleGroup->allowSwitchOff = true;  // a tapped offer that is on turns off
-        collection->newImageIcon = ui::Picture(tab, "NewIcon").Anchor(ui::TopRight).Size(16, 16)
+        collection->newImageIcon = ui::Picture(tab, "NewIcon")
+                                       .Anchor(ui::TopRight)
+                                       .Size(16, 16)
                                        .Colour(Kit::Theme::Refusal)
                                        .Decor()
                                        .Shown(false)
@@ -53,10 +58,14 @@ void SubPageShoppingWindowView::Build() {
         _collections.emplace_back(collection);
     }
 
-    auto content = ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(1000, 400).Flexible(1, 1).Expand(true, true);
+    auto content =
+        ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(1000, 400).Flexible(1, 1).Expand(true, true);
     // The own look, on which the offers are tried, and the way back to it.
-    auto preview = ui::Column(content, "Preview").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter)
-                       .Prefer(200, 400).Flexible(0, 1);
+    auto preview = ui::Column(content, "Preview")
+                       .Spacing(Kit::Theme::Gap)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Prefer(200, 400)
+                       .Flexible(0, 1);
     auto stage = ui::Panel(preview, "Avatar").Fill(Kit::Theme::Field).Prefer(180, 300);
     _preview = gameObject()->AddComponent<AvatarPreviewComposer>();
     _preview->BuildSlots(stage);
@@ -69,7 +78,11 @@ void SubPageShoppingWindowView::Build() {
 
     auto listArea = ui::Panel(content, "ListArea").Prefer(780, 400).Flexible(1, 1);
     _list = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
-    _loading = ui::Text(listArea, "Loading").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).gameObject();
+    _loading = ui::Text(listArea, "Loading")
+                   .Anchor(ui::Fill)
+                   .Value(T.loading)
+                   .Size(Kit::Theme::BodySize)
+                   .gameObject();
     _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -87,9 +100,10 @@ void SubPageShoppingWindowView::Bind(std::shared_ptr<ShoppingSubPageViewModel> v
     _preview->SetOwnLook(_viewModel->AvatarItemList(), _viewModel->AvatarSkin());
     _preview->StartInitItems(_viewModel->AvatarItemList(), _viewModel->AvatarSkin());
     _list->SetDataSource(this);
-    _subscriptions.Add(_viewModel->ReloadUiWithItemTypesObservable().Subscribe([self](const ShopCollectionType& c) {
-        if (self) self->OnReload(c);
-    }));
+    _subscriptions.Add(
+        _viewModel->ReloadUiWithItemTypesObservable().Subscribe([self](const ShopCollectionType& c) {
+            if (self) self->OnReload(c);
+        }));
 
     // The default tab goes on before the tab handlers exist, so this asks for nothing by itself.
     for (size_t i = 0; i < _collections.size(); ++i) {
@@ -114,17 +128,20 @@ void SubPageShoppingWindowView::Bind(std::shared_ptr<ShoppingSubPageViewModel> v
             if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
         }));
     }
-    _subscriptions.Add(_viewModel->EquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& on) {
-        if (self && self->_preview) self->_preview->StartEquipTrying(on.first, on.second);
-    }));
-    _subscriptions.Add(_viewModel->UnEquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& off) {
-        if (self && self->_preview) self->_preview->StartUnEquipTrying(off.first, off.second);
-    }));
+    _subscriptions.Add(
+        _viewModel->EquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& on) {
+            if (self && self->_preview) self->_preview->StartEquipTrying(on.first, on.second);
+        }));
+    _subscriptions.Add(
+        _viewModel->UnEquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& off) {
+            if (self && self->_preview) self->_preview->StartUnEquipTrying(off.first, off.second);
+        }));
 }
 
 // Back to the own look; what is tried on, the toggles and the chosen set stay as they are.
 void SubPageShoppingWindowView::OnUndo() {
-    if (_viewModel && _preview) _preview->StartInitItems(_viewModel->AvatarItemList(), _viewModel->AvatarSkin());
+    if (_viewModel && _preview)
+        _preview->StartInitItems(_viewModel->AvatarItemList(), _viewModel->AvatarSkin());
 }
 
 // The tab bar plays the tab sound on every press.
@@ -160,7 +177,8 @@ float SubPageShoppingWindowView::GetCellViewSize(engine::ui::ListView&, int) {
     return _shown == ShopCollectionType::SET ? SetRowHeight : PartRowHeight;
 }
 
-engine::ui::ListCellView* SubPageShoppingWindowView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+engine::ui::ListCellView* SubPageShoppingWindowView::GetCellView(engine::ui::ListView& list, int dataIndex,
+                                                                 int) {
     const size_t row = static_cast<size_t>(dataIndex);
     if (_shown == ShopCollectionType::SET) {
         auto* cell = dynamic_cast<ShopItemSetRowView*>(list.GetCellView(_setRow, "SetRow"));

@@ -8,16 +8,21 @@ void SubPageTrashingConsumeView::Bind(std::shared_ptr<FishingConsumablesViewMode
     if (!_viewModel) return;
     const auto& consume = _viewModel->ConsumeItemData;
     BindEntry(consume ? consume->ConsumeName() : std::string(), false,
-              SpriteLoader::Instance().LoadConsumeIconThumbnail(_viewModel->FishingConsumablesThumbnailPath), false);
+              SpriteLoader::Instance().LoadConsumeIconThumbnail(_viewModel->FishingConsumablesThumbnailPath),
+              false);
 }
 
 int32_t SubPageTrashingConsumeView::PiecesOwned() const {
     return _viewModel ? _viewModel->FishingConsumablesQuality.Value() : 0;
 }
 
-int32_t SubPageTrashingConsumeView::CoinsPerPiece() const { return _viewModel ? _viewModel->TrashCoin : 0; }
+int32_t SubPageTrashingConsumeView::CoinsPerPiece() const {
+    return _viewModel ? _viewModel->TrashCoin : 0;
+}
 
-uint64_t SubPageTrashingConsumeView::BagId() const { return _viewModel ? _viewModel->FishingConsumablesUniqueId : 0; }
+uint64_t SubPageTrashingConsumeView::BagId() const {
+    return _viewModel ? _viewModel->FishingConsumablesUniqueId : 0;
+}
 
 void SubPageTrashingConsumeView::PrepareTrashButton() {
     _textTrash->SetColor(Kit::Theme::Label);

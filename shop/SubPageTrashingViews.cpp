@@ -40,26 +40,48 @@ void SubPageTrashingPageBase::Build() {
     auto window = Kit::Window(*this, 680, 560).Title(T.trashTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    auto head = ui::Row(body, "Head").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(600, 130);
+    auto head = ui::Row(body, "Head")
+                    .Spacing(Kit::Theme::Gap)
+                    .Align(engine::ui::TextAnchor::MiddleLeft)
+                    .Prefer(600, 130);
     auto frame = ui::Picture(head, "ItemIconBackground").Colour(IconBackgrounds[0]).Prefer(120, 120);
     _itemIconBackground = frame.component();
-    _itemIconImage = ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(10).Preserve().Decor().component();
-    auto texts = ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(460, 120);
-    _itemNameText = ui::Text(texts, "ItemNameText").Rich().Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Heading)
+    _itemIconImage =
+        ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(10).Preserve().Decor().component();
+    auto texts =
+        ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(460, 120);
+    _itemNameText = ui::Text(texts, "ItemNameText")
+                        .Rich()
+                        .Size(Kit::Theme::TitleSize)
+                        .Colour(Kit::Theme::Heading)
                         .Prefer(460, 40)
                         .component();
-    _itemCountText = ui::Text(texts, "ItemCountText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Prefer(460, 30)
+    _itemCountText = ui::Text(texts, "ItemCountText")
+                         .Size(Kit::Theme::SmallSize)
+                         .Colour(Kit::Theme::Body)
+                         .Prefer(460, 30)
                          .component();
-    auto amount = ui::Row(body, "Amount").Spacing(Kit::Theme::Gap).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(600, 80);
+    auto amount = ui::Row(body, "Amount")
+                      .Spacing(Kit::Theme::Gap)
+                      .Align(engine::ui::TextAnchor::MiddleCenter)
+                      .Prefer(600, 80);
     _buttonMinus = Stepper(amount, "ButtonMinus", T.minus);
-    _textQuality = ui::Text(amount, "TextQuality").Size(Kit::Theme::TitleSize).Colour(Kit::Theme::Body).Prefer(120, 60)
+    _textQuality = ui::Text(amount, "TextQuality")
+                       .Size(Kit::Theme::TitleSize)
+                       .Colour(Kit::Theme::Body)
+                       .Prefer(120, 60)
                        .component();
     _buttonPlus = Stepper(amount, "ButtonPlus", T.plus);
-    _itemTotalCoinsText = ui::Text(body, "ItemTotalCoinsText").Wrap(true).Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body)
+    _itemTotalCoinsText = ui::Text(body, "ItemTotalCoinsText")
+                              .Wrap(true)
+                              .Size(Kit::Theme::BodySize)
+                              .Colour(Kit::Theme::Body)
                               .Prefer(600, 70)
                               .component();
     auto buttons = Kit::ButtonRow(body);
-    auto trash = Kit::Primary(buttons, "ButtonTrashing").Label(T.trash).OnClick(this, &SubPageTrashingPageBase::OnTrash);
+    auto trash = Kit::Primary(buttons, "ButtonTrashing")
+                     .Label(T.trash)
+                     .OnClick(this, &SubPageTrashingPageBase::OnTrash);
     _buttonTrashing = trash;
     _textTrash = trash.LabelText().component();
     _buttonClose = Kit::Close(window).OnClick(this, [] {
@@ -85,7 +107,8 @@ void SubPageTrashingPageBase::BindEntry(std::string name, bool rare, std::shared
     SetQuestion();
     _bindings.Add(_buttonPlus->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
         if (!self) return;
-        const int32_t next = self->_currentAmount.Value() == INT32_MAX ? INT32_MAX : self->_currentAmount.Value() + 1;
+        const int32_t next =
+            self->_currentAmount.Value() == INT32_MAX ? INT32_MAX : self->_currentAmount.Value() + 1;
         self->_currentAmount.SetValue(std::min(next, self->PiecesOwned()));
         self->SetQuestion();
     }));
@@ -108,7 +131,8 @@ void SubPageTrashingPageBase::OnTrash() {
     // With nothing owned the button has no action.
     if (!_canTrash) return;
     LoadingShortTransition::StartLoading(true);
-    if (auto* socket = SocketHandler::Instance()) socket->TrashingBarItemWithQty(BagId(), _currentAmount.Value());
+    if (auto* socket = SocketHandler::Instance())
+        socket->TrashingBarItemWithQty(BagId(), _currentAmount.Value());
 }
 
 // ---- avatar item or skin
@@ -120,10 +144,12 @@ void SubPageTrashingItemView::Bind(std::shared_ptr<IAvatarDetailItemSubPageViewM
     auto& sprites = SpriteLoader::Instance();
     if (box->IsSkin && box->AvatarSkin) {
         const auto& skin = *box->AvatarSkin;
-        BindEntry(skin.SkinName(), skin.IsRare, sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false), true);
+        BindEntry(skin.SkinName(), skin.IsRare,
+                  sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false), true);
     } else if (box->AvatarItem) {
         const auto& item = *box->AvatarItem;
-        BindEntry(item.ItemName(), item.IsRare, sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false), true);
+        BindEntry(item.ItemName(), item.IsRare,
+                  sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false), true);
     }
 }
 
@@ -146,7 +172,8 @@ uint64_t SubPageTrashingItemView::BagId() const {
 
 namespace {
 
-std::shared_ptr<Domain::Avatar::AvatarBag> BagOf(const std::shared_ptr<IFurnitureDetailItemSubPageViewModel>& viewModel) {
+std::shared_ptr<Domain::Avatar::AvatarBag> BagOf(
+    const std::shared_ptr<IFurnitureDetailItemSubPageViewModel>& viewModel) {
     const auto& tile = viewModel ? viewModel->TileBaseDataOfFurniture() : nullptr;
     return tile ? tile->AvatarBag() : nullptr;
 }
@@ -158,9 +185,9 @@ void SubPageTrashingFurnitureView::Bind(std::shared_ptr<IFurnitureDetailItemSubP
     const auto bag = BagOf(_viewModel);
     const auto furniture = bag ? bag->FurnitureItem : nullptr;
     if (!furniture) return;
-    auto icon = furniture->FishBag()
-                    ? furniture->FishBag()->ReturnTileSprite()
-                    : SpriteLoader::Instance().LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath());
+    auto icon = furniture->FishBag() ? furniture->FishBag()->ReturnTileSprite()
+                                     : SpriteLoader::Instance().LoadFurnitureItem(
+                                           furniture->ItemType(), furniture->FurnitureThumbnailPath());
     BindEntry(furniture->FurnitureName(), furniture->IsRare, std::move(icon), true);
 }
 

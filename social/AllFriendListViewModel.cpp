@@ -25,7 +25,8 @@ AllFriendListViewModel::AllFriendListViewModel()
     : _avatarViewModel(std::shared_ptr<IAvatarViewModel>()),
       _userProfileDisplay(std::shared_ptr<Domain::UserProfile::UserProfile>()),
       _userFacebookName(std::string()),
-      _isInboundRequest(false), _isOutboundRequest(false) {
+      _isInboundRequest(false),
+      _isOutboundRequest(false) {
     if (auto* world = GameController::Instance()) {
         _avatarViewModel.SetValue(std::shared_ptr<IAvatarViewModel>(world->AvatarViewModel));
         _userProfileDisplay.SetValue(world->CurrentUserProfile);
@@ -50,8 +51,8 @@ void AllFriendListViewModel::OnClickButtonChat() {
 }
 
 void AllFriendListViewModel::OnClickButtonProfile() {
-    Windows::Open<SubPageFriendProfileTransition>(std::shared_ptr<IAllFriendListViewModel>(shared_from_this()),
-                                                  true);
+    Windows::Open<SubPageFriendProfileTransition>(
+        std::shared_ptr<IAllFriendListViewModel>(shared_from_this()), true);
 }
 
 void AllFriendListViewModel::OnClickAcceptRequest() {

@@ -20,13 +20,17 @@ public:
     const engine::rx::ReactiveProperty<std::shared_ptr<IAvatarViewModel>>& AvatarViewModel() const override {
         return _avatarViewModel;
     }
-    const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>& UserProfileDisplay()
-        const override {
+    const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>&
+    UserProfileDisplay() const override {
         return _userProfileDisplay;
     }
-    const engine::rx::ReactiveProperty<std::string>& UserFacebookName() const override { return _userFacebookName; }
+    const engine::rx::ReactiveProperty<std::string>& UserFacebookName() const override {
+        return _userFacebookName;
+    }
     const engine::rx::ReactiveProperty<bool>& IsInboundRequest() const override { return _isInboundRequest; }
-    const engine::rx::ReactiveProperty<bool>& IsOutboundRequest() const override { return _isOutboundRequest; }
+    const engine::rx::ReactiveProperty<bool>& IsOutboundRequest() const override {
+        return _isOutboundRequest;
+    }
     std::shared_ptr<Domain::Friend::UserFriend> UserFriend() const override { return _userFriend; }
 
     void OnClickButtonChat() override;

@@ -50,15 +50,15 @@ void ChatBubbleView::EnsureParts() {
         _bubbleTransforms[i] = bubble.rectTransform();
         _bubbleMessageBackground[i] = bubble.component();
         // Players' words: a plain text, never markup. Its height follows its lines.
-        _messagesText[i] = ui::Text(bubble, "MessageText")
-                               .Anchor(ui::Fill)
-                               .Inset(kTextInset, SPACING_FOR_MESSAGE_BUBBLE / 2, kTextInset,
-                                      SPACING_FOR_MESSAGE_BUBBLE / 2)
-                               .Size(kMessageSize)
-                               .Colour(Kit::Theme::Backdrop)
-                               .Align(engine::ui::TextAnchor::MiddleCenter)
-                               .Wrap(true)
-                               .component();
+        _messagesText[i] =
+            ui::Text(bubble, "MessageText")
+                .Anchor(ui::Fill)
+                .Inset(kTextInset, SPACING_FOR_MESSAGE_BUBBLE / 2, kTextInset, SPACING_FOR_MESSAGE_BUBBLE / 2)
+                .Size(kMessageSize)
+                .Colour(Kit::Theme::Backdrop)
+                .Align(engine::ui::TextAnchor::MiddleCenter)
+                .Wrap(true)
+                .component();
         bubble.gameObject()->transform()->SetLocalScale(_vector3Scale);
     }
 }
@@ -105,7 +105,8 @@ engine::Routine ChatBubbleView::LayOut() {
     _sizeOfUserBackground = {std::max(nameWidth + PADDING_FOR_USERNAME_BUBBLE, DEFAULT_SIZE_FOR_USERNAME_BG),
                              _sizeOfUserBackground.y};
     if (_userImageBackground)
-        _userImageBackground->rectTransform()->sizeDelta = {_sizeOfUserBackground.x, _sizeOfUserBackground.y + 4};
+        _userImageBackground->rectTransform()->sizeDelta = {_sizeOfUserBackground.x,
+                                                            _sizeOfUserBackground.y + 4};
     // Newest at the bottom, each older one above it, overlapping its neighbour by the spacing.
     float sum = 0;
     for (size_t k = _queueMessages.size(); k-- > 0;) {
@@ -121,7 +122,8 @@ engine::Routine ChatBubbleView::LayOut() {
     for (size_t k = _queueMessages.size(); k < MaxLines; ++k)
         if (_bubbleTransforms[k]) _bubbleTransforms[k]->SetLocalScale(_vector3Scale);
     // The plate sits on the top bubble's upper edge.
-    if (_userImageBackground) _userImageBackground->rectTransform()->anchoredPosition = {4, sum + _spacingValue - 2};
+    if (_userImageBackground)
+        _userImageBackground->rectTransform()->anchoredPosition = {4, sum + _spacingValue - 2};
     _sizeOfChatBubbleVIew = {bubbleWidth, sum + 2 * _spacingValue};
     _sizeOfChatBubbleSubject.OnNext(_sizeOfChatBubbleVIew);
 }

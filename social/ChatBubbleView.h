@@ -31,8 +31,11 @@ public:
     ChatBubbleView() = default;
     // A copy has its own streams, parts and no pending hide.
     ChatBubbleView(const ChatBubbleView& other)
-        : Cloneable(other), _spacingValue(other._spacingValue), bubbleWidth(other.bubbleWidth),
-          _username(other._username), _usernameColor(other._usernameColor) {}
+        : Cloneable(other),
+          _spacingValue(other._spacingValue),
+          bubbleWidth(other.bubbleWidth),
+          _username(other._username),
+          _usernameColor(other._usernameColor) {}
 
     // Scene-set parts; made in code on first use when missing.
     engine::Ref<engine::ui::Text> _usernameText;
@@ -53,9 +56,13 @@ public:
     // Hides at once: the lines go and the hide is reported.
     void FocusToHideBubbleMessage();
 
-    engine::rx::Observable<engine::rx::Unit> HideMessageBubbleObservable() const { return _hideMessageBubbleSubject; }
+    engine::rx::Observable<engine::rx::Unit> HideMessageBubbleObservable() const {
+        return _hideMessageBubbleSubject;
+    }
     // The bubble's size in canvas units after each layout.
-    engine::rx::Observable<engine::Vector2> SizeOfChatBubbleObservable() const { return _sizeOfChatBubbleSubject; }
+    engine::rx::Observable<engine::Vector2> SizeOfChatBubbleObservable() const {
+        return _sizeOfChatBubbleSubject;
+    }
     engine::rx::Observable<engine::rx::Unit> HideObservable() const { return HideMessageBubbleObservable(); }
     engine::rx::Observable<engine::Vector2> SizeObservable() const { return SizeOfChatBubbleObservable(); }
 

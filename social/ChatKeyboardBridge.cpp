@@ -50,7 +50,8 @@ void ChatKeyboardBridge::OnMessageInputEndEdit(const engine::ui::EndEditEvent& e
     if (!chat) return;
     chat->RestoreOriginalMessageInputPosition();
     auto* input = chat->MessageInput.Get();
-    if (_returnSends && edit.reason == engine::ui::EndEditReason::KeyboardDone && input && !input->simulateMobile)
+    if (_returnSends && edit.reason == engine::ui::EndEditReason::KeyboardDone && input &&
+        !input->simulateMobile)
         chat->OnSendClicked();
 }
 

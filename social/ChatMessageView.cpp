@@ -38,20 +38,22 @@ void ChatMessageView::SetTextPrivateMessage(const PrivateChatEntry& entry,
     switch (entry.Kind) {
         case Kind::OTHERICON:
             if (OtherIcon)
-                OtherIcon->Bind(std::make_shared<ChatMessengerViewModel>(std::move(friendViewModel), entry.Message, false));
+                OtherIcon->Bind(std::make_shared<ChatMessengerViewModel>(std::move(friendViewModel),
+                                                                         entry.Message, false));
             break;
         case Kind::USERICON:
             if (UserIcon)
-                UserIcon->Bind(std::make_shared<ChatMessengerViewModel>(std::make_shared<PlayerFriendListViewModel>(),
-                                                                        entry.Message, true));
+                UserIcon->Bind(std::make_shared<ChatMessengerViewModel>(
+                    std::make_shared<PlayerFriendListViewModel>(), entry.Message, true));
             break;
         case Kind::USERMESSAGES:
         case Kind::OTHERMESSAGES:
             if (auto* bubble = PrivateBubbles[kind].Get()) {
-                const float extra = entry.Kind == Kind::OTHERMESSAGES ? SubPageFriendChatView::MESSAGE_OFFSET_FOR_OTHER
-                                                                      : SubPageFriendChatView::MESSAGE_OFFSET_FOR_USER;
-                bubble->SetPrivateTextAndResize(entry.Kind, entry.Message, std::move(friendViewModel), entry.Width,
-                                                friendId, extra);
+                const float extra = entry.Kind == Kind::OTHERMESSAGES
+                                        ? SubPageFriendChatView::MESSAGE_OFFSET_FOR_OTHER
+                                        : SubPageFriendChatView::MESSAGE_OFFSET_FOR_USER;
+                bubble->SetPrivateTextAndResize(entry.Kind, entry.Message, std::move(friendViewModel),
+                                                entry.Width, friendId, extra);
             }
             break;
         default:

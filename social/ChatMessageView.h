@@ -42,8 +42,8 @@ public:
     static constexpr size_t PrivateKindCount = 4;
     // "PrivateCHat-" + the kind's name.
     static std::string PrivateIdentifierOf(Domain::Enums::PrivateMessageEnums kind);
-    void SetTextPrivateMessage(const PrivateChatEntry& entry, std::shared_ptr<IAllFriendListViewModel> friendViewModel,
-                               uint64_t friendId);
+    void SetTextPrivateMessage(const PrivateChatEntry& entry,
+                               std::shared_ptr<IAllFriendListViewModel> friendViewModel, uint64_t friendId);
 
     std::array<engine::Ref<engine::GameObject>, PrivateKindCount> PrivateKindObjects;
     // The text bubbles of the two text kinds.

@@ -35,7 +35,8 @@ inline constexpr PrivateChatTextTable PrivateChatTexts{};
 // The invite page's and the reward windows' texts.
 struct InviteTextTable {
     const char* inviteTitle = "Invite Friends";
-    const char* inviteBody = "Invite your friends to Quillmoor. When enough of them join, a reward set is yours!";
+    const char* inviteBody =
+        "Invite your friends to Quillmoor. When enough of them join, a reward set is yours!";
     const char* progressFormat = "{0}/{1}";
     const char* completed = "Completed";
     const char* claim = "Claim";

@@ -69,7 +69,9 @@ void AllFriendListItemView::ShowRequest(bool request) {
     if (request) {
         _isLockClickButton = false;
         _profile = model->UserProfileDisplay().AsObservable().Subscribe([self](const auto& profile) {
-            if (self && profile) self->_textNameRequest->SetText(Utils::StringExtension::ToPendingShortName(profile->Username()));
+            if (self && profile)
+                self->_textNameRequest->SetText(
+                    Utils::StringExtension::ToPendingShortName(profile->Username()));
         });
         _avatarProfileTopView = HeadOf(_nodeFactoryRequest.Get());
         _accept = _buttonAccept->OnClickAsObservable().Subscribe([self](const auto&) {
@@ -87,7 +89,8 @@ void AllFriendListItemView::ShowRequest(bool request) {
             });
         }
         _profile = model->UserProfileDisplay().AsObservable().Subscribe([self](const auto& profile) {
-            if (self && profile) self->_textNameFriend->SetText(Utils::StringExtension::ToShortName(profile->Username()));
+            if (self && profile)
+                self->_textNameFriend->SetText(Utils::StringExtension::ToShortName(profile->Username()));
         });
         if (entry) {
             _online = entry->IsOnline.AsObservable().Subscribe([self](const bool& online) {
@@ -126,7 +129,8 @@ engine::Routine AllFriendListItemView::ResetLockClickButton() {
 }
 
 void AllFriendListItemView::OnDestroy() {
-    for (auto* d : {&_requestFlag, &_profile, &_online, &_unread, &_chat, &_accept, &_reject, &_avatar}) d->Dispose();
+    for (auto* d : {&_requestFlag, &_profile, &_online, &_unread, &_chat, &_accept, &_reject, &_avatar})
+        d->Dispose();
 }
 
 // ---- social friend ----
@@ -221,9 +225,10 @@ void AllFacebookFriendListItemView::PressAction(FacebookFriendActionEnum action)
             _waitsForLink = true;
             // Link answers carry no id: the queue hands this cell the answer to its own request only.
             engine::Ref<AllFacebookFriendListItemView> self(this);
-            Social::ReferralLinkQueue::Enter(engine::Ref<engine::Object>(this), [self](const std::string& link) {
-                if (self) self->ListenerGetReferralLink(link);
-            });
+            Social::ReferralLinkQueue::Enter(engine::Ref<engine::Object>(this),
+                                             [self](const std::string& link) {
+                                                 if (self) self->ListenerGetReferralLink(link);
+                                             });
             socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_FRIEND_LIST_MESSENGER);
             return;
         }
@@ -321,7 +326,8 @@ engine::Template HeadPictureTemplate() {
         auto behind = ui::Picture(button, "Behind").Anchor(ui::Fill).Preserve().Decor();
         auto head = ui::Picture(button, "Head").Anchor(ui::Fill).Preserve().Decor();
         view->_avaratParts = {{AvatarPart::Behind, {Wing, Weapon}, behind.component()},
-                              {AvatarPart::Head, {Eye, Mouth, Accessories, Hair, Hat, AccessoriesTop, WeaponTop},
+                              {AvatarPart::Head,
+                               {Eye, Mouth, Accessories, Hair, Hat, AccessoriesTop, WeaponTop},
                                head.component()}};
     });
 }
@@ -336,7 +342,11 @@ NodeFactory* HeadHolder(ui::Node parent, const char* name) {
 }
 
 ui::TextNode CellText(ui::Node parent, const char* name, float width) {
-    return ui::Text(parent, name).Size(Theme::SmallSize).Colour(Theme::Body).Size(width, 30).Prefer(width, 30)
+    return ui::Text(parent, name)
+        .Size(Theme::SmallSize)
+        .Colour(Theme::Body)
+        .Size(width, 30)
+        .Prefer(width, 30)
         .Align(engine::ui::TextAnchor::MiddleLeft);
 }
 
@@ -348,7 +358,12 @@ ui::ButtonNode CellButton(ui::Node parent, const char* name, const char* label, 
 }
 
 engine::GameObject* UnreadMark(ui::Node button) {
-    return ui::Panel(button, "NotiUnread").Anchor(ui::TopRight).Size(14, 14).At(-4, -4).Fill(Theme::Warning).Shown(false)
+    return ui::Panel(button, "NotiUnread")
+        .Anchor(ui::TopRight)
+        .Size(14, 14)
+        .At(-4, -4)
+        .Fill(Theme::Warning)
+        .Shown(false)
         .gameObject();
 }
 
@@ -381,7 +396,8 @@ engine::Template FacebookFriendCellTemplate() {
         auto* cell = root.AddComponent<AllFacebookFriendListItemView>();
         auto row = Kit::ListCell(ui::Wrap(root), "Row").Anchor(ui::Fill);
         auto photo = ui::Panel(row, "Photo").Size(48, 48).Prefer(48, 48).Fill(Theme::Field);
-        cell->_imageProfile = ui::Picture(photo, "ImageProfile").Anchor(ui::Fill).Preserve().Decor().component();
+        cell->_imageProfile =
+            ui::Picture(photo, "ImageProfile").Anchor(ui::Fill).Preserve().Decor().component();
         cell->_groupPlaceholder =
             ui::Panel(photo, "GroupPlaceholder").Anchor(ui::Fill).Fill(Theme::Facebook).gameObject();
         auto names = ui::Column(row, "Names").Size(300, 50).Prefer(300, 50);

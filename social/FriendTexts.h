@@ -9,7 +9,8 @@ struct FriendTextTable {
     const char* facebookCount = "{0} Friends";
     const char* dailyCoins = "DAILY COINS COLLECTED <color=#ffd012>{0}/{1}</color>";
     const char* linkPrompt =
-        "Login with Facebook to get up to <color=#FFE017>{0}</color> free coins daily from your Facebook friends!";
+        "Login with Facebook to get up to <color=#FFE017>{0}</color> free coins daily from your Facebook "
+        "friends!";
     const char* friendsTitle = "Friends";
     const char* facebookTitle = "Facebook Friends";
     const char* tabFriends = "Friends";

@@ -18,7 +18,8 @@ class IAllFriendListViewModel {
 public:
     virtual ~IAllFriendListViewModel() = default;
     // The entry's look.
-    virtual const engine::rx::ReactiveProperty<std::shared_ptr<IAvatarViewModel>>& AvatarViewModel() const = 0;
+    virtual const engine::rx::ReactiveProperty<std::shared_ptr<IAvatarViewModel>>& AvatarViewModel()
+        const = 0;
     // The entry's profile; its user id names the person.
     virtual const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>&
     UserProfileDisplay() const = 0;

@@ -51,10 +51,10 @@ engine::Routine ImageResizeWithTextView::MeasureLine(ChatMessageEnums type, std:
     _resizeCompleteSubject.OnNext({type, std::move(text), size.y});
 }
 
-void ImageResizeWithTextView::SetPrivateTextAndResize(PrivateMessageEnums type,
-                                                      Domain::Chat::FriendChatMessage textValue,
-                                                      std::shared_ptr<IAllFriendListViewModel> friendAvatarViewModel,
-                                                      float boxWidth, uint64_t /*userId*/, float plusHeight) {
+void ImageResizeWithTextView::SetPrivateTextAndResize(
+    PrivateMessageEnums type, Domain::Chat::FriendChatMessage textValue,
+    std::shared_ptr<IAllFriendListViewModel> friendAvatarViewModel, float boxWidth, uint64_t /*userId*/,
+    float plusHeight) {
     if (_imageBackgroundRectTransform) _imageBackgroundRectTransform->sizeDelta = {0, 0};
     _boxSizeWidth = boxWidth;
     if (type == PrivateMessageEnums::USERICON || type == PrivateMessageEnums::OTHERICON ||
@@ -70,7 +70,8 @@ void ImageResizeWithTextView::SetPrivateTextAndResize(PrivateMessageEnums type,
 }
 
 engine::Routine ImageResizeWithTextView::LayOutPrivate(PrivateMessageEnums type,
-                                                       Domain::Chat::FriendChatMessage message, float plusHeight) {
+                                                       Domain::Chat::FriendChatMessage message,
+                                                       float plusHeight) {
     if (_messegerText) _messegerText->SetText(message.MessageString);
     if (_timeText) _timeText->SetText(TimeSpanExtension::ToTimeFormatString(message.TimeSeconds));
     engine::Vector2 text{_boxSizeWidth, 0};
@@ -92,8 +93,12 @@ engine::Routine ImageResizeWithTextView::LayOutPrivate(PrivateMessageEnums type,
     _resizePrivateCompleteSubject.OnNext({type, std::move(message), size.y + plusHeight, _boxSizeWidth});
 }
 
-void ImageResizeWithTextView::RefreshSize() { Restart(Refit()); }
-void ImageResizeWithTextView::ResizeWithCurrentText() { Restart(Refit()); }
+void ImageResizeWithTextView::RefreshSize() {
+    Restart(Refit());
+}
+void ImageResizeWithTextView::ResizeWithCurrentText() {
+    Restart(Refit());
+}
 
 engine::Routine ImageResizeWithTextView::Refit() {
     co_await engine::EndOfFrame();
@@ -108,6 +113,8 @@ engine::Routine ImageResizeWithTextView::Refit() {
     engine::ui::Canvas::ForceUpdateCanvases();
 }
 
-AvatarProfileTopView* ImageResizeWithTextView::HeadPicture() const { return _avatarProfileTopView.Get(); }
+AvatarProfileTopView* ImageResizeWithTextView::HeadPicture() const {
+    return _avatarProfileTopView.Get();
+}
 
 }  // namespace Utils

@@ -32,11 +32,13 @@ namespace Utils {
 class ImageResizeWithTextView : public engine::Cloneable<ImageResizeWithTextView> {
 public:
     using Result = std::tuple<Domain::Enums::ChatMessageEnums, std::string, float>;
-    using PrivateResult = std::tuple<Domain::Enums::PrivateMessageEnums, Domain::Chat::FriendChatMessage, float, float>;
+    using PrivateResult =
+        std::tuple<Domain::Enums::PrivateMessageEnums, Domain::Chat::FriendChatMessage, float, float>;
 
     ImageResizeWithTextView() = default;
     // A copy has its own streams and no running layout.
-    ImageResizeWithTextView(const ImageResizeWithTextView& other) : Cloneable(other), _minHeight(other._minHeight) {}
+    ImageResizeWithTextView(const ImageResizeWithTextView& other)
+        : Cloneable(other), _minHeight(other._minHeight) {}
 
     engine::Ref<engine::ui::Text> _messegerText;
     engine::Ref<engine::RectTransform> _messegerTextRectTransform;
@@ -49,11 +51,13 @@ public:
     engine::Ref<NodeFactory> _nodeFactoryOfAvatarTop;
 
     // World chat. NONE: draws at `height` at once and signals nothing; other kinds measure and signal once.
-    void SetTextAndResize(Domain::Enums::ChatMessageEnums type, std::string textValue, float boxWidth, float height);
+    void SetTextAndResize(Domain::Enums::ChatMessageEnums type, std::string textValue, float boxWidth,
+                          float height);
     // Private chat; emoji kinds and NONE leave the background at (0, 0) and signal nothing.
-    void SetPrivateTextAndResize(Domain::Enums::PrivateMessageEnums type, Domain::Chat::FriendChatMessage textValue,
-                                 std::shared_ptr<IAllFriendListViewModel> friendAvatarViewModel, float boxWidth,
-                                 uint64_t userId, float plusHeight);
+    void SetPrivateTextAndResize(Domain::Enums::PrivateMessageEnums type,
+                                 Domain::Chat::FriendChatMessage textValue,
+                                 std::shared_ptr<IAllFriendListViewModel> friendAvatarViewModel,
+                                 float boxWidth, uint64_t userId, float plusHeight);
     void RefreshSize();
     void ResizeWithCurrentText();
 
@@ -69,8 +73,8 @@ protected:
 
 private:
     engine::Routine MeasureLine(Domain::Enums::ChatMessageEnums type, std::string text);
-    engine::Routine LayOutPrivate(Domain::Enums::PrivateMessageEnums type, Domain::Chat::FriendChatMessage message,
-                                  float plusHeight);
+    engine::Routine LayOutPrivate(Domain::Enums::PrivateMessageEnums type,
+                                  Domain::Chat::FriendChatMessage message, float plusHeight);
     engine::Routine Refit();
     void Restart(engine::Routine routine);
 

@@ -41,7 +41,9 @@ void PlaySound(Sound::CommonSoundType type) {
 // The reward window's one state; no clip, so the state holds once played.
 constexpr const char* RewardController = R"({"name": "RewardWindow", "layers": [{"name": "Base Layer",
     "default": "Idle", "states": [{"name": "Idle"}, {"name": "OpenRewardWindowCurrency"}]}]})";
-std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
+std::shared_ptr<engine::Sprite> NoSprites(std::string_view) {
+    return nullptr;
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
 
 float SubPageFriendListInviteFacebookView::ProgressFill(int64_t count, int64_t maximum) {
     if (maximum <= 0) return 0;
-    return std::clamp(static_cast<float>(static_cast<double>(count) / static_cast<double>(maximum)), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(static_cast<double>(count) / static_cast<double>(maximum)), 0.0f,
+                      1.0f);
 }
 
 void SubPageFriendListInviteFacebookView::Build() {
@@ -60,20 +63,40 @@ void SubPageFriendListInviteFacebookView::Build() {
     auto progress = ui::Panel(body, "Progress").Prefer(560, 40);
     auto track = ui::Panel(progress, "Track").Anchor(ui::Fill).Fill(Theme::GaugeTrack);
     _progressImage = Kit::GaugeBar(track, "ProgressFill").component();
-    _progressText = ui::Text(progress, "ProgressText").Anchor(ui::Fill).Size(Theme::BodySize).Colour(Theme::Label).component();
+    _progressText = ui::Text(progress, "ProgressText")
+                        .Anchor(ui::Fill)
+                        .Size(Theme::BodySize)
+                        .Colour(Theme::Label)
+                        .component();
     auto claimRow = Kit::ButtonRow(body, "ClaimRow");
-    auto claim = Kit::Primary(claimRow, "ButtonClaim").Label(T.claim).OnClick(this, &SubPageFriendListInviteFacebookView::OnClaim);
+    auto claim = Kit::Primary(claimRow, "ButtonClaim")
+                     .Label(T.claim)
+                     .OnClick(this, &SubPageFriendListInviteFacebookView::OnClaim);
     _buttonClaim = claim.component();
-    _rewardNotice = ui::Picture(claim, "RewardNotice").Anchor(ui::TopRight).Size(22, 22).Colour(Theme::Warning).Decor().component();
+    _rewardNotice = ui::Picture(claim, "RewardNotice")
+                        .Anchor(ui::TopRight)
+                        .Size(22, 22)
+                        .Colour(Theme::Warning)
+                        .Decor()
+                        .component();
     for (size_t i = 0; i < _rewardTexts.size(); ++i) {
-        auto row = ui::Row(body, "Reward" + std::to_string(i)).Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(560, 60);
-        auto button = i == 0 ? Kit::Primary(row, "ButtonInvite").Label(T.invite).OnClick(this, [this] { AskForLink(true); })
+        auto row = ui::Row(body, "Reward" + std::to_string(i))
+                       .Spacing(12)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
+                       .Prefer(560, 60);
+        auto button = i == 0 ? Kit::Primary(row, "ButtonInvite")
+                                   .Label(T.invite)
+                                   .OnClick(this, [this] { AskForLink(true); })
                              : Kit::Brand(row, "ButtonMessengerInvite", Theme::Facebook)
                                    .Label(T.messengerInvite)
                                    .OnClick(this, [this] { AskForLink(false); });
         (i == 0 ? _buttonInvite : _buttonMessengerInvite) = button.component();
         _rewardTexts[i] = Kit::CoinLabel(row, "RewardText").component();
-        ui::Text(row, "RewardEach").Value(T.rewardEach).Wrap(true).Size(Theme::SmallSize - 4).Colour(Theme::Muted)
+        ui::Text(row, "RewardEach")
+            .Value(T.rewardEach)
+            .Wrap(true)
+            .Size(Theme::SmallSize - 4)
+            .Colour(Theme::Muted)
             .Prefer(200, 52);
     }
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
@@ -90,7 +113,8 @@ void SubPageFriendListInviteFacebookView::Bind() {
     const int64_t maximum = world ? world->ReferralCountMax : 0;
     _progressText->SetText(Utils::Format(InviteTexts.progressFormat, count, maximum));
     _progressImage->SetFillAmount(ProgressFill(count, maximum));
-    const std::string reward = Utils::Format(VALUE_OF_INVITE_REWARD, world ? world->ReferralRewardForFriend : 0);
+    const std::string reward =
+        Utils::Format(VALUE_OF_INVITE_REWARD, world ? world->ReferralRewardForFriend : 0);
     for (const auto& text : _rewardTexts) text->SetText(reward);
     _rewardNotice->gameObject()->SetActive(false);
     _pulse.Kill();
@@ -106,7 +130,8 @@ void SubPageFriendListInviteFacebookView::Bind() {
     _claimable = true;
     _rewardNotice->gameObject()->SetActive(true);
     _pulse = engine::tween::NewSequence();
-    _pulse.Append(engine::tween::Fade(_rewardNotice.Get(), 0, 0.2f)).Append(engine::tween::Fade(_rewardNotice.Get(), 1, 0.2f));
+    _pulse.Append(engine::tween::Fade(_rewardNotice.Get(), 0, 0.2f))
+        .Append(engine::tween::Fade(_rewardNotice.Get(), 1, 0.2f));
     _pulse.SetLoops(-1).SetLink(this);
 }
 
@@ -148,7 +173,8 @@ void SubPageFriendListInviteFacebookView::ListenerGetReferralLink(std::string li
         {Social::ApplicationDisplayName, link + InviteTexts.shareSubject, link + InviteTexts.shareText, {}});
 }
 
-void SubPageFriendListInviteFacebookView::ListenerGetReferralReward(Domain::CreateAvatar::CreateAvatarSet set) {
+void SubPageFriendListInviteFacebookView::ListenerGetReferralReward(
+    Domain::CreateAvatar::CreateAvatarSet set) {
     LoadingShortTransition::EndLoading();
     _claimable = false;
     _pulse.Kill();
@@ -166,12 +192,19 @@ void CoinRewardWindowBase::BuildCoinWindow(const char* title, bool withDetail) {
     _coinTabFactory = tab.gameObject()->AddComponent<NodeFactory>();
     _coinTabFactory->_template = engine::Template("CoinTab", [](engine::GameObject& root) {
         auto row = ui::Wrap(root).Anchor(ui::Fill);
-        auto amount = Kit::CoinLabel(ui::Row(row, "Row").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleRight), "Balance");
+        auto amount = Kit::CoinLabel(
+            ui::Row(row, "Row").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleRight), "Balance");
         root.AddComponent<CurrencyView>()->_currencyText = amount.component();
     });
-    _amountText = ui::Text(body, "AmountText").Size(48).Bold().Colour(Theme::Coin).Prefer(520, 70).component();
+    _amountText =
+        ui::Text(body, "AmountText").Size(48).Bold().Colour(Theme::Coin).Prefer(520, 70).component();
     if (withDetail)
-        _detailText = ui::Text(body, "DetailText").Size(Theme::SmallSize).Colour(Theme::Body).Wrap(true).Prefer(520, 90).component();
+        _detailText = ui::Text(body, "DetailText")
+                          .Size(Theme::SmallSize)
+                          .Colour(Theme::Body)
+                          .Wrap(true)
+                          .Prefer(520, 90)
+                          .component();
     auto buttons = Kit::ButtonRow(body);
     Kit::Primary(buttons, "ButtonOk").Label(InviteTexts.ok).OnClick(this, [] { Windows::CloseTop(); });
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
@@ -196,15 +229,19 @@ void CoinRewardWindowBase::ShowAmount(int64_t amount) {
     _amountText->SetText("+" + Utils::StringExtension::ToMoneyTypeB(amount));
 }
 
-void SubPageFriendListAcceptingCoinRewardView::Build() { BuildCoinWindow(InviteTexts.coinTitle, true); }
+void SubPageFriendListAcceptingCoinRewardView::Build() {
+    BuildCoinWindow(InviteTexts.coinTitle, true);
+}
 
 void SubPageFriendListAcceptingCoinRewardView::Bind(int32_t acceptingCoinReward) {
     ShowAmount(acceptingCoinReward);
-    _detailText->SetText(
-        Utils::Format(FORMAT_STRING_COIN, Utils::StringExtension::ToMoneyTypeB(static_cast<int64_t>(acceptingCoinReward))));
+    _detailText->SetText(Utils::Format(
+        FORMAT_STRING_COIN, Utils::StringExtension::ToMoneyTypeB(static_cast<int64_t>(acceptingCoinReward))));
 }
 
-void SubPageFriendListCoinBatchRewardView::Build() { BuildCoinWindow(InviteTexts.coinBatchTitle, false); }
+void SubPageFriendListCoinBatchRewardView::Build() {
+    BuildCoinWindow(InviteTexts.coinBatchTitle, false);
+}
 
 void SubPageFriendListCoinBatchRewardView::Bind(const Domain::Friend::FacebookFriendCoinBatch& batch) {
     ShowAmount(batch.FBBatchTotalCoin);
@@ -217,12 +254,26 @@ void SubPageFriendListReferralRewardSetView::Build() {
     auto window = Kit::Window(*this, 700, 620).Title(T.rewardSetTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _setNameText = ui::Text(body, "SetNameText").Size(Theme::TitleSize).Colour(Theme::Heading).Prefer(620, 40).component();
-    _setDescriptionText =
-        ui::Text(body, "SetDescriptionText").Size(Theme::SmallSize).Colour(Theme::Body).Wrap(true).Prefer(620, 60).component();
-    _grid = ui::Column(body, "GridGroup").Spacing(12).Align(engine::ui::TextAnchor::UpperCenter).Prefer(620, 280).gameObject();
+    _setNameText = ui::Text(body, "SetNameText")
+                       .Size(Theme::TitleSize)
+                       .Colour(Theme::Heading)
+                       .Prefer(620, 40)
+                       .component();
+    _setDescriptionText = ui::Text(body, "SetDescriptionText")
+                              .Size(Theme::SmallSize)
+                              .Colour(Theme::Body)
+                              .Wrap(true)
+                              .Prefer(620, 60)
+                              .component();
+    _grid = ui::Column(body, "GridGroup")
+                .Spacing(12)
+                .Align(engine::ui::TextAnchor::UpperCenter)
+                .Prefer(620, 280)
+                .gameObject();
     auto buttons = Kit::ButtonRow(body);
-    _buttonShare = Kit::Primary(buttons, "ButtonShare").Label(T.share).OnClick(this, &SubPageFriendListReferralRewardSetView::OnShare);
+    _buttonShare = Kit::Primary(buttons, "ButtonShare")
+                       .Label(T.share)
+                       .OnClick(this, &SubPageFriendListReferralRewardSetView::OnShare);
     _buttonClose = Kit::Close(window).OnClick(this, [] {
         if (auto* popups = PopupController::Instance()) popups->CloseAllStartAsRoutine();
     });
@@ -266,8 +317,10 @@ void SubPageFriendListReferralRewardSetView::OnShare() {
         socket->SendRequestGetReferralLink(Request_ReferralLink_Source_SHARE_REWARD_INVITE);
 }
 
-engine::Routine SubPageFriendListReferralRewardSetView::InitPartsItemOfSet(Domain::CreateAvatar::CreateAvatarSet set) {
-    co_await SetRows::Fill(engine::Ref<engine::Transform>(_grid->transform()), _boxes, set.AvatarItems, set.AvatarSkin);
+engine::Routine SubPageFriendListReferralRewardSetView::InitPartsItemOfSet(
+    Domain::CreateAvatar::CreateAvatarSet set) {
+    co_await SetRows::Fill(engine::Ref<engine::Transform>(_grid->transform()), _boxes, set.AvatarItems,
+                           set.AvatarSkin);
     if (animator) animator->Play(OPEN_ANIMATION);
     _openingPlayed = true;
 }

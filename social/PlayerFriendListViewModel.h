@@ -15,8 +15,8 @@ public:
     const engine::rx::ReactiveProperty<std::shared_ptr<IAvatarViewModel>>& AvatarViewModel() const override {
         return _avatarViewModel;
     }
-    const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>& UserProfileDisplay()
-        const override {
+    const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>&
+    UserProfileDisplay() const override {
         return _userProfileDisplay;
     }
 

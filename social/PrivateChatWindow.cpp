@@ -32,8 +32,8 @@
 namespace {
 
 namespace ui = Kit::ui;
-using Kit::Theme;
 using Domain::Chat::FriendChatMessage;
+using Kit::Theme;
 using Kind = Domain::Enums::PrivateMessageEnums;
 using engine::ui::TextAnchor;
 using Social::PrivateChatTexts;
@@ -60,8 +60,11 @@ uint64_t IdOf(const std::shared_ptr<IAllFriendListViewModel>& viewModel) {
 
 // The text of a message as the bubbles and the measuring texts show it: plain, never markup.
 ui::TextNode MessageText(ui::Node parent, std::string name) {
-    return ui::Text(parent, std::move(name)).Size(kMessageSize).Colour(Theme::Label).Align(TextAnchor::UpperLeft).Wrap(
-        true);
+    return ui::Text(parent, std::move(name))
+        .Size(kMessageSize)
+        .Colour(Theme::Label)
+        .Align(TextAnchor::UpperLeft)
+        .Wrap(true);
 }
 
 ui::TextNode TimeText(ui::Node parent, bool own) {
@@ -77,7 +80,8 @@ ui::TextNode TimeText(ui::Node parent, bool own) {
 // The holder of the friend's head picture: the same composed head as the friend cells', bound without a tap
 // action here.
 NodeFactory* HeadHolder(ui::Node parent) {
-    auto holder = ui::Panel(parent, "AvatarTop").Anchor(ui::TopLeft).Pivot({0, 1}).Size(kHeadSide, kHeadSide).At(6, -4);
+    auto holder =
+        ui::Panel(parent, "AvatarTop").Anchor(ui::TopLeft).Pivot({0, 1}).Size(kHeadSide, kHeadSide).At(6, -4);
     auto* factory = holder.gameObject()->AddComponent<NodeFactory>();
     factory->_template = Parts::FriendList::HeadPictureTemplate();
     return factory;
@@ -147,14 +151,17 @@ void ShowEmoji(engine::ui::Image* image, engine::ui::Text* time, const IChatMess
 
 // --- View models and emoji cells ---
 
-uint64_t SubPageFriendChatViewModel::FriendId() const { return IdOf(_friend); }
+uint64_t SubPageFriendChatViewModel::FriendId() const {
+    return IdOf(_friend);
+}
 
 void SubPageFriendChatViewModel::OnClickSendButton(const std::string& message) {
     if (auto* socket = SocketHandler::Instance()) socket->SendPrivateMessageTo(FriendId(), message);
 }
 
 void SubPageFriendChatViewModel::OnClickSendIcon(const std::string& resourceId) {
-    if (auto* socket = SocketHandler::Instance()) socket->SendPrivateMessageTo(FriendId(), ":" + resourceId + ":");
+    if (auto* socket = SocketHandler::Instance())
+        socket->SendPrivateMessageTo(FriendId(), ":" + resourceId + ":");
 }
 
 PlayerFriendListViewModel::PlayerFriendListViewModel() {
@@ -173,12 +180,15 @@ void OtherUserIconMessengerView::Bind(const std::shared_ptr<IChatMessengerViewMo
     ShowEmoji(_iconImage.Get(), _timeText.Get(), *viewModel);
     if (!_nodeFactory) return;
     if (auto* node = _nodeFactory->Instance())
-        if (auto* head = node->GetComponent<AvatarProfileTopView>()) head->Bind(viewModel->AllFriendViewModel(), false);
+        if (auto* head = node->GetComponent<AvatarProfileTopView>())
+            head->Bind(viewModel->AllFriendViewModel(), false);
 }
 
 // --- The window ---
 
-void SubPageFriendChatView::Awake() { Build(); }
+void SubPageFriendChatView::Awake() {
+    Build();
+}
 
 void SubPageFriendChatView::Build() {
     const auto& T = PrivateChatTexts;
@@ -241,8 +251,11 @@ void SubPageFriendChatView::Build() {
                        .Size(72, 48)
                        .Prefer(72, 48)
                        .OnClick(this, &SubPageFriendChatView::OnEmojiClicked);
-    _inputField =
-        Kit::TextField(row, "MessageInput").FontSize(22).Placeholder(T.placeholder).Prefer(440, 48).Flexible(1, 0);
+    _inputField = Kit::TextField(row, "MessageInput")
+                      .FontSize(22)
+                      .Placeholder(T.placeholder)
+                      .Prefer(440, 48)
+                      .Flexible(1, 0);
     _buttonSend = Kit::Primary(row, "ButtonSend")
                       .Label(T.send)
                       .Size(120, 48)
@@ -256,7 +269,8 @@ void SubPageFriendChatView::Build() {
                    .Size(8 * (kIconSide + 4) + 8, 5 * (kIconSide + 4) + 8)
                    .At(16, kInputRowHeight)
                    .Fill(Theme::Field);
-    auto grid = ui::Grid(box, "Grid").Anchor(ui::Fill).Cell(kIconSide, kIconSide).Spacing(4, 4).Columns(8).Pad(4);
+    auto grid =
+        ui::Grid(box, "Grid").Anchor(ui::Fill).Cell(kIconSide, kIconSide).Spacing(4, 4).Columns(8).Pad(4);
     _emojiBox = box.gameObject()->AddComponent<EmojiIconBoxView>();
     _emojiBox->_listViewTransform = grid.gameObject()->transform();
     _emojiBox->_iconSelect = EmojiIconTemplate();
@@ -265,10 +279,17 @@ void SubPageFriendChatView::Build() {
     // The two measuring texts, in the bubbles' style; shown only while they measure, and then clear, so
     // they lay out in the window's canvas but never draw.
     auto measure = ui::Panel(main, "Measure");
-    _measureWidthText =
-        MessageText(measure, "MeasureWidth").Size(4000, 30).Wrap(false).Colour(kClear).Shown(false).component();
-    _measureHeightText =
-        MessageText(measure, "MeasureHeight").Size(MESSAGE_SIZE_FOR_USER, 30).Colour(kClear).Shown(false).component();
+    _measureWidthText = MessageText(measure, "MeasureWidth")
+                            .Size(4000, 30)
+                            .Wrap(false)
+                            .Colour(kClear)
+                            .Shown(false)
+                            .component();
+    _measureHeightText = MessageText(measure, "MeasureHeight")
+                             .Size(MESSAGE_SIZE_FOR_USER, 30)
+                             .Colour(kClear)
+                             .Shown(false)
+                             .component();
 }
 
 void SubPageFriendChatView::Start() {
@@ -334,7 +355,8 @@ void SubPageFriendChatView::Bind(std::shared_ptr<ISubPageFriendChatViewModel> vi
     const auto& profile = friendViewModel ? friendViewModel->UserProfileDisplay().Value() : nullptr;
     if (_friendNameText) _friendNameText->SetText(profile ? profile->Username() : "");
     // The friend's online state, as the friend list's entry reports it.
-    if (auto* entry = dynamic_cast<AllFriendListViewModel*>(friendViewModel.get()); entry && entry->UserFriend()) {
+    if (auto* entry = dynamic_cast<AllFriendListViewModel*>(friendViewModel.get());
+        entry && entry->UserFriend()) {
         _subscriptions.Add(entry->UserFriend()->IsOnline.Subscribe([self](bool online) {
             if (!self || !self->_statusText) return;
             self->_statusText->SetText(std::string(online ? IS_ONLINE_STRING : IS_OFFLINE_STRING));
@@ -364,7 +386,9 @@ void SubPageFriendChatView::OnEmojiClicked() {
     if (_emojiBox) _emojiBox->ShowHideWindow(false);
 }
 
-engine::Routine SubPageFriendChatView::Open() { co_return; }
+engine::Routine SubPageFriendChatView::Open() {
+    co_return;
+}
 
 engine::Routine SubPageFriendChatView::Close() {
     ClearUnreadMark();
@@ -434,7 +458,8 @@ engine::Routine SubPageFriendChatView::InitMessagesList(std::vector<FriendChatMe
     auto aside = std::move(_listMessages);
     _listMessages.clear();
     // A page lists its messages newest first.
-    for (auto it = page.rbegin(); it != page.rend(); ++it) co_await CreateMessengerListItemFull(std::move(*it));
+    for (auto it = page.rbegin(); it != page.rend(); ++it)
+        co_await CreateMessengerListItemFull(std::move(*it));
     _listMessages.insert(_listMessages.end(), std::make_move_iterator(aside.begin()),
                          std::make_move_iterator(aside.end()));
     if (!_listMessages.empty() && _listView) {
@@ -489,7 +514,9 @@ engine::Routine SubPageFriendChatView::CreateMessengerListItemFull(FriendChatMes
 
 // --- Pull down for older messages ---
 
-void SubPageFriendChatView::OnBeginDrag() { _dragging = true; }
+void SubPageFriendChatView::OnBeginDrag() {
+    _dragging = true;
+}
 
 void SubPageFriendChatView::ScrollerScrolled() {
     if (!_dragging || !_listView) return;
@@ -513,7 +540,9 @@ void SubPageFriendChatView::OnEndDrag() {
 
 // --- The list's rows ---
 
-int SubPageFriendChatView::GetNumberOfCells(engine::ui::ListView&) { return static_cast<int>(_listMessages.size()); }
+int SubPageFriendChatView::GetNumberOfCells(engine::ui::ListView&) {
+    return static_cast<int>(_listMessages.size());
+}
 
 float SubPageFriendChatView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return 0;
@@ -521,7 +550,8 @@ float SubPageFriendChatView::GetCellViewSize(engine::ui::ListView&, int dataInde
 }
 
 engine::ui::ListCellView* SubPageFriendChatView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
-    if (!_cellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return nullptr;
+    if (!_cellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size()))
+        return nullptr;
     const auto& entry = _listMessages[static_cast<size_t>(dataIndex)];
     auto* cell = dynamic_cast<ChatMessageView*>(
         list.GetCellView(_cellTemplate, ChatMessageView::PrivateIdentifierOf(entry.Kind)));

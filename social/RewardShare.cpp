@@ -24,8 +24,8 @@ engine::Routine CaptureAndShare(RewardShare share, std::string link) {
         captured = std::filesystem::exists(path, error);
     }
     if (!captured) co_return;
-    services::Registry::Share().Share(
-        {ApplicationDisplayName, share.Subject + link + share.SubjectAfter, share.Text + link + share.TextAfter, path});
+    services::Registry::Share().Share({ApplicationDisplayName, share.Subject + link + share.SubjectAfter,
+                                       share.Text + link + share.TextAfter, path});
 }
 
 }  // namespace

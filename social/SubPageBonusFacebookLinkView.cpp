@@ -19,10 +19,13 @@ void SubPageBonusFacebookLinkView::Build() {
     auto window = Kit::Window(*this, 520, 400).Title(FriendTexts.bonusTitle).Text(FriendTexts.bonusText);
     // After the window, which sets the upright canvas: this one is shown over the landscape world.
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
-    auto row = ui::Row(window.Body(), "Bonus").Spacing(12).Size(440, 60).Align(engine::ui::TextAnchor::MiddleCenter);
+    auto row =
+        ui::Row(window.Body(), "Bonus").Spacing(12).Size(440, 60).Align(engine::ui::TextAnchor::MiddleCenter);
     _textCoinBonus = Kit::CoinLabel(row, "TextCoinBonus").Size(Theme::TitleSize).Bold().component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonClose = Kit::Primary(buttons, "ButtonClose").Label(FriendTexts.ok).OnClick(this, [] { Windows::CloseTop(); })
+    _buttonClose = Kit::Primary(buttons, "ButtonClose")
+                       .Label(FriendTexts.ok)
+                       .OnClick(this, [] { Windows::CloseTop(); })
                        .component();
 }
 
@@ -30,5 +33,6 @@ void SubPageBonusFacebookLinkView::Bind() {
     auto* world = GameController::Instance();
     // Plain digits: no grouping separator.
     _textCoinBonus->SetText(std::string("+") + std::to_string(world ? world->FacebookBonusCoin : 0));
-    if (auto* sound = Sound::SoundPlayer::Instance()) sound->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
+    if (auto* sound = Sound::SoundPlayer::Instance())
+        sound->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
 }

@@ -22,11 +22,16 @@ void SubPageFriendConfirmView::Build() {
     auto head = ui::Panel(window.Body(), "AvatarTop").Size(96, 96).Fill(Theme::Field);
     _nodeFactoryOfAvatarTop = head.gameObject()->AddComponent<NodeFactory>();
     _nodeFactoryOfAvatarTop->_template = Parts::FriendList::HeadPictureTemplate();
-    _usernameText = ui::Text(window.Body(), "TextUsername").Size(560, 40).Size(Theme::TitleSize).Bold().component();
+    _usernameText =
+        ui::Text(window.Body(), "TextUsername").Size(560, 40).Size(Theme::TitleSize).Bold().component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonNo = Kit::Secondary(buttons, "ButtonNo").Label(FriendTexts.no).OnClick(this, [] { Windows::CloseTop(); })
+    _buttonNo = Kit::Secondary(buttons, "ButtonNo")
+                    .Label(FriendTexts.no)
+                    .OnClick(this, [] { Windows::CloseTop(); })
                     .component();
-    _buttonYes = Kit::Primary(buttons, "ButtonYes").Label(FriendTexts.yes).OnClick(this, &SubPageFriendConfirmView::OnYes)
+    _buttonYes = Kit::Primary(buttons, "ButtonYes")
+                     .Label(FriendTexts.yes)
+                     .OnClick(this, &SubPageFriendConfirmView::OnYes)
                      .component();
 }
 

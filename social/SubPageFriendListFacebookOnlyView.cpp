@@ -32,8 +32,12 @@ void SubPageFriendListFacebookOnlyView::Build() {
     auto body = window.Body();
     auto count = ui::Panel(body, "GroupCount").Size(880, 40);
     _groupCount = count.gameObject();
-    _textCount = ui::Text(count, "TextCount").Anchor(ui::Fill).Size(Theme::BodySize).Colour(Theme::Body)
-                     .Align(engine::ui::TextAnchor::MiddleLeft).component();
+    _textCount = ui::Text(count, "TextCount")
+                     .Anchor(ui::Fill)
+                     .Size(Theme::BodySize)
+                     .Colour(Theme::Body)
+                     .Align(engine::ui::TextAnchor::MiddleLeft)
+                     .component();
     auto area = ui::Scroll(body, "ScrollRect").Size(880, 380).Vertical(false);
     _scrollRect = area.component();
     auto lists = ui::Panel(area, "Lists").Anchor(ui::Fill);
@@ -42,16 +46,31 @@ void SubPageFriendListFacebookOnlyView::Build() {
     _list = ui::List(group, "ListView").Anchor(ui::Fill).Spacing(4).component();
     auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
     _groupLink = link.gameObject();
-    _textLinkPrompt = ui::Text(link, "TextLinkPrompt").Size(820, 120).Size(Theme::BodySize).Colour(Theme::Body)
-                          .Wrap(true).Rich().component();
-    _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook).Label(FriendTexts.link).Size(360, 76)
-                      .OnClick(this, &V::LinkAccountToFacebook).component();
+    _textLinkPrompt = ui::Text(link, "TextLinkPrompt")
+                          .Size(820, 120)
+                          .Size(Theme::BodySize)
+                          .Colour(Theme::Body)
+                          .Wrap(true)
+                          .Rich()
+                          .component();
+    _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook)
+                      .Label(FriendTexts.link)
+                      .Size(360, 76)
+                      .OnClick(this, &V::LinkAccountToFacebook)
+                      .component();
     auto bottom = ui::Row(body, "GroupBottom").Spacing(Theme::Gap).Size(880, 76).Shown(false);
     _groupBottom = bottom.gameObject();
-    _textDailyCoins = ui::Text(bottom, "TextDailyCoins").Size(520, 60).Size(Theme::SmallSize).Colour(Theme::Body)
-                          .Rich().component();
-    _buttonCollectAndSend = Kit::Primary(bottom, "ButtonCollectAndSend").Label(FriendTexts.collectAndSend)
-                                .Size(320, 76).OnClick(this, &V::CollectAndSend).component();
+    _textDailyCoins = ui::Text(bottom, "TextDailyCoins")
+                          .Size(520, 60)
+                          .Size(Theme::SmallSize)
+                          .Colour(Theme::Body)
+                          .Rich()
+                          .component();
+    _buttonCollectAndSend = Kit::Primary(bottom, "ButtonCollectAndSend")
+                                .Label(FriendTexts.collectAndSend)
+                                .Size(320, 76)
+                                .OnClick(this, &V::CollectAndSend)
+                                .component();
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
 }
 
@@ -93,7 +112,8 @@ engine::Routine SubPageFriendListFacebookOnlyView::Open() {
     using Link = std::tuple<int32_t, std::string, std::string>;
     _listeners.clear();
     _listeners.push_back(EventCenter::Subscribe<::Response_FbCoinRecv>(
-        QMGameEvent::GAME_RECV_FB_COIN_RESULT, [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
+        QMGameEvent::GAME_RECV_FB_COIN_RESULT,
+        [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
     _listeners.push_back(EventCenter::Subscribe<Link>(
         QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
     gameObject()->SetActive(true);
@@ -176,8 +196,8 @@ void SubPageFriendListFacebookOnlyView::ListenerGameSettingLinkResult(
 }
 
 void SubPageFriendListFacebookOnlyView::UpdateTextAndButtonOnBottomOfFacebookTab() {
-    _buttonCollectAndSend->SetInteractable(_viewModel &&
-                                           FriendListFigures::AnyCoinToTrade(_viewModel->AllFacebookFriendList()));
+    _buttonCollectAndSend->SetInteractable(
+        _viewModel && FriendListFigures::AnyCoinToTrade(_viewModel->AllFacebookFriendList()));
     _textDailyCoins->SetText(FriendListFigures::DailyCoins());
 }
 
@@ -194,7 +214,8 @@ void SubPageFriendListFacebookOnlyView::UpdateFacebookFriendList(const FriendEnt
     UpdateTextAndButtonOnBottomOfFacebookTab();
 }
 
-void SubPageFriendListFacebookOnlyView::ListenerFbCoinBatch(const Domain::Friend::FacebookFriendCoinBatch& batch) {
+void SubPageFriendListFacebookOnlyView::ListenerFbCoinBatch(
+    const Domain::Friend::FacebookFriendCoinBatch& batch) {
     LoadingShortTransition::EndLoading();
     UpdateFacebookFriendList(batch.ListUserUpdate);
     if (batch.FBBatchTotalCoin > 0) Social::FriendWindowLinks::CoinBatchReward(batch);
@@ -223,7 +244,8 @@ float SubPageFriendListFacebookOnlyView::GetCellViewSize(engine::ui::ListView&, 
     return HEIGHT_OF_ITEM_FACEBOOK_FRIEND;
 }
 
-engine::ui::ListCellView* SubPageFriendListFacebookOnlyView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
+engine::ui::ListCellView* SubPageFriendListFacebookOnlyView::GetCellView(engine::ui::ListView& list,
+                                                                         int dataIndex, int) {
     if (!_viewModel) return nullptr;
     const auto& entries = _viewModel->AllFacebookFriendList();
     if (dataIndex < 0 || dataIndex >= static_cast<int>(entries.size()) || !entries[dataIndex]) return nullptr;

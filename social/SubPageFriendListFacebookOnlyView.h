@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/rx/Disposable.h"
 #include "engine/routines/Routine.h"
+#include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"

@@ -39,7 +39,11 @@ bool IsAccepted(const Domain::Friend::UserFriend& e) {
 // A tab: its button with the check mark that shows while it is selected.
 std::pair<ui::ButtonNode, engine::GameObject*> Tab(ui::Node row, const char* name, const char* label) {
     auto button = Kit::Secondary(row, name).Label(label).Size(180, 56).Prefer(180, 56);
-    auto* check = ui::Panel(button, "Check").Anchor(ui::BottomStretch).Height(6).Fill(Theme::Accent).Shown(false)
+    auto* check = ui::Panel(button, "Check")
+                      .Anchor(ui::BottomStretch)
+                      .Height(6)
+                      .Fill(Theme::Accent)
+                      .Shown(false)
                       .gameObject();
     return {button, check};
 }
@@ -84,7 +88,8 @@ int FriendListFigures::OnlineCount(const FriendEntries& entries) {
 }
 
 bool FriendListFigures::AnyCoinToTrade(const FriendEntries& entries) {
-    return std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e && (e->CanRecvCoin() || e->CanSendCoin()); });
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const auto& e) { return e && (e->CanRecvCoin() || e->CanSendCoin()); });
 }
 
 std::string FriendListFigures::LinkPrompt() {
@@ -101,7 +106,8 @@ std::string FriendListFigures::DailyCoins() {
 }
 
 std::string FriendListFigures::FacebookCount(const FriendEntries& entries) {
-    return Utils::Format(FriendTexts.facebookCount, entries.empty() ? 0 : static_cast<int64_t>(entries.size()) - 1);
+    return Utils::Format(FriendTexts.facebookCount,
+                         entries.empty() ? 0 : static_cast<int64_t>(entries.size()) - 1);
 }
 
 }  // namespace Social
@@ -125,14 +131,24 @@ void SubPageFriendListView::Build() {
     auto [facebook, facebookCheck] = Tab(tabs, "ButtonFacebookFriend", FriendTexts.tabFacebook);
     _buttonFacebookFriend = facebook.OnClick(this, &V::SelectFacebookFriend).component();
     _checkFacebookFriend = facebookCheck;
-    _badgeFacebook = ui::Panel(facebook, "Badge").Anchor(ui::TopRight).Size(16, 16).At(-6, -6).Fill(Theme::Warning)
-                         .Shown(false).gameObject();
-    _buttonGuild = Tab(tabs, "ButtonGuild", FriendTexts.tabGuild).first.OnClick(this, &V::ShowGuildWarning).component();
+    _badgeFacebook = ui::Panel(facebook, "Badge")
+                         .Anchor(ui::TopRight)
+                         .Size(16, 16)
+                         .At(-6, -6)
+                         .Fill(Theme::Warning)
+                         .Shown(false)
+                         .gameObject();
+    _buttonGuild =
+        Tab(tabs, "ButtonGuild", FriendTexts.tabGuild).first.OnClick(this, &V::ShowGuildWarning).component();
 
     auto count = ui::Panel(body, "GroupCount").Size(880, 40);
     _groupCount = count.gameObject();
-    _textCount = ui::Text(count, "TextCount").Anchor(ui::Fill).Size(Theme::BodySize).Colour(Theme::Body)
-                     .Align(engine::ui::TextAnchor::MiddleLeft).component();
+    _textCount = ui::Text(count, "TextCount")
+                     .Anchor(ui::Fill)
+                     .Size(Theme::BodySize)
+                     .Colour(Theme::Body)
+                     .Align(engine::ui::TextAnchor::MiddleLeft)
+                     .component();
 
     auto area = ui::Scroll(body, "ScrollRect").Size(880, 322).Vertical(false);
     _scrollRect = area.component();
@@ -140,28 +156,52 @@ void SubPageFriendListView::Build() {
     std::tie(_groupAllFriend, _listAllFriend) = ListGroup(lists, "GroupAllFriend");
     std::tie(_groupReceivedRequest, _listReceivedRequest) = ListGroup(lists, "GroupReceivedRequest");
     std::tie(_groupFacebookFriend, _listFacebookFriend) = ListGroup(lists, "GroupFacebookFriend");
-    _noFriendNotice = ui::Text(lists, "NoFriendNotice").Anchor(ui::Fill).Value(FriendTexts.noFriend)
-                          .Size(Theme::BodySize).Colour(Theme::Muted).Shown(false).gameObject();
+    _noFriendNotice = ui::Text(lists, "NoFriendNotice")
+                          .Anchor(ui::Fill)
+                          .Value(FriendTexts.noFriend)
+                          .Size(Theme::BodySize)
+                          .Colour(Theme::Muted)
+                          .Shown(false)
+                          .gameObject();
     auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
     _groupLink = link.gameObject();
-    _textLinkPrompt = ui::Text(link, "TextLinkPrompt").Size(820, 120).Size(Theme::BodySize).Colour(Theme::Body)
-                          .Wrap(true).Rich().component();
-    _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook).Label(FriendTexts.link).Size(360, 76)
-                      .OnClick(this, &V::LinkAccountToFacebook).component();
+    _textLinkPrompt = ui::Text(link, "TextLinkPrompt")
+                          .Size(820, 120)
+                          .Size(Theme::BodySize)
+                          .Colour(Theme::Body)
+                          .Wrap(true)
+                          .Rich()
+                          .component();
+    _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook)
+                      .Label(FriendTexts.link)
+                      .Size(360, 76)
+                      .OnClick(this, &V::LinkAccountToFacebook)
+                      .component();
 
     auto bottomGame = Kit::ButtonRow(body, "GroupBottomGame");
     _groupBottomGame = bottomGame.gameObject();
-    _buttonAddFriend = Kit::Primary(bottomGame, "ButtonAddFriend").Label(FriendTexts.addFriend)
-                           .OnClick(this, [] { Windows::Open<SubPageSearchFriendsTransition>(); }).component();
-    _buttonInvite = Kit::Secondary(bottomGame, "ButtonInvite").Label(FriendTexts.invite)
-                        .OnClick(this, [] { Windows::OpenByName("SubPageFriendListFacebookInviteTransition"); })
-                        .component();
+    _buttonAddFriend = Kit::Primary(bottomGame, "ButtonAddFriend")
+                           .Label(FriendTexts.addFriend)
+                           .OnClick(this, [] { Windows::Open<SubPageSearchFriendsTransition>(); })
+                           .component();
+    _buttonInvite =
+        Kit::Secondary(bottomGame, "ButtonInvite")
+            .Label(FriendTexts.invite)
+            .OnClick(this, [] { Windows::OpenByName("SubPageFriendListFacebookInviteTransition"); })
+            .component();
     auto bottomFacebook = ui::Row(body, "GroupBottomFacebook").Spacing(Theme::Gap).Size(880, 76).Shown(false);
     _groupBottomFacebook = bottomFacebook.gameObject();
-    _textDailyCoins = ui::Text(bottomFacebook, "TextDailyCoins").Size(520, 60).Size(Theme::SmallSize)
-                          .Colour(Theme::Body).Rich().component();
-    _buttonCollectAndSend = Kit::Primary(bottomFacebook, "ButtonCollectAndSend").Label(FriendTexts.collectAndSend)
-                                .Size(320, 76).OnClick(this, &V::CollectAndSend).component();
+    _textDailyCoins = ui::Text(bottomFacebook, "TextDailyCoins")
+                          .Size(520, 60)
+                          .Size(Theme::SmallSize)
+                          .Colour(Theme::Body)
+                          .Rich()
+                          .component();
+    _buttonCollectAndSend = Kit::Primary(bottomFacebook, "ButtonCollectAndSend")
+                                .Label(FriendTexts.collectAndSend)
+                                .Size(320, 76)
+                                .OnClick(this, &V::CollectAndSend)
+                                .component();
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
 }
 
@@ -173,13 +213,15 @@ void SubPageFriendListView::Bind(std::shared_ptr<ISubPageFriendListViewModel> vi
     for (auto* list : {_listAllFriend.Get(), _listReceivedRequest.Get(), _listFacebookFriend.Get()}) {
         list->SetDataSource(this);
         // Recycled cells start from the origin, wherever their last row was.
-        _cellResets.push_back(list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
-            if (cell && cell->gameObject()) cell->transform()->SetLocalPosition({0, 0, 0});
-        }));
+        _cellResets.push_back(
+            list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
+                if (cell && cell->gameObject()) cell->transform()->SetLocalPosition({0, 0, 0});
+            }));
     }
     _textLinkPrompt->SetText(FriendListFigures::LinkPrompt());
     SelectAllFriend();
-    _buttonReceivedRequest->gameObject()->SetActive(!FriendListFigures::Received(_viewModel->AllFriendList()).empty());
+    _buttonReceivedRequest->gameObject()->SetActive(
+        !FriendListFigures::Received(_viewModel->AllFriendList()).empty());
 
     auto* world = GameController::Instance();
     if (!world) return;
@@ -198,11 +240,14 @@ engine::Routine SubPageFriendListView::Open() {
     using Link = std::tuple<int32_t, std::string, std::string>;
     _listeners.clear();
     _listeners.push_back(EventCenter::Subscribe<FriendEntries>(
-        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
-    _listeners.push_back(EventCenter::Subscribe<uint64_t>(
-        QMGameEvent::GAME_REMOVE_FRIEND_RESULT, [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
+        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
+        [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
+    _listeners.push_back(
+        EventCenter::Subscribe<uint64_t>(QMGameEvent::GAME_REMOVE_FRIEND_RESULT,
+                                         [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
     _listeners.push_back(EventCenter::Subscribe<::Response_FbCoinRecv>(
-        QMGameEvent::GAME_RECV_FB_COIN_RESULT, [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
+        QMGameEvent::GAME_RECV_FB_COIN_RESULT,
+        [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
     _listeners.push_back(EventCenter::Subscribe<Link>(
         QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
     gameObject()->SetActive(true);
@@ -336,7 +381,8 @@ void SubPageFriendListView::LinkAccountToFacebook() {
     StartRoutine(cloud->LinkFacebookAccount());
 }
 
-void SubPageFriendListView::ListenerGameSettingLinkResult(const std::tuple<int32_t, std::string, std::string>& result) {
+void SubPageFriendListView::ListenerGameSettingLinkResult(
+    const std::tuple<int32_t, std::string, std::string>& result) {
     const auto& [coins, uid, address] = result;
     auto* world = GameController::Instance();
     if (coins > 0 && world) {
@@ -477,7 +523,8 @@ engine::ui::ListCellView* SubPageFriendListView::GetCellView(engine::ui::ListVie
         const auto& entries = _viewModel->AllFacebookFriendList();
         if (dataIndex >= static_cast<int>(entries.size()) || !entries[dataIndex]) return nullptr;
         static const engine::Template cell = Parts::FriendList::FacebookFriendCellTemplate();
-        auto* view = dynamic_cast<AllFacebookFriendListItemView*>(list.GetCellView(cell, "FacebookFriendListItem"));
+        auto* view =
+            dynamic_cast<AllFacebookFriendListItemView*>(list.GetCellView(cell, "FacebookFriendListItem"));
         if (view) view->Bind(_viewModel->ReturnFacebookAllFriendViewMode(*entries[dataIndex]), false);
         return view;
     }

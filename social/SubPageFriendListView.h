@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/rx/Disposable.h"
 #include "engine/routines/Routine.h"
+#include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,7 +23,13 @@
 #include "social/FriendTexts.h"
 #include "social/SubPageFriendListViewModel.h"
 
-enum class FriendListSelectType { None = 0, AllFriend = 1, ReceivedRequest = 2, FacebookFriend = 3, GuildFriend = 4 };
+enum class FriendListSelectType {
+    None = 0,
+    AllFriend = 1,
+    ReceivedRequest = 2,
+    FacebookFriend = 3,
+    GuildFriend = 4
+};
 
 namespace Social {
 
@@ -78,7 +84,8 @@ public:
     const std::shared_ptr<ISubPageFriendListViewModel>& ViewModel() const { return _viewModel; }
 
     engine::Ref<engine::ui::Button> _buttonClose;
-    engine::Ref<engine::ui::Button> _buttonAllFriend, _buttonReceivedRequest, _buttonFacebookFriend, _buttonGuild;
+    engine::Ref<engine::ui::Button> _buttonAllFriend, _buttonReceivedRequest, _buttonFacebookFriend,
+        _buttonGuild;
     engine::Ref<engine::GameObject> _checkAllFriend, _checkReceivedRequest, _checkFacebookFriend;
     engine::Ref<engine::GameObject> _badgeFacebook;
     engine::Ref<engine::GameObject> _groupCount;

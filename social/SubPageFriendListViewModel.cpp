@@ -28,7 +28,8 @@ icu::Collator* CollatorFor(const std::string& localeId) {
     auto it = collators.find(localeId);
     if (it == collators.end()) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
+        std::unique_ptr<icu::Collator> made(
+            icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
         if (U_FAILURE(status)) made.reset();
         if (made) made->setStrength(icu::Collator::SECONDARY);
         it = collators.emplace(localeId, std::move(made)).first;
@@ -66,7 +67,8 @@ bool Merge(FriendEntries& list, std::vector<std::shared_ptr<ViewModel>>& models,
     for (const auto& entry : updates) {
         if (!entry) continue;
         const uint64_t id = IdOf(*entry);
-        auto slot = std::find_if(list.begin(), list.end(), [id](const auto& e) { return e && IdOf(*e) == id; });
+        auto slot =
+            std::find_if(list.begin(), list.end(), [id](const auto& e) { return e && IdOf(*e) == id; });
         if (slot != list.end()) {
             *slot = entry;
             if (auto model = FindById(models, id)) model->UpdateUserFriendInfo(entry);
@@ -87,7 +89,8 @@ namespace Social {
 int FriendListOrder::CompareNames(const std::string& a, const std::string& b) {
     if (auto* collator = CollatorFor(Utils::Culture::LocaleId())) {
         UErrorCode status = U_ZERO_ERROR;
-        const auto result = collator->compare(icu::UnicodeString::fromUTF8(a), icu::UnicodeString::fromUTF8(b), status);
+        const auto result =
+            collator->compare(icu::UnicodeString::fromUTF8(a), icu::UnicodeString::fromUTF8(b), status);
         if (U_SUCCESS(status)) return static_cast<int>(result);
     }
     // Without a collator, plain case-folded bytes keep the order stable.
@@ -122,7 +125,8 @@ SubPageFriendListViewModel::SubPageFriendListViewModel(engine::rx::Observer<bool
     for (const auto& entry : _allFriendList)
         if (entry) _allFriendViewModelList.push_back(std::make_shared<AllFriendListViewModel>(entry));
     for (const auto& entry : _allFacebookFriendList)
-        if (entry) _allFacebookFriendViewModelList.push_back(std::make_shared<FacebookFriendListViewModel>(entry));
+        if (entry)
+            _allFacebookFriendViewModelList.push_back(std::make_shared<FacebookFriendListViewModel>(entry));
 }
 
 std::shared_ptr<FacebookFriendListViewModel> SubPageFriendListViewModel::ReturnFacebookAllFriendViewMode(
@@ -148,7 +152,8 @@ void SubPageFriendListViewModel::RemoveFriend(uint64_t userId) {
     auto entry = std::find_if(_allFriendList.begin(), _allFriendList.end(),
                               [userId](const auto& e) { return e && IdOf(*e) == userId; });
     if (entry != _allFriendList.end()) _allFriendList.erase(entry);
-    auto model = std::find_if(_allFriendViewModelList.begin(), _allFriendViewModelList.end(),
-                              [userId](const auto& m) { return m && m->UserProfileDisplay().Value() && m->UserId() == userId; });
+    auto model = std::find_if(
+        _allFriendViewModelList.begin(), _allFriendViewModelList.end(),
+        [userId](const auto& m) { return m && m->UserProfileDisplay().Value() && m->UserId() == userId; });
     if (model != _allFriendViewModelList.end()) _allFriendViewModelList.erase(model);
 }

@@ -49,8 +49,8 @@ public:
 
 class SubPageFriendListViewModel : public ISubPageFriendListViewModel {
 public:
-    SubPageFriendListViewModel(engine::rx::Observer<bool> subjectForClickFriendList, const FriendEntries& listFriend,
-                               const FriendEntries& listFacebookFriend);
+    SubPageFriendListViewModel(engine::rx::Observer<bool> subjectForClickFriendList,
+                               const FriendEntries& listFriend, const FriendEntries& listFacebookFriend);
 
     const FriendEntries& AllFriendList() const override { return _allFriendList; }
     const FriendEntries& AllFacebookFriendList() const override { return _allFacebookFriendList; }
@@ -61,7 +61,9 @@ public:
         const override {
         return _allFacebookFriendViewModelList;
     }
-    const engine::rx::Observer<bool>& SubjectForClickFriendList() const override { return _subjectForClickFriendList; }
+    const engine::rx::Observer<bool>& SubjectForClickFriendList() const override {
+        return _subjectForClickFriendList;
+    }
     std::shared_ptr<FacebookFriendListViewModel> ReturnFacebookAllFriendViewMode(
         const Domain::Friend::UserFriend& entry) const override;
     std::shared_ptr<AllFriendListViewModel> ReturnAllFriendViewMode(

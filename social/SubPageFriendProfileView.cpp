@@ -6,9 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/RuntimeUtils.h"
 #include "net/QMGameEvent.h"
 #include "shell/SpriteCache.h"
-#include "foundation/RuntimeUtils.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -60,44 +60,76 @@ void SubPageFriendProfileView::Build() {
     _nodeFactoryAvatarFull->_template = AvatarProfileFullView::ProfileTemplate();
     auto photo = ui::Panel(picture, "GroupFacebookPhoto").Anchor(ui::Fill).Shown(false);
     _groupFacebookPhoto = photo.gameObject();
-    _imageFacebookPhoto = ui::Picture(photo, "ImageFacebookPhoto").Anchor(ui::Fill).Preserve().Decor().component();
+    _imageFacebookPhoto =
+        ui::Picture(photo, "ImageFacebookPhoto").Anchor(ui::Fill).Preserve().Decor().component();
     // Part of the photo: the drawn avatar needs no download, so only a photo shows it until it arrives.
-    _loadingGroup = ui::Text(photo, "LoadingGroup").Anchor(ui::Fill).Value(FriendTexts.loading)
-                        .Size(Theme::SmallSize).Colour(Theme::Muted).gameObject();
+    _loadingGroup = ui::Text(photo, "LoadingGroup")
+                        .Anchor(ui::Fill)
+                        .Value(FriendTexts.loading)
+                        .Size(Theme::SmallSize)
+                        .Colour(Theme::Muted)
+                        .gameObject();
 
     auto details = ui::Column(top, "Details").Spacing(12).Size(580, 300);
     auto nameRow = ui::Row(details, "NameRow").Spacing(12).Size(580, 44);
-    _textName = ui::Text(nameRow, "TextName").Size(Theme::TitleSize).Bold().Colour(Theme::Heading).Size(480, 44)
-                    .Align(engine::ui::TextAnchor::MiddleLeft).component();
-    _vipMark = ui::Text(nameRow, "VipMark").Value(FriendTexts.vip).Size(Theme::BodySize).Bold().Colour(Theme::Accent)
-                   .Size(80, 44).Shown(false).gameObject();
+    _textName = ui::Text(nameRow, "TextName")
+                    .Size(Theme::TitleSize)
+                    .Bold()
+                    .Colour(Theme::Heading)
+                    .Size(480, 44)
+                    .Align(engine::ui::TextAnchor::MiddleLeft)
+                    .component();
+    _vipMark = ui::Text(nameRow, "VipMark")
+                   .Value(FriendTexts.vip)
+                   .Size(Theme::BodySize)
+                   .Bold()
+                   .Colour(Theme::Accent)
+                   .Size(80, 44)
+                   .Shown(false)
+                   .gameObject();
     auto points = ui::Row(details, "Points").Spacing(Theme::Gap).Size(580, 70);
     _textQuestPoint = PointLine(points, "QuestPoint", FriendTexts.quests);
     _textFishingPoint = PointLine(points, "FishingPoint", FriendTexts.fishing);
     _textPlantingPoint = PointLine(points, "PlantingPoint", FriendTexts.planting);
     // The friend buttons' group is sized by the kick rule, not by the column: it stands in a room of its own.
     auto room = ui::Panel(details, "FriendButtonsRoom").Size(580, 64);
-    auto group = ui::Panel(room, "GroupFriendButtons").Anchor(ui::Left).Pivot({0, 0.5f})
+    auto group = ui::Panel(room, "GroupFriendButtons")
+                     .Anchor(ui::Left)
+                     .Pivot({0, 0.5f})
                      .SizeDelta(SIZE_DELTA_WITHOUT_KICK_BUTTON);
     _groupFriendButtons = group.rectTransform();
     // The buttons keep their own size, whatever the kick rule makes of the group's rectangle.
-    auto friendButtons = ui::Row(group, "Buttons").Anchor(ui::Left).Pivot({0, 0.5f}).Spacing(12).FitContent(true);
+    auto friendButtons =
+        ui::Row(group, "Buttons").Anchor(ui::Left).Pivot({0, 0.5f}).Spacing(12).FitContent(true);
     _buttonAdd = ProfileButton(friendButtons, "ButtonAdd", FriendTexts.add, true).component();
     _buttonRemove = ProfileButton(friendButtons, "ButtonRemove", FriendTexts.remove).component();
     _buttonChat = ProfileButton(friendButtons, "ButtonChat", FriendTexts.chat, true).component();
-    _buttonKick = ProfileButton(friendButtons, "ButtonKick", FriendTexts.kick).Shown(false)
-                      .OnClick(this, [this] { if (_viewModel) _viewModel->OnClickKickUser(); }).component();
+    _buttonKick = ProfileButton(friendButtons, "ButtonKick", FriendTexts.kick)
+                      .Shown(false)
+                      .OnClick(this,
+                               [this] {
+                                   if (_viewModel) _viewModel->OnClickKickUser();
+                               })
+                      .component();
     auto more = ui::Row(details, "MoreButtons").Spacing(12).Size(580, 64);
     _buttonVisitHome = ProfileButton(more, "ButtonVisitHome", FriendTexts.visitHome)
-                           .OnClick(this, [this] { if (_viewModel) _viewModel->OnClickVisitHome(); }).component();
+                           .OnClick(this,
+                                    [this] {
+                                        if (_viewModel) _viewModel->OnClickVisitHome();
+                                    })
+                           .component();
     // The player's shop is not open to visitors: common pop-up 1 says so.
-    _buttonMyShop = ProfileButton(more, "ButtonMyShop", FriendTexts.myShop).OnClick(this, [] {
-        auto* popups = PopupController::Instance();
-        if (!popups) return;
-        popups->ObservableCommonPopupSelectButton(1).Subscribe([](CommonPopup::SelectType) {
-            if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
-        });
-    }).component();
+    _buttonMyShop =
+        ProfileButton(more, "ButtonMyShop", FriendTexts.myShop)
+            .OnClick(this,
+                     [] {
+                         auto* popups = PopupController::Instance();
+                         if (!popups) return;
+                         popups->ObservableCommonPopupSelectButton(1).Subscribe([](CommonPopup::SelectType) {
+                             if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
+                         });
+                     })
+            .component();
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
 }
 
@@ -131,8 +163,10 @@ void SubPageFriendProfileView::Bind(std::shared_ptr<ISubPageFriendProfileViewMod
         _buttonChat->SetInteractable(true);
         _buttonAdd->SetInteractable(true);
         auto model = _viewModel;
-        _add = _buttonAdd->OnClickAsObservable().Subscribe([model](const auto&) { model->OnClickAddFriend(); });
-        _remove = _buttonRemove->OnClickAsObservable().Subscribe([model](const auto&) { model->OnClickRemoveFriend(); });
+        _add =
+            _buttonAdd->OnClickAsObservable().Subscribe([model](const auto&) { model->OnClickAddFriend(); });
+        _remove = _buttonRemove->OnClickAsObservable().Subscribe(
+            [model](const auto&) { model->OnClickRemoveFriend(); });
         // Only the game-friend list counts; a social friend alone is not a friend here.
         const auto* known = world ? FindIn(world->UserFriendList, profile->UserUniqueId()) : nullptr;
         if (!known || known->IsInboundFriendRequest || known->IsOutboundFriendRequest) {
@@ -157,11 +191,12 @@ void SubPageFriendProfileView::Bind(std::shared_ptr<ISubPageFriendProfileViewMod
 
     // Kick: not oneself, in a home the player owns, and the user is in the room now. A home's settings
     // are held only while the player stands in a home.
-    const bool inOwnHome = world && world->HomeSettingResponse && world->HomeSettingResponse->OwnUser() &&
-                           world->CurrentUserProfile &&
-                           world->HomeSettingResponse->OwnUser()->UserUniqueId() ==
-                               world->CurrentUserProfile->UserUniqueId();
-    const bool kick = !own && inOwnHome && world->OtherCharactersUserProfile.count(profile->UserUniqueId()) > 0;
+    const bool inOwnHome =
+        world && world->HomeSettingResponse && world->HomeSettingResponse->OwnUser() &&
+        world->CurrentUserProfile &&
+        world->HomeSettingResponse->OwnUser()->UserUniqueId() == world->CurrentUserProfile->UserUniqueId();
+    const bool kick =
+        !own && inOwnHome && world->OtherCharactersUserProfile.count(profile->UserUniqueId()) > 0;
     _buttonKick->gameObject()->SetActive(kick);
     _groupFriendButtons->sizeDelta = kick ? SIZE_DELTA_WITH_KICK_BUTTON : SIZE_DELTA_WITHOUT_KICK_BUTTON;
     _refreshLayout = true;
@@ -174,7 +209,8 @@ void SubPageFriendProfileView::Bind(std::shared_ptr<ISubPageFriendProfileViewMod
         _groupFacebookPhoto->SetActive(false);
         _nodeFactoryAvatarFull->gameObject()->SetActive(true);
         if (auto* instance = _nodeFactoryAvatarFull->Instance()) {
-            if (auto* full = instance->GetComponent<AvatarProfileFullView>()) full->Bind(_viewModel->AvatarViewModel());
+            if (auto* full = instance->GetComponent<AvatarProfileFullView>())
+                full->Bind(_viewModel->AvatarViewModel());
         }
     }
 }
@@ -198,9 +234,11 @@ engine::Routine SubPageFriendProfileView::UpdateCanvas() {
 engine::Routine SubPageFriendProfileView::Open() {
     _listeners.clear();
     _listeners.push_back(EventCenter::Subscribe<FriendEntries>(
-        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
-    _listeners.push_back(EventCenter::Subscribe<uint64_t>(
-        QMGameEvent::GAME_REMOVE_FRIEND_RESULT, [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
+        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
+        [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
+    _listeners.push_back(
+        EventCenter::Subscribe<uint64_t>(QMGameEvent::GAME_REMOVE_FRIEND_RESULT,
+                                         [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
     gameObject()->SetActive(true);
     // Bound before it opened: the routines start now that the window is active.
     if (!_photoUrl.empty()) StartRoutine(LoadUrltoUi(std::exchange(_photoUrl, {})));
@@ -223,7 +261,8 @@ void SubPageFriendProfileView::ListenerUpdateFriendList(const FriendEntries& lis
 void SubPageFriendProfileView::ListenerRemoveFriendList(uint64_t userId) {
     // One level per removal this client asked for, ended by whichever window hears it first.
     if (Social::PendingFriendRemovals::TakeOne()) LoadingShortTransition::EndLoading();
-    if (!_viewModel || !_viewModel->UserProfile() || _viewModel->UserProfile()->UserUniqueId() != userId) return;
+    if (!_viewModel || !_viewModel->UserProfile() || _viewModel->UserProfile()->UserUniqueId() != userId)
+        return;
     Windows::CloseTop();
     ShowAdd(true);
 }

@@ -50,7 +50,8 @@ void SubPageFriendProfileViewModel::OnClickChat() {
 }
 
 void SubPageFriendProfileViewModel::OnClickVisitHome() {
-    if (_userProfile) Social::FriendWindowLinks::OtherUserHomeList(_userProfile->UserUniqueId(), _userProfile->Username());
+    if (_userProfile)
+        Social::FriendWindowLinks::OtherUserHomeList(_userProfile->UserUniqueId(), _userProfile->Username());
 }
 
 void SubPageFriendProfileViewModel::OnClickFacebookProfile() {
@@ -59,6 +60,7 @@ void SubPageFriendProfileViewModel::OnClickFacebookProfile() {
 
 void SubPageFriendProfileViewModel::OnClickKickUser() {
     if (!_userProfile) return;
-    if (auto* socket = SocketHandler::Instance()) socket->RequestKickUserFromHome(_userProfile->UserUniqueId());
+    if (auto* socket = SocketHandler::Instance())
+        socket->RequestKickUserFromHome(_userProfile->UserUniqueId());
     Windows::CloseTop();
 }

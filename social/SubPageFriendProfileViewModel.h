@@ -30,13 +30,18 @@ public:
 
 class SubPageFriendProfileViewModel : public ISubPageFriendProfileViewModel {
 public:
-    SubPageFriendProfileViewModel(std::shared_ptr<IAllFriendListViewModel> allFriendListViewModel, bool isFriend);
+    SubPageFriendProfileViewModel(std::shared_ptr<IAllFriendListViewModel> allFriendListViewModel,
+                                  bool isFriend);
 
     const std::shared_ptr<IAllFriendListViewModel>& AllFriendListViewModel() const override { return _entry; }
     const std::shared_ptr<IAvatarViewModel>& AvatarViewModel() const override { return _avatarViewModel; }
-    const std::shared_ptr<Domain::UserProfile::UserProfile>& UserProfile() const override { return _userProfile; }
+    const std::shared_ptr<Domain::UserProfile::UserProfile>& UserProfile() const override {
+        return _userProfile;
+    }
     engine::rx::ReactiveProperty<bool>& IsPendingRequest() override { return _isPendingRequest; }
-    engine::rx::ReactiveProperty<bool>& IsPendingReceiveRequest() override { return _isPendingReceiveRequest; }
+    engine::rx::ReactiveProperty<bool>& IsPendingReceiveRequest() override {
+        return _isPendingReceiveRequest;
+    }
     engine::rx::ReactiveProperty<bool>& IsOnline() override { return _isOnline; }
     bool IsFriend() const override { return _isFriend; }
     void OnClickAddFriend() override;

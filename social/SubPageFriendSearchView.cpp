@@ -27,17 +27,32 @@ constexpr float kRowHeight = 60;
 const engine::Template& SearchRowTemplate() {
     static const engine::Template row("SearchFriendListItem", [](engine::GameObject& root) {
         auto* view = root.AddComponent<SearchFriendListItemView>();
-        auto cell = Kit::ListCell(ui::Wrap(root).Size(kRowWidth, kRowHeight).Prefer(kRowWidth, kRowHeight), "Row")
-                        .Anchor(ui::Fill);
+        auto cell =
+            Kit::ListCell(ui::Wrap(root).Size(kRowWidth, kRowHeight).Prefer(kRowWidth, kRowHeight), "Row")
+                .Anchor(ui::Fill);
         auto head = ui::Panel(cell, "Head").Size(52, 52).Prefer(52, 52).Fill(Theme::Field);
         view->_nodeFactoryHead = head.gameObject()->AddComponent<NodeFactory>();
         view->_nodeFactoryHead->_template = Parts::FriendList::HeadPictureTemplate();
-        view->_textName = ui::Text(cell, "TextName").Size(Theme::SmallSize).Colour(Theme::Body).Size(360, 30)
-                              .Prefer(360, 30).Align(engine::ui::TextAnchor::MiddleLeft).component();
-        view->_textPending = ui::Text(cell, "TextPending").Value(FriendTexts.pending).Size(Theme::SmallSize)
-                                 .Colour(Theme::Muted).Size(160, 30).Prefer(160, 30).Shown(false).gameObject();
-        view->_buttonAddFriend = Kit::Primary(cell, "ButtonAddFriend").Label(FriendTexts.add).Size(120, 44)
-                                     .Prefer(120, 44).component();
+        view->_textName = ui::Text(cell, "TextName")
+                              .Size(Theme::SmallSize)
+                              .Colour(Theme::Body)
+                              .Size(360, 30)
+                              .Prefer(360, 30)
+                              .Align(engine::ui::TextAnchor::MiddleLeft)
+                              .component();
+        view->_textPending = ui::Text(cell, "TextPending")
+                                 .Value(FriendTexts.pending)
+                                 .Size(Theme::SmallSize)
+                                 .Colour(Theme::Muted)
+                                 .Size(160, 30)
+                                 .Prefer(160, 30)
+                                 .Shown(false)
+                                 .gameObject();
+        view->_buttonAddFriend = Kit::Primary(cell, "ButtonAddFriend")
+                                     .Label(FriendTexts.add)
+                                     .Size(120, 44)
+                                     .Prefer(120, 44)
+                                     .component();
     });
     return row;
 }
@@ -65,7 +80,8 @@ void SearchFriendListItemView::Bind(std::shared_ptr<Domain::Friend::UserFriend> 
     _textName->SetText(entry->FriendProfile->Username());
     if (auto* instance = _nodeFactoryHead->Instance()) {
         _avatarProfileTopView = instance->GetComponent<AvatarProfileTopView>();
-        if (_avatarProfileTopView) _avatarProfileTopView->Bind(std::make_shared<AllFriendListViewModel>(entry), true);
+        if (_avatarProfileTopView)
+            _avatarProfileTopView->Bind(std::make_shared<AllFriendListViewModel>(entry), true);
     }
     engine::Ref<SearchFriendListItemView> self(this);
     const uint64_t id = entry->FriendProfile->UserUniqueId();
@@ -90,20 +106,37 @@ void SubPageFriendSearchView::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     auto searchRow = ui::Row(body, "SearchRow").Spacing(Theme::Gap).Size(800, 72);
-    _inputField = Kit::TextField(searchRow, "InputField").Size(560, 72).Prefer(560, 72).Placeholder(FriendTexts.searchHint)
+    _inputField = Kit::TextField(searchRow, "InputField")
+                      .Size(560, 72)
+                      .Prefer(560, 72)
+                      .Placeholder(FriendTexts.searchHint)
                       .OnChanged(this, [this](const std::string& text) { OnValueChange(text); })
                       .component();
-    _buttonSearch = Kit::Primary(searchRow, "ButtonSearch").Label(FriendTexts.search).Size(200, 72).Prefer(200, 72)
-                        .OnClick(this, [this] { _inputField->DeactivateInputField(engine::ui::EndEditReason::KeyboardDone); })
-                        .component();
+    _buttonSearch =
+        Kit::Primary(searchRow, "ButtonSearch")
+            .Label(FriendTexts.search)
+            .Size(200, 72)
+            .Prefer(200, 72)
+            .OnClick(this,
+                     [this] { _inputField->DeactivateInputField(engine::ui::EndEditReason::KeyboardDone); })
+            .component();
     auto area = ui::Panel(body, "Area").Size(800, 340);
     auto results = ui::Scroll(area, "ResultGroup").Anchor(ui::Fill);
     _resultGroup = results.gameObject();
     _content = results.Content().Spacing(6).component()->transform();
-    _loadingGroup = ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(FriendTexts.searching)
-                        .Size(Theme::BodySize).Colour(Theme::Muted).gameObject();
-    _noResultNotice = ui::Text(area, "NoResultNotice").Anchor(ui::Fill).Value(FriendTexts.noResult)
-                          .Size(Theme::BodySize).Colour(Theme::Muted).Shown(false).gameObject();
+    _loadingGroup = ui::Text(area, "LoadingGroup")
+                        .Anchor(ui::Fill)
+                        .Value(FriendTexts.searching)
+                        .Size(Theme::BodySize)
+                        .Colour(Theme::Muted)
+                        .gameObject();
+    _noResultNotice = ui::Text(area, "NoResultNotice")
+                          .Anchor(ui::Fill)
+                          .Value(FriendTexts.noResult)
+                          .Size(Theme::BodySize)
+                          .Colour(Theme::Muted)
+                          .Shown(false)
+                          .gameObject();
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
 }
 
@@ -116,7 +149,8 @@ void SubPageFriendSearchView::Bind() {
 engine::Routine SubPageFriendSearchView::Open() {
     _listeners.clear();
     _listeners.push_back(EventCenter::Subscribe<FriendEntries>(
-        QMGameEvent::GAME_FRIEND_LIST_SEARCH, [this](const FriendEntries& list) { InitUiBySearchResult(list); }));
+        QMGameEvent::GAME_FRIEND_LIST_SEARCH,
+        [this](const FriendEntries& list) { InitUiBySearchResult(list); }));
     return InstantWindow::Open();
 }
 

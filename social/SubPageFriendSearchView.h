@@ -9,8 +9,8 @@
 
 #include "characters/AvatarProfileTopView.h"
 #include "engine/core/GameObject.h"
-#include "engine/rx/Disposable.h"
 #include "engine/routines/Routine.h"
+#include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -23,11 +23,16 @@ void SubPageFreeCashRewardView::Build() {
     auto holder = ui::Panel(window.Body(), "CashTab").Prefer(220, 40).Fill(Kit::Theme::Field);
     _cashTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
     _cashTabNodeFactory->_template = RewardBalanceTabTemplate("CashTab", T.cash, Kit::Theme::Cash);
-    _textCashBonus = ui::Text(window.Body(), "_textCashBonus").Size(44).Bold().Colour(Kit::Theme::Cash).Prefer(-1, 60)
+    _textCashBonus = ui::Text(window.Body(), "_textCashBonus")
+                         .Size(44)
+                         .Bold()
+                         .Colour(Kit::Theme::Cash)
+                         .Prefer(-1, 60)
                          .component();
     _textMessage = window.BodyText().Rich().component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.close).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose =
+        Kit::Primary(buttons, "_buttonClose").Label(T.close).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 CurrencyView* SubPageFreeCashRewardView::CashTab() {
@@ -45,8 +50,11 @@ void SubPageFreeCashRewardView::Bind(int32_t cashBonus) {
         }));
     }
     _textCashBonus->SetText("+" + std::to_string(cashBonus));
-    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
+    if (auto* player = Sound::SoundPlayer::Instance())
+        player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
     _textMessage->SetText(Utils::Format(T.FORMAT_FREECASH_REWARD_STRING, cashBonus));
 }
 
-void SubPageFreeCashRewardView::OnDestroy() { _cashSubscription.Dispose(); }
+void SubPageFreeCashRewardView::OnDestroy() {
+    _cashSubscription.Dispose();
+}

@@ -48,23 +48,34 @@ constexpr Pictogram kHood{{"....oooo....", "...orrrro...", "..orrrrrro..", "..or
 
 engine::Color PaletteColour(char key) {
     switch (key) {
-        case 'o': return {0.12f, 0.1f, 0.08f, 1};    // the outline
-        case 'y': return {1.0f, 0.84f, 0.3f, 1};     // gold
-        case 'g': return {0.36f, 0.78f, 0.36f, 1};   // leaf green
-        case 'b': return {0.72f, 0.56f, 0.36f, 1};   // sackcloth
-        case 'r': return {0.86f, 0.24f, 0.2f, 1};    // clay and the red hood
-        case 'c': return {0.3f, 0.86f, 1.0f, 1};     // the token's cyan
-        case 'w': return {1, 1, 1, 1};               // a glint
-        case 's': return {0.98f, 0.82f, 0.68f, 1};   // a face
-        case 'k': return {0.15f, 0.12f, 0.1f, 1};    // eyes
-        default: return engine::Color::Clear();
+        case 'o':
+            return {0.12f, 0.1f, 0.08f, 1};  // the outline
+        case 'y':
+            return {1.0f, 0.84f, 0.3f, 1};  // gold
+        case 'g':
+            return {0.36f, 0.78f, 0.36f, 1};  // leaf green
+        case 'b':
+            return {0.72f, 0.56f, 0.36f, 1};  // sackcloth
+        case 'r':
+            return {0.86f, 0.24f, 0.2f, 1};  // clay and the red hood
+        case 'c':
+            return {0.3f, 0.86f, 1.0f, 1};  // the token's cyan
+        case 'w':
+            return {1, 1, 1, 1};  // a glint
+        case 's':
+            return {0.98f, 0.82f, 0.68f, 1};  // a face
+        case 'k':
+            return {0.15f, 0.12f, 0.1f, 1};  // eyes
+        default:
+            return engine::Color::Clear();
     }
 }
 
 // `silhouette`: every drawn pixel in the outline copies' colour, for the copies that frame the main line.
 std::shared_ptr<engine::Sprite> Draw(const Pictogram& picture, bool silhouette) {
     constexpr int side = 12;
-    auto texture = engine::Texture2D::Create(side, side, silhouette ? "GuideLineIconOutline" : "GuideLineIcon");
+    auto texture =
+        engine::Texture2D::Create(side, side, silhouette ? "GuideLineIconOutline" : "GuideLineIcon");
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             engine::Color colour = PaletteColour(picture.rows[side - 1 - y][x]);
@@ -80,8 +91,11 @@ std::shared_ptr<const engine::ui::TextSpriteSheet> LineIcons(bool silhouette) {
     auto make = [](bool dark) {
         auto icons = std::make_shared<engine::ui::TextSpriteSheet>();
         for (int index = 0; index < 8; ++index) {
-            const Pictogram& picture = index == 2 ? kSack : index == 5 ? kPot : index == 6 ? kToken
-                                                                                 : index == 7 ? kHood : kStar;
+            const Pictogram& picture = index == 2   ? kSack
+                                       : index == 5 ? kPot
+                                       : index == 6 ? kToken
+                                       : index == 7 ? kHood
+                                                    : kStar;
             icons->sprites.push_back(Draw(picture, dark));
         }
         return std::shared_ptr<const engine::ui::TextSpriteSheet>(std::move(icons));
@@ -101,7 +115,8 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
         _blackBackground =
             ui::Picture(root, "blackBackground").Anchor(ui::Fill).Colour(Kit::Theme::Dimming).gameObject();
     }
-    auto box = ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 20).Size(980, 210).Fill(Kit::Theme::Panel);
+    auto box =
+        ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 20).Size(980, 210).Fill(Kit::Theme::Panel);
     auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 24, 30, 78);
     // Drawn first, a little off the main text each way, so that together they outline it.
     constexpr std::array<engine::Vector2, 4> offsets{{{2, -2}, {2, 2}, {-2, -2}, {-2, 2}}};
@@ -132,12 +147,16 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
                              .Size(100, 56)
                              .Label(T.fastForward)
                              .OnClick(this, &GuideDialogueView::OnFastForward);
-    _buttonNext = Kit::Primary(buttons, "buttonNext").Size(160, 56).Label(T.next).OnClick(this, [this] { OnNext(); });
+    _buttonNext =
+        Kit::Primary(buttons, "buttonNext").Size(160, 56).Label(T.next).OnClick(this, [this] { OnNext(); });
 
-    auto column = ui::Panel(root, "LeftMenu").Anchor(ui::TopLeft).Size(0, 0).At(LeftColumnAt.x, LeftColumnAt.y);
-    _buttonRedHoodedGirlIcon =
-        Kit::Secondary(column, "buttonRedHoodedGirlIcon").Size(116, 40).Label(T.girlIcon).Shown(false).OnClick(
-            this, [this] { OnIcon(); });
+    auto column =
+        ui::Panel(root, "LeftMenu").Anchor(ui::TopLeft).Size(0, 0).At(LeftColumnAt.x, LeftColumnAt.y);
+    _buttonRedHoodedGirlIcon = Kit::Secondary(column, "buttonRedHoodedGirlIcon")
+                                   .Size(116, 40)
+                                   .Label(T.girlIcon)
+                                   .Shown(false)
+                                   .OnClick(this, [this] { OnIcon(); });
     _buttonRedHoodedGirlIcon->transform()->SetLocalPosition(HiddenAt());
 
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -166,8 +185,9 @@ void GuideDialogueView::ShowLeftMenuButton(engine::ui::Button* button) {
     engine::Vector3 to{};
     if (header) {
         const auto& queue = header->LeftMenuQueue();
-        auto found = std::find_if(queue.begin(), queue.end(),
-                                  [object](const auto& entry) { return entry && entry->Name() == object->Name(); });
+        auto found = std::find_if(queue.begin(), queue.end(), [object](const auto& entry) {
+            return entry && entry->Name() == object->Name();
+        });
         if (found != queue.end()) slot = static_cast<size_t>(found - queue.begin());
         const auto& positions = header->PositionButtons();
         to = positions[std::min(slot, positions.size() - 1)];

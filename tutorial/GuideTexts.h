@@ -13,14 +13,16 @@ struct MayorLines {
         "Perhaps you do not know, but this place used to be a bustling town ...",
         "However, a group of monsters came and the whole town is destroyed overnight",
         "We are now rebuilding this town and need your help in restoring it to its former glory",
-        "To get the economy going, we have to go into greenhouse farming to earn coins and buy building materials",
+        "To get the economy going, we have to go into greenhouse farming to earn coins and buy building "
+        "materials",
         "Tap on <size=14><sprite=5></size> and I will show you how"};
     std::vector<const char*> beginBlack{
         "Welcome {0} to Quillmoor. I am Mr Rich Man, the Mayor of this town.",
         "Perhaps you do not know, but this place used to be a bustling town ...",
         "However, a group of monsters came and the whole town is destroyed overnight",
         "We are now rebuilding this town and need your help in restoring it to its former glory",
-        "To get the economy going, we have to go into greenhouse farming to earn coins and buy building materials",
+        "To get the economy going, we have to go into greenhouse farming to earn coins and buy building "
+        "materials",
         "Tap on <size=14><sprite=5></size> and I will show you how"};
     std::vector<const char*> fert{"Congratulations, your plant has grown to Lv2",
                                   "We can only harvest or sell the plant from Lv3 onwards",
@@ -43,8 +45,9 @@ struct MayorLines {
     std::vector<const char*> equipFurniture{"While we are here, let me teach you some basic building skills",
                                             "I have placed a painting in your bag",
                                             "Take it out and hang it on your bare walls"};
-    std::vector<const char*> equipAvatar{"Seems like your shirt got dirtied from all that planting and moving",
-                                         "Go ahead and give yourself a fresh shirt change!"};
+    std::vector<const char*> equipAvatar{
+        "Seems like your shirt got dirtied from all that planting and moving",
+        "Go ahead and give yourself a fresh shirt change!"};
     std::vector<const char*> thank{
         "Looking great!",
         "You can checkout the Shop regularly to find new furnitures and clothes",

@@ -31,17 +31,25 @@ void SubPageIdleCoinRewardView::Build() {
     _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
     // The burst rises over the amount, never across it.
     auto bonus = ui::Panel(window.Body(), "Bonus").Prefer(-1, 84);
-    auto burst = ui::Row(bonus, "_particleEffect").Anchor(ui::Top).Size(300, 18).Spacing(30).Align(
-        engine::ui::TextAnchor::MiddleCenter).Shown(false);
+    auto burst = ui::Row(bonus, "_particleEffect")
+                     .Anchor(ui::Top)
+                     .Size(300, 18)
+                     .Spacing(30)
+                     .Align(engine::ui::TextAnchor::MiddleCenter)
+                     .Shown(false);
     for (const char* name : {"Coin0", "Coin1", "Coin2", "Coin3", "Coin4"})
         ui::Picture(burst, name).Colour(Kit::Theme::Coin).Prefer(18, 18).Decor();
     _particleEffect = burst.gameObject();
     Kit::FadeGroup(*_particleEffect);
-    auto row = ui::Row(bonus, "BonusRow").Anchor(ui::Bottom).Size(400, 60).Align(engine::ui::TextAnchor::MiddleCenter);
+    auto row = ui::Row(bonus, "BonusRow")
+                   .Anchor(ui::Bottom)
+                   .Size(400, 60)
+                   .Align(engine::ui::TextAnchor::MiddleCenter);
     _textCoinBonus = Kit::CoinLabel(row, "_textCoinBonus").Size(44).component();
     _textMessage = window.BodyText().Rich().component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.collect).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose =
+        Kit::Primary(buttons, "_buttonClose").Label(T.collect).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 int64_t SubPageIdleCoinRewardView::Amount(const Domain::IdleCoin::IdleCoinReward& reward) {
@@ -65,7 +73,8 @@ void SubPageIdleCoinRewardView::Bind(Domain::IdleCoin::IdleCoinReward reward) {
     }
     _textCoinBonus->SetText(std::to_string(amount));
     _textMessage->SetText(Utils::Format(T.FORMAT_IDLE_REWARD_STRING, amount));
-    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
+    if (auto* player = Sound::SoundPlayer::Instance())
+        player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
     PlayParticle();
 }
 
@@ -98,7 +107,9 @@ engine::Routine SubPageIdleCoinRewardView::FadeParticle() {
     burst->SetActive(false);
 }
 
-void SubPageIdleCoinRewardView::OnDestroy() { _coinSubscription.Dispose(); }
+void SubPageIdleCoinRewardView::OnDestroy() {
+    _coinSubscription.Dispose();
+}
 
 // ---- the countdown to the next bonus
 
@@ -106,7 +117,8 @@ void SubPageIdleCoinWaitingView::Build() {
     auto window = Kit::Window(*this, 560, 360).Title(T.waitingTitle);
     _textMessage = window.BodyText().Rich().component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.close).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose =
+        Kit::Primary(buttons, "_buttonClose").Label(T.close).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageIdleCoinWaitingView::Bind(float timer) {
@@ -128,8 +140,8 @@ void SubPageIdleCoinWaitingView::StartCountdown() {
 
 void SubPageIdleCoinWaitingView::ShowMessage() {
     if (_timeCountdown > 0) {
-        _textMessage->SetText(
-            Utils::Format(T.FORMAT_IDLE_REWARD_NEED_WAIT_STRING, Utils::StringExtension::ToDateTimeB(_timeCountdown)));
+        _textMessage->SetText(Utils::Format(T.FORMAT_IDLE_REWARD_NEED_WAIT_STRING,
+                                            Utils::StringExtension::ToDateTimeB(_timeCountdown)));
     } else {
         _textMessage->SetText(T.collectNow);
     }

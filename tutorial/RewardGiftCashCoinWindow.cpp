@@ -22,7 +22,9 @@ const auto& T = TutorialRewardTexts;
 // One opening state without a clip, so the state holds once played.
 constexpr const char* OpeningController = R"({"name": "RewardGiftCashCoin", "layers": [{"name": "Base Layer",
     "default": "Idle", "states": [{"name": "Idle"}, {"name": "OpenRewardWindowCurrency"}]}]})";
-std::shared_ptr<engine::Sprite> NoSprites(std::string_view) { return nullptr; }
+std::shared_ptr<engine::Sprite> NoSprites(std::string_view) {
+    return nullptr;
+}
 
 }  // namespace
 
@@ -32,15 +34,23 @@ void SubPageRewardGiftCashCoinCompleteView::Build() {
     auto window = Kit::Window(*this, 560, 400);
     // Gift titles come from the server: plain text, shown as written.
     _textTitle = window.TitleText().component();
-    auto reward = ui::Row(window.Body(), "Reward").Prefer(-1, 80).Spacing(Kit::Theme::Gap).Align(
-        engine::ui::TextAnchor::MiddleCenter);
+    auto reward = ui::Row(window.Body(), "Reward")
+                      .Prefer(-1, 80)
+                      .Spacing(Kit::Theme::Gap)
+                      .Align(engine::ui::TextAnchor::MiddleCenter);
     _coinIcon = ui::Picture(reward, "_coinIcon").Colour(Kit::Theme::Coin).Prefer(48, 48).Decor().gameObject();
-    _cashIcon = ui::Picture(reward, "_cashIcon").Colour(Kit::Theme::Cash).Prefer(48, 48).Decor().Shown(false)
+    _cashIcon = ui::Picture(reward, "_cashIcon")
+                    .Colour(Kit::Theme::Cash)
+                    .Prefer(48, 48)
+                    .Decor()
+                    .Shown(false)
                     .gameObject();
-    _textReward = ui::Text(reward, "_textReward").Size(40).Bold().Colour(_coinColour).Prefer(360, 60).component();
+    _textReward =
+        ui::Text(reward, "_textReward").Size(40).Bold().Colour(_coinColour).Prefer(360, 60).component();
     auto buttons = Kit::ButtonRow(window.Body());
     // The balance and the report follow in Close, which every way of closing runs.
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.collect).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose =
+        Kit::Primary(buttons, "_buttonClose").Label(T.collect).OnClick(this, [] { Windows::CloseTop(); });
     _animator = gameObject()->AddComponent<engine::Animator>();
     _animator->SetController(engine::AnimatorController::FromJson(OpeningController, NoSprites));
 }
@@ -52,7 +62,8 @@ void SubPageRewardGiftCashCoinCompleteView::Bind(engine::rx::Observer<uint64_t> 
     _isBound = true;
     _isCollected = false;
     const bool isCash = _giftReward.IsCashReward;
-    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
+    if (auto* player = Sound::SoundPlayer::Instance())
+        player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
     _coinIcon->SetActive(!isCash);
     _cashIcon->SetActive(isCash);
     _textReward->SetColor(isCash ? _cashColour : _coinColour);

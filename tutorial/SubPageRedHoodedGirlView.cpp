@@ -25,17 +25,30 @@ std::vector<std::string> SubPageRedHoodedGirlView::LinesOfStep(int32_t step) {
     const auto& G = GuideTexts.girl;
     const std::vector<const char*>* lines = nullptr;
     switch (static_cast<TutorialState>(step)) {
-        case TutorialState::T0_3_FOREST_AfterTapNPCIcon: lines = &G.beginTutorialQuest; break;
-        case TutorialState::T0_6_FOREST_NPCTakingAboutAttackMob: lines = &G.beforeAttackMob; break;
-        case TutorialState::T0_9_FOREST_CollectLootAndFert: lines = &G.getReward; break;
-        case TutorialState::T0_11_FOREST_HighlightMenuUprage: lines = &G.upgrade; break;
-        case TutorialState::T0_13_FOREST_ShowUpgradeWindow: lines = &G.endTutorialQuest; break;
-        default: return {};
+        case TutorialState::T0_3_FOREST_AfterTapNPCIcon:
+            lines = &G.beginTutorialQuest;
+            break;
+        case TutorialState::T0_6_FOREST_NPCTakingAboutAttackMob:
+            lines = &G.beforeAttackMob;
+            break;
+        case TutorialState::T0_9_FOREST_CollectLootAndFert:
+            lines = &G.getReward;
+            break;
+        case TutorialState::T0_11_FOREST_HighlightMenuUprage:
+            lines = &G.upgrade;
+            break;
+        case TutorialState::T0_13_FOREST_ShowUpgradeWindow:
+            lines = &G.endTutorialQuest;
+            break;
+        default:
+            return {};
     }
     return {lines->begin(), lines->end()};
 }
 
-void SubPageRedHoodedGirlView::Build() { BuildDialogue(false); }
+void SubPageRedHoodedGirlView::Build() {
+    BuildDialogue(false);
+}
 
 void SubPageRedHoodedGirlView::Bind(std::shared_ptr<QuestLogModel> questLogModel, bool isTutorial) {
     _questLogModel = std::move(questLogModel);

@@ -13,7 +13,9 @@ namespace {
 
 using Domain::Enums::TutorialState;
 
-std::vector<std::string> Copy(const std::vector<const char*>& lines) { return {lines.begin(), lines.end()}; }
+std::vector<std::string> Copy(const std::vector<const char*>& lines) {
+    return {lines.begin(), lines.end()};
+}
 
 int32_t CurrentStep() {
     auto* tutorial = TutorialController::Instance();
@@ -39,16 +41,35 @@ bool SubPageRichMainIntroView::LinesOfStep(int32_t step, std::vector<std::string
             main = Copy(M.begin);
             outline = Copy(M.beginBlack);
             return true;
-        case TutorialState::T9_GH_RichManFert: lines = &M.fert; break;
-        case TutorialState::T14_GH_RichManCompleteFert: lines = &M.completeFert; break;
-        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade: lines = &M.completeUpgrade; break;
-        case TutorialState::T20_GH_RichManCompleteFillPots: lines = &M.completeFillSeed; break;
-        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture: lines = &M.equipFurniture; break;
-        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar: lines = &M.equipAvatar; break;
-        case TutorialState::T29_HOME_CompleteTutorial: lines = &M.thank; break;
-        case TutorialState::T0_1_FOREST_BeginQuestOnForest: lines = &M.beginQuest; break;
-        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest: lines = &M.completeQuest; break;
-        default: break;
+        case TutorialState::T9_GH_RichManFert:
+            lines = &M.fert;
+            break;
+        case TutorialState::T14_GH_RichManCompleteFert:
+            lines = &M.completeFert;
+            break;
+        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade:
+            lines = &M.completeUpgrade;
+            break;
+        case TutorialState::T20_GH_RichManCompleteFillPots:
+            lines = &M.completeFillSeed;
+            break;
+        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
+            lines = &M.equipFurniture;
+            break;
+        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar:
+            lines = &M.equipAvatar;
+            break;
+        case TutorialState::T29_HOME_CompleteTutorial:
+            lines = &M.thank;
+            break;
+        case TutorialState::T0_1_FOREST_BeginQuestOnForest:
+            lines = &M.beginQuest;
+            break;
+        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
+            lines = &M.completeQuest;
+            break;
+        default:
+            break;
     }
     if (!lines) {
         LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), main, outline);
@@ -59,7 +80,9 @@ bool SubPageRichMainIntroView::LinesOfStep(int32_t step, std::vector<std::string
     return true;
 }
 
-void SubPageRichMainIntroView::Build() { BuildDialogue(true); }
+void SubPageRichMainIntroView::Build() {
+    BuildDialogue(true);
+}
 
 void SubPageRichMainIntroView::Bind() {
     _dialogue.Clear();
@@ -115,15 +138,23 @@ void SubPageRichMainIntroView::EndOfLines() {
         case TutorialState::T0_1_FOREST_BeginQuestOnForest:
             if (tutorial) tutorial->PlayCricleRevealEffect();
             break;
-        case TutorialState::T9_GH_RichManFert: SetStep(TutorialState::T10_GH_ShowPotDetailWindowForFert); break;
-        case TutorialState::T14_GH_RichManCompleteFert: SetStep(TutorialState::T15_GH_HighlightMenuUprage); break;
-        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade: SetStep(TutorialState::T19_GH_Highlight4Pots); break;
+        case TutorialState::T9_GH_RichManFert:
+            SetStep(TutorialState::T10_GH_ShowPotDetailWindowForFert);
+            break;
+        case TutorialState::T14_GH_RichManCompleteFert:
+            SetStep(TutorialState::T15_GH_HighlightMenuUprage);
+            break;
+        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade:
+            SetStep(TutorialState::T19_GH_Highlight4Pots);
+            break;
         case TutorialState::T20_GH_RichManCompleteFillPots:
             HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
             SetStep(TutorialState::T29_HOME_CompleteTutorial);
             complete();
             break;
-        case TutorialState::T29_HOME_CompleteTutorial: complete(); break;
+        case TutorialState::T29_HOME_CompleteTutorial:
+            complete();
+            break;
         case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
             SetStep(TutorialState::T25_HOME_ShowHighlightEditIcon);
             break;
@@ -133,6 +164,7 @@ void SubPageRichMainIntroView::EndOfLines() {
         case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
             SetStep(TutorialState::T0_15_FOREST_NavigatorIconGreenHouse);
             break;
-        default: break;
+        default:
+            break;
     }
 }

@@ -23,7 +23,8 @@ int32_t CurrentStep() {
 }
 
 void SetStep(int32_t step) {
-    if (auto* tutorial = TutorialController::Instance()) tutorial->SetCurrentTutorialState(static_cast<Step>(step));
+    if (auto* tutorial = TutorialController::Instance())
+        tutorial->SetCurrentTutorialState(static_cast<Step>(step));
 }
 
 // Where each copy stands: over the real button, so the player learns where to tap next time.
@@ -38,11 +39,16 @@ Look LookOf(SubPageTutorialHighlightView::Highlight highlight) {
     using H = SubPageTutorialHighlightView::Highlight;
     const auto& T = TutorialHighlightTexts;
     switch (highlight) {
-        case H::GameMenu: return {T.menu, T.menuHint, ui::TopLeft, 24, -24};
-        case H::Navigator: return {T.navigator, T.navigatorHint, ui::TopRight, -24, -24};
-        case H::GameMenuUpgradeInside: return {T.upgrade, T.upgradeHint, ui::Centre, -200, 0};
-        case H::EditMode: return {T.editMode, T.editModeHint, ui::BottomRight, -24, 24};
-        case H::GameMenuInside: return {T.wardrobe, T.wardrobeHint, ui::Centre, 200, 0};
+        case H::GameMenu:
+            return {T.menu, T.menuHint, ui::TopLeft, 24, -24};
+        case H::Navigator:
+            return {T.navigator, T.navigatorHint, ui::TopRight, -24, -24};
+        case H::GameMenuUpgradeInside:
+            return {T.upgrade, T.upgradeHint, ui::Centre, -200, 0};
+        case H::EditMode:
+            return {T.editMode, T.editModeHint, ui::BottomRight, -24, 24};
+        case H::GameMenuInside:
+            return {T.wardrobe, T.wardrobeHint, ui::Centre, 200, 0};
     }
     return {T.menu, T.menuHint, ui::TopLeft, 24, -24};
 }
@@ -63,26 +69,43 @@ void SubPageTutorialHighlightView::Build() {
     auto screen = ui::Wrap(*gameObject());
     auto spot = ui::Panel(screen, "Highlight").Anchor(look.corner).Size(280, 160).At(look.x, look.y);
     ui::Picture(spot, "Glow").Anchor(ui::Fill).Colour(Kit::Theme::SelectedMark).Decor();
-    _highlightedButton = Kit::Primary(spot, "ButtonHighlighted").Label(look.label).Anchor(ui::Top).At(0, -12).OnClick(
-        this, &SubPageTutorialHighlightView::OnClickHighlighted);
-    ui::Text(spot, "HintText").Value(look.hint).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Label).Anchor(
-        ui::Bottom).Size(280, 56).At(0, 6);
+    _highlightedButton = Kit::Primary(spot, "ButtonHighlighted")
+                             .Label(look.label)
+                             .Anchor(ui::Top)
+                             .At(0, -12)
+                             .OnClick(this, &SubPageTutorialHighlightView::OnClickHighlighted);
+    ui::Text(spot, "HintText")
+        .Value(look.hint)
+        .Size(Kit::Theme::SmallSize)
+        .Colour(Kit::Theme::Label)
+        .Anchor(ui::Bottom)
+        .Size(280, 56)
+        .At(0, 6);
 }
 
 void SubPageTutorialHighlightView::OnClickHighlighted() {
     switch (_highlight) {
         case Highlight::GameMenu:
-        case Highlight::Navigator: ClickGameMenuOfNavigator(); break;
-        case Highlight::GameMenuUpgradeInside: ClickGameMenuUpgradeWindow(); break;
-        case Highlight::EditMode: ClickEditMode(); break;
-        case Highlight::GameMenuInside: ClickGameMenuAvatarWindow(); break;
+        case Highlight::Navigator:
+            ClickGameMenuOfNavigator();
+            break;
+        case Highlight::GameMenuUpgradeInside:
+            ClickGameMenuUpgradeWindow();
+            break;
+        case Highlight::EditMode:
+            ClickEditMode();
+            break;
+        case Highlight::GameMenuInside:
+            ClickGameMenuAvatarWindow();
+            break;
     }
 }
 
 void SubPageTutorialHighlightView::ClickGameMenuOfNavigator() {
     Windows::CloseTop();
     // Tested in this order; a step not listed only closes the screen.
-    static constexpr std::pair<int32_t, int32_t> Moves[] = {{115, 116}, {16, 17}, {22, 23}, {28, 29}, {111, 112}};
+    static constexpr std::pair<int32_t, int32_t> Moves[] = {
+        {115, 116}, {16, 17}, {22, 23}, {28, 29}, {111, 112}};
     const int32_t step = CurrentStep();
     for (const auto& [from, to] : Moves) {
         if (step == from) {

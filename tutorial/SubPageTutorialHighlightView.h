@@ -1,7 +1,7 @@
 #pragma once
 // The one window behind the tutorial's five highlight screens: over the window stack's dimming, one copy
-// of a header, menu or editor button standing out where the real one sits, and a hint. Tapping the copy closes
-// the screen and moves the tutorial on; the window needs no data.
+// of a header, menu or editor button standing out where the real one sits, and a hint. Tapping the copy
+// closes the screen and moves the tutorial on; the window needs no data.
 
 #include <string>
 
@@ -22,7 +22,8 @@ public:
         GameMenuInside,         // ClickGameMenuAvatarWindow
     };
 
-    explicit SubPageTutorialHighlightView(Highlight highlight = Highlight::GameMenu) : _highlight(highlight) {}
+    explicit SubPageTutorialHighlightView(Highlight highlight = Highlight::GameMenu)
+        : _highlight(highlight) {}
 
     engine::Ref<engine::ui::Button> _highlightedButton;
 

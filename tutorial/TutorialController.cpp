@@ -90,7 +90,8 @@ void TutorialController::ShowUserWithCurrencyTutorialStep() {
         shownCoins = coins + TOTAL_COIN_VALUE_AFTER_UPGRADE_CRAFTING;
         shownTokens = tokens + TOTAL_TOKEN_VALUE_AFTER_UPGRADE_CRAFTING;
     } else if (step == 20) {
-        shownCoins = coins + TOTAL_COIN_VALUE_AFTER_UPGRADE_CRAFTING - COIN_FOR_BUY_SEED * CurrentHighlightPot;
+        shownCoins =
+            coins + TOTAL_COIN_VALUE_AFTER_UPGRADE_CRAFTING - COIN_FOR_BUY_SEED * CurrentHighlightPot;
     } else if (step >= 110 && step <= 113) {
         shownTokens = tokens + TOTAL_TOKEN_VALUE_BEFORE_UPGRADE_CRAFTING_SHIELD;
     }
@@ -98,9 +99,11 @@ void TutorialController::ShowUserWithCurrencyTutorialStep() {
     world->CraftingTokenValue.SetValue(shownTokens);
 }
 
-void TutorialController::LogCompleteTutorialEvent(const std::string& contentData, const std::string& contentId) {
-    services::Registry::Social().LogAppEvent("fb_mobile_tutorial_completion", 1.0f,
-                                             {{"fb_content_type", contentData}, {"fb_content_id", contentId}});
+void TutorialController::LogCompleteTutorialEvent(const std::string& contentData,
+                                                  const std::string& contentId) {
+    services::Registry::Social().LogAppEvent(
+        "fb_mobile_tutorial_completion", 1.0f,
+        {{"fb_content_type", contentData}, {"fb_content_id", contentId}});
 }
 
 // ---- The step routine
@@ -123,9 +126,13 @@ engine::Routine TutorialController::ProgressTutorialNeedPageView(int32_t step) {
     RunEntryAction(step);
 }
 
-void TutorialController::OpenRichMan() { Windows::Open<SubPageRichMainIntroTransition>(); }
+void TutorialController::OpenRichMan() {
+    Windows::Open<SubPageRichMainIntroTransition>();
+}
 
-void TutorialController::OpenGirl() { Windows::Open<SubPageRedHoodedGirlTransition>(true); }
+void TutorialController::OpenGirl() {
+    Windows::Open<SubPageRedHoodedGirlTransition>(true);
+}
 
 void TutorialController::LockMovement(bool locked) {
     auto* world = GameController::Instance();
@@ -173,12 +180,13 @@ void TutorialController::RunEntryAction(int32_t step) {
             break;
         case TutorialState::T13_GH_PotDetailSellPlantShowRewardWindow:
             ShowPotHighlightForFirstPot();
-            Windows::Open<SubPageCraftingFurnitureReceiverTokenTransition>(TOKEN_VALUE_FOR_SELL_PLANT_TURORIAL,
-                                                                          COIN_VALUE_FOR_SELL_PLANT_TURORIAL);
+            Windows::Open<SubPageCraftingFurnitureReceiverTokenTransition>(
+                TOKEN_VALUE_FOR_SELL_PLANT_TURORIAL, COIN_VALUE_FOR_SELL_PLANT_TURORIAL);
             break;
         case TutorialState::T15_GH_HighlightMenuUprage:
         case TutorialState::T27_HOME_HighlightMenuAvatar:
-            if (step == static_cast<int32_t>(TutorialState::T27_HOME_HighlightMenuAvatar)) world->HideBagAndEditUI();
+            if (step == static_cast<int32_t>(TutorialState::T27_HOME_HighlightMenuAvatar))
+                world->HideBagAndEditUI();
             Windows::Open<SubPageTutorialGameMenuHighlightTransition>();
             break;
         case TutorialState::T16_GH_HighlightMenuUprageInside:
@@ -207,7 +215,8 @@ void TutorialController::RunEntryAction(int32_t step) {
             Windows::Open<SubPageTutorialNavigatorMyHomeInsideHighlightTransition>();
             break;
         case TutorialState::T23_HOME_JoinMyHome:
-            if (world->HeaderTopGroupAView) world->HeaderTopGroupAView->SetCurrentTutorialLog(false, true, true);
+            if (world->HeaderTopGroupAView)
+                world->HeaderTopGroupAView->SetCurrentTutorialLog(false, true, true);
             break;
         case TutorialState::T25_HOME_ShowHighlightEditIcon:
             Windows::Open<SubPageTutorialEditModeHighlightTransition>();
@@ -295,7 +304,8 @@ void TutorialController::RunEntryAction(int32_t step) {
 
 TutorialController::TutorialState TutorialController::ResumeStep(TutorialState stored) {
     const auto step = static_cast<int32_t>(stored);
-    if (step < static_cast<int32_t>(TutorialState::T1_GH_RichManBegin)) return TutorialState::T1_GH_RichManBegin;
+    if (step < static_cast<int32_t>(TutorialState::T1_GH_RichManBegin))
+        return TutorialState::T1_GH_RichManBegin;
     if (step > static_cast<int32_t>(TutorialState::T30_HOME_CompleteRewardTutorial))
         return TutorialState::T30_HOME_CompleteRewardTutorial;
     return stored;
@@ -319,7 +329,8 @@ engine::Routine TutorialController::FinishBasicTutorialWhenNotDone() {
 
 engine::Routine TutorialController::ShowRichManBegin() {
     if (!FindPageView()) co_return;
-    engine::GameObject* reveal = gameObject()->scene()->Instantiate(CricleRevealTemplate, _pageView->transform());
+    engine::GameObject* reveal =
+        gameObject()->scene()->Instantiate(CricleRevealTemplate, _pageView->transform());
     reveal->transform()->SetLocalPosition({BasicRevealStartPixels / 100.0f, 4.0f / 100.0f, 0});
     _reveal = reveal->GetComponent<CricleRevealEffectView>();
     co_await engine::Seconds(RICH_MAN_DELAY_SECONDS);
@@ -328,7 +339,8 @@ engine::Routine TutorialController::ShowRichManBegin() {
 
 void TutorialController::ShowQuestRichManBegin(int positionXOfAvatar) {
     if (!_pageView) return;
-    engine::GameObject* reveal = gameObject()->scene()->Instantiate(CricleRevealTemplate, _pageView->transform());
+    engine::GameObject* reveal =
+        gameObject()->scene()->Instantiate(CricleRevealTemplate, _pageView->transform());
     reveal->transform()->SetLocalPosition({static_cast<float>(positionXOfAvatar) / 100.0f, 0, 0});
     _reveal = reveal->GetComponent<CricleRevealEffectView>();
     OpenRichMan();
@@ -345,9 +357,11 @@ void TutorialController::PlayCricleRevealEffect() {
 
 // ---- Pot highlights
 
-engine::GameObject* TutorialController::LayUnderLand(const engine::Template& effect, const engine::Vector3& offset) {
+engine::GameObject* TutorialController::LayUnderLand(const engine::Template& effect,
+                                                     const engine::Vector3& offset) {
     if (!_pageView || !effect) return nullptr;
-    engine::Transform* land = _pageView->LandSpriteGroup ? _pageView->LandSpriteGroup.Get() : _pageView->transform();
+    engine::Transform* land =
+        _pageView->LandSpriteGroup ? _pageView->LandSpriteGroup.Get() : _pageView->transform();
     engine::GameObject* object = gameObject()->scene()->Instantiate(effect, land);
     object->transform()->SetLocalPosition(offset);
     return object;
@@ -366,9 +380,13 @@ void TutorialController::ShowFirstPot(bool planted) {
         _singlePot->ShowHighlightPot();
 }
 
-void TutorialController::ShowPotHighlightForFirstPot() { ShowFirstPot(false); }
+void TutorialController::ShowPotHighlightForFirstPot() {
+    ShowFirstPot(false);
+}
 
-void TutorialController::ShowPotHighlightForFirstPotWithPlant() { ShowFirstPot(true); }
+void TutorialController::ShowPotHighlightForFirstPotWithPlant() {
+    ShowFirstPot(true);
+}
 
 void TutorialController::DestroyCricleEffectView() {
     DestroyObjectOf(_reveal.Get());

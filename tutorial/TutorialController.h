@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"

@@ -24,10 +24,17 @@ const auto& T = TutorialRewardTexts;
 
 engine::Template RewardBalanceTabTemplate(std::string name, const char* label, engine::Color colour) {
     return engine::Template(std::move(name), [label, colour](engine::GameObject& root) {
-        auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row").Anchor(ui::Fill).Spacing(8).Align(
-            engine::ui::TextAnchor::MiddleCenter);
-        ui::Text(row, "Label").Value(label).Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(80, 30);
-        auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(110, 38);
+        auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row")
+                       .Anchor(ui::Fill)
+                       .Spacing(8)
+                       .Align(engine::ui::TextAnchor::MiddleCenter);
+        ui::Text(row, "Label")
+            .Value(label)
+            .Size(Kit::Theme::SmallSize)
+            .Colour(Kit::Theme::Muted)
+            .Prefer(80, 30);
+        auto amount =
+            ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(110, 38);
         root.AddComponent<CurrencyView>()->_currencyText = amount.component();
     });
 }
@@ -47,8 +54,10 @@ void SubPageTutorialDetailRewardView::Build() {
     auto reward = ui::Row(window.Body(), "Reward").Prefer(-1, 56).Align(engine::ui::TextAnchor::MiddleCenter);
     _textCoinReward = Kit::CoinLabel(reward, "_textCoinReward").Size(40).component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(T.collect).Shown(false).OnClick(
-        this, &SubPageTutorialDetailRewardView::OnClickClose);
+    _buttonClose = Kit::Primary(buttons, "_buttonClose")
+                       .Label(T.collect)
+                       .Shown(false)
+                       .OnClick(this, &SubPageTutorialDetailRewardView::OnClickClose);
 }
 
 CurrencyView* SubPageTutorialDetailRewardView::CoinTab() {
@@ -70,7 +79,8 @@ void SubPageTutorialDetailRewardView::Bind(int32_t rewardCoin, int64_t userCoin)
     if (auto* tutorial = TutorialController::Instance()) tutorial->StoreCurrencyBeforeDoTutorial();
     _closeJoinsGreenHouse = true;
     if (world && world->HeaderTopGroupAView) world->HeaderTopGroupAView->HideButtonTutorial();
-    if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
+    if (auto* player = Sound::SoundPlayer::Instance())
+        player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
     _textCoinReward->SetText(Utils::StringExtension::ToMoneyTypeB(rewardCoin));
 }
 
@@ -83,28 +93,42 @@ void SubPageTutorialDetailRewardView::OnClickClose() {
         socket->JoinRoomTypeHome(world->CurrentUserProfile->GreenHouseId, false);
 }
 
-void SubPageTutorialDetailRewardView::OnDestroy() { _coinSubscription.Dispose(); }
+void SubPageTutorialDetailRewardView::OnDestroy() {
+    _coinSubscription.Dispose();
+}
 
 // ---- the detail sheet
 
 void SubPageTutorialDetailView::Build() {
     auto window = Kit::Window(*this, 560, 460).Title(T.detailTitle);
     _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
-    auto ongoing = ui::Row(window.Body(), "_ongoingGroup").Prefer(-1, 40).Align(engine::ui::TextAnchor::MiddleCenter)
+    auto ongoing = ui::Row(window.Body(), "_ongoingGroup")
+                       .Prefer(-1, 40)
+                       .Align(engine::ui::TextAnchor::MiddleCenter)
                        .Shown(false);
     _ongoingGroup = ongoing.gameObject();
-    ui::Text(ongoing, "OngoingText").Value(T.ongoing).Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Ongoing)
+    ui::Text(ongoing, "OngoingText")
+        .Value(T.ongoing)
+        .Size(Kit::Theme::SmallSize)
+        .Bold()
+        .Colour(Kit::Theme::Ongoing)
         .Prefer(200, 36);
-    _imageQuestIcon = ui::Picture(window.Body(), "_imageQuestIcon").Preserve().Prefer(96, 96).Decor().component();
+    _imageQuestIcon =
+        ui::Picture(window.Body(), "_imageQuestIcon").Preserve().Prefer(96, 96).Decor().component();
     _textDetail = window.BodyText().component();
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonComplete = Kit::Primary(buttons, "_buttonComplete").Label(T.complete).OnClick(
-        this, &SubPageTutorialDetailView::ClickNextAction);
+    _buttonComplete = Kit::Primary(buttons, "_buttonComplete")
+                          .Label(T.complete)
+                          .OnClick(this, &SubPageTutorialDetailView::ClickNextAction);
 }
 
-void SubPageTutorialDetailView::Bind() { ShowUIForTutorialOngoing(); }
+void SubPageTutorialDetailView::Bind() {
+    ShowUIForTutorialOngoing();
+}
 
-void SubPageTutorialDetailView::ClickNextAction() { Windows::CloseTop(); }
+void SubPageTutorialDetailView::ClickNextAction() {
+    Windows::CloseTop();
+}
 
 void SubPageTutorialDetailView::ShowUIForTutorialOngoing() {
     _ongoingGroup->SetActive(true);

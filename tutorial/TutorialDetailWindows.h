@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/rx/Disposable.h"

@@ -26,7 +26,9 @@ engine::GameObject* Picture(engine::GameObject& parent, const char* name, std::s
     return object;
 }
 
-void TapArea(engine::GameObject& root) { root.AddComponent<engine::BoxCollider2D>()->size = kPotSize; }
+void TapArea(engine::GameObject& root) {
+    root.AddComponent<engine::BoxCollider2D>()->size = kPotSize;
+}
 
 }  // namespace
 

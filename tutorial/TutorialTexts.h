@@ -29,12 +29,14 @@ struct TutorialRewardTextTable {
     const char* cash = "Cash";
     const char* idleTitle = "ONLINE BONUS";
     const char* FORMAT_IDLE_REWARD_STRING =
-        "YOU HAVE RECEIVED <color=#ffff00ff>{0} COINS</color>! THE LONGER YOU STAY ONLINE, THE BIGGER THE BONUS!";
+        "YOU HAVE RECEIVED <color=#ffff00ff>{0} COINS</color>! THE LONGER YOU STAY ONLINE, THE BIGGER THE "
+        "BONUS!";
     const char* waitingTitle = "NEXT BONUS";
     const char* FORMAT_IDLE_REWARD_NEED_WAIT_STRING = "YOUR NEXT BONUS IS IN <color=#ff0000ff>{0}</color>";
     const char* collectNow = "PLEASE CLOSE WINDOWS AND COLLECT YOUR BONUS !";
     const char* freeCashTitle = "FREE CASH";
-    const char* FORMAT_FREECASH_REWARD_STRING = "THANKS FOR WATCHING, HERE ARE <color=#00ff00ff>{0}</color> FREE CASH.";
+    const char* FORMAT_FREECASH_REWARD_STRING =
+        "THANKS FOR WATCHING, HERE ARE <color=#00ff00ff>{0}</color> FREE CASH.";
     const char* giftCoinWord = "COINS";
     const char* giftCashWord = "CASH";
 };

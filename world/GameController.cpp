@@ -26,9 +26,9 @@
 #include "shell/overlays/LoadingToastTransition.h"
 #include "social/ChatManagerView.h"
 #include "tutorial/TutorialController.h"
+#include "world/HavePointHeaderCurrencyViewModel.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
-#include "world/HavePointHeaderCurrencyViewModel.h"
 
 namespace {
 
@@ -203,7 +203,8 @@ void GameController::SetStatusOfTopView(bool isShowing) {
         HeaderTopGroupAView->transform()->SetLocalScale(isShowing ? engine::Vector3::One()
                                                                   : engine::Vector3{});
     // A screen canvas sets its own scale every frame, so the header's canvas is switched off as well.
-    if (auto* canvas = HeaderTopGroupAView ? HeaderTopGroupAView->GetComponent<engine::ui::Canvas>() : nullptr)
+    if (auto* canvas =
+            HeaderTopGroupAView ? HeaderTopGroupAView->GetComponent<engine::ui::Canvas>() : nullptr)
         canvas->SetEnabled(isShowing);
 }
 

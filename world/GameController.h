@@ -322,7 +322,7 @@ private:
     std::optional<Domain::Login::Login> _loginData;
     engine::Ref<GameWorldHomePageView> _gameWorldHomePageView;
     engine::Ref<engine::GameObject> _gameWorldHomePageViewPage;  // the page instance it was looked for in
-    uint64_t _gameWorldHomePageViewVersion = 0;                   // the scene's findable version then
+    uint64_t _gameWorldHomePageViewVersion = 0;                  // the scene's findable version then
     engine::rx::Subject<bool> _subjectForOpenFriendList;
     engine::rx::Subject<bool> _subjectEditModeChange;
     bool _isEditMode = false;

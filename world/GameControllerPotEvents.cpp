@@ -4,13 +4,13 @@
 
 #include "activities/SubPageCraftingFurnitureViewModel.h"
 #include "foundation/QmDebugger.h"
+#include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
-#include "net/Factory/NumberConversion.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
@@ -149,7 +149,8 @@ void GameController::ListenerForPotHarvest(const PotHarvest& harvest) {
         QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(int64_t{harvest.GrowRewardToken} * times,
                                                                      int64_t{harvest.GrowRewardCoin} * times);
     } else {
-        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(int64_t{harvest.GrowRewardCoin} * times);
+        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(int64_t{harvest.GrowRewardCoin} *
+                                                                        times);
     }
 }
 
@@ -157,7 +158,8 @@ void GameController::ListenerForBuySeed(const ::Response_PotSeedBuy& answer) {
     LoadingShortTransition::EndLoading();
     CloseTopWindow();
     if (answer.error() != 0) {
-        NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(CoinForBuySeed, GoldValue.Value()), false);
+        NotEnoughCurrencyNotice::Show(
+            Networks::Factory::SaturatingSubtract64(CoinForBuySeed, GoldValue.Value()), false);
         return;
     }
     if (auto* toast = LoadingToastTransition::Instance()) toast->Show(std::string(BUY_SEED_FORMAT_STRING));

@@ -90,7 +90,8 @@ void WorldObject::RegisterTemplateType() {
         .Field("_waterWarningObject", &WorldObject::_waterWarningObject)
         .Field("_textLevelOfFurniture", &WorldObject::_textLevelOfFurniture)
         .Field("_craftingFurnitureAnimator", &WorldObject::_craftingFurnitureAnimator)
-        .Field("_craftingFurnitureAnimationLevelStrings", &WorldObject::_craftingFurnitureAnimationLevelStrings)
+        .Field("_craftingFurnitureAnimationLevelStrings",
+               &WorldObject::_craftingFurnitureAnimationLevelStrings)
         .Field("CraftingEffectTypeDefault", &WorldObject::CraftingEffectTypeDefault);
 }
 
@@ -169,14 +170,15 @@ void WorldObject::SetUniqueIdOfObjectForHome(const Furniture& environmentFurnitu
         }
         _disposableForAnimationFurniture.Dispose();
         engine::Ref<WorldObject> self(this);
-        _disposableForAnimationFurniture = controller->EditModeChangeObservable().Subscribe([self](bool editing) {
-            if (!self) return;
-            if (editing) {
-                if (self->_isPlayingAnimation) self->StopFurnitureAnimation();
-            } else {
-                self->StartFurnitureAnimation();
-            }
-        });
+        _disposableForAnimationFurniture =
+            controller->EditModeChangeObservable().Subscribe([self](bool editing) {
+                if (!self) return;
+                if (editing) {
+                    if (self->_isPlayingAnimation) self->StopFurnitureAnimation();
+                } else {
+                    self->StartFurnitureAnimation();
+                }
+            });
         _disposableForAnimationFurniture.AddTo(this);
     }
     if (environmentFurniture.FurnitureAction() == FurnitureAction::State &&
@@ -213,8 +215,9 @@ engine::Routine WorldObject::PlayFurnitureAnimation() {
 
 void WorldObject::UpdateStateOfObjectForHome(const Furniture& environmentFurniture) {
     const FurnitureAction action = environmentFurniture.FurnitureAction();
-    const bool door = (action == FurnitureAction::Teleport && _objectActionType == ObjectActionType::Teleport) ||
-                      (action == FurnitureAction::GreenHouse && _objectActionType == ObjectActionType::GreenHouse);
+    const bool door =
+        (action == FurnitureAction::Teleport && _objectActionType == ObjectActionType::Teleport) ||
+        (action == FurnitureAction::GreenHouse && _objectActionType == ObjectActionType::GreenHouse);
     if (door) {
         switch (environmentFurniture.CurrentFurnitureStatesType()) {
             case FurnitureStatesType::None:
@@ -259,7 +262,8 @@ void WorldObject::OnReleasedOver() {
     switch (_objectActionType) {
         case ObjectActionType::CraftingUpgrade:
             if (TutorialController::DoingTutorial() || !IsOwnHome(*controller)) return;
-            controller->CraftingFurnitureTypeEnumSelect = Domain::Environment::CraftingFurnitureTypeEnum::NONE;
+            controller->CraftingFurnitureTypeEnumSelect =
+                Domain::Environment::CraftingFurnitureTypeEnum::NONE;
             controller->CraftEffectTypeSelect = CraftingEffectTypeDefault;
             SocketHandler::Instance()->SendRequestGetCraftingLog();
             return;
@@ -374,7 +378,8 @@ void WorldObject::SwitchStateLightSprite(const Furniture& environmentFurniture) 
 void WorldObject::PlayOneTimeFireworkAnimation() {
     engine::Vector3 at = transform()->position();
     // Over the middle of the picture, wherever its pivot is.
-    const float pivot = _spriteRenderer && _spriteRenderer->sprite() ? _spriteRenderer->sprite()->pivot().x : 0.0f;
+    const float pivot =
+        _spriteRenderer && _spriteRenderer->sprite() ? _spriteRenderer->sprite()->pivot().x : 0.0f;
     at.x += _spriteSize.x * (0.5f - pivot) / 100.0f;
     if (engine::Scene* scene = engine::Scene::Current()) {
         for (const auto& effect : FireworksObjects) {
@@ -448,7 +453,11 @@ void WorldObject::UpdatePotStateBy(const std::shared_ptr<PotModel>& potModel, in
                             .SetLink(renderer);
                         engine::Ref<engine::SpriteRenderer> held(renderer);
                         engine::tween::DelayedCall(
-                            0.1f, [held, sprite] { if (held) held->SetSprite(sprite); }, true)
+                            0.1f,
+                            [held, sprite] {
+                                if (held) held->SetSprite(sprite);
+                            },
+                            true)
                             .SetLink(renderer);
                     } else {
                         renderer->SetSprite(sprite);
@@ -503,7 +512,8 @@ engine::Routine WorldObject::ShowFlies(std::shared_ptr<PotModel> potModel) {
 // ---- Crafting furniture
 
 std::string WorldObject::CraftingLevelText(std::string furnitureName, int32_t level) {
-    if (furnitureName == "Strengthener Vapour") std::replace(furnitureName.begin(), furnitureName.end(), ' ', '\n');
+    if (furnitureName == "Strengthener Vapour")
+        std::replace(furnitureName.begin(), furnitureName.end(), ' ', '\n');
     std::string text(CRAFTING_FURNITURE_LEVEL_FORMAT);
     const auto replace = [&text](std::string_view slot, const std::string& value) {
         const size_t at = text.find(slot);
@@ -514,8 +524,9 @@ std::string WorldObject::CraftingLevelText(std::string furnitureName, int32_t le
     return text;
 }
 
-void WorldObject::UpdateCraftingState(::Craft_CraftEffectType effectType,
-                                      std::shared_ptr<Domain::Environment::CraftingLevelData> craftingLevelData) {
+void WorldObject::UpdateCraftingState(
+    ::Craft_CraftEffectType effectType,
+    std::shared_ptr<Domain::Environment::CraftingLevelData> craftingLevelData) {
     CraftingLevelData = std::move(craftingLevelData);
     CraftingEffectTypeDefault = effectType;
     if (!CraftingLevelData) {

@@ -119,8 +119,8 @@ public:
     engine::Vector2 ObjectSize() const { return _spriteSize / 100.0f; }
     // The part of the sprite that is ladder, in world units.
     engine::Vector2 LadderFurnitureSize() const {
-        return (_spriteSize - engine::Vector2(static_cast<float>(_offSetLadder.x),
-                                              static_cast<float>(_offSetLadder.y))) /
+        return (_spriteSize -
+                engine::Vector2(static_cast<float>(_offSetLadder.x), static_cast<float>(_offSetLadder.y))) /
                100.0f;
     }
 

@@ -78,7 +78,9 @@ public:
             return applies;
         };
         type._tag = TagOf<T>();
-        type._holds = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        type._holds = [](const Component& component) {
+            return dynamic_cast<const T*>(&component) != nullptr;
+        };
         type._unset = [fields](const Component& component) {
             std::vector<std::string> unset;
             for (const auto& required : fields->requirements())

@@ -21,9 +21,13 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
-Scene* Component::scene() const { return _gameObject ? _gameObject->scene() : nullptr; }
+Scene* Component::scene() const {
+    return _gameObject ? _gameObject->scene() : nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && !_destroyed && _gameObject && _gameObject->activeInHierarchy();
@@ -43,7 +47,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 namespace {
-std::string OwnerName(const Component* c) { return c->gameObject() ? c->gameObject()->Name() : c->Name(); }
+std::string OwnerName(const Component* c) {
+    return c->gameObject() ? c->gameObject()->Name() : c->Name();
+}
 
 template <class Fn>
 void Guarded(Component* c, const char* hook, Fn fn) {

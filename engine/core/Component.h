@@ -37,8 +37,9 @@ public:
     // (see Cloneable). The default gives none, and the copy goes without this component.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
-    // Runs `routine` at once up to its first wait; it is stopped when this component is disabled or destroyed.
-    // Starting on a component that is not active and enabled does nothing and gives an empty handle.
+    // Runs `routine` at once up to its first wait; it is stopped when this component is disabled or
+    // destroyed. Starting on a component that is not active and enabled does nothing and gives an empty
+    // handle.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
@@ -97,10 +98,10 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     bool _destroyed = false;
-    unsigned char _quiet = 0;       // the update passes (bits by Scene::Pass) it does not override
-    int _registry = -1;             // the scene list it joins while active and enabled; -1: none
-    Scene* _listedIn = nullptr;     // the scene whose list holds it now
-    std::size_t _listedAt = 0;      // its place there
+    unsigned char _quiet = 0;    // the update passes (bits by Scene::Pass) it does not override
+    int _registry = -1;          // the scene list it joins while active and enabled; -1: none
+    Scene* _listedIn = nullptr;  // the scene whose list holds it now
+    std::size_t _listedAt = 0;   // its place there
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <exception>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -12,8 +12,12 @@ namespace {
 std::atomic<std::thread::id> g_mainThread{std::this_thread::get_id()};
 }
 
-bool IsMainThread() { return std::this_thread::get_id() == g_mainThread.load(); }
-void MarkMainThread() { g_mainThread = std::this_thread::get_id(); }
+bool IsMainThread() {
+    return std::this_thread::get_id() == g_mainThread.load();
+}
+void MarkMainThread() {
+    g_mainThread = std::this_thread::get_id();
+}
 
 void MainThreadDispatcher::Post(std::function<void()> work) {
     std::lock_guard lock(_mutex);

@@ -167,6 +167,8 @@ void GameObject::OnDestroyRequested(float delay) {
     _scene->QueueDestroy(this, delay);
 }
 
-void GameObject::OnDestroyImmediate() { _scene->DestroyNow(this); }
+void GameObject::OnDestroyImmediate() {
+    _scene->DestroyNow(this);
+}
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace {
 std::atomic<int32_t> g_nextInstanceId{-1};
 }
 
-Object::Object() : _instanceId(g_nextInstanceId.fetch_sub(1)), _liveness(std::make_shared<detail::Liveness>()) {}
+Object::Object()
+    : _instanceId(g_nextInstanceId.fetch_sub(1)), _liveness(std::make_shared<detail::Liveness>()) {}
 
 Object::Object(const Object& other)
     : _name(other._name),
@@ -65,7 +66,11 @@ void Object::DestroyImmediate(Object* object) {
     if (object && object->IsAlive()) object->OnDestroyImmediate();
 }
 
-void Object::OnDestroyRequested(float) { MarkDead(); }
-void Object::OnDestroyImmediate() { MarkDead(); }
+void Object::OnDestroyRequested(float) {
+    MarkDead();
+}
+void Object::OnDestroyImmediate() {
+    MarkDead();
+}
 
 }  // namespace engine

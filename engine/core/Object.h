@@ -113,6 +113,8 @@ private:
 };
 
 // True when the pointer names a live object.
-inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object && object->IsAlive();
+}
 
 }  // namespace engine

@@ -14,7 +14,8 @@ std::uint64_t NextSerial() {
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1);
 }
-constexpr double kFixedStepSlack = 1e-7;  // time and fixed time add the same floats; this only absorbs rounding
+constexpr double kFixedStepSlack =
+    1e-7;  // time and fixed time add the same floats; this only absorbs rounding
 
 void CopyPlacement(const Transform& from, GameObject& to) {
     if (auto* rect = dynamic_cast<const RectTransform*>(&from)) {
@@ -55,7 +56,9 @@ Template Template::CopyOf(const GameObject& original) {
     });
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() {
+    return g_current;
+}
 
 int Scene::NextRegistryId() {
     static std::atomic<int> next{0};
@@ -371,7 +374,8 @@ void Scene::RunFrameRoutines() {
         }
     }
     // What waited already goes before what was scheduled during this pass.
-    keep.insert(keep.end(), std::make_move_iterator(_frameWaits.begin()), std::make_move_iterator(_frameWaits.end()));
+    keep.insert(keep.end(), std::make_move_iterator(_frameWaits.begin()),
+                std::make_move_iterator(_frameWaits.end()));
     _frameWaits = std::move(keep);
 }
 
@@ -394,7 +398,8 @@ void Scene::RunCallbacks() {
             keep.push_back(std::move(cb));
         }
     }
-    keep.insert(keep.end(), std::make_move_iterator(_callbacks.begin()), std::make_move_iterator(_callbacks.end()));
+    keep.insert(keep.end(), std::make_move_iterator(_callbacks.begin()),
+                std::make_move_iterator(_callbacks.end()));
     _callbacks = std::move(keep);
 }
 

@@ -63,7 +63,8 @@ public:
     static Scene* Current();
 
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
-    // A new object from the template under `parent` (nullptr: a root), keeping the template's local placement.
+    // A new object from the template under `parent` (nullptr: a root), keeping the template's local
+    // placement.
     GameObject* Instantiate(const Template& templ, Transform* parent = nullptr);
     // The same, placed at a world position.
     GameObject* Instantiate(const Template& templ, Vector3 worldPosition, Transform* parent = nullptr);
@@ -253,8 +254,8 @@ public:
     T* Get() {
         Scene* scene = Scene::Current();
         if (!scene) return nullptr;
-        if (T* t = _found.Get(); t && t->gameObject() && t->gameObject()->scene() == scene &&
-                                 t->gameObject()->activeInHierarchy())
+        if (T* t = _found.Get();
+            t && t->gameObject() && t->gameObject()->scene() == scene && t->gameObject()->activeInHierarchy())
             return t;
         if (_missed && _serial == scene->serial() && _version == scene->findableVersion()) return nullptr;
         T* t = scene->template FindObjectOfType<T>();

@@ -11,14 +11,32 @@ TimeState& State() {
 }
 }  // namespace
 
-float Time::deltaTime() { return State().deltaTime; }
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = seconds; }
-double Time::time() { return State().time; }
-double Time::unscaledTime() { return State().unscaledTime; }
-float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale; }
-long long Time::frameCount() { return State().frameCount; }
+float Time::deltaTime() {
+    return State().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    State().fixedDeltaTime = seconds;
+}
+double Time::time() {
+    return State().time;
+}
+double Time::unscaledTime() {
+    return State().unscaledTime;
+}
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = scale < 0 ? 0 : scale;
+}
+long long Time::frameCount() {
+    return State().frameCount;
+}
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;            // scaled seconds since start
-    double unscaledTime = 0;    // real seconds since start
-    double fixedTime = 0;       // scaled time of the last fixed step
-    float deltaTime = 0;        // scaled delta of this frame (fixed delta during fixed steps)
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start
+    double fixedTime = 0;     // scaled time of the last fixed step
+    float deltaTime = 0;      // scaled delta of this frame (fixed delta during fixed steps)
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a longer frame counts as this long

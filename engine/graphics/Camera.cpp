@@ -23,7 +23,9 @@ std::optional<Vector3> Ray::HitZ0() const {
     return hit;
 }
 
-Camera::Camera() : _sequence(g_nextCamera.fetch_add(1)) { ListIn(Scene::RegistryOf<Camera>()); }
+Camera::Camera() : _sequence(g_nextCamera.fetch_add(1)) {
+    ListIn(Scene::RegistryOf<Camera>());
+}
 Camera::Camera(const Camera& other) : Cloneable<Camera>(other), _sequence(g_nextCamera.fetch_add(1)) {}
 
 Vector2Int Camera::targetSize() const {

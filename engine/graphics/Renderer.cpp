@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Renderer::Renderer() { ListIn(Scene::RegistryOf<Renderer>()); }
+Renderer::Renderer() {
+    ListIn(Scene::RegistryOf<Renderer>());
+}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -31,7 +33,8 @@ Material* Renderer::material() {
     return _material.get();
 }
 
-std::array<Vector3, 4> Renderer::QuadCorners(const LocalToWorld& toWorld, Rect local, bool flipX, bool flipY) {
+std::array<Vector3, 4> Renderer::QuadCorners(const LocalToWorld& toWorld, Rect local, bool flipX,
+                                             bool flipY) {
     // The map is affine: map the origin and the two axes once instead of every corner through it.
     Vector3 origin = toWorld.Apply({0, 0, 0});
     Vector3 ax = toWorld.Apply({1, 0, 0}) - origin;
@@ -70,8 +73,8 @@ void Renderer::AppendSprite(DrawList& list, const Sprite& sprite, const Transfor
     const Texture2D* texture = sprite.texture();
     if (!sprite.IsAlive() || !texture) return;
     size_t first = list.size();
-    AppendQuad(list, texture, sprite.packingRect(), SpriteRect(sprite, localOrigin, flipX, flipY), space, color,
-               material, flipX, flipY);
+    AppendQuad(list, texture, sprite.packingRect(), SpriteRect(sprite, localOrigin, flipX, flipY), space,
+               color, material, flipX, flipY);
     if (localOrigin.z != 0) {
         Vector3 dz = space.TransformPoint({0, 0, localOrigin.z}) - space.TransformPoint({0, 0, 0});
         for (auto& c : list[first].corners) c += dz;

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-SpriteMask::SpriteMask() { ListIn(engine::Scene::RegistryOf<SpriteMask>()); }
+SpriteMask::SpriteMask() {
+    ListIn(engine::Scene::RegistryOf<SpriteMask>());
+}
 
 void SpriteMask::SetFrontSortingLayerName(std::string_view name) {
     frontSortingLayerID = SortingLayers::IdOf(name);

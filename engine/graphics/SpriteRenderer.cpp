@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -59,7 +59,8 @@ std::vector<Segment> Segments(float start, float pixels, float lo, float hi, flo
 }  // namespace
 
 bool SpriteRenderer::QuadsKeyOf(QuadsKey& key) const {
-    if (_drawMode != SpriteDrawMode::Simple || sharedMaterial() || !_sprite || !_sprite->IsAlive()) return false;
+    if (_drawMode != SpriteDrawMode::Simple || sharedMaterial() || !_sprite || !_sprite->IsAlive())
+        return false;
     const Texture2D* texture = _sprite->texture();
     if (!texture) return false;
     const Rect& r = _sprite->packingRect();
@@ -83,7 +84,8 @@ bool SpriteRenderer::QuadsKeyOf(QuadsKey& key) const {
 
 bool SpriteRenderer::LocalQuadOf(LocalQuad& quad) const {
     // What EmitQuads hands over for a simple sprite, less the transform.
-    if (_drawMode != SpriteDrawMode::Simple || !_sprite || !_sprite->IsAlive() || !_sprite->texture()) return false;
+    if (_drawMode != SpriteDrawMode::Simple || !_sprite || !_sprite->IsAlive() || !_sprite->texture())
+        return false;
     quad = {SpriteRect(*_sprite, {0, 0, 0}, flipX, flipY), flipX, flipY};
     return true;
 }

@@ -33,7 +33,8 @@ struct RoutineState;
 // What a routine waits for before its next step.
 struct Wait {
     enum class Kind { NextFrame, Seconds, RealSeconds, FixedStep, EndOfFrame, Until, Routine };
-    Wait(Kind k = Kind::NextFrame, double s = 0, std::function<bool()> u = {}, std::shared_ptr<RoutineState> r = {})
+    Wait(Kind k = Kind::NextFrame, double s = 0, std::function<bool()> u = {},
+         std::shared_ptr<RoutineState> r = {})
         : kind(k), seconds(s), until(std::move(u)), routine(std::move(r)) {}
 
     Kind kind;
@@ -42,14 +43,26 @@ struct Wait {
     std::shared_ptr<RoutineState> routine;  // Routine: started at once and awaited
 };
 
-inline Wait NextFrame() { return {Wait::Kind::NextFrame}; }
+inline Wait NextFrame() {
+    return {Wait::Kind::NextFrame};
+}
 // Scaled time (stops while the time scale is 0).
-inline Wait Seconds(double seconds) { return {Wait::Kind::Seconds, seconds}; }
+inline Wait Seconds(double seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
 // Unscaled time.
-inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealSeconds, seconds}; }
-inline Wait FixedStep() { return {Wait::Kind::FixedStep}; }
-inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-inline Wait Until(std::function<bool()> predicate) { return {Wait::Kind::Until, 0, std::move(predicate)}; }
+inline Wait RealSeconds(double seconds) {
+    return {Wait::Kind::RealSeconds, seconds};
+}
+inline Wait FixedStep() {
+    return {Wait::Kind::FixedStep};
+}
+inline Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
+inline Wait Until(std::function<bool()> predicate) {
+    return {Wait::Kind::Until, 0, std::move(predicate)};
+}
 // While the predicate holds.
 inline Wait While(std::function<bool()> predicate) {
     return Until([p = std::move(predicate)] { return !p(); });
@@ -66,9 +79,9 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stepped = false;  // driven by a RoutineStepper instead of the scheduler
     std::exception_ptr error;
     std::any lastValue;
-    Wait pending;                            // stepped mode: the wait the last step ended on
-    std::shared_ptr<RoutineState> child;     // the routine this one awaits
-    std::weak_ptr<RoutineState> parent;      // the routine awaiting this one
+    Wait pending;                         // stepped mode: the wait the last step ended on
+    std::shared_ptr<RoutineState> child;  // the routine this one awaits
+    std::weak_ptr<RoutineState> parent;   // the routine awaiting this one
     // Scheduling, filled by Scene::Schedule.
     Wait::Kind waitKind = Wait::Kind::NextFrame;
     double wakeAt = 0;

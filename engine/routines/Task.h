@@ -216,9 +216,12 @@ bool Task<T>::IsCanceled() const {
 // Scaled seconds, or real seconds with `unscaled`.
 inline detail::FrameAwaiter Delay(double seconds, CancellationToken cancel = {}, bool unscaled = false) {
     double start = unscaled ? Time::unscaledTime() : Time::time();
-    return {[=] { return (unscaled ? Time::unscaledTime() : Time::time()) - start >= seconds; }, std::move(cancel)};
+    return {[=] { return (unscaled ? Time::unscaledTime() : Time::time()) - start >= seconds; },
+            std::move(cancel)};
 }
-inline detail::FrameAwaiter NextFrameAsync(CancellationToken cancel = {}) { return {nullptr, std::move(cancel)}; }
+inline detail::FrameAwaiter NextFrameAsync(CancellationToken cancel = {}) {
+    return {nullptr, std::move(cancel)};
+}
 inline detail::FrameAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken cancel = {}) {
     return {std::move(predicate), std::move(cancel)};
 }

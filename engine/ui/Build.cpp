@@ -26,24 +26,37 @@ struct PresetRow {
 
 PresetRow RowOf(Preset preset) {
     switch (preset) {
-        case Preset::Centre: return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, false, false};
-        case Preset::Top: return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, false, false};
-        case Preset::Bottom: return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, false, false};
-        case Preset::Left: return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, false, false};
-        case Preset::Right: return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, false, false};
-        case Preset::TopLeft: return {{0, 1}, {0, 1}, {0, 1}, false, false};
-        case Preset::TopRight: return {{1, 1}, {1, 1}, {1, 1}, false, false};
-        case Preset::BottomLeft: return {{0, 0}, {0, 0}, {0, 0}, false, false};
-        case Preset::BottomRight: return {{1, 0}, {1, 0}, {1, 0}, false, false};
-        case Preset::Fill: return {{0, 0}, {1, 1}, {0.5f, 0.5f}, true, true};
-        case Preset::TopStretch: return {{0, 1}, {1, 1}, {0.5f, 1}, true, false};
-        case Preset::BottomStretch: return {{0, 0}, {1, 0}, {0.5f, 0}, true, false};
+        case Preset::Centre:
+            return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, false, false};
+        case Preset::Top:
+            return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, false, false};
+        case Preset::Bottom:
+            return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, false, false};
+        case Preset::Left:
+            return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, false, false};
+        case Preset::Right:
+            return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, false, false};
+        case Preset::TopLeft:
+            return {{0, 1}, {0, 1}, {0, 1}, false, false};
+        case Preset::TopRight:
+            return {{1, 1}, {1, 1}, {1, 1}, false, false};
+        case Preset::BottomLeft:
+            return {{0, 0}, {0, 0}, {0, 0}, false, false};
+        case Preset::BottomRight:
+            return {{1, 0}, {1, 0}, {1, 0}, false, false};
+        case Preset::Fill:
+            return {{0, 0}, {1, 1}, {0.5f, 0.5f}, true, true};
+        case Preset::TopStretch:
+            return {{0, 1}, {1, 1}, {0.5f, 1}, true, false};
+        case Preset::BottomStretch:
+            return {{0, 0}, {1, 0}, {0.5f, 0}, true, false};
     }
     return RowOf(Preset::Centre);
 }
 
 GameObject* NewChild(const Node& parent, std::string name) {
-    GameObject* o = parent.gameObject()->scene()->CreateObject(std::move(name), parent.gameObject()->transform());
+    GameObject* o =
+        parent.gameObject()->scene()->CreateObject(std::move(name), parent.gameObject()->transform());
     // A new rectangle keeps its old local position, which under a parent pivoted off its centre is not
     // where its anchors say: it starts on them.
     o->MakeRect()->anchoredPosition = {0, 0};
@@ -132,7 +145,9 @@ void Node::SetFlexible(float width, float height) const {
     if (height >= 0) element->SetFlexibleHeight(height);
 }
 
-void Node::SetIgnoreLayout() const { ElementOf(*_object)->SetIgnoreLayout(true); }
+void Node::SetIgnoreLayout() const {
+    ElementOf(*_object)->SetIgnoreLayout(true);
+}
 
 // --- Containers
 
@@ -282,7 +297,9 @@ ButtonNode ButtonNode::Interactable(bool on) const {
     _component->SetInteractable(on);
     return *this;
 }
-rx::Observable<ClickEvent> ButtonNode::Clicks() const { return _component->OnClickAsObservable(); }
+rx::Observable<ClickEvent> ButtonNode::Clicks() const {
+    return _component->OnClickAsObservable();
+}
 
 ToggleNode ToggleNode::On(bool on) const {
     _component->SetIsOnWithoutNotify(on);
@@ -292,7 +309,9 @@ ToggleNode ToggleNode::Label(std::string text) const {
     build::Text(*_object, "Label").Anchor(Preset::Fill).Value(std::move(text));
     return *this;
 }
-rx::Observable<bool> ToggleNode::Changes() const { return _component->OnValueChangedAsObservable(); }
+rx::Observable<bool> ToggleNode::Changes() const {
+    return _component->OnValueChangedAsObservable();
+}
 
 SliderNode SliderNode::Range(float min, float max, bool wholeNumbers) const {
     _component->SetRange(min, max);
@@ -303,7 +322,9 @@ SliderNode SliderNode::Value(float value) const {
     _component->SetValueWithoutNotify(value);
     return *this;
 }
-rx::Observable<float> SliderNode::Changes() const { return _component->OnValueChangedAsObservable(); }
+rx::Observable<float> SliderNode::Changes() const {
+    return _component->OnValueChangedAsObservable();
+}
 
 InputNode InputNode::Value(std::string text) const {
     _component->SetTextWithoutNotify(std::move(text));
@@ -328,7 +349,9 @@ InputNode InputNode::TextColour(Color colour) const {
     if (auto* text = _component->textComponent.Get()) text->SetColor(colour);
     return *this;
 }
-rx::Observable<std::string> InputNode::Changes() const { return _component->OnValueChanged(); }
+rx::Observable<std::string> InputNode::Changes() const {
+    return _component->OnValueChanged();
+}
 rx::Observable<std::string> InputNode::Ends() const {
     return _component->OnEndEdit().Select([](const EndEditEvent& end) { return end.text; });
 }
@@ -345,7 +368,9 @@ ListNode ListNode::Pad(float top, float bottom) const {
 
 // --- Builders
 
-Box Panel(Node parent, std::string name) { return Box(*NewChild(parent, std::move(name))); }
+Box Panel(Node parent, std::string name) {
+    return Box(*NewChild(parent, std::move(name)));
+}
 
 ColumnNode Column(Node parent, std::string name) {
     GameObject* o = NewChild(parent, std::move(name));
@@ -423,7 +448,8 @@ InputNode Input(Node parent, std::string name) {
     auto* face = o->AddComponent<Image>();
     auto* input = o->AddComponent<InputField>();
     input->targetGraphic = face;
-    TextNode placeholder = Text(*o, "Placeholder").Anchor(Preset::Fill).Inset(16, 4, 16, 4).Align(TextAnchor::MiddleLeft);
+    TextNode placeholder =
+        Text(*o, "Placeholder").Anchor(Preset::Fill).Inset(16, 4, 16, 4).Align(TextAnchor::MiddleLeft);
     TextNode text = Text(*o, "Text").Anchor(Preset::Fill).Inset(16, 4, 16, 4).Align(TextAnchor::MiddleLeft);
     input->textComponent = text.component();
     input->placeholder = placeholder.component();
@@ -441,6 +467,8 @@ ListNode List(Node parent, std::string name) {
     return ListNode(*o, o->AddComponent<ListView>());
 }
 
-Box Wrap(GameObject& object) { return Box(object); }
+Box Wrap(GameObject& object) {
+    return Box(object);
+}
 
 }  // namespace engine::ui::build

@@ -108,12 +108,12 @@ void BindWhileAlive(const rx::Observable<T>& stream, Object* owner, F handler) {
 // A plain rectangle: the base of every node, and what builders take as a parent (a GameObject converts).
 class Node {
 public:
-    Node(GameObject& object);  // NOLINT(google-explicit-constructor)
+    Node(GameObject& object);                    // NOLINT(google-explicit-constructor)
     Node(GameObject* object) : Node(*object) {}  // NOLINT(google-explicit-constructor)
 
     GameObject* gameObject() const { return _object; }
     RectTransform* rectTransform() const { return _rect; }
-    operator GameObject*() const { return _object; }  // NOLINT(google-explicit-constructor)
+    operator GameObject*() const { return _object; }   // NOLINT(google-explicit-constructor)
     operator GameObject&() const { return *_object; }  // NOLINT(google-explicit-constructor)
 
 protected:
@@ -133,16 +133,34 @@ class NodeOf : public Node {
 public:
     using Node::Node;
 
-    Self Anchor(Preset preset) const { return Do([&] { ApplyPreset(*_rect, preset); }); }
-    Self AnchorMin(Vector2 v) const { return Do([&] { _rect->anchorMin = v; }); }
-    Self AnchorMax(Vector2 v) const { return Do([&] { _rect->anchorMax = v; }); }
-    Self Pivot(Vector2 v) const { return Do([&] { _rect->pivot = v; }); }
-    Self SizeDelta(Vector2 v) const { return Do([&] { _rect->sizeDelta = v; }); }
-    Self AnchoredPosition(Vector2 v) const { return Do([&] { _rect->anchoredPosition = v; }); }
+    Self Anchor(Preset preset) const {
+        return Do([&] { ApplyPreset(*_rect, preset); });
+    }
+    Self AnchorMin(Vector2 v) const {
+        return Do([&] { _rect->anchorMin = v; });
+    }
+    Self AnchorMax(Vector2 v) const {
+        return Do([&] { _rect->anchorMax = v; });
+    }
+    Self Pivot(Vector2 v) const {
+        return Do([&] { _rect->pivot = v; });
+    }
+    Self SizeDelta(Vector2 v) const {
+        return Do([&] { _rect->sizeDelta = v; });
+    }
+    Self AnchoredPosition(Vector2 v) const {
+        return Do([&] { _rect->anchoredPosition = v; });
+    }
     // The size; inside a column, row or grid also the size the layout gives it.
-    Self Size(float width, float height) const { return Do([&] { SetSize(width, height); }); }
-    Self Width(float width) const { return Do([&] { SetSize(width, _rect->sizeDelta.y); }); }
-    Self Height(float height) const { return Do([&] { SetSize(_rect->sizeDelta.x, height); }); }
+    Self Size(float width, float height) const {
+        return Do([&] { SetSize(width, height); });
+    }
+    Self Width(float width) const {
+        return Do([&] { SetSize(width, _rect->sizeDelta.y); });
+    }
+    Self Height(float height) const {
+        return Do([&] { SetSize(_rect->sizeDelta.x, height); });
+    }
     // The pivot's place from the anchors.
     Self At(float x, float y) const { return AnchoredPosition({x, y}); }
     // Edges in from the anchors' rectangle (for stretched presets).
@@ -154,13 +172,23 @@ public:
         });
     }
     // A plain colour face (an Image); a second call recolours it.
-    Self Fill(Color colour) const { return Do([&] { FillWith(colour); }); }
-    Self Shown(bool shown) const { return Do([&] { _object->SetActive(shown); }); }
+    Self Fill(Color colour) const {
+        return Do([&] { FillWith(colour); });
+    }
+    Self Shown(bool shown) const {
+        return Do([&] { _object->SetActive(shown); });
+    }
     // Sizes a layout group reads (a LayoutElement); -1 leaves one alone.
-    Self Prefer(float width, float height) const { return Do([&] { SetPreferred(width, height); }); }
-    Self Flexible(float width, float height) const { return Do([&] { SetFlexible(width, height); }); }
+    Self Prefer(float width, float height) const {
+        return Do([&] { SetPreferred(width, height); });
+    }
+    Self Flexible(float width, float height) const {
+        return Do([&] { SetFlexible(width, height); });
+    }
     // Placed by hand even inside a layout group.
-    Self IgnoreLayout() const { return Do([&] { SetIgnoreLayout(); }); }
+    Self IgnoreLayout() const {
+        return Do([&] { SetIgnoreLayout(); });
+    }
 
 protected:
     template <class F>

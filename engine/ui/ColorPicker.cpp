@@ -25,7 +25,8 @@ constexpr int kWhiteHeight = 64;
 
 // Where a screen point lies in a rectangle, each axis 0..1 from its lower-left; none off its plane.
 std::optional<Vector2> Normalised(const RectTransform& rect, Vector2 screen, bool clamp) {
-    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, detail::EventCameraFor(rect));
+    auto local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, detail::EventCameraFor(rect));
     if (!local) return std::nullopt;
     const Rect r = rect.rect();
     if (r.width <= 0 || r.height <= 0) return std::nullopt;
@@ -35,7 +36,9 @@ std::optional<Vector2> Normalised(const RectTransform& rect, Vector2 screen, boo
     return n;
 }
 
-RectTransform* RectOf(const Image* image) { return image ? image->rectTransform() : nullptr; }
+RectTransform* RectOf(const Image* image) {
+    return image ? image->rectTransform() : nullptr;
+}
 
 }  // namespace
 
@@ -58,12 +61,18 @@ Color ColorPicker::FromHsv(float hue, float saturation, float value) {
     const float q = value * (1 - saturation * f);
     const float t = value * (1 - saturation * (1 - f));
     switch (sector) {
-        case 0: return {value, t, p, 1};
-        case 1: return {q, value, p, 1};
-        case 2: return {p, value, t, 1};
-        case 3: return {p, q, value, 1};
-        case 4: return {t, p, value, 1};
-        default: return {value, p, q, 1};
+        case 0:
+            return {value, t, p, 1};
+        case 1:
+            return {q, value, p, 1};
+        case 2:
+            return {p, value, t, 1};
+        case 3:
+            return {p, q, value, 1};
+        case 4:
+            return {t, p, value, 1};
+        default:
+            return {value, p, q, 1};
     }
 }
 
@@ -113,7 +122,8 @@ void ColorPicker::MakePictures() {
             for (int x = 0; x < kWhiteWidth; ++x) white->SetPixel(x, y, Color::White());
         white->Apply();
         b->SetSprite(Sprite::Create(white, {0, 0, kWhiteWidth, kWhiteHeight}, {0.5f, 0.5f}));
-        _brightnessMaterial = std::make_shared<Material>(std::string(shaders::kGradient), "ColorPickerBrightness");
+        _brightnessMaterial =
+            std::make_shared<Material>(std::string(shaders::kGradient), "ColorPickerBrightness");
         b->SetMaterial(_brightnessMaterial);
     }
     UpdateVisuals();
@@ -145,8 +155,8 @@ void ColorPicker::MoveBy(const PointerEventData& eventData) {
     if (!parent) return;
     // Where the pointer was and is on the parent's plane, so a scaled or world-space canvas moves alike.
     const Camera* camera = detail::EventCameraFor(*this);
-    auto from = RectTransformUtility::ScreenPointToWorldPointInRectangle(*parent, eventData.position - eventData.delta,
-                                                                         camera);
+    auto from = RectTransformUtility::ScreenPointToWorldPointInRectangle(
+        *parent, eventData.position - eventData.delta, camera);
     auto to = RectTransformUtility::ScreenPointToWorldPointInRectangle(*parent, eventData.position, camera);
     if (!from || !to) return;
     self->SetPosition(self->position() + (*to - *from));
@@ -187,7 +197,8 @@ void ColorPicker::Set(float hue, float saturation, float value, bool notify) {
     _value = value;
     UpdateVisuals();
     const Color after = color();
-    if (notify && (after.r != before.r || after.g != before.g || after.b != before.b)) _colorChanged.OnNext(after);
+    if (notify && (after.r != before.r || after.g != before.g || after.b != before.b))
+        _colorChanged.OnNext(after);
 }
 
 void ColorPicker::UpdateVisuals() {

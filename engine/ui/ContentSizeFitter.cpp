@@ -24,8 +24,7 @@ void ContentSizeFitter::Fit(Axis axis) {
 }
 
 void ContentSizeFitter::SetDirty() {
-    if (isActiveAndEnabled())
-        LayoutRebuilder::MarkLayoutForRebuild(AsRect(transform()));
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(AsRect(transform()));
 }
 
 void ContentSizeFitter::Awake() {

@@ -68,8 +68,7 @@ bool HasController(const RectTransform& rect) {
 std::vector<RectTransform*> ChildRects(const RectTransform& rect) {
     std::vector<RectTransform*> children;
     for (int i = 0; i < rect.childCount(); ++i) {
-        if (auto* r = AsRect(rect.GetChild(i));
-            r && r->gameObject()->activeInHierarchy())
+        if (auto* r = AsRect(rect.GetChild(i)); r && r->gameObject()->activeInHierarchy())
             children.push_back(r);
     }
     return children;
@@ -144,9 +143,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
 bool LayoutUtility::IsIgnored(const RectTransform& rect) {
     if (!rect.gameObject()) return true;
     bool ignored = false;
-    ForEachActive<ILayoutIgnorer>(*rect.gameObject(), [&ignored](ILayoutIgnorer* i) {
-        ignored = ignored || i->ignoreLayout();
-    });
+    ForEachActive<ILayoutIgnorer>(*rect.gameObject(),
+                                  [&ignored](ILayoutIgnorer* i) { ignored = ignored || i->ignoreLayout(); });
     return ignored;
 }
 

@@ -139,8 +139,8 @@ void ListView::Reload(bool keepPosition, float factor) {
 void ListView::Measure(IListViewDataSource* source, int count) {
     const int kept = static_cast<int>(_sizes.size());
     int from = 0;
-    if (source && source == _measuredSource && count >= kept && spacing == _measuredSpacing && paddingTop == _measuredPaddingTop &&
-        !source->EarlierCellsChanged(*this))
+    if (source && source == _measuredSource && count >= kept && spacing == _measuredSpacing &&
+        paddingTop == _measuredPaddingTop && !source->EarlierCellsChanged(*this))
         from = kept;
     _sizes.resize(count, 0);
     _tops.resize(count, 0);

@@ -169,7 +169,8 @@ UserCharacterController* OwnCharacter(engine::Transform* parent) {
 void BuildWorldPage(engine::GameObject& root, PageKind kind) {
     engine::Scene& scene = *engine::Scene::Current();
     auto* view = root.AddComponent<GameWorldHomePageView>();
-    auto* editor = scene.CreateObject("WorldEditorScripts", root.transform())->AddComponent<WorldEditorScripts>();
+    auto* editor =
+        scene.CreateObject("WorldEditorScripts", root.transform())->AddComponent<WorldEditorScripts>();
     engine::Transform* scripts = editor->transform();
     editor->_itemRootTransform = Child("ItemRoot", scripts);
     engine::Transform* borders = Child("Borders", scripts);
@@ -203,7 +204,8 @@ void BuildWorldPage(engine::GameObject& root, PageKind kind) {
     colour->SetActive(false);
     view->BackgroundSpriteColor = backdrop;
     // The home editor keeps the furniture, pots and crafting furniture under the room's item root.
-    auto* tiles = scene.CreateObject("TileMapController", root.transform())->AddComponent<TilemapController>();
+    auto* tiles =
+        scene.CreateObject("TileMapController", root.transform())->AddComponent<TilemapController>();
     tiles->itemRootTransform = editor->_itemRootTransform;
     tiles->BuildTileMaps(*root.transform());
     view->TileMapController = tiles;

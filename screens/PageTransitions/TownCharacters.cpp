@@ -17,8 +17,8 @@ namespace PageTransitions {
 
 namespace {
 
-using Characters::NPCCharacterController;
 using Characters::NpcActionType;
+using Characters::NPCCharacterController;
 using Characters::NpcMovement;
 using Characters::NPCTYPE;
 
@@ -42,8 +42,8 @@ void GiveQuestLooks(CharacterBubbleController& headTop) {
 }
 
 // A town character, `shownName` over its head, dressed in the placeholder content's starter items.
-NPCCharacterController* Character(engine::GameObject& parent, const char* name, const char* shownName, float x,
-                                  bool tapOnItself, float y = GroundY) {
+NPCCharacterController* Character(engine::GameObject& parent, const char* name, const char* shownName,
+                                  float x, bool tapOnItself, float y = GroundY) {
     engine::Scene& scene = *parent.scene();
     engine::GameObject* o = scene.CreateObject(name, parent.transform());
     o->transform()->SetLocalPosition({x, y, 0});
@@ -75,7 +75,8 @@ NPCCharacterController* Character(engine::GameObject& parent, const char* name, 
     npc->AvatarView = look;
     npc->CharacterBubbleController = headTop;
     npc->RigidBody2DOfCharacter = body;
-    // Resource ids of the placeholder content's items ("Hair-Short", "Cloth-Shirt", split shoes "ShoeLeft-01").
+    // Resource ids of the placeholder content's items ("Hair-Short", "Cloth-Shirt", split shoes
+    // "ShoeLeft-01").
     npc->_hairResourceID = "Short";
     npc->_clothResourceID = "Shirt";
     npc->_pantsResourceID = "Jeans";

@@ -12,7 +12,8 @@ namespace PageTransitions {
 
 // The room keys of the pages with town characters: the park, and the fishing wharf with its fisherman.
 inline constexpr int64_t ParkPageId = 1;
-inline constexpr int64_t WharfPageId = static_cast<int64_t>(Domain::World::JoinRoomWorld::ENV_KEY_FISHING_WHARF);
+inline constexpr int64_t WharfPageId =
+    static_cast<int64_t>(Domain::World::JoinRoomWorld::ENV_KEY_FISHING_WHARF);
 // The id the server's quests name the park's quest giver by.
 inline constexpr uint64_t QuestGiverNpcId = 61;
 

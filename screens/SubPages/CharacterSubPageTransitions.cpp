@@ -6,7 +6,8 @@
 #include "world/HeaderTopGroupAView.h"
 
 void RegisterCharacterSubPages(std::string_view folder) {
-    RegisterViewScreen<SubPageFriendProfileTransition, SubPageFriendProfileView>(folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageFriendProfileTransition, SubPageFriendProfileView>(folder,
+                                                                                 {{}, 0, false, true});
 }
 
 void SubPageFishingIdleFishermanTransition::Bind(SubPageFishingIdleFishermanView& view) {

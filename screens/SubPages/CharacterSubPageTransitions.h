@@ -17,8 +17,9 @@
 
 // The entry shown and whether the player is on the viewer's friend lists; the profile's model is made as
 // soon as they are handed in.
-using FriendProfileScreen = ScreenTransition<CommonSubPageTransition, SubPageFriendProfileView, ScreenLoad::Clears,
-                                             std::shared_ptr<IAllFriendListViewModel>, bool>;
+using FriendProfileScreen =
+    ScreenTransition<CommonSubPageTransition, SubPageFriendProfileView, ScreenLoad::Clears,
+                     std::shared_ptr<IAllFriendListViewModel>, bool>;
 class SubPageFriendProfileTransition final : public FriendProfileScreen {
 public:
     using FriendProfileScreen::Datum;
@@ -38,7 +39,8 @@ private:
 };
 
 class SubPageFishingConsumeSlotSelectTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeSlotSelectView, ScreenLoad::Clears> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeSlotSelectView,
+                              ScreenLoad::Clears> {
 protected:
     void Bind(SubPageFishingConsumeSlotSelectView& view) override { view.Bind(); }
 };

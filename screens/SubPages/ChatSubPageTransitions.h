@@ -7,14 +7,14 @@
 #include <optional>
 #include <string_view>
 
+#include "net/Domain/CreateAvatar/CreateAvatar.h"
+#include "net/Domain/Friend/UserFriend.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/IAllFriendListViewModel.h"
-#include "social/LastPrivateSender.h"
-#include "net/Domain/CreateAvatar/CreateAvatar.h"
-#include "net/Domain/Friend/UserFriend.h"
 #include "social/InviteRewardWindows.h"
+#include "social/LastPrivateSender.h"
 #include "social/PrivateChatWindow.h"
 #include "world/GameController.h"
 
@@ -27,7 +27,8 @@ public:
 protected:
     void Bind(SubPageFriendChatLinkView& view) override {
         auto friendViewModel = Datum<0>() ? Datum<0>() : FriendWithoutOpener();
-        if (friendViewModel) view.Bind(std::make_shared<SubPageFriendChatViewModel>(std::move(friendViewModel)));
+        if (friendViewModel)
+            view.Bind(std::make_shared<SubPageFriendChatViewModel>(std::move(friendViewModel)));
     }
 
 private:
@@ -44,8 +45,8 @@ private:
         if (!chosen) {
             const auto found = world->OtherCharactersUserProfile.find(Social::LastPrivateSender::UserId());
             if (found == world->OtherCharactersUserProfile.end() || !found->second) return nullptr;
-            chosen = std::make_shared<Domain::Friend::UserFriend>(found->second, Domain::Avatar::Avatar{}, "", true,
-                                                                  false, false, false, 0, 0, 0);
+            chosen = std::make_shared<Domain::Friend::UserFriend>(found->second, Domain::Avatar::Avatar{}, "",
+                                                                  true, false, false, false, 0, 0, 0);
         }
         return std::make_shared<AllFriendListViewModel>(chosen);
     }
@@ -53,22 +54,23 @@ private:
 
 // Bound with the world controller's referral values.
 class SubPageFriendListFacebookInviteTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListInviteFacebookView, ScreenLoad::Clears> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListInviteFacebookView,
+                              ScreenLoad::Clears> {
 protected:
     void Bind(SubPageFriendListInviteFacebookView& view) override { view.Bind(); }
 };
 
 class SubPageFriendListReferralRewardSetTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListReferralRewardSetView, ScreenLoad::Clears,
-                              Domain::CreateAvatar::CreateAvatarSet> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListReferralRewardSetView,
+                              ScreenLoad::Clears, Domain::CreateAvatar::CreateAvatarSet> {
 public:
     using ScreenTransition::Datum;
 };
 
 // Bound only when its result is set; otherwise the window shows unbound.
 class SubPageFriendListCoinBatchRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListCoinBatchRewardView, ScreenLoad::Clears,
-                              std::optional<Domain::Friend::FacebookFriendCoinBatch>> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListCoinBatchRewardView,
+                              ScreenLoad::Clears, std::optional<Domain::Friend::FacebookFriendCoinBatch>> {
 public:
     using ScreenTransition::Datum;
 
@@ -80,8 +82,8 @@ protected:
 
 // The sign-in road queues it by name without data: it then shows the invite coins waiting.
 class SubPageFriendListAcceptingCoinRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListAcceptingCoinRewardView, ScreenLoad::Clears,
-                              std::optional<int32_t>> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageFriendListAcceptingCoinRewardView,
+                              ScreenLoad::Clears, std::optional<int32_t>> {
 public:
     using ScreenTransition::Datum;
 

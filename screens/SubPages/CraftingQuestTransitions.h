@@ -18,9 +18,8 @@
 // The header's current quest log, read when the window is bound.
 std::shared_ptr<QuestLogModel> HeaderCurrentQuestLog();
 
-using CraftingConfirmScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureConfirmView, ScreenLoad::Clears, CraftingLevelPtr,
-                     ConfirmObserver>;
+using CraftingConfirmScreen = ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureConfirmView,
+                                               ScreenLoad::Clears, CraftingLevelPtr, ConfirmObserver>;
 class SubPageCraftingFurnitureConfirmTransition final : public CraftingConfirmScreen {
 public:
     using CraftingConfirmScreen::Datum;
@@ -68,13 +67,15 @@ public:
 };
 
 class SubPageQuestCompleteAvatarRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageQuestCompleteAvatarRewardView, ScreenLoad::Clears> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageQuestCompleteAvatarRewardView,
+                              ScreenLoad::Clears> {
 protected:
     void Bind(SubPageQuestCompleteAvatarRewardView& view) override { view.Bind(HeaderCurrentQuestLog()); }
 };
 
 class SubPageTutorialQuestFertRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestFertRewardView, ScreenLoad::Clears> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestFertRewardView,
+                              ScreenLoad::Clears> {
 protected:
     void Bind(SubPageTutorialQuestFertRewardView& view) override { view.Bind(); }
 };

@@ -23,12 +23,12 @@ protected:
 };
 
 class SubPageFishingConsumeShopConfirmTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeShopConfirmView, ScreenLoad::Clears,
-                              std::shared_ptr<ShopConsumeItemViewModel>> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeShopConfirmView,
+                              ScreenLoad::Clears, std::shared_ptr<ShopConsumeItemViewModel>> {};
 
 class SubPageFishingConsumablesSelectTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumablesSelectView, ScreenLoad::Clears,
-                              FishingConsumablePtr> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumablesSelectView,
+                              ScreenLoad::Clears, FishingConsumablePtr> {};
 
 // Nothing opens it; a button naming it shows it unbound.
 class SubPageFishingConsumeBagSelectTransition final

@@ -41,8 +41,11 @@ template <class View>
 class FishScreen : public ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
                                            std::optional<std::optional<::Fish>>> {
 public:
-    using Base = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, std::optional<std::optional<::Fish>>>;
-    void BindData(std::optional<::Fish> fish) { Base::BindData(std::optional<std::optional<::Fish>>(std::move(fish))); }
+    using Base = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
+                                  std::optional<std::optional<::Fish>>>;
+    void BindData(std::optional<::Fish> fish) {
+        Base::BindData(std::optional<std::optional<::Fish>>(std::move(fish)));
+    }
     const std::optional<std::optional<::Fish>>& FishDatum() const { return Base::template Datum<0>(); }
 
 protected:

@@ -10,8 +10,8 @@
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/IdleCoinWindows.h"
+#include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/TutorialDetailWindows.h"
 
 // Each opening binds a new navigator model for the own user.
@@ -57,8 +57,8 @@ public:
     using TutorialRewardScreen::Datum;
 };
 
-using IdleCoinRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageIdleCoinRewardView, ScreenLoad::Clears,
-                                              Domain::IdleCoin::IdleCoinReward>;
+using IdleCoinRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageIdleCoinRewardView,
+                                              ScreenLoad::Clears, Domain::IdleCoin::IdleCoinReward>;
 class SubPageIdleCoinRewardTransition final : public IdleCoinRewardScreen {
 public:
     using IdleCoinRewardScreen::Datum;

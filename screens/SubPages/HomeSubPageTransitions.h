@@ -25,8 +25,8 @@
 #include "shell/navigation/ScreenAssets.h"
 
 // Bound only when a model was handed in; opened without one it shows unbound.
-using SettingHomeScreen = ScreenTransition<CommonSubPageTransition, SubPageSettingHomeView, ScreenLoad::Clears,
-                                           std::shared_ptr<SubPageSettingHomeViewModel>>;
+using SettingHomeScreen = ScreenTransition<CommonSubPageTransition, SubPageSettingHomeView,
+                                           ScreenLoad::Clears, std::shared_ptr<SubPageSettingHomeViewModel>>;
 class SubPageSettingHomeTransition final : public SettingHomeScreen {
 public:
     using SettingHomeScreen::Datum;
@@ -81,8 +81,9 @@ protected:
 };
 
 // The offer being bought, shared with its row so that it carries the colour picked there.
-using HomeCreateConfirmScreen = ScreenTransition<CommonSubPageTransition, SubPageHomeCreateWindowConfirmView,
-                                                 ScreenLoad::Clears, std::shared_ptr<Domain::Home::HomeCreateResponse>>;
+using HomeCreateConfirmScreen =
+    ScreenTransition<CommonSubPageTransition, SubPageHomeCreateWindowConfirmView, ScreenLoad::Clears,
+                     std::shared_ptr<Domain::Home::HomeCreateResponse>>;
 class SubPageHomeCreateWindowConfirmTransition final : public HomeCreateConfirmScreen {
 public:
     using HomeCreateConfirmScreen::Datum;

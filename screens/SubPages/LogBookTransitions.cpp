@@ -6,5 +6,6 @@ void RegisterLogBookSubPages(std::string_view folder) {
     RegisterViewScreen<SubPageFishingBookLogsTransition, SubPageFishingBookLogsView>(folder, asset);
     RegisterViewScreen<SubPagePlantingBookLogsTransition, SubPagePlantingBookLogsView>(folder, asset);
     RegisterViewScreen<SubPageLogBookRewardSetTransition, SubPageLogBookRewardSetView>(folder, asset);
-    RegisterViewScreen<SubPageFishingCategoryRewardTransition, SubPageFishingCategoryRewardView>(folder, asset);
+    RegisterViewScreen<SubPageFishingCategoryRewardTransition, SubPageFishingCategoryRewardView>(folder,
+                                                                                                 asset);
 }

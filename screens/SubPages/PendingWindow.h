@@ -22,7 +22,8 @@ private:
 // Registers Screen under its class name with the stand-in window as its template.
 template <class Screen>
 void RegisterPendingScreen(std::string_view folder) {
-    RegisterScreen<Screen>(folder, {engine::Template(ScreenTemplateName<Screen>(),
-                                                     [](engine::GameObject& root) { root.AddComponent<PendingWindow>(); }),
-                                    0, false, false});
+    RegisterScreen<Screen>(
+        folder, {engine::Template(ScreenTemplateName<Screen>(),
+                                  [](engine::GameObject& root) { root.AddComponent<PendingWindow>(); }),
+                 0, false, false});
 }

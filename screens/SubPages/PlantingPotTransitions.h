@@ -17,7 +17,8 @@
 #include "shell/navigation/ScreenAssets.h"
 
 class SubPagePlantingBuySeedsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingBuySeedsView, ScreenLoad::None, int32_t> {
+    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingBuySeedsView, ScreenLoad::None,
+                              int32_t> {
 public:
     using ScreenTransition::Datum;
     int32_t PotIndex() const { return Datum<0>(); }
@@ -48,15 +49,18 @@ public:
 };
 
 class SubPagePlantingNoMoreFertiliserTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingNoMoreFertiliserView, ScreenLoad::None> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingNoMoreFertiliserView,
+                              ScreenLoad::None> {};
 
 // Nothing opens it today; a button naming it shows it unbound.
 class SubPagePlantingTemperatureSettingTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingTemperatureSettingView, ScreenLoad::None,
-                              std::shared_ptr<SubPagePlantingTemperatureSettingViewModel>> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingTemperatureSettingView,
+                              ScreenLoad::None, std::shared_ptr<SubPagePlantingTemperatureSettingViewModel>> {
+};
 
 class SubPageRichMainIntroMysteryBoxPlantTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageRichMainIntroMysteryBoxPlantView, ScreenLoad::Clears> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageRichMainIntroMysteryBoxPlantView,
+                              ScreenLoad::Clears> {};
 
 // The one window outside the catalogue: the missing amount (already held to 1 .. 2^31 - 1) and the currency.
 class NotEnoughCurrencyNoticeTransition final

@@ -2,8 +2,9 @@
 
 void RegisterPlantingRewardSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};
-    RegisterViewScreen<SubPagePlantingMysteryBoxPlantShowingTransition, SubPagePlantingMysteryBoxPlantShowing>(folder,
-                                                                                                          asset);
-    RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder, asset);
+    RegisterViewScreen<SubPagePlantingMysteryBoxPlantShowingTransition,
+                       SubPagePlantingMysteryBoxPlantShowing>(folder, asset);
+    RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder,
+                                                                                                 asset);
     RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(folder, asset);
 }

@@ -8,8 +8,8 @@
 
 #include "activities/CraftingWindows.h"
 #include "activities/PlantingRewardWindows.h"
-#include "activities/TutorialCraftingQuestWindows.h"
 #include "activities/SubPageCraftingFurnitureViewModel.h"
+#include "activities/TutorialCraftingQuestWindows.h"
 #include "net/Domain/Plants/PotModel.h"
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
@@ -20,11 +20,13 @@ template <class View>
 using CraftingScreenOf = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
                                           std::shared_ptr<SubPageCraftingFurnitureViewModel>>;
 
-class SubPagePlantingMysteryBoxPlantShowingTransition final : public HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing> {
+class SubPagePlantingMysteryBoxPlantShowingTransition final
+    : public HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing> {
 public:
     using HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing>::Datum;
 };
-class SubPagePlantingNewRewardShowTransition final : public HarvestScreenOf<SubPagePlantingNewRewardShowView> {
+class SubPagePlantingNewRewardShowTransition final
+    : public HarvestScreenOf<SubPagePlantingNewRewardShowView> {
 public:
     using HarvestScreenOf<SubPagePlantingNewRewardShowView>::Datum;
 };
@@ -55,11 +57,13 @@ class SubPageCraftingFurnitureTransition final : public CraftingScreenOf<SubPage
 public:
     using CraftingScreenOf<SubPageCraftingFurnitureView>::Datum;
 };
-class SubPageTutorialCraftingFurnitureTransition final : public CraftingScreenOf<SubPageTutorialCraftingFurnitureView> {
+class SubPageTutorialCraftingFurnitureTransition final
+    : public CraftingScreenOf<SubPageTutorialCraftingFurnitureView> {
 public:
     using CraftingScreenOf<SubPageTutorialCraftingFurnitureView>::Datum;
 };
-class SubPageTutorialCraftingQuestFurnitureTransition final : public CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView> {
+class SubPageTutorialCraftingQuestFurnitureTransition final
+    : public CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView> {
 public:
     using CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView>::Datum;
 };

@@ -10,9 +10,9 @@
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopDonePages.h"
 #include "shop/ShoppingSubPageViewModel.h"
-#include "shop/SubPageShoppingWindowView.h"
 #include "shop/SubPageFurnitureShoppingViewModel.h"
 #include "shop/SubPageFurnitureShoppingWindowView.h"
+#include "shop/SubPageShoppingWindowView.h"
 
 class SubPageShoppingWindowTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageShoppingWindowView, ScreenLoad::Clears,
@@ -36,7 +36,8 @@ class SubPagePartItemWithoutColorTransition final
     : public ShopOfferScreen<SubPagePartItemWithoutColorView, ShopItemViewModel> {};
 class SubPagePartItemWithoutColorDoneTransition final
     : public ShopOfferScreen<SubPagePartItemWithoutColorViewDone, ShopItemViewModel> {};
-class SubPageSetItemDetailTransition final : public ShopOfferScreen<SubPageSetItemDetailView, ShopItemViewModel> {};
+class SubPageSetItemDetailTransition final
+    : public ShopOfferScreen<SubPageSetItemDetailView, ShopItemViewModel> {};
 class SubPageSetItemDetailDoneTransition final
     : public ShopOfferScreen<SubPageSetItemDetailViewDone, ShopItemViewModel> {};
 // The furniture buy page in its three looks: on sale, no longer sold, and no longer sold from the greenhouse.

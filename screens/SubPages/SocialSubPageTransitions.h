@@ -20,10 +20,11 @@
 
 // A friend list built over the world controller's lists as they are when the window loads.
 template <class View>
-class FriendListScreen : public ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
-                                                 engine::rx::Observer<bool>> {
+class FriendListScreen
+    : public ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, engine::rx::Observer<bool>> {
 public:
-    using Base = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, engine::rx::Observer<bool>>;
+    using Base =
+        ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, engine::rx::Observer<bool>>;
     using Base::Datum;
     void BindData(engine::rx::Observer<bool> subject) {
         Base::BindData(std::move(subject));
@@ -48,7 +49,8 @@ extern template class FriendListScreen<SubPageFriendListFacebookOnlyView>;
 class SubPageFriendListTransition final : public FriendListScreen<SubPageFriendListView> {};
 // Queued by asset name among the start-of-play windows: with no subject handed in, it reports through the
 // world controller's friend-list subject, as the full list does.
-class SubPageFriendListFacebookOnlyTransition final : public FriendListScreen<SubPageFriendListFacebookOnlyView> {};
+class SubPageFriendListFacebookOnlyTransition final
+    : public FriendListScreen<SubPageFriendListFacebookOnlyView> {};
 
 class SubPageBonusFacebookLinkTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageBonusFacebookLinkView, ScreenLoad::Clears> {

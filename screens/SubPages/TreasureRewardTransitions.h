@@ -10,8 +10,9 @@
 #include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
 
-using TreasureRewardScreen = ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureAvatarFurnituretRewardView,
-                                              ScreenLoad::None, ::Treasure>;
+using TreasureRewardScreen =
+    ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureAvatarFurnituretRewardView,
+                     ScreenLoad::None, ::Treasure>;
 class SubPagePlantingTreasureAvatarFurnituretRewardTransition final : public TreasureRewardScreen {
 public:
     using TreasureRewardScreen::Datum;
@@ -19,8 +20,8 @@ public:
 
 // The treasure and the tutorial flag; shown unbound when never given them.
 class SubPagePlantingTreasureFerBaitRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureFerBaitRewardView, ScreenLoad::None,
-                              std::optional<::Treasure>, bool> {
+    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureFerBaitRewardView,
+                              ScreenLoad::None, std::optional<::Treasure>, bool> {
 protected:
     void Bind(SubPagePlantingTreasureFerBaitRewardView& view) override {
         if (const auto& treasure = Datum<0>()) view.Bind(*treasure, Datum<1>());

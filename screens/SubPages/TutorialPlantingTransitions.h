@@ -12,21 +12,23 @@
 
 // Its load leaves the loading flag to the opener.
 class SubPageTutorialPlantingHarvestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailView, ScreenLoad::None> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailView,
+                              ScreenLoad::None> {
 protected:
     void Bind(SubPageTutorialPlantingHarvestDetailView& view) override { view.Bind(); }
 };
 
 class SubPageTutorialPlantingBuySeedsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingBuySeedsView, ScreenLoad::Clears,
-                              int32_t> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingBuySeedsView,
+                              ScreenLoad::Clears, int32_t> {
 public:
     using ScreenTransition::Datum;
     int32_t PotIndex() const { return Datum<0>(); }
 };
 
 class SubPageTutorialPlantingHarvestConfirmTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestConfirmView, ScreenLoad::Clears> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestConfirmView,
+                              ScreenLoad::Clears> {
 protected:
     void Bind(SubPageTutorialPlantingHarvestConfirmView& view) override { view.Bind(); }
 };

@@ -12,19 +12,22 @@ namespace {
 
 std::shared_ptr<SubPageNavigatorSelectViewModel> OwnNavigatorModel() {
     auto* world = GameController::Instance();
-    const uint64_t userId = world && world->CurrentUserProfile ? world->CurrentUserProfile->UserUniqueId() : 0;
+    const uint64_t userId =
+        world && world->CurrentUserProfile ? world->CurrentUserProfile->UserUniqueId() : 0;
     return std::make_shared<SubPageNavigatorSelectViewModel>(userId);
 }
 
 template <class Screen>
 void RegisterHighlight(std::string_view folder, SubPageTutorialHighlightView::Highlight highlight) {
-    RegisterScreen<Screen>(folder,
-                           {SubPageTutorialHighlightView::Template(ScreenTemplateName<Screen>(), highlight), 0, false, true});
+    RegisterScreen<Screen>(
+        folder,
+        {SubPageTutorialHighlightView::Template(ScreenTemplateName<Screen>(), highlight), 0, false, true});
 }
 
 }  // namespace
 
-void SubPageTutorialNavigatorInsideHighlightTransition::Bind(SubPageTutorialNavigatorInsideHighlightView& view) {
+void SubPageTutorialNavigatorInsideHighlightTransition::Bind(
+    SubPageTutorialNavigatorInsideHighlightView& view) {
     view.Bind(OwnNavigatorModel());
 }
 
@@ -35,17 +38,19 @@ void SubPageTutorialNavigatorForestInsideHighlightTransition::Bind(
 
 void RegisterTutorialSubPages(std::string_view folder) {
     using H = SubPageTutorialHighlightView::Highlight;
-    RegisterViewScreen<SubPageRichMainIntroTransition, SubPageRichMainIntroView>(folder, {{}, 0, false, true});
+    RegisterViewScreen<SubPageRichMainIntroTransition, SubPageRichMainIntroView>(folder,
+                                                                                 {{}, 0, false, true});
     RegisterHighlight<SubPageTutorialGameMenuHighlightTransition>(folder, H::GameMenu);
-    RegisterHighlight<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(folder, H::GameMenuUpgradeInside);
+    RegisterHighlight<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(folder,
+                                                                               H::GameMenuUpgradeInside);
     RegisterHighlight<SubPageTutorialGameMenuInsideHighlightTransition>(folder, H::GameMenuInside);
     RegisterHighlight<SubPageTutorialEditModeHighlightTransition>(folder, H::EditMode);
     RegisterHighlight<SubPageTutorialNavigatorHighlightTransition>(folder, H::Navigator);
     const ScreenAsset window{{}, 0, false, true};
     RegisterViewScreen<SubPageTutorialNavigatorMyHomeInsideHighlightTransition,
                        SubPageTutorialNavigatorMyHomeInsideHighlightView>(folder, window);
-    RegisterViewScreen<SubPageTutorialNavigatorInsideHighlightTransition, SubPageTutorialNavigatorInsideHighlightView>(
-        folder, window);
+    RegisterViewScreen<SubPageTutorialNavigatorInsideHighlightTransition,
+                       SubPageTutorialNavigatorInsideHighlightView>(folder, window);
     RegisterViewScreen<SubPageTutorialNavigatorForestInsideHighlightTransition,
                        SubPageTutorialNavigatorForestInsideHighlightView>(folder, window);
     RegisterViewScreen<SubPageTutorialDetailTransition, SubPageTutorialDetailView>(folder, window);

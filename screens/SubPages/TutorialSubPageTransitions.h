@@ -8,14 +8,14 @@
 
 #include <optional>
 
-#include "activities/TutorialPlantingWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
+#include "activities/TutorialPlantingWindows.h"
 #include "homes/SubPageTutorialNavigatorHighlightViews.h"
 #include "screens/ScreenTransition.h"
-#include "tutorial/SubPageRichMainIntroView.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "tutorial/FreeCashRewardWindow.h"
 #include "tutorial/IdleCoinWindows.h"
+#include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/TutorialDetailWindows.h"
 
 // The mayor reads the step and the player's profile when bound.
@@ -39,7 +39,8 @@ class SubPageTutorialNavigatorMyHomeInsideHighlightTransition final
                               ScreenLoad::Clears> {};
 // Both bind a new navigator model for the own user, read when bound.
 class SubPageTutorialNavigatorInsideHighlightTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialNavigatorInsideHighlightView, ScreenLoad::Clears> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialNavigatorInsideHighlightView,
+                              ScreenLoad::Clears> {
 protected:
     void Bind(SubPageTutorialNavigatorInsideHighlightView& view) override;
 };
@@ -81,13 +82,15 @@ protected:
 // Its load leaves the loading flag to the opener; registered with the tutorial's other pot windows
 // (RegisterTutorialPlantingSubPages).
 class SubPageTutorialPlantingHarvestDetailForFertTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailForFertView, ScreenLoad::None> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailForFertView,
+                              ScreenLoad::None> {
 protected:
     void Bind(SubPageTutorialPlantingHarvestDetailForFertView& view) override { view.Bind(); }
 };
 // Registered with the quest windows (RegisterCraftingQuestSubPages).
 class SubPageTutorialQuestDetailCompleteTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailCompleteView, ScreenLoad::Clears> {
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailCompleteView,
+                              ScreenLoad::Clears> {
 protected:
     void Bind(SubPageTutorialQuestDetailCompleteView& view) override { view.Bind(); }
 };

@@ -21,8 +21,8 @@ class SubPageAvatarEquipTransition final
                               std::shared_ptr<IAvatarSubPageViewModel>> {};
 
 class SubPageTutorialAvatarEquipHighlightTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialAvatarEquipHighlightView, ScreenLoad::Clears,
-                              std::shared_ptr<IAvatarSubPageViewModel>> {};
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialAvatarEquipHighlightView,
+                              ScreenLoad::Clears, std::shared_ptr<IAvatarSubPageViewModel>> {};
 
 class SubPageAvatarDetailItemTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageAvatarDetailItemView, ScreenLoad::None,

@@ -79,7 +79,7 @@ void LocalSocialGraph::LogInWithReadPermissions(std::vector<std::string> /*permi
     if (_script.EndsEarly(SocialCall::LogIn, done)) return;
     if (!_account) {
         Deliver(done, Outcome<SocialAccessToken>::Failed(std::string(LocalIdentity::NoDevelopmentIdentity) +
-                                                          "; or a social account with --social-graph"));
+                                                         "; or a social account with --social-graph"));
         return;
     }
     _loggedIn = _account;

@@ -57,7 +57,7 @@ engine::Task<> RunOpener(std::string opener, std::string argument, double second
         ReportNotOpened(done, "the opener program could not be started (" + run.NotStarted + ")");
     } else if (run.Ended && run.ExitCode != 0) {
         ReportNotOpened(done, "the opener " + opener + " ended with " +
-                            (run.ExitCode ? "code " + std::to_string(*run.ExitCode) : "a signal"));
+                                  (run.ExitCode ? "code " + std::to_string(*run.ExitCode) : "a signal"));
     } else {
         Deliver(done, Outcome<Unit>::Succeeded({}));
     }
@@ -71,9 +71,9 @@ engine::Task<> OpenDeepLink(std::string handlerQuery, std::string scheme, double
     bool handled = query.NotStarted.empty() && query.Ended && query.ExitCode == 0 &&
                    query.Output.find_first_not_of(" \t\r\n") != std::string::npos;
     if (!handled) {
-        ReportNotOpened(done, query.NotStarted.empty() ? "no app on this desktop handles " + scheme + ":"
-                                                 : "the handler query could not be started (" +
-                                                       query.NotStarted + ")");
+        ReportNotOpened(done, query.NotStarted.empty()
+                                  ? "no app on this desktop handles " + scheme + ":"
+                                  : "the handler query could not be started (" + query.NotStarted + ")");
         co_return;
     }
     co_await RunOpener(std::move(opener), std::move(address), openSeconds, std::move(done));
@@ -103,8 +103,8 @@ void SystemLinkOpener::Open(std::string address, Continuation<Unit> done) {
                      std::move(done))
             .Forget();
     } else {
-        ReportNotOpened(done,
-                        scheme.empty() ? "it is no address" : "addresses of " + scheme + ": are not opened here");
+        ReportNotOpened(
+            done, scheme.empty() ? "it is no address" : "addresses of " + scheme + ": are not opened here");
     }
 }
 

@@ -18,8 +18,13 @@ namespace ui = Kit::ui;
 
 // A badge dot in the button's top-right corner, hidden until something waits.
 engine::GameObject* Badge(ui::ButtonNode button, const char* name) {
-    return ui::Picture(button, name).Anchor(ui::TopRight).Size(24, 24).At(-6, -6).Colour(Kit::Theme::Refusal).Decor().Shown(
-        false);
+    return ui::Picture(button, name)
+        .Anchor(ui::TopRight)
+        .Size(24, 24)
+        .At(-6, -6)
+        .Colour(Kit::Theme::Refusal)
+        .Decor()
+        .Shown(false);
 }
 
 }  // namespace
@@ -31,22 +36,26 @@ void SubPageGameMenuView::Build() {
     auto grid = ui::Grid(window.Body(), "Buttons").Cell(240, 90).Spacing(28, 24).Columns(3).Flexible(1, 1);
     using V = SubPageGameMenuView;
     _buttonMyHome = Kit::Secondary(grid, "ButtonMyHome").Label(T.myHome).OnClick(this, &V::OnMyHome);
-    _buttonGoShopping = Kit::Primary(grid, "ButtonGoShopping").Label(T.goShopping).OnClick(this, &V::OnGoShopping);
+    _buttonGoShopping =
+        Kit::Primary(grid, "ButtonGoShopping").Label(T.goShopping).OnClick(this, &V::OnGoShopping);
     _buttonFurnitureShop =
         Kit::Primary(grid, "ButtonFurnitureShop").Label(T.furnitureShop).OnClick(this, &V::OnFurnitureShop);
     _buttonLogBook = Kit::Primary(grid, "ButtonLogBook").Label(T.logBook).OnClick(this, &V::OnLogBook);
     _buttonCrafting = Kit::Primary(grid, "ButtonCrafting").Label(T.crafting).OnClick(this, &V::OnCrafting);
     _buttonProfile = Kit::Primary(grid, "ButtonProfile").Label(T.profile).OnClick(this, &V::OnProfile);
     _buttonAvatar = Kit::Primary(grid, "ButtonAvatar").Label(T.avatar).OnClick(this, &V::OnAvatar);
-    _buttonMessenger = Kit::Primary(grid, "ButtonMessenger").Label(T.messenger).OnClick(this, &V::OnMessenger);
-    _notificationLogBookIcon = Badge(ui::ButtonNode(*_buttonLogBook->gameObject(), _buttonLogBook.Get()),
-                                     "NotificationLogBookIcon");
+    _buttonMessenger =
+        Kit::Primary(grid, "ButtonMessenger").Label(T.messenger).OnClick(this, &V::OnMessenger);
+    _notificationLogBookIcon =
+        Badge(ui::ButtonNode(*_buttonLogBook->gameObject(), _buttonLogBook.Get()), "NotificationLogBookIcon");
     _notificationFriendIcon = Badge(ui::ButtonNode(*_buttonMessenger->gameObject(), _buttonMessenger.Get()),
                                     "NotificationFriendIcon");
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
-void SubPageGameMenuView::OnDestroy() { _friendOpenFriendListDisposable.Dispose(); }
+void SubPageGameMenuView::OnDestroy() {
+    _friendOpenFriendListDisposable.Dispose();
+}
 
 bool SubPageGameMenuView::FriendsWaiting(bool withCoins) {
     const auto* world = GameController::Instance();
@@ -71,7 +80,8 @@ void SubPageGameMenuView::Bind(std::shared_ptr<IAvatarViewModel> avatarViewModel
 
     engine::Ref<SubPageGameMenuView> self(this);
     _friendOpenFriendListDisposable.Set(world->SubjectForOpenFriendList().Subscribe([self](const bool&) {
-        if (self && self->_notificationFriendIcon) self->_notificationFriendIcon->SetActive(FriendsWaiting(true));
+        if (self && self->_notificationFriendIcon)
+            self->_notificationFriendIcon->SetActive(FriendsWaiting(true));
     }));
 }
 
@@ -79,13 +89,14 @@ void SubPageGameMenuView::OnGoShopping() {
     Windows::CloseTop();
     const auto& look = GameController::Instance()->AvatarViewModel;
     Windows::Open<SubPageShoppingWindowTransition>(std::make_shared<ShoppingSubPageViewModel>(
-        look ? look->AvatarItemList() : std::vector<IAvatarViewModel::ItemPtr>{}, look ? look->AvatarSkin() : nullptr,
-        Domain::Enums::ShopCollectionType::SET));
+        look ? look->AvatarItemList() : std::vector<IAvatarViewModel::ItemPtr>{},
+        look ? look->AvatarSkin() : nullptr, Domain::Enums::ShopCollectionType::SET));
 }
 
 void SubPageGameMenuView::OnFurnitureShop() {
     Windows::CloseTop();
-    Windows::Open<SubPageFurnitureShoppingWindowTransition>(std::make_shared<SubPageFurnitureShoppingViewModel>());
+    Windows::Open<SubPageFurnitureShoppingWindowTransition>(
+        std::make_shared<SubPageFurnitureShoppingViewModel>());
 }
 
 void SubPageGameMenuView::OnLogBook() {
@@ -116,5 +127,6 @@ void SubPageGameMenuView::OnAvatar() {
 
 void SubPageGameMenuView::OnMessenger() {
     Windows::CloseTop();
-    Windows::Open<SubPageFriendListTransition>(GameController::Instance()->SubjectForOpenFriendList().AsObserver());
+    Windows::Open<SubPageFriendListTransition>(
+        GameController::Instance()->SubjectForOpenFriendList().AsObserver());
 }

@@ -28,7 +28,8 @@ void Grey(engine::ui::Button& button, bool grey, engine::Color face, engine::Gam
     if (auto* label = button.gameObject()->GetComponentInChildren<engine::ui::Text>(true))
         label->SetColor(grey ? Theme::Muted : Theme::Label);
     if (icon) {
-        if (auto* image = icon->GetComponent<engine::ui::Image>()) image->SetColor(grey ? Theme::Muted : Theme::Label);
+        if (auto* image = icon->GetComponent<engine::ui::Image>())
+            image->SetColor(grey ? Theme::Muted : Theme::Label);
     }
 }
 
@@ -61,22 +62,31 @@ void SubPageMyProfileView::Build() {
     auto top = ui::Row(body, "Top").Spacing(Theme::Gap).Height(300);
     // The avatar on the left, the VIP mark under it.
     auto left = ui::Column(top, "AvatarColumn").Spacing(12).Size(220, 300);
-    auto avatarGroup = ui::Panel(left, "AvatarGroup").Size(_avatarGroupSizeWithoutSubPhoto.x, _avatarGroupSizeWithoutSubPhoto.y)
+    auto avatarGroup = ui::Panel(left, "AvatarGroup")
+                           .Size(_avatarGroupSizeWithoutSubPhoto.x, _avatarGroupSizeWithoutSubPhoto.y)
                            .Fill(Theme::Field);
     _rectTransformOfAvatarGroup = avatarGroup.rectTransform();
     auto holder = ui::Panel(avatarGroup, "AvatarFullViewNode").Anchor(ui::Fill);
     _avatarFullViewNode = holder.gameObject()->AddComponent<NodeFactory>();
     _avatarFullViewNode->_template = AvatarProfileFullView::ProfileTemplate();
-    _vipMarkObject = ui::Text(left, "VipMark").Value(T.vip).Size(Theme::TitleSize).Bold().Colour(Theme::Accent).Size(
-                         120, 40).Shown(false).gameObject();
+    _vipMarkObject = ui::Text(left, "VipMark")
+                         .Value(T.vip)
+                         .Size(Theme::TitleSize)
+                         .Bold()
+                         .Colour(Theme::Accent)
+                         .Size(120, 40)
+                         .Shown(false)
+                         .gameObject();
 
     // The name, what can be done with it, the balances and the points.
     auto details = ui::Column(top, "Details").Spacing(10).Size(720, 300);
-    _textUsername = ui::Text(details, "TextUsername").Size(Theme::TitleSize).Bold().Colour(Theme::Heading).Size(720, 44);
+    _textUsername =
+        ui::Text(details, "TextUsername").Size(Theme::TitleSize).Bold().Colour(Theme::Heading).Size(720, 44);
     auto nameGroup = ui::Column(details, "GroupActionWithUsername").Size(720, 80);
     _groupAcitonWithUsername = nameGroup.gameObject();
     auto change = ui::Row(nameGroup, "GroupChangeUsername").Spacing(Theme::Gap).Size(720, 76);
-    _textNoteUsername = ui::Text(change, "TextNoteUsername").Size(Theme::SmallSize).Colour(Theme::Label).Size(420, 60);
+    _textNoteUsername =
+        ui::Text(change, "TextNoteUsername").Size(Theme::SmallSize).Colour(Theme::Label).Size(420, 60);
     _groupChangeUsername = change.gameObject();
     auto edit = Kit::Secondary(change, "ButtonEditName").Label(T.editName).OnClick(this, &V::OnEditName);
     _buttonEditName = edit;
@@ -99,27 +109,56 @@ void SubPageMyProfileView::Build() {
 
     // The two links and the settings.
     auto links = ui::Row(body, "Links").Spacing(Theme::Gap).Size(960, 90);
-    auto facebook = Kit::Brand(links, "ButtonFacebookLink", Theme::Facebook).Size(330, 80).Label(T.connectFacebook)
+    auto facebook = Kit::Brand(links, "ButtonFacebookLink", Theme::Facebook)
+                        .Size(330, 80)
+                        .Label(T.connectFacebook)
                         .OnClick(this, &V::OnFacebookLink);
     _buttonFacebookLink = facebook;
     // The label keeps clear of the icon on its left.
     _textFacebookLink = facebook.LabelText().Inset(80, 4, 12, 4).Size(Theme::SmallSize);
-    _iconGFacebookLink =
-        ui::Picture(facebook, "IconFacebookLink").Anchor(ui::Left).Size(40, 40).At(30, 0).Colour(Theme::Label).Decor().gameObject();
-    auto bonus = ui::Panel(facebook, "BonusFacebookLink").Anchor(ui::TopRight).Size(90, 34).At(10, 14).Fill(Theme::Coin);
+    _iconGFacebookLink = ui::Picture(facebook, "IconFacebookLink")
+                             .Anchor(ui::Left)
+                             .Size(40, 40)
+                             .At(30, 0)
+                             .Colour(Theme::Label)
+                             .Decor()
+                             .gameObject();
+    auto bonus = ui::Panel(facebook, "BonusFacebookLink")
+                     .Anchor(ui::TopRight)
+                     .Size(90, 34)
+                     .At(10, 14)
+                     .Fill(Theme::Coin);
     _bonusFacebookLinkObject = bonus.gameObject();
-    _textFacebookLinkBonus = ui::Text(bonus, "TextFacebookLinkBonus").Anchor(ui::Fill).Size(Theme::SmallSize).Bold()
+    _textFacebookLinkBonus = ui::Text(bonus, "TextFacebookLinkBonus")
+                                 .Anchor(ui::Fill)
+                                 .Size(Theme::SmallSize)
+                                 .Bold()
                                  .Colour(Theme::Apple);
-    auto google = Kit::Brand(links, "ButtonGoogleAppleLink", Theme::Google).Size(360, 80).Label(T.connectGoogle)
+    auto google = Kit::Brand(links, "ButtonGoogleAppleLink", Theme::Google)
+                      .Size(360, 80)
+                      .Label(T.connectGoogle)
                       .OnClick(this, &V::OnGoogleAppleLink);
     _buttonGoogleAppleLink = google;
     _textGoogleAppleLink = google.LabelText().Inset(80, 4, 12, 4).Size(Theme::SmallSize);
-    _iconGoogleAppleLink =
-        ui::Picture(google, "IconGoogleLink").Anchor(ui::Left).Size(40, 40).At(30, 0).Colour(Theme::Label).Decor().gameObject();
-    _iconGameCenterLink = ui::Picture(google, "IconGameCenterLink").Anchor(ui::Left).Size(40, 40).At(30, 0).Colour(
-                              Theme::Label).Decor().Shown(false).gameObject();
-    _buttonGameSetting = Kit::Secondary(links, "ButtonGameSetting").Size(200, 80).Label(T.gameSetting).OnClick(
-        this, &V::OnGameSetting);
+    _iconGoogleAppleLink = ui::Picture(google, "IconGoogleLink")
+                               .Anchor(ui::Left)
+                               .Size(40, 40)
+                               .At(30, 0)
+                               .Colour(Theme::Label)
+                               .Decor()
+                               .gameObject();
+    _iconGameCenterLink = ui::Picture(google, "IconGameCenterLink")
+                              .Anchor(ui::Left)
+                              .Size(40, 40)
+                              .At(30, 0)
+                              .Colour(Theme::Label)
+                              .Decor()
+                              .Shown(false)
+                              .gameObject();
+    _buttonGameSetting = Kit::Secondary(links, "ButtonGameSetting")
+                             .Size(200, 80)
+                             .Label(T.gameSetting)
+                             .OnClick(this, &V::OnGameSetting);
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
@@ -134,8 +173,10 @@ void SubPageMyProfileView::Bind(std::shared_ptr<ISubPageChangeUsernameViewModel>
     // Set once: the page shows the balances and points as they were when it opened.
     _coinPointText->SetText(Utils::StringExtension::ToMoneyTypeB(world->GoldValue.Value()));
     _cashPointText->SetText(Utils::StringExtension::ToMoneyTypeB(world->CashValue.Value()));
-    _questPoint->SetText(Utils::Format(QUEST_POINT_STRING_FORMAT, profile->QuestPoint, world->TotalQuestOnGame));
-    _fishingPoint->SetText(Utils::Format(FISHING_POINT_STRING_FORMAT, profile->FishPoint, world->TotalFishOnGame));
+    _questPoint->SetText(
+        Utils::Format(QUEST_POINT_STRING_FORMAT, profile->QuestPoint, world->TotalQuestOnGame));
+    _fishingPoint->SetText(
+        Utils::Format(FISHING_POINT_STRING_FORMAT, profile->FishPoint, world->TotalFishOnGame));
     _plantingPoint->SetText(
         Utils::Format(PLANTING_POINT_STRING_FORMAT, profile->PlantingPoint, world->TotalPlantOnGame));
     _textFacebookLinkBonus->SetText(Utils::Format(T.bonusFormat, world->FacebookBonusCoin));
@@ -168,8 +209,9 @@ void SubPageMyProfileView::Bind(std::shared_ptr<ISubPageChangeUsernameViewModel>
 engine::Routine SubPageMyProfileView::Open() {
     using Link = std::tuple<int32_t, std::string, std::string>;
     using Change = std::pair<ErrorType, std::string>;
-    _linkListener = EventCenter::Subscribe<Link>(QMGameEvent::GAME_SETTING_LINK_RESULT,
-                                                 [this](const Link& result) { ListenerGameSettingLinkResult(result); });
+    _linkListener =
+        EventCenter::Subscribe<Link>(QMGameEvent::GAME_SETTING_LINK_RESULT,
+                                     [this](const Link& result) { ListenerGameSettingLinkResult(result); });
     _usernameListener = EventCenter::Subscribe<Change>(
         QMGameEvent::GAME_SETTING_CHANGE_USERNAME_RESULT,
         [this](const Change& result) { ListenerGameSettingChangeUsernameResult(result); });
@@ -195,7 +237,8 @@ void SubPageMyProfileView::ShowGoogleLinked(bool linked) {
 }
 
 void SubPageMyProfileView::ApplyAvatarGroupSize(bool withSubPhoto) {
-    const engine::Vector2 size = withSubPhoto ? _avatarGroupSizeWithSubPhoto : _avatarGroupSizeWithoutSubPhoto;
+    const engine::Vector2 size =
+        withSubPhoto ? _avatarGroupSizeWithSubPhoto : _avatarGroupSizeWithoutSubPhoto;
     // Sized as the column lays it out too.
     ui::Wrap(*_rectTransformOfAvatarGroup->gameObject()).Size(size.x, size.y);
 }
@@ -270,7 +313,8 @@ void SubPageMyProfileView::FacebookConnected(int64_t goldResult) {
     Windows::Open<SubPageBonusFacebookLinkTransition>();
 }
 
-void SubPageMyProfileView::ListenerGameSettingLinkResult(const std::tuple<int32_t, std::string, std::string>& result) {
+void SubPageMyProfileView::ListenerGameSettingLinkResult(
+    const std::tuple<int32_t, std::string, std::string>& result) {
     const auto& [userCoin, socialId, pictureAddress] = result;
     auto* world = GameController::Instance();
     LoadingShortTransition::EndLoading();
@@ -291,7 +335,8 @@ void SubPageMyProfileView::ListenerGameSettingLinkResult(const std::tuple<int32_
     RefreshLayout();
 }
 
-void SubPageMyProfileView::ListenerGameSettingChangeUsernameResult(const std::pair<ErrorType, std::string>& result) {
+void SubPageMyProfileView::ListenerGameSettingChangeUsernameResult(
+    const std::pair<ErrorType, std::string>& result) {
     if (result.first != ErrorType::None) {
         UsernameRule::AskRefused(result.first, this);
         return;

@@ -16,9 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "foundation/NodeFactory.h"
 #include "net/EventCenter.h"
 #include "net/Factory/ErrorType.h"
@@ -74,7 +74,8 @@ public:
     engine::Routine Open() override;
     engine::Routine Close() override;
     void ListenerGameSettingLinkResult(const std::tuple<int32_t, std::string, std::string>& result);
-    void ListenerGameSettingChangeUsernameResult(const std::pair<Networks::Factory::ErrorType, std::string>& result);
+    void ListenerGameSettingChangeUsernameResult(
+        const std::pair<Networks::Factory::ErrorType, std::string>& result);
     void FacebookConnected(int64_t goldResult);
     void UpdateChangeUsernameGroup();
     // Lays the page out again at the end of the frame, after its parts were shown or hidden.

@@ -26,8 +26,10 @@ private:
 
 }  // namespace
 
-void ReportNotOpened(std::string_view what, const std::string& url, std::string_view option, const std::string& why) {
-    std::string line = "The " + std::string(what) + (url.empty() ? "" : " " + url) + " was not opened: " + why;
+void ReportNotOpened(std::string_view what, const std::string& url, std::string_view option,
+                     const std::string& why) {
+    std::string line =
+        "The " + std::string(what) + (url.empty() ? "" : " " + url) + " was not opened: " + why;
     if (url.empty() && !option.empty()) line += " (" + std::string(option) + ")";
     QmDebugger::LogError(line);
     // Once a run for each page: a player tapping again sees the notice again, the terminal is not flooded.
@@ -40,12 +42,13 @@ std::string NotOpenedLine(std::string_view what, const std::string& url) {
                        : Utils::Format(std::string(NotOpenedText), std::string(what), url);
 }
 
-void TellNotOpened(std::string_view what, const std::string& url, std::string_view option, const std::string& why) {
+void TellNotOpened(std::string_view what, const std::string& url, std::string_view option,
+                   const std::string& why) {
     ReportNotOpened(what, url, option, why);
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    CommonPopupUtil::Open(NoticePopupId, std::make_shared<NotOpenedFormatter>(NotOpenedLine(what, url)), popups,
-                          [](CommonPopup::SelectType) {
+    CommonPopupUtil::Open(NoticePopupId, std::make_shared<NotOpenedFormatter>(NotOpenedLine(what, url)),
+                          popups, [](CommonPopup::SelectType) {
                               auto* stack = PopupController::Instance();
                               if (!stack) return;
                               // The number's other openers show its own text again.

@@ -22,9 +22,11 @@ void OpenConfigured(const std::string& url, std::string_view what = "page", std:
 
 // Tells the player (the notice pop-up) and the terminal that the page was not opened, and why (for the
 // terminal and the log).
-void TellNotOpened(std::string_view what, const std::string& url, std::string_view option, const std::string& why);
+void TellNotOpened(std::string_view what, const std::string& url, std::string_view option,
+                   const std::string& why);
 // The terminal and the log only, for a window that shows the player the address itself.
-void ReportNotOpened(std::string_view what, const std::string& url, std::string_view option, const std::string& why);
+void ReportNotOpened(std::string_view what, const std::string& url, std::string_view option,
+                     const std::string& why);
 // What the player reads: the address to open elsewhere, or that there is none.
 std::string NotOpenedLine(std::string_view what, const std::string& url);
 

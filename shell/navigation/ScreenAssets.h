@@ -63,8 +63,8 @@ std::string ScreenTemplateName() {
 // its own widgets. `asset` gives the rest of the asset's data.
 template <class Screen, class View>
 std::shared_ptr<Screen> RegisterViewScreen(std::string_view folder, ScreenAsset asset) {
-    asset.pageTemplate =
-        engine::Template(ScreenTemplateName<Screen>(), [](engine::GameObject& root) { root.AddComponent<View>(); });
+    asset.pageTemplate = engine::Template(ScreenTemplateName<Screen>(),
+                                          [](engine::GameObject& root) { root.AddComponent<View>(); });
     return RegisterScreen<Screen>(folder, asset);
 }
 

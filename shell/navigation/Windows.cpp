@@ -11,8 +11,8 @@ void detail::Queue(std::shared_ptr<PopupTransition> screen) {
 std::shared_ptr<PopupTransition> OpenByName(std::string_view assetName) {
     auto* popups = PopupController::Instance();
     std::shared_ptr<PopupTransition> screen =
-        popups ? TransitionLoader::GetCommonSubPageTransition(std::string(assetName), &popups->SubPageTransitions,
-                                                              popups->_subPageResourcePath)
+        popups ? TransitionLoader::GetCommonSubPageTransition(
+                     std::string(assetName), &popups->SubPageTransitions, popups->_subPageResourcePath)
                : nullptr;
     if (!screen || !TransitionController::Instance()) {
         QmDebugger::LogError("No window " + std::string(assetName) + " to show");

@@ -27,7 +27,8 @@ std::shared_ptr<Screen> Find() {
         return nullptr;
     }
     auto screen = popups->GetTransition<Screen>();
-    if (!screen) QmDebugger::LogError("No window " + PopupTransition::SimpleTypeName<Screen>() + " is registered");
+    if (!screen)
+        QmDebugger::LogError("No window " + PopupTransition::SimpleTypeName<Screen>() + " is registered");
     return screen;
 }
 void Queue(std::shared_ptr<PopupTransition> screen);

@@ -34,7 +34,8 @@ void DownloadPageView::BuildView() {
     ui::Panel(root, "Background").Anchor(ui::Fill).Fill(Theme::PageBackground);
 
     auto column = ui::Column(root, "Progress").Anchor(ui::Bottom).Size(560, 208).At(0, 124).Spacing(12);
-    _downloadProgressText = ui::Text(column, "DownloadProgressText").Size(560, 44).Size(28).Colour(Theme::Body);
+    _downloadProgressText =
+        ui::Text(column, "DownloadProgressText").Size(560, 44).Size(28).Colour(Theme::Body);
     auto frame = ui::Panel(column, "GaugeFrame").Size(560, 36).Fill(Theme::GaugeTrack);
     _downloadProgressGauge = Kit::GaugeBar(frame, "DownloadProgressGauge");
     _statusText = ui::Text(column, "StatusText").Size(560, 52).Size(32).Colour(Theme::Body);

@@ -73,7 +73,8 @@ void GameUILoginPageView::BuildPage() {
     // Shares the Facebook button's spot: the two faces never show together.
     _buttonTapToStart = Kit::Primary(page, "ButtonTapToStart").Size(440, 72).At(270, 0).Label(T.tapToStart);
     // The sign-in buttons shown stack down from under the welcome; hidden ones take no room.
-    auto signIn = ui::Column(page, "SignIn").Pivot({0.5f, 1}).At(270, 120).Width(480).Spacing(12).FitContent();
+    auto signIn =
+        ui::Column(page, "SignIn").Pivot({0.5f, 1}).At(270, 120).Width(480).Spacing(12).FitContent();
     _buttonGoogleLogin = Kit::Brand(signIn, "ButtonGoogleLogin", Theme::Google).Size(480, 72).Label(T.google);
     _buttonFacebookLogin =
         Kit::Brand(signIn, "ButtonFacebookLogin", Theme::Facebook).Size(480, 72).Label(T.facebook);

@@ -22,8 +22,8 @@
 #include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
 #include "world/GameController.h"
-#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/GiftObject.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 
 namespace {
 
@@ -77,10 +77,17 @@ void GameWorldLostPageView::BuildPage() {
     // The word on how to go on, over the lower part of the screen, clear of the header at the top.
     engine::GameObject* overlay = scene.CreateObject("LandingCanvas", root.transform());
     Kit::Canvas(*overlay, Kit::Reference::Landscape, 0.5f, 0, false);
-    auto hint = ui::Picture(*overlay, "HintPanel").Anchor(ui::Bottom).Size(640, 110).At(0, 115).Colour(
-        Theme::Veil).Decor();
-    HintText = ui::Text(hint, "HintText").Size(600, 90).Size(28).Colour(Theme::Label).Value(
-        StartupTexts.landing.hint);
+    auto hint = ui::Picture(*overlay, "HintPanel")
+                    .Anchor(ui::Bottom)
+                    .Size(640, 110)
+                    .At(0, 115)
+                    .Colour(Theme::Veil)
+                    .Decor();
+    HintText = ui::Text(hint, "HintText")
+                   .Size(600, 90)
+                   .Size(28)
+                   .Colour(Theme::Label)
+                   .Value(StartupTexts.landing.hint);
 }
 
 std::shared_ptr<IAvatarViewModel> GameWorldLostPageView::AvatarViewModelOf(

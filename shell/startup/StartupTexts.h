@@ -43,7 +43,8 @@ struct ConsentTexts {
 struct AppTrackingHelpTexts {
     const char* title = "Turning app tracking on";
     const char* body =
-        "Open your phone's Settings, choose Privacy, then Tracking, and allow Quillmoor to ask. You can change "
+        "Open your phone's Settings, choose Privacy, then Tracking, and allow Quillmoor to ask. You can "
+        "change "
         "this at any time.";
     const char* ok = "OK";
 };

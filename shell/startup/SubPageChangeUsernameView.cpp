@@ -39,7 +39,9 @@ void SubPageChangeUsernameView::Bind(std::shared_ptr<ISubPageChangeUsernameViewM
 engine::Routine SubPageChangeUsernameView::Open() {
     _usernameListener = EventCenter::Subscribe<std::pair<ErrorType, std::string>>(
         QMGameEvent::GAME_SETTING_CHANGE_USERNAME_RESULT,
-        [this](const std::pair<ErrorType, std::string>& result) { ListenerGameSettingChangeUsernameResult(result); });
+        [this](const std::pair<ErrorType, std::string>& result) {
+            ListenerGameSettingChangeUsernameResult(result);
+        });
     return InstantWindow::Open();
 }
 

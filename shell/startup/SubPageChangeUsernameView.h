@@ -29,7 +29,8 @@ public:
     // The answer is heard only while the window is open.
     engine::Routine Open() override;
     engine::Routine Close() override;
-    void ListenerGameSettingChangeUsernameResult(const std::pair<Networks::Factory::ErrorType, std::string>& result);
+    void ListenerGameSettingChangeUsernameResult(
+        const std::pair<Networks::Factory::ErrorType, std::string>& result);
 
     const std::shared_ptr<ISubPageChangeUsernameViewModel>& ViewModel() const { return _viewModel; }
 

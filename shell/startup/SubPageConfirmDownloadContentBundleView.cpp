@@ -15,8 +15,10 @@ void SubPageConfirmDownloadContentBundleView::Build() {
                             .Wrap(true)
                             .Flexible(1, 1);
     auto buttons = Kit::ButtonRow(window.Body());
-    _buttonContinues = Kit::Primary(buttons, "ButtonContinues").Size(280, Kit::Theme::ButtonSize.y).Label(
-        T.continues).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonContinues = Kit::Primary(buttons, "ButtonContinues")
+                           .Size(280, Kit::Theme::ButtonSize.y)
+                           .Label(T.continues)
+                           .OnClick(this, [] { Windows::CloseTop(); });
 }
 
 std::string SubPageConfirmDownloadContentBundleView::SizeSentence(double megabytes) {

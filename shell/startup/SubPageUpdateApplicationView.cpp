@@ -21,8 +21,8 @@ namespace {
 engine::ui::Button* ButtonIn(engine::ui::build::ColumnNode column, const char* name, bool primary,
                              const char* label) {
     auto holder = engine::ui::build::Panel(column, name).Size(360, 84);
-    engine::GameObject* face =
-        column.gameObject()->scene()->Instantiate(CommonPopupButtonTemplate(primary), holder.gameObject()->transform());
+    engine::GameObject* face = column.gameObject()->scene()->Instantiate(CommonPopupButtonTemplate(primary),
+                                                                         holder.gameObject()->transform());
     face->GetComponentInChildren<engine::ui::Text>(true)->SetText(label);
     return face->GetComponent<engine::ui::Button>();
 }
@@ -40,12 +40,21 @@ void SubPageUpdateApplicationView::Build() {
     auto panel = ui::Panel(*gameObject(), "Panel").Size(600, 560).Fill(Kit::Theme::Panel);
     ui::Panel(panel, "Accent").Anchor(ui::TopStretch).Height(12).Fill(Kit::Theme::Accent);
     // The server message is the operators' text, shown as written, never read as markup.
-    _textDescription = ui::Text(panel, "Description").Anchor(ui::Fill).Inset(50, 60, 50, 250).Size(30).Bold().Colour(Kit::Theme::Label);
+    _textDescription = ui::Text(panel, "Description")
+                           .Anchor(ui::Fill)
+                           .Inset(50, 60, 50, 250)
+                           .Size(30)
+                           .Bold()
+                           .Colour(Kit::Theme::Label);
     _textDescription->SetLineSpacing(1.15f);
 
     // The update above the cancel, 20 apart; alone, it takes the middle of the space the two share.
-    auto buttons = ui::Column(panel, "Buttons").Anchor(ui::Bottom).Size(360, 188).At(0, 36).Spacing(20).Align(
-        engine::ui::TextAnchor::MiddleCenter);
+    auto buttons = ui::Column(panel, "Buttons")
+                       .Anchor(ui::Bottom)
+                       .Size(360, 188)
+                       .At(0, 36)
+                       .Spacing(20)
+                       .Align(engine::ui::TextAnchor::MiddleCenter);
     _buttonUpdate = ButtonIn(buttons, "UpdateButton", true, UPDATE_BUTTON_TEXT);
     _textOnButtonUpdate = _buttonUpdate->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     _buttonCancel = ButtonIn(buttons, "CancelButton", false, CANCEL_BUTTON_TEXT);

@@ -35,7 +35,6 @@ protected:
     void OnDestroy() override;
 
 private:
-
     Domain::RemoteSetting::RemoteSetting _remoteSetting;
     engine::rx::CompositeDisposable _clicks;
 };

@@ -11,7 +11,9 @@ icu::UnicodeString Units(std::string_view utf8) {
 }
 }  // namespace
 
-int Utf16Units(std::string_view utf8) { return Units(utf8).length(); }
+int Utf16Units(std::string_view utf8) {
+    return Units(utf8).length();
+}
 
 bool IsAllowedLength(std::string_view utf8) {
     const int units = Utf16Units(utf8);
@@ -77,7 +79,9 @@ int RefusalPopup(Networks::Factory::ErrorType outcome) {
     }
 }
 
-void AskWrongLength(engine::Object* owner) { Ask(PopupWrongLength, owner, false); }
+void AskWrongLength(engine::Object* owner) {
+    Ask(PopupWrongLength, owner, false);
+}
 
 void AskRefused(Networks::Factory::ErrorType outcome, engine::Object* owner) {
     Ask(RefusalPopup(outcome), owner, true);

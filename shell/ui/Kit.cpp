@@ -17,8 +17,8 @@ namespace Kit {
 
 using engine::ui::TextAnchor;
 
-engine::ui::Canvas* Canvas(engine::GameObject& root, const Reference& reference, float match, int sortingOrder,
-                           bool overrideSorting) {
+engine::ui::Canvas* Canvas(engine::GameObject& root, const Reference& reference, float match,
+                           int sortingOrder, bool overrideSorting) {
     ui::Wrap(root).Anchor(ui::Fill);
     auto* canvas = root.GetComponent<engine::ui::Canvas>();
     if (!canvas) canvas = root.AddComponent<engine::ui::Canvas>();
@@ -93,7 +93,8 @@ namespace {
 
 ui::ButtonNode Styled(ui::ButtonNode button, engine::Color face) {
     button.Face(face);
-    button.gameObject()->AddComponent<ButtonController>()->SetSoundType(Sound::CommonSoundType::Se_Common_0001);
+    button.gameObject()->AddComponent<ButtonController>()->SetSoundType(
+        Sound::CommonSoundType::Se_Common_0001);
     button.LabelText().Size(Theme::ButtonTextSize).Bold().Colour(Theme::Label);
     return button;
 }
@@ -104,7 +105,9 @@ ui::ButtonNode Labelled(ui::Node parent, std::string name, engine::Color face) {
 
 }  // namespace
 
-ui::ButtonNode Primary(ui::Node parent, std::string name) { return Labelled(parent, std::move(name), Theme::Primary); }
+ui::ButtonNode Primary(ui::Node parent, std::string name) {
+    return Labelled(parent, std::move(name), Theme::Primary);
+}
 
 ui::ButtonNode Secondary(ui::Node parent, std::string name) {
     return Labelled(parent, std::move(name), Theme::Secondary);
@@ -152,8 +155,12 @@ std::shared_ptr<engine::Sprite> WhiteSprite() {
 }  // namespace
 
 ui::PictureNode GaugeBar(ui::Node track, std::string name) {
-    auto bar = ui::Picture(track, std::move(name)).Anchor(ui::Fill).Inset(4).Sprite(WhiteSprite()).Colour(
-        Theme::Gauge).Decor();
+    auto bar = ui::Picture(track, std::move(name))
+                   .Anchor(ui::Fill)
+                   .Inset(4)
+                   .Sprite(WhiteSprite())
+                   .Colour(Theme::Gauge)
+                   .Decor();
     bar->SetType(engine::ui::ImageType::Filled);
     bar->fillMethod = engine::ui::FillMethod::Horizontal;
     bar->fillOrigin = engine::ui::FillOrigin::Left;
@@ -163,10 +170,10 @@ ui::PictureNode GaugeBar(ui::Node track, std::string name) {
 
 ui::InputNode TextField(ui::Node parent, std::string name) {
     auto field = ui::Input(parent, std::move(name))
-        .Size(480, 72)
-        .Fill(Theme::Field)
-        .FontSize(Theme::BodySize)
-        .TextColour(Theme::Body);
+                     .Size(480, 72)
+                     .Fill(Theme::Field)
+                     .FontSize(Theme::BodySize)
+                     .TextColour(Theme::Body);
     // The hint is paler than what is typed, so an empty field does not look filled in.
     if (auto* hint = field->placeholder.Get()) hint->SetColor(Theme::Muted);
     return field;
@@ -183,13 +190,19 @@ ui::TextNode CoinLabel(ui::Node parent, std::string name) {
 }
 
 ui::RowNode ListCell(ui::Node parent, std::string name) {
-    return ui::Row(parent, std::move(name)).Fill(Theme::Field).Pad(16, 8, 16, 8).Spacing(12).Align(
-        TextAnchor::MiddleLeft);
+    return ui::Row(parent, std::move(name))
+        .Fill(Theme::Field)
+        .Pad(16, 8, 16, 8)
+        .Spacing(12)
+        .Align(TextAnchor::MiddleLeft);
 }
 
 engine::ui::ToggleGroup* ToggleGroup(ui::Node parent, std::string name) {
     // Outside any layout its parent has: it holds no picture and takes no room.
-    return ui::Panel(parent, std::move(name)).IgnoreLayout().gameObject()->AddComponent<engine::ui::ToggleGroup>();
+    return ui::Panel(parent, std::move(name))
+        .IgnoreLayout()
+        .gameObject()
+        ->AddComponent<engine::ui::ToggleGroup>();
 }
 
 engine::ui::CanvasGroup* FadeGroup(engine::GameObject& object) {
@@ -200,13 +213,16 @@ engine::ui::Typewriter* Typewriter(engine::GameObject& object) {
     return object.AddComponent<engine::ui::Typewriter>();
 }
 
-std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels) {
+std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name,
+                                   const std::vector<std::string>& labels) {
     auto row = ui::Row(parent, std::move(name)).Spacing(4).Expand(true, false);
     auto* group = row.gameObject()->AddComponent<engine::ui::ToggleGroup>();
     std::vector<ui::ToggleNode> tabs;
     for (size_t i = 0; i < labels.size(); ++i) {
-        auto tab = ui::Toggle(row, "Tab" + std::to_string(i)).Size(160, 64).Fill(Theme::Secondary).Label(labels[i]);
-        tab.gameObject()->AddComponent<ButtonController>()->SetSoundType(Sound::CommonSoundType::Se_Common_0001);
+        auto tab =
+            ui::Toggle(row, "Tab" + std::to_string(i)).Size(160, 64).Fill(Theme::Secondary).Label(labels[i]);
+        tab.gameObject()->AddComponent<ButtonController>()->SetSoundType(
+            Sound::CommonSoundType::Se_Common_0001);
         tab->SetGroup(group);
         // The shown tab on the accent face, so its white label stays readable.
         if (tab->graphic) tab->graphic->SetColor(Theme::Primary);

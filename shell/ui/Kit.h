@@ -8,8 +8,8 @@
 //             _nameInput = Kit::TextField(window.Body(), "NameInput").MaxLength(12);
 //             auto buttons = Kit::ButtonRow(window.Body());
 //             Kit::Secondary(buttons, "ButtonNo").Label(T.no).OnClick(this, [] { Windows::CloseTop(); });
-//             _buttonYes = Kit::Primary(buttons, "ButtonYes").Label(T.ok).OnClick(this, &SubPageRenameView::OnOk);
-//             Kit::Close(window);
+//             _buttonYes = Kit::Primary(buttons, "ButtonYes").Label(T.ok).OnClick(this,
+//             &SubPageRenameView::OnOk); Kit::Close(window);
 //         }
 //     };
 //

@@ -46,7 +46,8 @@ protected:
         world = GameController::Instance();
         Frames(1);  // its start puts the placeholder player in, which the test's player replaces
         world->CurrentUserProfile = Profile("Ash", "");
-        world->AvatarViewModel = std::make_shared<::AvatarViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr);
+        world->AvatarViewModel =
+            std::make_shared<::AvatarViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr);
         // The own character with its name label.
         auto* character = scene.CreateObject("UserCharacter");
         world->UserCharacterController = character->AddComponent<UserCharacterController>();
@@ -63,11 +64,13 @@ protected:
         engine::SettingsStore::CloseDefault();
     }
 
-    static std::shared_ptr<Domain::UserProfile::UserProfile> Profile(std::string name, std::string facebookUid,
+    static std::shared_ptr<Domain::UserProfile::UserProfile> Profile(std::string name,
+                                                                     std::string facebookUid,
                                                                      bool allowChange = true) {
         return std::make_shared<Domain::UserProfile::UserProfile>(
-            7, std::move(name), true, Domain::Enums::UserPermission{}, allowChange, std::move(facebookUid), "", false,
-            0, 3, 4, 5, std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+            7, std::move(name), true, Domain::Enums::UserPermission{}, allowChange, std::move(facebookUid),
+            "", false, 0, 3, 4, 5,
+            std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
     }
 
     // Queues the window and lets it open.
@@ -117,11 +120,13 @@ protected:
         change->set_error(error);
         change->set_user_name(name);
         server.Send(response);
-        StepUntil(scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
+        StepUntil(
+            scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
     }
     int Loading() const { return shortAsset->LoadingCount(); }
     void EndAllLoading() {
-        for (int i = 0; i < 20 && LoadingShortTransition::IsLoading(); ++i) LoadingShortTransition::EndLoading();
+        for (int i = 0; i < 20 && LoadingShortTransition::IsLoading(); ++i)
+            LoadingShortTransition::EndLoading();
     }
     void CloseAll() {
         controller->CloseAllImmediately();

@@ -9,19 +9,20 @@
 
 namespace {
 
-using PageTransitions::SubPage::SubPageGameMenuTransition;
 using Domain::Friend::UserFriend;
+using PageTransitions::SubPage::SubPageGameMenuTransition;
 
 std::shared_ptr<UserFriend> Friend(uint64_t id, bool inbound, int32_t coinsWaiting, int64_t lastSent) {
     auto profile = std::make_shared<Domain::UserProfile::UserProfile>(
         id, "Friend", true, Domain::Enums::UserPermission{}, false, "", "", false, 0, 0, 0, 0,
         std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
-    return std::make_shared<UserFriend>(profile, Domain::Avatar::Avatar{}, "", true, inbound, false, false, 0, lastSent,
-                                        coinsWaiting);
+    return std::make_shared<UserFriend>(profile, Domain::Avatar::Avatar{}, "", true, inbound, false, false, 0,
+                                        lastSent, coinsWaiting);
 }
 
 int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -33,9 +34,11 @@ protected:
     int* CountOpenings() {
         auto screen = controller->GetTransition<Screen>();
         auto* count = &openings.emplace_back(0);
-        screen->TransitionEvent.Subscribe([count](PopupTransition::Event e) {
-            if (e == PopupTransition::Event::Open) ++*count;
-        }).AddTo(controller);
+        screen->TransitionEvent
+            .Subscribe([count](PopupTransition::Event e) {
+                if (e == PopupTransition::Event::Open) ++*count;
+            })
+            .AddTo(controller);
         return count;
     }
     std::list<int> openings;
@@ -51,7 +54,7 @@ TEST_F(GameMenuTest, EachButtonClosesTheMenuSendsItsRequestAndOpensItsWindowAsIt
         engine::Ref<engine::ui::Button> SubPageGameMenuView::*field;
         bool closesMenu;
         Kind request;
-        int* opened;  // the screen whose window opens, or none
+        int* opened;        // the screen whose window opens, or none
         std::string stays;  // a window left open afterwards
         int overlay;
     };
@@ -152,9 +155,11 @@ TEST_F(GameMenuTest, TheBadgesShowWhatWaits) {
         std::vector<std::shared_ptr<Domain::Plants::PlantLog>> plants;
         if (c.plantLog) plants.push_back(std::make_shared<Domain::Plants::PlantLog>(nullptr, c.newPlant));
         world->FishLogResult =
-            c.fishLog ? std::make_shared<Domain::Fishing::FishLogResult>(fish, 7, false, false, false) : nullptr;
+            c.fishLog ? std::make_shared<Domain::Fishing::FishLogResult>(fish, 7, false, false, false)
+                      : nullptr;
         world->PlantLogResult =
-            c.plantLog ? std::make_shared<Domain::Plants::PlantLogResult>(plants, 7, false, false, false) : nullptr;
+            c.plantLog ? std::make_shared<Domain::Plants::PlantLogResult>(plants, 7, false, false, false)
+                       : nullptr;
         menu = OpenMenu();
         EXPECT_EQ(menu->_notificationLogBookIcon->activeSelf(), c.shown);
         CloseAll();

@@ -53,7 +53,8 @@ TEST_F(NameChangeTest, OnlyANameOf3To20UnitsIsSentAndTheCurrentNameToo) {
             EXPECT_EQ(TopPopup(), 3);
             EXPECT_TRUE(NothingSent());
             AnswerTopPopup();
-            EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageChangeUsernameTransition"}) << "the window stays";
+            EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageChangeUsernameTransition"})
+                << "the window stays";
         }
         CloseAll();
     }

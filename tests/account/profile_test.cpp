@@ -15,7 +15,9 @@ const std::string Smile = "\xF0\x9F\x98\x80";
 
 class ProfileTest : public testsupport::AccountFixture {
 protected:
-    SubPageMyProfileView* OpenProfile() { return ViewOf<SubPageMyProfileView>(Open<SubPageMyProfileTransition>()); }
+    SubPageMyProfileView* OpenProfile() {
+        return ViewOf<SubPageMyProfileView>(Open<SubPageMyProfileTransition>());
+    }
 };
 
 TEST(ProfileNameTest, LongNamesAreCutAt21UnitsAndNeverInsideAPair) {
@@ -29,8 +31,16 @@ TEST(ProfileNameTest, LongNamesAreCutAt21UnitsAndNeverInsideAPair) {
                           Case{a20 + Smile + "bcd", a20 + "..."},
                           Case{std::string(19, 'a') + Smile + "bcde", std::string(19, 'a') + Smile + "..."},
                           // 12 wide characters are 24 units: shown whole.
-                          Case{[] { std::string s; for (int i = 0; i < 12; ++i) s += Smile; return s; }(),
-                               [] { std::string s; for (int i = 0; i < 12; ++i) s += Smile; return s; }()}}) {
+                          Case{[] {
+                                   std::string s;
+                                   for (int i = 0; i < 12; ++i) s += Smile;
+                                   return s;
+                               }(),
+                               [] {
+                                   std::string s;
+                                   for (int i = 0; i < 12; ++i) s += Smile;
+                                   return s;
+                               }()}}) {
         EXPECT_EQ(SubPageMyProfileView::ShownName(c.name), c.shown) << c.name;
     }
 }
@@ -71,15 +81,17 @@ TEST_F(ProfileTest, ThePageShowsTheBalancesPointsAndLinks) {
         world->IsShowFacebookPic.SetValue(c.withPhoto);
         page = OpenProfile();
         EXPECT_EQ(SubPageMyProfileView::IsGreyed(*page->_buttonGoogleAppleLink), c.google);
-        EXPECT_EQ(page->_textGoogleAppleLink->text(), c.google ? "CONNECTED GOOGLE PLAY" : "CONNECT GOOGLE PLAY");
+        EXPECT_EQ(page->_textGoogleAppleLink->text(),
+                  c.google ? "CONNECTED GOOGLE PLAY" : "CONNECT GOOGLE PLAY");
         const bool facebook = !c.facebookUid.empty();
         EXPECT_EQ(SubPageMyProfileView::IsGreyed(*page->_buttonFacebookLink), facebook);
         if (facebook) {
             EXPECT_EQ(page->_textFacebookLink->text(), "CONNECTED FACEBOOK");
         }
         EXPECT_EQ(page->_bonusFacebookLinkObject->activeSelf(), !facebook);
-        EXPECT_EQ(page->_rectTransformOfAvatarGroup->sizeDelta,
-                  facebook && c.withPhoto ? page->_avatarGroupSizeWithSubPhoto : page->_avatarGroupSizeWithoutSubPhoto);
+        EXPECT_EQ(page->_rectTransformOfAvatarGroup->sizeDelta, facebook && c.withPhoto
+                                                                    ? page->_avatarGroupSizeWithSubPhoto
+                                                                    : page->_avatarGroupSizeWithoutSubPhoto);
         CloseAll();
     }
 }
@@ -149,7 +161,8 @@ TEST_F(ProfileTest, TheNameCanChangeOnceAndOnlyWithALinkedAccount) {
 TEST_F(ProfileTest, ALinkResultIsTheSocialLinkByItsCoinsAndTheGameServicesLinkAt0) {
     int bonusWindows = 0;
     controller->GetTransition<SubPageBonusFacebookLinkTransition>()
-        ->TransitionEvent.Subscribe([&](PopupTransition::Event e) {
+        ->TransitionEvent
+        .Subscribe([&](PopupTransition::Event e) {
             if (e == PopupTransition::Event::Open) ++bonusWindows;
         })
         .AddTo(controller);
@@ -186,7 +199,8 @@ TEST_F(ProfileTest, ALinkResultIsTheSocialLinkByItsCoinsAndTheGameServicesLinkAt
 TEST_F(ProfileTest, TheSettingsButtonClosesTheProfileForTheSettingsPage) {
     int settings = 0;
     controller->GetTransition<PageTransitions::SubPage::SubPageSettingTransition>()
-        ->TransitionEvent.Subscribe([&](PopupTransition::Event e) {
+        ->TransitionEvent
+        .Subscribe([&](PopupTransition::Event e) {
             if (e == PopupTransition::Event::Open) ++settings;
         })
         .AddTo(controller);

@@ -87,7 +87,8 @@ protected:
         int heard = 0;
         auto token = EventCenter::Subscribe<T>(event, [&heard](const T&) { ++heard; });
         server.Send(response);
-        StepUntil(scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
+        StepUntil(
+            scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
         Frames(2);
     }
     std::string LastToast() const { return toastText->text(); }
@@ -104,11 +105,12 @@ protected:
 };
 
 // A pot with a plant; `category` COMMON unless told.
-inline std::shared_ptr<PotModel> PlantedPot(int32_t index, int32_t level, int32_t water = 5000, int32_t pests = 0,
-                                     PotStateEnum state = PotStateEnum::GROW, int32_t reward = 10,
-                                     ::RarityCategory category = ::COMMON, std::string name = "Carrot",
-                                     int32_t minutes = 7) {
-    auto plant = std::make_shared<PlantModel>(1, "Carrot", std::move(name), 0, google::protobuf::Timestamp{}, category);
+inline std::shared_ptr<PotModel> PlantedPot(int32_t index, int32_t level, int32_t water = 5000,
+                                            int32_t pests = 0, PotStateEnum state = PotStateEnum::GROW,
+                                            int32_t reward = 10, ::RarityCategory category = ::COMMON,
+                                            std::string name = "Carrot", int32_t minutes = 7) {
+    auto plant = std::make_shared<PlantModel>(1, "Carrot", std::move(name), 0, google::protobuf::Timestamp{},
+                                              category);
     return std::make_shared<PotModel>(index, state, minutes, water, pests, level, reward, std::move(plant));
 }
 

@@ -48,36 +48,43 @@ TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
     plant.IsSuccess = plant.IsFurnitureReward = true;
     plant.FunriData = std::make_shared<Domain::Environment::FurnitureData>(
         1, "Carrot", "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
-        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT, false, 0,
-        0, 0, nullptr, true, false);
+        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT,
+        false, 0, 0, 0, nullptr, true, false);
     plant.PotModel = PlantedPot(0, 10);
     ::Fish fish;
     fish.set_fish_log_count(2);
     engine::rx::Subject<engine::rx::Unit> confirm;
     engine::rx::Subject<FishingConsumablePtr> equip;
-    auto worm = std::make_shared<Domain::Shopping::ConsumeData>(11, "Bait_Worm", "", "Worm", 5,
-                                                                Domain::Shopping::ConsumeTypeEnum::BAIT, nullptr);
-    auto consumeOffer = Domain::Shopping::ShopItemsAvatar(1, std::nullopt, false, 20, false, worm).ToShopConsumeItemViewModel();
+    auto worm = std::make_shared<Domain::Shopping::ConsumeData>(
+        11, "Bait_Worm", "", "Worm", 5, Domain::Shopping::ConsumeTypeEnum::BAIT, nullptr);
+    auto consumeOffer = Domain::Shopping::ShopItemsAvatar(1, std::nullopt, false, 20, false, worm)
+                            .ToShopConsumeItemViewModel();
     auto consumable = std::make_shared<FishingConsumablesViewModel>(70, "Bait_Worm", 3, worm, 1);
     const std::pair<const char*, std::function<bool(ActivityScreensTest&)>> rows[] = {
-        {"pot detail", Row<SubPagePlantingHarvestDetailTransition, SubPagePlantingHarvestDetailView>(PlantedPot(0, 4))},
+        {"pot detail",
+         Row<SubPagePlantingHarvestDetailTransition, SubPagePlantingHarvestDetailView>(PlantedPot(0, 4))},
         {"seeds", Row<SubPagePlantingBuySeedsTransition, SubPagePlantingBuySeedsView>(int32_t{1})},
         {"fertiliser", Row<SubPagePlantingFertiliserConfirmTransition, SubPagePlantingFertiliserConfirmView>(
                            std::optional(confirm.AsObserver()))},
-        {"harvest confirm",
-         Row<SubPagePlantingHarvestConfirmTransition, SubPagePlantingHarvestConfirmView>(PlantedPot(0, 4), true)},
-        {"no fertiliser", Row<SubPagePlantingNoMoreFertiliserTransition, SubPagePlantingNoMoreFertiliserView>()},
-        {"temperature", Row<SubPagePlantingTemperatureSettingTransition, SubPagePlantingTemperatureSettingView>(
-                            std::make_shared<SubPagePlantingTemperatureSettingViewModel>(0.5f, false))},
+        {"harvest confirm", Row<SubPagePlantingHarvestConfirmTransition, SubPagePlantingHarvestConfirmView>(
+                                PlantedPot(0, 4), true)},
+        {"no fertiliser",
+         Row<SubPagePlantingNoMoreFertiliserTransition, SubPagePlantingNoMoreFertiliserView>()},
+        {"temperature",
+         Row<SubPagePlantingTemperatureSettingTransition, SubPagePlantingTemperatureSettingView>(
+             std::make_shared<SubPagePlantingTemperatureSettingViewModel>(0.5f, false))},
         {"harvest", Row<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(plant)},
         {"new plant", Row<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(plant)},
-        {"fertiliser or bait", Row<SubPagePlantingTreasureFerBaitRewardTransition,
-                                   SubPagePlantingTreasureFerBaitRewardView>(std::optional(::Treasure{}), false)},
-        {"coin payout",
-         Row<SubPageFishingCompleteCoinTransition, SubPageFishingCompleteCoinView>(std::optional(int32_t{30}))},
+        {"fertiliser or bait",
+         Row<SubPagePlantingTreasureFerBaitRewardTransition, SubPagePlantingTreasureFerBaitRewardView>(
+             std::optional(::Treasure{}), false)},
+        {"coin payout", Row<SubPageFishingCompleteCoinTransition, SubPageFishingCompleteCoinView>(
+                            std::optional(int32_t{30}))},
         {"mystery reveal",
-         Row<SubPagePlantingMysteryBoxPlantShowingTransition, SubPagePlantingMysteryBoxPlantShowing>(harvest)},
-        {"mayor", Row<SubPageRichMainIntroMysteryBoxPlantTransition, SubPageRichMainIntroMysteryBoxPlantView>()},
+         Row<SubPagePlantingMysteryBoxPlantShowingTransition, SubPagePlantingMysteryBoxPlantShowing>(
+             harvest)},
+        {"mayor",
+         Row<SubPageRichMainIntroMysteryBoxPlantTransition, SubPageRichMainIntroMysteryBoxPlantView>()},
         {"treasure", Row<SubPagePlantingTreasureAvatarFurnituretRewardTransition,
                          SubPagePlantingTreasureAvatarFurnituretRewardView>(::Treasure{})},
         {"fishing detail", Row<SubPageFishingDetailTransition, SubPageFishingDetailView>()},
@@ -85,16 +92,19 @@ TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
         {"baits", Row<SubPageFishingBuyBaitTransition, SubPageFishingBuyBaitView>()},
         {"fisherman", Row<SubPageFishermanIntroTransition, SubPageFishermanIntroView>()},
         {"idle fisherman", Row<SubPageFishingIdleFishermanTransition, SubPageFishingIdleFishermanView>()},
-        {"rush", Row<SubPageRushOngoingTransition, SubPageRushOngoingView>(std::optional(confirm.AsObserver()),
-                                                                          int32_t{20})},
+        {"rush", Row<SubPageRushOngoingTransition, SubPageRushOngoingView>(
+                     std::optional(confirm.AsObserver()), int32_t{20})},
         {"lost", Row<SubPageFishingLoseShowTransition, SubPageFishingLoseShowView>()},
-        {"caught", Row<SubPageFishingRewardShowTransition, SubPageFishingRewardShowView>(std::optional(fish))},
-        {"new fish", Row<SubPageFishingNewRewardShowTransition, SubPageFishingNewRewardShowView>(std::optional(fish))},
-        {"consumable slots", Row<SubPageFishingConsumeSlotSelectTransition, SubPageFishingConsumeSlotSelectView>()},
+        {"caught",
+         Row<SubPageFishingRewardShowTransition, SubPageFishingRewardShowView>(std::optional(fish))},
+        {"new fish",
+         Row<SubPageFishingNewRewardShowTransition, SubPageFishingNewRewardShowView>(std::optional(fish))},
+        {"consumable slots",
+         Row<SubPageFishingConsumeSlotSelectTransition, SubPageFishingConsumeSlotSelectView>()},
         {"consumables shop", Row<SubPageFishingConsumeShopTransition, SubPageFishingConsumeShopView>(
                                  std::optional(equip.AsObserver()))},
-        {"consumable purchase", Row<SubPageFishingConsumeShopConfirmTransition, SubPageFishingConsumeShopConfirmView>(
-                                    consumeOffer)},
+        {"consumable purchase",
+         Row<SubPageFishingConsumeShopConfirmTransition, SubPageFishingConsumeShopConfirmView>(consumeOffer)},
         {"sea slot detail",
          Row<SubPageFishingConsumablesSelectTransition, SubPageFishingConsumablesSelectView>(consumable)},
         {"consumables bag", Row<SubPageFishingConsumeBagSelectTransition, SubPageFishingConsumeBagSelectView>(

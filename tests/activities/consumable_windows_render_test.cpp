@@ -25,8 +25,12 @@ constexpr int kWidth = 720, kHeight = 1280;
 
 struct Box {
     float x0, y0, x1, y1;
-    bool Inside(const Box& other) const { return x0 >= other.x0 && y0 >= other.y0 && x1 <= other.x1 && y1 <= other.y1; }
-    bool Overlaps(const Box& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
+    bool Inside(const Box& other) const {
+        return x0 >= other.x0 && y0 >= other.y0 && x1 <= other.x1 && y1 <= other.y1;
+    }
+    bool Overlaps(const Box& other) const {
+        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+    }
 };
 
 Box ScreenBox(const engine::GameObject& object) {
@@ -61,7 +65,8 @@ TEST_F(ConsumableWindowsRenderTest, TheSlotsSitSideBySideInsideTheWindow) {
     auto line = std::make_shared<Domain::Environment::CraftingData>(
         3, "Fishing Bag", "", Domain::Environment::CraftingFurnitureTypeEnum::FISHING,
         static_cast<::Craft_CraftEffectType>(0), 0, nullptr);
-    user.CraftFishingBag = std::make_shared<Domain::Environment::CraftingLevelData>(9, 2, 2.0, 0, 0, "", "", line, false, 5);
+    user.CraftFishingBag =
+        std::make_shared<Domain::Environment::CraftingLevelData>(9, 2, 2.0, 0, 0, "", "", line, false, 5);
     own->SetPositionSpawn(user, false);
     auto* window = OpenView<SubPageFishingConsumeSlotSelectView, SubPageFishingConsumeSlotSelectTransition>();
     ASSERT_NE(window, nullptr);
@@ -80,7 +85,8 @@ TEST_F(ConsumableWindowsRenderTest, TheSlotsSitSideBySideInsideTheWindow) {
 }
 
 TEST_F(ConsumableWindowsRenderTest, TheTutorialPotShowsItsControlsInsideTheWindow) {
-    auto* pot = OpenView<SubPageTutorialPlantingHarvestDetailView, SubPageTutorialPlantingHarvestDetailTransition>();
+    auto* pot =
+        OpenView<SubPageTutorialPlantingHarvestDetailView, SubPageTutorialPlantingHarvestDetailTransition>();
     ASSERT_NE(pot, nullptr);
     Photograph("tutorial-pot.png");
     const Box screen{0, 0, kWidth, kHeight};

@@ -20,15 +20,17 @@ using Domain::Environment::CraftingFurnitureTypeEnum;
 using Domain::Environment::CraftingLevelData;
 using Group = CraftingFurnitureTypeEnum;
 
-std::shared_ptr<CraftingData> Craft(uint64_t id, std::string name, Group group, ::Craft_CraftEffectType effect,
-                                    int32_t order = 999, CraftingLevelPtr parent = nullptr,
+std::shared_ptr<CraftingData> Craft(uint64_t id, std::string name, Group group,
+                                    ::Craft_CraftEffectType effect, int32_t order = 999,
+                                    CraftingLevelPtr parent = nullptr,
                                     std::string description = "Hits {craftLevelEffect} harder") {
     return std::make_shared<CraftingData>(id, std::move(name), std::move(description), group, effect, order,
                                           std::move(parent));
 }
 
-CraftingLevelPtr Level(std::shared_ptr<CraftingData> craft, uint64_t levelId, int32_t level, bool buyable = true,
-                       int32_t price = 3, double effect = 2, int32_t max = 10, double effect2 = 0) {
+CraftingLevelPtr Level(std::shared_ptr<CraftingData> craft, uint64_t levelId, int32_t level,
+                       bool buyable = true, int32_t price = 3, double effect = 2, int32_t max = 10,
+                       double effect2 = 0) {
     return std::make_shared<CraftingLevelData>(levelId, level, effect, effect2, price, "path", "thumb",
                                                std::move(craft), buyable, max);
 }
@@ -86,7 +88,8 @@ TEST_F(CraftingWindowsTest, TheViewModelSortsStablyAndLocksEachGroupByItsOwnLeve
     const auto b = Level(Craft(2, "B", Group::GREENHOUSE, ::Craft::PLANT_WATER, 3), 12, 1);
     const auto c = Level(Craft(3, "C", Group::GREENHOUSE, ::Craft::PLANT_RARE, 4), 13, 1);
     SubPageCraftingFurnitureViewModel sorted({a, b, c}, {}, {});
-    EXPECT_EQ(sorted.Greenhouse, (SubPageCraftingFurnitureViewModel::Levels{b, a, c})) << "equal keys keep their order";
+    EXPECT_EQ(sorted.Greenhouse, (SubPageCraftingFurnitureViewModel::Levels{b, a, c}))
+        << "equal keys keep their order";
 
     // The parent's required level against the level the player owns of the weapon.
     struct Case {
@@ -104,16 +107,19 @@ TEST_F(CraftingWindowsTest, TheViewModelSortsStablyAndLocksEachGroupByItsOwnLeve
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto weapon = Level(Craft(5, "Sword", Group::QUEST, ::Craft::QUEST_WEAPON), 50, c.weaponLevel, c.weaponBuyable);
-        const auto shield =
-            Level(Craft(6, "Shield", Group::QUEST, ::Craft::QUEST_SHIELD, 999, Needs(::Craft::QUEST_WEAPON, c.required)), 60, 1);
+        const auto weapon =
+            Level(Craft(5, "Sword", Group::QUEST, ::Craft::QUEST_WEAPON), 50, c.weaponLevel, c.weaponBuyable);
+        const auto shield = Level(Craft(6, "Shield", Group::QUEST, ::Craft::QUEST_SHIELD, 999,
+                                        Needs(::Craft::QUEST_WEAPON, c.required)),
+                                  60, 1);
         // A greenhouse craft with the same requirement is another group's and stays as it was.
         const auto pot =
-            Level(Craft(7, "Pot", Group::GREENHOUSE, ::Craft::PLANT_POT, 1, Needs(::Craft::QUEST_WEAPON, 1)), 70, 1);
+            Level(Craft(7, "Pot", Group::GREENHOUSE, ::Craft::PLANT_POT, 1, Needs(::Craft::QUEST_WEAPON, 1)),
+                  70, 1);
         pot->IsLock.SetValue(true);
         // A requirement no record of the list has leaves the craft unlocked.
-        const auto heal =
-            Level(Craft(8, "Heal", Group::QUEST, ::Craft::QUEST_HEAL, 999, Needs(::Craft::QUEST_REVIVE, 9)), 80, 1);
+        const auto heal = Level(
+            Craft(8, "Heal", Group::QUEST, ::Craft::QUEST_HEAL, 999, Needs(::Craft::QUEST_REVIVE, 9)), 80, 1);
         SubPageCraftingFurnitureViewModel model({pot}, {}, {weapon, shield, heal});
         EXPECT_EQ(shield->IsLock.Value(), c.locked);
         EXPECT_TRUE(pot->IsLock.Value());
@@ -129,14 +135,15 @@ TEST_F(CraftingWindowsTest, CellsShowLevelsPricesEffectsAndTheTopLevel) {
     EXPECT_EQ(CraftingDataView::EffectText(6.9, "{craftLevelEffect} more"), "6");
     EXPECT_EQ(CraftingDataView::EffectText(1e300, "x"), std::to_string(std::numeric_limits<int64_t>::max()));
     EXPECT_EQ(CraftingDataView::EffectText(std::nan(""), "x"), "nan");
-    const auto cultivator = Level(Craft(9, "Cultivator", Group::GREENHOUSE, ::Craft::PLANT_CULTIVATOR, 7, nullptr,
-                                        "{craftLevelEffect}% for {craftLevelEffect2} pots"),
+    const auto cultivator = Level(Craft(9, "Cultivator", Group::GREENHOUSE, ::Craft::PLANT_CULTIVATOR, 7,
+                                        nullptr, "{craftLevelEffect}% for {craftLevelEffect2} pots"),
                                   90, 2, true, 3, 0.5, 10, 2.5);
     EXPECT_EQ(CraftingDataView::Description(*cultivator), "50% for 2.5 pots");
     const auto other = Level(Craft(10, "Pot", Group::GREENHOUSE, ::Craft::PLANT_POT, 1, nullptr,
                                    "{craftLevelEffect} and {craftLevelEffect2}"),
                              91, 2, true, 3, 6, 10, 2.5);
-    EXPECT_EQ(CraftingDataView::Description(*other), "6 and {craftLevelEffect2}") << "only the cultivator's second";
+    EXPECT_EQ(CraftingDataView::Description(*other), "6 and {craftLevelEffect2}")
+        << "only the cultivator's second";
 
     const auto buyable = Level(Craft(1, "Sword", Group::QUEST, ::Craft::QUEST_WEAPON), 11, 3, true, 1500);
     const auto top = Level(Craft(2, "Shield", Group::QUEST, ::Craft::QUEST_SHIELD), 12, 10, false);
@@ -164,9 +171,11 @@ TEST_F(CraftingWindowsTest, CellsShowLevelsPricesEffectsAndTheTopLevel) {
         auto* confirm = Top<SubPageCraftingFurnitureConfirmView>();
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->_textTitle->text(), "SWORD");
-        EXPECT_EQ(confirm->_textDetail->text(),
-                  std::string("Are you sure you want to upgrade Sword to <color=#FFC776><b>Level 3</b></color> for "
-                              "<color=#07dfff><b>") + shown + " Tokens</b></color>?");
+        EXPECT_EQ(
+            confirm->_textDetail->text(),
+            std::string("Are you sure you want to upgrade Sword to <color=#FFC776><b>Level 3</b></color> for "
+                        "<color=#07dfff><b>") +
+                shown + " Tokens</b></color>?");
         confirm->_buttonClose->Click();
         Frames(6);
     }
@@ -176,10 +185,10 @@ TEST_F(CraftingWindowsTest, CellsShowLevelsPricesEffectsAndTheTopLevel) {
 TEST_F(CraftingWindowsTest, APurchaseRerendersItsCellUnlocksItsGroupAndIsLogged) {
     world->CraftingTokenValue.SetValue(5);
     const auto weapon = Level(Craft(1, "Sword", Group::QUEST, ::Craft::QUEST_WEAPON), 11, 3);
-    const auto shield =
-        Level(Craft(2, "Shield", Group::QUEST, ::Craft::QUEST_SHIELD, 999, Needs(::Craft::QUEST_WEAPON, 3)), 21, 1);
-    const auto bag =
-        Level(Craft(3, "Bag", Group::FISHING, ::Craft::QUEST_SHIELD, 999, Needs(::Craft::QUEST_WEAPON, 3)), 31, 1);
+    const auto shield = Level(
+        Craft(2, "Shield", Group::QUEST, ::Craft::QUEST_SHIELD, 999, Needs(::Craft::QUEST_WEAPON, 3)), 21, 1);
+    const auto bag = Level(
+        Craft(3, "Bag", Group::FISHING, ::Craft::QUEST_SHIELD, 999, Needs(::Craft::QUEST_WEAPON, 3)), 31, 1);
     bag->IsLock.SetValue(true);
     auto* window = OpenCrafting(std::make_shared<SubPageCraftingFurnitureViewModel>(
         SubPageCraftingFurnitureViewModel::Levels{}, SubPageCraftingFurnitureViewModel::Levels{bag},
@@ -207,7 +216,8 @@ TEST_F(CraftingWindowsTest, APurchaseRerendersItsCellUnlocksItsGroupAndIsLogged)
     Response answer;
     answer.mutable_craft_level_buy()->set_success(true);
     answer.mutable_craft_level_buy()->set_user_craft_token(2);
-    *answer.mutable_craft_level_buy()->mutable_craft_level() = WireLevel(12, 1, "Sword", ::Craft::QUEST_WEAPON, 4, 5);
+    *answer.mutable_craft_level_buy()->mutable_craft_level() =
+        WireLevel(12, 1, "Sword", ::Craft::QUEST_WEAPON, 4, 5);
     Answer<Domain::Environment::CraftingBuyResult>(answer, QMGameEvent::CRAFTING_UPDATE_FURNITURE);
     Frames(4);
     EXPECT_EQ(world->CraftingTokenValue.Value(), 2);
@@ -245,7 +255,8 @@ TEST_F(CraftingWindowsTest, AnswersWithoutTheirRecordOpenWhatTheyCan) {
         SubPageCraftingFurnitureViewModel::Levels{}, SubPageCraftingFurnitureViewModel::Levels{},
         SubPageCraftingFurnitureViewModel::Levels{weapon}));
     ASSERT_NE(window, nullptr);
-    const auto failed = Domain::Environment::CraftingBuyResult(Networks::Factory::ErrorType::InsufficientCraftToken);
+    const auto failed =
+        Domain::Environment::CraftingBuyResult(Networks::Factory::ErrorType::InsufficientCraftToken);
     const auto buy = [&] {
         window->ConfirmSubject().OnNext(11);
         Next();
@@ -298,25 +309,29 @@ TEST_F(CraftingWindowsTest, AnswersWithoutTheirRecordOpenWhatTheyCan) {
     Windows::CloseTop();
     Frames(6);
     // A result window bound with no level closes as soon as it shows.
-    Windows::Open<SubPageRewardUpgradeTransition>(Domain::Environment::CraftingBuyResult(nullptr, 0, nullptr));
+    Windows::Open<SubPageRewardUpgradeTransition>(
+        Domain::Environment::CraftingBuyResult(nullptr, 0, nullptr));
     Frames(8);
     EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageCraftingFurnitureTransition"});
 }
 
 TEST_F(CraftingWindowsTest, ThePayoutShowsCoinsAloneOrWithTokens) {
-    auto* coins = OpenView<SubPageCraftingFurnitureReceiverTokenView, SubPageCraftingFurnitureReceiverCoinOnlyTransition>(
-        int64_t{5'000'000'000});
+    auto* coins = OpenView<SubPageCraftingFurnitureReceiverTokenView,
+                           SubPageCraftingFurnitureReceiverCoinOnlyTransition>(int64_t{5'000'000'000});
     ASSERT_NE(coins, nullptr);
-    EXPECT_EQ(coins->_textDetail->text(), "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#FFD012>5000000000</color> COINS!");
+    EXPECT_EQ(coins->_textDetail->text(),
+              "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#FFD012>5000000000</color> COINS!");
     EXPECT_FALSE(coins->_tokenObjects->activeSelf());
     EXPECT_EQ(coins->_textToken->text(), "0");
     coins->_buttonClose->Click();
     Frames(6);
-    auto* both = OpenView<SubPageCraftingFurnitureReceiverTokenView, SubPageCraftingFurnitureReceiverTokenTransition>(
-        int64_t{1}, int64_t{30});
+    auto* both =
+        OpenView<SubPageCraftingFurnitureReceiverTokenView, SubPageCraftingFurnitureReceiverTokenTransition>(
+            int64_t{1}, int64_t{30});
     ASSERT_NE(both, nullptr);
     EXPECT_EQ(both->_textDetail->text(),
-              "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#FFD012>30</color> COINS AND \n<color=#07dfff>1</color> UPGRADE "
+              "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#FFD012>30</color> COINS AND "
+              "\n<color=#07dfff>1</color> UPGRADE "
               "TOKENS!");
     EXPECT_TRUE(both->_tokenObjects->activeSelf());
     EXPECT_EQ(both->_textCoin->text(), "30");
@@ -332,10 +347,14 @@ TEST_F(CraftingWindowsTest, ClosingTheResultMovesOnlyTheTutorialThatRuns) {
         bool completes;  // sends the quest tutorial's completion
     };
     const Case cases[] = {
-        {"basic tutorial", false, false, TutorialState::T17_GH_ShowUpgradeWindow, TutorialState::T18_GH_ShowRichmanCompleteUpgrade, false},
-        {"quest tutorial at 113", true, false, TutorialState::T0_13_FOREST_ShowUpgradeWindow, TutorialState::T0_13_FOREST_ShowUpgradeWindow, true},
-        {"quest tutorial left, a real upgrade", true, false, TutorialState::T0_16_FOREST_NavigatorGreenHouse, TutorialState::T0_16_FOREST_NavigatorGreenHouse, false},
-        {"no tutorial", true, true, TutorialState::T0_16_FOREST_NavigatorGreenHouse, TutorialState::T0_16_FOREST_NavigatorGreenHouse, false},
+        {"basic tutorial", false, false, TutorialState::T17_GH_ShowUpgradeWindow,
+         TutorialState::T18_GH_ShowRichmanCompleteUpgrade, false},
+        {"quest tutorial at 113", true, false, TutorialState::T0_13_FOREST_ShowUpgradeWindow,
+         TutorialState::T0_13_FOREST_ShowUpgradeWindow, true},
+        {"quest tutorial left, a real upgrade", true, false, TutorialState::T0_16_FOREST_NavigatorGreenHouse,
+         TutorialState::T0_16_FOREST_NavigatorGreenHouse, false},
+        {"no tutorial", true, true, TutorialState::T0_16_FOREST_NavigatorGreenHouse,
+         TutorialState::T0_16_FOREST_NavigatorGreenHouse, false},
     };
     const auto level = Level(Craft(1, "Sword", Group::QUEST, ::Craft::QUEST_WEAPON), 11, 3);
     for (const Case& c : cases) {
@@ -353,7 +372,8 @@ TEST_F(CraftingWindowsTest, ClosingTheResultMovesOnlyTheTutorialThatRuns) {
         EXPECT_EQ(tutorial->CurrentTutorialState(), c.after);
         bool completed = false;
         while (auto request = server.NextRequest(std::chrono::milliseconds(100)))
-            completed = completed || (request->has_tutorial_complete() && request->tutorial_complete().quest());
+            completed =
+                completed || (request->has_tutorial_complete() && request->tutorial_complete().quest());
         EXPECT_EQ(completed, c.completes);
         controller->CloseAllImmediately();
         LoadingShortTransition::EndLoading();

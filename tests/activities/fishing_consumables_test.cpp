@@ -20,25 +20,30 @@ using Domain::Shopping::ConsumeData;
 using Domain::Shopping::ConsumeTypeEnum;
 using Domain::Shopping::ShopBuyResult;
 
-std::shared_ptr<Domain::Environment::CraftingLevelData> Level(int32_t level, double effect, std::string name) {
+std::shared_ptr<Domain::Environment::CraftingLevelData> Level(int32_t level, double effect,
+                                                              std::string name) {
     auto line = std::make_shared<Domain::Environment::CraftingData>(
         3, std::move(name), "", Domain::Environment::CraftingFurnitureTypeEnum::FISHING,
         static_cast<::Craft_CraftEffectType>(0), 0, nullptr);
-    return std::make_shared<Domain::Environment::CraftingLevelData>(9, level, effect, 0, 0, "", "", line, false, 10);
+    return std::make_shared<Domain::Environment::CraftingLevelData>(9, level, effect, 0, 0, "", "", line,
+                                                                    false, 10);
 }
 
-std::shared_ptr<ConsumeData> Consume(uint64_t id, ConsumeTypeEnum type, int32_t pack = 5, std::string name = "Worm") {
+std::shared_ptr<ConsumeData> Consume(uint64_t id, ConsumeTypeEnum type, int32_t pack = 5,
+                                     std::string name = "Worm") {
     return std::make_shared<ConsumeData>(id, "Bait_Worm", "Fish like it", std::move(name), pack, type,
                                          Level(2, 1, "Fishing Rod"));
 }
 
-std::shared_ptr<Domain::Shopping::ShopItemsAvatar> Offer(uint64_t shopId, std::shared_ptr<ConsumeData> consume,
+std::shared_ptr<Domain::Shopping::ShopItemsAvatar> Offer(uint64_t shopId,
+                                                         std::shared_ptr<ConsumeData> consume,
                                                          int64_t price = 20, bool cash = false) {
     return std::make_shared<Domain::Shopping::ShopItemsAvatar>(shopId, std::nullopt, cash, price, false,
                                                                std::move(consume));
 }
 
-std::shared_ptr<Domain::Avatar::AvatarBag> Entry(uint64_t bagId, std::shared_ptr<ConsumeData> consume, int32_t amount) {
+std::shared_ptr<Domain::Avatar::AvatarBag> Entry(uint64_t bagId, std::shared_ptr<ConsumeData> consume,
+                                                 int32_t amount) {
     return std::make_shared<Domain::Avatar::AvatarBag>(bagId, google::protobuf::Timestamp{}, amount, 4,
                                                        std::move(consume));
 }
@@ -71,8 +76,12 @@ protected:
         auto transition = controller->CurrentPopupTransition();
         return transition ? transition->GetPopupInstance<View>() : nullptr;
     }
-    static std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text->text() : "<none>"; }
-    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static std::string TextOf(const engine::Ref<engine::ui::Text>& text) {
+        return text ? text->text() : "<none>";
+    }
+    static bool Active(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     static bool Active(const engine::Ref<engine::ui::Button>& button) {
         return button && button->gameObject()->activeSelf();
     }
@@ -105,7 +114,8 @@ TEST_F(FishingConsumablesTest, TheFishingBagOpensItsSlotsLocksTheNextAndHidesThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GiveBag(c.bag);
-        auto* window = OpenView<SubPageFishingConsumeSlotSelectView, SubPageFishingConsumeSlotSelectTransition>();
+        auto* window =
+            OpenView<SubPageFishingConsumeSlotSelectView, SubPageFishingConsumeSlotSelectTransition>();
         ASSERT_NE(window, nullptr);
         for (int i = 0; i < SubPageFishingConsumeSlotSelectView::SlotCount; ++i) {
             SCOPED_TRACE(i);
@@ -206,17 +216,20 @@ TEST_F(FishingConsumablesTest, TheShopSortsOffersByKindAndUpdatesAnOwnedConsumab
     auto worm = Consume(11, ConsumeTypeEnum::BAIT);
     auto hook = Consume(21, ConsumeTypeEnum::TACKLE);
     auto fuel = Consume(31, ConsumeTypeEnum::FUELOIL);
-    shop->ListenerGetShopItems({{Offer(1, worm), Offer(2, hook), Offer(3, fuel), nullptr}, {Entry(70, worm, 4)}});
+    shop->ListenerGetShopItems(
+        {{Offer(1, worm), Offer(2, hook), Offer(3, fuel), nullptr}, {Entry(70, worm, 4)}});
     ASSERT_EQ(shop->Shown().size(), 1u);
     EXPECT_FALSE(Active(shop->loadingGroup));
-    EXPECT_FLOAT_EQ(shop->GetCellViewSize(*shop->listView, 0), SubPageFishingConsumeShopView::LockedCellHeight);
+    EXPECT_FLOAT_EQ(shop->GetCellViewSize(*shop->listView, 0),
+                    SubPageFishingConsumeShopView::LockedCellHeight);
     ASSERT_EQ(shop->Owned().size(), 1u);
     const auto owned = shop->Owned().at(11);
     EXPECT_EQ(owned->FishingConsumablesUniqueId, 70u);
     EXPECT_EQ(owned->TrashCoin, 4);
 
     // A second answer: the offers are replaced, the owned view model only takes the new amount.
-    shop->ListenerGetShopItems({{Offer(1, worm), Offer(4, Consume(12, ConsumeTypeEnum::BAIT))}, {Entry(71, worm, 9)}});
+    shop->ListenerGetShopItems(
+        {{Offer(1, worm), Offer(4, Consume(12, ConsumeTypeEnum::BAIT))}, {Entry(71, worm, 9)}});
     EXPECT_EQ(shop->Shown().size(), 2u);
     ASSERT_EQ(shop->Owned().size(), 1u);
     EXPECT_EQ(shop->Owned().at(11), owned);
@@ -253,12 +266,14 @@ TEST_F(FishingConsumablesTest, APackIsPricedAtItsSizeAndOnlyTheConfirmationThatB
     }
     auto* confirm = Top<SubPageFishingConsumeShopConfirmView>();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(TextOf(confirm->textDetail),
-              "Are you sure you want to buy <color=\"#FF99FF\">Worm</color> by <color=\"yellow\">100</color> coin");
+    EXPECT_EQ(
+        TextOf(confirm->textDetail),
+        "Are you sure you want to buy <color=\"#FF99FF\">Worm</color> by <color=\"yellow\">100</color> coin");
 
     // An answer to someone else's purchase is left alone.
     world->GoldValue.SetValue(60);
-    Answer<ShopBuyResult>(BuyAnswer(false, ::INSUFFICIENT_COIN, 0, false), QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT);
+    Answer<ShopBuyResult>(BuyAnswer(false, ::INSUFFICIENT_COIN, 0, false),
+                          QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT);
     EXPECT_TRUE(NotEnoughCurrencyNotice::History().empty());
 
     confirm->buttonConfirm->Click();
@@ -269,7 +284,8 @@ TEST_F(FishingConsumablesTest, APackIsPricedAtItsSizeAndOnlyTheConfirmationThatB
     EXPECT_EQ(request->shop_buy().shop_id(), 41u);
     EXPECT_EQ(request->shop_buy().transact_qty(), 5);
     EXPECT_TRUE(NothingSent());
-    Answer<ShopBuyResult>(BuyAnswer(false, ::INSUFFICIENT_COIN, 0, false), QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT);
+    Answer<ShopBuyResult>(BuyAnswer(false, ::INSUFFICIENT_COIN, 0, false),
+                          QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT);
     ASSERT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
     EXPECT_EQ(NotEnoughCurrencyNotice::History()[0].missing, 40);
     EXPECT_FALSE(NotEnoughCurrencyNotice::History()[0].isCash);
@@ -301,7 +317,9 @@ TEST_F(FishingConsumablesTest, ASeaSlotShowsItsConsumableAndALongPressOpensItsDe
     std::vector<size_t> asked;
     auto token = EventCenter::Subscribe<SubPageFishingConsumeShopView::BagEntries>(
         QMGameEvent::GAME_GET_USER_CONSUME_BAG_ON_SEA,
-        [&asked](const SubPageFishingConsumeShopView::BagEntries& entries) { asked.push_back(entries.size()); });
+        [&asked](const SubPageFishingConsumeShopView::BagEntries& entries) {
+            asked.push_back(entries.size());
+        });
     slot->Bind();
     EXPECT_TRUE(slot->textPlaceholder->gameObject()->activeSelf());
     slot->buttonPress->Click();
@@ -310,7 +328,8 @@ TEST_F(FishingConsumablesTest, ASeaSlotShowsItsConsumableAndALongPressOpensItsDe
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(asked, (std::vector<size_t>{0, 0}));
 
-    auto hook = std::make_shared<FishingConsumablesViewModel>(5, "Bait_Worm", 7, Consume(21, ConsumeTypeEnum::TACKLE, 5, "Hook"), 2);
+    auto hook = std::make_shared<FishingConsumablesViewModel>(
+        5, "Bait_Worm", 7, Consume(21, ConsumeTypeEnum::TACKLE, 5, "Hook"), 2);
     slot->ShowConsumeItem(hook);
     EXPECT_FALSE(slot->textPlaceholder->gameObject()->activeSelf());
     EXPECT_EQ(slot->textCount->text(), "7");
@@ -330,7 +349,8 @@ TEST_F(FishingConsumablesTest, ABagCellOffersSelectOrRemoveForItsKindAndIsDimmed
     auto* holder = scene.Instantiate(FishingConsumablesBagView::CellTemplate());
     auto* cell = holder->GetComponent<FishingConsumablesBagView>();
     ASSERT_NE(cell, nullptr);
-    auto worm = std::make_shared<FishingConsumablesViewModel>(70, "Bait_Worm", 4, Consume(11, ConsumeTypeEnum::BAIT), 2);
+    auto worm = std::make_shared<FishingConsumablesViewModel>(70, "Bait_Worm", 4,
+                                                              Consume(11, ConsumeTypeEnum::BAIT), 2);
     engine::rx::Subject<FishingConsumablePtr> equip, remove;
     std::vector<FishingConsumablePtr> equipped, removed;
     auto a = equip.AsObservable().Subscribe([&](const FishingConsumablePtr& vm) { equipped.push_back(vm); });

@@ -295,7 +295,8 @@ TEST_F(FishingWindowsTest, RushingAsksFirstAndANewCastGivesWayToTheBaits) {
     Frames(8);
     auto* confirm = Top<SubPageRushOngoingView>();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->textDetail->text(), "DO YOU WANT TO USE\n<color=#5fff28>20</color> CASH TO RUSH THIS ACTION?");
+    EXPECT_EQ(confirm->textDetail->text(),
+              "DO YOU WANT TO USE\n<color=#5fff28>20</color> CASH TO RUSH THIS ACTION?");
     confirm->buttonYes->Click();
     Frames(10);
     ASSERT_EQ(NotEnoughCurrencyNotice::History().size(), 1u);
@@ -342,7 +343,7 @@ TEST_F(FishingWindowsTest, EveryRarityHasALookTheUnlistedOnesIncluded) {
         int category;
         const char* colour;
         const char* name;
-    } cases[] = {{0, "#FFFFFF", "Trash"}, {1, "#FFCC00", "Common"}, {2, "#FF72A4", "Rare"},
+    } cases[] = {{0, "#FFFFFF", "Trash"},    {1, "#FFCC00", "Common"},  {2, "#FF72A4", "Rare"},
                  {3, "#FF72A4", "Seasonal"}, {4, "#FF72A4", "Mystery"}, {-1, "#FF72A4", "Unknown"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
@@ -352,7 +353,8 @@ TEST_F(FishingWindowsTest, EveryRarityHasALookTheUnlistedOnesIncluded) {
     auto* view = OpenView<SubPageFishingRewardShowView, SubPageFishingRewardShowTransition>(
         std::optional(MakeFish(3, 2, 2)));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->textName->text(), "You have caught\n<color=#5fff28>Carp</color> <color=#FF72A4>(Rare)</color>");
+    EXPECT_EQ(view->textName->text(),
+              "You have caught\n<color=#5fff28>Carp</color> <color=#FF72A4>(Rare)</color>");
     controller->CloseAllStartAsRoutine();
     Frames(10);
     auto* fresh = OpenView<SubPageFishingNewRewardShowView, SubPageFishingNewRewardShowTransition>(
@@ -369,7 +371,8 @@ TEST_F(FishingWindowsTest, ACatchUpdatesTheLocalFishLog) {
     world->FishLogResult = std::make_shared<Domain::Fishing::FishLogResult>(
         std::vector<std::shared_ptr<FishLog>>{never, caught}, 1, false, false, false);
     for (const auto& fish : {MakeFish(1, 1, 1), MakeFish(2, 1, 4), MakeFish(9, 2, 1)}) {
-        auto* view = OpenView<SubPageFishingRewardShowView, SubPageFishingRewardShowTransition>(std::optional(fish));
+        auto* view =
+            OpenView<SubPageFishingRewardShowView, SubPageFishingRewardShowTransition>(std::optional(fish));
         ASSERT_NE(view, nullptr);
         controller->CloseAllStartAsRoutine();
         Frames(10);

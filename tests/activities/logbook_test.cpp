@@ -19,8 +19,8 @@
 #include "engine/rx/Subject.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StringExtension.h"
-#include "nlohmann/json.hpp"
 #include "net/Domain/UserProfile/UserProfile.h"
+#include "nlohmann/json.hpp"
 #include "screens/SubPages/LogBookTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
 #include "services/local/LoggingShareSheet.h"
@@ -48,25 +48,30 @@ std::shared_ptr<FishLog> Fish(uint64_t id, ::RarityCategory category, int32_t co
     return std::make_shared<FishLog>(fish, false);
 }
 
-std::shared_ptr<PlantLog> Plant(uint64_t id, ::RarityCategory category, int32_t count, int64_t endSeconds = 0) {
+std::shared_ptr<PlantLog> Plant(uint64_t id, ::RarityCategory category, int32_t count,
+                                int64_t endSeconds = 0) {
     google::protobuf::Timestamp end;
     end.set_seconds(endSeconds);
-    auto plant = std::make_shared<PlantModel>(id, "Carrot", "Plant " + std::to_string(id), count, end, category);
+    auto plant =
+        std::make_shared<PlantModel>(id, "Carrot", "Plant " + std::to_string(id), count, end, category);
     return std::make_shared<PlantLog>(plant, false);
 }
 
-int64_t Now() { return Utilities::RuntimeUtils::UnixTimeNowSeconds(); }
+int64_t Now() {
+    return Utilities::RuntimeUtils::UnixTimeNowSeconds();
+}
 
 std::shared_ptr<Domain::Avatar::AvatarItem> Item(std::string name = "Straw Hat") {
-    return std::make_shared<Domain::Avatar::AvatarItem>(3, Domain::Enums::ItemType::Hat, "Hat_01", std::move(name), 1,
-                                                        true, "A hat", true, "", false, false, false);
+    return std::make_shared<Domain::Avatar::AvatarItem>(3, Domain::Enums::ItemType::Hat, "Hat_01",
+                                                        std::move(name), 1, true, "A hat", true, "", false,
+                                                        false, false);
 }
 
 std::shared_ptr<Domain::Environment::FurnitureData> Furniture(std::string name) {
     return std::make_shared<Domain::Environment::FurnitureData>(
         1, std::move(name), "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
-        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT, false, 0,
-        0, 0, nullptr, false, false);
+        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT,
+        false, 0, 0, 0, nullptr, false, false);
 }
 
 class LogBookTest : public ActivityFixture {
@@ -155,7 +160,9 @@ TEST_F(LogBookTest, EachGroupShowsItsProgressAndWhetherItCanBeClaimed) {
     EXPECT_LT(lowest, 0.1f);
     EXPECT_GT(highest, 0.9f);
     // Seasonal fish are not shown: 5 + 5 + 2 cells in the fish list.
-    EXPECT_EQ(Cells(*view, Group::TrashFish) + Cells(*view, Group::CommonFish) + Cells(*view, Group::RareFish), 12u);
+    EXPECT_EQ(
+        Cells(*view, Group::TrashFish) + Cells(*view, Group::CommonFish) + Cells(*view, Group::RareFish),
+        12u);
 }
 
 TEST_F(LogBookTest, AnotherPlayersBookShowsItsEntriesWithoutProgress) {
@@ -191,7 +198,8 @@ TEST_F(LogBookTest, AClaimOpensTheRewardWindowAndCollectingMarksOnlyThatGroup) {
     furni.mutable_log_book_reward()->mutable_furni()->set_furni_id(5);
     furni.mutable_log_book_reward()->mutable_furni()->set_furni_name("Lamp");
     furni.mutable_log_book_reward()->mutable_furni()->mutable_category()->set_category_id(21);
-    Answer<std::shared_ptr<Domain::Environment::FurnitureData>>(furni, QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT);
+    Answer<std::shared_ptr<Domain::Environment::FurnitureData>>(
+        furni, QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT);
     Frames(4);
     EXPECT_FALSE(LoadingShortTransition::IsLoading());
     ASSERT_EQ(Shown().back(), "SubPageFishingCategoryRewardTransition");
@@ -235,8 +243,10 @@ TEST_F(LogBookTest, AClaimOpensTheRewardWindowAndCollectingMarksOnlyThatGroup) {
     // An answer nobody here asked for opens nothing.
     Response avatar;
     avatar.mutable_log_book_reward()->mutable_avatar()->set_avatar_id(3);
-    avatar.mutable_log_book_reward()->mutable_avatar()->mutable_category()->set_category_type(::Category::HAT);
-    Answer<std::shared_ptr<Domain::Avatar::AvatarItem>>(avatar, QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT);
+    avatar.mutable_log_book_reward()->mutable_avatar()->mutable_category()->set_category_type(
+        ::Category::HAT);
+    Answer<std::shared_ptr<Domain::Avatar::AvatarItem>>(avatar,
+                                                        QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT);
     Frames(4);
     EXPECT_EQ(Shown(), std::vector<std::string>{"SubPageAllBookLogsTransition"});
 }
@@ -252,8 +262,10 @@ TEST_F(LogBookTest, ASeasonalClaimInThePlantBookChangesNoGroup) {
     Response avatar;
     avatar.mutable_log_book_reward()->mutable_avatar()->set_avatar_id(3);
     avatar.mutable_log_book_reward()->mutable_avatar()->set_avatar_name("Straw Hat");
-    avatar.mutable_log_book_reward()->mutable_avatar()->mutable_category()->set_category_type(::Category::HAT);
-    Answer<std::shared_ptr<Domain::Avatar::AvatarItem>>(avatar, QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT);
+    avatar.mutable_log_book_reward()->mutable_avatar()->mutable_category()->set_category_type(
+        ::Category::HAT);
+    Answer<std::shared_ptr<Domain::Avatar::AvatarItem>>(avatar,
+                                                        QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT);
     Frames(4);
     auto* reward = Top<SubPageFishingCategoryRewardView>();
     ASSERT_NE(reward, nullptr);
@@ -274,7 +286,10 @@ TEST_F(LogBookTest, ThePlantCountdownShowsDaysTicksUnderADayAndHidesWhenEnded) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->seasonalList->transform()->childCount(), 3u);
     auto cell = [&](int i) {
-        return view->seasonalList->transform()->GetChild(i)->gameObject()->GetComponent<PlantBookLogItemView>();
+        return view->seasonalList->transform()
+            ->GetChild(i)
+            ->gameObject()
+            ->GetComponent<PlantBookLogItemView>();
     };
     EXPECT_EQ(cell(0)->_textTimer->text(), "2 Days Left");
     EXPECT_TRUE(cell(0)->_countdownGroup->activeSelf());
@@ -283,7 +298,8 @@ TEST_F(LogBookTest, ThePlantCountdownShowsDaysTicksUnderADayAndHidesWhenEnded) {
     EXPECT_EQ(cell(1)->Remaining(), remaining - 1);
     Run(1.0f);
     EXPECT_EQ(cell(1)->Remaining(), remaining - 2);
-    EXPECT_EQ(cell(1)->_textTimer->text(), Utils::StringExtension::ToDateTimeA(static_cast<float>(remaining - 2)));
+    EXPECT_EQ(cell(1)->_textTimer->text(),
+              Utils::StringExtension::ToDateTimeA(static_cast<float>(remaining - 2)));
     EXPECT_EQ(cell(0)->_textTimer->text(), "2 Days Left");
     EXPECT_FALSE(cell(2)->_countdownGroup->activeSelf());
     EXPECT_EQ(cell(2)->_textTimer->text(), "");
@@ -331,15 +347,17 @@ TEST_F(LogBookTest, TheSetWindowPlaysItsOpeningAfterTheLastBox) {
         bool skin;
         size_t boxes;
     };
-    for (const Case c : {Case{3, false, 1}, Case{4, true, 2}, Case{1, false, 1}, Case{0, true, 1}, Case{6, false, 2}}) {
+    for (const Case c :
+         {Case{3, false, 1}, Case{4, true, 2}, Case{1, false, 1}, Case{0, true, 1}, Case{6, false, 2}}) {
         SCOPED_TRACE(c.items);
         Domain::CreateAvatar::CreateAvatarSet set;
         set.SetName = "Angler set";
         for (size_t i = 0; i < c.items; ++i) set.AvatarItems.push_back(item());
-        if (c.skin) set.AvatarSkin = std::make_shared<Domain::Avatar::AvatarSkin>(
-            1, Domain::Enums::SkinType::Head, "Skin_01", "Skin", "", 1, false);
-        auto* view = OpenView<SubPageLogBookRewardSetView, SubPageLogBookRewardSetTransition>(categories.AsObserver(),
-                                                                                             ::RARE, set);
+        if (c.skin)
+            set.AvatarSkin = std::make_shared<Domain::Avatar::AvatarSkin>(1, Domain::Enums::SkinType::Head,
+                                                                          "Skin_01", "Skin", "", 1, false);
+        auto* view = OpenView<SubPageLogBookRewardSetView, SubPageLogBookRewardSetTransition>(
+            categories.AsObserver(), ::RARE, set);
         ASSERT_NE(view, nullptr);
         Frames(static_cast<int>(c.boxes) + 2);
         EXPECT_TRUE(view->OpeningPlayed());
@@ -363,12 +381,13 @@ TEST_F(LogBookTest, EachRewardWindowSharesWithItsOwnSourceFileAndWords) {
         {"ShareFish.png", ::Request_ReferralLink_Source_SHARE_REWARD_FISH,
          "Can you fish better than me in Quillmoor? " + link + " ",
          "Check out the rare item I found from completing my fish collection! Can you fish better than me in "
-         "Quillmoor? " + link},
+         "Quillmoor? " +
+             link},
         {"ShareReward.png", ::Request_ReferralLink_Source_SHARE_REWARD_INVITE,
          "Check out the reward I got in Quillmoor! Come join me now! " + link + " ",
          "Check out the reward I got in Quillmoor! Come join me now! " + link + " "},
-        {"ShareGift.png", ::Request_ReferralLink_Source_SHARE_REWARD_FISH, link + " Check out my life in Quillmoor! ",
-         link + " Come and join me! "},
+        {"ShareGift.png", ::Request_ReferralLink_Source_SHARE_REWARD_FISH,
+         link + " Check out my life in Quillmoor! ", link + " Come and join me! "},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

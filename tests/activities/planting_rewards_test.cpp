@@ -11,11 +11,12 @@ namespace {
 using namespace testsupport;
 using Domain::Enums::FurnitureItemType;
 
-std::shared_ptr<Domain::Environment::FurnitureData> Furniture(std::string name, bool fromGreenhouse, bool rare) {
+std::shared_ptr<Domain::Environment::FurnitureData> Furniture(std::string name, bool fromGreenhouse,
+                                                              bool rare) {
     return std::make_shared<Domain::Environment::FurnitureData>(
         1, std::move(name), "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
-        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", FurnitureItemType::PLANT, false, 0, 0, 0, nullptr,
-        fromGreenhouse, rare);
+        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", FurnitureItemType::PLANT, false, 0, 0, 0,
+        nullptr, fromGreenhouse, rare);
 }
 
 PotHarvest Harvest(::RarityCategory category, std::shared_ptr<Domain::Environment::FurnitureData> furniture,
@@ -49,16 +50,17 @@ TEST_F(PlantingRewardsTest, HarvestWindowsNameTheRewardAndMarkTheRareOnes) {
          "You have harvested\n<color=#5fff28>Carrot</color> <color=#FF72A4></color>", ""},
         {"returning, alien", false, Harvest(::RARE, Furniture("Moon Lily", true, true), 3), "HARVEST",
          "You have harvested\n<color=#5fff28>Moon Lily</color> <color=#FF72A4>(Rare)</color>", ""},
-        {"first, greenhouse plant", true, Harvest(::RARE, Furniture("Moon Lily", true, true), 1), "NEW PLANT FOUND",
-         "Moon Lily", "You have found new \nPlant <color=#FF72A4>(Rare)</color>"},
-        {"first, other furniture", true, Harvest(::COMMON, Furniture("Lamp", false, true), 1), "NEW RARE FOUND", "Lamp",
-         "A fine piece <color=#FF72A4>(Rare)</color>"},
+        {"first, greenhouse plant", true, Harvest(::RARE, Furniture("Moon Lily", true, true), 1),
+         "NEW PLANT FOUND", "Moon Lily", "You have found new \nPlant <color=#FF72A4>(Rare)</color>"},
+        {"first, other furniture", true, Harvest(::COMMON, Furniture("Lamp", false, true), 1),
+         "NEW RARE FOUND", "Lamp", "A fine piece <color=#FF72A4>(Rare)</color>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlantingRewardWindow* view =
             c.first ? static_cast<PlantingRewardWindow*>(
-                          OpenView<SubPagePlantingNewRewardShowView, SubPagePlantingNewRewardShowTransition>(c.harvest))
+                          OpenView<SubPagePlantingNewRewardShowView, SubPagePlantingNewRewardShowTransition>(
+                              c.harvest))
                     : OpenView<SubPagePlantingRewardShowView, SubPagePlantingRewardShowTransition>(c.harvest);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->textTitle->text(), c.title);
@@ -71,17 +73,21 @@ TEST_F(PlantingRewardsTest, HarvestWindowsNameTheRewardAndMarkTheRareOnes) {
         EXPECT_TRUE(Shown().empty());
     }
     // A harvest with nothing to show closes at once.
-    OpenView<SubPagePlantingRewardShowView, SubPagePlantingRewardShowTransition>(Harvest(::COMMON, nullptr, 3));
+    OpenView<SubPagePlantingRewardShowView, SubPagePlantingRewardShowTransition>(
+        Harvest(::COMMON, nullptr, 3));
     Frames(10);
     EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(PlantingRewardsTest, TheRevealHandsOverAtItsAnimationsEndOrAfterTwelveSeconds) {
     auto harvest = Harvest(::MYSTERY, Furniture("Crystal Rose", true, true), 1);
-    auto* reveal = OpenView<SubPagePlantingMysteryBoxPlantShowing, SubPagePlantingMysteryBoxPlantShowingTransition>(harvest);
+    auto* reveal =
+        OpenView<SubPagePlantingMysteryBoxPlantShowing, SubPagePlantingMysteryBoxPlantShowingTransition>(
+            harvest);
     ASSERT_NE(reveal, nullptr);
     // The window's own animator plays the reveal; its last event hands over, long before the back-up.
-    auto* support = reveal->gameObject()->GetComponentInChildren<PlantingMysteryBoxPlantAnimatorSupportView>();
+    auto* support =
+        reveal->gameObject()->GetComponentInChildren<PlantingMysteryBoxPlantAnimatorSupportView>();
     ASSERT_NE(support, nullptr);
     auto* animator = support->gameObject()->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
@@ -96,7 +102,8 @@ TEST_F(PlantingRewardsTest, TheRevealHandsOverAtItsAnimationsEndOrAfterTwelveSec
     Frames(10);
 
     // Without its animation (a reveal whose animator is switched off) the back-up hands over after 12 s.
-    reveal = OpenView<SubPagePlantingMysteryBoxPlantShowing, SubPagePlantingMysteryBoxPlantShowingTransition>(harvest);
+    reveal = OpenView<SubPagePlantingMysteryBoxPlantShowing, SubPagePlantingMysteryBoxPlantShowingTransition>(
+        harvest);
     ASSERT_NE(reveal, nullptr);
     reveal->gameObject()->GetComponentInChildren<engine::Animator>()->SetEnabled(false);
     Run(11.5f);
@@ -114,9 +121,11 @@ TEST_F(PlantingRewardsTest, AHarvestAnswerWhileItsWindowIsOpenKeepsTheNewDataInT
     ASSERT_TRUE(screen);
     OpenView<SubPagePlantingRewardShowView, SubPagePlantingRewardShowTransition>(
         Harvest(::COMMON, Furniture("Carrot", true, false), 3));
-    Windows::Open<SubPagePlantingRewardShowTransition>(Harvest(::COMMON, Furniture("Turnip", true, false), 3));
+    Windows::Open<SubPagePlantingRewardShowTransition>(
+        Harvest(::COMMON, Furniture("Turnip", true, false), 3));
     Frames(10);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPagePlantingRewardShowTransition"})) << "no second window";
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPagePlantingRewardShowTransition"}))
+        << "no second window";
     ASSERT_TRUE(screen->Datum<0>().FunriData);
     EXPECT_EQ(screen->Datum<0>().FunriData->FurnitureName(), "Turnip");
 }
@@ -138,8 +147,9 @@ TEST_F(PlantingRewardsTest, TreasuresShowWhatTheyHold) {
     world->PotFertilizerMinute = 30;
     ::Treasure fertiliser;
     fertiliser.set_treasure_type(::Treasure::FERTILIZER);
-    auto* fer = OpenView<SubPagePlantingTreasureFerBaitRewardView, SubPagePlantingTreasureFerBaitRewardTransition>(
-        std::optional(fertiliser), false);
+    auto* fer =
+        OpenView<SubPagePlantingTreasureFerBaitRewardView, SubPagePlantingTreasureFerBaitRewardTransition>(
+            std::optional(fertiliser), false);
     ASSERT_NE(fer, nullptr);
     EXPECT_EQ(fer->textTitle->text(), "PLANT FERTILIZER");
     EXPECT_EQ(fer->textDescription->text(),

@@ -94,17 +94,18 @@ TEST_F(PlantingWindowsTest, TheHarvestConfirmationDoublesOnlyARarePlantsPrice) {
         std::string detail;
         bool warning;
     } cases[] = {
-        {"rare sold", ::RARE, true, "Are you sure you want to sell Lily <color=#FF72A4>(Rare) </color>for 300 coins?",
-         false},
-        {"mystery sold", ::MYSTERY, true, "Are you sure you want to sell Lily <color=#FF72A4></color>for 150 coins?",
-         false},
-        {"rare harvested", ::RARE, false, "Are you sure you want to harvest Lily <color=#FF72A4>(Rare) </color>at Level 6?",
-         true},
+        {"rare sold", ::RARE, true,
+         "Are you sure you want to sell Lily <color=#FF72A4>(Rare) </color>for 300 coins?", false},
+        {"mystery sold", ::MYSTERY, true,
+         "Are you sure you want to sell Lily <color=#FF72A4></color>for 150 coins?", false},
+        {"rare harvested", ::RARE, false,
+         "Are you sure you want to harvest Lily <color=#FF72A4>(Rare) </color>at Level 6?", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto pot = PlantedPot(3, 6, 5000, 0, PotStateEnum::GROW, 150, c.category, "Lily");
-        auto* view = OpenView<SubPagePlantingHarvestConfirmView, SubPagePlantingHarvestConfirmTransition>(pot, c.sell);
+        auto* view =
+            OpenView<SubPagePlantingHarvestConfirmView, SubPagePlantingHarvestConfirmTransition>(pot, c.sell);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->detailText->text(), c.detail);
         EXPECT_EQ(view->titleText->text(), c.sell ? "SELL FOR COINS" : "HARVEST");
@@ -127,8 +128,9 @@ TEST_F(PlantingWindowsTest, DuringTheTutorialTheFertiliserConfirmationIsLeftOnly
     for (bool tutorial : {true, false}) {
         SCOPED_TRACE(tutorial);
         header->SetCurrentTutorialLog(!tutorial, true, true);
-        auto* view = OpenView<SubPagePlantingFertiliserConfirmView, SubPagePlantingFertiliserConfirmTransition>(
-            std::optional(subject.AsObserver()));
+        auto* view =
+            OpenView<SubPagePlantingFertiliserConfirmView, SubPagePlantingFertiliserConfirmTransition>(
+                std::optional(subject.AsObserver()));
         ASSERT_NE(view, nullptr);
         view->closeButton->Click();
         Frames(10);
@@ -164,7 +166,8 @@ TEST_F(PlantingWindowsTest, TheTemperatureIconFollowsItsFiveThresholds) {
         float value;
         int icon;
     } cases[] = {{0.0f, 0}, {0.2f, 0}, {0.21f, 1}, {0.4f, 1}, {0.6f, 2}, {0.8f, 3}, {0.81f, 4}, {1.0f, 4}};
-    for (const auto& c : cases) EXPECT_EQ(SubPagePlantingTemperatureSettingView::IconIndex(c.value), c.icon) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(SubPagePlantingTemperatureSettingView::IconIndex(c.value), c.icon) << c.value;
 
     auto model = std::make_shared<SubPagePlantingTemperatureSettingViewModel>(0.21f, true);
     auto* view =
@@ -179,7 +182,8 @@ TEST_F(PlantingWindowsTest, TheTemperatureIconFollowsItsFiveThresholds) {
 }
 
 TEST_F(PlantingWindowsTest, TheMayorTypesThreeLinesAndFastForwardSpeedsThenAdvances) {
-    auto* view = OpenView<SubPageRichMainIntroMysteryBoxPlantView, SubPageRichMainIntroMysteryBoxPlantTransition>();
+    auto* view =
+        OpenView<SubPageRichMainIntroMysteryBoxPlantView, SubPageRichMainIntroMysteryBoxPlantTransition>();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->buttonNext->gameObject()->activeSelf());
     Run(1.5f);

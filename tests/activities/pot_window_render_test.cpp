@@ -27,7 +27,9 @@ Box ScreenBox(const engine::Component& widget) {
 }
 
 bool Near(engine::Color32 pixel, engine::Color colour, int tolerance = 24) {
-    auto close = [tolerance](int a, float b) { return std::abs(a - static_cast<int>(b * 255 + 0.5f)) <= tolerance; };
+    auto close = [tolerance](int a, float b) {
+        return std::abs(a - static_cast<int>(b * 255 + 0.5f)) <= tolerance;
+    };
     return close(pixel.r, colour.r) && close(pixel.g, colour.g) && close(pixel.b, colour.b);
 }
 
@@ -72,7 +74,8 @@ TEST_F(PotWindowRenderTest, TheBarsAreFilledAsFarAsTheirAmountsAndFourFliesShow)
     int drawn = 0;
     for (const auto& fly : view->insectObjects) {
         const Box box = ScreenBox(*fly->GetComponent<engine::ui::Image>());
-        if (Near(PixelAt(*frame, (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2), {0.15f, 0.15f, 0.15f}, 12)) ++drawn;
+        if (Near(PixelAt(*frame, (box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2), {0.15f, 0.15f, 0.15f}, 12))
+            ++drawn;
     }
     EXPECT_EQ(drawn, 4);
 }

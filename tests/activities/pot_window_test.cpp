@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "activities/ActivityTexts.h"
 #include <algorithm>
+#include "activities/ActivityTexts.h"
 
 #include "engine/ui/EventSystem.h"
 #include "foundation/StoredSettings.h"
@@ -59,27 +59,28 @@ TEST_F(PotWindowTest, RepaintsEveryPartFromThePot) {
         bool warning, warningColour, minShown, maxShown, waterBar, dead, paused;
     };
     const Case cases[] = {
-        {"level 1", PlantedPot(0, 1, 2000, 1), "CARROT", "SELL FOR 10 COINS", "20%", "7m Left", 2, true, true, false, true, true,
-         false, false},
-        {"level 2, water 2001", PlantedPot(0, 2, 2001, 2), "CARROT", "SELL FOR 10 COINS", "20%", "7m Left", 4, false, false, true,
-         true, true, false, false},
-        {"level 10", PlantedPot(0, 10, 500, 3), "CARROT", "SELL FOR 10 COINS", "5%", "Complete", 0, false, true, true, false,
-         false, false, false},
-        {"five pests", PlantedPot(0, 5, 6000, 5), "CARROT", "SELL FOR 10 COINS", "60%", "7m Left", 6, false, false, true, true,
-         true, false, false},
-        {"paused with pests", PlantedPot(0, 4, 6000, 1, PotStateEnum::PAUSE), "CARROT", "SELL FOR 10 COINS", "60%", "Pause", 2,
-         false, false, true, true, true, false, true},
-        {"dead", PlantedPot(0, 4, 6000, 3, PotStateEnum::DEAD), "CARROT", "SELL FOR 10 COINS", "60%", "7m Left", 0, false, false,
-         true, true, false, true, false},
-        {"no price", PlantedPot(0, 4, 6000, 0, PotStateEnum::GROW, 0), "CARROT", "SELL FOR ? COINS", "60%", "7m Left", 0, false,
+        {"level 1", PlantedPot(0, 1, 2000, 1), "CARROT", "SELL FOR 10 COINS", "20%", "7m Left", 2, true, true,
+         false, true, true, false, false},
+        {"level 2, water 2001", PlantedPot(0, 2, 2001, 2), "CARROT", "SELL FOR 10 COINS", "20%", "7m Left", 4,
+         false, false, true, true, true, false, false},
+        {"level 10", PlantedPot(0, 10, 500, 3), "CARROT", "SELL FOR 10 COINS", "5%", "Complete", 0, false,
+         true, true, false, false, false, false},
+        {"five pests", PlantedPot(0, 5, 6000, 5), "CARROT", "SELL FOR 10 COINS", "60%", "7m Left", 6, false,
          false, true, true, true, false, false},
-        {"thousands", PlantedPot(0, 4, 6000, 0, PotStateEnum::GROW, 12345), "CARROT", "SELL FOR 12,345 COINS", "60%", "7m Left",
-         0, false, false, true, true, true, false, false},
-        {"rare", PlantedPot(0, 4, 6050, 0, PotStateEnum::GROW, 10, ::RARE, " Moon Lily "), "MOON LILY "
-         "<color=#FF72A4>(Rare)</color>", "SELL FOR 10 COINS", "60%", "7m Left", 0, false, false, true, true, true, false,
-         false},
-        {"mystery", PlantedPot(0, 4, 6150, 0, PotStateEnum::GROW, 10, ::MYSTERY, "Box"), "BOX", "SELL FOR 10 COINS", "62%",
+        {"paused with pests", PlantedPot(0, 4, 6000, 1, PotStateEnum::PAUSE), "CARROT", "SELL FOR 10 COINS",
+         "60%", "Pause", 2, false, false, true, true, true, false, true},
+        {"dead", PlantedPot(0, 4, 6000, 3, PotStateEnum::DEAD), "CARROT", "SELL FOR 10 COINS", "60%",
+         "7m Left", 0, false, false, true, true, false, true, false},
+        {"no price", PlantedPot(0, 4, 6000, 0, PotStateEnum::GROW, 0), "CARROT", "SELL FOR ? COINS", "60%",
          "7m Left", 0, false, false, true, true, true, false, false},
+        {"thousands", PlantedPot(0, 4, 6000, 0, PotStateEnum::GROW, 12345), "CARROT", "SELL FOR 12,345 COINS",
+         "60%", "7m Left", 0, false, false, true, true, true, false, false},
+        {"rare", PlantedPot(0, 4, 6050, 0, PotStateEnum::GROW, 10, ::RARE, " Moon Lily "),
+         "MOON LILY "
+         "<color=#FF72A4>(Rare)</color>",
+         "SELL FOR 10 COINS", "60%", "7m Left", 0, false, false, true, true, true, false, false},
+        {"mystery", PlantedPot(0, 4, 6150, 0, PotStateEnum::GROW, 10, ::MYSTERY, "Box"), "BOX",
+         "SELL FOR 10 COINS", "62%", "7m Left", 0, false, false, true, true, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,16 +92,19 @@ TEST_F(PotWindowTest, RepaintsEveryPartFromThePot) {
         EXPECT_EQ(view->textTimeRemain->text(), c.time);
         EXPECT_EQ(view->VisibleFlies(), c.flies);
         EXPECT_EQ(On(view->waterWarningLevel), c.warning && !c.dead);
-        EXPECT_EQ(view->imageOfWaterBarFill->color() == view->colorOfWarningLeveWaterBarFill, c.warningColour);
+        EXPECT_EQ(view->imageOfWaterBarFill->color() == view->colorOfWarningLeveWaterBarFill,
+                  c.warningColour);
         EXPECT_EQ(On(view->minLevelText), c.minShown);
         EXPECT_EQ(On(view->maxLevelText), c.maxShown);
         EXPECT_EQ(On(view->waterBarGroup), c.waterBar);
         EXPECT_EQ(On(view->groupDieButtons), c.dead);
         EXPECT_EQ(On(view->groupPauseButtons), c.paused);
         EXPECT_EQ(On(view->groupNormalButtons), !c.dead && !c.paused);
-        EXPECT_FLOAT_EQ(view->imageOfProgressBarFill->fillAmount(), static_cast<float>(c.pot->PotGrowLevel) / 10);
+        EXPECT_FLOAT_EQ(view->imageOfProgressBarFill->fillAmount(),
+                        static_cast<float>(c.pot->PotGrowLevel) / 10);
         EXPECT_EQ(view->currentLevelText->text(), "Lv" + std::to_string(c.pot->PotGrowLevel));
-        const auto at = static_cast<engine::RectTransform*>(view->currentLevelText->transform())->anchoredPosition;
+        const auto at =
+            static_cast<engine::RectTransform*>(view->currentLevelText->transform())->anchoredPosition;
         EXPECT_FLOAT_EQ(at.x, static_cast<float>(c.pot->PotGrowLevel - 1) * 17.8f);
         EXPECT_FLOAT_EQ(at.y, 14);
         EXPECT_FALSE(On(view->toast.toastUIObject)) << "opening shows no level toast";
@@ -114,13 +118,15 @@ TEST_F(PotWindowTest, WaterRoundsHalvesToEvenAndAFillOfExactlyOneFifthWarns) {
         int water;
         const char* percent;
         bool warningColour;
-    } cases[] = {{50, "0%", true}, {150, "2%", true}, {250, "2%", true}, {2000, "20%", true}, {2001, "20%", false}};
+    } cases[] = {
+        {50, "0%", true}, {150, "2%", true}, {250, "2%", true}, {2000, "20%", true}, {2001, "20%", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.water);
         auto* view = Open(PlantedPot(1, 4, c.water));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->textPercentOfWaterBarFill->text(), c.percent);
-        EXPECT_EQ(view->imageOfWaterBarFill->color() == view->colorOfWarningLeveWaterBarFill, c.warningColour);
+        EXPECT_EQ(view->imageOfWaterBarFill->color() == view->colorOfWarningLeveWaterBarFill,
+                  c.warningColour);
         Windows::CloseTop();
         Frames(6);
     }
@@ -215,10 +221,12 @@ TEST_F(PotWindowTest, TheFertiliserDoseLeavesTwoSecondsAfterTheConfirmationAndAF
     EXPECT_EQ(view->textCountFertiliser->text(), "2");
     view->fertiliserButton->Click();
     Frames(6);
-    auto* confirm = controller->CurrentPopupTransition()->GetPopupInstance<SubPagePlantingFertiliserConfirmView>();
+    auto* confirm =
+        controller->CurrentPopupTransition()->GetPopupInstance<SubPagePlantingFertiliserConfirmView>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->textRush->text(),
-              "Are you sure you want to dose fertiliser and speed up the growth by <color=#5fff28>30</color> minutes");
+              "Are you sure you want to dose fertiliser and speed up the growth by <color=#5fff28>30</color> "
+              "minutes");
     confirm->confirmButton->Click();
     Frames(6);
     EXPECT_FALSE(view->fertiliserButton->interactable());
@@ -300,8 +308,9 @@ TEST_F(PotWindowTest, AnAnswerForAPotOutsideTheListChangesNothingAndLogs) {
     ASSERT_NE(view, nullptr);
     Answer<std::shared_ptr<PotModel>>(Watered(PlantedPot(9, 4, 9000)), QMGameEvent::POT_WATERING_RESPONSE);
     const auto lines = services::CrashReporter::Instance().Lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("pot index 9") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("pot index 9") != std::string::npos;
+    }));
     EXPECT_EQ(view->ViewModel()->PotWaterLevel, 5000);
     EXPECT_EQ(view->textPercentOfWaterBarFill->text(), "50%");
     EXPECT_EQ(world->ListPotModels.size(), 4u);

@@ -11,9 +11,9 @@
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/CraftingQuestTransitions.h"
-#include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
+#include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "services/local/LoggingShareSheet.h"
 #include "tests/activities/ActivityFixture.h"
 #include "tutorial/TutorialController.h"
@@ -24,8 +24,8 @@ using namespace testsupport;
 using Domain::Enums::TutorialState;
 using State = ::QuestLog_QuestLogState;
 
-::QuestLog Log(State state, std::vector<std::pair<int, int>> loots = {{5, 5}, {3, 1}, {2, 0}}, uint64_t env = 7,
-               std::string mob = "Boar_Red") {
+::QuestLog Log(State state, std::vector<std::pair<int, int>> loots = {{5, 5}, {3, 1}, {2, 0}},
+               uint64_t env = 7, std::string mob = "Boar_Red") {
     ::QuestLog log;
     log.set_quest_log_id(1);
     log.set_quest_log_state(state);
@@ -146,7 +146,8 @@ TEST_F(QuestWindowsTest, TheClaimOpensTheWindowOfTheRewardKind) {
     const Case cases[] = {
         {"tokens", [](::QuestLog& l) { l.set_token(2); }, {"SubPageQuestRewardTokenTransition"}},
         {"coins", [](::QuestLog& l) { l.set_coin(1500); }, {"SubPageQuestCompleteCoinTransition"}},
-        {"avatar item", [](::QuestLog& l) { l.mutable_avatar()->set_avatar_name("Hat"); },
+        {"avatar item",
+         [](::QuestLog& l) { l.mutable_avatar()->set_avatar_name("Hat"); },
          {"SubPageQuestCompleteAvatarRewardTransition"}},
         {"none", [](::QuestLog& l) { l.clear_reward(); }, {}},
     };
@@ -185,10 +186,12 @@ TEST_F(QuestWindowsTest, RewardWindowsWaitForTheNextQuestAndLeadIntoIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        auto* coins = OpenView<SubPageQuestCompleteCoinView, SubPageQuestCompleteCoinTransition>(int32_t{1500});
+        auto* coins =
+            OpenView<SubPageQuestCompleteCoinView, SubPageQuestCompleteCoinTransition>(int32_t{1500});
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->_textCoinReward->text(), "1,500");
-        EXPECT_FALSE(coins->_buttonClose->gameObject()->activeSelf()) << "hidden outside the tutorials until the answer";
+        EXPECT_FALSE(coins->_buttonClose->gameObject()->activeSelf())
+            << "hidden outside the tutorials until the answer";
         auto sent = Next();
         ASSERT_TRUE(sent && sent->has_quest_log_state_change());
         SetLog(Log(c.state));
@@ -203,7 +206,8 @@ TEST_F(QuestWindowsTest, RewardWindowsWaitForTheNextQuestAndLeadIntoIt) {
     // Dismissing a new quest asks for ONGOING, whose answer opens the new quest's sheet.
     auto* tokens = OpenView<SubPageQuestRewardTokenView, SubPageQuestRewardTokenTransition>(int64_t{3});
     ASSERT_NE(tokens, nullptr);
-    EXPECT_EQ(tokens->_textDetail->text(), "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#07dfff>3</color> UPGRADE TOKENS!");
+    EXPECT_EQ(tokens->_textDetail->text(),
+              "WELL DONE!\nYOU ARE REWARDED WITH\n<color=#07dfff>3</color> UPGRADE TOKENS!");
     Drain();
     SetLog(Log(::QuestLog::NEW, {{4, 0}}));
     tokens->_buttonClose->Click();
@@ -279,10 +283,11 @@ TEST_F(QuestWindowsTest, TheGreenhouseCopyPlaysItsUpgradeWithoutTheServer) {
     world->CraftingTokenValue.SetValue(1);
     world->GoldValue.SetValue(200);
     Drain();
-    auto model = std::make_shared<SubPageCraftingFurnitureViewModel>(SubPageCraftingFurnitureViewModel::Levels{},
-                                                                     SubPageCraftingFurnitureViewModel::Levels{},
-                                                                     SubPageCraftingFurnitureViewModel::Levels{});
-    auto* copy = OpenView<SubPageTutorialCraftingFurnitureView, SubPageTutorialCraftingFurnitureTransition>(model);
+    auto model = std::make_shared<SubPageCraftingFurnitureViewModel>(
+        SubPageCraftingFurnitureViewModel::Levels{}, SubPageCraftingFurnitureViewModel::Levels{},
+        SubPageCraftingFurnitureViewModel::Levels{});
+    auto* copy =
+        OpenView<SubPageTutorialCraftingFurnitureView, SubPageTutorialCraftingFurnitureTransition>(model);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->_textLevel->text(), "Lv 1/8");
     EXPECT_EQ(copy->_textTokenNeed->text(), "1 Token");
@@ -292,12 +297,14 @@ TEST_F(QuestWindowsTest, TheGreenhouseCopyPlaysItsUpgradeWithoutTheServer) {
     ASSERT_NE(confirm, nullptr);
     confirm->_buttonClose->Click();
     Frames(4);
-    EXPECT_EQ(Top<SubPageCraftingFurnitureConfirmView>(), confirm) << "the tutorial's upgrade can only be confirmed";
+    EXPECT_EQ(Top<SubPageCraftingFurnitureConfirmView>(), confirm)
+        << "the tutorial's upgrade can only be confirmed";
     confirm->_buttonConfirm->Click();
     Frames(8);
     auto* result = Top<SubPageRewardUpgradeView>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->_textDetail->text(), "YOUR POTTERY POTTER IS UPGRADED TO <color=#FFD012>LEVEL 2!</color>");
+    EXPECT_EQ(result->_textDetail->text(),
+              "YOUR POTTERY POTTER IS UPGRADED TO <color=#FFD012>LEVEL 2!</color>");
     EXPECT_TRUE(copy->Upgraded());
     EXPECT_EQ(copy->_textLevel->text(), "Lv 2/8");
     EXPECT_EQ(copy->_textTokenNeed->text(), "3 Token");
@@ -320,17 +327,19 @@ TEST_F(QuestWindowsTest, TheGreenhouseCopyPlaysItsUpgradeWithoutTheServer) {
 
 TEST_F(QuestWindowsTest, TheQuestCopyKeepsItsRowWhileTheResultSaysLevelOne) {
     header->SetCurrentTutorialLog(true, false, true);
-    auto model = std::make_shared<SubPageCraftingFurnitureViewModel>(SubPageCraftingFurnitureViewModel::Levels{},
-                                                                     SubPageCraftingFurnitureViewModel::Levels{},
-                                                                     SubPageCraftingFurnitureViewModel::Levels{});
+    auto model = std::make_shared<SubPageCraftingFurnitureViewModel>(
+        SubPageCraftingFurnitureViewModel::Levels{}, SubPageCraftingFurnitureViewModel::Levels{},
+        SubPageCraftingFurnitureViewModel::Levels{});
     auto* copy =
-        OpenView<SubPageTutorialCraftingQuestFurnitureView, SubPageTutorialCraftingQuestFurnitureTransition>(model);
+        OpenView<SubPageTutorialCraftingQuestFurnitureView, SubPageTutorialCraftingQuestFurnitureTransition>(
+            model);
     ASSERT_NE(copy, nullptr);
     copy->ConfirmSubject().OnNext(0);
     Frames(6);
     auto* result = Top<SubPageRewardUpgradeView>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->_textDetail->text(), "YOUR SHIELD OF BRAVERY IS UPGRADED TO <color=#FFD012>LEVEL 1!</color>");
+    EXPECT_EQ(result->_textDetail->text(),
+              "YOUR SHIELD OF BRAVERY IS UPGRADED TO <color=#FFD012>LEVEL 1!</color>");
     EXPECT_EQ(copy->_textLevel->text(), "Lv 0/10");
     EXPECT_EQ(copy->CurrentGroup(), Domain::Environment::CraftingFurnitureTypeEnum::QUEST);
 }
@@ -339,7 +348,8 @@ TEST_F(QuestWindowsTest, TheTutorialSheetMovesOnOnlyAtItsStep) {
     header->SetCurrentTutorialLog(true, false, true);
     for (const auto& [step, after] :
          {std::pair{TutorialState::T0_4_FOREST_OpenQuestWindow, TutorialState::T0_5_FOREST_MoveToNextMobEnv},
-          std::pair{TutorialState::T0_9_FOREST_CollectLootAndFert, TutorialState::T0_9_FOREST_CollectLootAndFert}}) {
+          std::pair{TutorialState::T0_9_FOREST_CollectLootAndFert,
+                    TutorialState::T0_9_FOREST_CollectLootAndFert}}) {
         SCOPED_TRACE(static_cast<int>(step));
         tutorial->SetCurrentTutorialState(step);
         Frames(2);

@@ -26,7 +26,9 @@ constexpr int kWidth = 1136, kHeight = 640;  // the game's landscape screen
 
 struct Box {
     float x0, y0, x1, y1;
-    bool Inside(const Box& other) const { return x0 >= other.x0 && y0 >= other.y0 && x1 <= other.x1 && y1 <= other.y1; }
+    bool Inside(const Box& other) const {
+        return x0 >= other.x0 && y0 >= other.y0 && x1 <= other.x1 && y1 <= other.y1;
+    }
 };
 std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.x0 << ", " << b.y0 << ") - (" << b.x1 << ", " << b.y1 << ")";
@@ -70,8 +72,8 @@ TEST_F(TallWindowsRenderTest, EachWindowItsTitleAndItsButtonsFitTheLandscapeScre
     plant.IsSuccess = plant.IsFurnitureReward = true;
     plant.FunriData = std::make_shared<Domain::Environment::FurnitureData>(
         1, "Carrot", "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
-        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT, false, 0,
-        0, 0, nullptr, true, false);
+        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT,
+        false, 0, 0, 0, nullptr, true, false);
     plant.PotModel = PlantedPot(0, 10);
     engine::rx::Subject<FishingConsumablePtr> equip;
 
@@ -86,28 +88,39 @@ TEST_F(TallWindowsRenderTest, EachWindowItsTitleAndItsButtonsFitTheLandscapeScre
         SubPageFishingConsumeShopView::Offers offers;
         for (uint64_t id : {11u, 12u, 13u}) {
             auto bait = std::make_shared<Domain::Shopping::ConsumeData>(
-                id, "Bait_Worm", "Fish like it", "Worm " + std::to_string(id), 5, Domain::Shopping::ConsumeTypeEnum::BAIT,
-                nullptr);
-            offers.push_back(
-                std::make_shared<Domain::Shopping::ShopItemsAvatar>(id, std::nullopt, false, 20, false, bait));
+                id, "Bait_Worm", "Fish like it", "Worm " + std::to_string(id), 5,
+                Domain::Shopping::ConsumeTypeEnum::BAIT, nullptr);
+            offers.push_back(std::make_shared<Domain::Shopping::ShopItemsAvatar>(id, std::nullopt, false, 20,
+                                                                                 false, bait));
         }
         window.GetComponent<SubPageFishingConsumeShopView>()->ListenerGetShopItems({offers, {}});
     };
     const Case cases[] = {
-        {"consumables-shop.png", [&] { Windows::Open<SubPageFishingConsumeShopTransition>(std::optional(equip.AsObserver())); },
-         {"Content/Title", "ButtonClose", "Content/ListArea"}, stock},
+        {"consumables-shop.png",
+         [&] { Windows::Open<SubPageFishingConsumeShopTransition>(std::optional(equip.AsObserver())); },
+         {"Content/Title", "ButtonClose", "Content/ListArea"},
+         stock},
         {"consumables-bag.png",
-         [] { Windows::Open<SubPageFishingConsumeBagSelectTransition>(std::make_shared<SubPageFishingConsumeBagSelectViewModel>()); },
+         [] {
+             Windows::Open<SubPageFishingConsumeBagSelectTransition>(
+                 std::make_shared<SubPageFishingConsumeBagSelectViewModel>());
+         },
          {"Content/Title", "ButtonClose", "Content/ListArea"}},
-        {"fishing-at-sea.png", [] { Windows::Open<SubPageFishingDetailTransition>(); },
-         {"Content/Title", "buttonClose", "Content/reelItInButton", "Content/FishingConsumablesGroup/FuelSlot"}},
-        {"fishing-new-fish.png", [&] { Windows::Open<SubPageFishingNewRewardShowTransition>(std::optional(fish)); },
+        {"fishing-at-sea.png",
+         [] { Windows::Open<SubPageFishingDetailTransition>(); },
+         {"Content/Title", "buttonClose", "Content/reelItInButton",
+          "Content/FishingConsumablesGroup/FuelSlot"}},
+        {"fishing-new-fish.png",
+         [&] { Windows::Open<SubPageFishingNewRewardShowTransition>(std::optional(fish)); },
          {"Content/Title", "Content/Buttons/buttonShare", "Content/Buttons/buttonClose"}},
-        {"fishing-caught.png", [&] { Windows::Open<SubPageFishingRewardShowTransition>(std::optional(again)); },
+        {"fishing-caught.png",
+         [&] { Windows::Open<SubPageFishingRewardShowTransition>(std::optional(again)); },
          {"Content/Title", "Content/Buttons/buttonShare", "Content/Buttons/buttonClose"}},
-        {"planting-new-plant.png", [&] { Windows::Open<SubPagePlantingNewRewardShowTransition>(plant); },
+        {"planting-new-plant.png",
+         [&] { Windows::Open<SubPagePlantingNewRewardShowTransition>(plant); },
          {"Content/Title", "Content/Buttons/buttonShare", "Content/Buttons/buttonClose"}},
-        {"planting-harvest.png", [&] { Windows::Open<SubPagePlantingRewardShowTransition>(plant); },
+        {"planting-harvest.png",
+         [&] { Windows::Open<SubPagePlantingRewardShowTransition>(plant); },
          {"Content/Title", "Content/Buttons/buttonShare", "Content/Buttons/buttonClose"}},
     };
     const Box screen{0, 0, kWidth, kHeight};
@@ -128,11 +141,13 @@ TEST_F(TallWindowsRenderTest, EachWindowItsTitleAndItsButtonsFitTheLandscapeScre
         EXPECT_TRUE(ScreenBox(*panel).Inside(screen)) << ScreenBox(*panel);
         // A text line shorter than its letters is not drawn at all: every line of the window has room.
         const Box panelBox = ScreenBox(*panel);
-        const float scale = (panelBox.x1 - panelBox.x0) / static_cast<const engine::RectTransform*>(panel)->rect().width;
+        const float scale =
+            (panelBox.x1 - panelBox.x0) / static_cast<const engine::RectTransform*>(panel)->rect().width;
         for (const auto* text : window->GetComponentsInChildren<engine::ui::Text>()) {
             if (text->text().empty()) continue;
             const Box box = ScreenBox(*text->transform());
-            EXPECT_GE(box.y1 - box.y0 + 0.5f, text->fontSize() * scale) << text->gameObject()->Name() << " " << text->text();
+            EXPECT_GE(box.y1 - box.y0 + 0.5f, text->fontSize() * scale)
+                << text->gameObject()->Name() << " " << text->text();
         }
         for (const char* part : c.parts) {
             const auto* found = panel->Find(part);

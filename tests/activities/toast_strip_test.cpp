@@ -22,9 +22,9 @@
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
+#include "shell/ShellScene.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/Windows.h"
-#include "shell/ShellScene.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/support/PixelScene.h"
@@ -56,7 +56,8 @@ protected:
         ASSERT_TRUE(toasts->_toastObject && toasts->_toastText && toasts->_toastCanvasGroup);
     }
     void TearDown() override {
-        for (const auto& path : engine::RegisteredPathsIn(ScreenFolders::SubPages)) engine::Resources::Unregister(path);
+        for (const auto& path : engine::RegisteredPathsIn(ScreenFolders::SubPages))
+            engine::Resources::Unregister(path);
         SceneDirector::NoNeedRestartGame = false;
         EventCenter::ResetForTests();
     }
@@ -83,7 +84,8 @@ protected:
     }
     bool Showing() const { return toasts->_toastObject->activeInHierarchy(); }
     engine::Color32 PlateMargin(const engine::Texture2D& frame) const {
-        const auto corners = dynamic_cast<engine::RectTransform*>(toasts->_toastObject->transform())->GetWorldCorners();
+        const auto corners =
+            dynamic_cast<engine::RectTransform*>(toasts->_toastObject->transform())->GetWorldCorners();
         return testsupport::PixelAt(frame, static_cast<int>(corners[0].x) + 8,
                                     static_cast<int>((corners[0].y + corners[2].y) / 2));
     }
@@ -106,16 +108,19 @@ TEST_F(ToastStripTest, ABoughtSeedsToastShowsOverTheWorldTakesNoTapAndGoesWhenIt
     Frames(40);  // faded in whole
 
     const auto frame = Shot("toast-strip.png");
-    const auto corners = dynamic_cast<engine::RectTransform*>(toasts->_toastObject->transform())->GetWorldCorners();
+    const auto corners =
+        dynamic_cast<engine::RectTransform*>(toasts->_toastObject->transform())->GetWorldCorners();
     const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     // In the plate's margin, left of the words.
-    const auto plate = testsupport::PixelAt(*frame, static_cast<int>(corners[0].x) + 8, static_cast<int>(centre.y));
+    const auto plate =
+        testsupport::PixelAt(*frame, static_cast<int>(corners[0].x) + 8, static_cast<int>(centre.y));
     EXPECT_LT(plate.b, 120) << "the plate darkens the sky behind the words";
     const auto sky = testsupport::PixelAt(*frame, 8, kHeight / 2);
     EXPECT_GT(sky.b, 200) << "the rest of the world is left as it is";
     for (const auto& hit : events->RaycastAll(centre))
-        EXPECT_FALSE(hit.gameObject && (hit.gameObject.Get() == toasts->_toastObject.Get() ||
-                                        hit.gameObject->transform()->IsChildOf(toasts->_toastObject->transform())))
+        EXPECT_FALSE(hit.gameObject &&
+                     (hit.gameObject.Get() == toasts->_toastObject.Get() ||
+                      hit.gameObject->transform()->IsChildOf(toasts->_toastObject->transform())))
             << "the strip took a tap at " << hit.gameObject->Name();
 
     // The plant's watering toast, queued behind the seed's, follows it with both its lines shown.
@@ -136,13 +141,15 @@ TEST_F(ToastStripTest, AFullPotsRefusalShowsOverThePotWindow) {
     shell.world->ListPotModels.push_back(pot);
     auto screen = Windows::Open<SubPagePlantingHarvestDetailTransition>(pot);
     Frames(30);
-    auto* view = screen && screen->PageInstance() ? screen->PageInstance()->GetComponent<SubPagePlantingHarvestDetailView>()
-                                                  : nullptr;
+    auto* view = screen && screen->PageInstance()
+                     ? screen->PageInstance()->GetComponent<SubPagePlantingHarvestDetailView>()
+                     : nullptr;
     ASSERT_NE(view, nullptr);
     const auto windowOnly = PlateMargin(*Shot("toast-window-before.png"));
 
     // A press on the watering can of a full pot, through the pointer.
-    const auto corners = dynamic_cast<engine::RectTransform*>(view->wateringButton->transform())->GetWorldCorners();
+    const auto corners =
+        dynamic_cast<engine::RectTransform*>(view->wateringButton->transform())->GetWorldCorners();
     const engine::Vector2 can{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     engine::ui::ScriptedInput input;
     input.Press(can);
@@ -153,7 +160,8 @@ TEST_F(ToastStripTest, AFullPotsRefusalShowsOverThePotWindow) {
     EXPECT_EQ(toasts->_toastText->text(), "The pot's water is \nalready full ...");
     Frames(30);
     const auto overWindow = PlateMargin(*Shot("toast-over-window.png"));
-    EXPECT_NE(std::tuple(overWindow.r, overWindow.g, overWindow.b), std::tuple(windowOnly.r, windowOnly.g, windowOnly.b))
+    EXPECT_NE(std::tuple(overWindow.r, overWindow.g, overWindow.b),
+              std::tuple(windowOnly.r, windowOnly.g, windowOnly.b))
         << "the strip is drawn under the window";
 }
 

@@ -1,5 +1,5 @@
-// The greenhouse tutorial's pot windows on a scripted clock with the real step machine: each simulated action,
-// when it happens and the step it sets. The scripted server hears nothing but the step reports.
+// The greenhouse tutorial's pot windows on a scripted clock with the real step machine: each simulated
+// action, when it happens and the step it sets. The scripted server hears nothing but the step reports.
 #include <gtest/gtest.h>
 
 #include "activities/ActivityTexts.h"
@@ -43,14 +43,17 @@ protected:
         const auto sent = Sent();
         EXPECT_EQ(OfKind(sent, Request::kAnalytics).size(), sent.size());
     }
-    static void Press(Utils::ButtonPressByPointer& button) { button.OnClickDownEvent.OnNext(engine::rx::Unit{}); }
+    static void Press(Utils::ButtonPressByPointer& button) {
+        button.OnClickDownEvent.OnNext(engine::rx::Unit{});
+    }
 
     engine::ui::Text* toastText = nullptr;
 };
 
 TEST_F(TutorialPotWindowsTest, TheSeedWindowMovesStepFourOnAndOtherwiseLightsTheNextPot) {
     Set(4);
-    auto* seeds = Open<SubPageTutorialPlantingBuySeedsView, SubPageTutorialPlantingBuySeedsTransition>(int32_t{0});
+    auto* seeds =
+        Open<SubPageTutorialPlantingBuySeedsView, SubPageTutorialPlantingBuySeedsTransition>(int32_t{0});
     ASSERT_NE(seeds, nullptr);
     seeds->buyCoinSeedButton->Click();
     Frames(6);
@@ -59,7 +62,8 @@ TEST_F(TutorialPotWindowsTest, TheSeedWindowMovesStepFourOnAndOtherwiseLightsThe
 
     Set(20);
     std::vector<int32_t> lit;
-    auto token = tutorial->SubjectUpdatePotWithSeed.AsObservable().Subscribe([&](const int32_t& pot) { lit.push_back(pot); });
+    auto token = tutorial->SubjectUpdatePotWithSeed.AsObservable().Subscribe(
+        [&](const int32_t& pot) { lit.push_back(pot); });
     seeds = Open<SubPageTutorialPlantingBuySeedsView, SubPageTutorialPlantingBuySeedsTransition>(int32_t{2});
     ASSERT_NE(seeds, nullptr);
     seeds->buyCoinSeedButton->Click();
@@ -71,7 +75,8 @@ TEST_F(TutorialPotWindowsTest, TheSeedWindowMovesStepFourOnAndOtherwiseLightsThe
 
 TEST_F(TutorialPotWindowsTest, WateringSprayAndCountdownRunOnTheirClock) {
     Set(6);
-    auto* pot = Open<SubPageTutorialPlantingHarvestDetailView, SubPageTutorialPlantingHarvestDetailTransition>();
+    auto* pot =
+        Open<SubPageTutorialPlantingHarvestDetailView, SubPageTutorialPlantingHarvestDetailTransition>();
     ASSERT_NE(pot, nullptr);
     EXPECT_EQ(pot->textTimeRemain->text(), "5s Left");
     EXPECT_FALSE(pot->minLevelText->activeSelf()) << "the lower label is hidden at level 1";
@@ -148,7 +153,8 @@ TEST_F(TutorialPotWindowsTest, WateringSprayAndCountdownRunOnTheirClock) {
 
 TEST_F(TutorialPotWindowsTest, APressOnAFullPotOrAPestFreePlantMovesOnAtOnce) {
     Set(7);
-    auto* pot = Open<SubPageTutorialPlantingHarvestDetailView, SubPageTutorialPlantingHarvestDetailTransition>();
+    auto* pot =
+        Open<SubPageTutorialPlantingHarvestDetailView, SubPageTutorialPlantingHarvestDetailTransition>();
     ASSERT_NE(pot, nullptr);
     // Released after the tick that fills it, before the one that would move on.
     Press(*pot->wateringButton);
@@ -177,7 +183,8 @@ TEST_F(TutorialPotWindowsTest, APressOnAFullPotOrAPestFreePlantMovesOnAtOnce) {
 
 TEST_F(TutorialPotWindowsTest, TheFertiliserDoseGrowsTheCarrotAndTheSaleEndsTheGreenhouse) {
     Set(11);
-    auto* pot = Open<SubPageTutorialPlantingHarvestDetailForFertView, SubPageTutorialPlantingHarvestDetailForFertTransition>();
+    auto* pot = Open<SubPageTutorialPlantingHarvestDetailForFertView,
+                     SubPageTutorialPlantingHarvestDetailForFertTransition>();
     ASSERT_NE(pot, nullptr);
     EXPECT_EQ(pot->currentLevelText->text(), "Lv2");
     EXPECT_EQ(pot->textTimeRemain->text(), "10m Left");
@@ -225,7 +232,8 @@ TEST_F(TutorialPotWindowsTest, TheFertiliserDoseGrowsTheCarrotAndTheSaleEndsTheG
     auto* sell = sale->GetPopupInstance<SubPageTutorialPlantingHarvestConfirmView>();
     ASSERT_NE(sell, nullptr);
     EXPECT_EQ(sell->titleText->text(), "SELL FOR COINS");
-    EXPECT_EQ(sell->detailText->text(), "Are you sure you want to sell Carrot <color=#FF72A4></color>for 100 coins?");
+    EXPECT_EQ(sell->detailText->text(),
+              "Are you sure you want to sell Carrot <color=#FF72A4></color>for 100 coins?");
     sell->confirmButton->Click();
     Run(0.5f);
     EXPECT_EQ(Step(), 14);
@@ -236,7 +244,8 @@ TEST_F(TutorialPotWindowsTest, TheFertiliserDoseGrowsTheCarrotAndTheSaleEndsTheG
 
 TEST_F(TutorialPotWindowsTest, TheFertiliserWindowOpenedAgainAtStepTwelveGrowsAndMovesOn) {
     Set(12);
-    auto* pot = Open<SubPageTutorialPlantingHarvestDetailForFertView, SubPageTutorialPlantingHarvestDetailForFertTransition>();
+    auto* pot = Open<SubPageTutorialPlantingHarvestDetailForFertView,
+                     SubPageTutorialPlantingHarvestDetailForFertTransition>();
     ASSERT_NE(pot, nullptr);
     // A dose outside step 11 is not taken.
     pot->buttonFertHighlight->Click();

@@ -58,10 +58,12 @@ struct RecordingLoader : SpriteLoader {
         const auto name = TextureItemName(type, resource, sit);
         return name ? Texture(*name) : nullptr;
     }
-    std::shared_ptr<engine::Sprite> LoadAvatarSkin(SkinType type, std::string_view resource, bool sit) override {
+    std::shared_ptr<engine::Sprite> LoadAvatarSkin(SkinType type, std::string_view resource,
+                                                   bool sit) override {
         return SpriteNamed(SkinName(type, resource, sit));
     }
-    std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType type, std::string_view resource, bool sit) override {
+    std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType type, std::string_view resource,
+                                                   bool sit) override {
         const auto key = ItemKey(type, resource, sit);
         return key ? SpriteNamed(*key) : nullptr;
     }
@@ -86,14 +88,16 @@ struct ItemSpec {
     bool allowHair = true;
 };
 
-inline std::shared_ptr<Domain::Avatar::AvatarItem> Item(ItemType type, std::string resource, ItemSpec spec = {}) {
-    return std::make_shared<Domain::Avatar::AvatarItem>(1, type, std::move(resource), "item", 1, spec.singlePart, "",
-                                                        spec.allowHair, spec.allowHair ? "" : "SkinWhite",
-                                                        spec.below, spec.animated, false);
+inline std::shared_ptr<Domain::Avatar::AvatarItem> Item(ItemType type, std::string resource,
+                                                        ItemSpec spec = {}) {
+    return std::make_shared<Domain::Avatar::AvatarItem>(
+        1, type, std::move(resource), "item", 1, spec.singlePart, "", spec.allowHair,
+        spec.allowHair ? "" : "SkinWhite", spec.below, spec.animated, false);
 }
 
 inline std::shared_ptr<Domain::Avatar::AvatarSkin> Skin(std::string resource) {
-    return std::make_shared<Domain::Avatar::AvatarSkin>(1, SkinType::Head, std::move(resource), "skin", "", 1, false);
+    return std::make_shared<Domain::Avatar::AvatarSkin>(1, SkinType::Head, std::move(resource), "skin", "", 1,
+                                                        false);
 }
 
 inline std::shared_ptr<Domain::Environment::CraftingLevelData> Level(uint64_t id) {

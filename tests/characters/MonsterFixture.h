@@ -36,8 +36,8 @@ inline Domain::NPCMonster::MonsterState MobState(
     Domain::Enums::AvatarDirection facing = Domain::Enums::AvatarDirection::Right, float aggroRadius = 1.5f,
     float attackRadius = 0.3f, float interval = 1.5f, int32_t maxHp = 10, int32_t hp = 10) {
     return Domain::NPCMonster::MonsterState(
-        id, Domain::NPCMonster::Monster(1, "Bramble", "Mob0001", aggroRadius, maxHp, interval, attackRadius), hp,
-        {x, y}, facing, 0, false);
+        id, Domain::NPCMonster::Monster(1, "Bramble", "Mob0001", aggroRadius, maxHp, interval, attackRadius),
+        hp, {x, y}, facing, 0, false);
 }
 
 class CharacterScene : public ::testing::Test {

@@ -195,8 +195,8 @@ TEST_F(ComposerTest, StacksWhoseJoinedNamesCollideGetTheirOwnSprites) {
 
 TEST_F(ComposerTest, ALayerOfAnotherSizeIsSkippedAndTheRestKept) {
     auto* renderer = Renderer();
-    composer->AddComposingStep(renderer, {Solid("Skin", {10, 20, 30, 255}), Solid("Small", {255, 0, 0, 255}, 40),
-                                          Solid("Eye", {0, 0, 0, 0})});
+    composer->AddComposingStep(renderer, {Solid("Skin", {10, 20, 30, 255}),
+                                          Solid("Small", {255, 0, 0, 255}, 40), Solid("Eye", {0, 0, 0, 0})});
     for (int i = 0; i < 8 && composer->PendingWorldJobs() > 0; ++i) Frame();
     ASSERT_TRUE(renderer->sprite());
     EXPECT_EQ(Pixel(*renderer->sprite()->texture()), (Color32{10, 20, 30, 255}));

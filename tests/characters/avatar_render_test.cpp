@@ -170,11 +170,13 @@ TEST_F(AvatarRenderTest, EachPartShowsItsLayersBlendedAndTheGhostTheGreyVariantA
     engine::sdl::OffscreenRenderer renderer(kPart * 6, kPart);
     testsupport::AddPixelCamera(scene, kPart * 6, kPart);
     view->Bind(std::make_shared<AvatarViewModel>(
-        std::vector<IAvatarViewModel::ItemPtr>{Item(ItemType::Eye, "Eye-Dot"), Item(ItemType::Hair, "Hair-Bob"),
+        std::vector<IAvatarViewModel::ItemPtr>{Item(ItemType::Eye, "Eye-Dot"),
+                                               Item(ItemType::Hair, "Hair-Bob"),
                                                Item(ItemType::Cloth, "Cloth-Tee")},
         Skin("Tone")));
     Settle();
-    LayOut({AvatarPart::Head, AvatarPart::Body, AvatarPart::LegLeft, AvatarPart::LegRight, AvatarPart::Behind});
+    LayOut(
+        {AvatarPart::Head, AvatarPart::Body, AvatarPart::LegLeft, AvatarPart::LegRight, AvatarPart::Behind});
     renderer.Render(scene);
     auto frame = renderer.Capture();
     EXPECT_EQ(Mismatches(*frame, alive, *this, [](Color32 c) { return OverBlack(c); }),

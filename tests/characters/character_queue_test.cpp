@@ -23,7 +23,8 @@ using Characters::CharacterAction;
 using Domain::Enums::AvatarAction;
 using Domain::Enums::AvatarDirection;
 
-std::shared_ptr<const CharacterAction> Act(AvatarAction kind, float x = 0, AvatarDirection facing = AvatarDirection::Right,
+std::shared_ptr<const CharacterAction> Act(AvatarAction kind, float x = 0,
+                                           AvatarDirection facing = AvatarDirection::Right,
                                            engine::Vector2 actionPosition = {0, 0}) {
     return std::make_shared<const CharacterAction>(engine::Vector2{x, 0}, actionPosition, facing, kind);
 }
@@ -31,8 +32,9 @@ std::shared_ptr<const CharacterAction> Act(AvatarAction kind, float x = 0, Avata
 std::shared_ptr<const CharacterAction> Combat(uint64_t user) {
     auto model = std::make_shared<UserCombatUpdateModel>();
     model->UserUniqueId = user;
-    return std::make_shared<const CharacterAction>(engine::Vector2{}, engine::Vector2{}, AvatarDirection::Stop,
-                                                   AvatarAction::CombatData, nullptr, nullptr, model);
+    return std::make_shared<const CharacterAction>(engine::Vector2{}, engine::Vector2{},
+                                                   AvatarDirection::Stop, AvatarAction::CombatData, nullptr,
+                                                   nullptr, model);
 }
 
 class CharacterQueueTest : public ::testing::Test {
@@ -70,13 +72,15 @@ TEST_F(CharacterQueueTest, ALongBacklogOfAnotherPlayerIsCutDownAndTheLastSkipped
     for (const Row& row : rows) {
         auto* other = Make<OtherCharacterController>("Other");
         other->transform()->SetLocalPosition({-5, 0, 0});
-        for (int i = 1; i <= row.queued; ++i) other->QueueForActionPositions.push_back(Act(AvatarAction::MoveRight, i));
+        for (int i = 1; i <= row.queued; ++i)
+            other->QueueForActionPositions.push_back(Act(AvatarAction::MoveRight, i));
         Frame();
         ASSERT_TRUE(other->CurrentCharacterAction()) << row.queued;
         EXPECT_FLOAT_EQ(other->CurrentCharacterAction()->CharacterPosition().x, row.taken) << row.queued;
         EXPECT_EQ(other->QueueForActionPositions.size(), row.left) << row.queued;
         // The skipped action's placement lands at the end of the frame, over the walk's first step.
-        EXPECT_FLOAT_EQ(other->transform()->localPosition().x, row.skipped ? row.skipped : -5.0f) << row.queued;
+        EXPECT_FLOAT_EQ(other->transform()->localPosition().x, row.skipped ? row.skipped : -5.0f)
+            << row.queued;
         engine::Object::DestroyImmediate(other->gameObject());
     }
 }
@@ -92,8 +96,9 @@ TEST_F(CharacterQueueTest, ASkippedActionThatDoesNotMovePlacesNothingAndATelepor
     for (const Row& row : rows) {
         auto* other = Make<OtherCharacterController>("Other");
         other->transform()->SetLocalPosition({-5, 0, 0});
-        other->QueueForActionPositions = {Act(AvatarAction::Idle, 9), row.skipped, Act(AvatarAction::Idle, -5),
-                                          Act(AvatarAction::Idle), Act(AvatarAction::Idle), Act(AvatarAction::Idle)};
+        other->QueueForActionPositions = {Act(AvatarAction::Idle, 9),  row.skipped,
+                                          Act(AvatarAction::Idle, -5), Act(AvatarAction::Idle),
+                                          Act(AvatarAction::Idle),     Act(AvatarAction::Idle)};
         Frame();
         EXPECT_FLOAT_EQ(other->transform()->localPosition().x, row.x);
         engine::Object::DestroyImmediate(other->gameObject());
@@ -108,7 +113,8 @@ TEST_F(CharacterQueueTest, TheCatchUpKeepsTheNewestCombatStateItPassesOver) {
     };
     auto walks = [](int n) {
         std::vector<std::shared_ptr<const CharacterAction>> out;
-        for (int i = 1; i <= n; ++i) out.push_back(Act(AvatarAction::MoveRight, 0.01f * static_cast<float>(i)));
+        for (int i = 1; i <= n; ++i)
+            out.push_back(Act(AvatarAction::MoveRight, 0.01f * static_cast<float>(i)));
         return out;
     };
     auto with = [](std::vector<std::shared_ptr<const CharacterAction>> front,
@@ -118,7 +124,9 @@ TEST_F(CharacterQueueTest, TheCatchUpKeepsTheNewestCombatStateItPassesOver) {
     };
     const Row rows[] = {
         // 1 is passed over and 2 skipped; 3, taken, is newer and says the rest.
-        {"combat taken", with({Combat(1), Combat(2)}, {Combat(3), Combat(4), Combat(5), Combat(6)}), {3, 4, 5, 6}},
+        {"combat taken",
+         with({Combat(1), Combat(2)}, {Combat(3), Combat(4), Combat(5), Combat(6)}),
+         {3, 4, 5, 6}},
         // A death then a revival both passed over for a walk: the revival still lands, or a ghost walks on.
         {"revival passed over", with({Combat(1), Combat(2)}, walks(6)), {2}},
         {"nothing passed over", with({Combat(1)}, walks(3)), {1}},
@@ -139,9 +147,11 @@ TEST_F(CharacterQueueTest, TheCatchUpKeepsTheNewestCombatStateItPassesOver) {
 
 TEST_F(CharacterQueueTest, TheOwnAvatarPlaysTenQueuedWalksOneAfterAnother) {
     auto* own = Make<UserCharacterController>("Own");
-    for (int i = 1; i <= 10; ++i) own->QueueForActionPositions.push_back(Act(AvatarAction::MoveRight, 0.03f * i));
+    for (int i = 1; i <= 10; ++i)
+        own->QueueForActionPositions.push_back(Act(AvatarAction::MoveRight, 0.03f * i));
     std::vector<float> started;
-    for (int frame = 0; frame < 60 && (own->CurrentCharacterAction() || !own->QueueForActionPositions.empty()); ++frame) {
+    for (int frame = 0;
+         frame < 60 && (own->CurrentCharacterAction() || !own->QueueForActionPositions.empty()); ++frame) {
         Frame();
         const auto& current = own->CurrentCharacterAction();
         if (current && (started.empty() || started.back() != current->CharacterPosition().x))
@@ -235,23 +245,25 @@ TEST_F(CharacterQueueTest, ASeatSetsTheSitOrderByItsZLayerItsActionOrderAndItsSi
         const char* layer;
         int32_t order;  // another player's sit offset is 1, behind the seat -1
     };
-    const Row rows[] = {{2, 0, false, "Environment", 21},  {3, 0, false, "Environment", 26},
+    const Row rows[] = {{2, 0, false, "Environment", 21},   {3, 0, false, "Environment", 26},
                         {4, 0, true, "EnvironmentTop", 31}, {5, 0, false, "Environment", 36},
-                        {7, 1, false, "Environment", 34},  {4, 1, true, "EnvironmentTop", 29}};
+                        {7, 1, false, "Environment", 34},   {4, 1, true, "EnvironmentTop", 29}};
     for (const Row& row : rows) {
         auto data = std::make_shared<Domain::Environment::FurnitureData>(
-            1, "Bench", "items/x", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::Sit, 3,
-            "Bench", Domain::Enums::FurnitureItemType::SEATING, false, 0, row.z, row.actionOrder, nullptr, false,
-            false);
+            1, "Bench", "items/x", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::Sit,
+            3, "Bench", Domain::Enums::FurnitureItemType::SEATING, false, 0, row.z, row.actionOrder, nullptr,
+            false, false);
         auto seat = std::make_shared<Domain::Environment::EnvironmentFurniture>(
             1, data, engine::Vector3Int{0, 0, row.z}, Domain::Enums::FurnitureAction::Sit,
             std::vector<Domain::Environment::EnvironmentAction>{}, 1, 0,
             std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, row.inFront);
         auto* other = Make<OtherCharacterController>("Other");
-        other->QueueForActionPositions.push_back(std::make_shared<const CharacterAction>(
-            engine::Vector2{1, 0}, engine::Vector2{0, 0.22f}, AvatarDirection::Left, AvatarAction::Sit, seat));
+        other->QueueForActionPositions.push_back(
+            std::make_shared<const CharacterAction>(engine::Vector2{1, 0}, engine::Vector2{0, 0.22f},
+                                                    AvatarDirection::Left, AvatarAction::Sit, seat));
         Frame(4);
-        EXPECT_EQ(other->CharacterSortingGroup->sortingLayerName(), row.layer) << row.z << "/" << row.actionOrder;
+        EXPECT_EQ(other->CharacterSortingGroup->sortingLayerName(), row.layer)
+            << row.z << "/" << row.actionOrder;
         EXPECT_EQ(other->CharacterSortingGroup->sortingOrder(), row.order) << row.z << "/" << row.actionOrder;
         engine::Object::DestroyImmediate(other->gameObject());
     }
@@ -268,11 +280,12 @@ TEST_F(CharacterQueueTest, TwoPlayersAtOnePlaceDrawTheHigherUserIdInFront) {
         auto* other = Make<OtherCharacterController>("Other");
         engine::GameObject* look = scene.CreateObject("Look", other->AvatarTransform.Get());
         auto* sprite = look->AddComponent<engine::SpriteRenderer>();
-        sprite->SetSprite(engine::Sprite::Create(testsupport::SolidTexture(32, 32, player.colour), {0, 0, 32, 32},
-                                                 {0.5f, 0.5f}, 100));
+        sprite->SetSprite(engine::Sprite::Create(testsupport::SolidTexture(32, 32, player.colour),
+                                                 {0, 0, 32, 32}, {0.5f, 0.5f}, 100));
         Domain::UserProfile::User user;
         user.UserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
-            player.id, "P", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0, nullptr);
+            player.id, "P", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0,
+            nullptr);
         Domain::Avatar::AvatarState state;
         state.UserUniqueId = player.id;
         state.Position = {0.32f, 0.32f};
@@ -291,16 +304,14 @@ TEST_F(CharacterQueueTest, TwoPlayersAtOnePlaceDrawTheHigherUserIdInFront) {
 TEST_F(CharacterQueueTest, TheFollowerTakesMoveUpAsAStopAndMoveDownAsAWalk) {
     auto* pet = scene.CreateObject("Pet")->AddComponent<PetController>();
     pet->AvatarTransform = pet->transform();
-    pet->QueueForActionPositions.push_back(
-        std::make_shared<const CharacterAction>(engine::Vector2{2, 2}, engine::Vector2{2, 2}, AvatarDirection::Up,
-                                                AvatarAction::MoveUp));
+    pet->QueueForActionPositions.push_back(std::make_shared<const CharacterAction>(
+        engine::Vector2{2, 2}, engine::Vector2{2, 2}, AvatarDirection::Up, AvatarAction::MoveUp));
     Frame(4);
     // A stop walks to where the follower already was, then the finish puts it at the action's place.
     EXPECT_EQ(pet->LastPlayedState(), "");
     EXPECT_EQ(pet->transform()->localPosition(), engine::Vector3(2, 2, 0));
-    pet->QueueForActionPositions.push_back(
-        std::make_shared<const CharacterAction>(engine::Vector2{3, 1}, engine::Vector2{3, 1}, AvatarDirection::Down,
-                                                AvatarAction::MoveDown));
+    pet->QueueForActionPositions.push_back(std::make_shared<const CharacterAction>(
+        engine::Vector2{3, 1}, engine::Vector2{3, 1}, AvatarDirection::Down, AvatarAction::MoveDown));
     Frame();
     EXPECT_EQ(pet->LastPlayedState(), "Running");
     EXPECT_EQ(pet->WalkingDirection, AvatarDirection::Down);

@@ -12,10 +12,10 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "net/Domain/Friend/UserFriend.h"
-#include "social/AllFriendListViewModel.h"
-#include "shell/navigation/Windows.h"
-#include "social/ChatBubbleView.h"
 #include "net/SocketConnect.h"
+#include "shell/navigation/Windows.h"
+#include "social/AllFriendListViewModel.h"
+#include "social/ChatBubbleView.h"
 #include "tests/characters/CharactersFixture.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/ScriptedGameServer.h"
@@ -157,8 +157,7 @@ TEST_F(HeadTopTest, HitPointsShowTheirChangeAsAFloatingNumberAfterTheFirst) {
     };
     const Case cases[] = {
         {20, 40, nullptr, false, 0.5f},  // the first value after a set-up is silent
-        {15, 40, "-5", false, 0.375f},
-        {18, 40, "3", true, 0.45f},
+        {15, 40, "-5", false, 0.375f},   {18, 40, "3", true, 0.45f},
         {18, 40, nullptr, false, 0.45f},  // no change
         {12, 0, "-6", false, 0.0f},       // a maximum of 0 fills nothing
         {50, 40, "38", true, 1.0f},       // above the maximum: full
@@ -212,7 +211,9 @@ TEST_F(HeadTopTest, TheVipBadgeSitsBesideTheNameAndNothingElseCoversTheName) {
     vip.UserProfile->IsVipUser().SetValue(true);
     Frames(2);
     ASSERT_TRUE(b.bubble->_vipBadge->activeSelf());
-    auto corners = [](engine::Transform* t) { return dynamic_cast<engine::RectTransform*>(t)->GetWorldCorners(); };
+    auto corners = [](engine::Transform* t) {
+        return dynamic_cast<engine::RectTransform*>(t)->GetWorldCorners();
+    };
     const auto badge = corners(b.bubble->_vipBadge->transform());
     const auto name = corners(b.bubble->_userName->transform());
     EXPECT_GT(name[2].x - name[0].x, badge[2].x - badge[0].x) << "the name's box holds its text";
@@ -228,8 +229,8 @@ TEST_F(HeadTopTest, TheVipBadgeSitsBesideTheNameAndNothingElseCoversTheName) {
 TEST_F(HeadTopTest, TheProfileButtonOpensTheProfileOfTheOwnPlayerAFriendASocialFriendOrAStranger) {
     using Domain::Friend::UserFriend;
     auto entry = [](uint64_t id) {
-        return std::make_shared<UserFriend>(Profile(id), Domain::Avatar::Avatar{}, "", false, false, false, false, 0, 0,
-                                            0);
+        return std::make_shared<UserFriend>(Profile(id), Domain::Avatar::Avatar{}, "", false, false, false,
+                                            false, 0, 0, 0);
     };
     auto inList = entry(21), inSocial = entry(22);
     world->UserFriendList = {entry(20), inList};
@@ -240,7 +241,9 @@ TEST_F(HeadTopTest, TheProfileButtonOpensTheProfileOfTheOwnPlayerAFriendASocialF
         std::shared_ptr<UserFriend> expected;  // none: a new entry
         bool inbound;
     };
-    const Case cases[] = {{Own, false, nullptr, true}, {21, true, inList, false}, {22, true, inSocial, false},
+    const Case cases[] = {{Own, false, nullptr, true},
+                          {21, true, inList, false},
+                          {22, true, inSocial, false},
                           {23, false, nullptr, false}};
     for (const auto& c : cases) {
         auto user = User(c.id);
@@ -286,9 +289,9 @@ protected:
     }
     void Show(Characters::NPCTYPE type) { a.bubble->ShowQuestIcon(type, 9, facing.AsObservable()); }
     void Sprites() {
-        for (auto* s : {&a.bubble->_spriteQuestNew, &a.bubble->_spriteQuestOngoing, &a.bubble->_spriteQuestEnd,
-                        &a.bubble->_spriteQuestReward, &a.bubble->_spriteQuestBackgroundOngoing,
-                        &a.bubble->_spriteQuestBackgroundReward})
+        for (auto* s : {&a.bubble->_spriteQuestNew, &a.bubble->_spriteQuestOngoing,
+                        &a.bubble->_spriteQuestEnd, &a.bubble->_spriteQuestReward,
+                        &a.bubble->_spriteQuestBackgroundOngoing, &a.bubble->_spriteQuestBackgroundReward})
             *s = std::make_shared<engine::Sprite>();
     }
 };
@@ -303,7 +306,8 @@ TEST_F(QuestButtonTest, TheLookFollowsTheQuestStateAndAnEqualStateReplaysNothing
         const char* animation;
     };
     const Case cases[] = {
-        {::QuestLog::NEW, &b._spriteQuestNew, &b._spriteQuestBackgroundOngoing, Bubble::ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING},
+        {::QuestLog::NEW, &b._spriteQuestNew, &b._spriteQuestBackgroundOngoing,
+         Bubble::ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING},
         {::QuestLog::ONGOING, &b._spriteQuestOngoing, &b._spriteQuestBackgroundOngoing,
          Bubble::ANIMATION_IDLE_TOP_QUEST_ONGOING_BUTTON_STRING},
         {::QuestLog::REWARD, &b._spriteQuestReward, &b._spriteQuestBackgroundReward,
@@ -334,8 +338,11 @@ TEST_F(QuestButtonTest, TheFishermanOpensTheIntroductionTheIdleFishermanOrTheBai
         int window;  // 0 introduction, 1 idle fisherman, 2 baits
     };
     // Each state differs from the one before, so the button comes back each time.
-    const Case cases[] = {{::FishCast::NEW, 0, 0}, {::FishCast::END, 3, 1}, {::FishCast::ONGOING, 2, 2},
-                          {::FishCast::END, 0, 1}, {::FishCast::NEW, 1, 2}};
+    const Case cases[] = {{::FishCast::NEW, 0, 0},
+                          {::FishCast::END, 3, 1},
+                          {::FishCast::ONGOING, 2, 2},
+                          {::FishCast::END, 0, 1},
+                          {::FishCast::NEW, 1, 2}};
     for (const auto& c : cases) {
         Cast(c.state, c.count);
         Show(Characters::NPCTYPE::FISHNPC);
@@ -364,9 +371,12 @@ TEST_F(QuestButtonTest, TheTutorialButtonShowsItsThreeStatesAndHidesOnTheFourth)
         const char* animation;
     };
     const Case cases[] = {
-        {0, &b._spriteQuestNew, &b._spriteQuestBackgroundOngoing, Bubble::ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING},
-        {1, &b._spriteQuestOngoing, &b._spriteQuestBackgroundOngoing, Bubble::ANIMATION_IDLE_TOP_QUEST_ONGOING_BUTTON_STRING},
-        {2, &b._spriteQuestReward, &b._spriteQuestBackgroundReward, Bubble::ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING},
+        {0, &b._spriteQuestNew, &b._spriteQuestBackgroundOngoing,
+         Bubble::ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING},
+        {1, &b._spriteQuestOngoing, &b._spriteQuestBackgroundOngoing,
+         Bubble::ANIMATION_IDLE_TOP_QUEST_ONGOING_BUTTON_STRING},
+        {2, &b._spriteQuestReward, &b._spriteQuestBackgroundReward,
+         Bubble::ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING},
     };
     for (const auto& c : cases) {
         a.bubble->ShowQuestIconTutorial(c.state);

@@ -26,7 +26,8 @@ namespace {
 
 namespace ui = engine::ui::build;
 
-constexpr const char* RodStates = R"({"name": "Rod", "layers": [{"name": "Base Layer", "states": [{"name": "Idle"},
+constexpr const char* RodStates =
+    R"({"name": "Rod", "layers": [{"name": "Base Layer", "states": [{"name": "Idle"},
     {"name": "Play"}, {"name": "Playing"}, {"name": "StartPull"}, {"name": "Move"}]}]})";
 
 class MountTest : public CharactersTest {
@@ -79,7 +80,8 @@ TEST_F(MountTest, TheMountPlaysItsOwnStateIdleOrMove) {
         bool usingConfig, isIdle;
         const char* state;
     };
-    const Case cases[] = {{true, false, "Ride"}, {true, true, "Ride"}, {false, true, "Idle"}, {false, false, "Move"}};
+    const Case cases[] = {
+        {true, false, "Ride"}, {true, true, "Ride"}, {false, true, "Idle"}, {false, false, "Move"}};
     for (const auto& c : cases) {
         auto* root = scene.CreateObject("Unicorn");
         auto* mount = root->AddComponent<MountBehaviour>();
@@ -92,7 +94,8 @@ TEST_F(MountTest, TheMountPlaysItsOwnStateIdleOrMove) {
         mount->_avatarView = root->AddComponent<AvatarView>();
         mount->ShowMount(User(3), nullptr, 4, c.usingConfig, c.isIdle, false);
         EXPECT_EQ(mount->_mountAnimator->GetCurrentStateName(), c.state);
-        EXPECT_TRUE(mount->_avatarView->IsSitting() && !mount->_avatarView->IsSittingBoat()) << "a rider sits";
+        EXPECT_TRUE(mount->_avatarView->IsSitting() && !mount->_avatarView->IsSittingBoat())
+            << "a rider sits";
         EXPECT_EQ(root->layer, 4);
     }
 }
@@ -215,7 +218,8 @@ struct AttackRecorder {
 
 TEST_F(MountTest, TheHitMomentActsOnlyInTheForestAndKeepsItsModel) {
     AttackRecorder recorder;
-    EventCenter::AddListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB, &recorder, &AttackRecorder::Heard);
+    EventCenter::AddListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB, &recorder,
+                             &AttackRecorder::Heard);
     auto* weapon = scene.CreateObject("Weapon")->AddComponent<CharacterAnimatorController>();
     weapon->SetPlayerAttackModel({Own, 12, 4});
     weapon->ShowAnimationMobHit();
@@ -225,7 +229,8 @@ TEST_F(MountTest, TheHitMomentActsOnlyInTheForestAndKeepsItsModel) {
     auto* router = PageRouter::Instance();
     auto change = router->StartRoutine(router->Transition(room, true));
     for (int i = 0; i < 200 && change.IsRunning(); ++i) Frames(1);
-    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponentInChildren<GameWorldHomePageView>();
+    auto* page =
+        router->CurrentPageTransition()->PageInstance()->GetComponentInChildren<GameWorldHomePageView>();
     ASSERT_TRUE(page);
     weapon->ShowAnimationMobHit();
     EXPECT_TRUE(recorder.heard.empty()) << "a town page";
@@ -235,7 +240,8 @@ TEST_F(MountTest, TheHitMomentActsOnlyInTheForestAndKeepsItsModel) {
     ASSERT_EQ(recorder.heard.size(), 2u) << "the model stays held";
     EXPECT_EQ(recorder.heard[1].EnvMobIdGetAttack, 12u);
     EXPECT_EQ(recorder.heard[1].EnvMobHp, 4);
-    EventCenter::RemoveListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB, &recorder, &AttackRecorder::Heard);
+    EventCenter::RemoveListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB, &recorder,
+                                &AttackRecorder::Heard);
     engine::Resources::Unregister(TransitionLoader::PathOf(ScreenFolders::Pages, "RoomPage"));
 }
 

@@ -9,10 +9,10 @@
 
 #include "characters/NPCCharacterController.h"
 #include "engine/physics/Collider2D.h"
-#include "social/ChatBubbleView.h"
 #include "engine/physics/Physics2D.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/navigation/TransitionController.h"
+#include "social/ChatBubbleView.h"
 #include "tests/characters/MonsterFixture.h"
 #include "tests/support/PopupStackScene.h"
 #include "tutorial/TutorialController.h"
@@ -21,8 +21,8 @@
 namespace charactertest {
 namespace {
 
-using Characters::NPCCharacterController;
 using Characters::NpcActionType;
+using Characters::NPCCharacterController;
 using Characters::NpcMovement;
 using Characters::NPCTYPE;
 
@@ -60,14 +60,16 @@ TEST_F(NpcTest, TheTimedChoiceTakesTheFirstPointWhoseTimeIsStillAheadAndSaysItsL
     for (const Case& c : cases) {
         std::vector<NpcMovement> points;
         for (size_t i = 0; i < c.times.size(); ++i)
-            points.push_back(Point(static_cast<int32_t>(i + 1), c.times[i], 0, "line " + std::to_string(i + 1)));
+            points.push_back(
+                Point(static_cast<int32_t>(i + 1), c.times[i], 0, "line " + std::to_string(i + 1)));
         auto* npc = Npc(points);
         SetClock(c.second);
         npc->UpdateMovementAndMessenger();
         ASSERT_TRUE(npc->CurrentMovement()) << c.second;
         EXPECT_EQ(npc->CurrentMovement()->Index, c.chosen) << c.times.size() << " points at " << c.second;
         ASSERT_FALSE(npc->CharacterBubbleController->_chatBubbleView->Lines().empty());
-        EXPECT_EQ(npc->CharacterBubbleController->_chatBubbleView->Lines().back(), "line " + std::to_string(c.chosen));
+        EXPECT_EQ(npc->CharacterBubbleController->_chatBubbleView->Lines().back(),
+                  "line " + std::to_string(c.chosen));
     }
 
     // Two points of one index count as one: no change, no line.
@@ -178,9 +180,12 @@ protected:
     void TearDown() override { EventCenter::ResetForTests(); }
     template <class Screen>
     void Count(int* count) {
-        controller->GetTransition<Screen>()->TransitionEvent.Subscribe([count](PopupTransition::Event e) {
-            if (e == PopupTransition::Event::Open) ++*count;
-        }).AddTo(controller);
+        controller->GetTransition<Screen>()
+            ->TransitionEvent
+            .Subscribe([count](PopupTransition::Event e) {
+                if (e == PopupTransition::Event::Open) ++*count;
+            })
+            .AddTo(controller);
     }
     // A shopkeeper whose collider carries its press handler, at world (x, 0).
     NPCCharacterController* Shopkeeper(NpcActionType kind, float x) {
@@ -248,7 +253,6 @@ TEST_F(ShopkeeperTest, ATapWithinHalfASecondWithNoWindowOpenOpensTheShopOfItsKin
     auto shop = controller->GetTransition<SubPageShoppingWindowTransition>()->Datum<0>();
     ASSERT_TRUE(shop);
     EXPECT_EQ(static_cast<int>(shop->CollectionType()), 2);
-
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(MonsterAnimationTest, FireAndPoisonGoLeftExactlyWhenTheTargetIsLeftAndNot
         float expectedScaleX;  // 0: nothing spawned
     };
     const Case cases[] = {{1, false, true, -1}, {3, false, true, 1}, {1, true, true, -1},
-                          {3, true, true, 1},  {2, false, true, 1}, {1, false, false, 0}};
+                          {3, true, true, 1},   {2, false, true, 1}, {1, false, false, 0}};
     for (const Case& c : cases) {
         auto* animation = Animation(2);
         animation->_haveSkill = c.skill;
@@ -113,9 +113,8 @@ TEST_F(MonsterAnimationTest, TheBeamEndsAboveTheTargetRepeatsEveryThreeUnitsAndG
         auto* beam = laser.AddComponent<Characters::NPCMonsterSkilHelper>();
         beam->beamStartTemplate = piece("BeamStart");
         beam->beamEndTemplate = piece("BeamEnd");
-        beam->beamLineTemplate = engine::Template("BeamLine", [](engine::GameObject& line) {
-            line.AddComponent<engine::LineRenderer>();
-        });
+        beam->beamLineTemplate = engine::Template(
+            "BeamLine", [](engine::GameObject& line) { line.AddComponent<engine::LineRenderer>(); });
     })};
     auto* own = OwnAvatar(5);
     own->transform()->SetPosition({3, 4, 0});
@@ -155,8 +154,8 @@ protected:
         std::vector<Request> seen;
         CountSent(Request::kDebugger, &seen);
         int n = 0;
-        for (const auto& r : seen) n += r.debugger().data() == R"({"TypeResponse":")" + type + R"("})" &&
-                                        r.debugger().broadcast();
+        for (const auto& r : seen)
+            n += r.debugger().data() == R"({"TypeResponse":")" + type + R"("})" && r.debugger().broadcast();
         return n;
     }
 };

@@ -65,12 +65,12 @@ TEST_F(MonsterTest, TheAttackWindowLiesBetweenTheRadiusAndTheRadiusMinusEightHun
         bool backAway;
     };
     const Case cases[] = {
-        {radius, false, false},                          // at the radius: walks on
-        {std::nextafter(radius, 0.0f), true, false},     // just inside
-        {0.25f, true, false},                            // between
-        {belowLower, false, true},                       // just below the lower bound: backs away
-        {0.05f, false, true},                            // close: backs away
-        {1.0f, false, false},                            // far: chases
+        {radius, false, false},                       // at the radius: walks on
+        {std::nextafter(radius, 0.0f), true, false},  // just inside
+        {0.25f, true, false},                         // between
+        {belowLower, false, true},                    // just below the lower bound: backs away
+        {0.05f, false, true},                         // close: backs away
+        {1.0f, false, false},                         // far: chases
     };
     auto* target = scene.CreateObject("Target")->transform();
     for (const Case& c : cases) {
@@ -163,11 +163,11 @@ protected:
         monster->_hpGroupTransform = group->transform();
         engine::GameObject* bar = scene.CreateObject("HpBar", group->transform());
         monster->_hpRectTransform = bar->transform();
-        monster->_imageHpFill = scene.CreateObject("Fill", bar->transform())->AddComponent<engine::ui::Image>();
+        monster->_imageHpFill =
+            scene.CreateObject("Fill", bar->transform())->AddComponent<engine::ui::Image>();
         monster->_textHpView = scene.CreateObject("Hp", bar->transform())->AddComponent<engine::ui::Text>();
-        monster->_hpTextTemplate = engine::Template("Number", [](engine::GameObject& number) {
-            number.AddComponent<engine::ui::Text>();
-        });
+        monster->_hpTextTemplate = engine::Template(
+            "Number", [](engine::GameObject& number) { number.AddComponent<engine::ui::Text>(); });
         monster->Bind(MobState(9, 2, -1, AvatarDirection::Right, 1.5f, 0.3f, 1.5f, maxHp, hp), nullptr);
         return monster;
     }
@@ -176,12 +176,15 @@ protected:
         std::vector<engine::GameObject*> found;
         for (int i = 0; i < monster->_hpGroupTransform->childCount(); ++i) {
             engine::GameObject* child = monster->_hpGroupTransform->GetChild(i)->gameObject();
-            if (child->Name().rfind("Number", 0) == 0 && child->activeSelf() && engine::pool::IsSpawned(child))
+            if (child->Name().rfind("Number", 0) == 0 && child->activeSelf() &&
+                engine::pool::IsSpawned(child))
                 found.push_back(child);
         }
         return found;
     }
-    static std::string TextOf(engine::GameObject* number) { return number->GetComponent<engine::ui::Text>()->text(); }
+    static std::string TextOf(engine::GameObject* number) {
+        return number->GetComponent<engine::ui::Text>()->text();
+    }
 };
 
 TEST_F(MonsterHpTest, DropsShowTheirLossRisesShowNothingAndZeroShowsTheRestThenHidesTheGroup) {

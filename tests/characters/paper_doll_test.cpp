@@ -24,7 +24,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-constexpr AvatarPart AllParts[] = {AvatarPart::Head,   AvatarPart::Body,   AvatarPart::LegLeft,
+constexpr AvatarPart AllParts[] = {AvatarPart::Head,     AvatarPart::Body,   AvatarPart::LegLeft,
                                    AvatarPart::LegRight, AvatarPart::Behind, AvatarPart::GhostTail};
 
 struct PaperDollTest : ::testing::Test {
@@ -61,7 +61,9 @@ struct PaperDollTest : ::testing::Test {
         for (int i = 0; i < 40 && composer->PendingWorldJobs() > 0; ++i) scene.Step(1.0f / 60);
         scene.Step(1.0f / 60);  // destroyed weapon objects go at the frame's end
     }
-    engine::SpriteRenderer* Renderer(AvatarPart part) const { return view->Part(part)->SpriteRenderOfPart.Get(); }
+    engine::SpriteRenderer* Renderer(AvatarPart part) const {
+        return view->Part(part)->SpriteRenderOfPart.Get();
+    }
     Names Drawn(AvatarPart part) const {
         const auto sprite = Renderer(part)->sprite();
         if (!sprite) return {};
@@ -105,8 +107,8 @@ TEST_F(PaperDollTest, EachPartStacksTheLayersOfTheLookAndState) {
           {AvatarPart::Behind, {"Body-Default"}},
           {AvatarPart::GhostTail, {"GhostTail-Default"}}}},
         {"split pants and shoes standing",
-         {Item(ItemType::Eye, "Big"), Item(ItemType::Pants, "Shorts-01", split), Item(ItemType::Shoe, "Sneaker-02"),
-          Item(ItemType::Cloth, "Shirt"), Item(ItemType::Hat, "Cap")},
+         {Item(ItemType::Eye, "Big"), Item(ItemType::Pants, "Shorts-01", split),
+          Item(ItemType::Shoe, "Sneaker-02"), Item(ItemType::Cloth, "Shirt"), Item(ItemType::Hat, "Cap")},
          "Tan",
          {},
          {{AvatarPart::Head, {"Head-Tan", "Big", "Cap"}},
@@ -116,7 +118,8 @@ TEST_F(PaperDollTest, EachPartStacksTheLayersOfTheLookAndState) {
           {AvatarPart::Behind, {"Body-Tan"}},
           {AvatarPart::GhostTail, {"GhostTail-Tan"}}}},
         {"split pants seated: no leg pieces, seated textures, the default eye standing",
-         {Item(ItemType::Pants, "Shorts-01", split), Item(ItemType::Shoe, "Sneaker-02"), Item(ItemType::Cloth, "Shirt")},
+         {Item(ItemType::Pants, "Shorts-01", split), Item(ItemType::Shoe, "Sneaker-02"),
+          Item(ItemType::Cloth, "Shirt")},
          "Tan",
          [](AvatarView& v) { v.LoadSitStates(); },
          {{AvatarPart::Head, {"Head-Tan-Sit", "Round"}},
@@ -177,19 +180,21 @@ TEST_F(PaperDollTest, ACombatRoomDrawsNoWeaponTextureAndHangsTheLevelObjects) {
     EXPECT_TRUE(view->CharacterAnimatorControllerData);
 
     // The same records again change nothing; a new weapon level rebuilds.
-    view->UpdateWeaponAndShield(std::make_shared<CombatDataModel>(3, 0, Level(7), Level(8), nullptr, nullptr, nullptr));
+    view->UpdateWeaponAndShield(
+        std::make_shared<CombatDataModel>(3, 0, Level(7), Level(8), nullptr, nullptr, nullptr));
     EXPECT_EQ(view->WeaponRebuilds(), 0);
     EXPECT_EQ(composer->PendingWorldJobs(), 0u);
-    view->UpdateWeaponAndShield(std::make_shared<CombatDataModel>(3, 0, Level(9), Level(8), nullptr, nullptr, nullptr));
+    view->UpdateWeaponAndShield(
+        std::make_shared<CombatDataModel>(3, 0, Level(9), Level(8), nullptr, nullptr, nullptr));
     Settle();
     EXPECT_EQ(view->WeaponRebuilds(), 1);
     EXPECT_EQ(Child(weaponAnchor), "CombatWeapon-9");
 
     // Quest tutorial steps 101 to 113 keep the shield away; 114 hands it out.
     auto* tutorial = TutorialController::Instance();
-    for (const auto& [step, shield] : {std::pair{Domain::Enums::TutorialState(101), ""},
-                                       std::pair{Domain::Enums::TutorialState(113), ""},
-                                       std::pair{Domain::Enums::TutorialState(114), "CombatShield-8"}}) {
+    for (const auto& [step, shield] :
+         {std::pair{Domain::Enums::TutorialState(101), ""}, std::pair{Domain::Enums::TutorialState(113), ""},
+          std::pair{Domain::Enums::TutorialState(114), "CombatShield-8"}}) {
         tutorial->SetCurrentTutorialState(step);
         ASSERT_TRUE(TutorialController::DoingQuestTutorial());
         view->UpdateAvatarItemWhenDoingTutorial();
@@ -220,7 +225,8 @@ TEST_F(PaperDollTest, AnAnimatedWeaponHangsItsLevelsObjectsAndANameWithoutLevelN
         Bind({Item(ItemType::Weapon, c.resource, {.animated = true})});
         EXPECT_EQ(Child(weaponAnchor), c.weapon) << c.resource;
         EXPECT_EQ(Child(shieldAnchor), c.shield) << c.resource;
-        EXPECT_EQ(Drawn(AvatarPart::Head), (Names{"Head-Default", "Round"})) << "no texture for " << c.resource;
+        EXPECT_EQ(Drawn(AvatarPart::Head), (Names{"Head-Default", "Round"}))
+            << "no texture for " << c.resource;
         Bind({});
         EXPECT_EQ(Child(weaponAnchor), "") << "taking it off removes the objects";
         EXPECT_EQ(Child(shieldAnchor), "");
@@ -233,11 +239,16 @@ TEST_F(PaperDollTest, AnItemChangeRecomposesOnlyThePartsItsTypeTouches) {
         ItemType type;
         std::vector<P> parts;
     } cases[] = {
-        {ItemType::Hat, {P::Head}},           {ItemType::Eye, {P::Head}},
-        {ItemType::Accessories, {P::Head}},   {ItemType::Hair, {P::Head}},
-        {ItemType::Cloth, {P::Body}},         {ItemType::Pants, {P::Body, P::LegLeft, P::LegRight}},
-        {ItemType::Shoe, {P::LegLeft, P::LegRight}}, {ItemType::Weapon, {P::Head, P::Behind}},
-        {ItemType::Wing, {P::Head, P::Behind}}, {ItemType::Mouth, {}},
+        {ItemType::Hat, {P::Head}},
+        {ItemType::Eye, {P::Head}},
+        {ItemType::Accessories, {P::Head}},
+        {ItemType::Hair, {P::Head}},
+        {ItemType::Cloth, {P::Body}},
+        {ItemType::Pants, {P::Body, P::LegLeft, P::LegRight}},
+        {ItemType::Shoe, {P::LegLeft, P::LegRight}},
+        {ItemType::Weapon, {P::Head, P::Behind}},
+        {ItemType::Wing, {P::Head, P::Behind}},
+        {ItemType::Mouth, {}},
     };
     const auto sentinel = engine::Sprite::Create({0, 0, 1, 1}, {0, 0});
     for (const Case& c : cases) {
@@ -278,11 +289,12 @@ TEST_F(PaperDollTest, DyingGreysTheDollHidesTheLegsAndRevivingRestoresIt) {
 
 TEST_F(PaperDollTest, WindowPicturesDrawSplitPantsOnTheLegsOnlyAndWeaponsAsTextures) {
     const std::vector<IAvatarViewModel::ItemPtr> items = {
-        Item(ItemType::Pants, "Shorts-01", {.singlePart = false}), Item(ItemType::Weapon, "Blade-3", {.animated = true}),
-        Item(ItemType::Wing, "Feather")};
+        Item(ItemType::Pants, "Shorts-01", {.singlePart = false}),
+        Item(ItemType::Weapon, "Blade-3", {.animated = true}), Item(ItemType::Wing, "Feather")};
     auto names = [&](AvatarPart part, std::vector<ItemType> slots, bool seated = false) {
         Names out;
-        for (const auto& t : AvatarView::WindowLayerStack({part, std::move(slots), nullptr}, nullptr, items, seated))
+        for (const auto& t :
+             AvatarView::WindowLayerStack({part, std::move(slots), nullptr}, nullptr, items, seated))
             out.push_back(t ? t->Name() : "<missing>");
         return out;
     };
@@ -290,7 +302,8 @@ TEST_F(PaperDollTest, WindowPicturesDrawSplitPantsOnTheLegsOnlyAndWeaponsAsTextu
     EXPECT_EQ(names(AvatarPart::LegLeft, {}), (Names{"LegLeft-Default", "PantsLeft-01"}));
     EXPECT_EQ(names(AvatarPart::GhostTail, {}), Names{});
     EXPECT_EQ(names(AvatarPart::Head, {ItemType::WeaponTop}), (Names{"Head-Default", "Round", "Blade-3"}));
-    EXPECT_EQ(names(AvatarPart::Behind, {ItemType::Wing, ItemType::Weapon}), (Names{"Feather", "Body-Default"}));
+    EXPECT_EQ(names(AvatarPart::Behind, {ItemType::Wing, ItemType::Weapon}),
+              (Names{"Feather", "Body-Default"}));
     EXPECT_EQ(names(AvatarPart::Head, {}, true), (Names{"Head-Default-Sit", "Round"}));
     EXPECT_EQ(Child(weaponAnchor), "") << "a window picture hangs no objects";
 
@@ -311,7 +324,8 @@ TEST_F(PaperDollTest, MasksAndHairAndTheBlink) {
     for (AvatarPart part : AllParts)
         EXPECT_EQ(Renderer(part)->maskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask);
     view->UnapplyMaskFromSprites();
-    for (AvatarPart part : AllParts) EXPECT_EQ(Renderer(part)->maskInteraction(), engine::SpriteMaskInteraction::None);
+    for (AvatarPart part : AllParts)
+        EXPECT_EQ(Renderer(part)->maskInteraction(), engine::SpriteMaskInteraction::None);
 
     // The blink peaks at 0.8 and ends at 0.
     const auto blink = view->ShowBlinkEffect();

@@ -29,15 +29,15 @@ struct Entry : IAllFriendListViewModel {
     const engine::rx::ReactiveProperty<std::shared_ptr<IAvatarViewModel>>& AvatarViewModel() const override {
         return look;
     }
-    const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>& UserProfileDisplay()
-        const override {
+    const engine::rx::ReactiveProperty<std::shared_ptr<Domain::UserProfile::UserProfile>>&
+    UserProfileDisplay() const override {
         return profile;
     }
 };
 
 std::shared_ptr<Domain::UserProfile::UserProfile> Person(uint64_t id) {
-    return std::make_shared<Domain::UserProfile::UserProfile>(id, "Wren", true, Domain::Enums::UserPermission::Normal,
-                                                              true, "", "", false, 0, 0, 0, 0, nullptr);
+    return std::make_shared<Domain::UserProfile::UserProfile>(
+        id, "Wren", true, Domain::Enums::UserPermission::Normal, true, "", "", false, 0, 0, 0, 0, nullptr);
 }
 
 class ProfilePicturesTest : public ::testing::Test, protected testsupport::PopupStackScene {
@@ -114,7 +114,8 @@ TEST_F(ProfilePicturesTest, FullBodyHairIsClearedByAHairHidingHatInEitherOrder) 
 
 TEST_F(ProfilePicturesTest, FullBodySlotsForWeaponsPantsAndNoItems) {
     using enum ItemType;
-    auto* view = FullView({Eye, Weapon, WeaponTop, Pants, PantsLeft, PantsRight, Accessories, AccessoriesTop});
+    auto* view =
+        FullView({Eye, Weapon, WeaponTop, Pants, PantsLeft, PantsRight, Accessories, AccessoriesTop});
     view->Bind(std::make_shared<AvatarViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr));
     EXPECT_EQ(Shown(Eye), "") << "no items: the eye is checked after each item, so none shows";
 
@@ -149,7 +150,8 @@ TEST_F(ProfilePicturesTest, HeadPictureShowsTheDefaultEyeAndItsTapOpensTheProfil
                           {AvatarPart::Behind, {ItemType::Weapon}, behind}};
 
     auto entry = std::make_shared<Entry>();
-    entry->look.SetValue(std::make_shared<AvatarViewModel>(std::vector{Item(ItemType::Weapon, "Sword")}, nullptr));
+    entry->look.SetValue(
+        std::make_shared<AvatarViewModel>(std::vector{Item(ItemType::Weapon, "Sword")}, nullptr));
     entry->profile.SetValue(Person(42));
     view->Bind(entry, true);
     for (int i = 0; i < 10 && ImageHelpers::Instance()->PendingWindowJobs() > 0; ++i) Frames(1);
@@ -168,9 +170,8 @@ TEST_F(ProfilePicturesTest, HeadPictureShowsTheDefaultEyeAndItsTapOpensTheProfil
     EXPECT_EQ(screen->Datum<0>(), entry);
     EXPECT_FALSE(screen->Datum<1>());
     Frames(4);
-    world->UserFacebookFriendList.push_back(
-        std::make_shared<Domain::Friend::UserFriend>(Person(42), Domain::Avatar::Avatar{}, "", true, false, false,
-                                                    false, 0, 0, 0));
+    world->UserFacebookFriendList.push_back(std::make_shared<Domain::Friend::UserFriend>(
+        Person(42), Domain::Avatar::Avatar{}, "", true, false, false, false, 0, 0, 0));
     button->Click();
     EXPECT_TRUE(screen->Datum<1>());
 

@@ -49,7 +49,8 @@ protected:
 
     // A character standing at `at` with a 1 by 1 collider tagged `tag`, on itself or on a child.
     template <class C>
-    C* Body(const std::string& name, const std::string& tag, engine::Vector3 at, bool colliderOnChild = false) {
+    C* Body(const std::string& name, const std::string& tag, engine::Vector3 at,
+            bool colliderOnChild = false) {
         engine::GameObject* o = scene.CreateObject(name);
         o->tag = tag;
         o->transform()->SetPosition(at);
@@ -179,7 +180,8 @@ TEST_F(TapsTest, InFishEditModeOnlyFishReactAndReachTheEditor) {
     auto* router = PageRouter::Instance();
     auto change = router->StartRoutine(router->Transition(room, true));
     for (int i = 0; i < 200 && change.IsRunning(); ++i) Frames(1);
-    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponentInChildren<GameWorldHomePageView>();
+    auto* page =
+        router->CurrentPageTransition()->PageInstance()->GetComponentInChildren<GameWorldHomePageView>();
     ASSERT_TRUE(page);
     auto* editor = page->gameObject()->AddComponent<TilemapController>();
     page->TileMapController = editor;
@@ -188,14 +190,14 @@ TEST_F(TapsTest, InFishEditModeOnlyFishReactAndReachTheEditor) {
 
     auto* fish = Body<FishBehaviour>("Fish", "Fish", {1.5f, 2, 0});
     auto data = std::make_shared<Domain::Environment::FurnitureData>(
-        44, "Fish", "items/fish", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 3,
-        "Fish-1", Domain::Enums::FurnitureItemType::SEATING, false, 0, 4, 0, nullptr, false, false);
+        44, "Fish", "items/fish", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None,
+        3, "Fish-1", Domain::Enums::FurnitureItemType::SEATING, false, 0, 4, 0, nullptr, false, false);
     auto record = std::make_shared<Domain::Environment::EnvironmentFurniture>(
         44, data, engine::Vector3Int{150, 200, 0}, Domain::Enums::FurnitureAction::None,
         std::vector<Domain::Environment::EnvironmentAction>{}, 1, 0,
         std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, false);
-    auto bag = std::make_shared<Domain::Avatar::AvatarBag>(44, google::protobuf::Timestamp{}, 1, 0, false, data,
-                                                           false, nullptr);
+    auto bag = std::make_shared<Domain::Avatar::AvatarBag>(44, google::protobuf::Timestamp{}, 1, 0, false,
+                                                           data, false, nullptr);
     fish->SetUniqueIdOfObjectForHome(record, std::make_shared<Domain::House::TileBaseData>(bag, 44, record));
     Frames(1);
     Tap(other->transform()->position());

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 
+#include "characters/CharacterAnimatorController.h"
+#include "characters/NPCMonsterController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
@@ -27,8 +29,6 @@
 #include "shell/SpriteLoader.h"
 #include "tests/shell/ContentStoreFixture.h"
 #include "tools/content/PixelArt.h"
-#include "characters/CharacterAnimatorController.h"
-#include "characters/NPCMonsterController.h"
 #include "world/GiftObject.h"
 #include "world/WorldObject.h"
 #include "world/effects/FishBehaviour.h"
@@ -330,7 +330,7 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     for (int y = 0; y < 80 && !drawn; ++y)
         for (int x = 0; x < 80 && !drawn; ++x) drawn = skin.GetPixel(x, y).a > 0;
     EXPECT_TRUE(drawn);
-    EXPECT_EQ(skin.GetPixel(0, 79).a, 0);                      // round the head the picture is clear
+    EXPECT_EQ(skin.GetPixel(0, 79).a, 0);  // round the head the picture is clear
     const auto tile = BundleLoader::Instance().LoadTileBase("Floor_Wood");
     ASSERT_TRUE(tile && tile->sprite);
     EXPECT_EQ(tile->sprite->rect().width, 4);  // one cell of the home grid
@@ -364,7 +364,8 @@ TEST_F(PackedContentTest, DownloadsThroughTheBundleManagerAndServesEveryLoader) 
     ASSERT_TRUE(bramble);
     auto* monster = bramble->GetComponent<NPCMonsterController>();
     ASSERT_TRUE(monster);
-    EXPECT_TRUE(monster->_imageHpFill && monster->_textHpView && monster->_textLv && monster->_hpTextTemplate);
+    EXPECT_TRUE(monster->_imageHpFill && monster->_textHpView && monster->_textLv &&
+                monster->_hpTextTemplate);
     EXPECT_TRUE(monster->NPCMonsterAnimationController() && monster->NPCMonsterAnimationController()->_hpBar);
     ASSERT_EQ(monster->_monsterAnimator.Get(), bramble->GetComponent<engine::Animator>());
     monster->Bind(Domain::NPCMonster::MonsterState(
@@ -416,8 +417,8 @@ TEST(ContentSetTest, AFaultyListIsRefusedByName) {
          "\"a\" is listed twice"},
         {"bad colour", with({}, {{"icon", {{"size", {8, 8}}, {"colour", "red"}}}}), "#rrggbb"},
         {"bad size", with({}, {{"icon", {{"size", {0, 8}}, {"colour", "#102030"}}}}), "\"size\""},
-        {"a group's bad colour", with({{"pictures", {{{"kind", "icon"}, {"colour", "blue"}, {"names", {"a"}}}}}}),
-         "#rrggbb"},
+        {"a group's bad colour",
+         with({{"pictures", {{{"kind", "icon"}, {"colour", "blue"}, {"names", {"a"}}}}}}), "#rrggbb"},
         {"a group's bad pivot", with({{"tiles", {{{"kind", "icon"}, {"pivot", {0}}, {"names", {"a"}}}}}}),
          "\"pivot\""},
         {"data without a type", with({{"data", {{{"names", {"a"}}}}}}), "\"type\""},

@@ -24,7 +24,7 @@ namespace {
 
 using engine::Color32;
 
-constexpr int kWidth = 360, kHeight = 640;  // the 720x1280 layout at half size
+constexpr int kWidth = 360, kHeight = 640;          // the 720x1280 layout at half size
 constexpr int kPageWidth = 568, kPageHeight = 320;  // the page's 1136x640 layout at half size
 
 struct Drawn {

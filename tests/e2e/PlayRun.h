@@ -29,15 +29,16 @@ public:
         std::filesystem::create_directories(_prebuilt / "tools/localstack");
         std::filesystem::create_directories(_caller);
         std::filesystem::create_symlink(QM_QUILLMOOR_EXE, _prebuilt / "quillmoor");
-        std::filesystem::create_symlink(QM_LOCALSTACK_EXE, _prebuilt / "tools/localstack/quillmoor-localstack");
+        std::filesystem::create_symlink(QM_LOCALSTACK_EXE,
+                                        _prebuilt / "tools/localstack/quillmoor-localstack");
     }
 
     // Plays tools/autoplay/NAME (or a file given by its whole path); run.sh's and the client's output go to
     // caller/../NAME.log. The exit code, or -1 for a run that did not end within six minutes.
     int Play(const std::string& name, const std::vector<std::string>& extra = {}) {
-        const std::filesystem::path file =
-            name.find('/') == std::string::npos ? std::filesystem::path(QM_AUTOPLAY_DIR) / name
-                                                : std::filesystem::path(name);
+        const std::filesystem::path file = name.find('/') == std::string::npos
+                                               ? std::filesystem::path(QM_AUTOPLAY_DIR) / name
+                                               : std::filesystem::path(name);
         _log = _caller.parent_path() / (file.filename().string() + ".log");
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -50,8 +51,8 @@ public:
                 ::dup2(out, STDERR_FILENO);
             }
             ::setenv("QM_RUN_PREBUILT", _prebuilt.c_str(), 1);
-            std::vector<std::string> argvText{"bash", QM_RUN_SH, "--headless", "--data", _data.string(),
-                                              "--autoplay", file.string()};
+            std::vector<std::string> argvText{"bash",         QM_RUN_SH,    "--headless", "--data",
+                                              _data.string(), "--autoplay", file.string()};
             argvText.insert(argvText.end(), extra.begin(), extra.end());
             std::vector<char*> argv;
             for (auto& arg : argvText) argv.push_back(arg.data());
@@ -88,7 +89,9 @@ public:
             return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
         }));
     }
-    std::string Report() const { return "run.sh and the client:\n" + Output() + "\nthe stack's log:\n" + StackLog(); }
+    std::string Report() const {
+        return "run.sh and the client:\n" + Output() + "\nthe stack's log:\n" + StackLog();
+    }
 
     // The picture a step wrote into the caller's folder, copied to QM_RENDER_DUMP when that is set.
     std::shared_ptr<engine::Texture2D> Photo(const std::string& name) const {

@@ -77,11 +77,13 @@ protected:
         if (client->StepUntil(done, timeout)) return ::testing::AssertionSuccess();
         Dump("stuck-" + name);
         std::ifstream log(temp.Path() / "stack.log");
-        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n"
-                                             << std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+        return ::testing::AssertionFailure()
+               << "never reached: " << name << "\nthe stack's log:\n"
+               << std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
     }
     template <class View>
-    void TapWhenShown(const std::function<engine::Ref<engine::ui::Button>(View&)>& button, const std::string& name) {
+    void TapWhenShown(const std::function<engine::Ref<engine::ui::Button>(View&)>& button,
+                      const std::string& name) {
         ASSERT_TRUE(Reach(
             [&] {
                 auto* view = Showing<View>(Scene());
@@ -149,8 +151,8 @@ protected:
         }
         return Reach([] { return false; }, name, std::chrono::milliseconds(0));
     }
-    // Holds a touch in the screen's half on the target's side until the own avatar stands over it; the walk is
-    // the server's, so the avatar moves only while the touch is down and the stand-in's states come back.
+    // Holds a touch in the screen's half on the target's side until the own avatar stands over it; the walk
+    // is the server's, so the avatar moves only while the touch is down and the stand-in's states come back.
     bool WalkOnto(UserCharacterController& own, float x) {
         const bool left = x < own.transform()->position().x;
         const engine::Vector2 avatar = OnScreen(own.transform()->position());

@@ -106,7 +106,8 @@ TEST_F(AquariumRoadTest, TheFishHomesFishSitAtTheirPlaceThenSwimAndComeBackForTh
     auto* tiles = scene.CreateObject("TileMapController")->AddComponent<TilemapController>();
     tiles->itemRootTransform = scene.CreateObject("ItemRoot", tiles->transform())->transform();
     for (const ::RoomFurni& piece : pieces)
-        tiles->StartRoutine(tiles->ShowActionObjects(Networks::Factory::FurnitureFactory::ToEnvironmentFurniture(piece)));
+        tiles->StartRoutine(
+            tiles->ShowActionObjects(Networks::Factory::FurnitureFactory::ToEnvironmentFurniture(piece)));
     ASSERT_TRUE(client->StepUntil([&] { return tiles->actionFurnitureObject.size() == pieces.size(); }))
         << "the fish were not placed";
 

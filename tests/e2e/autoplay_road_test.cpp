@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -68,7 +68,8 @@ const std::map<std::string, std::string> kPlayedElsewhere = {
 std::vector<std::string> ShippedPlayFiles() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(QM_AUTOPLAY_DIR))
-        if (entry.path().extension() == ".play" && !kPlayedElsewhere.contains(entry.path().filename().string()))
+        if (entry.path().extension() == ".play" &&
+            !kPlayedElsewhere.contains(entry.path().filename().string()))
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -103,7 +104,8 @@ void ExpectAWholeFrame(const engine::Texture2D& frame, const std::string& name) 
 void ExpectTheLandingPage(const engine::Texture2D& frame) {
     ASSERT_EQ(frame.width(), 1136);
     ASSERT_EQ(frame.height(), 640);
-    EXPECT_TRUE(About(testsupport::PixelAt(frame, 8, 8), 107, 158, 133)) << "not the landing page's stage at the corner";
+    EXPECT_TRUE(About(testsupport::PixelAt(frame, 8, 8), 107, 158, 133))
+        << "not the landing page's stage at the corner";
     int plate = 0, bright = 0;
     for (int y = 120; y < 220; y += 2)
         for (int x = 260; x < 876; x += 2) {
@@ -146,7 +148,8 @@ const std::map<std::string, Check>& FurtherChecks() {
              ASSERT_TRUE(frame) << "no --screenshot picture";
              ExpectTheLandingPage(*frame);
          }},
-        // A new guest's header: the starter's coins ("1.5K") beside the coin mark and the cash beside its own.
+        // A new guest's header: the starter's coins ("1.5K") beside the coin mark and the cash beside its
+        // own.
         {"guest-header.play", [](const PlayRun& run) { ExpectTheHeader(*run.Photo("guest-header.png")); }},
         // Into the park: the town's page under the header, with the three pieces of furniture in view of the
         // spawn point (the bench, the greenhouse door and the lamp; the ladder and the town door stand
@@ -183,12 +186,13 @@ const std::map<std::string, Check>& FurtherChecks() {
         // edit buttons.
         {"home-editor.play",
          [](const PlayRun& run) {
-             for (const char* name :
-                  {"home-editor.png", "home-editor-bag.png", "home-editor-piece.png", "home-editor-placed.png"}) {
+             for (const char* name : {"home-editor.png", "home-editor-bag.png", "home-editor-piece.png",
+                                      "home-editor-placed.png"}) {
                  const auto frame = run.Photo(name);
                  int coin = 0;
                  for (int y = 8; y < 64; ++y)
-                     for (int x = 760; x < 960; ++x) coin += About(testsupport::PixelAt(*frame, x, y), 255, 204, 64);
+                     for (int x = 760; x < 960; ++x)
+                         coin += About(testsupport::PixelAt(*frame, x, y), 255, 204, 64);
                  EXPECT_EQ(coin, 0) << name << ": the header's balances show over the editor";
              }
          }},
@@ -212,16 +216,19 @@ TEST_P(ShippedPlayFileTest, PlaysToItsEndThroughRunShAndPhotographsWholeFrames) 
         ASSERT_TRUE(frame) << "no picture " << name << " in the caller's folder";
         ExpectAWholeFrame(*frame, name);
     }
-    if (const auto check = FurtherChecks().find(GetParam()); check != FurtherChecks().end()) check->second(run);
+    if (const auto check = FurtherChecks().find(GetParam()); check != FurtherChecks().end())
+        check->second(run);
 }
 
 std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
     std::string name;
-    for (char c : info.param.substr(0, info.param.size() - 5)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (char c : info.param.substr(0, info.param.size() - 5))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AutoplayRoadTest, ShippedPlayFileTest, ::testing::ValuesIn(ShippedPlayFiles()), TestName);
+INSTANTIATE_TEST_SUITE_P(AutoplayRoadTest, ShippedPlayFileTest, ::testing::ValuesIn(ShippedPlayFiles()),
+                         TestName);
 
 // The whole basic tutorial on the shipped world to its reward and the full header; then, after the stack
 // is stopped and started again on the same state folder and the client on the same data folder, the same
@@ -252,23 +259,27 @@ TEST(AutoplayRoadTest, GuestToLandingReachesTheLandingPageInAWindow) {
     // As the window smoke step runs it: SDL's software renderer, no sound card, D-Bus's buffer let go.
     const char* source = std::getenv("QM_SOURCE_DIR");
     ASSERT_TRUE(source) << "QM_SOURCE_DIR names the source folder";
-    const std::string lsan = std::string("suppressions=") + source + "/tests/lsan-sdl.supp:print_suppressions=0";
+    const std::string lsan =
+        std::string("suppressions=") + source + "/tests/lsan-sdl.supp:print_suppressions=0";
     testing_support::TempFolder temp;
-    ASSERT_NE(Slurp(QM_AUTOPLAY_DIR "/guest-to-landing.play").find("# stack: --tutorials-done\n"), std::string::npos);
+    ASSERT_NE(Slurp(QM_AUTOPLAY_DIR "/guest-to-landing.play").find("# stack: --tutorials-done\n"),
+              std::string::npos);
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR, "--tutorials-done"},
                                        (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
     const std::string http = stack.HttpBase();
     const fs::path picture = temp.Path() / "landing.png";
     const int code = RunClient(
-        {"--data", (temp.Path() / "data").string(), "--server", "127.0.0.1:" + std::to_string(stack.GamePort()),
-         "--remote-settings", http, "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-         QM_AUTOPLAY_DIR "/guest-to-landing.play", "--screenshot", picture.string()},
+        {"--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/guest-to-landing.play",
+         "--screenshot", picture.string()},
         temp.Path() / "client.log",
         {"env", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
          "LSAN_OPTIONS=" + lsan, "xvfb-run", "-a", "-s", "-screen 0 1280x800x24"});
     if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
-        fs::copy_file(picture, fs::path(dir) / "autoplay-landing-window.png", fs::copy_options::overwrite_existing);
+        fs::copy_file(picture, fs::path(dir) / "autoplay-landing-window.png",
+                      fs::copy_options::overwrite_existing);
     ASSERT_EQ(code, 0) << "the client's log:\n"
                        << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
                        << Slurp(temp.Path() / "stack.log");
@@ -357,11 +368,11 @@ TEST(AutoplayRoadTest, ThePrivateChatIsPhotographedWithAConversation) {
         }
     });
     const std::string http = stack.HttpBase();
-    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
-                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                                QM_AUTOPLAY_DIR "/private-chat.play"},
-                               temp.Path() / "client.log", {}, temp.Path());
+    const int code = RunClient(
+        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/private-chat.play"},
+        temp.Path() / "client.log", {}, temp.Path());
     friendly.join();
     if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "private-chat.png"))
         fs::copy_file(temp.Path() / "private-chat.png", fs::path(dir) / "private-chat.png",

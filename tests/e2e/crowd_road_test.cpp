@@ -44,13 +44,14 @@ TEST(CrowdRoad, ANewGuestFindsTheParkFullOfPlayers) {
                                        (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
     const std::string http = stack.HttpBase();
-    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
-                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                                QM_AUTOPLAY_DIR "/crowd.play"},
-                               temp.Path() / "client.log", {}, temp.Path());
+    const int code = RunClient(
+        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/crowd.play"},
+        temp.Path() / "client.log", {}, temp.Path());
     if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "crowd.png"))
-        fs::copy_file(temp.Path() / "crowd.png", fs::path(dir) / "crowd.png", fs::copy_options::overwrite_existing);
+        fs::copy_file(temp.Path() / "crowd.png", fs::path(dir) / "crowd.png",
+                      fs::copy_options::overwrite_existing);
     ASSERT_EQ(code, 0) << "the client's log:\n"
                        << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
                        << Slurp(temp.Path() / "stack.log");

@@ -90,10 +90,10 @@ protected:
         EventCenter::ResetForTests();
         const std::string http = stack->HttpBase();
         client = std::make_unique<ClientDriver>(
-            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
-                                     "--remote-settings", http, "--content-store", http + "content/", "--probe",
-                                     http + "probe", "--opener", (temp.Path() / "no-such-opener").string(),
-                                     "--privacy-policy", kPrivacyPage},
+            std::vector<std::string>{
+                "--server", "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings", http,
+                "--content-store", http + "content/", "--probe", http + "probe", "--opener",
+                (temp.Path() / "no-such-opener").string(), "--privacy-policy", kPrivacyPage},
             temp.Path() / "data");
     }
     engine::Scene& Scene() { return client->Scene(); }
@@ -105,12 +105,13 @@ protected:
         if (client->StepUntil(done, timeout)) return ::testing::AssertionSuccess();
         std::ifstream log(temp.Path() / "stack.log");
         const std::string stackLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n" << stackLog;
+        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n"
+                                             << stackLog;
     }
     bool OnTheLandingPage() {
         auto* router = PageRouter::Instance();
-        return router &&
-               std::dynamic_pointer_cast<PageTransitions::GameWorldLostPageTransition>(router->CurrentPageTransition());
+        return router && std::dynamic_pointer_cast<PageTransitions::GameWorldLostPageTransition>(
+                             router->CurrentPageTransition());
     }
     CommonPopup* Notice() {
         for (auto* popup : Scene().FindObjectsOfType<CommonPopup>())
@@ -210,10 +211,12 @@ protected:
         ASSERT_TRUE(Reach(
             [&] {
                 auto* header = world->HeaderTopGroupAView.Get();
-                if (!Showing<SubPageNavigatorSelectView>(Scene()) && header && Tappable(header->_buttonNavigator))
+                if (!Showing<SubPageNavigatorSelectView>(Scene()) && header &&
+                    Tappable(header->_buttonNavigator))
                     client->Tap(*header->_buttonNavigator);
                 navigator = Showing<SubPageNavigatorSelectView>(Scene());
-                return navigator && Autoplay::FindTappable(Scene(), WorldBannerItemListView::NameFor(1), &park);
+                return navigator &&
+                       Autoplay::FindTappable(Scene(), WorldBannerItemListView::NameFor(1), &park);
             },
             "the park's banner by its name"));
         std::set<std::string> names;
@@ -272,7 +275,8 @@ TEST_F(LandingGreetingsTest, EverySignInGreetsInOrderEachAfterThePlayerClosedThe
                 "the invite page"));
             SocketHandler::Instance()->SendJoinFriendRoom();
             client->Frames(60);
-            EXPECT_TRUE(Showing<SubPageFriendListInviteFacebookView>(Scene())) << "the answer closed the invite page";
+            EXPECT_TRUE(Showing<SubPageFriendListInviteFacebookView>(Scene()))
+                << "the answer closed the invite page";
             EXPECT_FALSE(Showing<SubPageFriendListFacebookOnlyView>(Scene()));
         }
         EXPECT_EQ(MeetTheGreetings(), GreetingOrder);
@@ -335,7 +339,8 @@ TEST_F(LandingGreetingsTest, APageNothingOpensGivesThePlayerItsAddress) {
         ASSERT_TRUE(Reach(
             [&] {
                 auto* notice = Notice();
-                return notice && notice->_content && notice->_content->text().find(kPrivacyPage) != std::string::npos &&
+                return notice && notice->_content &&
+                       notice->_content->text().find(kPrivacyPage) != std::string::npos &&
                        !notice->ButtonNodes().empty() && Tappable(notice->ButtonNodes().front().second);
             },
             "the notice with the address"));
@@ -347,14 +352,16 @@ TEST_F(LandingGreetingsTest, APageNothingOpensGivesThePlayerItsAddress) {
     ASSERT_TRUE(Reach(
         [&] {
             auto* notice = Notice();
-            return notice && notice->_content && notice->_content->text().find("no address") != std::string::npos &&
+            return notice && notice->_content &&
+                   notice->_content->text().find("no address") != std::string::npos &&
                    !notice->ButtonNodes().empty() && Tappable(notice->ButtonNodes().front().second);
         },
         "the notice without an address"));
     const std::string printed = terminal->Text();
     terminal.reset();
     size_t lines = 0;
-    for (size_t at = printed.find(kPrivacyPage); at != std::string::npos; at = printed.find(kPrivacyPage, at + 1))
+    for (size_t at = printed.find(kPrivacyPage); at != std::string::npos;
+         at = printed.find(kPrivacyPage, at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << printed;
     EXPECT_NE(printed.find("terms page"), std::string::npos) << printed;

@@ -22,7 +22,6 @@
 #include "homes/WorldBannerItemListView.h"
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
-#include "social/ChatManagerView.h"
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/account/SubPageNewsWebviewView.h"
@@ -34,6 +33,7 @@
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
+#include "social/ChatManagerView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
 #include "tests/foundation/TempFolder.h"
@@ -279,7 +279,8 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     ASSERT_TRUE(Reach([&] { return !Showing<SubPageNavigatorSelectView>(Scene()); }, "the navigator closed"));
     // The dimming behind the closed window fades out before the world takes touches again.
     client->Frames(30);
-    ASSERT_TRUE(Reach([&] { return world->UserCharacterController && world->CameraForPlayMode; }, "own avatar"));
+    ASSERT_TRUE(
+        Reach([&] { return world->UserCharacterController && world->CameraForPlayMode; }, "own avatar"));
     const engine::Vector3 avatar =
         world->CameraForPlayMode->WorldToScreenPoint(world->UserCharacterController->transform()->position());
     client->Press({ClientDriver::Width * 0.75f, avatar.y});
@@ -302,7 +303,8 @@ TEST_F(PlayRoadTest, TwoPlayersInOneRoomSeeEachOtherWalkAndTalk) {
     world->ChatManagerView->MessageInput->SetText("hello from the first player");
     client->Tap(*world->ChatManagerView->ButtonSend);
     std::optional<Response::Chat> said;
-    for (auto answer = other.NextOf(Response::kChat); answer && !said; answer = other.NextOf(Response::kChat)) {
+    for (auto answer = other.NextOf(Response::kChat); answer && !said;
+         answer = other.NextOf(Response::kChat)) {
         if (answer->chat().user_id() == me) said = answer->chat();
     }
     ASSERT_TRUE(said) << "the second player got no chat line";

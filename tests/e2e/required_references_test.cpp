@@ -68,7 +68,8 @@ public:
                 }
                 if (!followTemplates) continue;
                 for (const engine::Template& held : type->RequiredTemplates(*component))
-                    pending.push_back({source + " > " + type->name() + " holds \"" + held.name() + "\"", held});
+                    pending.push_back(
+                        {source + " > " + type->name() + " holds \"" + held.name() + "\"", held});
             }
         }
     }
@@ -156,7 +157,8 @@ TEST_F(RequiredReferencesTest, EveryTemplateTheClientMakesSetsWhatItsComponentsR
         }
     }
     // The pages and windows, and the rooms' furniture, the game makes in code.
-    for (std::string_view folder : {ScreenFolders::Pages, ScreenFolders::SubPages, ScreenFolders::CommonPopups})
+    for (std::string_view folder :
+         {ScreenFolders::Pages, ScreenFolders::SubPages, ScreenFolders::CommonPopups})
         for (const std::string& path : engine::Resources::PathsUnder(folder)) {
             std::shared_ptr<PageTransition> screen;
             try {
@@ -167,7 +169,8 @@ TEST_F(RequiredReferencesTest, EveryTemplateTheClientMakesSetsWhatItsComponentsR
             if (screen) check.CheckTemplate(path, screen->PageTemplate());
         }
     for (const std::string& path : engine::Resources::PathsUnder(WorldEditorScripts::WorldTemplatesFolder))
-        if (auto furniture = engine::Resources::Load<engine::Template>(path)) check.CheckTemplate(path, *furniture);
+        if (auto furniture = engine::Resources::Load<engine::Template>(path))
+            check.CheckTemplate(path, *furniture);
     // The tutorial's effects.
     check.CheckTemplate("tutorial effect", TutorialEffectTemplates::CricleReveal());
     check.CheckTemplate("tutorial effect", TutorialEffectTemplates::PotHighlight());

@@ -53,11 +53,11 @@ TEST(TownNpcsRoad, TheTownsCharactersStandDressedBesideTheOwnAvatar) {
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
     const std::string http = stack.HttpBase();
-    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http,
-                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                                QM_AUTOPLAY_DIR "/town-npcs.play"},
-                               temp.Path() / "client.log", {}, temp.Path());
+    const int code = RunClient(
+        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/town-npcs.play"},
+        temp.Path() / "client.log", {}, temp.Path());
     if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "town-npcs.png"))
         fs::copy_file(temp.Path() / "town-npcs.png", fs::path(dir) / "town-npcs.png",
                       fs::copy_options::overwrite_existing);

@@ -41,7 +41,8 @@ protected:
         ASSERT_TRUE(Reach([&] { return Showing<SubPageFishingConsumeSlotSelectView>(Scene()) != nullptr; },
                           "the consumable-slot window"));
         TapWhenShown<SubPageFishingConsumeSlotSelectView>([](auto& v) { return v.buttonClose; }, "its close");
-        ASSERT_TRUE(Reach([&] { return !Showing<SubPageFishingConsumeSlotSelectView>(Scene()); }, "it closed"));
+        ASSERT_TRUE(
+            Reach([&] { return !Showing<SubPageFishingConsumeSlotSelectView>(Scene()); }, "it closed"));
     }
 };
 

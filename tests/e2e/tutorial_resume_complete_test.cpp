@@ -64,8 +64,9 @@ protected:
             return warning && Tappable(warning->_buttonYes);
         }));
         client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);
-        ASSERT_TRUE(client->StepUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); },
-                                      std::chrono::seconds(60)));
+        ASSERT_TRUE(
+            client->StepUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); },
+                              std::chrono::seconds(60)));
     }
 };
 
@@ -85,8 +86,9 @@ TEST_F(TutorialResumeCompleteTest, AResumeAtTheLastStepFinishesTheCompletionAndS
     client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonTapToStart);
 
     // The completion is asked for once, and the stand-in answers it as done, with the reward.
-    ASSERT_TRUE(client->StepUntil([&] { return StackLog().find("tutorials: basic done") != std::string::npos; },
-                                  std::chrono::seconds(60)))
+    ASSERT_TRUE(
+        client->StepUntil([&] { return StackLog().find("tutorials: basic done") != std::string::npos; },
+                          std::chrono::seconds(60)))
         << StackLog();
     EXPECT_EQ(Step(), 31);
     ASSERT_TRUE(client->StepUntil([&] {

@@ -29,7 +29,6 @@
 
 namespace {
 
-
 using testsupport::Showing;
 
 class TutorialRewardNavigatorTest : public testsupport::TutorialClientTest {
@@ -49,7 +48,6 @@ protected:
         client->Tap(*(view->*button));
         return ::testing::AssertionSuccess();
     }
-
 };
 
 TEST_F(TutorialRewardNavigatorTest, AfterTheRewardTheMapOpensTheNavigatorInTheGreenhouse) {
@@ -64,7 +62,8 @@ TEST_F(TutorialRewardNavigatorTest, AfterTheRewardTheMapOpensTheNavigatorInTheGr
     auto* world = GameController::Instance();
     ASSERT_TRUE(client->StepUntil(
         [&] {
-            if (auto* title = Showing<GameUILoginPageView>(Scene()); title && Tappable(title->_buttonTapToStart))
+            if (auto* title = Showing<GameUILoginPageView>(Scene());
+                title && Tappable(title->_buttonTapToStart))
                 client->Tap(*title->_buttonTapToStart);
             else if (auto* mayor = Showing<SubPageRichMainIntroView>(Scene());
                      mayor && Tappable(mayor->_buttonFastForward))

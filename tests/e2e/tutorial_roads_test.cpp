@@ -30,12 +30,12 @@
 #include "homes/TilemapController.h"
 #include "net/EventCenter.h"
 #include "shell/ContentBundleManager.h"
-#include "shop/SubPageAvatarEquipView.h"
 #include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/startup/GameUILoginPageView.h"
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
+#include "shop/SubPageAvatarEquipView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
 #include "tests/foundation/TempFolder.h"
@@ -43,13 +43,13 @@
 #include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/SubPageTutorialHighlightView.h"
-#include "tutorial/TutorialDetailWindows.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDetailWindows.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/effects/LootObjectView.h"
-#include "world/page/GameWorldHomePageView.h"
 #include "world/effects/PotHighlightEffectView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ using Domain::Enums::TutorialState;
 using testsupport::Showing;
 
 // The basic road as played: 5 and 22 to 29 are entered only on a resume.
-const std::vector<int> BasicRoad = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13,
-                                    14, 15, 16, 17, 18, 19, 20, 21, 30, 31};
+const std::vector<int> BasicRoad = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12,
+                                    13, 14, 15, 16, 17, 18, 19, 20, 21, 30, 31};
 
 class TutorialRoadTest : public testsupport::TutorialClientTest {
 protected:
@@ -94,8 +94,8 @@ protected:
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
     engine::Vector2 OnScreen(const engine::Component& thing) {
-        const engine::Vector3 at = GameController::Instance()->CameraForPlayMode->WorldToScreenPoint(
-            thing.transform()->position());
+        const engine::Vector3 at =
+            GameController::Instance()->CameraForPlayMode->WorldToScreenPoint(thing.transform()->position());
         return {at.x, at.y};
     }
 
@@ -131,11 +131,13 @@ protected:
     // One player's move for what is on the screen now, at most one a call; false when nothing was done.
     bool PlayOneMove() {
         const int step = Step();
-        if (auto* title = Showing<GameUILoginPageView>(Scene()); title && Tappable(title->_buttonTapToStart)) {
+        if (auto* title = Showing<GameUILoginPageView>(Scene());
+            title && Tappable(title->_buttonTapToStart)) {
             client->Tap(*title->_buttonTapToStart);
             return true;
         }
-        if (auto* mayor = Showing<SubPageRichMainIntroView>(Scene()); mayor && Tappable(mayor->_buttonFastForward)) {
+        if (auto* mayor = Showing<SubPageRichMainIntroView>(Scene());
+            mayor && Tappable(mayor->_buttonFastForward)) {
             client->Tap(*mayor->_buttonFastForward);
             return true;
         }
@@ -149,7 +151,8 @@ protected:
                 return true;
             }
         }
-        if (auto* seeds = Showing<SubPageTutorialPlantingBuySeedsView>(Scene()); seeds && Tappable(seeds->buyCoinSeedButton)) {
+        if (auto* seeds = Showing<SubPageTutorialPlantingBuySeedsView>(Scene());
+            seeds && Tappable(seeds->buyCoinSeedButton)) {
             client->Tap(*seeds->buyCoinSeedButton);
             return true;
         }
@@ -164,11 +167,13 @@ protected:
             if (step == 7 && hold(pot->wateringButton.Get(), 8)) return true;
             if (step == 8 && hold(pot->sprayPestButton.Get(), 9)) return true;
         }
-        if (auto* dose = Showing<SubPagePlantingFertiliserConfirmView>(Scene()); dose && Tappable(dose->confirmButton)) {
+        if (auto* dose = Showing<SubPagePlantingFertiliserConfirmView>(Scene());
+            dose && Tappable(dose->confirmButton)) {
             client->Tap(*dose->confirmButton);
             return true;
         }
-        if (auto* confirm = Showing<SubPageTutorialPlantingHarvestConfirmView>(Scene()); confirm && Tappable(confirm->confirmButton)) {
+        if (auto* confirm = Showing<SubPageTutorialPlantingHarvestConfirmView>(Scene());
+            confirm && Tappable(confirm->confirmButton)) {
             client->Tap(*confirm->confirmButton);
             return true;
         }
@@ -182,19 +187,23 @@ protected:
                 return true;
             }
         }
-        if (auto* payout = Showing<SubPageCraftingFurnitureReceiverTokenView>(Scene()); payout && Tappable(payout->_buttonClose)) {
+        if (auto* payout = Showing<SubPageCraftingFurnitureReceiverTokenView>(Scene());
+            payout && Tappable(payout->_buttonClose)) {
             client->Tap(*payout->_buttonClose);
             return true;
         }
-        if (auto* confirm = Showing<SubPageCraftingFurnitureConfirmView>(Scene()); confirm && Tappable(confirm->_buttonConfirm)) {
+        if (auto* confirm = Showing<SubPageCraftingFurnitureConfirmView>(Scene());
+            confirm && Tappable(confirm->_buttonConfirm)) {
             client->Tap(*confirm->_buttonConfirm);
             return true;
         }
-        if (auto* reward = Showing<SubPageRewardUpgradeView>(Scene()); reward && Tappable(reward->_buttonClose)) {
+        if (auto* reward = Showing<SubPageRewardUpgradeView>(Scene());
+            reward && Tappable(reward->_buttonClose)) {
             client->Tap(*reward->_buttonClose);
             return true;
         }
-        if (auto* crafting = Showing<SubPageTutorialCraftingFurnitureView>(Scene()); crafting && Tappable(crafting->_buttonCrafting)) {
+        if (auto* crafting = Showing<SubPageTutorialCraftingFurnitureView>(Scene());
+            crafting && Tappable(crafting->_buttonCrafting)) {
             client->Tap(*crafting->_buttonCrafting);
             return true;
         }
@@ -213,7 +222,8 @@ protected:
         }
         if (step == 20) {
             for (auto* pot : Scene().FindObjectsOfType<PotHighlightEffectBlinkView>()) {
-                if (!pot->gameObject()->activeInHierarchy() || !pot->IsHighlight() || pot->BoughtSeed()) continue;
+                if (!pot->gameObject()->activeInHierarchy() || !pot->IsHighlight() || pot->BoughtSeed())
+                    continue;
                 client->Press(OnScreen(*pot));
                 client->Release();
                 return true;
@@ -246,7 +256,8 @@ protected:
         auto* world = GameController::Instance();
         auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
         auto* editor = page ? page->TileMapController.Get() : nullptr;
-        if (!editor || !editor->tutorialOverlayBar || !editor->tutorialOverlayBar->activeInHierarchy()) return false;
+        if (!editor || !editor->tutorialOverlayBar || !editor->tutorialOverlayBar->activeInHierarchy())
+            return false;
         if (editor->currentTileBase.Value()) {
             if (!Tappable(editor->tutorialPlaceButton)) return false;
             Dump("tutorial-road-painting");
@@ -257,7 +268,8 @@ protected:
         for (const auto& row : editor->tutorialShortcutBarBottomMenu->rows) {
             if (!row) continue;
             for (const auto& slot : row->slots) {
-                if (!slot || !slot->Entry() || !slot->gameObject()->activeInHierarchy() || !client->Tappable(*slot))
+                if (!slot || !slot->Entry() || !slot->gameObject()->activeInHierarchy() ||
+                    !client->Tappable(*slot))
                     continue;
                 client->Tap(*slot);
                 return true;
@@ -279,10 +291,11 @@ protected:
         auto* world = GameController::Instance();
         auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
         // A returning player's sign-in greets on the landing page before the forest can be entered.
-        if (CloseGreeting<SubPageFriendListInviteFacebookView>() || CloseGreeting<SubPageFriendListFacebookOnlyView>() ||
-            CloseGreeting<SubPageNewsWebviewView>())
+        if (CloseGreeting<SubPageFriendListInviteFacebookView>() ||
+            CloseGreeting<SubPageFriendListFacebookOnlyView>() || CloseGreeting<SubPageNewsWebviewView>())
             return true;
-        if (auto* detail = Showing<SubPageTutorialQuestDetailView>(Scene()); detail && Tappable(detail->_buttonClose)) {
+        if (auto* detail = Showing<SubPageTutorialQuestDetailView>(Scene());
+            detail && Tappable(detail->_buttonClose)) {
             client->Tap(*detail->_buttonClose);
             return true;
         }
@@ -346,11 +359,13 @@ protected:
         for (int s : ReportedQuestSteps()) steps << s << ' ';
         auto* world = GameController::Instance();
         auto* page = world ? world->GameWorldHomePageViewData() : nullptr;
-        const std::optional<Domain::World::JoinRoomWorld> room = world ? world->CurrentEnvironment() : std::nullopt;
-        return ::testing::AssertionFailure() << "never reached " << name << " (step " << Step() << ", room "
-                                             << (room ? static_cast<int64_t>(room->RoomKey) : -1)
-                                             << (page ? page->IsTutorialEnv ? " tutorial page" : " page" : " no page")
-                                             << "); steps reported: " << steps.str();
+        const std::optional<Domain::World::JoinRoomWorld> room =
+            world ? world->CurrentEnvironment() : std::nullopt;
+        return ::testing::AssertionFailure()
+               << "never reached " << name << " (step " << Step() << ", room "
+               << (room ? static_cast<int64_t>(room->RoomKey) : -1)
+               << (page ? page->IsTutorialEnv ? " tutorial page" : " page" : " no page")
+               << "); steps reported: " << steps.str();
     }
 
     // From the landing page to the forest through the header's quest button, as a player would.
@@ -358,7 +373,8 @@ protected:
         ASSERT_TRUE(PlayUntil(
             [&] {
                 auto* header = Scene().FindObjectOfType<HeaderTopGroupAView>();
-                return !Showing<SubPageTutorialDetailRewardView>(Scene()) && header && Tappable(header->_buttonQuest);
+                return !Showing<SubPageTutorialDetailRewardView>(Scene()) && header &&
+                       Tappable(header->_buttonQuest);
             },
             "the header's quest button", std::chrono::seconds(120)));
         client->Tap(*Scene().FindObjectOfType<HeaderTopGroupAView>()->_buttonQuest);
@@ -378,7 +394,8 @@ int64_t SimulatedCoins(int step, int64_t real) {
 TEST_F(TutorialRoadTest, ANewGuestPlaysTheBasicTutorialToItsReward) {
     SignInAsNewGuest();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(PlayUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor"));
+    ASSERT_TRUE(
+        PlayUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor"));
     auto* world = GameController::Instance();
     ASSERT_TRUE(world->CurrentUserProfile);
     // The header's coins along the road are the simulated ones over the real starting balance.
@@ -387,11 +404,13 @@ TEST_F(TutorialRoadTest, ANewGuestPlaysTheBasicTutorialToItsReward) {
     std::vector<std::pair<int, int64_t>> shown;
     ASSERT_TRUE(PlayUntil(
         [&] {
-            if (shown.empty() || shown.back().first != Step()) shown.emplace_back(Step(), world->GoldValue.Value());
+            if (shown.empty() || shown.back().first != Step())
+                shown.emplace_back(Step(), world->GoldValue.Value());
             return Step() == 31;
         },
         "the end of the basic tutorial"));
-    EXPECT_TRUE(StackLogSoon([&] { return ReportedBasicSteps() == BasicRoad; })) << Printed(ReportedBasicSteps());
+    EXPECT_TRUE(StackLogSoon([&] { return ReportedBasicSteps() == BasicRoad; }))
+        << Printed(ReportedBasicSteps());
     for (const auto& [step, coins] : shown)
         if (step >= 1 && step <= 19) {
             EXPECT_EQ(coins, SimulatedCoins(step, real)) << "at step " << step;
@@ -428,8 +447,9 @@ TEST_F(TutorialRoadTest, ARestartResumesTheBasicTutorialAtTheStoredStep) {
     ASSERT_TRUE(PlayUntil([&] { return Step() == 11; }, "the fertiliser step"));
     StartClient();
     ASSERT_TRUE(PlayUntil([&] { return Step() == 11; }, "the stored step after the restart"));
-    ASSERT_TRUE(client->StepUntil([&] { return Showing<SubPageTutorialPlantingHarvestDetailForFertView>(Scene()); },
-                                  std::chrono::seconds(60)))
+    ASSERT_TRUE(
+        client->StepUntil([&] { return Showing<SubPageTutorialPlantingHarvestDetailForFertView>(Scene()); },
+                          std::chrono::seconds(60)))
         << "the fertiliser window did not open again";
     ASSERT_TRUE(StackLogSoon([&] { return !ReportedBasicSteps().empty(); }));
     EXPECT_EQ(ReportedBasicSteps().back(), 11);
@@ -441,7 +461,8 @@ TEST_F(TutorialRoadTest, ARestartResumesTheBasicTutorialAtTheStoredStep) {
 TEST_F(TutorialRoadTest, AResumeAtTheNavigatorStepPlaysTheHomeStepsToTheReward) {
     SignInAsNewGuest();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(PlayUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor"));
+    ASSERT_TRUE(
+        PlayUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor"));
     const int64_t real = GameController::Instance()->GoldValue.Value() - 150;
     client.reset();
     engine::SettingsStore(DataFolder()).SetInt("TutorialBasicState", 22);
@@ -453,7 +474,8 @@ TEST_F(TutorialRoadTest, AResumeAtTheNavigatorStepPlaysTheHomeStepsToTheReward) 
         [&] {
             if (Step() == 27 && !paintingHung)
                 for (const auto& piece : GameController::Instance()->EnvironmentFurnitureList)
-                    if (piece && piece->FurnitureData() && piece->FurnitureData()->FurnitureName() == "Sky painting")
+                    if (piece && piece->FurnitureData() &&
+                        piece->FurnitureData()->FurnitureName() == "Sky painting")
                         paintingHung = true;
             return Step() == 31;
         },
@@ -507,24 +529,29 @@ protected:
 TEST_F(TutorialQuestRoadTest, TheQuestTutorialIsPlayedFromTheMayorToTheGirlsFarewell) {
     PlayToTheForest();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(PlayUntil([&] { return Step() == 101 && Showing<SubPageRichMainIntroView>(Scene()); }, "the mayor in the forest"));
+    ASSERT_TRUE(PlayUntil([&] { return Step() == 101 && Showing<SubPageRichMainIntroView>(Scene()); },
+                          "the mayor in the forest"));
     Dump("tutorial-quest-mayor");
-    ASSERT_TRUE(PlayUntil([&] { return Step() == 103 && Showing<SubPageRedHoodedGirlView>(Scene()); }, "the girl"));
+    ASSERT_TRUE(
+        PlayUntil([&] { return Step() == 103 && Showing<SubPageRedHoodedGirlView>(Scene()); }, "the girl"));
     Dump("tutorial-quest-girl");
     const auto joined = [&](const std::string& room) {
         return StackLog().find(" joined " + room + "\n") != std::string::npos;
     };
     const auto onTheTrail = [&] { return joined("Radezodi Forest: Monster Trail"); };
     ASSERT_TRUE(PlayUntil([&] { return Step() >= 106 && onTheTrail(); }, "the walk to the monster trail"));
-    ASSERT_TRUE(PlayUntil([&] { return Step() == 108 && Scene().FindObjectOfType<LootObjectView>(); }, "the loot"));
+    ASSERT_TRUE(
+        PlayUntil([&] { return Step() == 108 && Scene().FindObjectOfType<LootObjectView>(); }, "the loot"));
     Dump("tutorial-quest-loot");
-    ASSERT_TRUE(PlayUntil([&] { return Step() == 113 && Showing<SubPageTutorialCraftingQuestFurnitureView>(Scene()); },
-                          "the shield upgrade"));
+    ASSERT_TRUE(PlayUntil(
+        [&] { return Step() == 113 && Showing<SubPageTutorialCraftingQuestFurnitureView>(Scene()); },
+        "the shield upgrade"));
     Dump("tutorial-quest-shield");
     auto* header = Scene().FindObjectOfType<HeaderTopGroupAView>();
     ASSERT_TRUE(header);
-    ASSERT_TRUE(PlayUntil([&] { return header->IsDoneQuestTutorial() && Showing<SubPageRedHoodedGirlView>(Scene()); },
-                          "the girl's farewell"));
+    ASSERT_TRUE(
+        PlayUntil([&] { return header->IsDoneQuestTutorial() && Showing<SubPageRedHoodedGirlView>(Scene()); },
+                  "the girl's farewell"));
     EXPECT_EQ(Step(), 113) << "the completion answer ends the tutorial where it stands";
     // Her farewell closes into the forest's first street.
     ASSERT_TRUE(PlayUntil(
@@ -535,7 +562,8 @@ TEST_F(TutorialQuestRoadTest, TheQuestTutorialIsPlayedFromTheMayorToTheGirlsFare
                    joined("Radezodi Woods: Old Trail");
         },
         "the street after the farewell"));
-    EXPECT_TRUE(StackLogSoon([&] { return ReportedQuestSteps() == QuestRoad; })) << Printed(ReportedQuestSteps());
+    EXPECT_TRUE(StackLogSoon([&] { return ReportedQuestSteps() == QuestRoad; }))
+        << Printed(ReportedQuestSteps());
     EXPECT_TRUE(StackLogSoonSays(", quest done"));
 }
 

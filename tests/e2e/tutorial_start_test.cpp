@@ -27,11 +27,11 @@ TEST(TutorialStartRoad, ANewGuestMeetsTheMayorInTheGreenhouse) {
     const auto stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
     ASSERT_TRUE(stack->Started()) << "the stack did not start";
     const std::string http = stack->HttpBase();
-    const int code = RunClient({"--headless", "--data", (temp.Path() / "data").string(), "--server",
-                                "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings", http,
-                                "--content-store", http + "content/", "--probe", http + "probe", "--autoplay",
-                                QM_AUTOPLAY_DIR "/tutorial-start.play"},
-                               temp.Path() / "client.log", {}, temp.Path());
+    const int code = RunClient(
+        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
+         "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings", http, "--content-store",
+         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/tutorial-start.play"},
+        temp.Path() / "client.log", {}, temp.Path());
     const fs::path picture = temp.Path() / "tutorial-start.png";
     if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(picture))
         fs::copy_file(picture, fs::path(dir) / "tutorial-start.png", fs::copy_options::overwrite_existing);

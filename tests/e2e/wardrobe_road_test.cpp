@@ -74,8 +74,9 @@ protected:
     ::testing::AssertionResult Reach(const std::function<bool()>& done, const std::string& name) {
         if (client->StepUntil(done, std::chrono::seconds(30))) return ::testing::AssertionSuccess();
         std::ifstream log(temp.Path() / "stack.log");
-        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n"
-                                             << std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+        return ::testing::AssertionFailure()
+               << "never reached: " << name << "\nthe stack's log:\n"
+               << std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
     }
     // Waits for the widget to be shown and free to tap, lets it stand a moment, and taps it.
     void TapWhenShown(const std::function<const engine::Component*()>& widget, const std::string& name) {
@@ -107,7 +108,8 @@ protected:
                                      "--remote-settings", http, "--content-store", http + "content/",
                                      "--probe", http + "probe"},
             temp.Path() / "data");
-        TapOn<SubPageConfirmDownloadContentBundleView>([](auto& v) { return v._buttonContinues; }, "download confirmation");
+        TapOn<SubPageConfirmDownloadContentBundleView>([](auto& v) { return v._buttonContinues; },
+                                                       "download confirmation");
         TapOn<SubPageGDPRView>([](auto& v) { return v._buttonYes; }, "consent window");
         ASSERT_TRUE(Reach([&] { return !Showing<SubPageGDPRView>(Scene()); }, "consent closed"));
         TapOn<GameUILoginPageView>([](auto& v) { return v._buttonGuestLogin; }, "guest button");
@@ -208,13 +210,16 @@ TEST_F(WardrobeRoadTest, ABoughtTopIsWornAloneInPlaceOfTheStarterShirt) {
         }
         return nullptr;
     };
-    TapWhenShown([&]() -> const engine::Component* {
-        auto* box = boxOf(bought);
-        return box ? box->_equipButton.Get() : nullptr;
-    }, "the bought top's box");
+    TapWhenShown(
+        [&]() -> const engine::Component* {
+            auto* box = boxOf(bought);
+            return box ? box->_equipButton.Get() : nullptr;
+        },
+        "the bought top's box");
     if (HasFatalFailure()) return;
 
-    ASSERT_TRUE(Reach([&] { return Worn(ItemType::Cloth) == std::vector<std::string>{bought}; }, "the bought top worn"));
+    ASSERT_TRUE(Reach([&] { return Worn(ItemType::Cloth) == std::vector<std::string>{bought}; },
+                      "the bought top worn"));
     client->Frames(30);
     EXPECT_EQ(Worn(ItemType::Cloth), std::vector<std::string>{bought}) << "worn alone";
     // Of the wardrobe's tops, the bought one alone shows as worn, and the avatar's other pieces stay on.
@@ -222,9 +227,11 @@ TEST_F(WardrobeRoadTest, ABoughtTopIsWornAloneInPlaceOfTheStarterShirt) {
     ASSERT_TRUE(wardrobe);
     int wornBoxes = 0;
     for (const auto& box : wardrobe->Boxes()) {
-        if (!box || box->IsSkin || !box->AvatarItem || box->AvatarItem->ItemType() != ItemType::Cloth) continue;
+        if (!box || box->IsSkin || !box->AvatarItem || box->AvatarItem->ItemType() != ItemType::Cloth)
+            continue;
         wornBoxes += box->IsEquipped.Value();
-        EXPECT_EQ(box->IsEquipped.Value(), box->AvatarItem->ResourceName() == bought) << box->AvatarItem->ResourceName();
+        EXPECT_EQ(box->IsEquipped.Value(), box->AvatarItem->ResourceName() == bought)
+            << box->AvatarItem->ResourceName();
     }
     EXPECT_EQ(wornBoxes, 1);
     EXPECT_EQ(Worn(ItemType::Pants), std::vector<std::string>{"Jeans"});

@@ -53,8 +53,8 @@
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RegionCamera.h"
-#include "world/hud/CoinEffectView.h"
 #include "world/effects/LootObjectView.h"
+#include "world/hud/CoinEffectView.h"
 #include "world/page/GameWorldHomePageView.h"
 
 #include "tests/e2e/WorldRoad.h"
@@ -66,7 +66,8 @@ using localstacktest::WireClient;
 
 class WorldTemplatesRoadTest : public e2etest::WorldRoadTest {};
 
-TEST_F(WorldTemplatesRoadTest, AMonsterBeatenInTheForestFlashesAtEachHitAndDropsCoinsThatBringTheServersBalance) {
+TEST_F(WorldTemplatesRoadTest,
+       AMonsterBeatenInTheForestFlashesAtEachHitAndDropsCoinsThatBringTheServersBalance) {
     PlayToTheLandingPage();
     if (HasFatalFailure()) return;
     GameController* world = World();
@@ -88,7 +89,8 @@ TEST_F(WorldTemplatesRoadTest, AMonsterBeatenInTheForestFlashesAtEachHitAndDrops
         "the monster"));
     const engine::Ref<NPCMonsterController> fought(monster);
     // The stand-in puts the trail's monster 2.4 units left of the spawn point; the avatar walks up to it.
-    ASSERT_TRUE(WalkOnto(*own, own->transform()->position().x - 2.2f)) << "the avatar never reached the monster";
+    ASSERT_TRUE(WalkOnto(*own, own->transform()->position().x - 2.2f))
+        << "the avatar never reached the monster";
     Dump("forest-fight");
 
     // Each of the player's hits flashes the monster: the weapon's clip marks the moment on the page.
@@ -97,7 +99,8 @@ TEST_F(WorldTemplatesRoadTest, AMonsterBeatenInTheForestFlashesAtEachHitAndDrops
     ASSERT_TRUE(Paced(
         [&] {
             if (fought && !fought->_spriteRenderers.empty() && fought->_spriteRenderers.front())
-                flash = std::max(flash, fought->_spriteRenderers.front()->material()->GetFloat("_HitEffectBlend"));
+                flash = std::max(flash,
+                                 fought->_spriteRenderers.front()->material()->GetFloat("_HitEffectBlend"));
             for (auto* loot : Scene().FindObjectsOfType<LootObjectView>()) {
                 if (loot->gameObject()->activeInHierarchy() && !loot->IsTreasure() &&
                     LootObjectView::IsCoinLoot(loot->ShownLoot().loot_id()))
@@ -109,7 +112,8 @@ TEST_F(WorldTemplatesRoadTest, AMonsterBeatenInTheForestFlashesAtEachHitAndDrops
     EXPECT_GT(flash, 0.5f) << "the monster never flashed at a hit";
     ASSERT_TRUE(world->CurrentUserProfile && world->CurrentUserProfile->CombatDataModel);
     EXPECT_GT(world->CurrentUserProfile->CombatDataModel->CurrentHp, 50) << "the monster outhit the fight";
-    // The drop is drawn from its item's own sprite and outline, and its tooltip stays down after the tutorials.
+    // The drop is drawn from its item's own sprite and outline, and its tooltip stays down after the
+    // tutorials.
     EXPECT_TRUE(coins->_spriteRendererForLoot && coins->_spriteRendererForLoot->sprite());
     EXPECT_TRUE(coins->_spriteRendererForLootOutline && coins->_spriteRendererForLootOutline->sprite());
     ASSERT_TRUE(coins->_tooltipGroup);
@@ -170,7 +174,8 @@ TEST_F(WorldTemplatesRoadTest, ATapOnAnotherPlayerShowsTheProfileButtonOverThatP
                       "the other player's profile button"));
     Dump("other-player-profile-button");
     auto* ownBubble = own->CharacterBubbleController.Get();
-    EXPECT_FALSE(ownBubble->_buttonProfile->gameObject()->activeInHierarchy()) << "the tap reached the own avatar";
+    EXPECT_FALSE(ownBubble->_buttonProfile->gameObject()->activeInHierarchy())
+        << "the tap reached the own avatar";
 }
 
 TEST_F(WorldTemplatesRoadTest, TheOceanShowsThePlayerInTheBoatWithItsName) {
@@ -216,7 +221,8 @@ TEST_F(WorldTemplatesRoadTest, TheProfileWindowDrawsTheWornAvatar) {
         if (part.ImageRenderOfPart && part.ImageRenderOfPart->gameObject()->activeInHierarchy())
             items += part.ImageRenderOfPart->GetComponent<engine::ui::Image>()->sprite() != nullptr;
     }
-    for (const auto& part : avatar->_skinPartList) skins += part.ImageRenderOfPart && part.ImageRenderOfPart->sprite();
+    for (const auto& part : avatar->_skinPartList)
+        skins += part.ImageRenderOfPart && part.ImageRenderOfPart->sprite();
     // The starter look's hair, eyes, shirt, trousers and shoes, on a skin of eight pieces.
     EXPECT_GE(items, 5);
     EXPECT_EQ(skins, 8);
@@ -239,7 +245,8 @@ TEST_F(WorldTemplatesRoadTest, TheBossSlamShakesTheViewOfARoomAndTheViewComesBac
     // The forest boss's slam clip, played by its own animator in the room.
     const engine::Template bossTemplate = QuestLoader::Instance().LoadMonsterTemplates("MobBoss0001");
     ASSERT_TRUE(bossTemplate);
-    engine::GameObject* boss = Scene().Instantiate(bossTemplate, World()->GameWorldHomePageViewData()->transform());
+    engine::GameObject* boss =
+        Scene().Instantiate(bossTemplate, World()->GameWorldHomePageViewData()->transform());
     auto* animator = boss->GetComponent<engine::Animator>();
     ASSERT_TRUE(animator);
     client->Frames(2);

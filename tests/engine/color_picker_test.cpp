@@ -24,7 +24,10 @@ struct ColorPickerTest : ::testing::Test {
 
     void SetUp() override {
         Canvas* canvas = ui.AddCanvas("Canvas");
-        picker = build::ColorPicker(*canvas->gameObject(), "Picker").Size(200, 100).Fill(Color::Black()).component();
+        picker = build::ColorPicker(*canvas->gameObject(), "Picker")
+                     .Size(200, 100)
+                     .Fill(Color::Black())
+                     .component();
         picker->OnColorChangedAsObservable().Subscribe([this](Color c) { reported.push_back(c); });
         ui.Frame();
     }
@@ -112,7 +115,8 @@ TEST_F(ColorPickerTest, TheFaceMovesThePickerOnlyWhileItMayBeDragged) {
 }
 
 TEST(ColorPickerHsvTest, ColoursGoRoundTripThroughHueSaturationAndBrightness) {
-    for (Color c : {Color{1, 0, 0}, Color{0.2f, 0.4f, 0.6f}, Color{0.9f, 0.9f, 0.1f}, Color{0.5f, 0.5f, 0.5f}}) {
+    for (Color c :
+         {Color{1, 0, 0}, Color{0.2f, 0.4f, 0.6f}, Color{0.9f, 0.9f, 0.1f}, Color{0.5f, 0.5f, 0.5f}}) {
         float h = 0, s = 0, v = 0;
         ui::ColorPicker::ToHsv(c, h, s, v);
         ExpectColour(ui::ColorPicker::FromHsv(h, s, v), c);

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/graphics/Material.h"
@@ -144,14 +144,14 @@ TEST(DirectBlendTest, OnePixelPanelsMatchSdlsRenderer) {
         float x, y, w, h;
     };
     const Panel panels[] = {
-        {{1, 1, 1, 1}, {1, 1, 1, 1}, 12, 10, 16, 8},          // opaque, plain: a fill
-        {{1, 1, 1, 1}, {0.3f, 0.6f, 0.9f, 1}, 30, 12, 20, 6},  // opaque, tinted
-        {{1, 1, 1, 1}, {1, 0.8f, 0.5f, 0.5f}, 40, 30, 22, 14},  // tinted half see-through
-        {{0.9f, 0.2f, 0.4f, 0.5f}, {1, 1, 1, 1}, 16, 30, 18, 10},  // half clear source
-        {{0.9f, 0.2f, 0.4f, 0.5f}, {1, 1, 1, 1}, -3, 40, 14, 10},  // the same across the left edge
-        {{0.1f, 0.7f, 0.3f, 1}, {1, 1, 1, 1}, 60, 2, 12, 9},     // opaque across two edges
+        {{1, 1, 1, 1}, {1, 1, 1, 1}, 12, 10, 16, 8},                       // opaque, plain: a fill
+        {{1, 1, 1, 1}, {0.3f, 0.6f, 0.9f, 1}, 30, 12, 20, 6},              // opaque, tinted
+        {{1, 1, 1, 1}, {1, 0.8f, 0.5f, 0.5f}, 40, 30, 22, 14},             // tinted half see-through
+        {{0.9f, 0.2f, 0.4f, 0.5f}, {1, 1, 1, 1}, 16, 30, 18, 10},          // half clear source
+        {{0.9f, 0.2f, 0.4f, 0.5f}, {1, 1, 1, 1}, -3, 40, 14, 10},          // the same across the left edge
+        {{0.1f, 0.7f, 0.3f, 1}, {1, 1, 1, 1}, 60, 2, 12, 9},               // opaque across two edges
         {{0.1f, 0.7f, 0.3f, 0.75f}, {0.5f, 0.5f, 1, 0.8f}, 2, -2, 10, 8},  // tinted across the bottom
-        {{1, 1, 1, 0}, {1, 1, 1, 1}, 30, 24, 30, 30},           // clear: nothing drawn
+        {{1, 1, 1, 0}, {1, 1, 1, 1}, 30, 24, 30, 30},                      // clear: nothing drawn
     };
     int order = 1;
     for (const Panel& panel : panels) {
@@ -255,21 +255,43 @@ TEST(DirectBlendTest, KeptFramesFollowEveryChange) {
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"nothing", [] {}},
-        {"moved", [&] { other->transform()->SetPosition({0.22f, 0.13f, 0}); }},
-        {"parent moved", [&] { holder->transform()->SetPosition({0.05f, 0.03f, 0}); }},
-        {"tinted", [&] { other->SetColor({0.5f, 1, 0.5f, 0.8f}); }},
+        {"moved",
+         [&] {
+             other->transform()->SetPosition({0.22f, 0.13f, 0});
+         }},
+        {"parent moved",
+         [&] {
+             holder->transform()->SetPosition({0.05f, 0.03f, 0});
+         }},
+        {"tinted",
+         [&] {
+             other->SetColor({0.5f, 1, 0.5f, 0.8f});
+         }},
         {"mirrored", [&] { third->flipX = true; }},
-        {"other picture", [&] { child->SetSprite(Sprite::Create(b, {0, 0, 7, 9}, {0.5f, 0.5f})); }},
-        {"packing moved", [&] { child->sprite()->SetPackingRect({1, 1, 5, 6}); }},
-        {"pixels applied", [&] {
+        {"other picture",
+         [&] {
+             child->SetSprite(Sprite::Create(b, {0, 0, 7, 9}, {0.5f, 0.5f}));
+         }},
+        {"packing moved",
+         [&] {
+             child->sprite()->SetPackingRect({1, 1, 5, 6});
+         }},
+        {"pixels applied",
+         [&] {
              b->SetPixel(2, 2, Color{1, 0, 0, 1});
              b->Apply();
          }},
         {"order swapped", [&] { third->SetSortingOrder(-1); }},
         {"hidden", [&] { other->SetEnabled(false); }},
         {"shown", [&] { other->SetEnabled(true); }},
-        {"scaled", [&] { third->transform()->SetLocalScale({2, 2, 1}); }},
-        {"camera moved", [&] { camera->transform()->SetPosition({0.26f, 0.18f, -10}); }},
+        {"scaled",
+         [&] {
+             third->transform()->SetLocalScale({2, 2, 1});
+         }},
+        {"camera moved",
+         [&] {
+             camera->transform()->SetPosition({0.26f, 0.18f, -10});
+         }},
     };
     sdl::OffscreenRenderer kept(W, H);
     double now = 0;

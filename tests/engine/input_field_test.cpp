@@ -361,7 +361,8 @@ TEST_F(InputFieldTest, TheSimulatedKeyboardIsDrawnWhileAPhoneFieldIsEdited) {
         sdl::OffscreenRenderer offscreen(kWidth, kHeight);
         offscreen.Render(scene);
         auto frame = offscreen.Capture();
-        if (const char* dir = std::getenv("QM_RENDER_DUMP")) sdl::WritePngFile(*frame, std::string(dir) + "/" + name);
+        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+            sdl::WritePngFile(*frame, std::string(dir) + "/" + name);
         return frame;
     };
     // Rows of the frame count from its bottom, so the keyboard's are the first kKeyboard.

@@ -324,7 +324,8 @@ TEST_F(ListViewTest, CellsAreRecycledOnlyForTheirOwnIdentifier) {
 }  // namespace
 
 // A log that only grows is measured once per row, however many reloads follow; anything that could have moved
-// the rows already measured (a source that says so, a shorter list, new spacing or padding) measures them all.
+// the rows already measured (a source that says so, a shorter list, new spacing or padding) measures them
+// all.
 TEST_F(ListViewTest, ARowAppendedToAGrowingListIsTheOnlyOneMeasured) {
     list->spacing = 4;
     list->paddingTop = 6;

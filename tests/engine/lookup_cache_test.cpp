@@ -58,12 +58,14 @@ TEST(LookupCacheTest, ActiveInHierarchyFollowsEveryChange) {
         {"root off", [&] { root->SetActive(false); }},
         {"root on", [&] { root->SetActive(true); }},
         {"middle off", [&] { middle->SetActive(false); }},
-        {"leaf under an inactive root", [&] {
+        {"leaf under an inactive root",
+         [&] {
              middle->SetActive(true);
              leaf->transform()->SetParent(off->transform());
          }},
         {"inactive root on", [&] { off->SetActive(true); }},
-        {"back under root, root off", [&] {
+        {"back under root, root off",
+         [&] {
              leaf->transform()->SetParent(middle->transform());
              root->SetActive(false);
          }},
@@ -78,7 +80,8 @@ TEST(LookupCacheTest, ActiveInHierarchyFollowsEveryChange) {
     for (const auto& [name, change] : steps) {
         SCOPED_TRACE(name);
         change();
-        for (GameObject* o : {root, middle, leaf, off}) EXPECT_EQ(o->activeInHierarchy(), walk(o)) << o->Name();
+        for (GameObject* o : {root, middle, leaf, off})
+            EXPECT_EQ(o->activeInHierarchy(), walk(o)) << o->Name();
     }
 }
 
@@ -119,7 +122,8 @@ TEST(LookupCacheTest, ComponentCastGivesDynamicCastsAnswerEveryTime) {
             EXPECT_EQ(ComponentCast<Sized>(c), dynamic_cast<Sized*>(c));
             EXPECT_EQ(ComponentCast<Named>(c), dynamic_cast<Named*>(c));
             EXPECT_EQ(ComponentCast<Both>(c), dynamic_cast<Both*>(c));
-            EXPECT_EQ(ComponentCast<const Sized>(static_cast<const Component*>(c)), dynamic_cast<const Sized*>(c));
+            EXPECT_EQ(ComponentCast<const Sized>(static_cast<const Component*>(c)),
+                      dynamic_cast<const Sized*>(c));
         }
     }
     EXPECT_EQ(ComponentCast<Sized>(static_cast<Component*>(nullptr)), nullptr);

@@ -81,9 +81,9 @@ TEST_F(RoutineTest, UntilIsPolledOnceAFrame) {
     int polls = 0;
     bool open = false;
     auto h = host->StartRoutine(Mark(log, "u", Until([&] {
-                                          ++polls;
-                                          return open;
-                                      })));
+                                         ++polls;
+                                         return open;
+                                     })));
     scene.Step(0.01f);
     scene.Step(0.01f);
     EXPECT_EQ(polls, 2);

@@ -500,7 +500,7 @@ TEST(SettingsStoreTest, ASecondOpenerOfANewStoreGetsInAndClosesWhileTheFirstComm
         TempFolder dir;
         int gate[2];
         int closing[2];  // the second says here that it has opened and written and now closes
-        int count[2];   // the writer says here how many commits it made
+        int count[2];    // the writer says here how many commits it made
         ASSERT_EQ(pipe(gate), 0);
         ASSERT_EQ(pipe(closing), 0);
         ASSERT_EQ(pipe(count), 0);

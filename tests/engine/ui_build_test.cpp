@@ -70,7 +70,11 @@ TEST(BuildTest, PresetsPlaceARectangleInItsParent) {
 TEST(BuildTest, ColumnsAndRowsPlaceShownChildrenInOrderAndFitThem) {
     UiScene s(400, 300);
     auto* canvas = s.AddCanvas("Canvas");
-    auto column = ui::Column(*canvas->gameObject(), "Column").Anchor(ui::TopLeft).Width(200).Pad(10).Spacing(5)
+    auto column = ui::Column(*canvas->gameObject(), "Column")
+                      .Anchor(ui::TopLeft)
+                      .Width(200)
+                      .Pad(10)
+                      .Spacing(5)
                       .FitContent();
     auto first = ui::Panel(column, "First").Size(100, 40);
     auto hidden = ui::Panel(column, "Hidden").Size(100, 400).Shown(false);
@@ -118,8 +122,10 @@ TEST(BuildTest, AHandlerDiesWithItsOwnerEvenForAClickOfTheSameFrame) {
     owner->log = &log;
     ui::Button(view, "ButtonYes").Size(100, 100).OnClick(owner, &Owner::OnYes);
     // The button outlives the view's owner: it sits elsewhere, as a shared footer would.
-    auto other = ui::Button(*canvas->gameObject(), "Other").Anchor(ui::BottomLeft).Size(50, 50)
-                     .OnClick(owner, [&log] { log.push_back("other"); });
+    auto other =
+        ui::Button(*canvas->gameObject(), "Other").Anchor(ui::BottomLeft).Size(50, 50).OnClick(owner, [&log] {
+            log.push_back("other");
+        });
 
     s.Tap({200, 150});
     EXPECT_EQ(log, (std::vector<std::string>{"yes"}));

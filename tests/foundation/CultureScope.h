@@ -9,7 +9,7 @@
 namespace testing_support {
 
 class CultureScope {
-  public:
+public:
     explicit CultureScope(std::string locale, std::string zone = "Etc/UTC") {
         Utils::Culture::SetLocale(std::move(locale));
         Utils::Culture::SetTimeZone(std::move(zone));

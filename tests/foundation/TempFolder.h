@@ -10,7 +10,7 @@
 namespace testing_support {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qm-foundation-XXXXXX").string();
         _path = mkdtemp(pattern.data());
@@ -23,7 +23,7 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& Path() const { return _path; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

@@ -12,10 +12,10 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/routines/Routine.h"
 #include "foundation/DelayAnimation.h"
-#include "services/CrashReporter.h"
 #include "foundation/ParticleSystemEffectBehaviour.h"
 #include "foundation/RepeatActionFilter.h"
 #include "foundation/WaitForAnimation.h"
+#include "services/CrashReporter.h"
 
 using namespace engine;
 
@@ -147,10 +147,9 @@ TEST(DelayAnimationTest, ListsOfDifferentLengthsPlayThePairsAndSaySo) {
         scene.Step(0.25f);
         EXPECT_TRUE(first->activeSelf());
         const auto lines = services::CrashReporter::Instance().Lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& l) {
-                                    return l.starts_with("DelayAnimation on RewardPanel:");
-                                }),
+        EXPECT_EQ(std::count_if(
+                      lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.starts_with("DelayAnimation on RewardPanel:"); }),
                   1);
     }
 }

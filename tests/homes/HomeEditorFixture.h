@@ -65,13 +65,13 @@ inline std::shared_ptr<Domain::Environment::FurnitureData> Kind(const KindSpec& 
     auto fish = k.fish ? std::make_shared<Domain::Environment::FishBag>(k.id, "Carp", "Fish_Carp") : nullptr;
     return std::make_shared<Domain::Environment::FurnitureData>(
         k.id, "Kind" + std::to_string(k.id), "items/k", k.autoTile, "", engine::Vector2Int{k.w, k.h},
-        k.fish ? FurnitureAction::FishMoving : k.action, 0, "Kind" + std::to_string(k.id), k.fish ? FurnitureItemType::FISH : k.type,
-        k.system, 0, k.fish ? 6 : k.layer, 0, fish, false, false);
+        k.fish ? FurnitureAction::FishMoving : k.action, 0, "Kind" + std::to_string(k.id),
+        k.fish ? FurnitureItemType::FISH : k.type, k.system, 0, k.fish ? 6 : k.layer, 0, fish, false, false);
 }
 
 inline Tile BagEntry(uint64_t bagId, const KindSpec& k, int32_t amount = 5) {
-    auto bag = std::make_shared<Domain::Avatar::AvatarBag>(bagId, google::protobuf::Timestamp(), amount, 0, true,
-                                                           Kind(k), false, nullptr);
+    auto bag = std::make_shared<Domain::Avatar::AvatarBag>(bagId, google::protobuf::Timestamp(), amount, 0,
+                                                           true, Kind(k), false, nullptr);
     return std::make_shared<Domain::House::TileBaseData>(bag, 0, nullptr);
 }
 
@@ -79,7 +79,8 @@ inline Tile BagEntry(uint64_t bagId, const KindSpec& k, int32_t amount = 5) {
 inline Furniture Placed(uint64_t roomId, const KindSpec& k, Cell anchor, int32_t z, bool front = false) {
     const auto server = TilemapController::AnchorToServer(anchor, k.h);
     return std::make_shared<Domain::Environment::EnvironmentFurniture>(
-        roomId, Kind(k), engine::Vector3Int{server.x, -server.y, z}, k.fish ? FurnitureAction::FishMoving : k.action,
+        roomId, Kind(k), engine::Vector3Int{server.x, -server.y, z},
+        k.fish ? FurnitureAction::FishMoving : k.action,
         std::vector<Domain::Environment::EnvironmentAction>{}, 0, 0,
         std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, front);
 }
@@ -106,7 +107,8 @@ protected:
         };
         editor = scene.CreateObject("TileMapController")->AddComponent<TilemapController>();
         for (int i = 0; i < 4; ++i) editor->tileMapLevels.push_back(map("Level" + std::to_string(i + 2)));
-        for (int i = 0; i < 2; ++i) editor->tileMapFurnitureLevels.push_back(map("Front" + std::to_string(i + 4)));
+        for (int i = 0; i < 2; ++i)
+            editor->tileMapFurnitureLevels.push_back(map("Front" + std::to_string(i + 4)));
         editor->tileMapLevelDrag = map("Drag");
         editor->editCamera = camera;
         editor->editCameraObjectForMoving = mover;

@@ -68,9 +68,10 @@ protected:
     static std::vector<std::shared_ptr<WorldBannerItemListViewModel>> LoginWorlds() {
         using Domain::World::EnviromentTypeEnum;
         std::vector<std::shared_ptr<WorldBannerItemListViewModel>> worlds;
-        auto add = [&](uint64_t id, const char* name, const char* banner, EnviromentTypeEnum kind, bool feature) {
-            worlds.push_back(std::make_shared<WorldBannerItemListViewModel>(
-                Domain::World::World(id, name, banner, kind, false, feature, feature, std::nullopt, std::nullopt)));
+        auto add = [&](uint64_t id, const char* name, const char* banner, EnviromentTypeEnum kind,
+                       bool feature) {
+            worlds.push_back(std::make_shared<WorldBannerItemListViewModel>(Domain::World::World(
+                id, name, banner, kind, false, feature, feature, std::nullopt, std::nullopt)));
         };
         add(GreenHouse, "Green House", "HomeFeature-GreenHouse", EnviromentTypeEnum::NONE, true);
         add(3, "Woods", "Banner/Banner_0003", EnviromentTypeEnum::TheForest, false);
@@ -110,7 +111,8 @@ protected:
         int heard = 0;
         auto token = EventCenter::Subscribe<T>(event, [&heard](const T&) { ++heard; });
         server.Send(response);
-        StepUntil(scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
+        StepUntil(
+            scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
         Frames(2);
     }
 
@@ -140,7 +142,8 @@ protected:
         return response;
     }
     void AnswerHomes(const std::vector<Home>& homes) {
-        Answer<std::vector<Domain::Home::HomeRoom>>(HomeList(homes), QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH);
+        Answer<std::vector<Domain::Home::HomeRoom>>(HomeList(homes),
+                                                    QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH);
     }
     void AnswerPin(uint64_t home, bool pinned) {
         Response response;
@@ -162,9 +165,10 @@ protected:
     // The settings of a home the player owns, as the world controller keeps them.
     void HoldHomeSettings(const std::string& name, bool locked, bool insideFurniture = false,
                           Networks::Factory::EnumHouseType type = Networks::Factory::EnumHouseType::None) {
-        world->HomeSettingResponse.emplace(500, name, Domain::Home::HomeCategoryEnum::PARTY, 10, 10.f, 10.f, 0.f, 0.f,
-                                           world->CurrentUserProfile, locked, engine::Vector2Int{3, 4},
-                                           engine::Color::White(), insideFurniture, false, type);
+        world->HomeSettingResponse.emplace(500, name, Domain::Home::HomeCategoryEnum::PARTY, 10, 10.f, 10.f,
+                                           0.f, 0.f, world->CurrentUserProfile, locked,
+                                           engine::Vector2Int{3, 4}, engine::Color::White(), insideFurniture,
+                                           false, type);
     }
 
     testing_support::TempFolder data;

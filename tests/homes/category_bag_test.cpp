@@ -16,7 +16,8 @@ protected:
         uint64_t id = 1;
         for (int i = 0; i < 40; ++i, ++id) editor->TileBaseAllResources.push_back(BagEntry(id, {.id = id}));
         for (int i = 0; i < 40; ++i, ++id)
-            editor->TileBaseAllResources.push_back(BagEntry(id, {.id = id, .type = FurnitureItemType::TABLE}));
+            editor->TileBaseAllResources.push_back(
+                BagEntry(id, {.id = id, .type = FurnitureItemType::TABLE}));
         for (int i = 0; i < 3; ++i, ++id)
             editor->TileBaseAllResources.push_back(BagEntry(id, {.id = id, .type = FurnitureItemType::TREE}));
         HomeEditorView::Build(*editor, *scene.CreateObject("HomeUi"));
@@ -37,7 +38,8 @@ protected:
     }
     engine::ui::Toggle& CategoryToggle(size_t tab, FurnitureItemType type) {
         for (const auto& toggle : editor->mainTabs[tab].toggles)
-            if (toggle->gameObject()->GetComponent<HouseCategoryView>()->HouseCategory == type) return *toggle;
+            if (toggle->gameObject()->GetComponent<HouseCategoryView>()->HouseCategory == type)
+                return *toggle;
         ADD_FAILURE() << "no toggle";
         return *editor->mainTabs[tab].toggles[0];
     }

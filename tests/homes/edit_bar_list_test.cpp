@@ -27,14 +27,18 @@ protected:
         if (!world->HeaderTopGroupAView)
             world->HeaderTopGroupAView = scene.CreateObject("Header")->AddComponent<HeaderTopGroupAView>();
         world->HeaderTopGroupAView->SetCurrentTutorialLog(true, true, true);
-        editor->SubjectForClickFurniture.Subscribe([this](const Tile& t) {
-            handed.insert(t);
-            ++streamed;
-        }).AddTo(editor);
-        editor->SubjectForClickFurnitureFish.Subscribe([this](const Tile& t) {
-            handed.insert(t);
-            ++streamed;
-        }).AddTo(editor);
+        editor->SubjectForClickFurniture
+            .Subscribe([this](const Tile& t) {
+                handed.insert(t);
+                ++streamed;
+            })
+            .AddTo(editor);
+        editor->SubjectForClickFurnitureFish
+            .Subscribe([this](const Tile& t) {
+                handed.insert(t);
+                ++streamed;
+            })
+            .AddTo(editor);
     }
     static engine::Rect ScreenRect(const engine::Component& widget) {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(widget.transform());
@@ -104,9 +108,9 @@ protected:
 
 TEST_F(EditBarListTest, SeventeenEntriesAreEachReachedByScrollingTheBar) {
     // A fish house with room for every fish, so no tap is refused.
-    world->HomeSettingResponse.emplace(1, "Tank", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 20, 16.0f, 3.0f,
-                                       -4.0f, 5.0f, nullptr, false, engine::Vector2Int{}, engine::Color{}, false,
-                                       false, Networks::Factory::EnumHouseType::Fish);
+    world->HomeSettingResponse.emplace(1, "Tank", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 20, 16.0f,
+                                       3.0f, -4.0f, 5.0f, nullptr, false, engine::Vector2Int{},
+                                       engine::Color{}, false, false, Networks::Factory::EnumHouseType::Fish);
     struct Case {
         const char* name;
         bool fish;
@@ -118,11 +122,13 @@ TEST_F(EditBarListTest, SeventeenEntriesAreEachReachedByScrollingTheBar) {
         engine::ui::ListView* list = nullptr;
         if (c.fish) {
             editor->ShowFishEditMode();
-            editor->homeFishShortcutBarBottomMenu->StartRoutine(editor->homeFishShortcutBarBottomMenu->LoadAllFishItems());
+            editor->homeFishShortcutBarBottomMenu->StartRoutine(
+                editor->homeFishShortcutBarBottomMenu->LoadAllFishItems());
             list = editor->homeFishShortcutBarBottomMenu->list.Get();
         } else {
             editor->ShowEditUi();
-            editor->homeShortcutBarBottomMenu->StartRoutine(editor->homeShortcutBarBottomMenu->LoadAllItems());
+            editor->homeShortcutBarBottomMenu->StartRoutine(
+                editor->homeShortcutBarBottomMenu->LoadAllItems());
             list = editor->homeShortcutBarBottomMenu->list.Get();
         }
         Step(3);

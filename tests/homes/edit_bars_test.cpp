@@ -21,7 +21,8 @@ TEST(HouseEditBarRows, AtLeastTwelveSlotsFourToARow) {
 TEST_F(HomeEditorTest, TheCategorisedBagHasItsOwnRowShapes) {
     auto fill = [&](FurnitureItemType type, int n) {
         editor->TileBaseAllResources.clear();
-        for (int i = 0; i < n; ++i) editor->TileBaseAllResources.push_back(BagEntry(i + 1, {.id = 1, .type = type}));
+        for (int i = 0; i < n; ++i)
+            editor->TileBaseAllResources.push_back(BagEntry(i + 1, {.id = 1, .type = type}));
         editor->InitFurnitureWithHouseCategory(type);
         return editor->GetNumberOfCells();
     };
@@ -45,8 +46,10 @@ protected:
         auto* toasts = LoadingToastTransition::Instance();
         toastText = scene.CreateObject("ToastText")->AddComponent<engine::ui::Text>();
         toasts->_toastText = toastText;
-        editor->SubjectForClickFurniture.Subscribe([this](const Tile& t) { taps.push_back(t); }).AddTo(editor);
-        editor->SubjectForClickFurnitureFish.Subscribe([this](const Tile& t) { fishTaps.push_back(t); }).AddTo(editor);
+        editor->SubjectForClickFurniture.Subscribe([this](const Tile& t) { taps.push_back(t); })
+            .AddTo(editor);
+        editor->SubjectForClickFurnitureFish.Subscribe([this](const Tile& t) { fishTaps.push_back(t); })
+            .AddTo(editor);
     }
     void TearDown() override {
         recording.reset();
@@ -58,13 +61,14 @@ protected:
         auto* object = scene.CreateObject(name);
         auto* slot = object->template AddComponent<Slot>();
         slot->countText = object->template AddComponent<engine::ui::Text>();
-        slot->iconImage = scene.CreateObject(name + "Icon", object->transform())->template AddComponent<engine::ui::Image>();
+        slot->iconImage = scene.CreateObject(name + "Icon", object->transform())
+                              ->template AddComponent<engine::ui::Image>();
         return slot;
     }
     void Home(Networks::Factory::EnumHouseType type, bool insideFurniture = false) {
-        world->HomeSettingResponse.emplace(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 16.0f, 3.0f,
-                                           -4.0f, 5.0f, nullptr, false, engine::Vector2Int{}, engine::Color{},
-                                           insideFurniture, false, type);
+        world->HomeSettingResponse.emplace(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10,
+                                           16.0f, 3.0f, -4.0f, 5.0f, nullptr, false, engine::Vector2Int{},
+                                           engine::Color{}, insideFurniture, false, type);
     }
 
     std::optional<services::RecordingServices> recording;
@@ -149,12 +153,12 @@ TEST_F(EditBarsTest, RefusedTapsShowTheirToastAndReachNoStream) {
     Home(Networks::Factory::EnumHouseType::None, true);
     auto* slot = MakeSlot<HouseFurnitureButtonOnShortcutBarView>("House");
     auto house = std::make_shared<Domain::House::TileBaseData>(
-        std::make_shared<Domain::Avatar::AvatarBag>(9, google::protobuf::Timestamp(), 1, 0, true,
-                                                    std::make_shared<Domain::Environment::FurnitureData>(
-                                                        8, "Cabin", "items/k", false, "", engine::Vector2Int{4, 4},
-                                                        FurnitureAction::None, 0, "Cabin", FurnitureItemType::HOUSE,
-                                                        false, 12, 4, 0, nullptr, false, false),
-                                                    false, nullptr),
+        std::make_shared<Domain::Avatar::AvatarBag>(
+            9, google::protobuf::Timestamp(), 1, 0, true,
+            std::make_shared<Domain::Environment::FurnitureData>(
+                8, "Cabin", "items/k", false, "", engine::Vector2Int{4, 4}, FurnitureAction::None, 0, "Cabin",
+                FurnitureItemType::HOUSE, false, 12, 4, 0, nullptr, false, false),
+            false, nullptr),
         0, nullptr);
     house->SetItemCount(1);
     slot->Bind(house, editor->SubjectForClickFurniture, false);

@@ -41,21 +41,53 @@ TEST_F(HomeEditorTest, EachRecordLandsInTheDictionaryAndMapOfItsLayer) {
         bool front;
         Domain::Environment::FurnitureLayer layer;
         int32_t layerIndex;
-        int dictionary;                          // -1: not recorded
-        int normal;                              // -1: on no normal map
-        int front_;                              // -1: on no front map
+        int dictionary;  // -1: not recorded
+        int normal;      // -1: on no normal map
+        int front_;      // -1: on no front map
     };
     using L = Domain::Environment::FurnitureLayer;
     const Case cases[] = {
         {"wall", {.id = 1, .layer = 2, .type = FurnitureItemType::WALL}, 2, false, L::Wall, 2, 0, 0, -1},
         {"block", {.id = 2, .layer = 2, .type = FurnitureItemType::BRICK}, 2, false, L::Block, 2, 0, 0, -1},
-        {"decoration", {.id = 3, .layer = 3, .type = FurnitureItemType::POSTER}, 3, false, L::Decor, 3, 1, 1, -1},
+        {"decoration",
+         {.id = 3, .layer = 3, .type = FurnitureItemType::POSTER},
+         3,
+         false,
+         L::Decor,
+         3,
+         1,
+         1,
+         -1},
         {"furniture behind", {.id = 4}, 4, false, L::Furniture, 4, 2, 2, -1},
         {"furniture in front", {.id = 5}, 4, true, L::Furniture, 4, 2, -1, 0},
         {"stacked in front", {.id = 6}, 5, true, L::Furniture, 4, 3, -1, 1},
-        {"front on layer 2 draws behind", {.id = 7, .layer = 2, .type = FurnitureItemType::WALL}, 2, true, L::Wall, 2, 0, 0, -1},
-        {"layer 1", {.id = 8, .layer = 1, .type = FurnitureItemType::ROOF}, 1, false, L::Background, 1, -1, -1, -1},
-        {"land", {.id = 9, .layer = 4, .type = FurnitureItemType::LAND}, 4, false, L::Furniture, 4, -1, -1, -1},
+        {"front on layer 2 draws behind",
+         {.id = 7, .layer = 2, .type = FurnitureItemType::WALL},
+         2,
+         true,
+         L::Wall,
+         2,
+         0,
+         0,
+         -1},
+        {"layer 1",
+         {.id = 8, .layer = 1, .type = FurnitureItemType::ROOF},
+         1,
+         false,
+         L::Background,
+         1,
+         -1,
+         -1,
+         -1},
+        {"land",
+         {.id = 9, .layer = 4, .type = FurnitureItemType::LAND},
+         4,
+         false,
+         L::Furniture,
+         4,
+         -1,
+         -1,
+         -1},
         {"plain record on layer 6", {.id = 10, .layer = 6}, 6, false, L::Background, 1, 4, -1, -1},
     };
     int32_t x = 0;
@@ -106,8 +138,8 @@ TEST_F(HomeEditorTest, ATapNudgesByItsScreenSector) {
         engine::Vector2Int step;
     };
     const Case cases[] = {
-        {0.51, 0.9, {0, 1}},  {0.9, 0.65, {1, 0}}, {0.9, 0.3, {0, -1}}, {0.1, 0.65, {-1, 0}},
-        {0.5, 0.9, {0, 1}},   {0.5, 0.1, {0, -1}}, {0.5, 0.65f, {0, 0}},
+        {0.51, 0.9, {0, 1}}, {0.9, 0.65, {1, 0}}, {0.9, 0.3, {0, -1}},  {0.1, 0.65, {-1, 0}},
+        {0.5, 0.9, {0, 1}},  {0.5, 0.1, {0, -1}}, {0.5, 0.65f, {0, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(editor->ReturnViewPointByClick({static_cast<float>(c.x), static_cast<float>(c.y)}), c.step)
@@ -164,15 +196,17 @@ TEST_F(HomeEditorTest, TheHomesLimitsHoldEdgeToEdge) {
     const KindSpec wide{.w = 10, .h = 1};
     const KindSpec tall{.w = 1, .h = 5};
     const Case cases[] = {
-        {wide, {390, 0, 0}, true}, {wide, {391, 0, 0}, false}, {wide, {-1, 0, 0}, false},
-        {tall, {0, 105, 0}, true}, {tall, {0, 106, 0}, false}, {tall, {0, -60, 0}, true}, {tall, {0, -61, 0}, false},
+        {wide, {390, 0, 0}, true},  {wide, {391, 0, 0}, false}, {wide, {-1, 0, 0}, false},
+        {tall, {0, 105, 0}, true},  {tall, {0, 106, 0}, false}, {tall, {0, -60, 0}, true},
+        {tall, {0, -61, 0}, false},
     };
     // Without settings the bound is 1,600 pixels; a home of MaxXSize 16 gives the same.
     for (bool withSettings : {false, true}) {
         if (withSettings)
-            world->HomeSettingResponse.emplace(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 16.0f, 3.0f,
-                                               -4.0f, 5.0f, nullptr, false, engine::Vector2Int{}, engine::Color{}, false,
-                                               false, Networks::Factory::EnumHouseType::None);
+            world->HomeSettingResponse.emplace(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10,
+                                               16.0f, 3.0f, -4.0f, 5.0f, nullptr, false, engine::Vector2Int{},
+                                               engine::Color{}, false, false,
+                                               Networks::Factory::EnumHouseType::None);
         for (const auto& c : cases)
             EXPECT_EQ(editor->LimitsHold(*BagEntry(1, c.kind), c.at), c.valid) << c.at.x << ", " << c.at.y;
     }
@@ -186,7 +220,8 @@ TEST_F(HomeEditorTest, TheTopLayerIsFoundFirstAndFishOnlyInFishMode) {
     editor->ShowTileBaseWithEnvironmentFurniture(Placed(10, wall, {0, 0, 0}, 2));
     editor->ShowTileBaseWithEnvironmentFurniture(Placed(11, sofa, {1, 1, 0}, 4));
     editor->ShowTileBaseWithEnvironmentFurniture(Placed(12, sofa, {1, 1, 0}, 5));
-    editor->tileDatases[4].emplace(Cell{2, 2, 0}, TilemapController::TileFromRecord(Placed(13, carp, {2, 2, 0}, 6)));
+    editor->tileDatases[4].emplace(Cell{2, 2, 0},
+                                   TilemapController::TileFromRecord(Placed(13, carp, {2, 2, 0}, 6)));
     auto found = editor->ReturnTileBaseDataByPosition({2, 2, 0});
     ASSERT_TRUE(found.Item);
     EXPECT_EQ(found.Item->RoomFurnitureId(), 12u);

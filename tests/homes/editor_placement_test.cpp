@@ -4,8 +4,8 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "tests/homes/HomeEditorFixture.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "tests/homes/HomeEditorFixture.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "world/effects/FishBehaviour.h"
 
@@ -46,7 +46,8 @@ protected:
     void Choose(const Tile& entry, Cell at) {
         editor->TileBaseAllResources.push_back(entry);
         editor->SubjectForClickFurniture.OnNext(entry);
-        editor->MoveObjectWithArrow(at.x - editor->currentVectorForDrag.x, at.y - editor->currentVectorForDrag.y);
+        editor->MoveObjectWithArrow(at.x - editor->currentVectorForDrag.x,
+                                    at.y - editor->currentVectorForDrag.y);
     }
     static std::shared_ptr<Domain::Avatar::AvatarBag> Counted(const Tile& entry, int32_t amount) {
         auto bag = std::make_shared<Domain::Avatar::AvatarBag>(*entry->AvatarBag());
@@ -63,7 +64,8 @@ protected:
 };
 
 TEST_F(PlacementTest, AnAutoTileRunKeepsPlacingPieceAfterPieceUntilTheBagIsEmpty) {
-    const Tile floor = BagEntry(77, {.id = 5, .w = 3, .h = 2, .layer = 2, .type = FurnitureItemType::FLOOR, .autoTile = true});
+    const Tile floor = BagEntry(
+        77, {.id = 5, .w = 3, .h = 2, .layer = 2, .type = FurnitureItemType::FLOOR, .autoTile = true});
     Choose(floor, {10, 5, 0});
     editor->ClickConfirmButton();
     Request first = Sent(Request::kFurniEquip);
@@ -154,7 +156,8 @@ TEST_F(PlacementTest, ALiftedItemAtItsStartCellIsPutBackOrMovedByKind) {
     EXPECT_FALSE(editor->currentTileBase.Value());
     EXPECT_EQ(DictionaryOf(20), 0);
 
-    EventCenter::Broadcast(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, HomeMoveResponse{false, move.furni_move().uuid()});
+    EventCenter::Broadcast(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT,
+                           HomeMoveResponse{false, move.furni_move().uuid()});
     EXPECT_EQ(DictionaryOf(21), 2);
     Run(0.6f);
     EXPECT_TRUE(Normal(2).HasTile({10, 0, 0})) << "the revert leaves a cell where an item is recorded";
@@ -162,7 +165,8 @@ TEST_F(PlacementTest, ALiftedItemAtItsStartCellIsPutBackOrMovedByKind) {
 }
 
 TEST_F(PlacementTest, RemovingAnAutoTilePieceLiftsTheNextOneNearby) {
-    const KindSpec floorKind{.id = 5, .w = 2, .h = 1, .layer = 2, .type = FurnitureItemType::FLOOR, .autoTile = true};
+    const KindSpec floorKind{
+        .id = 5, .w = 2, .h = 1, .layer = 2, .type = FurnitureItemType::FLOOR, .autoTile = true};
     const KindSpec wall{.id = 6, .w = 2, .h = 1, .layer = 2, .type = FurnitureItemType::WALL};
     const Tile floor = BagEntry(55, floorKind);
     editor->TileBaseAllResources.push_back(floor);
@@ -209,7 +213,8 @@ TEST_F(PlacementTest, ARefusedRemovalPutsTheItemBackAndADuplicateIdIsDrawnAgain)
     for (int i = 0; i < 200; ++i) {
         const std::string id = editor->NewRequestId();
         EXPECT_EQ(editor->futureTileBaseDatas.count(id), 0u);
-        editor->futureTileBaseDatas.emplace(id, Domain::House::FutureTileBaseData(BagEntry(1, sofa), {0, 0, 0}, 4));
+        editor->futureTileBaseDatas.emplace(
+            id, Domain::House::FutureTileBaseData(BagEntry(1, sofa), {0, 0, 0}, 4));
     }
     EXPECT_EQ(editor->futureTileBaseDatas.size(), 200u);
 }
@@ -271,7 +276,8 @@ TEST_F(PlacementTest, ALiftedFishPlacedOutOfBoundsSwimsBackAndTheNextOneCanBeTak
 }
 
 TEST_F(PlacementTest, ABackgroundIsSentAtOnceOnLayerOne) {
-    const Tile background = BagEntry(90, {.id = 9, .w = 100, .h = 100, .layer = 1, .type = FurnitureItemType::BACKGROUND});
+    const Tile background =
+        BagEntry(90, {.id = 9, .w = 100, .h = 100, .layer = 1, .type = FurnitureItemType::BACKGROUND});
     editor->TileBaseAllResources.push_back(background);
     editor->SubjectForClickFurniture.OnNext(background);
     const Request equip = Sent(Request::kFurniEquip);
@@ -284,9 +290,9 @@ TEST_F(PlacementTest, ABackgroundIsSentAtOnceOnLayerOne) {
 }
 
 TEST_F(PlacementTest, TheSpawnPointMarkerStartsAtTheHomesSpawnAndSendsItBack) {
-    world->HomeSettingResponse.emplace(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 16.0f, 3.0f,
-                                       -4.0f, 5.0f, nullptr, false, engine::Vector2Int{102, -37}, engine::Color{},
-                                       false, false, Networks::Factory::EnumHouseType::None);
+    world->HomeSettingResponse.emplace(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 16.0f,
+                                       3.0f, -4.0f, 5.0f, nullptr, false, engine::Vector2Int{102, -37},
+                                       engine::Color{}, false, false, Networks::Factory::EnumHouseType::None);
     editor->ShowSetSpawnPointUI();
     Run(0.3f);
     EXPECT_EQ(editor->currentVectorForDrag, (Cell{25, 9, 0}));

@@ -12,9 +12,9 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/graphics/Tile.h"
 #include "engine/graphics/Tilemap.h"
-#include "engine/graphics/Texture2D.h"
 #include "homes/TilemapController.h"
 #include "shell/BundleLoader.h"
 #include "tests/homes/HomeEditorFixture.h"
@@ -35,8 +35,10 @@ struct ColouredTiles : BundleLoader {
         auto& tile = tiles[std::string(name)];
         if (!tile) {
             const auto it = colours.find(std::string(name));
-            auto texture = testsupport::SolidTexture(8, 8, it != colours.end() ? it->second : Color32{0, 0, 0, 0});
-            tile = engine::Tile::Create(engine::Sprite::Create(texture, {0, 0, 8, 8}, {0, 0}, 100), std::string(name));
+            auto texture =
+                testsupport::SolidTexture(8, 8, it != colours.end() ? it->second : Color32{0, 0, 0, 0});
+            tile = engine::Tile::Create(engine::Sprite::Create(texture, {0, 0, 8, 8}, {0, 0}, 100),
+                                        std::string(name));
         }
         return tile;
     }
@@ -58,20 +60,24 @@ std::string Show(Color32 c) {
 }
 
 TEST(HomeEditorRender, LayersSortAroundTheCharacterAndTheDragMapTintsRed) {
-    const Color32 blue{0, 0, 255, 255}, green{0, 200, 0, 255}, red{220, 40, 40, 255}, yellow{250, 220, 0, 255},
-        white{255, 255, 255, 255};
-    ColouredTiles tiles({{"Kind1", blue}, {"Kind2", green}, {"Kind3", red}, {"Kind4", yellow}, {"Kind9", white}});
+    const Color32 blue{0, 0, 255, 255}, green{0, 200, 0, 255}, red{220, 40, 40, 255},
+        yellow{250, 220, 0, 255}, white{255, 255, 255, 255};
+    ColouredTiles tiles(
+        {{"Kind1", blue}, {"Kind2", green}, {"Kind3", red}, {"Kind4", yellow}, {"Kind9", white}});
     engine::Scene scene;
     engine::sdl::OffscreenRenderer renderer(64, 24);
     testsupport::AddPixelCamera(scene, 64, 24);
     engine::GameObject* root = scene.CreateObject("Home");
-    auto* editor = scene.CreateObject("TileMapController", root->transform())->AddComponent<TilemapController>();
+    auto* editor =
+        scene.CreateObject("TileMapController", root->transform())->AddComponent<TilemapController>();
     editor->BuildTileMaps(*root->transform());
     editor->Bind(nullptr);
     scene.Step(0.02f);
 
-    editor->ShowTileBaseWithEnvironmentFurniture(Placed(1, {.id = 1, .layer = 2, .type = FurnitureItemType::WALL}, {1, 1, 0}, 2));
-    editor->ShowTileBaseWithEnvironmentFurniture(Placed(2, {.id = 2, .layer = 3, .type = FurnitureItemType::POSTER}, {4, 1, 0}, 3));
+    editor->ShowTileBaseWithEnvironmentFurniture(
+        Placed(1, {.id = 1, .layer = 2, .type = FurnitureItemType::WALL}, {1, 1, 0}, 2));
+    editor->ShowTileBaseWithEnvironmentFurniture(
+        Placed(2, {.id = 2, .layer = 3, .type = FurnitureItemType::POSTER}, {4, 1, 0}, 3));
     editor->ShowTileBaseWithEnvironmentFurniture(Placed(3, {.id = 3, .layer = 4}, {7, 1, 0}, 4));
     editor->ShowTileBaseWithEnvironmentFurniture(Placed(4, {.id = 4, .layer = 4}, {10, 1, 0}, 4, true));
     // A character two pixels wide standing across both pieces of furniture.
@@ -90,7 +96,8 @@ TEST(HomeEditorRender, LayersSortAroundTheCharacterAndTheDragMapTintsRed) {
     const auto frame = renderer.Capture();
     ASSERT_TRUE(frame);
     // White tinted (1, 0, 0) at alpha 0.5 over the blue wall.
-    const Color32 tinted{static_cast<uint8_t>(std::lround(255 * 0.5)), 0, static_cast<uint8_t>(std::lround(255 * 0.5)), 255};
+    const Color32 tinted{static_cast<uint8_t>(std::lround(255 * 0.5)), 0,
+                         static_cast<uint8_t>(std::lround(255 * 0.5)), 255};
     struct Probe {
         int x, y;
         Color32 want;

@@ -33,7 +33,8 @@ class HomeCreationTest : public NavigatorFixture {
 protected:
     void SetUp() override {
         NavigatorFixture::SetUp();
-        Utils::Culture::SetClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(Now)); });
+        Utils::Culture::SetClock(
+            [] { return std::chrono::system_clock::time_point(std::chrono::seconds(Now)); });
         NotEnoughCurrencyNotice::History().clear();
     }
     void TearDown() override {
@@ -53,7 +54,8 @@ protected:
             home->set_create_home_currency_amount(o.price);
             if (o.endsIn != 0) home->mutable_create_home_end_date_time()->set_seconds(Now + o.endsIn);
         }
-        Answer<std::vector<Domain::Home::HomeCreateResponse>>(response, QMGameEvent::GAME_GET_LIST_CREATE_HOME_RESULT);
+        Answer<std::vector<Domain::Home::HomeCreateResponse>>(response,
+                                                              QMGameEvent::GAME_GET_LIST_CREATE_HOME_RESULT);
     }
     void AnswerBuy(bool success, ::Error error) {
         Response response;
@@ -83,8 +85,8 @@ protected:
         return page ? page->GetComponent<SubPageHomeCreateWindowConfirmView>() : nullptr;
     }
     SubPageHomeCreateWindowConfirmView* OpenConfirmation(const Offer& offer) {
-        auto made = std::make_shared<Domain::Home::HomeCreateResponse>(
-            offer.id, offer.name, offer.path, offer.cash, offer.price, std::nullopt);
+        auto made = std::make_shared<Domain::Home::HomeCreateResponse>(offer.id, offer.name, offer.path,
+                                                                       offer.cash, offer.price, std::nullopt);
         return OpenView<SubPageHomeCreateWindowConfirmView, SubPageHomeCreateWindowConfirmTransition>(made);
     }
 };
@@ -96,7 +98,8 @@ TEST_F(HomeCreationTest, OffersAreAskedForAfterAPauseAndListedByKind) {
     EXPECT_FALSE(view->_listGroup->activeSelf());
     ASSERT_TRUE(NextOf(Request::kCreateHomeList));
 
-    AnswerOffers({{1, "Cottage", "Home_Small"}, {2, "Plain", ""}, {3, "Manor", "Home_Small", true, 40, 30 * 3600}});
+    AnswerOffers(
+        {{1, "Cottage", "Home_Small"}, {2, "Plain", ""}, {3, "Manor", "Home_Small", true, 40, 30 * 3600}});
     EXPECT_FALSE(view->_loadingGroup->activeSelf());
     EXPECT_TRUE(view->_listGroup->activeSelf());
     ASSERT_EQ(view->_list->numberOfCells(), 3);
@@ -130,7 +133,8 @@ TEST_F(HomeCreationTest, EndTimesShowWholeDaysAboveOneDayElseCountDownAndEndTheB
                                  {2, "B", "Home_Small", false, 10, 2 * Day + Day / 2},
                                  {3, "C", "Home_Small", false, 10, 3 * Day + Day / 2}});
     ASSERT_NE(view, nullptr);
-    const std::pair<uint64_t, const char*> days[] = {{1, "2 Days Left"}, {2, "2 Days Left"}, {3, "4 Days Left"}};
+    const std::pair<uint64_t, const char*> days[] = {
+        {1, "2 Days Left"}, {2, "2 Days Left"}, {3, "4 Days Left"}};
     for (const auto& [id, text] : days) {
         auto* row = RowOf<CreateHomeListView>(*view, id);
         ASSERT_NE(row, nullptr);

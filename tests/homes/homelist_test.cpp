@@ -15,8 +15,8 @@
 
 namespace {
 
-using testsupport::NavigatorFixture;
 using Domain::Home::HomeCategoryEnum;
+using testsupport::NavigatorFixture;
 
 class HomeListTest : public NavigatorFixture {
 protected:
@@ -177,12 +177,13 @@ TEST_F(HomeListTest, TheFilterOpensOnTheLastChoiceAndAnswersItInCategoryOrder) {
     view->_filterButton->Click();
     Frames(4);
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].first, (std::vector<HomeCategoryEnum>{HomeCategoryEnum::KORVANGAMES, HomeCategoryEnum::PARTY}));
+    EXPECT_EQ(answers[0].first,
+              (std::vector<HomeCategoryEnum>{HomeCategoryEnum::KORVANGAMES, HomeCategoryEnum::PARTY}));
     EXPECT_EQ(answers[0].second, 2);
     EXPECT_EQ(controller->CurrentPopupTransition(), nullptr);
 
-    view = OpenView<SubPageWorldHomeFilterWindowView, SubPageWorldHomeFilterWindowTransition>(HomeFilter{{}, 0},
-                                                                                              observer);
+    view = OpenView<SubPageWorldHomeFilterWindowView, SubPageWorldHomeFilterWindowTransition>(
+        HomeFilter{{}, 0}, observer);
     ASSERT_NE(view, nullptr);
     view->_filterButton->Click();
     ASSERT_EQ(answers.size(), 2u);
@@ -229,8 +230,11 @@ TEST_F(HomeSettingsTest, TheRenameTrimsAndCountsUtf16UnitsBeforeSending) {
         {forty, forty},
         {forty + "n", std::nullopt},
         {forty + " ", forty},
-        {"\xF0\x9F\x8F\xA0", std::nullopt},        // one character, two units
-        {"\xF0\x9F\x8F\xA0" "a", "\xF0\x9F\x8F\xA0" "a"},  // three units
+        {"\xF0\x9F\x8F\xA0", std::nullopt},  // one character, two units
+        {"\xF0\x9F\x8F\xA0"
+         "a",
+         "\xF0\x9F\x8F\xA0"
+         "a"},  // three units
     };
     for (const auto& c : cases) {
         view->_input->SetText(c.typed);

@@ -18,9 +18,9 @@
 
 namespace {
 
-using testsupport::NavigatorFixture;
 using Domain::Enums::NavigatorTabEnum;
 using Domain::Home::HomeCategoryEnum;
+using testsupport::NavigatorFixture;
 
 class NavigatorTest : public NavigatorFixture {
 protected:
@@ -50,7 +50,8 @@ protected:
     }
     static std::vector<Home> ManyHomes(int n) {
         std::vector<Home> homes;
-        for (int i = 1; i <= n; ++i) homes.push_back({static_cast<uint64_t>(100 + i), "Home " + std::to_string(i)});
+        for (int i = 1; i <= n; ++i)
+            homes.push_back({static_cast<uint64_t>(100 + i), "Home " + std::to_string(i)});
         return homes;
     }
 };
@@ -167,7 +168,8 @@ TEST(HomeRowLooksTest, CountBackgroundByHowFullTheHomeIs) {
     };
     for (const auto& c : cases) {
         for (size_t count = 0; count < c.spriteByCount.size(); ++count)
-            EXPECT_EQ(HomeRowLooks::CountSpriteIndex(static_cast<int32_t>(count), c.capacity), c.spriteByCount[count])
+            EXPECT_EQ(HomeRowLooks::CountSpriteIndex(static_cast<int32_t>(count), c.capacity),
+                      c.spriteByCount[count])
                 << count << " of " << c.capacity;
     }
 }
@@ -308,8 +310,9 @@ TEST_F(NavigatorTest, TheInfoCardOffersAPinOnlyForOwnHomesAndFollowsPinsOfItsHom
     };
     for (const auto& c : {Case{false, 174}, Case{true, 126}}) {
         const std::string name60(60, 'n');
-        auto* card = OpenView<SubPageHomeInfoView, SubPageHomeInfoTransition>(std::make_shared<SubPageHomeInfoViewModel>(
-            55, HomeCategoryEnum::PARTY, 4, "Owner", name60, true, c.showPin));
+        auto* card = OpenView<SubPageHomeInfoView, SubPageHomeInfoTransition>(
+            std::make_shared<SubPageHomeInfoViewModel>(55, HomeCategoryEnum::PARTY, 4, "Owner", name60, true,
+                                                       c.showPin));
         ASSERT_NE(card, nullptr);
         Frames(2);
         EXPECT_EQ(card->_pinButton->gameObject()->activeSelf(), c.showPin);
@@ -328,7 +331,8 @@ TEST_F(NavigatorTest, TheInfoCardOffersAPinOnlyForOwnHomesAndFollowsPinsOfItsHom
 }
 
 TEST_F(NavigatorTest, TheMyHomeHighlightShowsRedFarmhouseAndAddsEveryListThatComes) {
-    auto* view = scene.CreateObject("Highlight")->AddComponent<SubPageTutorialNavigatorMyHomeInsideHighlightView>();
+    auto* view =
+        scene.CreateObject("Highlight")->AddComponent<SubPageTutorialNavigatorMyHomeInsideHighlightView>();
     view->gameObject()->SetActive(true);
     view->Bind();
     auto search = NextOf(Request::kHomeSearch);
@@ -350,18 +354,21 @@ TEST_F(NavigatorTest, AtStep116EveryHighlightBannerJoinsTheGreenhouse) {
     auto* tutorial = TutorialController::Instance();
     ASSERT_NE(tutorial, nullptr);
     tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T0_16_FOREST_NavigatorGreenHouse);
-    auto* forest = scene.CreateObject("Forest")->AddComponent<SubPageTutorialNavigatorForestInsideHighlightView>();
+    auto* forest =
+        scene.CreateObject("Forest")->AddComponent<SubPageTutorialNavigatorForestInsideHighlightView>();
     forest->Bind(std::make_shared<SubPageNavigatorSelectViewModel>(Own));
     ASSERT_TRUE(forest->_highlightedBanner->ViewModel());
     EXPECT_EQ(forest->_highlightedBanner->ViewModel()->World.UniqueID, 3u);
 
-    auto* view = scene.CreateObject("Greenhouse")->AddComponent<SubPageTutorialNavigatorInsideHighlightView>();
+    auto* view =
+        scene.CreateObject("Greenhouse")->AddComponent<SubPageTutorialNavigatorInsideHighlightView>();
     view->gameObject()->SetActive(true);
     view->Bind(std::make_shared<SubPageNavigatorSelectViewModel>(Own));
     ASSERT_TRUE(view->_highlightedBanner->ViewModel());
     EXPECT_EQ(view->_highlightedBanner->ViewModel()->World.UniqueID, GreenHouse);
     EXPECT_EQ(view->_bannerContent->transform()->childCount(), 5);
-    auto* park = view->_bannerContent->transform()->GetChild(4)->gameObject()->GetComponent<WorldBannerItemListView>();
+    auto* park =
+        view->_bannerContent->transform()->GetChild(4)->gameObject()->GetComponent<WorldBannerItemListView>();
     ASSERT_NE(park, nullptr);
     park->_bannerButton->Click();
     auto join = NextOf(Request::kJoinRoom);
@@ -371,4 +378,3 @@ TEST_F(NavigatorTest, AtStep116EveryHighlightBannerJoinsTheGreenhouse) {
 }
 
 }  // namespace
-

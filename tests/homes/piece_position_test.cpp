@@ -61,7 +61,8 @@ TEST_F(PiecePositionTest, APlacedPieceCoversItsPreview) {
     const Case cases[] = {
         {"one cell", {.id = 1, .w = 1, .h = 1, .action = FurnitureAction::Sit}, {4, 4}, {4, 4}},
         {"three cells by two", {.id = 3, .w = 3, .h = 2, .action = FurnitureAction::State}, {12, 8}, {12, 8}},
-        {"eight by eight, as the stand-in's chair", {.id = 4, .w = 8, .h = 8, .action = FurnitureAction::Sit},
+        {"eight by eight, as the stand-in's chair",
+         {.id = 4, .w = 8, .h = 8, .action = FurnitureAction::Sit},
          {},
          {}},
     };

@@ -84,8 +84,9 @@ TEST(HomeTemplatesTest, TheEditorsComponentsReadTheirFieldsFromATemplate) {
     EXPECT_EQ(fish->emptyPlaceHolder.Get(), root->transform()->Find("Fish/None")->gameObject());
     EXPECT_EQ(fish->listGroup.Get(), fish->gameObject());
 
-    EXPECT_EQ(root->transform()->Find("Toggle")->gameObject()->GetComponent<HouseCategoryView>()->HouseCategory,
-              FurnitureItemType::BACKGROUND);
+    EXPECT_EQ(
+        root->transform()->Find("Toggle")->gameObject()->GetComponent<HouseCategoryView>()->HouseCategory,
+        FurnitureItemType::BACKGROUND);
     auto* tab = root->transform()->Find("Tab")->gameObject()->GetComponent<HouseMainCategoryView>();
     EXPECT_EQ(tab->HouseMainCategory, FurnitureMainCategory::BLOCKS);
     EXPECT_EQ(static_cast<int>(tab->CurrentSubCategory), 20);

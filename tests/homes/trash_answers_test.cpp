@@ -56,7 +56,8 @@ TEST_F(TrashAnswersTest, AnAvatarItemsAnswerIsTheWardrobesAlone) {
     EXPECT_EQ(Levels(), levels + 1);
 
     const Entry remaining{1, ::Category::HAT, 4};
-    Answer<std::pair<BagPtr, int64_t>>(TrashAnswer(&remaining, 1, 640), QMGameEvent::GAME_TRASHING_BAG_ITEM_RESULT);
+    Answer<std::pair<BagPtr, int64_t>>(TrashAnswer(&remaining, 1, 640),
+                                       QMGameEvent::GAME_TRASHING_BAG_ITEM_RESULT);
     Frames(8);
     EXPECT_EQ(Levels(), levels);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPageAvatarEquipTransition"}));
@@ -79,17 +80,20 @@ TEST_F(TrashAnswersTest, AFurnitureEntryTrashedOutClosesEveryWindowAndRunsOut) {
     ASSERT_TRUE(request->has_bag_trash());
     EXPECT_EQ(request->bag_trash().bag_id(), 50u);
 
-    Answer<std::pair<uint64_t, int64_t>>(FurnitureGone(50, 900), QMGameEvent::GAME_TRASHING_ALL_BAG_ITEM_RESULT);
+    Answer<std::pair<uint64_t, int64_t>>(FurnitureGone(50, 900),
+                                         QMGameEvent::GAME_TRASHING_ALL_BAG_ITEM_RESULT);
     Frames(10);
     EXPECT_TRUE(Shown().empty()) << "no wardrobe open: every window closes";
     EXPECT_EQ(Levels(), levels);
     EXPECT_EQ(world->GoldValue.Value(), 900);
-    EXPECT_EQ(chair->AvatarBag()->FurnitureItem->ItemCount.Value(), 0) << "a slot still holding it sees it gone";
+    EXPECT_EQ(chair->AvatarBag()->FurnitureItem->ItemCount.Value(), 0)
+        << "a slot still holding it sees it gone";
     EXPECT_TRUE(editor->TileBaseAllResources.empty());
 
     // An answer for an entry the editor does not hold is not the editor's.
     world->GoldValue.SetValue(5);
-    Answer<std::pair<uint64_t, int64_t>>(FurnitureGone(77, 901), QMGameEvent::GAME_TRASHING_ALL_BAG_ITEM_RESULT);
+    Answer<std::pair<uint64_t, int64_t>>(FurnitureGone(77, 901),
+                                         QMGameEvent::GAME_TRASHING_ALL_BAG_ITEM_RESULT);
     EXPECT_EQ(world->GoldValue.Value(), 5);
 }
 

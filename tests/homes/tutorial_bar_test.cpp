@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(HomeEditorTest, TutorialEditModeShowsTheFirstEntryAloneAndItsPlaceButton) {
     ASSERT_TRUE(TutorialController::DoingTutorial());
-    editor->TileBaseAllResources = {BagEntry(7, {.id = 7, .type = FurnitureItemType::POSTER}), BagEntry(8, {.id = 8})};
+    editor->TileBaseAllResources = {BagEntry(7, {.id = 7, .type = FurnitureItemType::POSTER}),
+                                    BagEntry(8, {.id = 8})};
     HomeEditorView::Build(*editor, *scene.CreateObject("HomeUi"));
     editor->BindBagControls();
     editor->ShowEditUi();

@@ -37,9 +37,9 @@
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
 #include "world/GameController.h"
-#include "world/page/GameWorldHomePageViewModel.h"
 #include "world/GiftObject.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 
 namespace {
 
@@ -263,7 +263,8 @@ TEST_F(LandingPageTest, GiftsStandAtTheirPixelsAndEachClaimAnswerTakesOnlyItsGif
         StepUntil([&] { return Windows() == std::vector<std::string>{"SubPageRewardCoinTransition"}; }));
     EXPECT_EQ(GiftsLeft(), (std::vector<uint64_t>{13, 14}));
     EXPECT_TRUE(GiftShown(*page, 11));
-    auto* coins = controller->CurrentPopupTransition()->GetPopupInstance<SubPageRewardGiftCashCoinCompleteView>();
+    auto* coins =
+        controller->CurrentPopupTransition()->GetPopupInstance<SubPageRewardGiftCashCoinCompleteView>();
     EXPECT_EQ(coins->_textReward->text(), "+50 COINS");
     coins->_buttonClose->Click();
     ASSERT_TRUE(StepUntil([&] { return Windows().empty() && !GiftShown(*page, 11); }));
@@ -350,9 +351,10 @@ TEST_F(LandingPageTest, TheNamePlateShowsTheWorldsLookAndBindingGreetsOnce) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(socket->IsShowNewsWhenOpenApp()) << "the greeting ran when the page was bound";
 
-    auto other = std::make_shared<AvatarViewModel>(
-        std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>>{Item(9, Domain::Enums::ItemType::Cloth, "Cloth-0009")},
-        nullptr);
+    auto other =
+        std::make_shared<AvatarViewModel>(std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>>{Item(
+                                              9, Domain::Enums::ItemType::Cloth, "Cloth-0009")},
+                                          nullptr);
     page->Bind(std::make_shared<GameWorldHomePageViewModel>(other), ErrorType::None);
     const auto& user = page->NpcCharacterController->CharacterBubbleController->User();
     ASSERT_TRUE(user);
@@ -417,7 +419,8 @@ TEST_F(LandingPageTest, ThePageDrawsTheGiftsAndTheHint) {
     EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 170 * scale, 1);
     auto white = [](engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(count(corners[0], corners[2], white), 300);
-    EXPECT_EQ(count({0, corners[2].y + 10, 0}, {kWidth, gift.y - 15, 0}, white), 0) << "hint ink only in its panel";
+    EXPECT_EQ(count({0, corners[2].y + 10, 0}, {kWidth, gift.y - 15, 0}, white), 0)
+        << "hint ink only in its panel";
 }
 
 }  // namespace

@@ -364,7 +364,8 @@ TEST_F(Activities, TheFishingCycleBitesReelsRestsAndComesBack) {
         auto book = Ask([](Request& r) { r.mutable_log_book(); });
         EXPECT_EQ(book.size(), 1u);
         if (!book.empty())
-            for (const auto& fish : book[0].log_book().fishes()) listed[fish.fish_id()] = fish.fish_log_count();
+            for (const auto& fish : book[0].log_book().fishes())
+                listed[fish.fish_id()] = fish.fish_log_count();
         return listed;
     };
     const auto before = bookCounts();
@@ -409,7 +410,8 @@ TEST_F(Activities, TheFishingCycleBitesReelsRestsAndComesBack) {
         }
         const auto& rest = reeled[1].fish_cast_update().fish_cast();
         EXPECT_EQ(rest.fish_cast_state(), FishCast::END);
-        EXPECT_NEAR(static_cast<double>(rest.fish_cast_date_time().seconds() - login.login().server_timestamp().seconds()),
+        EXPECT_NEAR(static_cast<double>(rest.fish_cast_date_time().seconds() -
+                                        login.login().server_timestamp().seconds()),
                     60.0, 5.0);
         EXPECT_TRUE(Ask([](Request& r) { r.mutable_fish_reel(); }).empty()) << "a second reel was answered";
 

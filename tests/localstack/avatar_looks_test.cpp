@@ -12,9 +12,9 @@
 
 #include "net/Factory/AvatarSetFactory.h"
 #include "shell/SpriteLoader.h"
+#include "tests/support/StackProcess.h"
 #include "tools/localstack/LobbyShop.h"
 #include "tools/localstack/World.h"
-#include "tests/support/StackProcess.h"
 
 namespace {
 
@@ -46,9 +46,10 @@ void ExpectDrawable(const ContentPictures& content, const Avatar& avatar) {
     const std::string& path = avatar.avatar_path();
     SCOPED_TRACE(path);
     if (avatar.category().category_type() == Category::SKIN) {
-        for (SkinType piece : {SkinType::Head, SkinType::Body, SkinType::LegLeft, SkinType::LegRight,
-                               SkinType::GhostTail}) {
-            for (bool sit : {false, true}) EXPECT_TRUE(content.skins.contains(SpriteLoader::SkinName(piece, path, sit)));
+        for (SkinType piece :
+             {SkinType::Head, SkinType::Body, SkinType::LegLeft, SkinType::LegRight, SkinType::GhostTail}) {
+            for (bool sit : {false, true})
+                EXPECT_TRUE(content.skins.contains(SpriteLoader::SkinName(piece, path, sit)));
         }
         return;
     }
@@ -96,7 +97,8 @@ std::vector<Avatar> ShopPieces() {
         Response::ShopList shops;
         localstack::AddAvatarOffers(collection, 0, shops);
         for (const auto& shop : shops.shops()) {
-            pieces.insert(pieces.end(), shop.set_of_avatar().avatars().begin(), shop.set_of_avatar().avatars().end());
+            pieces.insert(pieces.end(), shop.set_of_avatar().avatars().begin(),
+                          shop.set_of_avatar().avatars().end());
             if (shop.has_avatar()) pieces.push_back(shop.avatar());
         }
     }
@@ -116,10 +118,12 @@ TEST(LocalStackLooks, EveryShopPieceHasAPictureNameOfItsOwn) {
         Response::ShopList shops;
         localstack::AddAvatarOffers(collection, 0, shops);
         for (const auto& shop : shops.shops()) {
-            std::vector<Avatar> offered(shop.set_of_avatar().avatars().begin(), shop.set_of_avatar().avatars().end());
+            std::vector<Avatar> offered(shop.set_of_avatar().avatars().begin(),
+                                        shop.set_of_avatar().avatars().end());
             if (shop.has_avatar()) offered.push_back(shop.avatar());
             for (const auto& avatar : offered) {
-                const std::pair<int, std::string> key{avatar.category().category_type(), avatar.avatar_path()};
+                const std::pair<int, std::string> key{avatar.category().category_type(),
+                                                      avatar.avatar_path()};
                 EXPECT_FALSE(starter.contains(key)) << key.second << " is a starter piece's";
                 EXPECT_TRUE(sold.insert(key).second) << key.second << " is sold twice";
                 ExpectDrawable(content, avatar);

@@ -177,9 +177,9 @@ TEST_F(LocalBag, BoughtPiecesAreInTheBagsAfterwards) {
         auto answer = client.NextOf(Response::kShopBuy);
         return answer && answer->shop_buy().success();
     };
-    ASSERT_TRUE(buy(9000, 1));  // the woodland set: top, bottom, hood and skin
-    ASSERT_TRUE(buy(9170, 2));  // a hat
-    ASSERT_TRUE(buy(2, 3));     // furniture 106
+    ASSERT_TRUE(buy(9000, 1));    // the woodland set: top, bottom, hood and skin
+    ASSERT_TRUE(buy(9170, 2));    // a hat
+    ASSERT_TRUE(buy(2, 3));       // furniture 106
     EXPECT_FALSE(buy(9002, 99));  // refused: nothing added
 
     const auto avatars = held(AVATAR);

@@ -45,7 +45,8 @@ protected:
         client.Send(request);
         return client.NextOf(Response::kPmList);
     }
-    static std::vector<uint64_t> Friends(WireClient& client, bool onlineOnly, std::vector<bool>* online = nullptr) {
+    static std::vector<uint64_t> Friends(WireClient& client, bool onlineOnly,
+                                         std::vector<bool>* online = nullptr) {
         Request request;
         request.mutable_friend_list_setting()->set_friend_list_type(FRIEND);
         request.mutable_friend_list_setting()->set_online(onlineOnly);
@@ -63,7 +64,6 @@ protected:
     static bool Holds(const std::vector<uint64_t>& ids, uint64_t id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
-
 };
 
 TEST_F(LocalChat, PrivateMessagesReachBothAndPageNewestFirst) {
@@ -97,8 +97,11 @@ TEST_F(LocalChat, PrivateMessagesReachBothAndPageNewestFirst) {
         size_t size;
         std::string first, last;
     };
-    for (const Case& c : std::vector<Case>{{0, 20, "m44", "m25"}, {20, 20, "m24", "m5"}, {40, 5, "m4",
-                                            "hello <b>bob</b>"}, {45, 0, "", ""}, {-3, 20, "m44", "m25"}}) {
+    for (const Case& c : std::vector<Case>{{0, 20, "m44", "m25"},
+                                           {20, 20, "m24", "m5"},
+                                           {40, 5, "m4", "hello <b>bob</b>"},
+                                           {45, 0, "", ""},
+                                           {-3, 20, "m44", "m25"}}) {
         SCOPED_TRACE(c.offset);
         for (auto [client, with] : {std::pair{alice.get(), b}, std::pair{bob.get(), a}}) {
             auto page = Page(*client, with, c.offset);

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "net/Factory/AvatarBagFactory.h"
+#include "net/Factory/AvatarSetFactory.h"
 #include "net/Factory/AvatarStateFactory.h"
 #include "net/Factory/ChatFactory.h"
 #include "net/Factory/ConversionError.h"
-#include "net/Factory/CreateAvatarSetFactory.h"
-#include "net/Factory/AvatarSetFactory.h"
 #include "net/Factory/CraftingFactory.h"
+#include "net/Factory/CreateAvatarSetFactory.h"
 #include "net/Factory/FishingFactory.h"
 #include "net/Factory/FriendFactory.h"
 #include "net/Factory/FurnitureFactory.h"
@@ -94,19 +94,24 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     const auto shop =
         ask([](Request& r) { r.mutable_shop_list()->set_asset_type(FURNI); }, Response::kShopList);
     EXPECT_EQ(ShopItemsAvatarFactory::ToListShopItemsAvatar(shop).size(), 11u);
-    const auto bought = ask([](Request& r) {
-        r.mutable_shop_buy()->set_shop_id(2);
-        r.mutable_shop_buy()->set_transact_qty(1);
-    }, Response::kShopBuy);
+    const auto bought = ask(
+        [](Request& r) {
+            r.mutable_shop_buy()->set_shop_id(2);
+            r.mutable_shop_buy()->set_transact_qty(1);
+        },
+        Response::kShopBuy);
     const auto result = ShopItemsAvatarFactory::ToShopBuyResult(bought);
     EXPECT_EQ(result.ErrorType, ErrorType::None);
     EXPECT_EQ(result.CurrencyPostBalance, login->login().user_coin() - 120);
     // An avatar offer: a top at 80 coins, bought twice over.
-    const auto top = ask([](Request& r) {
-        r.mutable_shop_buy()->set_shop_id(9140);
-        r.mutable_shop_buy()->set_transact_qty(2);
-    }, Response::kShopBuy);
-    EXPECT_EQ(ShopItemsAvatarFactory::ToShopBuyResult(top).CurrencyPostBalance, login->login().user_coin() - 120 - 160);
+    const auto top = ask(
+        [](Request& r) {
+            r.mutable_shop_buy()->set_shop_id(9140);
+            r.mutable_shop_buy()->set_transact_qty(2);
+        },
+        Response::kShopBuy);
+    EXPECT_EQ(ShopItemsAvatarFactory::ToShopBuyResult(top).CurrencyPostBalance,
+              login->login().user_coin() - 120 - 160);
 
     const auto door =
         ask([](Request& r) { r.mutable_action()->set_room_furni_id(1003); }, Response::kTeleport);

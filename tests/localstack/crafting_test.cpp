@@ -39,7 +39,6 @@ protected:
             if (level.craft().craft_effect_type() == effect) return &level;
         return nullptr;
     }
-
 };
 
 TEST_F(LocalCrafting, PurchasesTakeTokensInOrderAndRefusalsSayWhy) {
@@ -168,7 +167,8 @@ TEST_F(LocalCrafting, ThePlayersCombatCarriesTheSwordFromTheStartAndTheLevelsBou
     WireClient again(stack->GamePort());
     const auto login = again.Login("guest:fighter");
     ASSERT_TRUE(login && login->login().success());
-    EXPECT_EQ(arms(*login), (Held{{Craft::QUEST_WEAPON, "Weapon_Combat-2"}, {Craft::QUEST_SHIELD, "Shield_Combat-1"}}));
+    EXPECT_EQ(arms(*login),
+              (Held{{Craft::QUEST_WEAPON, "Weapon_Combat-2"}, {Craft::QUEST_SHIELD, "Shield_Combat-1"}}));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ protected:
         for (const auto& message : out) {
             if (message.to == watcher) seen.push_back(message.response);
             // Nothing the lobby says to a member of the crowd leaves the crowd.
-            EXPECT_TRUE(message.to == watcher) << "a message for connection " << message.to << " left the crowd";
+            EXPECT_TRUE(message.to == watcher)
+                << "a message for connection " << message.to << " left the crowd";
         }
     }
     void Run(Crowd& crowd, double seconds) {
@@ -70,7 +71,8 @@ TEST_F(CrowdTest, ItsMembersArriveWalkChangeFloorsAndTalkWhereARealPlayerSeesThe
     std::map<uint64_t, int32_t> arrivedAt;
     for (const auto& response : seen) {
         for (const auto& user : response.user_add().users()) arrived.insert(user.user_id());
-        for (const auto& state : response.user_add().avatar_states()) arrivedAt[state.user_id()] = state.position_x();
+        for (const auto& state : response.user_add().avatar_states())
+            arrivedAt[state.user_id()] = state.position_x();
     }
     EXPECT_EQ(arrived.size(), 6u);
 
@@ -139,14 +141,17 @@ TEST_F(CrowdTest, ItsMembersWearVariedLooksDrawnFromTheStarterPieces) {
         const auto look = ids(Crowd::Looks(shipped.starter.avatars, member));
         EXPECT_EQ(look, ids(Crowd::Looks(shipped.starter.avatars, member))) << member;
         for (uint64_t id : look) EXPECT_TRUE(starter.contains(id)) << id;
-        EXPECT_NE(std::find(look.begin(), look.end(), 1u), look.end()) << "member " << member << " has no skin";
-        EXPECT_NE(std::find(look.begin(), look.end(), 11u), look.end()) << "member " << member << " has no eyes";
+        EXPECT_NE(std::find(look.begin(), look.end(), 1u), look.end())
+            << "member " << member << " has no skin";
+        EXPECT_NE(std::find(look.begin(), look.end(), 11u), look.end())
+            << "member " << member << " has no eyes";
         looks.insert(look);
     }
     EXPECT_GE(looks.size(), 6u) << "sixteen members in too few looks";
 
     // Of two hairs offered, both are worn by someone, and never both at once.
-    const std::vector<Avatar> two{piece(1, Category::SKIN), piece(21, Category::HAIR), piece(22, Category::HAIR)};
+    const std::vector<Avatar> two{piece(1, Category::SKIN), piece(21, Category::HAIR),
+                                  piece(22, Category::HAIR)};
     std::set<uint64_t> hairs;
     for (uint32_t member = 0; member < 32; ++member) {
         const auto look = ids(Crowd::Looks(two, member));
@@ -232,7 +237,8 @@ TEST_F(CrowdForestTest, ItsMembersFightTheMonstersAndARealPlayerSeesEveryBlow) {
         }
         if (response.has_user_combat_update() && response.user_combat_update().user_combat().hp() < 100)
             hurt.insert(response.user_combat_update().user_id());
-        if (response.has_env_mob_remove() && response.env_mob_remove().reason() == Response::EnvMobRemove::KILL)
+        if (response.has_env_mob_remove() &&
+            response.env_mob_remove().reason() == Response::EnvMobRemove::KILL)
             ++kills;
         arrivals += response.env_mob_add().env_mobs_size();
     }
@@ -264,7 +270,8 @@ TEST(CrowdStack, TheOptionPutsTheCrowdInTheRoomBeforeAnyClientComes) {
     const auto present = client.NextOf(Response::kUserAdd);
     ASSERT_TRUE(present);
     int others = 0;
-    for (const auto& user : present->user_add().users()) others += user.user_id() != login->login().user().user_id();
+    for (const auto& user : present->user_add().users())
+        others += user.user_id() != login->login().user().user_id();
     EXPECT_EQ(others, 4);
     // And they move: a state update of someone else comes within a few seconds.
     bool moved = false;

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 class LocalFriends : public localstacktest::StackFixture {
 protected:
     void SetUp() override { StartStack(); }
-    std::unique_ptr<WireClient> SignIn(const std::string& token, uint64_t& userId, std::string* name = nullptr) {
+    std::unique_ptr<WireClient> SignIn(const std::string& token, uint64_t& userId,
+                                       std::string* name = nullptr) {
         auto client = std::make_unique<WireClient>(stack->GamePort());
         auto answer = client->Login(token);
         EXPECT_TRUE(answer && answer->login().success());
@@ -46,7 +47,6 @@ protected:
             if (f.user().user_name() == name) return &f;
         return nullptr;
     }
-
 };
 
 TEST_F(LocalFriends, SearchRequestAcceptAndRemoveReachBothSides) {
@@ -87,7 +87,10 @@ TEST_F(LocalFriends, SearchRequestAcceptAndRemoveReachBothSides) {
     auto theirs = third->NextOf(Response::kFriendListUpdate);
     ASSERT_TRUE(theirs);
     EXPECT_TRUE(theirs->friend_list_update().friends(0).inbound_friend_request());
-    EXPECT_TRUE(first->NextOf(Response::kFriendListUpdate)->friend_list_update().friends(0).outbound_friend_request());
+    EXPECT_TRUE(first->NextOf(Response::kFriendListUpdate)
+                    ->friend_list_update()
+                    .friends(0)
+                    .outbound_friend_request());
 
     // third accepts: both see an online friend with no request flags.
     add.mutable_friend_add()->set_friend_user_id(a);
@@ -128,8 +131,10 @@ TEST_F(LocalFriends, DemoPlayersRequestsAreAcceptedRefusedAndAskedAgain) {
     const uint64_t juniper = Find(before, "Juniper")->user().user_id();
     auto send = [&](uint64_t id, bool add) {
         Request request;
-        if (add) request.mutable_friend_add()->set_friend_user_id(id);
-        else request.mutable_friend_remove()->set_friend_user_id(id);
+        if (add)
+            request.mutable_friend_add()->set_friend_user_id(id);
+        else
+            request.mutable_friend_remove()->set_friend_user_id(id);
         player->Send(request);
     };
 
@@ -150,7 +155,8 @@ TEST_F(LocalFriends, DemoPlayersRequestsAreAcceptedRefusedAndAskedAgain) {
     auto after = List(*player, FRIEND);
     EXPECT_FALSE(Find(after, "Sage"));
     ASSERT_TRUE(Find(after, "Rowan"));
-    EXPECT_FALSE(Find(after, "Rowan")->inbound_friend_request() || Find(after, "Rowan")->outbound_friend_request());
+    EXPECT_FALSE(Find(after, "Rowan")->inbound_friend_request() ||
+                 Find(after, "Rowan")->outbound_friend_request());
     send(sage, true);
     ASSERT_TRUE(player->NextOf(Response::kFriendAdd)->friend_add().success());
     ASSERT_TRUE(Find(List(*player, FRIEND), "Sage"));

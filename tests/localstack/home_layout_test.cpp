@@ -33,13 +33,16 @@ struct Picture {
 
 // The pictures of one group kind of one bundle (tiles or templates), by name, with the group's own size and
 // pivot over its kind's.
-std::map<std::string, Picture> PicturesOf(const json& list, const std::string& bundle, const std::string& group) {
+std::map<std::string, Picture> PicturesOf(const json& list, const std::string& bundle,
+                                          const std::string& group) {
     std::map<std::string, Picture> out;
     for (const auto& g : list.at("bundles").at(bundle).at(group)) {
         const json& kind = list.at("kinds").at(g.at("kind").get<std::string>());
         const auto size = g.value("size", kind.at("size")).get<std::vector<int>>();
-        const auto pivot = g.value("pivot", kind.value("pivot", json::array({0.5, 0.5}))).get<std::vector<double>>();
-        for (const auto& name : g.at("names")) out[name.get<std::string>()] = {size[0], size[1], pivot[0], pivot[1]};
+        const auto pivot =
+            g.value("pivot", kind.value("pivot", json::array({0.5, 0.5}))).get<std::vector<double>>();
+        for (const auto& name : g.at("names"))
+            out[name.get<std::string>()] = {size[0], size[1], pivot[0], pivot[1]};
     }
     return out;
 }
@@ -98,7 +101,8 @@ TEST(LocalHomeArt, EveryPieceAHomeHoldsIsDrawnToItsCellsFromItsCorner) {
             ++checked;
         }
     }
-    EXPECT_GE(checked, 8) << "the chair, lamp and door, their objects, the table, the painting, floor and wall";
+    EXPECT_GE(checked, 8)
+        << "the chair, lamp and door, their objects, the table, the painting, floor and wall";
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ protected:
         }
         return player;
     }
-    static std::vector<RoomModel> Search(WireClient& client, Request::HomeSearch::Mode mode, uint64_t user = 0,
-                                         const std::string& term = "", std::vector<Home::HomeCategory> categories = {}) {
+    static std::vector<RoomModel> Search(WireClient& client, Request::HomeSearch::Mode mode,
+                                         uint64_t user = 0, const std::string& term = "",
+                                         std::vector<Home::HomeCategory> categories = {}) {
         Request request;
         auto* search = request.mutable_home_search();
         search->set_mode(mode);
@@ -82,7 +83,6 @@ protected:
         equip->set_uuid("U" + std::to_string(x));
         return request;
     }
-
 };
 
 TEST_F(LocalHomeList, OwnAndOtherPlayersHomesCarryTheAskersPin) {
@@ -132,7 +132,8 @@ TEST_F(LocalHomeList, TermSearchesByNameWhateverTheCaseAndPublicListsByCategory)
     EXPECT_TRUE(Search(*a.client, Request::HomeSearch::TERM, 0, "no home is called this").empty());
     EXPECT_TRUE(Search(*a.client, Request::HomeSearch::TERM, 0, "").empty());
 
-    for (auto mode : {Request::HomeSearch::ACTIVE, Request::HomeSearch::FRIEND, Request::HomeSearch::FAVORITE}) {
+    for (auto mode :
+         {Request::HomeSearch::ACTIVE, Request::HomeSearch::FRIEND, Request::HomeSearch::FAVORITE}) {
         auto any = Search(*a.client, mode);
         EXPECT_TRUE(Holds(any, a.homeId) && Holds(any, b.homeId)) << mode;
         EXPECT_TRUE(Holds(Search(*a.client, mode, 0, "", {Home::PERSONAL, Home::PARTY}), b.homeId)) << mode;
@@ -152,9 +153,10 @@ TEST_F(LocalHomeList, OffersAreBoughtWithTheBalanceAndTheColourIsKept) {
     EXPECT_FALSE(list[0].create_home_path().empty());
     EXPECT_TRUE(list[1].create_home_path().empty()) << "the colour home";
     EXPECT_EQ(list[2].create_home_currency_type(), CASH);
-    const int64_t endsIn = list[2].create_home_end_date_time().seconds() -
-                           std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t endsIn =
+        list[2].create_home_end_date_time().seconds() -
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(endsIn), 30 * 3600, 5);
 
     // The demo balance is 1500 coins and 30 cash: two cottages of 600, then a third is short.

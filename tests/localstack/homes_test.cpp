@@ -49,7 +49,6 @@ protected:
         equip->set_uuid(uuid);
         return request;
     }
-
 };
 
 TEST_F(LocalHomes, AnOwnerFurnishesTheHomeAndAVisitorSeesEachChange) {
@@ -214,7 +213,8 @@ TEST_F(LocalHomes, HomeSettingsRefuseNamesThatAreEmptyOverLongOrControlCharacter
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->home_setting().success(), c.accepted);
         EXPECT_EQ(answer->home_setting().error(), c.accepted ? NONE : NAME_INVALID);
-        EXPECT_EQ(answer->home_setting().home().home_name(), c.accepted ? c.name : kept->home_setting().home().home_name());
+        EXPECT_EQ(answer->home_setting().home().home_name(),
+                  c.accepted ? c.name : kept->home_setting().home().home_name());
         if (c.accepted) kept = answer;
     }
 }

@@ -77,7 +77,6 @@ public:
         for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
         return count;
     }
-
 };
 
 // A socket with a tiny receive window that reads up to its join answer and then never again.
@@ -210,8 +209,8 @@ void HalfAFrameIsDropped(Hostile& test) {
     ASSERT_TRUE(half.Connected());
     half.SendRaw(std::string("\x64", 1) + std::string(10, '\x0a'));  // 100 bytes announced, 10 sent
     EXPECT_TRUE(half.ClosedByPeer(10000ms));
-    const std::string said = "bytes of an unfinished frame and nothing more for " + std::to_string(kHalfFrameMs) +
-                             " ms; closing it";
+    const std::string said = "bytes of an unfinished frame and nothing more for " +
+                             std::to_string(kHalfFrameMs) + " ms; closing it";
     EXPECT_EQ(Hostile::Count(test.LogOnceItSays(said), said), 1u);
     EXPECT_TRUE(Hostile::Pongs(*idle, 13));
     auto later = test.Player("guest:later", false);
@@ -224,7 +223,8 @@ TEST_P(Hostile, TheOthersAreStillServed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Hostile,
                          ::testing::Values(HostileCase{"SlowReaderBesideATalker", SlowReaderBesideATalker},
-                                           HostileCase{"TwoHundredConnectionsAtOnce", TwoHundredConnectionsAtOnce},
+                                           HostileCase{"TwoHundredConnectionsAtOnce",
+                                                       TwoHundredConnectionsAtOnce},
                                            HostileCase{"HalfAFrameIsDropped", HalfAFrameIsDropped}),
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 

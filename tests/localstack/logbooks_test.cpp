@@ -44,7 +44,6 @@ protected:
         EXPECT_TRUE(answer.has_value());
         return answer ? answer->log_book_reward() : Response::LogBookReward{};
     }
-
 };
 
 TEST_F(LocalLogBooks, TheBookListsTheDemoEntriesWithTheNewPlayersCounts) {
@@ -58,8 +57,9 @@ TEST_F(LocalLogBooks, TheBookListsTheDemoEntriesWithTheNewPlayersCounts) {
     for (const auto& fish : book.fishes())
         if (fish.fish_category() == TRASH && fish.fish_log_count() > 0) ++caughtTrash;
     EXPECT_EQ(caughtTrash, 2);
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     int seasonal = 0;
     for (const auto& plant : book.plants()) {
         if (plant.plant_category() != SEASONAL) continue;
@@ -79,8 +79,10 @@ TEST_F(LocalLogBooks, ACompleteGroupPaysOnceByItsKind) {
     EXPECT_EQ(Claim(true, MYSTERY).reward_case(), Response::LogBookReward::REWARD_NOT_SET);
 
     const auto book = Book();
-    EXPECT_EQ(std::vector<int>(book.fish_rewards().begin(), book.fish_rewards().end()), std::vector<int>{TRASH});
-    EXPECT_EQ(std::vector<int>(book.plant_rewards().begin(), book.plant_rewards().end()), std::vector<int>{COMMON});
+    EXPECT_EQ(std::vector<int>(book.fish_rewards().begin(), book.fish_rewards().end()),
+              std::vector<int>{TRASH});
+    EXPECT_EQ(std::vector<int>(book.plant_rewards().begin(), book.plant_rewards().end()),
+              std::vector<int>{COMMON});
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ protected:
         EXPECT_TRUE(joined && joined->join_room().success());
         return client;
     }
-
 };
 
 TEST_F(LocalLoot, PickupsAreAnsweredByKind) {

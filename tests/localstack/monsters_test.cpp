@@ -70,7 +70,8 @@ protected:
         if (mobs) {
             auto added = client->NextOf(Response::kEnvMobAdd);
             EXPECT_TRUE(added);
-            if (added) mobs->assign(added->env_mob_add().env_mobs().begin(), added->env_mob_add().env_mobs().end());
+            if (added)
+                mobs->assign(added->env_mob_add().env_mobs().begin(), added->env_mob_add().env_mobs().end());
         }
         return client;
     }

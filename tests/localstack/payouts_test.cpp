@@ -32,7 +32,8 @@ World WoodsWithAMonsterAtTheEntry() {
     std::ifstream file(QM_LOCALSTACK_WORLD);
     nlohmann::json root = nlohmann::json::parse(file);
     for (auto& room : root["rooms"])
-        if (room["id"] == kWoods) room["monsters"] = {{{"mob", 1}, {"x", 720}, {"y", 960}, {"facing", "RIGHT"}}};
+        if (room["id"] == kWoods)
+            room["monsters"] = {{{"mob", 1}, {"x", 720}, {"y", 960}, {"facing", "RIGHT"}}};
     return World::FromJsonText(root.dump());
 }
 
@@ -181,9 +182,12 @@ TEST_F(Payouts, APurchaseOfFewerThanOneIsRefusedAndBuysNothing) {
         int32_t count;
     };
     const std::vector<Row> rows = {
-        {"no lamps", kLampOffer, FURNI, kLamp, 0},        {"minus five lamps", kLampOffer, FURNI, kLamp, -5},
-        {"the fewest lamps", kLampOffer, FURNI, kLamp, INT32_MIN}, {"no tops", topOffer, AVATAR, top, 0},
-        {"minus two tops", topOffer, AVATAR, top, -2},   {"the fewest tops", topOffer, AVATAR, top, INT32_MIN},
+        {"no lamps", kLampOffer, FURNI, kLamp, 0},
+        {"minus five lamps", kLampOffer, FURNI, kLamp, -5},
+        {"the fewest lamps", kLampOffer, FURNI, kLamp, INT32_MIN},
+        {"no tops", topOffer, AVATAR, top, 0},
+        {"minus two tops", topOffer, AVATAR, top, -2},
+        {"the fewest tops", topOffer, AVATAR, top, INT32_MIN},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -66,7 +66,8 @@ std::vector<pid_t> StackChildren() {
 class LocalStackKeeps : public ::testing::Test {
 protected:
     std::unique_ptr<StackProcess> Start(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"--content", "/nonexistent/quillmoor-content", "--state", State().string()};
+        std::vector<std::string> args{"--content", "/nonexistent/quillmoor-content", "--state",
+                                      State().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         auto stack = std::make_unique<StackProcess>(args, LogPath(++runs).string());
         EXPECT_TRUE(stack->Started()) << stack->Line() << Log();
@@ -76,7 +77,8 @@ protected:
     std::string Log() const { return Contents(LogPath(runs)); }
     fs::path State() const { return temp.Path() / "state"; }
 
-    static std::optional<Response> Ask(WireClient& client, const Request& request, Response::PayloadCase kind) {
+    static std::optional<Response> Ask(WireClient& client, const Request& request,
+                                       Response::PayloadCase kind) {
         client.Send(request);
         return client.NextOf(kind);
     }
@@ -115,7 +117,8 @@ protected:
         EXPECT_TRUE(pieces);
         if (!pieces) return layers;
         for (const auto& piece : pieces->room_furni_add().room_furnis())
-            if (piece.furni().furni_id() == kLamp && piece.room_furni_z() >= 100) layers.insert(piece.room_furni_z());
+            if (piece.furni().furni_id() == kLamp && piece.room_furni_z() >= 100)
+                layers.insert(piece.room_furni_z());
         return layers;
     }
 
@@ -151,7 +154,8 @@ TEST_F(LocalStackKeeps, AKilledRunComesBackAsAWholePrefixWithEveryAnsweredChange
             WireClient client(stack->GamePort());
             ASSERT_TRUE(client.Login(token));
             ASSERT_TRUE(client.Join(RoomKey::HOME, homeId));
-            for (int i = 0; i < kBurst; ++i) client.Send(i % 2 == 0 ? Buy(kLampOffer) : Place(firstLayer + i / 2));
+            for (int i = 0; i < kBurst; ++i)
+                client.Send(i % 2 == 0 ? Buy(kLampOffer) : Place(firstLayer + i / 2));
             int heard = 0;
             while (heard < answered) {
                 const auto next = client.Next();
@@ -184,7 +188,8 @@ TEST_F(LocalStackKeeps, AKilledRunComesBackAsAWholePrefixWithEveryAnsweredChange
             const int bought = (p + 1) / 2, put = p / 2;
             std::set<int32_t> expected = placed;
             for (int k = 0; k < put; ++k) expected.insert(firstLayer + k);
-            if (coinsNow == coins - bought * kLampPrice && lampsNow == lamps + bought - put && placedNow == expected)
+            if (coinsNow == coins - bought * kLampPrice && lampsNow == lamps + bought - put &&
+                placedNow == expected)
                 prefix = p;
         }
         ASSERT_GE(prefix, answered) << "coins " << coinsNow << " (were " << coins << "), lamps in the bag "
@@ -271,7 +276,8 @@ TEST_F(LocalStackKeeps, WhatAPlayerHasIsThereAfterARestart) {
     const auto pots = client.NextOf(Response::kPotAdd);
     ASSERT_TRUE(pots);
     bool seeded = false;
-    for (const auto& pot : pots->pot_add().pots()) seeded |= pot.pot_index() == 4 && pot.plant().plant_name() == "Carrot";
+    for (const auto& pot : pots->pot_add().pots())
+        seeded |= pot.pot_index() == 4 && pot.plant().plant_name() == "Carrot";
     EXPECT_TRUE(seeded);
     WireClient other(stack->GamePort());
     ASSERT_TRUE(other.Login("guest:has-a-friend"));
@@ -292,15 +298,16 @@ TEST_F(LocalStackKeeps, AnOlderFileIsBroughtUpAndALaterOneMovedAsideWithOneLine)
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE accounts (user_id INTEGER PRIMARY KEY, identity TEXT NOT NULL UNIQUE,"
-                               " name TEXT NOT NULL, gender INTEGER NOT NULL, looks BLOB NOT NULL,"
-                               " home_id INTEGER NOT NULL UNIQUE, coin INTEGER NOT NULL, cash INTEGER NOT NULL,"
-                               " craft_token INTEGER NOT NULL);"
-                               "INSERT INTO accounts VALUES (1234, 'guest:from-before', 'Old Timer', 0, x'', 5050,"
-                               " 777, 12, 3);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db,
+                         "CREATE TABLE accounts (user_id INTEGER PRIMARY KEY, identity TEXT NOT NULL UNIQUE,"
+                         " name TEXT NOT NULL, gender INTEGER NOT NULL, looks BLOB NOT NULL,"
+                         " home_id INTEGER NOT NULL UNIQUE, coin INTEGER NOT NULL, cash INTEGER NOT NULL,"
+                         " craft_token INTEGER NOT NULL);"
+                         "INSERT INTO accounts VALUES (1234, 'guest:from-before', 'Old Timer', 0, x'', 5050,"
+                         " 777, 12, 3);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
     {
@@ -338,7 +345,8 @@ TEST_F(LocalStackKeeps, AnOlderFileIsBroughtUpAndALaterOneMovedAsideWithOneLine)
     EXPECT_EQ(Count(Log(), "of a later layout"), 1) << Log();
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(State()))
-        if (entry.path().filename().string().starts_with("accounts.sqlite.unreadable-")) aside.push_back(entry);
+        if (entry.path().filename().string().starts_with("accounts.sqlite.unreadable-"))
+            aside.push_back(entry);
     ASSERT_EQ(aside.size(), 1u) << Log();
     EXPECT_EQ(Contents(aside[0]), later);
 }

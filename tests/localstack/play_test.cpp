@@ -523,7 +523,8 @@ TEST_F(LocalPlay, LinksPayOnceAndLaterWindowsGetEmptyLists) {
     client->Send(crafting);
     const auto levels = client->NextOf(Response::kCraftLog);
     ASSERT_TRUE(levels);
-    EXPECT_EQ(levels->craft_log().craft_levels_size(), 9) << "five greenhouse crafts, the bag and three quest ones";
+    EXPECT_EQ(levels->craft_log().craft_levels_size(), 9)
+        << "five greenhouse crafts, the bag and three quest ones";
     for (AssetType type : {AVATAR, FURNI}) {
         Request bag;
         bag.mutable_bag_list()->set_asset_type(type);

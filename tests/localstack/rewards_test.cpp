@@ -121,7 +121,8 @@ TEST(LocalRewardsWorld, GiftsAndTheBonusThatCannotBePaidAreRefused) {
     };
     const Case cases[] = {
         {"gift of unknown furniture",
-         R"({"rooms": [{"id": 1}], "gifts": [{"id": 1, "path": "GiftBox", "furni": 7}]})", "unknown furniture 7"},
+         R"({"rooms": [{"id": 1}], "gifts": [{"id": 1, "path": "GiftBox", "furni": 7}]})",
+         "unknown furniture 7"},
         {"gift of nothing", R"({"rooms": [{"id": 1}], "gifts": [{"id": 1, "path": "GiftBox", "coins": 0}]})",
          "gives nothing"},
         {"bonus beyond the coins", R"({"rooms": [{"id": 1}], "idleCoin": {"coins": 20, "bonus": 30}})",

@@ -1,5 +1,5 @@
-// The stand-in's deeper forest, its wharf and the ocean, reached room by room as a player walks, and the collider
-// outlines it sends after each join when its world file asks for them.
+// The stand-in's deeper forest, its wharf and the ocean, reached room by room as a player walks, and the
+// collider outlines it sends after each join when its world file asks for them.
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,10 @@ TEST_F(LocalRooms, TheForestRunsLeftFromTheWoodsAndTheWharfLiesRightOfDowntown) 
         uint64_t left, right;
         RoomModel::EnvFunction function;
     };
-    const Row rows[] = {{3, 13, 1, RoomModel::QUEST},  {13, 15, 3, RoomModel::QUEST},
+    const Row rows[] = {{3, 13, 1, RoomModel::QUEST},   {13, 15, 3, RoomModel::QUEST},
                         {15, 18, 13, RoomModel::QUEST}, {18, 21, 15, RoomModel::QUEST},
                         {21, 0, 18, RoomModel::QUEST},  {2, 1, 4, RoomModel::NONE},
-                        {4, 2, 5, RoomModel::FISH},    {5, 4, 0, RoomModel::FISH}};
+                        {4, 2, 5, RoomModel::FISH},     {5, 4, 0, RoomModel::FISH}};
     for (const Row& row : rows) {
         const auto joined = client->Join(RoomKey::ENV, row.room);
         ASSERT_TRUE(joined && joined->join_room().success()) << row.room;

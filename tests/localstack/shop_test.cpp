@@ -130,7 +130,8 @@ TEST_F(LocalShopEndingSoon, AvatarPurchasesCheckTheBalanceAndTheEndTime) {
 TEST_F(LocalShop, FurnitureOffersComeByCollection) {
     WireClient client(stack->GamePort());
     ASSERT_TRUE(client.Login("guest:decorator"));
-    const std::pair<uint64_t, int> collections[] = {{0, 11}, {18, 2}, {28, 2}, {29, 1}, {13, 1}, {23, 1}, {33, 0}};
+    const std::pair<uint64_t, int> collections[] = {{0, 11}, {18, 2}, {28, 2}, {29, 1},
+                                                    {13, 1}, {23, 1}, {33, 0}};
     for (const auto& [category, count] : collections) {
         SCOPED_TRACE(category);
         auto list = List(client, FURNI, category);

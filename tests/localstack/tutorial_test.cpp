@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 class LocalTutorial : public localstacktest::StackFixture {
 protected:
     void Start(bool tutorialDone) {
-        StartStackOnShippedWorld([&](nlohmann::json& world) { world["starter"]["tutorialDone"] = tutorialDone; });
+        StartStackOnShippedWorld(
+            [&](nlohmann::json& world) { world["starter"]["tutorialDone"] = tutorialDone; });
     }
     // The first pot's plant, as the greenhouse's pot list on joining shows it.
     static bool FirstPotPlanted(WireClient& client, uint64_t greenhouse) {
@@ -98,10 +99,10 @@ TEST_F(LocalTutorial, TheTutorialForestRoomsAreJoinedAsTutorialRooms) {
         uint64_t id;
         const char* name;
     };
-    for (const Case& c : {Case{RoomKey::ENV_TUTORIAL, 3, "Radezodi Forest"},
-                          Case{RoomKey::ENV_TUTORIAL, 11, "Radezodi Forest: Monster Trail"},
-                          Case{RoomKey::ENV, 3, "Radezodi Woods"},
-                          Case{RoomKey::ENV, 11, "Radezodi Woods: Old Trail"}}) {
+    for (const Case& c :
+         {Case{RoomKey::ENV_TUTORIAL, 3, "Radezodi Forest"},
+          Case{RoomKey::ENV_TUTORIAL, 11, "Radezodi Forest: Monster Trail"},
+          Case{RoomKey::ENV, 3, "Radezodi Woods"}, Case{RoomKey::ENV, 11, "Radezodi Woods: Old Trail"}}) {
         const auto joined = client.Join(c.type, c.id);
         ASSERT_TRUE(joined) << c.name;
         ASSERT_TRUE(joined->join_room().success()) << c.name;

@@ -45,7 +45,8 @@ Response OneOf(const google::protobuf::FieldDescriptor& field) {
          }},
         {Response::kUserUpdate,
          [](Response& m) { m.mutable_user_update()->mutable_user()->mutable_user_combat(); }},
-        {Response::kDebugger, [](Response& m) { m.mutable_debugger()->set_data(R"({"TypeResponse":"HitByBoss"})"); }},
+        {Response::kDebugger,
+         [](Response& m) { m.mutable_debugger()->set_data(R"({"TypeResponse":"HitByBoss"})"); }},
         {Response::kJoinRoom,
          [](Response& m) {
              auto* join = m.mutable_join_room();
@@ -105,7 +106,8 @@ protected:
         router = client->Scene().FindObjectOfType<PageRouter>();
         socket = client->Scene().FindObjectOfType<SocketConnect>();
         ASSERT_TRUE(router && socket);
-        ASSERT_TRUE(client->StepUntil([&] { return router->CurrentPageTransition() && !router->IsTransiting().Value(); }));
+        ASSERT_TRUE(client->StepUntil(
+            [&] { return router->CurrentPageTransition() && !router->IsTransiting().Value(); }));
     }
     void TearDown() override {
         client.reset();

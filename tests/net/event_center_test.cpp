@@ -61,7 +61,8 @@ TEST_F(EventCenterTest, HandlersRunInOrderAndTheTypeMustMatchExactly) {
         FAIL();
     } catch (const EventCenter::BroadcastException& e) {
         EXPECT_STREQ(e.what(),
-                     "Broadcasting message \"PingPong\" but listeners have a different signature than the broadcaster.");
+                     "Broadcasting message \"PingPong\" but listeners have a different signature than the "
+                     "broadcaster.");
     }
     EXPECT_TRUE(g_calls.empty());
 }
@@ -73,17 +74,19 @@ TEST_F(EventCenterTest, AddingAndRemovingAnotherSignatureFailsWithBothNames) {
         auto token = EventCenter::Subscribe<int32_t>(Ping, other);
         FAIL();
     } catch (const EventCenter::ListenerException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Attempting to add listener with inconsistent signature for event type PingPong. Current "
-                     "listeners have type CallBack<Int64> and listener being added has type CallBack<Int32>");
+        EXPECT_STREQ(
+            e.what(),
+            "Attempting to add listener with inconsistent signature for event type PingPong. Current "
+            "listeners have type CallBack<Int64> and listener being added has type CallBack<Int32>");
     }
     try {
         EventCenter::RemoveListener(Ping, a, &Listener::None);
         FAIL();
     } catch (const EventCenter::ListenerException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Attempting to remove listener with inconsistent signature for event type PingPong. Current "
-                     "listeners have type CallBack<Int64> and listener being removed has type CallBack");
+        EXPECT_STREQ(
+            e.what(),
+            "Attempting to remove listener with inconsistent signature for event type PingPong. Current "
+            "listeners have type CallBack<Int64> and listener being removed has type CallBack");
     }
     EXPECT_EQ(EventCenter::ListenerCount(Ping), 1u);
 }
@@ -106,7 +109,7 @@ TEST_F(EventCenterTest, RemovalTakesOneEqualHandlerAndTheLastRemovesTheName) {
     EventCenter::RemoveListener(Ping, a, &Listener::OnInt);
     EXPECT_EQ(EventCenter::ListenerCount(Ping), 0u);
     EXPECT_NO_THROW(EventCenter::Broadcast(Ping, int64_t{1}));  // nobody listens: only a warning
-    EXPECT_NO_THROW(EventCenter::Broadcast(Ping));  // no entry, so no signature to disagree with
+    EXPECT_NO_THROW(EventCenter::Broadcast(Ping));              // no entry, so no signature to disagree with
 }
 
 TEST_F(EventCenterTest, AHandlerRemovingItselfIsCalledThisTimeOnly) {

@@ -47,9 +47,9 @@
 #include "tests/support/ScriptedGameServer.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
+#include "world/HeaderTopGroupAView.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
-#include "world/HeaderTopGroupAView.h"
 
 namespace {
 
@@ -385,8 +385,8 @@ TEST_F(SocketHandlerLoginTest, BannedAndLockedLoginsShowTheirPopUpAndNothingElse
 // and the sign-in failure's pop-up tells the player (its warning also frees the title page's buttons).
 TEST_F(SocketHandlerLoginTest, ARefusalThatIsNoBanFailsTheSignIn) {
     std::vector<int> warnings;
-    auto warningToken =
-        EventCenter::Subscribe<int>(QMGameEvent::GAME_WARNING, [&](const int& id) { warnings.push_back(id); });
+    auto warningToken = EventCenter::Subscribe<int>(QMGameEvent::GAME_WARNING,
+                                                    [&](const int& id) { warnings.push_back(id); });
     for (::Error error : {::UNEXPECTED, ::NAME_TAKEN}) {
         SCOPED_TRACE(::Error_Name(error));
         warnings.clear();

@@ -15,7 +15,7 @@ namespace {
 
 // Collects protobuf's log lines for the life of the test.
 class LogLines {
-  public:
+public:
     LogLines() {
         _previous = protocol::SetProtobufLogHook([this](const ProtobufLogLine& line) {
             Levels.push_back(line.level);
@@ -27,7 +27,7 @@ class LogLines {
     std::vector<ProtobufLogLevel> Levels;
     std::vector<std::string> Messages;
 
-  private:
+private:
     protocol::ProtobufLogHook _previous;
 };
 

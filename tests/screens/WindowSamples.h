@@ -24,7 +24,8 @@ namespace windowsamples {
 
 // A story as long as the shop's longest.
 inline constexpr const char* LongStory =
-    "Stitched by the tailors of Quillmoor from cloth that kept the old town warm through its hardest winter, and "
+    "Stitched by the tailors of Quillmoor from cloth that kept the old town warm through its hardest winter, "
+    "and "
     "worn now by anyone who helps to rebuild it.";
 
 // A first harvest's answer as the stand-in sends it: a greenhouse plant of the shipped content.
@@ -77,8 +78,8 @@ public:
         // The world as a signed-in player has it: the wharf's baits from the login answer, the header with
         // its current quest.
         auto* world = GameController::Instance();
-        for (const auto& [id, name, path, price] : {std::tuple{1, "Earthworm", "Bait_Worm", 50},
-                                                    std::tuple{2, "Shrimp", "Bait_Shrimp", 5}}) {
+        for (const auto& [id, name, path, price] :
+             {std::tuple{1, "Earthworm", "Bait_Worm", 50}, std::tuple{2, "Shrimp", "Bait_Shrimp", 5}}) {
             ::Bait bait;
             bait.set_bait_id(static_cast<uint64_t>(id));
             bait.set_bait_name(name);
@@ -92,8 +93,9 @@ public:
         _header->ListenerQuestLogUpdate(QuestSheet());
 
         using namespace shoptest;
-        auto set = Offer(7, {Item(ItemType::Hat, 1), Item(ItemType::Cloth, 2), Item(ItemType::Pants, 3),
-                             Item(ItemType::Shoe, 4)},
+        auto set = Offer(7,
+                         {Item(ItemType::Hat, 1), Item(ItemType::Cloth, 2), Item(ItemType::Pants, 3),
+                          Item(ItemType::Shoe, 4)},
                          Skin(), true, 1500, false, true);
         set->StoryDescription = LongStory;
         auto part = Offer(8, {Item(ItemType::Cloth, 5, true, "Woollen jumper")}, nullptr, false, 240);
@@ -107,12 +109,14 @@ public:
         Sample<SubPageFurnitureShopItemWithoutColorDoneTransition>(furniture);
         Sample<SubPageFurnitureItemShopWithoutColorNoLongerSoldTransition>(gone);
         Sample<SubPageFurnitureFishNoLongerSoldTransition>(gone);
-        Sample<SubPageFurnitureShoppingWindowTransition>(std::make_shared<SubPageFurnitureShoppingViewModel>());
+        Sample<SubPageFurnitureShoppingWindowTransition>(
+            std::make_shared<SubPageFurnitureShoppingViewModel>());
         Sample<SubPageShoppingWindowTransition>(std::make_shared<ShoppingSubPageViewModel>(
             std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, Domain::Enums::ShopCollectionType::SET));
         Sample<SubPagePlantingRewardShowTransition>(Harvest());
         Sample<SubPagePlantingNewRewardShowTransition>(Harvest());
-        Sample<PageTransitions::SubPage::SubPageUpdateApplicationTransition>(Domain::RemoteSetting::RemoteSetting("99.0.0", "0", "", "", "", ""));
+        Sample<PageTransitions::SubPage::SubPageUpdateApplicationTransition>(
+            Domain::RemoteSetting::RemoteSetting("99.0.0", "0", "", "", "", ""));
     }
     ~Samples() {
         if (auto* world = GameController::Instance()) {
@@ -139,7 +143,9 @@ private:
 
 // Windows the check does not open, each for its reason.
 // The catalogue test's probes, registered in the same test folder, are no game windows.
-inline bool Skipped(std::string_view name) { return name.starts_with("Probe"); }
+inline bool Skipped(std::string_view name) {
+    return name.starts_with("Probe");
+}
 
 // Windows left without a close or confirm control on purpose: the tutorial's lit overlays and scripted
 // windows, which the step they teach moves on (a tap on the lit control), the guides' dialogues, which a tap

@@ -33,7 +33,9 @@ protected:
     }
     SubPageRewardGiftCashCoinCompleteView* Shown() const {
         if (controller->PopupList().empty()) return nullptr;
-        auto* view = controller->PopupList().back().PopupTransition->GetPopupInstance<SubPageRewardGiftCashCoinCompleteView>();
+        auto* view = controller->PopupList()
+                         .back()
+                         .PopupTransition->GetPopupInstance<SubPageRewardGiftCashCoinCompleteView>();
         return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
     }
     SubPageRewardGiftCashCoinCompleteView* OpenCoins(int coins) {

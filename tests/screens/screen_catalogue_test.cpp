@@ -19,8 +19,18 @@
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/ChatSubPageTransitions.h"
 #include "screens/SubPages/CraftingQuestTransitions.h"
+#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
+#include "screens/SubPages/LogBookTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
+#include "screens/SubPages/SettingSubPageTransitions.h"
 #include "screens/SubPages/SocialSubPageTransitions.h"
+#include "screens/SubPages/StartupSubPageTransitions.h"
+#include "shell/BundleLoader.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/TransitionController.h"
+#include "shell/overlays/CommonPopupTable.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/InviteRewardWindows.h"
 #include "social/PrivateChatWindow.h"
@@ -30,16 +40,6 @@
 #include "social/SubPageFriendListView.h"
 #include "social/SubPageFriendProfileView.h"
 #include "social/SubPageFriendSearchView.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
-#include "screens/SubPages/LogBookTransitions.h"
-#include "screens/SubPages/SettingSubPageTransitions.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
-#include "shell/BundleLoader.h"
-#include "shell/navigation/PopupController.h"
-#include "shell/navigation/ScreenAssets.h"
-#include "shell/navigation/TransitionController.h"
-#include "shell/overlays/CommonPopupTable.h"
 #include "tests/support/PopupStackScene.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
@@ -113,11 +113,11 @@ protected:
     }
     void TearDown() override {
         BundleLoader::SetInstance(nullptr);
-        for (const char* name :
-             {"SubPageConfirmDownloadContentBundleTransition", "SubPageGDPRTransition", "SubPageGuestLoginTransition",
-              "SubPageUpdateApplicationTransition", "SubPageHowToTurnOnAppTrackingTransition",
-              "SubPageNewsWebviewTransition", "SubPageGameMenuTransition", "SubPageMyProfileTransition",
-              "SubPageChangeUsernameTransition", "SubPageSettingTransition"})
+        for (const char* name : {"SubPageConfirmDownloadContentBundleTransition", "SubPageGDPRTransition",
+                                 "SubPageGuestLoginTransition", "SubPageUpdateApplicationTransition",
+                                 "SubPageHowToTurnOnAppTrackingTransition", "SubPageNewsWebviewTransition",
+                                 "SubPageGameMenuTransition", "SubPageMyProfileTransition",
+                                 "SubPageChangeUsernameTransition", "SubPageSettingTransition"})
             engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
         namespace Stored = Utilities::StoredSettings;
         Stored::ResultGdpr.Delete();
@@ -143,7 +143,8 @@ protected:
     // Loads, instantiates under the router object and binds a sub-page as the window stack does, hands the
     // bound window to `check` (if any), then destroys it.
     template <class Check>
-    Showing ShowWindow(CommonSubPageTransition& screen, const std::function<Check(engine::GameObject&)>& check) {
+    Showing ShowWindow(CommonSubPageTransition& screen,
+                       const std::function<Check(engine::GameObject&)>& check) {
         Showing showing;
         screen.BeginLoading();
         controller->StartRoutine(screen.LoadAsync());
@@ -491,7 +492,8 @@ TEST_F(ScreenCatalogueTest, TheTenStartUpAndAccountScreensLoadAndBindByTheirRows
     RegisterAccountSubPages(Folder);
     RegisterSettingSubPages(Folder);
     auto* world = GameController::Instance();
-    world->AvatarViewModel = std::make_shared<::AvatarViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr);
+    world->AvatarViewModel =
+        std::make_shared<::AvatarViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr);
     controller->GetTransition<SubPageUpdateApplicationTransition>()->BindData(
         Domain::RemoteSetting::RemoteSetting("99.0.0", "0", "", "", "", ""));
 
@@ -521,16 +523,19 @@ TEST_F(ScreenCatalogueTest, TheTenStartUpAndAccountScreensLoadAndBindByTheirRows
     const Case cases[] = {
         {controller->GetTransition<SubPageConfirmDownloadContentBundleTransition>(), true,
          [](engine::GameObject& w) -> const void* {
-             EXPECT_FALSE(
-                 w.GetComponent<SubPageConfirmDownloadContentBundleView>()->_textSizeDownload->text().empty());
+             EXPECT_FALSE(w.GetComponent<SubPageConfirmDownloadContentBundleView>()
+                              ->_textSizeDownload->text()
+                              .empty());
              return nullptr;
          }},
-        {controller->GetTransition<SubPageGDPRTransition>(), true, viewOnly(static_cast<SubPageGDPRView*>(nullptr))},
+        {controller->GetTransition<SubPageGDPRTransition>(), true,
+         viewOnly(static_cast<SubPageGDPRView*>(nullptr))},
         {controller->GetTransition<SubPageGuestLoginTransition>(), false,
          viewOnly(static_cast<SubPageGuestLoginView*>(nullptr))},
         {controller->GetTransition<SubPageUpdateApplicationTransition>(), true,
          [](engine::GameObject& w) -> const void* {
-             EXPECT_EQ(w.GetComponent<SubPageUpdateApplicationView>()->BoundRemoteSetting().version, "99.0.0");
+             EXPECT_EQ(w.GetComponent<SubPageUpdateApplicationView>()->BoundRemoteSetting().version,
+                       "99.0.0");
              return nullptr;
          }},
         {controller->GetTransition<SubPageNewsWebviewTransition>(), true, {}},
@@ -593,8 +598,8 @@ TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRo
     world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
         Own, "Me", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0,
         std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
-    auto info = std::make_shared<SubPageHomeInfoViewModel>(5, Domain::Home::HomeCategoryEnum::PARTY, 2, "Owner",
-                                                           "Name", false, true);
+    auto info = std::make_shared<SubPageHomeInfoViewModel>(5, Domain::Home::HomeCategoryEnum::PARTY, 2,
+                                                           "Owner", "Name", false, true);
     controller->GetTransition<SubPageWorldHomeFilterWindowTransition>()->BindData(
         HomeFilter{{Domain::Home::HomeCategoryEnum::PARTY}, 1}, engine::rx::Observer<HomeFilter>());
     controller->GetTransition<SubPageOtherUserHomeListWindowTransition>()->BindData(99, "Zed");
@@ -646,9 +651,13 @@ TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRo
         {controller->GetTransition<SubPageHomeCreateWindowTransition>(), true,
          [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeCreateWindowView>(), nullptr); }},
         {controller->GetTransition<SubPageHomeCreateWindowConfirmTransition>(), true,
-         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeCreateWindowConfirmView>(), nullptr); }},
+         [](engine::GameObject& w) {
+             EXPECT_NE(w.GetComponent<SubPageHomeCreateWindowConfirmView>(), nullptr);
+         }},
         {controller->GetTransition<SubPageHomeTypeSelectWindowTransition>(), true,
-         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageHomeTypeSelectWindowView>(), nullptr); }},
+         [](engine::GameObject& w) {
+             EXPECT_NE(w.GetComponent<SubPageHomeTypeSelectWindowView>(), nullptr);
+         }},
         {controller->GetTransition<SubPageSettingHomeTransition>(), true,
          [](engine::GameObject& w) {
              // Opened without a model: shown, unbound.
@@ -657,7 +666,9 @@ TEST_F(ScreenCatalogueTest, TheElevenHomeAndNavigatorScreensLoadAndBindByTheirRo
              EXPECT_EQ(view->_homeNameText->text(), "");
          }},
         {controller->GetTransition<SubPageChangeHomeNameTransition>(), true,
-         [](engine::GameObject& w) { EXPECT_NE(w.GetComponent<SubPageSettingHomeChangeNameView>(), nullptr); }},
+         [](engine::GameObject& w) {
+             EXPECT_NE(w.GetComponent<SubPageSettingHomeChangeNameView>(), nullptr);
+         }},
     };
     ASSERT_EQ(std::size(cases), 11u);
     for (const auto& c : cases) {
@@ -677,9 +688,9 @@ TEST_F(ScreenCatalogueTest, TheTwelveSocialScreensLoadAndBindByTheirRows) {
     auto profile = std::make_shared<Domain::UserProfile::UserProfile>(
         12, "Pal", true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0, 0, 0,
         std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
-    std::shared_ptr<IAllFriendListViewModel> pal = std::make_shared<AllFriendListViewModel>(
-        std::make_shared<Domain::Friend::UserFriend>(profile, Domain::Avatar::Avatar{}, "", true, false, false, false,
-                                                     0, 0, 0));
+    std::shared_ptr<IAllFriendListViewModel> pal =
+        std::make_shared<AllFriendListViewModel>(std::make_shared<Domain::Friend::UserFriend>(
+            profile, Domain::Avatar::Avatar{}, "", true, false, false, false, 0, 0, 0));
     controller->GetTransition<SubPageFriendProfileTransition>()->BindData(pal, true);
     controller->GetTransition<SubPageFriendAddConfirmTransition>()->BindData(pal);
     controller->GetTransition<SubPageFriendRemoveConfirmTransition>()->BindData(pal);
@@ -723,7 +734,8 @@ TEST_F(ScreenCatalogueTest, TheTwelveSocialScreensLoadAndBindByTheirRows) {
              auto* view = w.GetComponent<SubPageFriendProfileView>();
              EXPECT_TRUE(view && view->ViewModel());
              // Built once by BindData, only passed on at each showing.
-             EXPECT_EQ(view->ViewModel(), controller->GetTransition<SubPageFriendProfileTransition>()->ViewModel());
+             EXPECT_EQ(view->ViewModel(),
+                       controller->GetTransition<SubPageFriendProfileTransition>()->ViewModel());
              return nullptr;
          }},
         {controller->GetTransition<SubPageFriendAddConfirmTransition>(), false,
@@ -774,8 +786,9 @@ TEST_F(ScreenCatalogueTest, TheTwelveCraftingAndQuestScreensLoadAndBindByTheirRo
     };
     questLog(1, 5, "Old hat");
 
-    auto sword = std::make_shared<CraftingData>(1, "Sword", "Hits {craftLevelEffect} harder",
-                                                CraftingFurnitureTypeEnum::QUEST, ::Craft::QUEST_WEAPON, 1, nullptr);
+    auto sword =
+        std::make_shared<CraftingData>(1, "Sword", "Hits {craftLevelEffect} harder",
+                                       CraftingFurnitureTypeEnum::QUEST, ::Craft::QUEST_WEAPON, 1, nullptr);
     auto level = std::make_shared<CraftingLevelData>(11, 3, 2.0, 0.0, 1500, "path", "thumb", sword, true, 10);
     auto crafts = std::make_shared<SubPageCraftingFurnitureViewModel>(
         SubPageCraftingFurnitureViewModel::Levels{}, SubPageCraftingFurnitureViewModel::Levels{},
@@ -783,11 +796,13 @@ TEST_F(ScreenCatalogueTest, TheTwelveCraftingAndQuestScreensLoadAndBindByTheirRo
     engine::rx::Subject<uint64_t> confirm;
     constexpr int64_t Big = int64_t{5'000'000'000};  // beyond 32 bits: the amounts are held whole
     controller->GetTransition<SubPageCraftingFurnitureTransition>()->BindData(crafts);
-    controller->GetTransition<SubPageCraftingFurnitureConfirmTransition>()->BindData(level, confirm.AsObserver());
+    controller->GetTransition<SubPageCraftingFurnitureConfirmTransition>()->BindData(level,
+                                                                                     confirm.AsObserver());
     controller->GetTransition<SubPageCraftingFurnitureReceiverTokenTransition>()->BindData(Big, 40);
     controller->GetTransition<SubPageCraftingFurnitureReceiverCoinOnlyTransition>()->BindData(Big);
     controller->GetTransition<SubPageNeedMoreCraftTokenTransition>()->BindData(4);
-    controller->GetTransition<SubPageRewardUpgradeTransition>()->BindData(CraftingBuyResult(level, 9, nullptr));
+    controller->GetTransition<SubPageRewardUpgradeTransition>()->BindData(
+        CraftingBuyResult(level, 9, nullptr));
     controller->GetTransition<SubPageQuestCompleteCoinTransition>()->BindData(250);
     controller->GetTransition<SubPageQuestRewardTokenTransition>()->BindData(Big);
     // Changed after the data were handed in and before the windows bind.
@@ -893,9 +908,10 @@ TEST_F(ScreenCatalogueTest, TheFiveLogBookScreensLoadAndBindByTheirRows) {
     engine::rx::Subject<::RarityCategory> collect;
     Domain::CreateAvatar::CreateAvatarSet set;
     set.SetName = "Angler set";
-    controller->GetTransition<SubPageLogBookRewardSetTransition>()->BindData(collect.AsObserver(), ::RARE, set);
-    controller->GetTransition<SubPageFishingCategoryRewardTransition>()->BindData(collect.AsObserver(), ::COMMON,
-                                                                                 nullptr, nullptr);
+    controller->GetTransition<SubPageLogBookRewardSetTransition>()->BindData(collect.AsObserver(), ::RARE,
+                                                                             set);
+    controller->GetTransition<SubPageFishingCategoryRewardTransition>()->BindData(collect.AsObserver(),
+                                                                                  ::COMMON, nullptr, nullptr);
 
     using Check = std::function<void(engine::GameObject&)>;
     struct Case {
@@ -945,7 +961,6 @@ TEST_F(ScreenCatalogueTest, TheFiveLogBookScreensLoadAndBindByTheirRows) {
 
 }  // namespace
 
-
 #include "screens/SubPages/CraftingQuestTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "screens/SubPages/RewardTransitions.h"
@@ -985,7 +1000,7 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
     controller->GetTransition<SubPageIdleCoinRewardTransition>()->BindData(idle);
     controller->GetTransition<SubPageRewardCoinTransition>()->BindData(collect.AsObserver(), gift);
     controller->GetTransition<SubPageRewardFurnitureOrAvatarTransition>()->BindData(collect.AsObserver(),
-                                                                                     GiftSewerReward{});
+                                                                                    GiftSewerReward{});
     controller->GetTransition<SubPageTutorialPlantingBuySeedsTransition>()->BindData(2);
 
     using Check = std::function<void(engine::GameObject&)>;
@@ -1050,13 +1065,16 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
          WindowOf<SubPageRewardFurnitureOrAvatarView>()},
         {controller->GetTransition<SubPageTutorialAvatarEquipHighlightTransition>(), true,
          WindowOf<SubPageTutorialAvatarEquipHighlightView>()},
-        {controller->GetTransition<SubPageTutorialEditModeHighlightTransition>(), true, highlight(H::EditMode)},
-        {controller->GetTransition<SubPageTutorialGameMenuHighlightTransition>(), true, highlight(H::GameMenu)},
+        {controller->GetTransition<SubPageTutorialEditModeHighlightTransition>(), true,
+         highlight(H::EditMode)},
+        {controller->GetTransition<SubPageTutorialGameMenuHighlightTransition>(), true,
+         highlight(H::GameMenu)},
         {controller->GetTransition<SubPageTutorialGameMenuInsideHighlightTransition>(), true,
          highlight(H::GameMenuInside)},
         {controller->GetTransition<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(), true,
          highlight(H::GameMenuUpgradeInside)},
-        {controller->GetTransition<SubPageTutorialNavigatorHighlightTransition>(), true, highlight(H::Navigator)},
+        {controller->GetTransition<SubPageTutorialNavigatorHighlightTransition>(), true,
+         highlight(H::Navigator)},
         {controller->GetTransition<SubPageTutorialNavigatorInsideHighlightTransition>(), true,
          [](engine::GameObject& w) {
              auto* view = w.GetComponent<SubPageTutorialNavigatorInsideHighlightView>();
@@ -1073,7 +1091,8 @@ TEST_F(ScreenCatalogueTest, TheTwentySevenTutorialAndRewardScreensLoadAndBindByT
          [](engine::GameObject& w) {
              auto* view = w.GetComponent<SubPageTutorialNavigatorMyHomeInsideHighlightView>();
              ASSERT_NE(view, nullptr);
-             EXPECT_EQ(view->_homeNameText->text(), SubPageTutorialNavigatorMyHomeInsideHighlightView::HOME_NAME);
+             EXPECT_EQ(view->_homeNameText->text(),
+                       SubPageTutorialNavigatorMyHomeInsideHighlightView::HOME_NAME);
          }},
         {controller->GetTransition<SubPageTutorialPlantingBuySeedsTransition>(), true,
          WindowOf<SubPageTutorialPlantingBuySeedsView>()},

@@ -152,8 +152,10 @@ struct Scrolling {
 
 bool NameLike(const std::string& name, std::initializer_list<std::string_view> words) {
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return lower.find(w) != std::string::npos; });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return lower.find(w) != std::string::npos; });
 }
 
 // Whether a tap in the middle of `button` reaches it: on the screen, switched on, and the topmost thing hit
@@ -176,13 +178,16 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
                              bool lookForExit) {
     std::vector<Finding> found;
     const Rect screen(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
-    auto note = [&](const GameObject& o, std::string what) { found.push_back({PathBelow(root, o), std::move(what)}); };
+    auto note = [&](const GameObject& o, std::string what) {
+        found.push_back({PathBelow(root, o), std::move(what)});
+    };
 
     Scrolling scrolling;
     for (auto* scroll : root.GetComponentsInChildren<engine::ui::ScrollRect>()) {
         if (scroll->content) scrolling.contents.push_back(scroll->content.Get());
-        const engine::Component& port = scroll->viewport ? static_cast<const engine::Component&>(*scroll->viewport)
-                                                         : static_cast<const engine::Component&>(*scroll);
+        const engine::Component& port = scroll->viewport
+                                            ? static_cast<const engine::Component&>(*scroll->viewport)
+                                            : static_cast<const engine::Component&>(*scroll);
         if (!Inside(ScreenRect(port), screen))
             note(*port.gameObject(), "its list's viewport lies off the screen " + Describe(ScreenRect(port)));
     }
@@ -202,9 +207,10 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
         const std::string& name = (o.Name() == "PrimaryButton" || o.Name() == "SecondaryButton") && o.parent()
                                       ? o.parent()->Name()
                                       : o.Name();
-        if (NameLike(name, {"close"})) closes.push_back(button);
-        else if (NameLike(name, {"yes", "ok", "confirm", "continue", "next", "accept", "complete", "claim", "collect",
-                                     "cancel", "update", "buttonno"}))
+        if (NameLike(name, {"close"}))
+            closes.push_back(button);
+        else if (NameLike(name, {"yes", "ok", "confirm", "continue", "next", "accept", "complete", "claim",
+                                 "collect", "cancel", "update", "buttonno"}))
             confirms.push_back(button);
     }
     // Any one way out that a tap reaches will do.
@@ -216,10 +222,15 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
         std::vector<Finding> why;
         bool reachable = false;
         for (auto* b : exits) {
-            if (auto reason = WhyNotTappable(*b, screen, events)) why.push_back({PathBelow(root, *b->gameObject()), *reason});
-            else reachable = true;
+            if (auto reason = WhyNotTappable(*b, screen, events))
+                why.push_back({PathBelow(root, *b->gameObject()), *reason});
+            else
+                reachable = true;
         }
-        if (!reachable) for (auto& w : why) found.push_back({w.object, (closes.empty() ? "the confirm control " : "the close control ") + w.what});
+        if (!reachable)
+            for (auto& w : why)
+                found.push_back(
+                    {w.object, (closes.empty() ? "the confirm control " : "the close control ") + w.what});
     }
 
     struct Drawn {
@@ -238,8 +249,8 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
         const int lines = static_cast<int>(layout.lines().size());
         const std::string quoted = "\"" + text->text().substr(0, 40) + "\"";
         if (layout.visibleLineCount() < lines) {
-            note(o, quoted + " shows " + std::to_string(layout.visibleLineCount()) + " of its " + std::to_string(lines) +
-                        " lines");
+            note(o, quoted + " shows " + std::to_string(layout.visibleLineCount()) + " of its " +
+                        std::to_string(lines) + " lines");
         } else if (layout.blockTop() + layout.heightPixels() > heightPixels + 1 &&
                    text->verticalOverflow() == engine::ui::VerticalWrapMode::Overflow) {
             note(o, quoted + " runs past its bottom edge");
@@ -281,7 +292,8 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
     auto copies = [](const Drawn& a, const Drawn& b) {
         if (a.text->text() != b.text->text() || a.lines.size() != b.lines.size()) return false;
         for (size_t k = 0; k < a.lines.size(); ++k)
-            if (std::abs(a.lines[k].x - b.lines[k].x) > 6 || std::abs(a.lines[k].y - b.lines[k].y) > 6) return false;
+            if (std::abs(a.lines[k].x - b.lines[k].x) > 6 || std::abs(a.lines[k].y - b.lines[k].y) > 6)
+                return false;
         return true;
     };
     for (size_t i = 0; i < drawn.size(); ++i)
@@ -291,7 +303,8 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
             for (const auto& a : drawn[i].lines)
                 for (const auto& b : drawn[j].lines) over = over || crosses(a, b);
             if (over)
-                note(*drawn[i].text->gameObject(), "\"" + drawn[i].text->text().substr(0, 30) + "\" is drawn over " +
+                note(*drawn[i].text->gameObject(), "\"" + drawn[i].text->text().substr(0, 30) +
+                                                       "\" is drawn over " +
                                                        PathBelow(root, *drawn[j].text->gameObject()) + " \"" +
                                                        drawn[j].text->text().substr(0, 30) + "\"");
         }
@@ -346,7 +359,9 @@ protected:
     std::unique_ptr<windowsamples::Samples> samples;
 };
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
     const auto paths = engine::RegisteredPathsIn(Folder);
@@ -358,7 +373,8 @@ TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
         if (windowsamples::Skipped(name)) continue;
         std::shared_ptr<CommonSubPageTransition> screen;
         try {
-            screen = TransitionLoader::GetCommonSubPageTransition(name, &controller->SubPageTransitions, std::string(Folder));
+            screen = TransitionLoader::GetCommonSubPageTransition(name, &controller->SubPageTransitions,
+                                                                  std::string(Folder));
         } catch (const engine::ResourceTypeError&) {
             continue;  // a numbered pop-up or another kind of asset
         }
@@ -366,11 +382,15 @@ TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
         samples->Give(name, *screen);
         TransitionController::Instance()->Transition(screen);
         const bool opened = testsupport::StepUntil(scene, [&] {
-            return !Open().empty() && Open().back() == name && !TransitionController::Instance()->IsOpeningPopups();
+            return !Open().empty() && Open().back() == name &&
+                   !TransitionController::Instance()->IsOpeningPopups();
         });
         if (!opened) {
             report[name].push_back("did not open");
-            while (!Open().empty()) { controller->CloseStartAsRoutine(); Frames(4); }
+            while (!Open().empty()) {
+                controller->CloseStartAsRoutine();
+                Frames(4);
+            }
             continue;
         }
         Frames(8);  // opening animations and routines that fill the window after the first frame
@@ -378,14 +398,16 @@ TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
         auto* popup = window ? window->GetComponent<Popup>() : nullptr;
         const auto* canvas = popup ? popup->PopupCanvas() : nullptr;
         std::vector<Vector2Int> sizes{{1136, 640}};
-        if (canvas && canvas->referenceResolution.y > canvas->referenceResolution.x) sizes.push_back({720, 1280});
+        if (canvas && canvas->referenceResolution.y > canvas->referenceResolution.x)
+            sizes.push_back({720, 1280});
         for (const auto size : sizes) {
             engine::Screen::SetSize(size.x, size.y);
             engine::ui::Canvas::ForceUpdateCanvases();
             Frames(1);
             engine::ui::Canvas::ForceUpdateCanvases();
             for (const auto& f : Inspect(*window, size, *events, !windowsamples::ExitByDesign(name)))
-                report[name].push_back(std::to_string(size.x) + "x" + std::to_string(size.y) + " " + f.object + ": " + f.what);
+                report[name].push_back(std::to_string(size.x) + "x" + std::to_string(size.y) + " " +
+                                       f.object + ": " + f.what);
         }
         engine::Screen::SetSize(1136, 640);
         ++checked;

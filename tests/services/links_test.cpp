@@ -181,10 +181,11 @@ TEST_F(LinksTest, AnOpenerThatFailsOrIsMissingMeansNotOpened) {
     };
     config.OpenerProgram = StandIn("failing-opener", "exit 4");
     services::SystemLinkOpener failing(config);
-    EXPECT_NE(messageOf(failing, "https://example.org").find("not opened: the opener " + config.OpenerProgram +
-                                                             " ended with code 4"),
+    EXPECT_NE(messageOf(failing, "https://example.org")
+                  .find("not opened: the opener " + config.OpenerProgram + " ended with code 4"),
               std::string::npos);
-    EXPECT_NE(messageOf(failing, "gopher://example.org").find("gopher: are not opened here"), std::string::npos);
+    EXPECT_NE(messageOf(failing, "gopher://example.org").find("gopher: are not opened here"),
+              std::string::npos);
 
     config.OpenerProgram = (folder.Path() / "no-such-program").string();
     services::SystemLinkOpener missing(config);

@@ -225,7 +225,8 @@ TEST(ClientSettingsTest, ControlBytesAreEscapedAndAFolderOrPipeIsAWarning) {
     Read controls = ReadWith(data, {},
                              "col\x1b]0;pwned\x07our = blue\n"
                              "server = host:9\x1b[2J\n"
-                             "c1 \xc2\x9b" "31m = x\n");
+                             "c1 \xc2\x9b"
+                             "31m = x\n");
     ASSERT_FALSE(controls.result.Ok) << "the bad port stops the start";
     ASSERT_EQ(controls.result.Warnings.size(), 1u) << Joined(controls.result.Warnings);
     const std::string& warning = controls.result.Warnings[0];
@@ -235,7 +236,9 @@ TEST(ClientSettingsTest, ControlBytesAreEscapedAndAFolderOrPipeIsAWarning) {
     for (const std::string& said : {warning, controls.result.Error}) {
         EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
     }
-    Read c1 = ReadWith(data, {}, "c1 \xc2\x9b" "31m = x\n");
+    Read c1 = ReadWith(data, {},
+                       "c1 \xc2\x9b"
+                       "31m = x\n");
     ASSERT_EQ(c1.result.Warnings.size(), 1u);
     EXPECT_NE(c1.result.Warnings[0].find(R"(c1 \xc2\x9b31m)"), std::string::npos) << c1.result.Warnings[0];
 
@@ -283,10 +286,11 @@ TEST(ClientSettingsTest, CommandLineMistakesAndHelp) {
     EXPECT_TRUE(help.result.Warnings.empty());
 
     const std::string text = ClientSettings::HelpText();
-    for (const char* option : {"--server HOST[:PORT]", "--remote-settings URL", "--content-store",
-                               "--probe URL", "--privacy-policy", "--terms", "--store-page", "--group-page",
-                               "--server-allow-list", "--data DIR", "--ui-font", "quillmoor.conf", "--faq-page",
-                               "--help-centre", "--official-page-link", "--official-page", "--news-page"})
+    for (const char* option :
+         {"--server HOST[:PORT]", "--remote-settings URL", "--content-store", "--probe URL",
+          "--privacy-policy", "--terms", "--store-page", "--group-page", "--server-allow-list", "--data DIR",
+          "--ui-font", "quillmoor.conf", "--faq-page", "--help-centre", "--official-page-link",
+          "--official-page", "--news-page"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
@@ -338,20 +342,23 @@ TEST_F(ClientSettingsApplyTest, TypedAddressesReadAsServerAndTheirHostMustBeAllo
         if (*c.refusal == '\0') {
             EXPECT_EQ(resolved.Refusal, "") << c.typed;
         } else {
-            EXPECT_NE(resolved.Refusal.find(c.refusal), std::string::npos) << c.typed << ": " << resolved.Refusal;
+            EXPECT_NE(resolved.Refusal.find(c.refusal), std::string::npos)
+                << c.typed << ": " << resolved.Refusal;
             EXPECT_EQ(resolved.Refusal.find('\n'), std::string::npos);
         }
     }
     ServerAddressPolicy::AnyAddress() = true;
     EXPECT_EQ(ServerAddressPolicy::Resolve("203.0.113.9:18000").Address, "203.0.113.9:18000");
-    EXPECT_NE(ServerAddressPolicy::Resolve("203.0.113.9:0").Refusal, "") << "a development build checks the form";
+    EXPECT_NE(ServerAddressPolicy::Resolve("203.0.113.9:0").Refusal, "")
+        << "a development build checks the form";
 
     // The typed port reaches the transport, over its own.
     testsupport::ScriptedGameServer server;
     engine::Scene scene;
     auto* socket = scene.CreateObject("socket")->AddComponent<SocketConnect>();
     SocketConnect::PORT = 9;
-    socket->StartToConnect(ServerAddressPolicy::Resolve("127.0.0.1:" + std::to_string(server.Port())).Address);
+    socket->StartToConnect(
+        ServerAddressPolicy::Resolve("127.0.0.1:" + std::to_string(server.Port())).Address);
     EXPECT_TRUE(socket->IsConnected());
     EXPECT_TRUE(server.Accept());
     socket->StartToDisconnect();

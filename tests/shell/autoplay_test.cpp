@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Button.h"
@@ -283,7 +283,8 @@ TEST_F(AutoplayTest, AHoldKeepsThePressDownForItsSeconds) {
     EXPECT_EQ(outcome, Autoplay::Outcome::Finished);
     for (int i = 0; i < 3; ++i) ui.Frame();
     EXPECT_NEAR(held, 30, 3);
-    EXPECT_EQ(clicks, std::vector<std::string>{"Panel/ButtonOk"}) << "the release is on the button it pressed";
+    EXPECT_EQ(clicks, std::vector<std::string>{"Panel/ButtonOk"})
+        << "the release is on the button it pressed";
 }
 
 TEST_F(AutoplayTest, AStepThatTimesOutNamesItsLineAndWhatItWaitedFor) {

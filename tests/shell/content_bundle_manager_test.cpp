@@ -319,10 +319,12 @@ TEST_F(ContentBundleManagerTest, ATruncatedManifestBundleSaysWhyBeforeTheSetUpEn
     CutInHalf(StorePath("Linux"));
     const LoggedErrors logged;
     EXPECT_FALSE(SetUp());
-    const auto lines = logged.With({"Failed downloading bundle Linux from " + server.Url(Path("Linux")) + ": "});
+    const auto lines =
+        logged.With({"Failed downloading bundle Linux from " + server.Url(Path("Linux")) + ": "});
     ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(logged.lines);
     EXPECT_EQ(lines[0], Manager::m_DownloadingErrors["Linux"]);
-    EXPECT_GT(lines[0].size(), ("Failed downloading bundle Linux from " + server.Url(Path("Linux")) + ": ").size());
+    EXPECT_GT(lines[0].size(),
+              ("Failed downloading bundle Linux from " + server.Url(Path("Linux")) + ": ").size());
 }
 
 TEST(ContentBundleIndexTest, ParsesOnlyTheStoredFormAndKeepsTheFirstRecordOfAName) {

@@ -10,9 +10,9 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/Text.h"
 #include "net/EventCenter.h"
 #include "shell/ShellScene.h"
 #include "shell/navigation/PopupController.h"
@@ -96,8 +96,8 @@ TEST_F(ShellPopupFilterTest, TheDimmingCoversTheScreenAndTheWindowKeepsItsPartsI
          {Screen{720, 1280, 30, "shell-popup-30.png"}, Screen{1136, 640, 6, "shell-popup-6-wide.png"}}) {
         SCOPED_TRACE(screen.file);
         auto* camera = testsupport::AddPixelCamera(scene, screen.width, screen.height, {0.9f, 0.9f, 0.9f, 1});
-        shell.popups->ObservableCommonPopupSelectButton(screen.popup)
-            .Subscribe([](CommonPopup::SelectType) {});
+        shell.popups->ObservableCommonPopupSelectButton(screen.popup).Subscribe([](CommonPopup::SelectType) {
+        });
         ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return shell.popups->PopupList().size() == 1; }));
         Frames(12);  // the filter's fade ends
         engine::ui::Canvas::ForceUpdateCanvases();

@@ -9,8 +9,8 @@
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/ui/Kit.h"
-#include "tests/support/PopupStackScene.h"
 #include "tests/support/FrameClock.h"
+#include "tests/support/PopupStackScene.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ class SubPageNoteTransition final
 
 class WindowsTest : public ::testing::Test, protected testsupport::PopupStackScene {
 protected:
-    void SetUp() override { RegisterViewScreen<SubPageNoteTransition, NoteView>(Folder, {{}, 0, false, false}); }
+    void SetUp() override {
+        RegisterViewScreen<SubPageNoteTransition, NoteView>(Folder, {{}, 0, false, false});
+    }
     void TearDown() override {
         engine::Resources::Unregister(TransitionLoader::PathOf(Folder, "SubPageNoteTransition"));
     }

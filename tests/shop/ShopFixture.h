@@ -87,7 +87,8 @@ protected:
         int heard = 0;
         auto token = EventCenter::Subscribe<T>(event, [&heard](const T&) { ++heard; });
         server.Send(response);
-        StepUntil(scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
+        StepUntil(
+            scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
         Frames(4);
     }
     std::vector<nlohmann::json> SocialEvents() const {

@@ -9,8 +9,8 @@
 
 #include "net/Domain/Avatar/AvatarBag.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
-#include "tests/shop/ShopFixture.h"
 #include "services/recording/RecordingHaptics.h"
+#include "tests/shop/ShopFixture.h"
 #include "world/HeaderTopGroupAView.h"
 
 namespace wardrobetest {

@@ -54,7 +54,8 @@ class AvatarShopTest : public testsupport::ShopFixture {
 protected:
     SubPageShoppingWindowView* OpenShop() {
         return OpenView<SubPageShoppingWindowView, SubPageShoppingWindowTransition>(
-            std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::SET));
+            std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr,
+                                                       C::SET));
     }
     // The kinds and categories of what the client sent, until it went quiet.
     std::vector<std::string> Sent() {
@@ -185,8 +186,8 @@ TEST_F(ShopCellTest, ARowPastTheEndOfTheListLeavesItsLastCellsEmpty) {
 
 TEST_F(ShopCellTest, TheTimeLeftReadsInDaysOrTicksDownAndStopsTheBuyButtonAtZero) {
     auto* cell = row->cells[0].Get();
-    const std::pair<int64_t, std::string> days[] = {{36 * 3600, "2 Days Left"}, {30 * 3600, "1 Days Left"},
-                                                    {84 * 3600, "4 Days Left"}};
+    const std::pair<int64_t, std::string> days[] = {
+        {36 * 3600, "2 Days Left"}, {30 * 3600, "1 Days Left"}, {84 * 3600, "4 Days Left"}};
     for (const auto& [seconds, text] : days) {
         cell->Bind(shop, Ending(seconds), group);
         EXPECT_EQ(cell->_countdownText->text(), text);
@@ -248,10 +249,13 @@ TEST_F(ShopCellTest, AnItemsIconIsItsDrawnPixelsCutFromTheWholePartRegion) {
             SpriteLoader::SetInstance(this);
         }
         ~HatLoader() override { SpriteLoader::SetInstance(nullptr); }
-        std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType, std::string_view, bool) override { return hat; }
+        std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType, std::string_view, bool) override {
+            return hat;
+        }
         std::shared_ptr<engine::Sprite> hat;
     } loader;
-    auto shop = std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::HAT);
+    auto shop =
+        std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::HAT);
     auto* cell = row->cells[0].Get();
     cell->Bind(shop, Offer(5, {Item(ItemType::Hat, 9)}), group);
     const auto* icon = cell->_icon->sprite().get();
@@ -294,11 +298,11 @@ protected:
         group = scene.CreateObject("Group")->AddComponent<engine::ui::ToggleGroup>();
     }
     void TearDown() override { EventCenter::ResetForTests(); }
-    static std::shared_ptr<Domain::Avatar::AvatarItem> Piece(ItemType type, const std::string& name, bool single = true,
-                                                             bool allowHair = true, std::string skin = "",
-                                                             bool animated = false) {
-        return std::make_shared<Domain::Avatar::AvatarItem>(1, type, name, name, 1, single, "About it", allowHair,
-                                                            std::move(skin), false, animated, false);
+    static std::shared_ptr<Domain::Avatar::AvatarItem> Piece(ItemType type, const std::string& name,
+                                                             bool single = true, bool allowHair = true,
+                                                             std::string skin = "", bool animated = false) {
+        return std::make_shared<Domain::Avatar::AvatarItem>(
+            1, type, name, name, 1, single, "About it", allowHair, std::move(skin), false, animated, false);
     }
     static bool Shows(const ShopItemSetView& cell, ItemType slot) {
         auto* image = cell.SlotOf(slot);
@@ -343,16 +347,20 @@ TEST_F(MiniAvatarTest, ASetUnderAHairHidingHatDrawsItsPartsTheRequestedSkinAndNo
     const std::vector<std::string> first(loader.calls.begin(), loader.calls.begin() + 3);
     EXPECT_EQ(first, (std::vector<std::string>{"Hat:Hood", "Hair:OwnHair", "ShoeLeft:Boots"}));
     EXPECT_EQ(std::ranges::count(loader.calls, std::string("skin Head:Pale")), 1);
-    EXPECT_EQ(std::ranges::count_if(loader.calls, [](const std::string& c) { return c.starts_with("skin "); }), 8);
-    for (const auto& part : cell._skinPartList) EXPECT_TRUE(part.ImageRenderOfPart->gameObject()->activeSelf());
+    EXPECT_EQ(
+        std::ranges::count_if(loader.calls, [](const std::string& c) { return c.starts_with("skin "); }), 8);
+    for (const auto& part : cell._skinPartList)
+        EXPECT_TRUE(part.ImageRenderOfPart->gameObject()->activeSelf());
     EXPECT_FALSE(cell._loading->activeSelf());
     EXPECT_FLOAT_EQ(cell._mask->color().a, 0.01f);
 }
 
 TEST_F(MiniAvatarTest, TheCellsDrawOneAfterAnotherEachFromTheOfferBoundWhenItStarts) {
-    auto shop = std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::SET);
-    std::vector<std::shared_ptr<ShopItemViewModel>> sets{Offer(1, {Piece(ItemType::Cloth, "First")}, nullptr, true),
-                                                         Offer(2, {Piece(ItemType::Cloth, "Second")}, nullptr, true)};
+    auto shop =
+        std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::SET);
+    std::vector<std::shared_ptr<ShopItemViewModel>> sets{
+        Offer(1, {Piece(ItemType::Cloth, "First")}, nullptr, true),
+        Offer(2, {Piece(ItemType::Cloth, "Second")}, nullptr, true)};
     row->StartRoutine(row->SetData(sets, shop, 0, group));
     auto& first = *row->cells[0];
     auto& second = *row->cells[1];
@@ -366,7 +374,8 @@ TEST_F(MiniAvatarTest, TheCellsDrawOneAfterAnotherEachFromTheOfferBoundWhenItSta
     EXPECT_EQ(std::ranges::count(loader.calls, std::string("Cloth:Second")), 0);
     EXPECT_EQ(std::ranges::count(loader.calls, std::string("Cloth:Third")), 1);
     // Without a skin of its own a set wears the default skin, every piece drawn.
-    EXPECT_EQ(std::ranges::count_if(loader.calls, [](const std::string& c) { return c.starts_with("skin "); }), 16);
+    EXPECT_EQ(
+        std::ranges::count_if(loader.calls, [](const std::string& c) { return c.starts_with("skin "); }), 16);
     EXPECT_EQ(row->cells[2]->FinishedDrawings(), 0);
 }
 

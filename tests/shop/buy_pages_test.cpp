@@ -24,7 +24,8 @@ Response BuyAnswer(bool success, ::Error error, int32_t balance, bool cash) {
 class BuyPagesTest : public testsupport::ShopFixture {
 protected:
     SubPagePartItemWithoutColorView* OpenPart(std::shared_ptr<ShopItemViewModel> offer) {
-        return OpenView<SubPagePartItemWithoutColorView, SubPagePartItemWithoutColorTransition>(std::move(offer));
+        return OpenView<SubPagePartItemWithoutColorView, SubPagePartItemWithoutColorTransition>(
+            std::move(offer));
     }
     static std::string Price(const ShopBuyPageBase& page) {
         const auto& view = page.PriceView();
@@ -40,7 +41,9 @@ protected:
         page._buyButton->Click();
         Frames(2);
     }
-    void AnswerBuy(const Response& response) { Answer<ShopBuyResult>(response, QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT); }
+    void AnswerBuy(const Response& response) {
+        Answer<ShopBuyResult>(response, QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT);
+    }
 };
 
 TEST_F(BuyPagesTest, ThePartPageShowsTheItemAndKeepsTheQuantityWithinOneTo99) {
@@ -91,16 +94,17 @@ TEST_F(BuyPagesTest, EachAnswerDoesWhatItsRowSays) {
         bool success;
         ::Error error;
         int64_t price;
-        bool closes;          // the page closes and the done page opens
-        bool logs;            // a spend is logged
-        int notice;           // the missing amount shown, or 0 for no notice
-        int popup;            // the pop-up on top afterwards, or -1
+        bool closes;  // the page closes and the done page opens
+        bool logs;    // a spend is logged
+        int notice;   // the missing amount shown, or 0 for no notice
+        int popup;    // the pop-up on top afterwards, or -1
     };
     const Case cases[] = {
         {"cash success", true, true, ::Error{}, 100, true, true, 0, -1},
         {"coin success", false, true, ::Error{}, 100, true, false, 0, -1},
         {"short of coins", false, false, ::INSUFFICIENT_COIN, 100, false, false, 50, -1},
-        {"short of cash past 32 bits", true, false, ::INSUFFICIENT_CASH, 2'000'000'000, false, false, INT32_MAX, -1},
+        {"short of cash past 32 bits", true, false, ::INSUFFICIENT_CASH, 2'000'000'000, false, false,
+         INT32_MAX, -1},
         {"expired", false, false, ::EXPIRED, 100, false, false, 0, 12},
         {"anything else", false, false, ::Error{}, 100, false, false, 0, -1},
     };
@@ -176,8 +180,9 @@ TEST_F(BuyPagesTest, AnotherSuccessWhileTheDonePageShowsOpensNoSecondOne) {
 }
 
 TEST_F(BuyPagesTest, FurniturePagesShowTheirPriceOnlyWhenThereIsOneAndSayWhyItIsNotSold) {
-    auto* free = OpenView<SubPageFurnitureItemShopWithoutColorView, SubPageFurnitureItemShopWithoutColorTransition>(
-        FurnitureOffer(60, Furniture(FurnitureItemType::SEATING, true), 0));
+    auto* free =
+        OpenView<SubPageFurnitureItemShopWithoutColorView, SubPageFurnitureItemShopWithoutColorTransition>(
+            FurnitureOffer(60, Furniture(FurnitureItemType::SEATING, true), 0));
     ASSERT_NE(free, nullptr);
     EXPECT_EQ(free->_itemNameText->text(), "Chair");
     EXPECT_EQ(free->_itemTypeText->text(), "Seating");
@@ -203,8 +208,9 @@ TEST_F(BuyPagesTest, FurniturePagesShowTheirPriceOnlyWhenThereIsOneAndSayWhyItIs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note);
-        auto* gone = OpenView<SubPageFurnitureItemShopWithoutColorView, SubPageFurnitureFishNoLongerSoldTransition>(
-            FurnitureOffer(0, Furniture(FurnitureItemType::PLANT, false, c.fish, c.greenhouse), 0));
+        auto* gone =
+            OpenView<SubPageFurnitureItemShopWithoutColorView, SubPageFurnitureFishNoLongerSoldTransition>(
+                FurnitureOffer(0, Furniture(FurnitureItemType::PLANT, false, c.fish, c.greenhouse), 0));
         ASSERT_NE(gone, nullptr);
         EXPECT_TRUE(gone->IsNoLonger());
         EXPECT_EQ(gone->_noLongerText->text(), c.note);
@@ -255,9 +261,9 @@ TEST_F(BuyPagesTest, TheDonePagesTagTheNameOfARarePieceAndBothButtonsClose) {
     Frames(6);
     EXPECT_TRUE(Shown().empty());
 
-    auto* furniture =
-        OpenView<SubPageFurnitureShopItemWithoutColorDoneView, SubPageFurnitureShopItemWithoutColorDoneTransition>(
-            FurnitureOffer(60, Furniture(FurnitureItemType::SEATING)));
+    auto* furniture = OpenView<SubPageFurnitureShopItemWithoutColorDoneView,
+                               SubPageFurnitureShopItemWithoutColorDoneTransition>(
+        FurnitureOffer(60, Furniture(FurnitureItemType::SEATING)));
     ASSERT_NE(furniture, nullptr);
     EXPECT_EQ(furniture->_itemNameText->text(), "Chair");
     EXPECT_EQ(furniture->PictureBackgroundIndex(), 0);

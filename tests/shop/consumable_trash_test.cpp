@@ -41,7 +41,7 @@ TEST_F(ConsumableTrashTest, TheQuantityStaysWithinOneAndThePiecesOwned) {
         std::string coinsShown;
     };
     const Case cases[] = {
-        {5, 120, 0, 0, 1, "120"}, {5, 120, 4, 0, 5, "600"},     {5, 120, 5, 0, 5, "600"},
+        {5, 120, 0, 0, 1, "120"}, {5, 120, 4, 0, 5, "600"},    {5, 120, 5, 0, 5, "600"},
         {5, 120, 0, 1, 1, "120"}, {5, 1500, 1, 0, 2, "3,000"}, {3, 2000000000, 2, 0, 3, "6,000,000,000"},
     };
     for (const auto& c : cases) {
@@ -55,7 +55,8 @@ TEST_F(ConsumableTrashTest, TheQuantityStaysWithinOneAndThePiecesOwned) {
         Tap(page->_buttonMinus, c.minus);
         EXPECT_EQ(page->CurrentAmount(), c.quantity);
         EXPECT_EQ(page->_textQuality->text(), std::to_string(c.quantity));
-        EXPECT_EQ(page->_itemTotalCoinsText->text(), "Are you sure you want to trash for " + c.coinsShown + " coins?");
+        EXPECT_EQ(page->_itemTotalCoinsText->text(),
+                  "Are you sure you want to trash for " + c.coinsShown + " coins?");
         controller->CloseAllImmediately();
         Frames(2);
     }

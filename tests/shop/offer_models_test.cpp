@@ -14,12 +14,24 @@ using C = ShopCollectionType;
 
 TEST(ShopOffers, AnAvatarOfferIsFiledBySetSkinThenItsFirstItemsSlot) {
     const std::pair<ItemType, C> slots[] = {
-        {ItemType::Eye, C::EYE},          {ItemType::Accessories, C::ACCESSORIES}, {ItemType::Mouth, C::EYE},
-        {ItemType::Cloth, C::CLOTH},      {ItemType::PantsLeft, C::BODY},          {ItemType::PantsRight, C::BODY},
-        {ItemType::Pants, C::PANTS},      {ItemType::ShoeLeft, C::BODY},           {ItemType::ShoeRight, C::BODY},
-        {ItemType::Shoe, C::SHOE},        {ItemType::Weapon, C::WEAPON},           {ItemType::Wing, C::WING},
-        {ItemType::Hat, C::HAT},          {ItemType::Hair, C::HAIR},               {ItemType::Effect, C::BODY},
-        {ItemType::None, C::BODY},        {ItemType::All, C::BODY},                {ItemType::WeaponTop, C::BODY},
+        {ItemType::Eye, C::EYE},
+        {ItemType::Accessories, C::ACCESSORIES},
+        {ItemType::Mouth, C::EYE},
+        {ItemType::Cloth, C::CLOTH},
+        {ItemType::PantsLeft, C::BODY},
+        {ItemType::PantsRight, C::BODY},
+        {ItemType::Pants, C::PANTS},
+        {ItemType::ShoeLeft, C::BODY},
+        {ItemType::ShoeRight, C::BODY},
+        {ItemType::Shoe, C::SHOE},
+        {ItemType::Weapon, C::WEAPON},
+        {ItemType::Wing, C::WING},
+        {ItemType::Hat, C::HAT},
+        {ItemType::Hair, C::HAIR},
+        {ItemType::Effect, C::BODY},
+        {ItemType::None, C::BODY},
+        {ItemType::All, C::BODY},
+        {ItemType::WeaponTop, C::BODY},
         {ItemType::AccessoriesTop, C::BODY},
     };
     for (const auto& [slot, collection] : slots) {
@@ -32,11 +44,12 @@ TEST(ShopOffers, AnAvatarOfferIsFiledBySetSkinThenItsFirstItemsSlot) {
 }
 
 TEST(ShopOffers, FurnitureIsFiledUnderItsOwnNumberExceptHousesAndStrangers) {
-    const std::pair<int, C> cases[] = {{11, C::ROOF}, {32, C::OTHERS}, {33, C::NONE},
-                                       {34, C::LADDER}, {0, C::NONE},  {99, C::NONE}};
+    const std::pair<int, C> cases[] = {{11, C::ROOF},   {32, C::OTHERS}, {33, C::NONE},
+                                       {34, C::LADDER}, {0, C::NONE},    {99, C::NONE}};
     for (const auto& [number, collection] : cases) {
         SCOPED_TRACE(number);
-        EXPECT_EQ(FurnitureOffer(1, Furniture(static_cast<FurnitureItemType>(number)))->CollectionType(), collection);
+        EXPECT_EQ(FurnitureOffer(1, Furniture(static_cast<FurnitureItemType>(number)))->CollectionType(),
+                  collection);
     }
     EXPECT_EQ(FurnitureOffer(1, nullptr)->CollectionType(), C::NONE);
 }
@@ -80,7 +93,8 @@ TEST(SetRows, TheRoutineSpawnsOneBoxAFrameAndTheBoxPutsTheRareSkinLast) {
     SetRows::Templates templates;
     const std::vector<IAvatarViewModel::ItemPtr> items{Item(ItemType::Hat, 1), Item(ItemType::Cloth, 2, true),
                                                        Item(ItemType::Shoe, 3), Item(ItemType::Wing, 4)};
-    owner->StartRoutine(SetRows::Fill(engine::Ref<engine::Transform>(grid->transform()), templates, items, Skin(50, true)));
+    owner->StartRoutine(
+        SetRows::Fill(engine::Ref<engine::Transform>(grid->transform()), templates, items, Skin(50, true)));
     EXPECT_EQ(grid->transform()->childCount(), 1);  // the first box at once, the next after the frame
     scene.Step(0.02f);
     ASSERT_EQ(grid->transform()->childCount(), 2);

@@ -36,7 +36,8 @@ TEST_F(ShopScreensTest, TheShopScreensLoadAndBindByTheirRows) {
                 datum.get()};
     };
     Case cases[] = {
-        of(static_cast<SubPageSetItemDetailTransition*>(nullptr), static_cast<SubPageSetItemDetailView*>(nullptr), set),
+        of(static_cast<SubPageSetItemDetailTransition*>(nullptr),
+           static_cast<SubPageSetItemDetailView*>(nullptr), set),
         of(static_cast<SubPagePartItemWithoutColorTransition*>(nullptr),
            static_cast<SubPagePartItemWithoutColorView*>(nullptr), part),
         of(static_cast<SubPageFurnitureItemShopWithoutColorTransition*>(nullptr),
@@ -45,10 +46,11 @@ TEST_F(ShopScreensTest, TheShopScreensLoadAndBindByTheirRows) {
            static_cast<SubPageFurnitureItemShopWithoutColorView*>(nullptr), furniture),
         of(static_cast<SubPageFurnitureFishNoLongerSoldTransition*>(nullptr),
            static_cast<SubPageFurnitureItemShopWithoutColorView*>(nullptr), furniture),
-        of(static_cast<SubPageShoppingWindowTransition*>(nullptr), static_cast<SubPageShoppingWindowView*>(nullptr),
-           shop),
+        of(static_cast<SubPageShoppingWindowTransition*>(nullptr),
+           static_cast<SubPageShoppingWindowView*>(nullptr), shop),
         of(static_cast<SubPageFurnitureShoppingWindowTransition*>(nullptr),
-           static_cast<SubPageFurnitureShoppingWindowView*>(nullptr), std::make_shared<SubPageFurnitureShoppingViewModel>()),
+           static_cast<SubPageFurnitureShoppingWindowView*>(nullptr),
+           std::make_shared<SubPageFurnitureShoppingViewModel>()),
     };
     cases[5].clears = true;
     cases[6].clears = true;

@@ -51,7 +51,9 @@ protected:
         EXPECT_EQ(request->shop_list().category_id(), static_cast<uint64_t>(collection));
         EXPECT_EQ(request->shop_list().asset_type(), asset);
     }
-    void Answer(const Response& response) { ShopFixture::Answer<Offers>(response, QMGameEvent::GAME_GET_SHOPPING_ITEMS); }
+    void Answer(const Response& response) {
+        ShopFixture::Answer<Offers>(response, QMGameEvent::GAME_GET_SHOPPING_ITEMS);
+    }
 };
 
 TEST_F(ShopViewModelTest, EachCollectionIsAskedForOnceAndShownFromStoreAfterwards) {

@@ -3,12 +3,12 @@
 #include "engine/assets/ContentBundle.h"
 #include "net/CloudServiceHandler.h"
 #include "shell/ContentBundleManager.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/BundleFixtures.h"
-#include "tests/support/PixelScene.h"
 #include "shop/SubPageChooseAvatarView.h"
+#include "tests/foundation/TempFolder.h"
 #include "tests/shop/ShopOffers.h"
 #include "tests/shop/WardrobeFixture.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/PixelScene.h"
 #include "tutorial/TutorialController.h"
 
 namespace {
@@ -94,8 +94,10 @@ TEST_F(StarterTest, NamesOfThreeToTwentyUtf16UnitsAreSent) {
         {"abc", true},
         {std::string(20, 'n'), true},
         {std::string(21, 'n'), false},
-        {"\xF0\x9F\x98\x80", false},   // one character outside the basic plane: two units
-        {"\xF0\x9F\x98\x80" "a", true},  // three units
+        {"\xF0\x9F\x98\x80", false},  // one character outside the basic plane: two units
+        {"\xF0\x9F\x98\x80"
+         "a",
+         true},  // three units
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,7 +149,8 @@ TEST_F(StarterTest, RefusalsOpenTheirPopupsAndEndTheConfirmsLevelOnce) {
         SCOPED_TRACE(c.popup);
         ASSERT_TRUE(Confirm(*page, "Sunny"));
         EXPECT_EQ(Levels(), 1);
-        Answer<Domain::CreateAvatar::CreateAvatar>(CreateAnswer(false, c.error), QMGameEvent::GAME_CREATEAVATAR_RESULT);
+        Answer<Domain::CreateAvatar::CreateAvatar>(CreateAnswer(false, c.error),
+                                                   QMGameEvent::GAME_CREATEAVATAR_RESULT);
         EXPECT_EQ(TopPopup(), c.popup);
         EXPECT_EQ(Levels(), 0);
         // Another flow's level survives the pop-up's answer.
@@ -169,7 +172,8 @@ void StarterTest::SuccessRoad(bool tutorial) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->IsMaleSelect());
     ASSERT_TRUE(Confirm(*page, "Sunny"));
-    Answer<Domain::CreateAvatar::CreateAvatar>(CreateAnswer(true, ::NONE, "Sunny"), QMGameEvent::GAME_CREATEAVATAR_RESULT);
+    Answer<Domain::CreateAvatar::CreateAvatar>(CreateAnswer(true, ::NONE, "Sunny"),
+                                               QMGameEvent::GAME_CREATEAVATAR_RESULT);
     EXPECT_EQ(world->CurrentUserProfile->Username(), "Sunny");
     EXPECT_FALSE(world->CurrentUserProfile->IsMale());
     auto first = NextNotReport();
@@ -184,7 +188,8 @@ void StarterTest::SuccessRoad(bool tutorial) {
     EXPECT_EQ(second->join_room().room_key().room_type(), ::RoomKey::HOME);
     EXPECT_EQ(second->join_room().room_key().id(), 55u);
     if (tutorial) {
-        EXPECT_EQ(TutorialController::Instance()->CurrentTutorialState(), Domain::Enums::TutorialState::T1_GH_RichManBegin);
+        EXPECT_EQ(TutorialController::Instance()->CurrentTutorialState(),
+                  Domain::Enums::TutorialState::T1_GH_RichManBegin);
     }
     const auto events = SocialEvents();
     ASSERT_FALSE(events.empty());
@@ -192,9 +197,13 @@ void StarterTest::SuccessRoad(bool tutorial) {
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(StarterTest, SuccessDuringTheTutorialSetsTheStoredStepAndJoinsItsRoom) { SuccessRoad(true); }
+TEST_F(StarterTest, SuccessDuringTheTutorialSetsTheStoredStepAndJoinsItsRoom) {
+    SuccessRoad(true);
+}
 
-TEST_F(StarterTest, SuccessAfterTheTutorialJoinsTheGreenhouse) { SuccessRoad(false); }
+TEST_F(StarterTest, SuccessAfterTheTutorialJoinsTheGreenhouse) {
+    SuccessRoad(false);
+}
 
 TEST_F(StarterTest, TheRegistrationMethodPrefersTheSocialAccount) {
     struct Case {
@@ -256,7 +265,8 @@ TEST_F(StarterTest, WithoutAnOwnCharacterThePageDrawsTheWornSetAndFollowsTheArro
     auto hatColour = [&]() -> std::optional<engine::Color32> {
         Frames(8);
         auto* image = page->_preview->SlotOf(ItemType::Hat);
-        if (!image || !image->gameObject()->activeInHierarchy() || !image->sprite() || !image->sprite()->texture())
+        if (!image || !image->gameObject()->activeInHierarchy() || !image->sprite() ||
+            !image->sprite()->texture())
             return std::nullopt;
         return testsupport::PixelAt(*image->sprite()->texture(), 8, 8);
     };

@@ -15,17 +15,19 @@ class DetailAndTrashTest : public WardrobeFixture {
 protected:
     std::shared_ptr<IAvatarDetailItemSubPageViewModel> ItemDetail(std::shared_ptr<ItemBoxViewModel> box,
                                                                   bool fromSlot = false) {
-        return std::make_shared<AvatarDetailItemSubPageViewModel>(world->AvatarViewModel, std::move(box), fromSlot);
+        return std::make_shared<AvatarDetailItemSubPageViewModel>(world->AvatarViewModel, std::move(box),
+                                                                  fromSlot);
     }
-    std::shared_ptr<ItemBoxViewModel> HatBox(int32_t count, int32_t coins, bool trashAllow, bool rare = false) {
+    std::shared_ptr<ItemBoxViewModel> HatBox(int32_t count, int32_t coins, bool trashAllow,
+                                             bool rare = false) {
         auto hat = Item(ItemType::Hat, 7, rare, "Straw hat");
         hat->ItemCount.SetValue(count);
         return std::make_shared<ItemBoxViewModel>(70, hat, coins, trashAllow);
     }
     std::shared_ptr<IFurnitureDetailItemSubPageViewModel> FurnitureDetail(
         std::shared_ptr<Domain::Environment::FurnitureData> furniture, int32_t count) {
-        auto bag = std::make_shared<Domain::Avatar::AvatarBag>(90, Domain::Avatar::AvatarBag::Time{}, count, 40, true,
-                                                               furniture, false, nullptr);
+        auto bag = std::make_shared<Domain::Avatar::AvatarBag>(90, Domain::Avatar::AvatarBag::Time{}, count,
+                                                               40, true, furniture, false, nullptr);
         auto tile = std::make_shared<TileBaseData>(bag, 0, nullptr);
         return std::make_shared<FurnitureDetailItemSubPageViewModel>(tile, placed);
     }
@@ -39,7 +41,8 @@ protected:
 };
 
 TEST_F(DetailAndTrashTest, TheAvatarPageFromABoxAndFromASlot) {
-    auto* page = OpenView<SubPageAvatarDetailItemView, SubPageAvatarDetailItemTransition>(ItemDetail(HatBox(3, 10, false)));
+    auto* page = OpenView<SubPageAvatarDetailItemView, SubPageAvatarDetailItemTransition>(
+        ItemDetail(HatBox(3, 10, false)));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->_itemNameText->text(), "Straw hat");
     EXPECT_EQ(page->_itemTypeText->text(), "Hat");
@@ -50,7 +53,8 @@ TEST_F(DetailAndTrashTest, TheAvatarPageFromABoxAndFromASlot) {
     EXPECT_EQ(page->TrashBackgroundIndex(), 0);
     controller->CloseAllImmediately();
 
-    page = OpenView<SubPageAvatarDetailItemView, SubPageAvatarDetailItemTransition>(ItemDetail(HatBox(3, 10, true), true));
+    page = OpenView<SubPageAvatarDetailItemView, SubPageAvatarDetailItemTransition>(
+        ItemDetail(HatBox(3, 10, true), true));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->_itemCountText->text(), "");
     EXPECT_FALSE(page->_deleteItemButton->gameObject()->activeSelf());
@@ -99,8 +103,10 @@ TEST_F(DetailAndTrashTest, TheFurniturePageFollowsItsCountAndNamesItsType) {
     EXPECT_EQ(got, detail->TileBaseDataOfFurniture());
     controller->CloseAllImmediately();
 
-    auto fish = Furniture(FurnitureItemType::OTHERS, false, std::make_shared<Domain::Environment::FishBag>(3, "Carp", "fish/carp"));
-    page = OpenView<SubPageFurnitureDetailItemView, SubPageFurnitureDetailItemTransition>(FurnitureDetail(fish, 1));
+    auto fish = Furniture(FurnitureItemType::OTHERS, false,
+                          std::make_shared<Domain::Environment::FishBag>(3, "Carp", "fish/carp"));
+    page = OpenView<SubPageFurnitureDetailItemView, SubPageFurnitureDetailItemTransition>(
+        FurnitureDetail(fish, 1));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->_itemTypeText->text(), "Underwater");
 }
@@ -115,27 +121,33 @@ TEST_F(DetailAndTrashTest, TheTrashQuantityStaysWithinOneAndThePiecesOwned) {
         std::string coinsShown;
     };
     const Case cases[] = {
-        {5, 120, 0, 0, 1, "120"},   {5, 120, 4, 0, 5, "600"}, {5, 120, 5, 0, 5, "600"},
-        {5, 120, 0, 1, 1, "120"},   {5, 1500, 1, 0, 2, "3,000"},
+        {5, 120, 0, 0, 1, "120"},
+        {5, 120, 4, 0, 5, "600"},
+        {5, 120, 5, 0, 5, "600"},
+        {5, 120, 0, 1, 1, "120"},
+        {5, 1500, 1, 0, 2, "3,000"},
         // Beyond 32 bits the coins still show whole.
         {3, 2000000000, 2, 0, 3, "6,000,000,000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coinsShown);
-        auto* page = OpenView<SubPageTrashingItemView, SubPageTrashingItemTransition>(ItemDetail(HatBox(c.owned, c.coins, true)));
+        auto* page = OpenView<SubPageTrashingItemView, SubPageTrashingItemTransition>(
+            ItemDetail(HatBox(c.owned, c.coins, true)));
         ASSERT_NE(page, nullptr);
         Tap(page->_buttonPlus, c.plus);
         Tap(page->_buttonMinus, c.minus);
         EXPECT_EQ(page->CurrentAmount(), c.quantity);
         EXPECT_EQ(page->_textQuality->text(), std::to_string(c.quantity));
-        EXPECT_EQ(page->_itemTotalCoinsText->text(), "Are you sure you want to trash for " + c.coinsShown + " coins?");
+        EXPECT_EQ(page->_itemTotalCoinsText->text(),
+                  "Are you sure you want to trash for " + c.coinsShown + " coins?");
         controller->CloseAllImmediately();
         Frames(2);
     }
 }
 
 TEST_F(DetailAndTrashTest, HoldingPlusRepeatsUpToThePiecesOwned) {
-    auto* page = OpenView<SubPageTrashingItemView, SubPageTrashingItemTransition>(ItemDetail(HatBox(4, 10, true, true)));
+    auto* page = OpenView<SubPageTrashingItemView, SubPageTrashingItemTransition>(
+        ItemDetail(HatBox(4, 10, true, true)));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->_itemNameText->text(), "Straw hat <color=#FF72A4>(Rare)</color>");
     page->_buttonPlus->Press();
@@ -146,7 +158,8 @@ TEST_F(DetailAndTrashTest, HoldingPlusRepeatsUpToThePiecesOwned) {
 
 TEST_F(DetailAndTrashTest, TheFurnitureTrashPageSendsItsBagId) {
     auto chair = Furniture(FurnitureItemType::SEATING);
-    auto* page = OpenView<SubPageTrashingFurnitureView, SubPageTrashingFurnitureTransition>(FurnitureDetail(chair, 3));
+    auto* page =
+        OpenView<SubPageTrashingFurnitureView, SubPageTrashingFurnitureTransition>(FurnitureDetail(chair, 3));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->_itemTotalCoinsText->text(), "Are you sure you want to trash for 40 coins?");
     Tap(page->_buttonPlus, 2);

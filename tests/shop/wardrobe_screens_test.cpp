@@ -17,12 +17,17 @@ class WardrobeScreensTest : public WardrobeFixture {};
 TEST_F(WardrobeScreensTest, TheWardrobeScreensLoadAndBindByTheirRows) {
     std::shared_ptr<IAvatarSubPageViewModel> wardrobe =
         std::make_shared<AvatarSubPageViewModel>(world->AvatarViewModel, std::vector<BagPtr>{});
-    std::shared_ptr<IAvatarDetailItemSubPageViewModel> detail = std::make_shared<AvatarDetailItemSubPageViewModel>(
-        world->AvatarViewModel, std::make_shared<ItemBoxViewModel>(1, Item(ItemType::Hat), 5, true), false);
-    auto bag = std::make_shared<Domain::Avatar::AvatarBag>(9, Domain::Avatar::AvatarBag::Time{}, 2, 5, true,
-                                                           Furniture(FurnitureItemType::SEATING), false, nullptr);
-    std::shared_ptr<IFurnitureDetailItemSubPageViewModel> furniture = std::make_shared<FurnitureDetailItemSubPageViewModel>(
-        std::make_shared<Domain::House::TileBaseData>(bag, 0, nullptr), engine::rx::Subject<std::shared_ptr<Domain::House::TileBaseData>>{});
+    std::shared_ptr<IAvatarDetailItemSubPageViewModel> detail =
+        std::make_shared<AvatarDetailItemSubPageViewModel>(
+            world->AvatarViewModel, std::make_shared<ItemBoxViewModel>(1, Item(ItemType::Hat), 5, true),
+            false);
+    auto bag =
+        std::make_shared<Domain::Avatar::AvatarBag>(9, Domain::Avatar::AvatarBag::Time{}, 2, 5, true,
+                                                    Furniture(FurnitureItemType::SEATING), false, nullptr);
+    std::shared_ptr<IFurnitureDetailItemSubPageViewModel> furniture =
+        std::make_shared<FurnitureDetailItemSubPageViewModel>(
+            std::make_shared<Domain::House::TileBaseData>(bag, 0, nullptr),
+            engine::rx::Subject<std::shared_ptr<Domain::House::TileBaseData>>{});
     struct Case {
         std::shared_ptr<CommonSubPageTransition> screen;
         bool clears;
@@ -41,16 +46,16 @@ TEST_F(WardrobeScreensTest, TheWardrobeScreensLoadAndBindByTheirRows) {
                 datum.get()};
     };
     Case cases[] = {
-        of(static_cast<SubPageAvatarEquipTransition*>(nullptr), static_cast<SubPageAvatarEquipView*>(nullptr), wardrobe,
-           true),
+        of(static_cast<SubPageAvatarEquipTransition*>(nullptr), static_cast<SubPageAvatarEquipView*>(nullptr),
+           wardrobe, true),
         of(static_cast<SubPageTutorialAvatarEquipHighlightTransition*>(nullptr),
            static_cast<SubPageTutorialAvatarEquipHighlightView*>(nullptr), wardrobe, true),
-        of(static_cast<SubPageAvatarDetailItemTransition*>(nullptr), static_cast<SubPageAvatarDetailItemView*>(nullptr),
-           detail, false),
+        of(static_cast<SubPageAvatarDetailItemTransition*>(nullptr),
+           static_cast<SubPageAvatarDetailItemView*>(nullptr), detail, false),
         of(static_cast<SubPageFurnitureDetailItemTransition*>(nullptr),
            static_cast<SubPageFurnitureDetailItemView*>(nullptr), furniture, false),
-        of(static_cast<SubPageTrashingItemTransition*>(nullptr), static_cast<SubPageTrashingItemView*>(nullptr), detail,
-           true),
+        of(static_cast<SubPageTrashingItemTransition*>(nullptr),
+           static_cast<SubPageTrashingItemView*>(nullptr), detail, true),
         of(static_cast<SubPageTrashingFurnitureTransition*>(nullptr),
            static_cast<SubPageTrashingFurnitureView*>(nullptr), furniture, true),
     };

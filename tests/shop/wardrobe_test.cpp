@@ -33,7 +33,8 @@ TEST_F(WardrobeTest, TheGridHasAtLeastSevenRowsOfFourNamedByTheirBoxes) {
         ASSERT_NE(third, nullptr);
         EXPECT_EQ(third->gameObject()->Name(), "Cell 8 to 11");
         if (c.entries == 29) {
-            auto* last = dynamic_cast<AvatarItemBoxSelectRowView*>(view->GetCellView(*view->_uiScrollRect, 7, 7));
+            auto* last =
+                dynamic_cast<AvatarItemBoxSelectRowView*>(view->GetCellView(*view->_uiScrollRect, 7, 7));
             ASSERT_NE(last, nullptr);
             EXPECT_NE(last->_rowCellViews[0]->ViewModel(), nullptr);
             for (size_t j = 1; j < 4; ++j) EXPECT_EQ(last->_rowCellViews[j]->ViewModel(), nullptr);
@@ -44,7 +45,8 @@ TEST_F(WardrobeTest, TheGridHasAtLeastSevenRowsOfFourNamedByTheirBoxes) {
 }
 
 TEST_F(WardrobeTest, ASlotTapFiltersTheBagAndASecondTapShowsItAllAgain) {
-    auto* view = OpenWardrobe({{1, ::Category::HAT}, {2, ::Category::SKIN}, {3, ::Category::HAT}, {4, ::Category::TOP}});
+    auto* view = OpenWardrobe(
+        {{1, ::Category::HAT}, {2, ::Category::SKIN}, {3, ::Category::HAT}, {4, ::Category::TOP}});
     ASSERT_NE(view, nullptr);
     auto count = [&] { return view->Boxes().size(); };
     view->SlotOf(ItemType::Hat)->_buttonPressBox->Click();
@@ -136,7 +138,8 @@ TEST_F(WardrobeTest, TrashingSomePiecesClosesTheDetailAndTrashPagesAndTheLastPie
     EXPECT_EQ(request->bag_trash().bag_qty(), 2);
 
     const Entry remaining{1, ::Category::HAT, 3};
-    Answer<std::pair<BagPtr, int64_t>>(TrashAnswer(&remaining, 1, 640), QMGameEvent::GAME_TRASHING_BAG_ITEM_RESULT);
+    Answer<std::pair<BagPtr, int64_t>>(TrashAnswer(&remaining, 1, 640),
+                                       QMGameEvent::GAME_TRASHING_BAG_ITEM_RESULT);
     Frames(8);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SubPageAvatarEquipTransition"}));
     EXPECT_EQ(BoxOf(*view, 1)->_itemCount->text(), "3");
@@ -144,7 +147,8 @@ TEST_F(WardrobeTest, TrashingSomePiecesClosesTheDetailAndTrashPagesAndTheLastPie
     EXPECT_TRUE(view->SlotOf(ItemType::Hat)->IsSelected);
 
     // The last piece of the other hat: the grid is rebuilt under the hat filter.
-    Answer<std::pair<uint64_t, int64_t>>(TrashAnswer(nullptr, 2, 650), QMGameEvent::GAME_TRASHING_ALL_BAG_ITEM_RESULT);
+    Answer<std::pair<uint64_t, int64_t>>(TrashAnswer(nullptr, 2, 650),
+                                         QMGameEvent::GAME_TRASHING_ALL_BAG_ITEM_RESULT);
     Frames(4);
     ASSERT_EQ(view->Boxes().size(), 1u);
     EXPECT_EQ(view->Boxes().front()->BagId, 1u);
@@ -180,8 +184,8 @@ TEST_F(WardrobeTest, ThePreviewDrawsTheWornLookWithTheDefaultEyeAndNoHairUnderAH
     auto* view = OpenWardrobe({hat});
     ASSERT_NE(view, nullptr);
     AnswerEquip(EquipAnswer(hat, nullptr));
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return view->FinishedDrawings() >= 2; },
-                                       std::chrono::milliseconds(2000)));
+    ASSERT_TRUE(testsupport::StepUntil(
+        scene, [&] { return view->FinishedDrawings() >= 2; }, std::chrono::milliseconds(2000)));
     ASSERT_TRUE(view->_preview);
     auto shown = [&](ItemType type) {
         auto* slot = view->_preview->SlotOf(type);

@@ -18,7 +18,8 @@ protected:
     }
     // The next request that is not one of the step machine's reports.
     std::optional<Request> NextNotReport() {
-        for (auto request = Next(std::chrono::milliseconds(300)); request; request = Next(std::chrono::milliseconds(300))) {
+        for (auto request = Next(std::chrono::milliseconds(300)); request;
+             request = Next(std::chrono::milliseconds(300))) {
             if (!request->has_analytics()) return request;
         }
         return std::nullopt;

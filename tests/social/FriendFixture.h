@@ -25,7 +25,8 @@ struct EntryFlags {
     bool unread = false;
 };
 
-inline std::shared_ptr<Domain::UserProfile::UserProfile> FriendProfile(uint64_t id, std::string name, bool male = true,
+inline std::shared_ptr<Domain::UserProfile::UserProfile> FriendProfile(uint64_t id, std::string name,
+                                                                       bool male = true,
                                                                        std::string facebookUid = "",
                                                                        std::string facebookUrl = "") {
     return std::make_shared<Domain::UserProfile::UserProfile>(
@@ -35,16 +36,19 @@ inline std::shared_ptr<Domain::UserProfile::UserProfile> FriendProfile(uint64_t 
 }
 
 inline std::shared_ptr<Domain::Friend::UserFriend> Entry(uint64_t id, std::string name, EntryFlags f = {},
-                                                         int64_t recv = 0, int64_t sent = 0, int32_t coins = 0) {
+                                                         int64_t recv = 0, int64_t sent = 0,
+                                                         int32_t coins = 0) {
     auto profile = FriendProfile(id, name);
-    return std::make_shared<Domain::Friend::UserFriend>(profile, Domain::Avatar::Avatar{}, "FB " + name, f.online,
-                                                        f.inbound, f.outbound, f.unread, recv, sent, coins);
+    return std::make_shared<Domain::Friend::UserFriend>(profile, Domain::Avatar::Avatar{}, "FB " + name,
+                                                        f.online, f.inbound, f.outbound, f.unread, recv, sent,
+                                                        coins);
 }
 
 // The invitation entry the world controller puts last in the social list.
 inline std::shared_ptr<Domain::Friend::UserFriend> Placeholder() {
-    return std::make_shared<Domain::Friend::UserFriend>(FriendProfile(0, "Invite Friends"), Domain::Avatar::Avatar{},
-                                                        "Invite Friends", true, false, false, false, 0, 0, 0);
+    return std::make_shared<Domain::Friend::UserFriend>(FriendProfile(0, "Invite Friends"),
+                                                        Domain::Avatar::Avatar{}, "Invite Friends", true,
+                                                        false, false, false, 0, 0, 0);
 }
 
 inline std::vector<uint64_t> Ids(const std::vector<std::shared_ptr<Domain::Friend::UserFriend>>& list) {
@@ -76,7 +80,8 @@ protected:
     void Answer(const Response& response) {
         server.Send(response);
         StepFrames(scene, 10, 0.02f);
-        StepUntil(scene, [] { return false; }, std::chrono::milliseconds(150));
+        StepUntil(
+            scene, [] { return false; }, std::chrono::milliseconds(150));
     }
 
     std::chrono::seconds now{1'700'000'000};

@@ -31,7 +31,8 @@ protected:
         bubble = group.gameObject()->AddComponent<ChatBubbleView>();
         bubble->SetInitData("Ann", Kit::Theme::Female);
         sizes = {};
-        sizeToken = bubble->SizeOfChatBubbleObservable().Subscribe([this](engine::Vector2 s) { sizes.push_back(s); });
+        sizeToken =
+            bubble->SizeOfChatBubbleObservable().Subscribe([this](engine::Vector2 s) { sizes.push_back(s); });
         hideToken = bubble->HideMessageBubbleObservable().Subscribe([this](auto) { ++hides; });
     }
     void TearDown() override {
@@ -42,7 +43,11 @@ protected:
         for (float t = 0; t < seconds - 1e-4f; t += 0.05f) scene.Step(0.05f);
     }
     float Measured(const std::string& text) {
-        auto* ruler = ui::Text(ui::Wrap(*root), "Ruler").Size(bubble->bubbleWidth - 12, 30).Size(14).Wrap(true).component();
+        auto* ruler = ui::Text(ui::Wrap(*root), "Ruler")
+                          .Size(bubble->bubbleWidth - 12, 30)
+                          .Size(14)
+                          .Wrap(true)
+                          .component();
         ruler->SetText(text);
         engine::ui::Canvas::ForceUpdateCanvases();
         return std::ceil(ruler->preferredHeight());
@@ -122,9 +127,10 @@ protected:
         auto text = ui::Text(background, "Text").Size(100, 20).Size(14).Wrap(true);
         view->_messegerText = text.component();
         view->_messegerTextRectTransform = text.rectTransform();
-        resultToken = view->ResizeCompleteObservable().Subscribe([this](const auto& r) { results.push_back(r); });
-        privateToken =
-            view->ResizePrivateCompleteObservable().Subscribe([this](const auto& r) { privateResults.push_back(r); });
+        resultToken =
+            view->ResizeCompleteObservable().Subscribe([this](const auto& r) { results.push_back(r); });
+        privateToken = view->ResizePrivateCompleteObservable().Subscribe(
+            [this](const auto& r) { privateResults.push_back(r); });
     }
     void TearDown() override {
         resultToken.Dispose();

@@ -19,6 +19,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -35,14 +36,13 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "shell/startup/SceneDirector.h"
-#include "engine/ui/EventSystem.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatManagerView.h"
 #include "social/ChatMessageView.h"
-#include "social/ImageResizeWithTextView.h"
 #include "social/DragWindowView.h"
 #include "social/EmojiAtlas.h"
 #include "social/EmojiIconBoxView.h"
+#include "social/ImageResizeWithTextView.h"
 #include "social/PendingFriendRequests.h"
 #include "social/ReferralLinkQueue.h"
 #include "tests/foundation/TempFolder.h"
@@ -398,7 +398,8 @@ TEST_F(ChatPanelTest, MarkupInANameOrLineIsShownAsTypedAndFakesNoBadge) {
 TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAgain) {
     using Kind = Domain::Enums::ChatMessageEnums;
     const std::string longLine =
-        "a line far longer than the log is wide, so that the font has to wrap it over more than one line here";
+        "a line far longer than the log is wide, so that the font has to wrap it over more than one line "
+        "here";
     chat->AddSystemMessageToList("Welcome to the park");
     Receive(Own, longLine);
     Receive(Bob, "hi");
@@ -408,7 +409,10 @@ TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAga
     // The heights against a fresh text of the log's look at the log's width.
     const float width = std::trunc(chat->LogWidth());
     auto measured = [&](const ChatLogEntry& entry) {
-        auto* ruler = engine::ui::build::Text(*chat->gameObject(), "Ruler").Size(width, 24).Size(20).Wrap(true)
+        auto* ruler = engine::ui::build::Text(*chat->gameObject(), "Ruler")
+                          .Size(width, 24)
+                          .Size(20)
+                          .Wrap(true)
                           .component();
         ruler->SetSupportRichText(entry.Kind == Kind::USER);
         ruler->SetText(entry.Text);

@@ -24,12 +24,24 @@ TEST(FriendListOrderTest, GameAndSocialOrders) {
         std::vector<uint64_t> game, social;
     };
     const std::vector<Case> cases{
-        {"unread above requests", {Entry(1, "a", {.inbound = true}), Entry(2, "b", {.unread = true})}, {2, 1}, {2, 1}},
-        {"offline unread above online read", {Entry(1, "a", {.online = true}), Entry(2, "b", {.unread = true})}, {2, 1}, {2, 1}},
-        {"requests above online", {Entry(1, "a", {.online = true}), Entry(2, "b", {.inbound = true})}, {2, 1}, {1, 2}},
+        {"unread above requests",
+         {Entry(1, "a", {.inbound = true}), Entry(2, "b", {.unread = true})},
+         {2, 1},
+         {2, 1}},
+        {"offline unread above online read",
+         {Entry(1, "a", {.online = true}), Entry(2, "b", {.unread = true})},
+         {2, 1},
+         {2, 1}},
+        {"requests above online",
+         {Entry(1, "a", {.online = true}), Entry(2, "b", {.inbound = true})},
+         {2, 1},
+         {1, 2}},
         {"alice before Bob", {Entry(1, "Bob"), Entry(2, "alice")}, {2, 1}, {2, 1}},
         {"Anna and anna keep their order", {Entry(1, "anna"), Entry(2, "Anna")}, {1, 2}, {1, 2}},
-        {"placeholder last though online", {Entry(0, "Invite Friends", {.online = true}), Entry(5, "zed")}, {0, 5}, {5, 0}},
+        {"placeholder last though online",
+         {Entry(0, "Invite Friends", {.online = true}), Entry(5, "zed")},
+         {0, 5},
+         {5, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,7 +144,8 @@ TEST_F(FriendModelTest, AcceptAndRejectSendAndEachLevelEndsOnce) {
 class FriendWindowTest : public FriendFixture {
 protected:
     SubPageFriendListView* OpenList() {
-        auto screen = Windows::Open<SubPageFriendListTransition>(world->SubjectForOpenFriendList().AsObserver());
+        auto screen =
+            Windows::Open<SubPageFriendListTransition>(world->SubjectForOpenFriendList().AsObserver());
         Frames(4);
         return ViewOf<SubPageFriendListView>(screen);
     }
@@ -166,7 +179,8 @@ TEST_F(FriendWindowTest, CountsNoticeAndTheRequestsTab) {
     Click(view->_buttonReceivedRequest);
     EXPECT_EQ(view->CurrentFriendType(), Type::ReceivedRequest);
     EXPECT_EQ(view->_listReceivedRequest->numberOfCells(), 1);
-    auto* cell = dynamic_cast<Parts::FriendList::AllFriendListItemView*>(view->_listReceivedRequest->activeCellViews().at(0).Get());
+    auto* cell = dynamic_cast<Parts::FriendList::AllFriendListItemView*>(
+        view->_listReceivedRequest->activeCellViews().at(0).Get());
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->_groupRequest->activeSelf());
     // Accepting the last request: the update makes a friend, the window goes back to the friends tab.
@@ -175,7 +189,8 @@ TEST_F(FriendWindowTest, CountsNoticeAndTheRequestsTab) {
     EXPECT_FALSE(view->_buttonReceivedRequest->gameObject()->activeSelf());
     EXPECT_EQ(view->_textCount->text(), "1/1 Online");
     // The selected tab pressed again does not reload: a reload would bind the cell's name again.
-    auto* shown = dynamic_cast<Parts::FriendList::AllFriendListItemView*>(view->_listAllFriend->activeCellViews().at(0).Get());
+    auto* shown = dynamic_cast<Parts::FriendList::AllFriendListItemView*>(
+        view->_listAllFriend->activeCellViews().at(0).Get());
     ASSERT_TRUE(shown);
     shown->_textNameFriend->SetText("marker");
     Click(view->_buttonAllFriend);
@@ -190,7 +205,8 @@ TEST_F(FriendWindowTest, TheSocialTabLinkPromptCountsAndBatches) {
     auto* view = OpenList();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->_textLinkPrompt->text(),
-              "Login with Facebook to get up to <color=#FFE017>50</color> free coins daily from your Facebook friends!");
+              "Login with Facebook to get up to <color=#FFE017>50</color> free coins daily from your "
+              "Facebook friends!");
     Click(view->_buttonFacebookFriend);
     FinishFacebookRoutine();
     EXPECT_TRUE(view->_groupLink->activeSelf());
@@ -232,7 +248,8 @@ TEST_F(FriendWindowTest, LinkPromptMultipliesInSixtyFourBitsAndLinkAnswersQueueT
     world->FbCoin = 4;
     auto* view = OpenList();
     ASSERT_TRUE(view);
-    EXPECT_NE(view->_textLinkPrompt->text().find(">8589934588<"), std::string::npos) << view->_textLinkPrompt->text();
+    EXPECT_NE(view->_textLinkPrompt->text().find(">8589934588<"), std::string::npos)
+        << view->_textLinkPrompt->text();
 
     // A failed collect changes nothing; a good one sets the balance.
     ::Response_FbCoinRecv recv;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Texture2D.h"
 #include "engine/pool/ObjectPool.h"
+#include "foundation/RuntimeUtils.h"
 #include "social/FriendListCells.h"
 #include "social/FriendWindowLinks.h"
 #include "social/SubPageBonusFacebookLinkView.h"
@@ -9,8 +11,6 @@
 #include "social/SubPageFriendSearchView.h"
 #include "tests/social/FriendFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
-#include "engine/graphics/Texture2D.h"
-#include "foundation/RuntimeUtils.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST_F(FriendSearchTest, AnAnswerDuringADebounceLeavesItToSend) {
 }
 
 TEST_F(FriendSearchTest, RowKindsAndThreeRowsAFrame) {
-    view->InitUiBySearchResult({Entry(1, "plain"), Entry(2, "asker", {.inbound = true}), Entry(3, "asked", {.outbound = true})});
+    view->InitUiBySearchResult(
+        {Entry(1, "plain"), Entry(2, "asker", {.inbound = true}), Entry(3, "asked", {.outbound = true})});
     Frames(3);
     ASSERT_EQ(Rows(), 3);
     auto* plain = view->_content->GetChild(0)->gameObject()->GetComponent<AllFriendListItemView>();
@@ -113,17 +114,19 @@ TEST_F(FriendSearchTest, RowKindsAndThreeRowsAFrame) {
 
 class FriendProfileTest : public FriendFixture {
 protected:
-    SubPageFriendProfileView* OpenProfile(std::shared_ptr<Domain::Friend::UserFriend> entry, bool isFriend = true) {
+    SubPageFriendProfileView* OpenProfile(std::shared_ptr<Domain::Friend::UserFriend> entry,
+                                          bool isFriend = true) {
         auto screen = Windows::Open<SubPageFriendProfileTransition>(
-            std::shared_ptr<IAllFriendListViewModel>(std::make_shared<AllFriendListViewModel>(entry)), isFriend);
+            std::shared_ptr<IAllFriendListViewModel>(std::make_shared<AllFriendListViewModel>(entry)),
+            isFriend);
         Frames(4);
         return ViewOf<SubPageFriendProfileView>(screen);
     }
 };
 
 TEST_F(FriendProfileTest, OwnProfileNamesAndButtons) {
-    auto* own = OpenProfile(std::make_shared<Domain::Friend::UserFriend>(world->CurrentUserProfile, Domain::Avatar::Avatar{},
-                                                                         "", true, false, false, false, 0, 0, 0));
+    auto* own = OpenProfile(std::make_shared<Domain::Friend::UserFriend>(
+        world->CurrentUserProfile, Domain::Avatar::Avatar{}, "", true, false, false, false, 0, 0, 0));
     ASSERT_TRUE(own);
     EXPECT_TRUE(own->_buttonAdd->gameObject()->activeSelf());
     EXPECT_FALSE(own->_buttonAdd->interactable());
@@ -165,9 +168,9 @@ TEST_F(FriendProfileTest, KickOnlyForTheOwnHomesGuestsAndPhotoRule) {
     EXPECT_FALSE(view->_buttonKick->gameObject()->activeSelf());
     EXPECT_EQ(view->_groupFriendButtons->sizeDelta, SubPageFriendProfileView::SIZE_DELTA_WITHOUT_KICK_BUTTON);
     CloseAll();
-    world->HomeSettingResponse.emplace(1, "Home", Domain::Home::HomeCategoryEnum{}, 10, 1.f, 1.f, 0.f, 1.f,
-                                       world->CurrentUserProfile, false, engine::Vector2Int{}, engine::Color::White(),
-                                       false, false, Networks::Factory::EnumHouseType{});
+    world->HomeSettingResponse.emplace(
+        1, "Home", Domain::Home::HomeCategoryEnum{}, 10, 1.f, 1.f, 0.f, 1.f, world->CurrentUserProfile, false,
+        engine::Vector2Int{}, engine::Color::White(), false, false, Networks::Factory::EnumHouseType{});
     view = OpenProfile(guest, false);
     EXPECT_TRUE(view->_buttonKick->gameObject()->activeSelf());
     EXPECT_EQ(view->_groupFriendButtons->sizeDelta, SubPageFriendProfileView::SIZE_DELTA_WITH_KICK_BUTTON);
@@ -177,8 +180,8 @@ TEST_F(FriendProfileTest, KickOnlyForTheOwnHomesGuestsAndPhotoRule) {
     CloseAll();
     // Someone not in the room: no kick. A linked user with no photo address: the full-body picture.
     auto away = std::make_shared<Domain::Friend::UserFriend>(FriendProfile(51, "Away", true, "777", ""),
-                                                             Domain::Avatar::Avatar{}, "", false, false, false, false, 0,
-                                                             0, 0);
+                                                             Domain::Avatar::Avatar{}, "", false, false,
+                                                             false, false, 0, 0, 0);
     view = OpenProfile(away, false);
     EXPECT_FALSE(view->_buttonKick->gameObject()->activeSelf());
     EXPECT_FALSE(view->_groupFacebookPhoto->activeSelf());
@@ -192,25 +195,29 @@ TEST_F(FriendProfileTest, ThePhotoIsFetchedOverHttpOrTheLoadingTextStays) {
     auto png = engine::Texture2D::Create(6, 6)->EncodeToPng();
     http.SetFile("/photo.png", std::string(png.begin(), png.end()), "image/png");
     http.SetFile("/slow.png", std::string(png.begin(), png.end()), "image/png");
-    http.SetBehaviour("/slow.png", testsupport::LoopbackHttpServer::Behaviour::Slow(std::chrono::milliseconds(1500)));
+    http.SetBehaviour("/slow.png",
+                      testsupport::LoopbackHttpServer::Behaviour::Slow(std::chrono::milliseconds(1500)));
     const auto kept = Utilities::RuntimeUtils::urlPictureTimeout;
     Utilities::RuntimeUtils::urlPictureTimeout = std::chrono::milliseconds(200);
     const struct {
         std::string url;
         bool shown;
-    } cases[] = {{http.Url("/photo.png"), true}, {http.Url("/slow.png"), false}, {"file:///etc/hostname", false}};
+    } cases[] = {
+        {http.Url("/photo.png"), true}, {http.Url("/slow.png"), false}, {"file:///etc/hostname", false}};
     uint64_t id = 60;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
-        auto entry = std::make_shared<Domain::Friend::UserFriend>(FriendProfile(id, "Linked", true, std::to_string(900 + id), c.url),
-                                                                  Domain::Avatar::Avatar{}, "", false, false, false, false, 0, 0, 0);
+        auto entry = std::make_shared<Domain::Friend::UserFriend>(
+            FriendProfile(id, "Linked", true, std::to_string(900 + id), c.url), Domain::Avatar::Avatar{}, "",
+            false, false, false, false, 0, 0, 0);
         ++id;
         auto* view = OpenProfile(entry, false);
         ASSERT_TRUE(view);
         EXPECT_TRUE(view->_groupFacebookPhoto->activeSelf());
         EXPECT_TRUE(view->_loadingGroup->activeSelf());  // still waiting
         StepFrames(scene, 30, 0.05f);
-        StepUntil(scene, [&] { return !view->_loadingGroup->activeSelf(); }, std::chrono::milliseconds(1000));
+        StepUntil(
+            scene, [&] { return !view->_loadingGroup->activeSelf(); }, std::chrono::milliseconds(1000));
         EXPECT_EQ(view->_loadingGroup->activeSelf(), !c.shown);
         EXPECT_EQ(view->_imageFacebookPhoto->sprite() != nullptr, c.shown);
         CloseAll();
@@ -253,8 +260,8 @@ TEST_F(FriendProfileTest, AConfirmedRemovalEndsExactlyOneLevelAndClosesTheProfil
 class FriendConfirmTest : public FriendFixture {};
 
 TEST_F(FriendConfirmTest, NoSendsNothingYesSendsOnceAndLeavesOneLevel) {
-    auto she = std::make_shared<Domain::Friend::UserFriend>(FriendProfile(70, "Mia", false), Domain::Avatar::Avatar{}, "",
-                                                            false, false, false, false, 0, 0, 0);
+    auto she = std::make_shared<Domain::Friend::UserFriend>(
+        FriendProfile(70, "Mia", false), Domain::Avatar::Avatar{}, "", false, false, false, false, 0, 0, 0);
     auto entry = std::shared_ptr<IAllFriendListViewModel>(std::make_shared<AllFriendListViewModel>(she));
     auto screen = Windows::Open<SubPageFriendAddConfirmTransition>(entry);
     Frames(4);
@@ -292,7 +299,8 @@ TEST_F(FriendConfirmTest, NoSendsNothingYesSendsOnceAndLeavesOneLevel) {
 }
 
 TEST_F(FriendConfirmTest, TheBonusShowsPlainDigits) {
-    for (const auto& [bonus, shown] : {std::pair{500, "+500"}, std::pair{0, "+0"}, std::pair{12345, "+12345"}}) {
+    for (const auto& [bonus, shown] :
+         {std::pair{500, "+500"}, std::pair{0, "+0"}, std::pair{12345, "+12345"}}) {
         world->FacebookBonusCoin = bonus;
         auto screen = Open<SubPageBonusFacebookLinkTransition>();
         auto* view = ViewOf<SubPageBonusFacebookLinkView>(screen);
@@ -343,7 +351,8 @@ TEST_F(FriendCellTest, ARequestCellBecomesAFriendCellAndNamesAreCut) {
 TEST_F(FriendCellTest, SocialCellActionsAndThePlaceholder) {
     world->FbCoin = 10;
     world->FbCoinRecvDailyLimit = 1;
-    auto* cell = Make<Parts::FriendList::AllFacebookFriendListItemView>(Parts::FriendList::FacebookFriendCellTemplate());
+    auto* cell = Make<Parts::FriendList::AllFacebookFriendListItemView>(
+        Parts::FriendList::FacebookFriendCellTemplate());
     ASSERT_TRUE(cell);
     auto placeholder = std::make_shared<FacebookFriendListViewModel>(Placeholder());
     cell->Bind(placeholder, true);
@@ -357,7 +366,8 @@ TEST_F(FriendCellTest, SocialCellActionsAndThePlaceholder) {
 
     // The invite page's own link answer, asked before the cell's press, is not the cell's.
     int pageLinks = 0;
-    Social::ReferralLinkQueue::Enter(engine::Ref<engine::Object>(cell->gameObject()), [&](const std::string&) { ++pageLinks; });
+    Social::ReferralLinkQueue::Enter(engine::Ref<engine::Object>(cell->gameObject()),
+                                     [&](const std::string&) { ++pageLinks; });
     Click(cell->_buttonAction);
     auto asked = Next();
     ASSERT_TRUE(asked && asked->has_referral_link());

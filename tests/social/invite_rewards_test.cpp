@@ -24,10 +24,10 @@
 #include "social/InviteRewardWindows.h"
 #include "social/ReferralLinkQueue.h"
 #include "tests/foundation/TempFolder.h"
+#include "tests/shop/ShopOffers.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"
-#include "tests/shop/ShopOffers.h"
 #include "world/GameController.h"
 
 namespace {
@@ -36,7 +36,8 @@ using std::chrono::milliseconds;
 
 Domain::CreateAvatar::CreateAvatarSet Set(int items, bool skin) {
     Domain::CreateAvatar::CreateAvatarSet set;
-    for (int i = 0; i < items; ++i) set.AvatarItems.push_back(shoptest::Item(Domain::Enums::ItemType::Hat, i + 1));
+    for (int i = 0; i < items; ++i)
+        set.AvatarItems.push_back(shoptest::Item(Domain::Enums::ItemType::Hat, i + 1));
     if (skin) set.AvatarSkin = shoptest::Skin();
     set.SetName = "Spring Set";
     set.SetDescription = "Flowers for everyone";
@@ -94,7 +95,8 @@ protected:
         Response response;
         response.mutable_referral_link()->set_short_link(link);
         server.Send(response);
-        testsupport::StepUntil(scene, [] { return Social::ReferralLinkQueue::Waiting() == 0; }, milliseconds(2000));
+        testsupport::StepUntil(
+            scene, [] { return Social::ReferralLinkQueue::Waiting() == 0; }, milliseconds(2000));
         Frames(2);
     }
     std::vector<nlohmann::json> Shares() const { return recording->Share.Log().Records(); }
@@ -117,9 +119,7 @@ TEST_F(InviteRewardsTest, ProgressFillsByTheCountAndTheClaimWorksOnlyOnAFullSetN
         bool claimable;
     };
     const std::vector<Case> cases{
-        {3, 5, false, "3/5", 0.6f, false},
-        {5, 5, false, "5/5", 1, true},
-        {5, 5, true, "Completed", 1, false},
+        {3, 5, false, "3/5", 0.6f, false}, {5, 5, false, "5/5", 1, true}, {5, 5, true, "Completed", 1, false},
         {0, 0, false, "0/0", 0, true},  // a maximum of 0: no division, an empty bar
         {7, 5, false, "7/5", 1, false},
     };
@@ -168,7 +168,8 @@ TEST_F(InviteRewardsTest, TheInviteButtonsHandTheLinkToTheShareSheetOrTheMesseng
     Link("http://x/i?a=1&b=2 c");
     EXPECT_EQ(Shares().size(), 1u);
     ASSERT_EQ(recording->Links.Addresses().size(), 1u);
-    EXPECT_EQ(recording->Links.Addresses()[0], "messenger://share?link=http%3A%2F%2Fx%2Fi%3Fa%3D1%26b%3D2%20c&app_id=4242");
+    EXPECT_EQ(recording->Links.Addresses()[0],
+              "messenger://share?link=http%3A%2F%2Fx%2Fi%3Fa%3D1%26b%3D2%20c&app_id=4242");
     EXPECT_FALSE(LoadingShortTransition::IsLoading());
 }
 
@@ -192,8 +193,10 @@ TEST_F(InviteRewardsTest, TheClaimedSetOpensItsWindowLaidOutByTheSharedRowsAndIt
     // Four items and a skin: a box of three, then a two-slot box with the fourth item and the skin.
     auto* grid = reward->_grid->transform();
     ASSERT_EQ(grid->childCount(), 2);
-    EXPECT_EQ(grid->GetChild(0)->gameObject()->GetComponent<ItemIconForSetSplitBoxView>()->imageItems.size(), 3u);
-    EXPECT_EQ(grid->GetChild(1)->gameObject()->GetComponent<ItemIconForSetSplitBoxView>()->imageItems.size(), 2u);
+    EXPECT_EQ(grid->GetChild(0)->gameObject()->GetComponent<ItemIconForSetSplitBoxView>()->imageItems.size(),
+              3u);
+    EXPECT_EQ(grid->GetChild(1)->gameObject()->GetComponent<ItemIconForSetSplitBoxView>()->imageItems.size(),
+              2u);
 
     // Two askers in a row: the page's invite and the reward's share each get their own answer.
     page->_buttonInvite->Click();
@@ -210,7 +213,8 @@ TEST_F(InviteRewardsTest, TheClaimedSetOpensItsWindowLaidOutByTheSharedRowsAndIt
     std::ofstream(data.Path() / "ShareReward.png") << "png";
     Frames(10);
     ASSERT_EQ(Shares().size(), 2u);
-    EXPECT_EQ(Shares()[1]["subject"], "Check out the reward I got in Quillmoor! Come join me now! http://l/2 ");
+    EXPECT_EQ(Shares()[1]["subject"],
+              "Check out the reward I got in Quillmoor! Come join me now! http://l/2 ");
     EXPECT_NE(Shares()[1]["file"].get<std::string>().find("ShareReward.png"), std::string::npos);
 }
 
@@ -223,15 +227,17 @@ TEST_F(InviteRewardsTest, RewardBoxesFollowTheSetRowsAndTheOpeningAlwaysPlays) {
     const std::vector<Case> cases{{4, true, {3, 2}}, {5, true, {3, 3}}, {3, false, {3}}, {0, true, {1}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.items) + (c.skin ? " and a skin" : ""));
-        auto* reward = OpenView<SubPageFriendListReferralRewardSetView, SubPageFriendListReferralRewardSetTransition>(
-            Set(c.items, c.skin));
+        auto* reward =
+            OpenView<SubPageFriendListReferralRewardSetView, SubPageFriendListReferralRewardSetTransition>(
+                Set(c.items, c.skin));
         ASSERT_TRUE(reward);
         Frames(6);
         auto* grid = reward->_grid->transform();
         std::vector<size_t> slots;
         for (int i = 0; i < grid->childCount(); ++i) {
             auto* child = grid->GetChild(i)->gameObject();
-            if (child->activeSelf()) slots.push_back(child->GetComponent<ItemIconForSetSplitBoxView>()->imageItems.size());
+            if (child->activeSelf())
+                slots.push_back(child->GetComponent<ItemIconForSetSplitBoxView>()->imageItems.size());
         }
         EXPECT_EQ(slots, c.slots);
         EXPECT_TRUE(reward->OpeningPlayed());
@@ -246,13 +252,15 @@ TEST_F(InviteRewardsTest, CoinWindowsShowTheAmountInTheLocalesGrouping) {
             std::optional<int32_t>(12500));
     ASSERT_TRUE(coins);
     EXPECT_EQ(coins->_amountText->text(), "+12,500");
-    EXPECT_EQ(coins->_detailText->text(), "YOU HAVE RECEIVED 12,500 COINS FROM YOUR FRIENDS ACCEPTING YOUR INVITE!");
+    EXPECT_EQ(coins->_detailText->text(),
+              "YOU HAVE RECEIVED 12,500 COINS FROM YOUR FRIENDS ACCEPTING YOUR INVITE!");
     Windows::CloseTop();
     Frames(6);
     // Queued by name without data, as the sign-in road does: the coins waiting.
     world->ReferralRewardCoinAmount = 700;
-    coins = OpenView<SubPageFriendListAcceptingCoinRewardView, SubPageFriendListAcceptingCoinRewardTransition>(
-        std::optional<int32_t>());
+    coins =
+        OpenView<SubPageFriendListAcceptingCoinRewardView, SubPageFriendListAcceptingCoinRewardTransition>(
+            std::optional<int32_t>());
     ASSERT_TRUE(coins);
     EXPECT_EQ(coins->_amountText->text(), "+700");
     Windows::CloseTop();

@@ -56,8 +56,8 @@ std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id, std::stri
 
 std::shared_ptr<Domain::Friend::UserFriend> Friend(uint64_t id, bool online) {
     return std::make_shared<Domain::Friend::UserFriend>(Profile(id, "Pal" + std::to_string(id)),
-                                                        Domain::Avatar::Avatar{}, "", online, false, false, true, 0,
-                                                        0, 0);
+                                                        Domain::Avatar::Avatar{}, "", online, false, false,
+                                                        true, 0, 0, 0);
 }
 
 void Fill(::Pm& pm, uint64_t from, uint64_t to, std::string text, int64_t seconds) {
@@ -137,8 +137,10 @@ protected:
     // Sends the answers and steps until the window has measured everything.
     void Answer(const std::vector<Response>& responses) {
         server.Send(responses);
-        testsupport::StepUntil(scene, [&] { return chat->IsMeasuring(); }, milliseconds(1000));
-        testsupport::StepUntil(scene, [&] { return !chat->IsMeasuring(); }, milliseconds(3000));
+        testsupport::StepUntil(
+            scene, [&] { return chat->IsMeasuring(); }, milliseconds(1000));
+        testsupport::StepUntil(
+            scene, [&] { return !chat->IsMeasuring(); }, milliseconds(3000));
         Frames(2);
     }
     void Pull() {
@@ -161,8 +163,11 @@ protected:
     }
     // The font's own measure of a message: a fresh text of the bubbles' size in the window's canvas.
     engine::ui::Text* Ruler(const std::string& text, float width, bool wrap) {
-        auto* ruler =
-            engine::ui::build::Text(*chat->gameObject(), "Ruler").Size(width, 30).Size(18).Wrap(wrap).component();
+        auto* ruler = engine::ui::build::Text(*chat->gameObject(), "Ruler")
+                          .Size(width, 30)
+                          .Size(18)
+                          .Wrap(wrap)
+                          .component();
         ruler->SetText(text);
         engine::ui::Canvas::ForceUpdateCanvases();
         return ruler;
@@ -318,8 +323,9 @@ TEST_F(PrivateChatTest, TheFriendsCellsShowHisComposedHeadWithoutATapAction) {
         ASSERT_FALSE(face.empty());
         EXPECT_EQ(face.front(), "Head-Default");
         auto holds = [&](std::string_view part) {
-            return std::any_of(face.begin(), face.end(),
-                               [&](const std::string& layer) { return layer.find(part) != std::string::npos; });
+            return std::any_of(face.begin(), face.end(), [&](const std::string& layer) {
+                return layer.find(part) != std::string::npos;
+            });
         };
         EXPECT_TRUE(holds("Round"));
         EXPECT_TRUE(holds("Cap"));

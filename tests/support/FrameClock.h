@@ -10,7 +10,8 @@
 namespace testsupport {
 
 inline bool StepUntil(engine::Scene& scene, const std::function<bool()>& done,
-                      std::chrono::milliseconds timeout = std::chrono::milliseconds(5000), float delta = 1.0f / 60) {
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(5000),
+                      float delta = 1.0f / 60) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

@@ -153,7 +153,8 @@ void ScriptedGameServer::SendRaw(std::string_view bytes) {
 
 void ScriptedGameServer::CloseClient() {
     if (_client >= 0) {
-        ::shutdown(_client, SHUT_RDWR);  // wakes a test thread blocked writing to it, which close alone does not
+        ::shutdown(_client,
+                   SHUT_RDWR);  // wakes a test thread blocked writing to it, which close alone does not
         ::close(_client);
         _client = -1;
     }

@@ -87,7 +87,8 @@ TEST_F(TitleFixture, ConsentPageButtonsThatOpenNothingSaySo) {
     Frames(2);
     const auto lines = services::CrashReporter::Instance().Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("The terms page " + ClientLinks::TermsPage + " was not opened", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("The terms page " + ClientLinks::TermsPage + " was not opened", 0), 0u)
+        << lines[0];
 }
 
 TEST_F(TitleFixture, ReturningPlayerGetsTheWelcomeAndTheUpdateCheck) {

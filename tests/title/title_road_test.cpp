@@ -17,8 +17,8 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "tests/title/TitleFixture.h"
-#include "world/page/GameWorldHomePageView.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 

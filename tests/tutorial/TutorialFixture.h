@@ -20,11 +20,11 @@
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "screens/SubPages/TutorialSubPageTransitions.h"
-#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
@@ -68,19 +68,19 @@ public:
 
 inline std::shared_ptr<Page> MakePage(std::string name, int64_t id, RoomEnum kind) {
     auto page = std::make_shared<Page>();
-    ApplyScreenAsset(*page, name,
-                     {engine::Template(name,
-                                       [kind](engine::GameObject& root) {
-                                           auto* view = root.AddComponent<RecordingPage>();
-                                           view->RoomEnumOfPage = kind;
-                                           auto* land = root.scene()->CreateObject("Land", root.transform());
-                                           land->transform()->SetLocalPosition({-3, -1, 0});
-                                           view->LandSpriteGroup = land->transform();
-                                           auto* avatar = root.scene()->CreateObject("Avatar", root.transform());
-                                           view->UserCharacterController =
-                                               avatar->AddComponent<UserCharacterController>();
-                                       }),
-                      id, false, false});
+    ApplyScreenAsset(
+        *page, name,
+        {engine::Template(name,
+                          [kind](engine::GameObject& root) {
+                              auto* view = root.AddComponent<RecordingPage>();
+                              view->RoomEnumOfPage = kind;
+                              auto* land = root.scene()->CreateObject("Land", root.transform());
+                              land->transform()->SetLocalPosition({-3, -1, 0});
+                              view->LandSpriteGroup = land->transform();
+                              auto* avatar = root.scene()->CreateObject("Avatar", root.transform());
+                              view->UserCharacterController = avatar->AddComponent<UserCharacterController>();
+                          }),
+         id, false, false});
     return page;
 }
 

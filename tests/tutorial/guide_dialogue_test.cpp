@@ -82,10 +82,14 @@ TEST_F(GuideDialogueTest, EachStepBindsItsOwnLines) {
         bool backdrop;
     };
     const Row rows[] = {
-        {1, 6, "Welcome <color=#25CEFF><noparse>Ann</noparse></color> to Quillmoor. I am Mr Rich Man, the Mayor of this town.",
+        {1, 6,
+         "Welcome <color=#25CEFF><noparse>Ann</noparse></color> to Quillmoor. I am Mr Rich Man, the Mayor of "
+         "this town.",
          "Tap on <size=14><sprite=5></size> and I will show you how", false},
-        {10, 3, "Congratulations, your plant has grown to Lv2", "Let's speed up the growth by using fertilizer", false},
-        {15, 4, "Congratulations, you have sold your first plant!", "Time to upgrade your greenhouse!", false},
+        {10, 3, "Congratulations, your plant has grown to Lv2",
+         "Let's speed up the growth by using fertilizer", false},
+        {15, 4, "Congratulations, you have sold your first plant!", "Time to upgrade your greenhouse!",
+         false},
         {19, 2, "Nicely done! Now you can grow more pots at the same time",
          "Now go buy some seeds and plant them on these pots again", false},
         {21, 7, "Good job! Remember to come back and take care of these plants later",
@@ -100,7 +104,9 @@ TEST_F(GuideDialogueTest, EachStepBindsItsOwnLines) {
         {114, 6, "Seems like you earned yourself a Shield from fighting these monsters. Good Job!",
          "Tap on <size=14><sprite=2></size> and I will show you how to use it in your greenhouse", false},
         // A step with no lines of its own greets as at the start, over the template's backdrop.
-        {5, 6, "Welcome <color=#25CEFF><noparse>Ann</noparse></color> to Quillmoor. I am Mr Rich Man, the Mayor of this town.",
+        {5, 6,
+         "Welcome <color=#25CEFF><noparse>Ann</noparse></color> to Quillmoor. I am Mr Rich Man, the Mayor of "
+         "this town.",
          "Tap on <size=14><sprite=5></size> and I will show you how", true},
     };
     for (const Row& row : rows) {
@@ -222,7 +228,8 @@ TEST_F(GuideDialogueTest, FastForwardTypesEightTimesFasterThenAdvances) {
     EXPECT_FALSE(view->_buttonNext->gameObject()->activeSelf());
     // The new line types at the normal pace again.
     Run(1.0f);
-    EXPECT_LT(view->texts[0]->text().size(), std::string("We can only harvest or sell the plant from Lv3 onwards").size());
+    EXPECT_LT(view->texts[0]->text().size(),
+              std::string("We can only harvest or sell the plant from Lv3 onwards").size());
     Run(2.1f);
     EXPECT_EQ(view->texts[0]->text(), "We can only harvest or sell the plant from Lv3 onwards");
 }
@@ -280,9 +287,9 @@ TEST_F(GuideDialogueTest, TheEndOfTheMayorsLinesMovesTheStepOn) {
         int step;
         int after;
         bool completes;
-    } rows[] = {{1, 2, false},     {101, 102, false}, {10, 11, false}, {15, 16, false},
-                {19, 20, false},   {25, 26, false},   {27, 28, false}, {114, 115, false},
-                {21, 30, true},    {30, 30, true},    {5, 5, false}};
+    } rows[] = {{1, 2, false},   {101, 102, false}, {10, 11, false}, {15, 16, false},
+                {19, 20, false}, {25, 26, false},   {27, 28, false}, {114, 115, false},
+                {21, 30, true},  {30, 30, true},    {5, 5, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.step);
         auto* view = OpenMayorAt(row.step);
@@ -302,9 +309,7 @@ TEST_F(GuideDialogueTest, TheEndOfTheGirlsLinesMovesTheQuestOn) {
         int step;
         int after;
         std::vector<std::string> shown;
-    } rows[] = {{103, 104, {}},
-                {106, 107, {}},
-                {111, 111, {"SubPageTutorialGameMenuHighlightTransition"}}};
+    } rows[] = {{103, 104, {}}, {106, 107, {}}, {111, 111, {"SubPageTutorialGameMenuHighlightTransition"}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.step);
         auto* view = OpenGirlAt(row.step);

@@ -199,11 +199,13 @@ TEST_F(TutorialCompletion, TheQuestAnswerOpensTheGirlAndAClearBasicFlagOnlyRefre
 
     auto recording = services::Registry::StartRecording(services::Configuration{});
     Answer(true);
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return ShownCount("SubPageRedHoodedGirlTransition") == 1; }));
+    ASSERT_TRUE(
+        testsupport::StepUntil(scene, [&] { return ShownCount("SubPageRedHoodedGirlTransition") == 1; }));
     EXPECT_EQ(Step(), 113) << "the quest road keeps the step";
     EXPECT_TRUE(recording.Social.Events().Records().empty()) << "logged when the girl's window closes";
     Windows::CloseTop();
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return ShownCount("SubPageRedHoodedGirlTransition") == 0; }));
+    ASSERT_TRUE(
+        testsupport::StepUntil(scene, [&] { return ShownCount("SubPageRedHoodedGirlTransition") == 0; }));
     const auto events = recording.Social.Events().Records();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["parameters"]["fb_content_type"], "QuestTutorial");

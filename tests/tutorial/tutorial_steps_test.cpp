@@ -18,7 +18,6 @@
 namespace tutorialtest {
 namespace {
 
-
 TEST_F(TutorialTest, ASetterCallIsStoredReportedAndRunOnce) {
     ShowPage();
     EXPECT_EQ(tutorial->CurrentTutorialState(), TutorialState::NONE) << "a fresh controller has no step";
@@ -61,9 +60,9 @@ TEST_F(TutorialTest, TheHeaderShowsEachStepsSimulatedBalances) {
         int64_t coins;  // above the base
         int32_t tokens;
     };
-    const Row rows[] = {{5, 0, 150, 0},  {0, 0, 150, 0},  {6, 0, 100, 0},   {13, 0, 100, 0},  {14, 0, 200, 1},
-                        {18, 0, 200, 1}, {19, 0, 200, 0}, {20, 0, 200, 0},  {20, 1, 150, 0},  {20, 2, 100, 0},
-                        {20, 3, 50, 0},  {20, 4, 0, 0},   {21, 0, 0, 0},    {30, 0, 0, 0},    {31, 0, 0, 0},
+    const Row rows[] = {{5, 0, 150, 0},  {0, 0, 150, 0},  {6, 0, 100, 0},  {13, 0, 100, 0}, {14, 0, 200, 1},
+                        {18, 0, 200, 1}, {19, 0, 200, 0}, {20, 0, 200, 0}, {20, 1, 150, 0}, {20, 2, 100, 0},
+                        {20, 3, 50, 0},  {20, 4, 0, 0},   {21, 0, 0, 0},   {30, 0, 0, 0},   {31, 0, 0, 0},
                         {110, 0, 0, 1},  {113, 0, 0, 1},  {114, 0, 0, 0}};
     // Beyond 32 bits, as a rich player's coins are.
     const int64_t base = 5'000'000'000;
@@ -146,7 +145,12 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
         {8, "SubPageTutorialPlantingHarvestDetailTransition", Move::Locked},
         {9, "SubPageTutorialPlantingHarvestDetailTransition", Move::Locked},
         {10, mayor},
-        {11, "SubPageTutorialPlantingHarvestDetailForFertTransition", Move::Locked, false, {}, singlePot(true)},
+        {11,
+         "SubPageTutorialPlantingHarvestDetailForFertTransition",
+         Move::Locked,
+         false,
+         {},
+         singlePot(true)},
         {12, "SubPageTutorialPlantingHarvestDetailForFertTransition", Move::Locked},
         {13, "SubPageTutorialPlantingHarvestDetailForFertTransition", Move::Locked},
         {14, "SubPageCraftingFurnitureReceiverTokenTransition", Move::Locked, false, {}, singlePot(false)},
@@ -155,29 +159,51 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
         {17, "SubPageTutorialGameMenuUpgradeInsideHighlightTransition"},
         {18, "", Move::Same, false, Request::kCraftLog, crafting(CT::NONE, ::Craft::PLANT_WATER)},
         {19, mayor},
-        {20, "", Move::Free, true, {}, [&] {
+        {20,
+         "",
+         Move::Free,
+         true,
+         {},
+         [&] {
              EXPECT_FALSE(tutorial->SinglePotHighlight()) << "the single highlight gives way";
              for (const auto& pot : tutorial->BlinkPotHighlights()) EXPECT_TRUE(pot);
          }},
-        {21, mayor, Move::Same, false, {}, [&] {
+        {21,
+         mayor,
+         Move::Same,
+         false,
+         {},
+         [&] {
              for (const auto& pot : tutorial->BlinkPotHighlights()) EXPECT_FALSE(pot->IsHighlight());
          }},
         {22, "SubPageTutorialNavigatorHighlightTransition"},
         // The own homes' list asks for the player's homes when it is bound.
-        {23, "SubPageTutorialNavigatorMyHomeInsideHighlightTransition", Move::Same, false, Request::kHomeSearch},
-        {24, "", Move::Same, false, {}, [&] {
+        {23, "SubPageTutorialNavigatorMyHomeInsideHighlightTransition", Move::Same, false,
+         Request::kHomeSearch},
+        {24,
+         "",
+         Move::Same,
+         false,
+         {},
+         [&] {
              EXPECT_FALSE(header->IsDoneRequestTutorial());
              EXPECT_TRUE(header->IsDoneQuestTutorial());
          }},
         {25, mayor},
         {26, "SubPageTutorialEditModeHighlightTransition"},
         {27, mayor},
-        {28, "SubPageTutorialGameMenuHighlightTransition", Move::Same, false, {}, [&] { EXPECT_EQ(editHidden - editHiddenBefore, 1); }},
+        {28,
+         "SubPageTutorialGameMenuHighlightTransition",
+         Move::Same,
+         false,
+         {},
+         [&] { EXPECT_EQ(editHidden - editHiddenBefore, 1); }},
         {29, "SubPageTutorialGameMenuInsideHighlightTransition"},
         {30, mayor, Move::Same, true},
         // The header here never heard the completion answer, as after a resume against a server that forgot
         // the progress: the step asks for the completion itself.
-        {31, "", Move::Same, true, Request::kTutorialComplete, [&] {
+        {31, "", Move::Same, true, Request::kTutorialComplete,
+         [&] {
              EXPECT_FALSE(LoadingShortTransition::IsLoading()) << "one overlay level closed";
              EXPECT_EQ(editHidden - editHiddenBefore, 1);
              EXPECT_EQ(page->potRefreshes, 1);
@@ -188,13 +214,24 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
              EXPECT_EQ(events[0]["parameters"]["fb_content_type"], "BasicTutorial");
              EXPECT_EQ(events[0]["parameters"]["fb_content_id"], "T30_HOME_CompleteRewardTutorial");
          }},
-        {101, mayor, Move::Same, false, {}, [&] {
+        {101,
+         mayor,
+         Move::Same,
+         false,
+         {},
+         [&] {
              ASSERT_TRUE(tutorial->RevealEffect());
              EXPECT_FLOAT_EQ(tutorial->RevealEffect()->transform()->localPosition().x, 7.65f);
          }},
         {102, "", Move::Locked},
-        {103, girl, Move::Locked, false, {}, [&] {
-             EXPECT_TRUE(controller->GetTransition<SubPageRedHoodedGirlTransition>()->Datum<0>()) << "tutorial mode";
+        {103,
+         girl,
+         Move::Locked,
+         false,
+         {},
+         [&] {
+             EXPECT_TRUE(controller->GetTransition<SubPageRedHoodedGirlTransition>()->Datum<0>())
+                 << "tutorial mode";
          }},
         {104, "SubPageTutorialQuestDetailTransition", Move::Locked},
         {105, "", Move::Locked},
@@ -243,9 +280,15 @@ TEST_F(TutorialTest, EveryStepHasItsEntryAction) {
             EXPECT_EQ(shown.size(), expected) << testing::PrintToString(shown);
         }
         switch (row.move) {
-            case Move::Same: EXPECT_EQ(own->IsMoveDisabled(), before); break;
-            case Move::Locked: EXPECT_TRUE(own->IsMoveDisabled()); break;
-            case Move::Free: EXPECT_FALSE(own->IsMoveDisabled()); break;
+            case Move::Same:
+                EXPECT_EQ(own->IsMoveDisabled(), before);
+                break;
+            case Move::Locked:
+                EXPECT_TRUE(own->IsMoveDisabled());
+                break;
+            case Move::Free:
+                EXPECT_FALSE(own->IsMoveDisabled());
+                break;
         }
         if (row.check) row.check();
     }

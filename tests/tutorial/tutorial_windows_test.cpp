@@ -49,7 +49,8 @@ protected:
             auto* view = top->AssetName() == name ? top->template GetPopupInstance<View>() : nullptr;
             return view && view->gameObject()->activeInHierarchy();
         });
-        return shown ? controller->PopupList().back().PopupTransition->template GetPopupInstance<View>() : nullptr;
+        return shown ? controller->PopupList().back().PopupTransition->template GetPopupInstance<View>()
+                     : nullptr;
     }
     // Waits for the window to be gone (its instance destroyed).
     template <class View>
@@ -203,8 +204,9 @@ TEST_F(TutorialWindowsTest, TheIdleBonusShowsTheCoinsPerIntervalWithTheBonusSumm
             OpenedView<SubPageIdleCoinRewardView>("SubPageIdleCoinRewardTransition"));
         ASSERT_TRUE(view);
         EXPECT_EQ(view->_textCoinBonus->text(), c.shown);
-        EXPECT_EQ(view->_textMessage->text(), std::string("YOU HAVE RECEIVED <color=#ffff00ff>") + c.shown +
-                                                  " COINS</color>! THE LONGER YOU STAY ONLINE, THE BIGGER THE BONUS!");
+        EXPECT_EQ(view->_textMessage->text(),
+                  std::string("YOU HAVE RECEIVED <color=#ffff00ff>") + c.shown +
+                      " COINS</color>! THE LONGER YOU STAY ONLINE, THE BIGGER THE BONUS!");
         EXPECT_EQ(view->ParticlePlays(), 1);
         EXPECT_TRUE(view->_particleEffect->activeSelf());
         ASSERT_NE(view->CoinTab(), nullptr);
@@ -258,7 +260,8 @@ TEST_F(TutorialWindowsTest, TheFreeCashThanksShowsTheCashAndTheCashTab) {
         OpenedView<SubPageFreeCashRewardView>("SubPageFreeCashRewardTransition"));
     ASSERT_TRUE(view);
     EXPECT_EQ(view->_textCashBonus->text(), "+5");
-    EXPECT_EQ(view->_textMessage->text(), "THANKS FOR WATCHING, HERE ARE <color=#00ff00ff>5</color> FREE CASH.");
+    EXPECT_EQ(view->_textMessage->text(),
+              "THANKS FOR WATCHING, HERE ARE <color=#00ff00ff>5</color> FREE CASH.");
     ASSERT_NE(view->CashTab(), nullptr);
     EXPECT_EQ(view->CashTab()->_currencyText->text(), "35");
     view->_buttonClose->Click();
@@ -303,7 +306,8 @@ TEST_F(TutorialWindowsTest, AGiftShowsItsCoinsOrCashAndOnClosePaysTheBalanceWhen
         EXPECT_EQ(view->_cashIcon->activeSelf(), c.cash);
         EXPECT_EQ(view->_coinIcon->activeSelf(), !c.cash);
         EXPECT_EQ(view->_textReward->color(), c.cash ? view->_cashColour : view->_coinColour);
-        EXPECT_EQ(view->_animator->GetCurrentStateName(), SubPageRewardGiftCashCoinCompleteView::OPEN_ANIMATION);
+        EXPECT_EQ(view->_animator->GetCurrentStateName(),
+                  SubPageRewardGiftCashCoinCompleteView::OPEN_ANIMATION);
         EXPECT_TRUE(reported.empty());
         view->_buttonClose->Click();
         ASSERT_TRUE(Gone(view));
@@ -337,7 +341,8 @@ TEST_F(TutorialWindowsTest, EachWindowDrawsItsTextsWholeInsideItsPanel) {
         {"SubPageTutorialDetailTransition", [] { Windows::Open<SubPageTutorialDetailTransition>(); }},
         {"SubPageIdleCoinRewardTransition", [&] { Windows::Open<SubPageIdleCoinRewardTransition>(idle); }},
         {"SubPageIdleCoinWaitingTransition", [] { Windows::Open<SubPageIdleCoinWaitingTransition>(61.0f); }},
-        {"SubPageFreeCashRewardTransition", [] { Windows::Open<SubPageFreeCashRewardTransition>(int32_t{5}); }},
+        {"SubPageFreeCashRewardTransition",
+         [] { Windows::Open<SubPageFreeCashRewardTransition>(int32_t{5}); }},
         {"SubPageRewardCoinTransition",
          [&] { Windows::Open<SubPageRewardCoinTransition>(collected.AsObserver(), gift); }},
         {"SubPageTutorialGameMenuHighlightTransition",
@@ -370,13 +375,15 @@ TEST_F(TutorialWindowsTest, EachWindowDrawsItsTextsWholeInsideItsPanel) {
             box = static_cast<const engine::RectTransform*>(view->transform())->GetWorldCorners();
         }
         for (auto* text : view->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
-            const auto corners = static_cast<const engine::RectTransform*>(text->transform())->GetWorldCorners();
+            const auto corners =
+                static_cast<const engine::RectTransform*>(text->transform())->GetWorldCorners();
             const std::string name = text->gameObject()->Name();
             EXPECT_GE(corners[0].x, box[0].x - 0.5f) << name;
             EXPECT_LE(corners[2].x, box[2].x + 0.5f) << name;
             EXPECT_GE(corners[0].y, box[0].y - 0.5f) << name;
             EXPECT_LE(corners[2].y, box[2].y + 0.5f) << name;
-            EXPECT_EQ(text->layout().visibleLineCount(), static_cast<int>(text->layout().lines().size())) << name;
+            EXPECT_EQ(text->layout().visibleLineCount(), static_cast<int>(text->layout().lines().size()))
+                << name;
         }
         controller->CloseAllImmediately();
         Frames(2);
@@ -388,7 +395,8 @@ TEST_F(TutorialWindowsTest, EachWindowDrawsItsTextsWholeInsideItsPanel) {
 TEST_F(TutorialWindowsTest, TheHighlightsDimTheWorldAsMuchAsAnyOtherWindow) {
     constexpr int kWidth = 1136, kHeight = 640;
     const engine::Color32 ground{77, 115, 89, 255};
-    testsupport::AddPixelCamera(scene, kWidth, kHeight, {ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, 1});
+    testsupport::AddPixelCamera(scene, kWidth, kHeight,
+                                {ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, 1});
     // Left of the middle: no highlight's button and no window's panel reaches it.
     const auto beside = [&](const std::string& screen) {
         EXPECT_NE(OpenedView<Popup>(screen), nullptr) << screen;
@@ -405,11 +413,14 @@ TEST_F(TutorialWindowsTest, TheHighlightsDimTheWorldAsMuchAsAnyOtherWindow) {
     const engine::Color32 window = beside("SubPageTutorialDetailTransition");
     EXPECT_LT(window.g, ground.g - 20) << "the stack dims the world under a window";
     const std::vector<std::pair<const char*, std::function<void()>>> highlights = {
-        {"SubPageTutorialGameMenuHighlightTransition", [] { Windows::Open<SubPageTutorialGameMenuHighlightTransition>(); }},
-        {"SubPageTutorialNavigatorHighlightTransition", [] { Windows::Open<SubPageTutorialNavigatorHighlightTransition>(); }},
+        {"SubPageTutorialGameMenuHighlightTransition",
+         [] { Windows::Open<SubPageTutorialGameMenuHighlightTransition>(); }},
+        {"SubPageTutorialNavigatorHighlightTransition",
+         [] { Windows::Open<SubPageTutorialNavigatorHighlightTransition>(); }},
         {"SubPageTutorialGameMenuUpgradeInsideHighlightTransition",
          [] { Windows::Open<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(); }},
-        {"SubPageTutorialEditModeHighlightTransition", [] { Windows::Open<SubPageTutorialEditModeHighlightTransition>(); }},
+        {"SubPageTutorialEditModeHighlightTransition",
+         [] { Windows::Open<SubPageTutorialEditModeHighlightTransition>(); }},
         {"SubPageTutorialGameMenuInsideHighlightTransition",
          [] { Windows::Open<SubPageTutorialGameMenuInsideHighlightTransition>(); }},
     };

@@ -22,7 +22,9 @@ public:
     void LoadFurnitureToWorld(const std::vector<FurniturePtr>& environmentFurnitures) override {
         LoadedFurnitureBatches.push_back(environmentFurnitures);
     }
-    void UpdateFurnitureToRoom(const FurniturePtr& furniture) override { MovedFurniture.push_back(furniture); }
+    void UpdateFurnitureToRoom(const FurniturePtr& furniture) override {
+        MovedFurniture.push_back(furniture);
+    }
     void UpdateFurnitureStateToRoom(const FurniturePtr& furniture) override {
         StateChangedFurniture.push_back(furniture);
     }
@@ -60,15 +62,15 @@ public:
 template <class Avatar = UserCharacterController>
 inline std::shared_ptr<RoomPage> RegisterRoomPage(std::string_view folder) {
     auto page = std::make_shared<RoomPage>();
-    ApplyScreenAsset(*page, "RoomPage",
-                     {engine::Template("Room",
-                                       [](engine::GameObject& root) {
-                                           root.AddComponent<RecordingPageView>();
-                                           engine::Scene::Current()
-                                               ->CreateObject("Avatar", root.transform())
-                                               ->AddComponent<Avatar>();
-                                       }),
-                      1, false, false});
+    ApplyScreenAsset(
+        *page, "RoomPage",
+        {engine::Template(
+             "Room",
+             [](engine::GameObject& root) {
+                 root.AddComponent<RecordingPageView>();
+                 engine::Scene::Current()->CreateObject("Avatar", root.transform())->AddComponent<Avatar>();
+             }),
+         1, false, false});
     engine::Resources::Register(TransitionLoader::PathOf(folder, "RoomPage"), page);
     return page;
 }

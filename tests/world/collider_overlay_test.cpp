@@ -38,7 +38,9 @@ protected:
     }
     void TearDown() override { EventCenter::ResetForTests(); }
 
-    void Send(const Response& response) { EventCenter::Broadcast(QMGameEvent::GAME_DEBUG_COLLIDERS, response); }
+    void Send(const Response& response) {
+        EventCenter::Broadcast(QMGameEvent::GAME_DEBUG_COLLIDERS, response);
+    }
 
     engine::Scene scene;
     DrawLineColliderDebug* overlay = nullptr;
@@ -48,9 +50,9 @@ TEST_F(ColliderOverlay, EachRectangleGivesItsFourSidesInOrderAndAnEmptyMessageCl
     Send(Colliders({{100, 200, 50, 30}, {0, 0, 10, 10}}));
     using V = engine::Vector3;
     const std::vector<std::array<V, 2>> expected = {
-        {V{1, -2}, V{1.5f, -2}},    {V{1, -2}, V{1, -2.3f}},   {V{1.5f, -2}, V{1.5f, -2.3f}},
-        {V{1, -2.3f}, V{1.5f, -2.3f}}, {V{0, 0}, V{0.1f, 0}}, {V{0, 0}, V{0, -0.1f}},
-        {V{0.1f, 0}, V{0.1f, -0.1f}}, {V{0, -0.1f}, V{0.1f, -0.1f}}};
+        {V{1, -2}, V{1.5f, -2}},       {V{1, -2}, V{1, -2.3f}},      {V{1.5f, -2}, V{1.5f, -2.3f}},
+        {V{1, -2.3f}, V{1.5f, -2.3f}}, {V{0, 0}, V{0.1f, 0}},        {V{0, 0}, V{0, -0.1f}},
+        {V{0.1f, 0}, V{0.1f, -0.1f}},  {V{0, -0.1f}, V{0.1f, -0.1f}}};
     ASSERT_EQ(overlay->Line2DsList.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const auto ends = overlay->Line2DsList[i].ReturnLineArray();

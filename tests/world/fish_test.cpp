@@ -44,7 +44,8 @@ protected:
             std::vector<Domain::Environment::EnvironmentFurnitureStates>{}, false);
         auto bag = std::make_shared<Domain::Avatar::AvatarBag>(70, google::protobuf::Timestamp{}, 1, 0, false,
                                                                kind, false, nullptr);
-        fish->SetUniqueIdOfObjectForHome(record, std::make_shared<Domain::House::TileBaseData>(bag, 70, record));
+        fish->SetUniqueIdOfObjectForHome(record,
+                                         std::make_shared<Domain::House::TileBaseData>(bag, 70, record));
         return fish;
     }
 
@@ -115,8 +116,10 @@ TEST_F(Fish, NearATankEndItJumpsBeyondTheChosenSideFirst) {
         FISH_TYPE type;
         int x;
     };
-    const Row rows[] = {{FISH_TYPE::MOVING_BOTTOM, 580}, {FISH_TYPE::MOVING_BOTTOM, -170},
-                        {FISH_TYPE::MOVING_AROUND, 590}, {FISH_TYPE::MOVING_AROUND, -200}};
+    const Row rows[] = {{FISH_TYPE::MOVING_BOTTOM, 580},
+                        {FISH_TYPE::MOVING_BOTTOM, -170},
+                        {FISH_TYPE::MOVING_AROUND, 590},
+                        {FISH_TYPE::MOVING_AROUND, -200}};
     for (const Row& row : rows) {
         for (uint32_t seed = 1; seed <= 6; ++seed) {
             engine::Random::InitState(seed);

@@ -17,8 +17,8 @@
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/CraftingQuestTransitions.h"
+#include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/ShellScene.h"
@@ -197,7 +197,8 @@ TEST_F(HeaderTest, APageChangeBindsTheHeaderAndBlocksTheNavigatorForASecond) {
     Windows::CloseTop();
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !IsOpen<SubPageNavigatorSelectTransition>(); }));
     Click(header->_buttonMenu);
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<PageTransitions::SubPage::SubPageGameMenuTransition>(); }));
+    ASSERT_TRUE(testsupport::StepUntil(
+        scene, [&] { return IsOpen<PageTransitions::SubPage::SubPageGameMenuTransition>(); }));
 }
 
 TEST_F(HeaderTest, FourZoomTapsStepTheRatioAndComeBackToTheStoredDefault) {
@@ -474,7 +475,8 @@ TEST_F(HeaderRequestTest, AQuestTutorialCompletionOpensTheGirlAndHerCloseLeadsIn
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return IsOpen<SubPageRedHoodedGirlTransition>(); }));
     EXPECT_TRUE(popups->GetTransition<SubPageRedHoodedGirlTransition>()->Datum<0>()) << "in tutorial mode";
     EXPECT_FALSE(Next(Request::kJoinRoom, milliseconds(300))) << "not before the window closes";
-    EXPECT_TRUE(recording.Social.Events().Records().empty()) << "the completion is logged when the girl's window closes";
+    EXPECT_TRUE(recording.Social.Events().Records().empty())
+        << "the completion is logged when the girl's window closes";
     Windows::CloseTop();
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !IsOpen<SubPageRedHoodedGirlTransition>(); }));
     const auto records = recording.Social.Events().Records();

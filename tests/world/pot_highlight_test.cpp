@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
@@ -95,7 +95,8 @@ protected:
         std::vector<int64_t> steps;
         while (auto request = server.NextRequest()) {
             if (request->has_action() && request->action().room_furni_id() == 999999) break;
-            if (request->has_analytics()) steps.push_back(static_cast<int64_t>(request->analytics().analytics_item_id()));
+            if (request->has_analytics())
+                steps.push_back(static_cast<int64_t>(request->analytics().analytics_item_id()));
         }
         return steps;
     }
@@ -237,9 +238,8 @@ TEST_F(PotHighlight, ABlinkPotOpensTheSeedWindowOnlyWhenItIsTheCurrentUnboughtPo
         bool bought;
         std::vector<std::string> windows;
     };
-    const Row rows[] = {{1, false, {"SubPageTutorialPlantingBuySeedsTransition"}},
-                        {2, false, {}},
-                        {1, true, {}}};
+    const Row rows[] = {
+        {1, false, {"SubPageTutorialPlantingBuySeedsTransition"}}, {2, false, {}}, {1, true, {}}};
     for (const Row& row : rows) {
         PotHighlightEffectBlinkView* pot = Blink(1);
         pot->SetBoughtSeed(row.bought);

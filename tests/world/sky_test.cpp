@@ -18,11 +18,11 @@
 #include "tests/support/PixelScene.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
-#include "world/page/GameWorldHomePageView.h"
 #include "world/effects/CloudScript.h"
 #include "world/effects/EffectCameraController.h"
 #include "world/effects/SceneEffects.h"
 #include "world/effects/WeatherControllerView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 

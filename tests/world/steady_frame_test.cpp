@@ -23,9 +23,9 @@
 #include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "tests/world/RoomPageFixture.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/SceneDirector.h"
+#include "tests/world/RoomPageFixture.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
 
@@ -155,7 +155,8 @@ protected:
                 panel->MakeRect()->sizeDelta = {300, 200};
                 parent = panel->transform();
             }
-            auto* label = scene.CreateObject("Label" + std::to_string(i), parent)->AddComponent<engine::ui::Text>();
+            auto* label =
+                scene.CreateObject("Label" + std::to_string(i), parent)->AddComponent<engine::ui::Text>();
             label->rectTransform()->sizeDelta = {120, 20};
             label->SetText("label " + std::to_string(i));
         }

@@ -28,8 +28,8 @@
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "tests/world/RoomPageFixture.h"
-#include "world/page/GameWorldHomePageView.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ std::shared_ptr<Page> MakePage(std::string name, int64_t id, RoomEnum kind) {
     ApplyScreenAsset(*page, name,
                      {engine::Template(name,
                                        [kind](engine::GameObject& root) {
-                                           root.AddComponent<worldtest::RecordingPageView>()->RoomEnumOfPage = kind;
+                                           root.AddComponent<worldtest::RecordingPageView>()->RoomEnumOfPage =
+                                               kind;
                                        }),
                       id, false, false});
     return page;

@@ -35,13 +35,25 @@ Domain::Environment::EnvironmentFurniture Furniture(uint64_t id, std::string pat
     auto data = std::make_shared<Domain::Environment::FurnitureData>(
         id, "Item", "", false, "", engine::Vector2Int{1, 1}, Domain::Enums::FurnitureAction::None, 0,
         std::move(path), Domain::Enums::FurnitureItemType::LIGHTING, false, 0, 0, 0, nullptr, false, false);
-    return {id, std::move(data), engine::Vector3Int{300, -200, 0}, Domain::Enums::FurnitureAction::None, {}, 1, 0,
-            {}, false};
+    return {id,
+            std::move(data),
+            engine::Vector3Int{300, -200, 0},
+            Domain::Enums::FurnitureAction::None,
+            {},
+            1,
+            0,
+            {},
+            false};
 }
 
 Domain::NPCMonster::MonsterState Monster(uint64_t id, std::string resource, bool boss) {
-    return {id, {1, "Slimelord", std::move(resource), 1, 50, 2, 0.5f}, 50, {1.5f, -2.0f},
-            Domain::Enums::AvatarDirection::Left, 0, boss};
+    return {id,
+            {1, "Slimelord", std::move(resource), 1, 50, 2, 0.5f},
+            50,
+            {1.5f, -2.0f},
+            Domain::Enums::AvatarDirection::Left,
+            0,
+            boss};
 }
 
 class WorldEditorScriptsTest : public ::testing::Test {
@@ -58,7 +70,8 @@ protected:
                 {"_offSetLadder", {0, 14}},
                 {"_positionOfFrame", {{0, 0.1}, {0, 0.2}}},
                 {"_spriteRenderer", {{"node", ""}}}}}});
-        Open("resources/mob", "Slime", {{"type", "NPCMonsterController"}, {"fields", nlohmann::json::object()}});
+        Open("resources/mob", "Slime",
+             {{"type", "NPCMonsterController"}, {"fields", nlohmann::json::object()}});
         PageTransitions::RegisterPageScreens(PageFolder);
         world = GameController::Instance();
         world->ChatManagerView = scene.CreateObject("Chat")->AddComponent<ChatManagerView>();
@@ -84,9 +97,10 @@ protected:
     void Open(const std::string& bundleName, const std::string& name, const nlohmann::json& component) {
         testsupport::BundleFolder folder(temp.Path() / bundleName);
         folder.Png("look.png", 32, 64, {200, 120, 60, 255})
-            .Json(name + ".template.json",
-                  {{"components",
-                    {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", "look"}}}}}}, component}}});
+            .Json(
+                name + ".template.json",
+                {{"components",
+                  {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", "look"}}}}}}, component}}});
         const auto packed = folder.Pack(bundleName, temp.Path() / (name + ".bundle"));
         std::vector<std::uint8_t> bytes;
         ASSERT_TRUE(engine::ContentBundle::ReadArchiveFile(packed.archive, bytes));
@@ -108,7 +122,8 @@ protected:
 TEST_F(WorldEditorScriptsTest, ThePageTemplateGivesTheFactoryItsRootsWallsAndRegions) {
     ASSERT_TRUE(editor->ItemRootTransform());
     ASSERT_EQ(editor->BordersTransform().size(), 2u);
-    EXPECT_GT(editor->BordersTransform().back()->position().x, editor->BordersTransform().front()->position().x)
+    EXPECT_GT(editor->BordersTransform().back()->position().x,
+              editor->BordersTransform().front()->position().x)
         << "the last wall is the right one";
     EXPECT_EQ(root->GetComponentInChildren<RegionHandler>(), editor->RegionHandler());
     EXPECT_TRUE(editor->_rootForMob && editor->_rootForBoss);

@@ -21,17 +21,17 @@
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "tests/world/RoomPageFixture.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/startup/SceneDirector.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "social/ChatManagerView.h"
+#include "tests/world/RoomPageFixture.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
-#include "world/page/GameWorldHomePageView.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 
@@ -598,8 +598,10 @@ struct RewardWindows {
         // Every window binds its own view.
         mystery = RegisterViewScreen<SubPagePlantingMysteryBoxPlantShowingTransition,
                                      SubPagePlantingMysteryBoxPlantShowing>(folder, {});
-        first = RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder, {});
-        reward = RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(folder, {});
+        first = RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(
+            folder, {});
+        reward = RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(
+            folder, {});
         tokens = RegisterViewScreen<SubPageCraftingFurnitureReceiverTokenTransition,
                                     SubPageCraftingFurnitureReceiverTokenView>(folder, {});
         coins = RegisterViewScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition,
@@ -607,8 +609,9 @@ struct RewardWindows {
         // Short-loading, so that an opening gives back the level it takes and the handlers' own show.
         crafting = RegisterViewScreen<SubPageCraftingFurnitureTransition, SubPageCraftingFurnitureView>(
             folder, {{}, 0, false, true});
-        tutorialCrafting = RegisterViewScreen<SubPageTutorialCraftingFurnitureTransition,
-                                              SubPageTutorialCraftingFurnitureView>(folder, {{}, 0, false, true});
+        tutorialCrafting =
+            RegisterViewScreen<SubPageTutorialCraftingFurnitureTransition,
+                               SubPageTutorialCraftingFurnitureView>(folder, {{}, 0, false, true});
     }
     ~RewardWindows() {
         for (const char* name :
@@ -656,7 +659,14 @@ TEST_F(WorldEventsTest, AHarvestOpensTheWindowOfItsRewardAndTakesTheServersBalan
         {"mystery plant, tokens and coins", ::MYSTERY, false, 3, 10, 3, windows.tokens, {6, 20}, true},
         {"common plant, coins only", ::COMMON, false, 3, 50, 0, windows.coins, {50}, true},
         // The windows take 64-bit amounts: the largest sale doubled is shown whole.
-        {"rare plant, the largest sale", ::RARE, false, 3, INT32_MAX, 0, windows.coins, {int64_t{INT32_MAX} * 2},
+        {"rare plant, the largest sale",
+         ::RARE,
+         false,
+         3,
+         INT32_MAX,
+         0,
+         windows.coins,
+         {int64_t{INT32_MAX} * 2},
          true},
         {"rare plant, tokens and coins", ::RARE, false, 3, 10, 3, windows.tokens, {6, 20}, true},
         {"tokens and coins", ::COMMON, false, 3, 10, 3, windows.tokens, {3, 10}, true},
@@ -786,7 +796,8 @@ TEST_F(WorldEventsTest, ACraftingLogOpensTheWindowTheRequestAskedFor) {
 TEST_F(WorldEventsTest, PotsFillTheirSlotsAndABadIndexIsIgnored) {
     using Pots = std::vector<std::shared_ptr<::PotModel>>;
     ShowRoom();
-    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<worldtest::RecordingPageView>();
+    auto* page =
+        router->CurrentPageTransition()->PageInstance()->GetComponent<worldtest::RecordingPageView>();
     world->ListPotModels = {std::make_shared<::PotModel>(0), std::make_shared<::PotModel>(1)};
     auto grown = [](int32_t index) {
         return std::make_shared<::PotModel>(index, ::PotStateEnum::GROW, 5, 1, 0, 3, 10, nullptr);
@@ -818,7 +829,8 @@ TEST_F(WorldEventsTest, CraftingLevelsReachAHomesPageOnceItIsThere) {
     EventCenter::Broadcast(QMGameEvent::CRAFTING_LEVEL_PLANTS_FURNITURE, levels);
     ShowRoom();
     Frames(5);
-    auto* page = router->CurrentPageTransition()->PageInstance()->GetComponent<worldtest::RecordingPageView>();
+    auto* page =
+        router->CurrentPageTransition()->PageInstance()->GetComponent<worldtest::RecordingPageView>();
     EXPECT_EQ(page->CraftingLevelUpdates.size(), 1u);
 }
 

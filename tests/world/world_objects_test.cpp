@@ -49,7 +49,8 @@ EnvironmentFurniture Furniture(uint64_t id, std::string path, engine::Vector3Int
     auto data = std::make_shared<Domain::Environment::FurnitureData>(
         id, "Item", "", false, "", engine::Vector2Int{1, 1}, action, 0, std::move(path),
         Domain::Enums::FurnitureItemType::LIGHTING, false, 0, 0, 0, nullptr, false, false);
-    return EnvironmentFurniture(id, std::move(data), pixels, action, {}, 1, stateId, std::move(states), front);
+    return EnvironmentFurniture(id, std::move(data), pixels, action, {}, 1, stateId, std::move(states),
+                                front);
 }
 
 std::shared_ptr<engine::Sprite> Picture(const char* name) {
@@ -90,8 +91,9 @@ protected:
     void TearDown() override { EventCenter::ResetForTests(); }
 
     static std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id) {
-        return std::make_shared<Domain::UserProfile::UserProfile>(
-            id, "Wren", true, Domain::Enums::UserPermission::Normal, true, "", "", false, 0, 0, 0, 0, nullptr);
+        return std::make_shared<Domain::UserProfile::UserProfile>(id, "Wren", true,
+                                                                  Domain::Enums::UserPermission::Normal, true,
+                                                                  "", "", false, 0, 0, 0, 0, nullptr);
     }
     void HomeOf(uint64_t owner) {
         world->HomeSettingResponse.emplace(7, "Home", Domain::Home::HomeCategoryEnum{}, 10, 10.0f, 3.0f, 0.0f,
@@ -180,13 +182,14 @@ TEST_F(WorldObjectTest, RoomAndHomeObjectsStandWhereTheirRecordsSayAndSortByTheT
         const char* layer;
         int order;
     };
-    const Row rows[] = {{2, false, "Environment", 20}, {3, true, "EnvironmentTop", 25},
+    const Row rows[] = {{2, false, "Environment", 20},   {3, true, "EnvironmentTop", 25},
                         {4, true, "EnvironmentTop", 30}, {5, false, "Environment", 35},
-                        {6, false, "Environment", 35}, {6, true, "EnvironmentTop", 35}};
+                        {6, false, "Environment", 35},   {6, true, "EnvironmentTop", 35}};
     WorldObject* seat = Object(Kind::Sit);
     seat->_spriteSize = {40, 60};
     for (const Row& row : rows) {
-        seat->SetUniqueIdOfObjectForHome(Furniture(8, "Chair", {330, -200, row.z}, FurnitureAction::Sit, row.front));
+        seat->SetUniqueIdOfObjectForHome(
+            Furniture(8, "Chair", {330, -200, row.z}, FurnitureAction::Sit, row.front));
         EXPECT_EQ(seat->_spriteRenderer->sortingLayerName(), row.layer) << row.z;
         EXPECT_EQ(seat->_spriteRenderer->sortingOrder(), row.order) << row.z;
     }
@@ -210,7 +213,8 @@ TEST_F(WorldObjectTest, IgnoredTapsSendNothing) {
     };
     auto plainTap = [&] { TapAt({200, 150}); };
     const Row rows[] = {
-        {"keyboard shown", [&] { world->IsKeyShowing = true; }, plainTap, [&] { world->IsKeyShowing = false; }},
+        {"keyboard shown", [&] { world->IsKeyShowing = true; }, plainTap,
+         [&] { world->IsKeyShowing = false; }},
         {"edit mode", [&] { world->ShowBagAndEditUI(false); }, plainTap, [&] { world->HideBagAndEditUI(); }},
         {"sprite-tap lock", [&] { world->ClickedOnSprite(0.2f); }, plainTap, [] {}},
         {"over the interface",
@@ -319,21 +323,26 @@ TEST_F(WorldObjectTest, AHarvestTapOpensTheWindowOfThePotsState) {
 TEST_F(WorldObjectTest, LightsAndStatesChangeOnlyWhenTheyShould) {
     WorldObject* lamp = Object(Kind::Light);
     lamp->_spriteLightAnimation = {Picture("off"), Picture("warm"), Picture("bright")};
-    const std::vector<EnvironmentFurnitureStates> states{{71, FurnitureStatesType::Light},
-                                                         {72, FurnitureStatesType::Flash},
-                                                         {73, FurnitureStatesType::Light}};
-    auto shown = [&] { return lamp->_spriteRenderer->sprite() ? lamp->_spriteRenderer->sprite()->Name() : std::string(); };
+    const std::vector<EnvironmentFurnitureStates> states{
+        {71, FurnitureStatesType::Light}, {72, FurnitureStatesType::Flash}, {73, FurnitureStatesType::Light}};
+    auto shown = [&] {
+        return lamp->_spriteRenderer->sprite() ? lamp->_spriteRenderer->sprite()->Name() : std::string();
+    };
 
-    lamp->SetUniqueIdOfObjectForHome(Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, 72, states));
+    lamp->SetUniqueIdOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, 72, states));
     EXPECT_EQ(shown(), "bright");
     EXPECT_EQ(lamp->_spriteRendererBlink->sprite()->Name(), "off");
     // The third state points past the three looks (index 3): nothing changes at all.
-    lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, 73, states));
+    lamp->UpdateStateOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, 73, states));
     EXPECT_EQ(shown(), "bright");
-    lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, 0, states));
+    lamp->UpdateStateOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, 0, states));
     EXPECT_EQ(shown(), "off");
     // A state change of another action does nothing to a lamp.
-    lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::Sit, false, 71, states));
+    lamp->UpdateStateOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::Sit, false, 71, states));
     EXPECT_EQ(shown(), "off");
 
     // An animated lamp: equal states in a row play nothing twice, and the extra sprite sorts above.
@@ -348,17 +357,21 @@ TEST_F(WorldObjectTest, LightsAndStatesChangeOnlyWhenTheyShould) {
     lamp->_worldObjectState = state;
     lamp->_isAnimationLight = true;
 
-    lamp->SetUniqueIdOfObjectForHome(Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 71, states));
+    lamp->SetUniqueIdOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 71, states));
     EXPECT_EQ(animator->GetCurrentStateName(), "OpenIdle_State");
     EXPECT_EQ(glow->sortingLayerName(), "EnvironmentTop");
     EXPECT_EQ(glow->sortingOrder(), 33);
     animator->Play("Idle");
-    lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 72, states));
+    lamp->UpdateStateOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 72, states));
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle") << "already on";
-    lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 0, states));
+    lamp->UpdateStateOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 0, states));
     EXPECT_EQ(animator->GetCurrentStateName(), "Close_State");
     animator->Play("Idle");
-    lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 0, states));
+    lamp->UpdateStateOfObjectForHome(
+        Furniture(9, "Lamp", {0, 0, 4}, FurnitureAction::State, true, 0, states));
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle") << "already off";
 }
 
@@ -381,7 +394,8 @@ TEST_F(WorldObjectTest, APlainLightStateShowsOneSetOfObjectsAndHidesTheOther) {
     // On, off, on and off again: each time only its own objects show.
     for (const Row row : {Row{71, true}, Row{0, false}, Row{71, true}, Row{0, false}}) {
         SCOPED_TRACE(row.stateId);
-        lamp->UpdateStateOfObjectForHome(Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, row.stateId, states));
+        lamp->UpdateStateOfObjectForHome(
+            Furniture(9, "Lamp", {0, 0, 2}, FurnitureAction::State, false, row.stateId, states));
         EXPECT_EQ(glow->activeSelf(), row.on);
         EXPECT_EQ(dark->activeSelf(), !row.on);
     }
@@ -423,7 +437,8 @@ TEST_F(WorldObjectTest, DoorsOpenAndCloseByTheirState) {
     door->_spriteRendererAnimation = {opened};
     const std::vector<EnvironmentFurnitureStates> states{{81, FurnitureStatesType::Open}};
 
-    door->UpdateStateOfObjectForHome(Furniture(3, "Door", {}, FurnitureAction::GreenHouse, false, 81, states));
+    door->UpdateStateOfObjectForHome(
+        Furniture(3, "Door", {}, FurnitureAction::GreenHouse, false, 81, states));
     EXPECT_TRUE(opened->enabled());
     EXPECT_FALSE(door->_spriteRenderer->enabled()) << "the closed look is on the tapped object itself";
     for (int i = 0; i < 40; ++i) scene.Step(0.02f);

@@ -3,35 +3,35 @@
 // scripts with their item root, borders and regions, a guide, pot and loot templates and, on request, a
 // home editor. The world controller, header bar and tutorial controller are the real ones.
 
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "characters/AvatarView.h"
+#include "characters/NPCMonsterController.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
+#include "engine/assets/ContentBundle.h"
 #include "engine/core/Scene.h"
 #include "engine/pool/ObjectPool.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
+#include "shell/ContentBundleManager.h"
 #include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/startup/SceneDirector.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/BundleFixtures.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/WorldObject.h"
 #include "world/effects/EffectCameraController.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
-#include "characters/NPCMonsterController.h"
-#include "engine/assets/ContentBundle.h"
-#include "shell/ContentBundleManager.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/BundleFixtures.h"
-#include "world/WorldObject.h"
 #include "world/page/WorldEditorScripts.h"
 
 namespace worldpagetest {
@@ -69,7 +69,8 @@ constexpr uint64_t Own = 7;
 inline std::shared_ptr<Domain::UserProfile::UserProfile> Profile(uint64_t id, int64_t deadTimeMs = 0) {
     return std::make_shared<Domain::UserProfile::UserProfile>(
         id, "P" + std::to_string(id), true, Domain::Enums::UserPermission::Normal, false, "", "", false, 0, 0,
-        0, 0, std::make_shared<::CombatDataModel>(10, deadTimeMs, nullptr, nullptr, nullptr, nullptr, nullptr));
+        0, 0,
+        std::make_shared<::CombatDataModel>(10, deadTimeMs, nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
 inline std::shared_ptr<Domain::UserProfile::User> User(uint64_t id, engine::Vector2 at = {1, -2},
@@ -85,37 +86,40 @@ inline std::shared_ptr<Domain::UserProfile::User> User(uint64_t id, engine::Vect
     return user;
 }
 
-inline Furniture Piece(uint64_t id, engine::Vector3Int pixels, FurnitureItemType type = FurnitureItemType::SEATING,
+inline Furniture Piece(uint64_t id, engine::Vector3Int pixels,
+                       FurnitureItemType type = FurnitureItemType::SEATING,
                        FurnitureAction action = FurnitureAction::None, std::string path = "Lamp-1",
-                       uint64_t stateId = 0, std::vector<Domain::Environment::EnvironmentFurnitureStates> states = {}) {
+                       uint64_t stateId = 0,
+                       std::vector<Domain::Environment::EnvironmentFurnitureStates> states = {}) {
     auto data = std::make_shared<Domain::Environment::FurnitureData>(
-        id, "Item", "items/x", false, "", engine::Vector2Int{1, 1}, action, 3, std::move(path), type, false, 0, 4,
-        0, nullptr, false, false);
-    return std::make_shared<Domain::Environment::EnvironmentFurniture>(id, std::move(data), pixels, action,
-                                                                       std::vector<Domain::Environment::EnvironmentAction>{},
-                                                                       1, stateId, std::move(states), false);
+        id, "Item", "items/x", false, "", engine::Vector2Int{1, 1}, action, 3, std::move(path), type, false,
+        0, 4, 0, nullptr, false, false);
+    return std::make_shared<Domain::Environment::EnvironmentFurniture>(
+        id, std::move(data), pixels, action, std::vector<Domain::Environment::EnvironmentAction>{}, 1,
+        stateId, std::move(states), false);
 }
 
-inline std::shared_ptr<Domain::NPCMonster::MonsterState> Mob(uint64_t id, int64_t aggro = 0, bool boss = false,
-                                                             engine::Vector2 at = {2, 0}) {
+inline std::shared_ptr<Domain::NPCMonster::MonsterState> Mob(uint64_t id, int64_t aggro = 0,
+                                                             bool boss = false, engine::Vector2 at = {2, 0}) {
     return std::make_shared<Domain::NPCMonster::MonsterState>(
-        id, Domain::NPCMonster::Monster(static_cast<int64_t>(id), "Slime", "Slime", 1, 10, 1.5f, 0.3f), 10, at,
-        AvatarDirection::Right, aggro, boss);
+        id, Domain::NPCMonster::Monster(static_cast<int64_t>(id), "Slime", "Slime", 1, 10, 1.5f, 0.3f), 10,
+        at, AvatarDirection::Right, aggro, boss);
 }
 
-inline std::shared_ptr<Domain::Environment::CraftingLevelData> Level(::Craft_CraftEffectType type, double effect,
-                                                                     std::string path = "", int32_t level = 1,
+inline std::shared_ptr<Domain::Environment::CraftingLevelData> Level(::Craft_CraftEffectType type,
+                                                                     double effect, std::string path = "",
+                                                                     int32_t level = 1,
                                                                      std::string name = "Station") {
     auto data = std::make_shared<Domain::Environment::CraftingData>(
         1, std::move(name), "", Domain::Environment::CraftingFurnitureTypeEnum::GREENHOUSE, type, 0, nullptr);
-    return std::make_shared<Domain::Environment::CraftingLevelData>(1, level, effect, 0, 0, std::move(path), "",
-                                                                    data, false, 10);
+    return std::make_shared<Domain::Environment::CraftingLevelData>(1, level, effect, 0, 0, std::move(path),
+                                                                    "", data, false, 10);
 }
 
 inline Domain::Home::HomeSettingResponse Home(Networks::Factory::EnumHouseType type, uint64_t owner = Own) {
-    return Domain::Home::HomeSettingResponse(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 12, 3,
-                                             -4, 0, Profile(owner), false, {}, {0.2f, 0.4f, 0.6f, 1}, true, true,
-                                             type);
+    return Domain::Home::HomeSettingResponse(1, "Home", Domain::Home::HomeCategoryEnum::PERSONALSPACE, 10, 12,
+                                             3, -4, 0, Profile(owner), false, {}, {0.2f, 0.4f, 0.6f, 1}, true,
+                                             true, type);
 }
 
 class WorldPageTest : public ::testing::Test {
@@ -136,7 +140,8 @@ protected:
         OpenMonsterBundle();
         effects = scene.CreateObject("Effects")->AddComponent<EffectCameraController>();
         world->EffectCameraController = effects;
-        for (auto* layer : {&effects->_mistObject, &effects->_rainObject, &effects->_leafEffect, &effects->_gasEffect})
+        for (auto* layer :
+             {&effects->_mistObject, &effects->_rainObject, &effects->_leafEffect, &effects->_gasEffect})
             *layer = scene.CreateObject("Layer", effects->transform());
         effects->HideAllEffect();
         tutorial = TutorialController::Instance();
@@ -148,8 +153,10 @@ protected:
             other->AvatarView = root.AddComponent<AvatarView>();
             other->CharacterBubbleController = root.AddComponent<CharacterBubbleController>();
         });
-        potTemplate = engine::Template("Pot", [](engine::GameObject& root) { root.AddComponent<WorldObject>(); });
-        lootTemplate = engine::Template("Loot", [](engine::GameObject& root) { root.AddComponent<LootObjectView>(); });
+        potTemplate =
+            engine::Template("Pot", [](engine::GameObject& root) { root.AddComponent<WorldObject>(); });
+        lootTemplate =
+            engine::Template("Loot", [](engine::GameObject& root) { root.AddComponent<LootObjectView>(); });
     }
     void TearDown() override {
         SceneDirector::NoNeedRestartGame = false;
@@ -211,9 +218,10 @@ protected:
         scripts->_rootForMob = scripts->_itemRootTransform;
         scripts->_rootForBoss = scripts->_itemRootTransform;
         scripts->_bordersTransform = {scene.CreateObject("LeftBorder", scripts->transform())->transform(),
-                                     scene.CreateObject("RightBorder", scripts->transform())->transform()};
+                                      scene.CreateObject("RightBorder", scripts->transform())->transform()};
         page->WorldEditorScripts = scripts;
-        page->TutorialNPC = scene.CreateObject("Guide", root->transform())->AddComponent<Characters::NPCCharacterController>();
+        page->TutorialNPC = scene.CreateObject("Guide", root->transform())
+                                ->AddComponent<Characters::NPCCharacterController>();
         page->PotFurnitureTemplate = potTemplate;
         page->PotFurnitureBottomTemplate = potTemplate;
         page->LandSpriteGroup = scene.CreateObject("Land", root->transform())->transform();
@@ -222,7 +230,8 @@ protected:
         colour->SetActive(false);
         page->BackgroundSpriteColor = colour->AddComponent<engine::SpriteRenderer>();
         if (kind != RoomEnum::Environment) {
-            auto* editor = scene.CreateObject("Tilemap", root->transform())->AddComponent<TilemapController>();
+            auto* editor =
+                scene.CreateObject("Tilemap", root->transform())->AddComponent<TilemapController>();
             editor->itemRootTransform = scene.CreateObject("HomeItems", editor->transform())->transform();
             page->TileMapController = editor;
             page->HomeUiObject = scene.CreateObject("HomeUi", root->transform());

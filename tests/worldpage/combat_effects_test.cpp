@@ -43,7 +43,8 @@ protected:
         combat->_mobSkill = {Made("poison"), Made("fire")};
         combat->_projectiles.clear();
         for (int i = 0; i < 7; ++i) combat->_projectiles.push_back(Made("shot" + std::to_string(i)));
-        combat->_heals = {Made("heal0", false), Made("heal1", false), Made("heal2", false), Made("heal3", false)};
+        combat->_heals = {Made("heal0", false), Made("heal1", false), Made("heal2", false),
+                          Made("heal3", false)};
         combat->_offSetPositionHornet = {0.3f, 0.2f};
         combat->_offSetBossEvilTree = {0.5f, 0.4f};
     }
@@ -233,7 +234,8 @@ TEST_F(CombatEffectsTest, ACriticalHitTellsTheRoomAndPlaysItsSequence) {
     auto end = NextDebugger(milliseconds(2000));
     ASSERT_TRUE(end);
     EXPECT_TRUE(end->debugger().broadcast());
-    EXPECT_EQ(nlohmann::json::parse(end->debugger().data()), (nlohmann::json{{"TypeResponse", "EndHitByBoss"}}));
+    EXPECT_EQ(nlohmann::json::parse(end->debugger().data()),
+              (nlohmann::json{{"TypeResponse", "EndHitByBoss"}}));
 }
 
 TEST_F(CombatEffectsTest, FireballTiersFireTheirShotsAtFixedOffsets) {
@@ -247,8 +249,16 @@ TEST_F(CombatEffectsTest, FireballTiersFireTheirShotsAtFixedOffsets) {
         std::vector<Shot> shots;
     };
     const Case cases[] = {
-        {2, {{"shot0", d}, {"shot0", d + s}, {"shot0", d - s}, {"shot0", d}, {"shot0", d + s}, {"shot0", d - s},
-             {"shot0", d}, {"shot0", d + s}, {"shot0", d - s}}},
+        {2,
+         {{"shot0", d},
+          {"shot0", d + s},
+          {"shot0", d - s},
+          {"shot0", d},
+          {"shot0", d + s},
+          {"shot0", d - s},
+          {"shot0", d},
+          {"shot0", d + s},
+          {"shot0", d - s}}},
         {5, {{"shot1", d}, {"shot1", d + s}, {"shot1", d - s}}},
         {8, {{"shot2", d}, {"shot2", d + s}, {"shot2", d - s}}},
         {10, {{"shot5", d}, {"shot2", d + s}, {"shot2", d - s}}},
@@ -349,8 +359,9 @@ TEST_F(CombatEffectsTest, TheTesterKeysWorkOnlyInTheTestScene) {
 TEST_F(CombatEffectsTest, ThePuffShowsOnTheCharacterForOneAndAHalfSeconds) {
     testsupport::BundleFolder folder(temp.Path() / "effect/plus");
     folder.Png("puff.png", 8, 8, {255, 255, 255, 255})
-        .Json("PoofSmokeEffect.template.json",
-              {{"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", "puff"}}}}}}}}});
+        .Json(
+            "PoofSmokeEffect.template.json",
+            {{"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", "puff"}}}}}}}}});
     const auto packed = folder.Pack("effect/plus", temp.Path() / "Plus.bundle");
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(engine::ContentBundle::ReadArchiveFile(packed.archive, bytes));

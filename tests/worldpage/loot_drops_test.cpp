@@ -8,8 +8,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Animator.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/AnimatorController.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
@@ -46,7 +46,8 @@ protected:
         socket->StartToConnect("127.0.0.1");
         ASSERT_TRUE(socket->IsConnected());
         ASSERT_TRUE(server.Accept());
-        coinTemplate = engine::Template("Coin", [](engine::GameObject& root) { root.AddComponent<CoinEffectView>(); });
+        coinTemplate =
+            engine::Template("Coin", [](engine::GameObject& root) { root.AddComponent<CoinEffectView>(); });
         dropTemplate = engine::Template("Drop", [this](engine::GameObject& root) {
             auto* view = root.AddComponent<LootObjectView>();
             auto* body = root.AddComponent<engine::Rigidbody2D>();
@@ -138,12 +139,13 @@ TEST_F(LootDropTest, PushesFollowTheRangesSignsAndTheTutorialQuarter) {
     };
     const Case cases[] = {
         // [0, 95] raised to 20, and [80, 190].
-        {"fifth ordinary item facing left", false, false, true, 4, AvatarDirection::Left, 20, 95, 80, 190, +1},
+        {"fifth ordinary item facing left", false, false, true, 4, AvatarDirection::Left, 20, 95, 80, 190,
+         +1},
         {"ordinary item facing right", false, false, true, 0, AvatarDirection::Right, 40, 55, 120, 150, -1},
         {"boss item", false, true, true, 0, AvatarDirection::Left, 30, 110, 110, 180, 0},
         {"ordinary treasure", true, false, true, 0, AvatarDirection::Left, 40, 55, 120, 150, +1},
-        {"treasure in the quest tutorial", true, false, false, 0, AvatarDirection::Right, 10, 13.75f, 120, 150,
-         -1},
+        {"treasure in the quest tutorial", true, false, false, 0, AvatarDirection::Right, 10, 13.75f, 120,
+         150, -1},
         {"boss treasure", true, true, true, 0, AvatarDirection::Right, 30, 110, 110, 180, 0},
     };
     drag = 0;
@@ -155,7 +157,8 @@ TEST_F(LootDropTest, PushesFollowTheRangesSignsAndTheTutorialQuarter) {
         for (int i = 0; i < 60; ++i) {
             ::Treasure treasure;
             treasure.set_treasure_id(900);
-            auto* view = c.treasure ? DropTreasure(treasure, c.boss, c.facing) : DropLoot(11, c.index, c.boss, c.facing);
+            auto* view = c.treasure ? DropTreasure(treasure, c.boss, c.facing)
+                                    : DropLoot(11, c.index, c.boss, c.facing);
             const engine::Vector2 force = Pushed(view);
             const float x = std::fabs(force.x);
             EXPECT_GE(x, c.xMin - 0.01f);
@@ -220,11 +223,15 @@ TEST_F(LootDropTest, EachKindAsksForItsOwnAnswer) {
     request = Next(Request::kMobTreasure);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->mob_treasure().treasure_id(), 901u);
-    auto window = PopupController::Instance()->GetTransition<SubPagePlantingTreasureAvatarFurnituretRewardTransition>();
+    auto window =
+        PopupController::Instance()->GetTransition<SubPagePlantingTreasureAvatarFurnituretRewardTransition>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Datum<0>().treasure_id(), 901u);
-    for (int i = 0; i < 100 && !scene.FindObjectOfType<SubPagePlantingTreasureAvatarFurnituretRewardView>(); ++i) Step(1);
-    EXPECT_TRUE(scene.FindObjectOfType<SubPagePlantingTreasureAvatarFurnituretRewardView>()) << "the reward window opens";
+    for (int i = 0; i < 100 && !scene.FindObjectOfType<SubPagePlantingTreasureAvatarFurnituretRewardView>();
+         ++i)
+        Step(1);
+    EXPECT_TRUE(scene.FindObjectOfType<SubPagePlantingTreasureAvatarFurnituretRewardView>())
+        << "the reward window opens";
 
     // A coin drop sends its key and stays until the coin answer, which flies ceil(5 / 2) coins.
     auto* coin = DropLoot(315);
@@ -250,7 +257,8 @@ TEST_F(LootDropTest, AnAbsurdCoinAmountFliesAtMostTheCap) {
     auto* coin = DropLoot(316);
     coin->ShowCoinEffect(2'000'000'000, 9);
     EXPECT_EQ(scene.FindObjectsOfType<CoinEffectView>().size(), 30u);
-    for (auto* flying : scene.FindObjectsOfType<CoinEffectView>()) engine::pool::Despawn(flying->gameObject());
+    for (auto* flying : scene.FindObjectsOfType<CoinEffectView>())
+        engine::pool::Despawn(flying->gameObject());
     coin = DropLoot(316);
     coin->_maxFlyingCoins = 4;
     coin->ShowCoinEffect(-5, 9);

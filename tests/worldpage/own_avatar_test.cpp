@@ -57,7 +57,8 @@ protected:
     // Ends a walk step at pixel (x, y).
     void EndWalkAt(float x, float y) {
         own->QueueForActionPositions.push_back(std::make_shared<const Characters::CharacterAction>(
-            engine::Vector2{x / 100, y / 100}, engine::Vector2{}, AvatarDirection::Right, AvatarAction::MoveRight));
+            engine::Vector2{x / 100, y / 100}, engine::Vector2{}, AvatarDirection::Right,
+            AvatarAction::MoveRight));
         Step(4, 0.02f);
     }
     void Neighbours(uint64_t left, uint64_t right, int32_t leftY = -30, int32_t rightY = -30) {
@@ -77,7 +78,8 @@ protected:
         std::vector<uint64_t> ids;
         testsupport::StepFrames(scene, 40, 0.02f);
         while (auto request = server.NextRequest(milliseconds(150)))
-            if (request->payload_case() == Request::kJoinRoom) ids.push_back(request->join_room().room_key().id());
+            if (request->payload_case() == Request::kJoinRoom)
+                ids.push_back(request->join_room().room_key().id());
         return ids;
     }
 

@@ -19,12 +19,15 @@ protected:
 TEST_F(WorldPageCombatTest, AnAttackPlaysMovesWhenPlacedAndHitsBackOnlyWhileBothStillExist) {
     auto* page = ForestWithMonster();
     // Another room's monster: nothing.
-    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(99, Own, ::Direction::LEFT, 100, 0, 5));
+    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
+                           MobAttackModel(99, Own, ::Direction::LEFT, 100, 0, 5));
     EXPECT_FALSE(monster->NPCMonsterAnimationController()->MobAttack());
 
-    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, -1, 0, 5));
+    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
+                           MobAttackModel(1, Own, ::Direction::LEFT, -1, 0, 5));
     EXPECT_FLOAT_EQ(monster->transform()->position().x, 2) << "PosX -1 leaves it in place";
-    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, 350, -120, 4));
+    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
+                           MobAttackModel(1, Own, ::Direction::LEFT, 350, -120, 4));
     EXPECT_FLOAT_EQ(monster->transform()->position().x, 3.5f);
     EXPECT_FLOAT_EQ(monster->transform()->position().y, -1.2f + monster->_paddingWithLand);
     EXPECT_EQ(monster->FacingDirection(), AvatarDirection::Left);
@@ -37,7 +40,8 @@ TEST_F(WorldPageCombatTest, AnAttackPlaysMovesWhenPlacedAndHitsBackOnlyWhileBoth
     EXPECT_EQ(hpText->text(), "4") << "0.2 s later, each attack's hit points in turn (was " << before << ")";
 
     // The monster gone during the delay: nothing plays.
-    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, -1, -1, 3));
+    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
+                           MobAttackModel(1, Own, ::Direction::LEFT, -1, -1, 3));
     page->_npcMonsterObjects.erase(1);
     Run(0.25f);
     EXPECT_EQ(hpText->text(), "4");
@@ -45,7 +49,8 @@ TEST_F(WorldPageCombatTest, AnAttackPlaysMovesWhenPlacedAndHitsBackOnlyWhileBoth
 
 TEST_F(WorldPageCombatTest, APageDestroyedDuringTheHitDelayIsNotTouched) {
     ForestWithMonster();
-    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE, MobAttackModel(1, Own, ::Direction::LEFT, -1, -1, 3));
+    EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
+                           MobAttackModel(1, Own, ::Direction::LEFT, -1, -1, 3));
     engine::Object::Destroy(pageRoot);
     Run(0.5f);
     EXPECT_FALSE(monster);
@@ -156,8 +161,10 @@ TEST_F(WorldPageCombatTest, ADropFallsAfterAPauseInOrderWithTheTreasureAndTheBos
     ::Response_MobLootCoin coin;
     coin.set_coin_amount(5);
     coin.set_user_coin(105);
-    EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_COIN, std::pair<std::string, ::Response_MobLootCoin>{coinId, coin});
-    EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_COIN, std::pair<std::string, ::Response_MobLootCoin>{"x", coin});
+    EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_COIN,
+                           std::pair<std::string, ::Response_MobLootCoin>{coinId, coin});
+    EventCenter::Broadcast(QMGameEvent::USER_POKE_MOB_LOOT_COIN,
+                           std::pair<std::string, ::Response_MobLootCoin>{"x", coin});
     EXPECT_TRUE(page->_lootObjectsOnEnv->empty()) << "the coin drop hides on its answer";
 
     // A coin view added twice under one id is stored once, the later one.
@@ -184,8 +191,8 @@ TEST_F(WorldPageCombatTest, AMonsterRemovedDuringTheDropPauseDropsNothing) {
 
 TEST_F(WorldPageCombatTest, AFireworkIsUsedOnceWithOrWithoutTheHomeEditor) {
     for (auto kind : {RoomEnum::MyHouse, RoomEnum::Environment}) {
-        world->EnvironmentFurnitureList = {Piece(5, {0, 0, 3}, FurnitureItemType::SEATING, FurnitureAction::Firework),
-                                           Piece(6, {0, 0, 3})};
+        world->EnvironmentFurnitureList = {
+            Piece(5, {0, 0, 3}, FurnitureItemType::SEATING, FurnitureAction::Firework), Piece(6, {0, 0, 3})};
         world->IsInitEnvHome = true;
         auto* page = BindPage(kind);
         Run(1.0f);
@@ -197,8 +204,9 @@ TEST_F(WorldPageCombatTest, AFireworkIsUsedOnceWithOrWithoutTheHomeEditor) {
             std::vector<std::string> asked;
             for (const auto& call : page->TileMapController->Calls)
                 if (call.RoomFurnitureId == 5 || call.RoomFurnitureId == 77) asked.push_back(call.What);
-            EXPECT_EQ(asked, (std::vector<std::string>{"ShowActionObjects", "ShowFireworkForFurniture",
-                                                       "RemoveActionObjectLocationBy", "ShowFireworkForFurniture"}));
+            EXPECT_EQ(asked,
+                      (std::vector<std::string>{"ShowActionObjects", "ShowFireworkForFurniture",
+                                                "RemoveActionObjectLocationBy", "ShowFireworkForFurniture"}));
         }
         engine::Object::Destroy(pageRoot);
         Step(1);
@@ -210,8 +218,9 @@ TEST_F(WorldPageCombatTest, TheScriptedTutorialFightPlaysOutAndEndsWithItsPage) 
     auto* page = BindPage(RoomEnum::Environment, EnviromentTypeEnum::TheForest, /*tutorialRoom*/ true);
     tutorial->SetCurrentTutorialState(TutorialState::T0_7_FOREST_BeforeKillMobToDropTreasureAndLoot);
     std::vector<int32_t> mobHits;
-    auto hits = EventCenter::Subscribe<PlayerAttackModel>(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE,
-                                                          [&](const PlayerAttackModel& m) { mobHits.push_back(m.EnvMobHp); });
+    auto hits = EventCenter::Subscribe<PlayerAttackModel>(
+        QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE,
+        [&](const PlayerAttackModel& m) { mobHits.push_back(m.EnvMobHp); });
     tutorial->StartRoutine(page->SpawnFakeMobForTutorial());
     ASSERT_TRUE(page->MobTutorialQuest);
     engine::Ref<NPCMonsterController> plushie = page->MobTutorialQuest;

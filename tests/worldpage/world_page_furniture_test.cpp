@@ -29,7 +29,8 @@ protected:
     std::vector<std::string> EditorCalls(const GameWorldHomePageView& page) const {
         std::vector<std::string> calls;
         for (const auto& call : page.TileMapController->Calls)
-            calls.push_back(call.What + (call.RoomFurnitureId ? " " + std::to_string(call.RoomFurnitureId) : ""));
+            calls.push_back(call.What +
+                            (call.RoomFurnitureId ? " " + std::to_string(call.RoomFurnitureId) : ""));
         return calls;
     }
     // Crafting furniture templates as content carries them: an object with a world object component.
@@ -37,7 +38,8 @@ protected:
         engine::ComponentFactory::Register<WorldObject>("WorldObject");
         testsupport::BundleFolder folder(temp.Path() / "crafting");
         for (const auto& name : names)
-            folder.Json(name + ".template.json", {{"components", {{{"type", "WorldObject"}, {"fields", nlohmann::json::object()}}}}});
+            folder.Json(name + ".template.json",
+                        {{"components", {{{"type", "WorldObject"}, {"fields", nlohmann::json::object()}}}}});
         const auto packed = folder.Pack("resources/home-actions", temp.Path() / "crafting.bundle");
         std::vector<std::uint8_t> bytes;
         ASSERT_TRUE(engine::ContentBundle::ReadArchiveFile(packed.archive, bytes));
@@ -55,9 +57,9 @@ protected:
 };
 
 TEST_F(WorldPageFurnitureTest, AnEnvironmentIsFurnishedNearestFirstWhileBindingThenWaitsOnce) {
-    world->EnvironmentFurnitureList = {Piece(1, {300, 0, 3}), Piece(2, {100, 0, 3}),
-                                       Piece(3, {0, 0, 3}, FurnitureItemType::LAND), Piece(4, {-100, 0, 3}),
-                                       Piece(5, {200, 0, 3}, FurnitureItemType::SEATING, FurnitureAction::State)};
+    world->EnvironmentFurnitureList = {
+        Piece(1, {300, 0, 3}), Piece(2, {100, 0, 3}), Piece(3, {0, 0, 3}, FurnitureItemType::LAND),
+        Piece(4, {-100, 0, 3}), Piece(5, {200, 0, 3}, FurnitureItemType::SEATING, FurnitureAction::State)};
     auto* page = MakePage(RoomEnum::Environment, EnviromentTypeEnum::TheParking);
     own->transform()->SetPosition({0, 0, 0});
     page->Bind(viewModel);
@@ -65,7 +67,8 @@ TEST_F(WorldPageFurnitureTest, AnEnvironmentIsFurnishedNearestFirstWhileBindingT
     std::vector<uint64_t> placed;
     for (int i = 0; i < root->childCount(); ++i)
         placed.push_back(root->GetChild(i)->gameObject()->GetComponent<WorldObject>()->ObjectId());
-    EXPECT_EQ(placed, (std::vector<uint64_t>{2, 4, 5, 1})) << "land is skipped, equal distances keep their order";
+    EXPECT_EQ(placed, (std::vector<uint64_t>{2, 4, 5, 1}))
+        << "land is skipped, equal distances keep their order";
     EXPECT_EQ(page->_worldObjects.size(), 4u);
     EXPECT_EQ(ShownLayer(), "None");
     ASSERT_TRUE(header->LastJoin);
@@ -105,7 +108,10 @@ TEST_F(WorldPageFurnitureTest, AHomeWaitsAfterLandAndBackgroundOrOnceBeforeItsFi
         int tilesAtPointOne, tilesAtPointThree, tilesAtPointFive;
     };
     const Case cases[] = {
-        {{Piece(1, {100, 0, 3}), Piece(2, {0, 0, 3}, FurnitureItemType::LAND), Piece(3, {300, 0, 3})}, 0, 2, 2},
+        {{Piece(1, {100, 0, 3}), Piece(2, {0, 0, 3}, FurnitureItemType::LAND), Piece(3, {300, 0, 3})},
+         0,
+         2,
+         2},
         {{Piece(1, {100, 0, 3}), Piece(3, {300, 0, 3})}, 0, 0, 2},
     };
     for (const auto& c : cases) {
@@ -155,7 +161,8 @@ TEST_F(WorldPageFurnitureTest, AHomeTakesItsSizeColourRegionAndBorderFromItsSett
 
 TEST_F(WorldPageFurnitureTest, AHomeWhoseFurnitureNeverComesRaisesTheConnectionError) {
     int errors = 0;
-    auto watch = EventCenter::Subscribe<int32_t>(QMGameEvent::GAME_ERROR, [&](const int32_t& id) { errors += id == 6; });
+    auto watch = EventCenter::Subscribe<int32_t>(QMGameEvent::GAME_ERROR,
+                                                 [&](const int32_t& id) { errors += id == 6; });
     world->IsInitEnvHome = false;
     auto* page = BindPage(RoomEnum::MyHouse);
     Run(44.9f);
@@ -166,8 +173,9 @@ TEST_F(WorldPageFurnitureTest, AHomeWhoseFurnitureNeverComesRaisesTheConnectionE
 }
 
 TEST_F(WorldPageFurnitureTest, UpdatesStateChangesAndRemovalsGoByPageKind) {
-    auto lamp = Piece(5, {0, 0, 3}, FurnitureItemType::SEATING, FurnitureAction::State, "Lamp-1", 2,
-                      {{1, Domain::Enums::FurnitureStatesType::Light}, {2, Domain::Enums::FurnitureStatesType::Open}});
+    auto lamp = Piece(
+        5, {0, 0, 3}, FurnitureItemType::SEATING, FurnitureAction::State, "Lamp-1", 2,
+        {{1, Domain::Enums::FurnitureStatesType::Light}, {2, Domain::Enums::FurnitureStatesType::Open}});
     auto plain = Piece(6, {0, 0, 3});
     world->EnvironmentFurnitureList = {lamp, plain};
     world->IsInitEnvHome = true;
@@ -181,8 +189,9 @@ TEST_F(WorldPageFurnitureTest, UpdatesStateChangesAndRemovalsGoByPageKind) {
     home->RemoveFurnitureToRoom(lamp);
     home->RemoveFurnitureToRoom(plain);
     EXPECT_EQ(EditorCalls(*home),
-              (std::vector<std::string>{"UpdateActionObjectLocationBy 5", "UpdateTileBaseBy 6", "UpdateActionObjectState 5",
-                                        "RemoveActionObjectLocationBy 5", "RemoveTileBaseBy 6"}));
+              (std::vector<std::string>{"UpdateActionObjectLocationBy 5", "UpdateTileBaseBy 6",
+                                        "UpdateActionObjectState 5", "RemoveActionObjectLocationBy 5",
+                                        "RemoveTileBaseBy 6"}));
     engine::Object::Destroy(pageRoot);
     Step(1);
 
@@ -220,8 +229,8 @@ TEST_F(WorldPageFurnitureTest, GreenhousePotsWaitForTheirLevelThenShowTheUsableO
     // Pot slots the server never sent count as no pot: those pots hide.
     world->ListPotModels.resize(3);
     page->StartRoutine(page->RefreshPotsOnGreenHouse(false));
-    EXPECT_EQ(PotsShown(*page), (std::vector<bool>{true, true, true, false, false, false, false, false, false, false,
-                                                   false, false, false, false, false, false}));
+    EXPECT_EQ(PotsShown(*page), (std::vector<bool>{true, true, true, false, false, false, false, false, false,
+                                                   false, false, false, false, false, false, false}));
 }
 
 TEST_F(WorldPageFurnitureTest, PotsDuringATutorial) {
@@ -284,7 +293,8 @@ TEST_F(WorldPageFurnitureTest, CraftingFurnitureIsMadeFromTheMappingAndRefreshed
     EXPECT_EQ(page->_listCraftingObject[0]->CraftingLevelData, water);
     EXPECT_FLOAT_EQ(page->_listCraftingObject[0]->transform()->localPosition().x, 1);
     EXPECT_EQ(page->_listCraftingObject[1]->CraftingLevelData, nullptr);
-    EXPECT_EQ(page->TileMapController->itemRootTransform->childCount(), 16 + 3) << "the pots and three stations";
+    EXPECT_EQ(page->TileMapController->itemRootTransform->childCount(), 16 + 3)
+        << "the pots and three stations";
 
     // A second answer refreshes in place; a level whose template is missing leaves an empty slot that the
     // next refresh drops instead of using a destroyed object.
@@ -313,8 +323,8 @@ TEST_F(WorldPageFurnitureTest, TheEditInterfaceNeedsItsObject) {
     page->HideEditUI();
     EXPECT_FALSE(page->HomeUiObject->activeSelf());
     page->ShowEditUI(false);
-    EXPECT_EQ(EditorCalls(*page), (std::vector<std::string>{"Bind", "ShowFishEditMode",
-                                                            "HideEditUi", "ShowEditUi"}));
+    EXPECT_EQ(EditorCalls(*page),
+              (std::vector<std::string>{"Bind", "ShowFishEditMode", "HideEditUi", "ShowEditUi"}));
 }
 
 }  // namespace

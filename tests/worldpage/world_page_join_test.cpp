@@ -21,27 +21,26 @@ protected:
         WorldPageTest::SetUp();
         engine::Template other = otherTemplate;
         page = std::make_shared<ForestPage>();
-        ApplyScreenAsset(*page, "ForestPage",
-                         {engine::Template("Forest",
-                                           [other](engine::GameObject& root) {
-                                               auto* scene = engine::Scene::Current();
-                                               auto* view = root.AddComponent<GameWorldHomePageView>();
-                                               view->EnvironmentTypePage = EnviromentTypeEnum::TheForest;
-                                               auto* avatar = scene->CreateObject("Avatar", root.transform());
-                                               view->UserCharacterController =
-                                                   avatar->AddComponent<UserCharacterController>();
-                                               view->UserCharacterController->AvatarView =
-                                                   avatar->AddComponent<AvatarView>();
-                                               view->UserGroupTransform =
-                                                   scene->CreateObject("Users", root.transform())->transform();
-                                               view->OtherUserTemplate = other;
-                                               auto* scripts = scene->CreateObject("Editor", root.transform())
-                                                                   ->AddComponent<WorldEditorScripts>();
-                                               scripts->_itemRootTransform =
-                                                   scene->CreateObject("Items", scripts->transform())->transform();
-                                               view->WorldEditorScripts = scripts;
-                                           }),
-                          3, false, false});
+        ApplyScreenAsset(
+            *page, "ForestPage",
+            {engine::Template(
+                 "Forest",
+                 [other](engine::GameObject& root) {
+                     auto* scene = engine::Scene::Current();
+                     auto* view = root.AddComponent<GameWorldHomePageView>();
+                     view->EnvironmentTypePage = EnviromentTypeEnum::TheForest;
+                     auto* avatar = scene->CreateObject("Avatar", root.transform());
+                     view->UserCharacterController = avatar->AddComponent<UserCharacterController>();
+                     view->UserCharacterController->AvatarView = avatar->AddComponent<AvatarView>();
+                     view->UserGroupTransform = scene->CreateObject("Users", root.transform())->transform();
+                     view->OtherUserTemplate = other;
+                     auto* scripts =
+                         scene->CreateObject("Editor", root.transform())->AddComponent<WorldEditorScripts>();
+                     scripts->_itemRootTransform =
+                         scene->CreateObject("Items", scripts->transform())->transform();
+                     view->WorldEditorScripts = scripts;
+                 }),
+             3, false, false});
         engine::Resources::Register(TransitionLoader::PathOf(Folder, "ForestPage"), page);
     }
     void TearDown() override {
@@ -77,7 +76,8 @@ TEST_F(WorldPageJoinTest, ARoomShownByTheRouterIsPopulatedAndReleasedAtTheNextPa
     std::vector<uint64_t> placed;
     auto* items = view->WorldEditorScripts->ItemRootTransform();
     for (int i = 0; i < items->childCount(); ++i) {
-        if (auto* object = items->GetChild(i)->gameObject()->GetComponent<WorldObject>()) placed.push_back(object->ObjectId());
+        if (auto* object = items->GetChild(i)->gameObject()->GetComponent<WorldObject>())
+            placed.push_back(object->ObjectId());
     }
     EXPECT_EQ(placed, (std::vector<uint64_t>{2, 1})) << "the nearer piece first";
     EXPECT_TRUE(view->_npcMonsterObjects.contains(40));

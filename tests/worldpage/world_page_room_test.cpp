@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
-#include "engine/graphics/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "net/SocketConnect.h"
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
+#include "shell/SpriteLoader.h"
 #include "shell/navigation/TransitionLoader.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/SpriteLoader.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "tests/worldpage/WorldPageFixture.h"
@@ -51,7 +51,8 @@ bool Near(engine::Color32 a, engine::Color32 ink) {
 }
 
 nlohmann::json Piece(const char* look, int kind, nlohmann::json extra = nlohmann::json::object()) {
-    nlohmann::json fields = {{"_spriteSize", {32, 32}}, {"_spriteRenderer", {{"node", ""}}}, {"_objectActionType", kind}};
+    nlohmann::json fields = {
+        {"_spriteSize", {32, 32}}, {"_spriteRenderer", {{"node", ""}}}, {"_objectActionType", kind}};
     fields.update(extra);
     return {{"components",
              {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", look}}}}}},
@@ -82,7 +83,8 @@ protected:
             .Png("DoorLook.png", 32, 32, DoorInk)
             .Json("sprites.json", FeetPivot({"LampOff", "LampOn", "DoorLook"}, 32))
             .Json("Lamp.template.json",
-                  Piece("LampOff", 3, {{"_spriteLightAnimation", {{{"asset", "LampOff"}}, {{"asset", "LampOn"}}}}}))
+                  Piece("LampOff", 3,
+                        {{"_spriteLightAnimation", {{{"asset", "LampOff"}}, {{"asset", "LampOn"}}}}}))
             .Json("Teleporter.template.json", Piece("DoorLook", 2))
             .Json("Pot.template.json", Piece("DoorLook", 8))
             .Json("PotBottom.template.json", Piece("DoorLook", 8))
@@ -113,12 +115,14 @@ protected:
         WorldPageTest::TearDown();
         for (auto name : PageRouter::WorldPageNames())
             engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
-        for (auto name : {"DownloadPageTransition", "GameUILoginPageTransition", "GameWorldLostPageTransition"})
+        for (auto name :
+             {"DownloadPageTransition", "GameUILoginPageTransition", "GameWorldLostPageTransition"})
             engine::Resources::Unregister(TransitionLoader::PathOf(Folder, name));
     }
     void Open(const testsupport::BundleFolder& folder, const std::string& name) {
         ContentBundleManager::m_LoadedContentBundles.erase(name);
-        const auto packed = folder.Pack(name, temp.Path() / (folder.folder().filename().string() + ".bundle"));
+        const auto packed =
+            folder.Pack(name, temp.Path() / (folder.folder().filename().string() + ".bundle"));
         std::vector<std::uint8_t> bytes;
         ASSERT_TRUE(engine::ContentBundle::ReadArchiveFile(packed.archive, bytes));
         std::string error;
@@ -236,12 +240,15 @@ TEST_F(WorldPageRoomTest, EachWorldPageTemplateFillsEveryPartItsPageReads) {
             EXPECT_TRUE(view->BackgroundGroup);
             ASSERT_TRUE(view->BackgroundSpriteColor);
             EXPECT_NE(view->BackgroundSpriteColor->sprite(), nullptr);
-            EXPECT_FALSE(view->BackgroundSpriteColor->gameObject()->activeSelf()) << "shown once the home is known";
+            EXPECT_FALSE(view->BackgroundSpriteColor->gameObject()->activeSelf())
+                << "shown once the home is known";
             ASSERT_TRUE(view->TileMapController);
-            EXPECT_EQ(view->TileMapController->itemRootTransform.Get(), view->WorldEditorScripts->ItemRootTransform());
+            EXPECT_EQ(view->TileMapController->itemRootTransform.Get(),
+                      view->WorldEditorScripts->ItemRootTransform());
             ASSERT_TRUE(view->HomeUiObject);
             EXPECT_FALSE(view->HomeUiObject->activeSelf());
-            for (const engine::Template* pot : {&view->PotFurnitureTemplate, &view->PotFurnitureBottomTemplate}) {
+            for (const engine::Template* pot :
+                 {&view->PotFurnitureTemplate, &view->PotFurnitureBottomTemplate}) {
                 ASSERT_TRUE(*pot);
                 engine::GameObject* made = scene.Instantiate(*pot);
                 EXPECT_NE(made->GetComponent<WorldObject>(), nullptr);
@@ -249,7 +256,8 @@ TEST_F(WorldPageRoomTest, EachWorldPageTemplateFillsEveryPartItsPageReads) {
             }
             ASSERT_EQ(view->GreenHouseCraftTemplates.size(), 3u);
             for (const auto& mapping : view->GreenHouseCraftTemplates)
-                EXPECT_TRUE(SpriteLoader::Instance().LoadCraftingFurniture(mapping.CraftingTemplateDefaultPath))
+                EXPECT_TRUE(
+                    SpriteLoader::Instance().LoadCraftingFurniture(mapping.CraftingTemplateDefaultPath))
                     << mapping.CraftingTemplateDefaultPath;
         } else {
             EXPECT_FALSE(view->TileMapController);
@@ -343,8 +351,8 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
         // Drawn once the page change's loading cover is down.
         return view && view->_worldObjects.size() == 2 && !router->IsTransiting().Value() &&
                !LoadingShortTransition::IsLoading();
-    })) << (router->CurrentPageTransition() ? router->CurrentPageTransition()->AssetName() : "no page") << " "
-        << world->EnvironmentFurnitureList.size() << " " << (view ? view->_worldObjects.size() : 99);
+    })) << (router->CurrentPageTransition() ? router->CurrentPageTransition()->AssetName() : "no page")
+        << " " << world->EnvironmentFurnitureList.size() << " " << (view ? view->_worldObjects.size() : 99);
     EXPECT_TRUE(std::dynamic_pointer_cast<GameWorldHomePageTransition>(router->CurrentPageTransition()));
     EXPECT_EQ(view->ViewModel(), world->PageViewModel);
     EXPECT_EQ(world->UserCharacterController.Get(), view->UserCharacterController.Get());
@@ -358,7 +366,8 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
     std::vector<uint64_t> placed;
     engine::Transform* items = view->WorldEditorScripts->ItemRootTransform();
     for (int i = 0; i < items->childCount(); ++i) {
-        if (auto* object = items->GetChild(i)->gameObject()->GetComponent<WorldObject>()) placed.push_back(object->ObjectId());
+        if (auto* object = items->GetChild(i)->gameObject()->GetComponent<WorldObject>())
+            placed.push_back(object->ObjectId());
     }
     EXPECT_EQ(placed, (std::vector<uint64_t>{1002, 1003})) << "nearest first";
     for (auto key : {QMGameEvent::USER_POKE_MOB_BOSS_HP_UPDATE, QMGameEvent::FIREWORK_SHOWING})
@@ -384,7 +393,8 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
                     sy += y;
                     ++*count;
                 }
-        return engine::Vector2{static_cast<float>(sx / std::max(1, *count)), static_cast<float>(sy / std::max(1, *count))};
+        return engine::Vector2{static_cast<float>(sx / std::max(1, *count)),
+                               static_cast<float>(sy / std::max(1, *count))};
     };
     auto expectDrawnAt = [&](engine::Color32 ink, engine::Vector3 feet, float height, int least) {
         int count = 0;
@@ -415,7 +425,9 @@ TEST_F(WorldPageRoomTest, AJoinedRoomFillsItsPageDrawsItAndFollowsTheRoomsStates
     // The room's state changes reach the lamp's look; one for a piece the page does not hold changes nothing.
     WorldObject* lamp = view->_worldObjects.at(1002).Get();
     ASSERT_NE(lamp, nullptr);
-    auto lookOf = [&] { return lamp->_spriteRenderer->sprite() ? lamp->_spriteRenderer->sprite()->Name() : ""; };
+    auto lookOf = [&] {
+        return lamp->_spriteRenderer->sprite() ? lamp->_spriteRenderer->sprite()->Name() : "";
+    };
     EXPECT_EQ(lookOf(), "LampOff");
     ::Response lit;
     *lit.mutable_room_furni_state()->mutable_room_furni() = Lamp(1031);

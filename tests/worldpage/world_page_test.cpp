@@ -23,7 +23,8 @@ TEST_F(WorldPageTest, UsersAndMonstersArePlacedFollowedAndReleasedWithThePage) {
     EXPECT_TRUE(own->AvatarView->IsCombatWeapon());
     Run(0.5f);  // the own dead look comes after 0.4 s
     EXPECT_TRUE(own->IsShowingDead());
-    EXPECT_EQ(world->CurrentUserProfile->CombatDataModel, viewModel->Users()[0]->UserProfile->CombatDataModel);
+    EXPECT_EQ(world->CurrentUserProfile->CombatDataModel,
+              viewModel->Users()[0]->UserProfile->CombatDataModel);
     ASSERT_EQ(page->_otherUserObjects.size(), 2u);
     EXPECT_EQ(page->UserGroupTransform->childCount(), 2);
     auto* eight = page->_otherUserObjects[8]->GetComponent<OtherCharacterController>();
@@ -54,11 +55,14 @@ TEST_F(WorldPageTest, UsersAndMonstersArePlacedFollowedAndReleasedWithThePage) {
     viewModel->Clear();
     EXPECT_EQ(page->_otherUserObjects.size(), 1u);
 
-    const std::vector<std::string_view> keys = {
-        QMGameEvent::USER_POKE_MOB_BOSS_HP_UPDATE, QMGameEvent::USER_POKE_MOB_LOOT_COIN,
-        QMGameEvent::USER_POKE_MOB_LOOT_DROP,      QMGameEvent::GAME_ENVIRONMENT_MONSTER_UPDATE_RESULT,
-        QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE, QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
-        QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB, QMGameEvent::FIREWORK_SHOWING};
+    const std::vector<std::string_view> keys = {QMGameEvent::USER_POKE_MOB_BOSS_HP_UPDATE,
+                                                QMGameEvent::USER_POKE_MOB_LOOT_COIN,
+                                                QMGameEvent::USER_POKE_MOB_LOOT_DROP,
+                                                QMGameEvent::GAME_ENVIRONMENT_MONSTER_UPDATE_RESULT,
+                                                QMGameEvent::UPDATE_HP_TO_PLAYER_RESPONSE,
+                                                QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
+                                                QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE_SUB_FOR_MOB,
+                                                QMGameEvent::FIREWORK_SHOWING};
     for (auto key : keys) EXPECT_EQ(EventCenter::ListenerCount(key), 1u) << key;
 
     engine::Object::Destroy(pageRoot);

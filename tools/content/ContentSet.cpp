@@ -17,7 +17,8 @@ using nlohmann::json;
 namespace {
 
 // The member groups of a bundle entry, each a list of {"names": [...], ...}.
-constexpr std::string_view kGroups[] = {"pictures", "templates", "tiles", "clips", "materials", "data", "animators"};
+constexpr std::string_view kGroups[] = {"pictures",  "templates", "tiles",    "clips",
+                                        "materials", "data",      "animators"};
 
 struct Kind {
     PictureStyle style;
@@ -68,7 +69,8 @@ std::map<std::string, Kind> ReadKinds(const json& kinds) {
             kind.style.colour = ParseColour(k.at("colour").get<std::string>(), where);
             if (k.contains("region")) {
                 const auto region = k.at("region").get<std::vector<int>>();
-                if (region.size() != 4) throw ContentSetError(where + ": \"region\" is [x, y, width, height]");
+                if (region.size() != 4)
+                    throw ContentSetError(where + ": \"region\" is [x, y, width, height]");
                 kind.style.regionX = region[0];
                 kind.style.regionY = region[1];
                 kind.style.regionWidth = region[2];
@@ -91,7 +93,8 @@ Kind KindOf(const std::map<std::string, Kind>& kinds, const json& group, const s
     if (found == kinds.end()) throw ContentSetError(where + ": no kind \"" + name + "\"");
     Kind kind = found->second;
     try {
-        if (group.contains("colour")) kind.style.colour = ParseColour(group.at("colour").get<std::string>(), where);
+        if (group.contains("colour"))
+            kind.style.colour = ParseColour(group.at("colour").get<std::string>(), where);
         if (group.contains("size")) {
             const auto size = group.at("size").get<std::vector<int>>();
             if (size.size() != 2 || size[0] <= 0 || size[1] <= 0 || size[0] > 1024 || size[1] > 1024) {
@@ -153,8 +156,8 @@ void WriteBundleSources(const std::string& bundle, const json& entry,
         // The picture has a name of its own: a reference by the template's name would find the template.
         WritePicture(folder, sheets, KindOf(kinds, g, Where(bundle, "templates")), name + "-image",
                      name + "-image", "", name);
-        json components = json::array({{{"type", "SpriteRenderer"},
-                                        {"fields", {{"sprite", {{"asset", name + "-image"}}}}}}});
+        json components = json::array(
+            {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", {{"asset", name + "-image"}}}}}}});
         for (const json& extra : g.value("components", json::array())) components.push_back(extra);
         json root = {{"name", name}, {"components", std::move(components)}};
         if (g.contains("children")) root["children"] = g.at("children");
@@ -229,9 +232,8 @@ AssetList AssetList::Parse(const json& list) {
                 if (group == "pictures" || group == "templates" || group == "tiles") {
                     KindOf(kinds, g, Where(bundle, group));
                 }
-                if (group == "templates" &&
-                    ((g.contains("components") && !g["components"].is_array()) ||
-                     (g.contains("children") && !g["children"].is_array()))) {
+                if (group == "templates" && ((g.contains("components") && !g["components"].is_array()) ||
+                                             (g.contains("children") && !g["children"].is_array()))) {
                     throw ContentSetError(Where(bundle, group) +
                                           ": \"components\" and \"children\" are lists of template records");
                 }

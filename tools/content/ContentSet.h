@@ -20,9 +20,10 @@
 // kind's. A template is an object whose sprite renderer shows the picture "<name>-image"; a template entry
 // may add "components" (records {"type", "fields"} for the root, after the renderer) and "children" (nodes),
 // both in the engine's object-template form (engine/assets/DataTemplate.h), the same for each of its names;
-// a tile shows "<name>-tile". Both hidden pictures are drawn in the template's or tile's kind. A data entry gives each of
-// its names a data asset of that registered type with those fields (the client reads them when loaded); an
-// animator entry gives each of its names an animator controller of that form (engine/graphics/AnimatorController.h).
+// a tile shows "<name>-tile". Both hidden pictures are drawn in the template's or tile's kind. A data entry
+// gives each of its names a data asset of that registered type with those fields (the client reads them when
+// loaded); an animator entry gives each of its names an animator controller of that form
+// (engine/graphics/AnimatorController.h).
 //
 // The generator writes, below its output folder:
 //   files/<platform>/<bundle>   every bundle and the manifest bundle (files/<platform>/<platform>)

@@ -148,12 +148,15 @@ AccountFile::AccountFile(const fs::path& folder, std::function<void(const std::s
         bool gone = false;
         const std::string aside = MoveAside(_path, gone);
         const std::string what = later ? "of a later layout (" + why + ")" : "unreadable (" + why + ")";
-        if (!gone) throw std::runtime_error("the accounts file " + _path.string() + " is " + what + " and " + aside);
+        if (!gone)
+            throw std::runtime_error("the accounts file " + _path.string() + " is " + what + " and " + aside);
         std::string again, unused;
         rc = Open(again, unused, later);
         if (rc != SQLITE_OK || later)
             throw std::runtime_error("a fresh accounts file " + _path.string() + ": " + again);
-        if (log) log("the accounts file " + _path.string() + " was " + what + "; " + aside + " and started with no accounts");
+        if (log)
+            log("the accounts file " + _path.string() + " was " + what + "; " + aside +
+                " and started with no accounts");
     } else if (rc == SQLITE_OK && !news.empty()) {
         if (log) log("the accounts file " + _path.string() + " " + news);
     } else if (rc != SQLITE_OK) {
@@ -220,8 +223,8 @@ int AccountFile::Open(std::string& why, std::string& news, bool& later) {
     // Made, or brought up from the accounts-only layout, in one transaction with its version.
     const bool upgrade = version < SchemaVersion;
     if (upgrade) {
-        const std::string make = std::string("BEGIN IMMEDIATE;") + kSchema + "PRAGMA user_version = " +
-                                 std::to_string(SchemaVersion) + ";COMMIT;";
+        const std::string make = std::string("BEGIN IMMEDIATE;") + kSchema +
+                                 "PRAGMA user_version = " + std::to_string(SchemaVersion) + ";COMMIT;";
         if (sqlite3_exec(_db, make.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             const int code = sqlite3_errcode(_db);
             std::string text = sqlite3_errmsg(_db);
@@ -312,9 +315,10 @@ void AccountFile::Keep(const Change& change) {
     Exec(_db, "BEGIN IMMEDIATE");
     try {
         for (const auto& account : change.accounts) {
-            Statement update(_db,
-                             "UPDATE accounts SET name = ?, gender = ?, looks = ?, coin = ?, cash = ?, craft_token = ?"
-                             " WHERE user_id = ?");
+            Statement update(
+                _db,
+                "UPDATE accounts SET name = ?, gender = ?, looks = ?, coin = ?, cash = ?, craft_token = ?"
+                " WHERE user_id = ?");
             update.Bind(1, account.name)
                 .Bind(2, static_cast<int64_t>(account.gender))
                 .BindBlob(3, Looks(account))

@@ -1,8 +1,8 @@
 #include "tools/localstack/ContentSet.h"
 
 #include <filesystem>
-#include <string_view>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 

@@ -24,10 +24,16 @@ constexpr double kShortestAttack = 0.5;
 }  // namespace
 
 const std::vector<std::string>& Crowd::Lines() {
-    static const std::vector<std::string> lines{
-        "Hello!",          "Nice day in the park.", "Anyone fishing later?", "Look at my new hat :)",
-        "Where is the shop?", "brb",               "The carrots are ripe!", "Who wants to visit my home?",
-        "lol",             "See you in the woods."};
+    static const std::vector<std::string> lines{"Hello!",
+                                                "Nice day in the park.",
+                                                "Anyone fishing later?",
+                                                "Look at my new hat :)",
+                                                "Where is the shop?",
+                                                "brb",
+                                                "The carrots are ripe!",
+                                                "Who wants to visit my home?",
+                                                "lol",
+                                                "See you in the woods."};
     return lines;
 }
 
@@ -139,7 +145,8 @@ void Crowd::Decide(Member& member, std::vector<Outgoing>& out) {
         member.nextStep = Between(1, 3);
         return;
     }
-    member.targetX = member.homeX + std::uniform_int_distribution<int32_t>(-kWanderPixels, kWanderPixels)(_random);
+    member.targetX =
+        member.homeX + std::uniform_int_distribution<int32_t>(-kWanderPixels, kWanderPixels)(_random);
     if (std::abs(member.targetX - member.x) <= kNearEnough) {
         member.nextStep = Between(0.5, 2);
         return;
@@ -165,7 +172,8 @@ bool Crowd::SeekFoe(Member& member, std::vector<Outgoing>& out) {
         member.nextStep = Between(1, 2);
         return true;
     }
-    member.targetX = foe->second.x + std::uniform_int_distribution<int32_t>(-kFightSpread, kFightSpread)(_random);
+    member.targetX =
+        foe->second.x + std::uniform_int_distribution<int32_t>(-kFightSpread, kFightSpread)(_random);
     if (std::abs(member.targetX - member.x) <= kNearEnough) {
         member.nextStep = Between(6, 12);
         return true;
@@ -207,7 +215,8 @@ void Crowd::HearMonsters(Member& member, const Response& response) {
     for (const EnvMob& mob : response.env_mob_add().env_mobs()) keep(mob);
     for (const EnvMob& mob : response.env_mob_update().env_mobs()) {
         keep(mob);
-        const bool onMe = mob.aggro_user_id() > 0 && static_cast<uint64_t>(mob.aggro_user_id()) == member.userId;
+        const bool onMe =
+            mob.aggro_user_id() > 0 && static_cast<uint64_t>(mob.aggro_user_id()) == member.userId;
         if (onMe && member.turnedOn != mob.env_mob_id()) {
             member.turnedOn = mob.env_mob_id();
             member.attackIn = 0;
@@ -237,7 +246,8 @@ std::vector<Outgoing> Crowd::Hear(std::vector<Outgoing> messages) {
         }
         Member& member = _members[found->second];
         const Response& response = message.response;
-        if (response.has_login() && response.login().success()) member.userId = response.login().user().user_id();
+        if (response.has_login() && response.login().success())
+            member.userId = response.login().user().user_id();
         // Its own state comes with the room's people at the join, then with every move.
         const auto& states = response.has_user_add() ? response.user_add().avatar_states()
                                                      : response.avatar_state_update().avatar_states();

@@ -45,18 +45,18 @@ private:
         int32_t homeX = 0, x = 0, y = 0;
         int32_t targetX = 0;
         Direction walking = STOP;
-        double nextStep = 0;  // seconds until it picks what to do next
-        double nextLine = 0;  // seconds until its next line
-        bool toFight = false;     // the walk goes to a monster
-        bool fallen = false;      // its hit points are at 0 until it revives
-        uint64_t turnedOn = 0;    // the monster whose aggro is on it (0: none)
-        double attackIn = 0;      // seconds until it reports that monster's next attack
+        double nextStep = 0;    // seconds until it picks what to do next
+        double nextLine = 0;    // seconds until its next line
+        bool toFight = false;   // the walk goes to a monster
+        bool fallen = false;    // its hit points are at 0 until it revives
+        uint64_t turnedOn = 0;  // the monster whose aggro is on it (0: none)
+        double attackIn = 0;    // seconds until it reports that monster's next attack
     };
     // A monster of the crowd's room as the lobby last told it, in the wire's units (y growing upwards).
     struct Foe {
         int32_t x = 0, y = 0;
-        int32_t reach = 0;           // its attack radius
-        double attackSeconds = 2;    // its attack interval
+        int32_t reach = 0;         // its attack radius
+        double attackSeconds = 2;  // its attack interval
     };
 
     // Keeps what is addressed to the crowd (reading each member's own position) and hands on the rest.

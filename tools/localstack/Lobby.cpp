@@ -89,21 +89,21 @@ Lobby::Lobby(World world, std::string serverVersion, LogLine log, AccountBook* a
       _log(std::move(log)),
       _accounts(accounts ? accounts : &_memory) {
     RowOf(Request::PAYLOAD_NOT_SET);
-    for (const auto& [kind, rooms] : {std::pair{RoomKey::ENV, &_world.rooms},
-                                      std::pair{RoomKey::ENV_TUTORIAL, &_world.tutorialRooms}})
-    for (const auto& [id, env] : *rooms) {
-        LiveRoom room;
-        room.ref = {kind, id};
-        room.name = env.name;
-        room.maxUsers = env.maxUsers;
-        room.env = &env;
-        room.spawn = env.spawn;
-        room.minX = env.minX, room.maxX = env.maxX, room.minY = env.minY, room.maxY = env.maxY;
-        for (const auto& piece : env.furniture) Place(room, piece, piece.id);
-        for (size_t i = 0; i < env.monsters.size(); ++i) SpawnMob(room, i);
-        room.mobUpdateIn = _world.combat.updateSeconds;
-        _rooms.emplace(room.ref, std::move(room));
-    }
+    for (const auto& [kind, rooms] :
+         {std::pair{RoomKey::ENV, &_world.rooms}, std::pair{RoomKey::ENV_TUTORIAL, &_world.tutorialRooms}})
+        for (const auto& [id, env] : *rooms) {
+            LiveRoom room;
+            room.ref = {kind, id};
+            room.name = env.name;
+            room.maxUsers = env.maxUsers;
+            room.env = &env;
+            room.spawn = env.spawn;
+            room.minX = env.minX, room.maxX = env.maxX, room.minY = env.minY, room.maxY = env.maxY;
+            for (const auto& piece : env.furniture) Place(room, piece, piece.id);
+            for (size_t i = 0; i < env.monsters.size(); ++i) SpawnMob(room, i);
+            room.mobUpdateIn = _world.combat.updateSeconds;
+            _rooms.emplace(room.ref, std::move(room));
+        }
     // Every kept player is there from the start, so friends, homes and lists read as before the restart
     // before anybody signs in again.
     try {
@@ -933,10 +933,12 @@ void Lobby::ShopBuy(ConnectionId from, Session& session, const Request::ShopBuy&
         answer->set_error(UNEXPECTED);
     } else if (quantity < 1) {
         // Nothing is bought by a count below one, as the client reads any other refusal.
-        _log("refused a purchase of " + std::to_string(buy.transact_qty()) + " by user " + std::to_string(session.userId));
+        _log("refused a purchase of " + std::to_string(buy.transact_qty()) + " by user " +
+             std::to_string(session.userId));
         answer->set_shop_currency_type(entry->currency);
         answer->set_error(UNEXPECTED);
-        answer->set_currency_post_balance(entry->currency == CASH ? player.account.cash : player.account.coin);
+        answer->set_currency_post_balance(entry->currency == CASH ? player.account.cash
+                                                                  : player.account.coin);
     } else {
         int32_t& purse = entry->currency == CASH ? player.account.cash : player.account.coin;
         const int64_t price = int64_t{entry->amount} * quantity;
@@ -1191,7 +1193,8 @@ void Lobby::GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out&
         if (player.furnitureBagFilled) ++player.furnitureBag[gift->furni];
     } else {
         claim->set_user_coin(player.account.coin);
-        claim->set_gift_coin_title(gift->title.empty() ? std::to_string(gift->coins) + " Coins" : gift->title);
+        claim->set_gift_coin_title(gift->title.empty() ? std::to_string(gift->coins) + " Coins"
+                                                       : gift->title);
         claim->set_gift_coin(gift->coins);
     }
     out.push_back({from, std::move(response)});
@@ -1394,8 +1397,9 @@ void Lobby::TickRoom(LiveRoom& room, double seconds, Out& out) {
                 *dropped->mutable_treasure() = combat.drops.treasure;
                 TellRoom(room, drop, out);
                 // The coins and the treasure are the fighter's to pick up, once each.
-                for (auto [waiting, id] : {std::pair{&near->coinDrops, combat.drops.coin.loot_id()},
-                                           std::pair{&near->treasureDrops, combat.drops.treasure.treasure_id()}}) {
+                for (auto [waiting, id] :
+                     {std::pair{&near->coinDrops, combat.drops.coin.loot_id()},
+                      std::pair{&near->treasureDrops, combat.drops.treasure.treasure_id()}}) {
                     int32_t& count = (*waiting)[id];
                     count = std::min(count + 1, kMaxWaitingDrops);
                 }

@@ -69,7 +69,7 @@ private:
         bool linked = false;
         QuestLog::QuestLogState questState = QuestLog::NEW;
         std::set<uint64_t> claimedGifts;
-        double reviveIn = 0;  // > 0 while fallen
+        double reviveIn = 0;                     // > 0 while fallen
         std::map<uint64_t, int32_t> lootCounts;  // quest loot picked up, by loot id
         int32_t fertilizer = 0;
         // The tutorials this player finished, and the last step the client reported of each.
@@ -182,7 +182,8 @@ private:
     // The tutorial: its step reports are logged, its completions answered with the reward, and a
     // greenhouse pot left empty for the tutorial's first seed.
     void Analytics(const Session& session, const Request::Analytics& analytics);
-    void TutorialComplete(ConnectionId from, Session& session, const Request::TutorialComplete& done, Out& out);
+    void TutorialComplete(ConnectionId from, Session& session, const Request::TutorialComplete& done,
+                          Out& out);
     bool BasicTutorialDone(const Player& player) const;
     bool QuestTutorialDone(const Player& player) const;
     // The painting the furniture bag lists first while the basic tutorial runs; 0 otherwise.
@@ -199,7 +200,8 @@ private:
     void HomePin(ConnectionId from, const Session& session, uint64_t homeId, Out& out);
     LiveRoom* OwnHome(const Session& session);
     Bag BagOf(uint64_t furniId, int32_t qty) const;
-    bool FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z, uint64_t except) const;
+    bool FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z,
+                uint64_t except) const;
 
     void StartIdleCoin(ConnectionId to, Session& session, Out& out) const;
     void TickIdleCoins(double seconds, Out& out);
@@ -255,7 +257,8 @@ private:
     void ReferralReward(ConnectionId from, Out& out);
     // The first two guests of a run are each other's friends, so that two local clients can talk privately.
     void NoteGuest(uint64_t userId);
-    void AddPairedGuest(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list);
+    void AddPairedGuest(ConnectionId from, const Request::FriendListSetting& setting,
+                        Response::FriendList& list);
     // The friend graph past the paired guests: requests and friendships between players, the demo players
     // who stand as a friend, a request each way and social friends with coin gifts, the search, and the
     // social friends' coin gifts (LobbyFriends.cpp).
@@ -267,7 +270,8 @@ private:
     void FriendLoginValues(Response::Login& answer) const;
     // Joining the friend room brings the player's game and social friend lists, as the server pushes them.
     void PushFriendLists(ConnectionId from, Out& out);
-    void AddGraphFriends(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list);
+    void AddGraphFriends(ConnectionId from, const Request::FriendListSetting& setting,
+                         Response::FriendList& list);
     void FriendSearch(ConnectionId from, const std::string& term, Out& out);
     void FriendAdd(ConnectionId from, uint64_t friendId, Out& out);
     void FriendRemove(ConnectionId from, uint64_t friendId, Out& out);
@@ -283,10 +287,10 @@ private:
     enum class DemoStanding { AsGiven, Friend, AskedThem, Gone };
     DemoStanding StandingOf(uint64_t self, uint64_t demoId) const;
     std::map<uint64_t, std::map<uint64_t, DemoStanding>> _demoStandings;  // by player, then demo player
-    std::set<std::pair<uint64_t, uint64_t>> _friendRequests;  // (asker, asked)
-    std::set<std::pair<uint64_t, uint64_t>> _friendships;     // smaller user id first
-    std::map<uint64_t, std::map<uint64_t, SocialGift>> _socialGifts;  // by player, then social friend
-    std::map<uint64_t, int32_t> _collectedToday;                      // social gifts a player collected
+    std::set<std::pair<uint64_t, uint64_t>> _friendRequests;              // (asker, asked)
+    std::set<std::pair<uint64_t, uint64_t>> _friendships;                 // smaller user id first
+    std::map<uint64_t, std::map<uint64_t, SocialGift>> _socialGifts;      // by player, then social friend
+    std::map<uint64_t, int32_t> _collectedToday;                          // social gifts a player collected
 
     World _world;
     std::string _serverVersion;
@@ -329,16 +333,16 @@ private:
 
     // The greenhouse pots and the fishing cycle, by user id (LobbyActivities.cpp).
     struct Garden {
-        std::map<int32_t, Pot> pots;            // the planted pots by index; an empty pot is absent
-        std::map<uint64_t, Plant> harvests;     // by plant id, with its count
-        double minuteIn = 60;                   // to the next minute of growth
-        int32_t minutes = 0;                    // minutes grown, which bring a pest now and then
+        std::map<int32_t, Pot> pots;         // the planted pots by index; an empty pot is absent
+        std::map<uint64_t, Plant> harvests;  // by plant id, with its count
+        double minuteIn = 60;                // to the next minute of growth
+        int32_t minutes = 0;                 // minutes grown, which bring a pest now and then
     };
     struct Angler {
         FishCast cast;
-        double biteIn = 0;    // while ONGOING and not yet biting: the REEL push comes then
-        bool biting = false;  // REEL pushed, the reel is awaited
-        double restIn = 0;    // while END: the NEW push comes then
+        double biteIn = 0;                    // while ONGOING and not yet biting: the REEL push comes then
+        bool biting = false;                  // REEL pushed, the reel is awaited
+        double restIn = 0;                    // while END: the NEW push comes then
         std::map<uint64_t, int32_t> catches;  // by fish id
         int32_t fishCount = 0;
     };
@@ -363,6 +367,7 @@ private:
     std::map<uint64_t, Garden> _gardens;
     std::map<uint64_t, Angler> _anglers;
     uint64_t _activityRandom = 0x41D0F15Eull;
+
 public:
     // The log books (LobbyLogBooks.cpp): a catch or a harvest counts towards the player's book.
     void CountFishCatch(uint64_t userId, uint64_t fishId);
@@ -371,8 +376,8 @@ public:
 private:
     struct LogBookState {
         std::map<uint64_t, int32_t> fishCounts, plantCounts;  // by fish or plant id
-        std::set<int> fishClaimed, plantClaimed;               // rarity categories
-        int64_t seasonalEnd = 0;                               // seconds since 1970
+        std::set<int> fishClaimed, plantClaimed;              // rarity categories
+        int64_t seasonalEnd = 0;                              // seconds since 1970
     };
     LogBookState& LogBookOf(uint64_t userId);
     void LogBook(ConnectionId from, Session& session, Out& out);

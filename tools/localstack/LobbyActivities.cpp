@@ -1,9 +1,9 @@
 // What the stand-in answers in the greenhouse and at the wharf. The greenhouse's pots start from the world
-// file and are kept with the player: a seed costs coins and plants a carrot, water and pests are tended, fertiliser
-// and the clock bring levels, a plant is sold or harvested for a furniture piece, a dead one is cleared. The
-// fisherman's cycle: a bait is bought, the fish bites a few seconds later, the reel wins or loses, and the
-// fisherman rests a minute (or is rushed with cash) before the next cast. Outcomes come from a seeded
-// source, so a run of the stack plays the same way every time.
+// file and are kept with the player: a seed costs coins and plants a carrot, water and pests are tended,
+// fertiliser and the clock bring levels, a plant is sold or harvested for a furniture piece, a dead one is
+// cleared. The fisherman's cycle: a bait is bought, the fish bites a few seconds later, the reel wins or
+// loses, and the fisherman rests a minute (or is rushed with cash) before the next cast. Outcomes come from a
+// seeded source, so a run of the stack plays the same way every time.
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +16,8 @@ namespace localstack {
 namespace {
 
 int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -195,8 +196,8 @@ void Lobby::PotSeedBuy(ConnectionId from, Session& session, int32_t index, Out& 
     Response response;
     auto* answer = response.mutable_pot_seed_buy();
     auto refuse = [&](Error error, const std::string& why) {
-        _log("user " + std::to_string(session.userId) + " got no seed for pot " + std::to_string(index) + ": " +
-             why);
+        _log("user " + std::to_string(session.userId) + " got no seed for pot " + std::to_string(index) +
+             ": " + why);
         answer->set_error(error);
         answer->set_user_coin(player.account.coin);
         out.push_back({from, std::move(response)});
@@ -286,8 +287,8 @@ void Lobby::PotHarvest(ConnectionId from, Session& session, const Request::PotHa
     auto pot = garden.pots.find(index);
     const bool living = pot != garden.pots.end() && pot->second.pot_state() != Pot::DEAD;
     if (!living || (!harvest.sell() && pot->second.grow_level() < kMaxLevel)) {
-        _log("user " + std::to_string(session.userId) + " could not " + (harvest.sell() ? "sell" : "harvest") +
-             " pot " + std::to_string(index));
+        _log("user " + std::to_string(session.userId) + " could not " +
+             (harvest.sell() ? "sell" : "harvest") + " pot " + std::to_string(index));
         answer->set_success(false);
         out.push_back({from, std::move(response)});
         return;
@@ -310,8 +311,8 @@ void Lobby::PotHarvest(ConnectionId from, Session& session, const Request::PotHa
         } catch (const std::exception& error) {
             player.account.coin = before;
             player.account.craftToken = tokensBefore;
-            _log("kept back a sale of user " + std::to_string(session.userId) + ": the accounts cannot be kept (" +
-                 error.what() + ")");
+            _log("kept back a sale of user " + std::to_string(session.userId) +
+                 ": the accounts cannot be kept (" + error.what() + ")");
             answer->set_success(false);
             answer->set_user_coin(before);
             out.push_back({from, std::move(response)});
@@ -322,8 +323,8 @@ void Lobby::PotHarvest(ConnectionId from, Session& session, const Request::PotHa
         answer->set_grow_token_reward(kSaleTokens);
         answer->set_user_craft_token(player.account.craftToken);
         auto known = garden.harvests.find(picked.plant().plant_id());
-        picked.mutable_plant()->set_plant_log_count(known == garden.harvests.end() ? 0
-                                                                                   : known->second.plant_log_count());
+        picked.mutable_plant()->set_plant_log_count(
+            known == garden.harvests.end() ? 0 : known->second.plant_log_count());
     } else {
         Plant& logged = garden.harvests[picked.plant().plant_id()];
         const int32_t count = logged.plant_log_count() + 1;
@@ -372,7 +373,8 @@ void Lobby::FishBaitBuy(ConnectionId from, Session& session, uint64_t baitId, Ou
     const auto* bait = std::find_if(std::begin(kBaits), std::end(kBaits),
                                     [&](const BaitEntry& entry) { return entry.id == baitId; });
     auto refuse = [&](Error error, const std::string& why) {
-        _log("user " + std::to_string(session.userId) + " got no bait " + std::to_string(baitId) + ": " + why);
+        _log("user " + std::to_string(session.userId) + " got no bait " + std::to_string(baitId) + ": " +
+             why);
         answer->set_error(error);
         *answer->mutable_fish_cast() = angler.cast;
         out.push_back({from, std::move(response)});
@@ -396,8 +398,8 @@ void Lobby::FishBaitBuy(ConnectionId from, Session& session, uint64_t baitId, Ou
     angler.cast.set_fish_cast_count(angler.cast.fish_cast_count() + 1);
     angler.cast.mutable_fish_cast_date_time()->set_seconds(Now());
     angler.biting = false;
-    angler.biteIn = static_cast<double>(kBiteMinSeconds +
-                                        NextActivityRandom() % (kBiteMaxSeconds - kBiteMinSeconds + 1));
+    angler.biteIn =
+        static_cast<double>(kBiteMinSeconds + NextActivityRandom() % (kBiteMaxSeconds - kBiteMinSeconds + 1));
     answer->set_currency_post_balance(balance);
     *answer->mutable_fish_cast() = angler.cast;
     out.push_back({from, std::move(response)});
@@ -457,8 +459,8 @@ void Lobby::FishCastRush(ConnectionId from, Session& session, Out& out) {
             angler.cast.mutable_fish_cast_date_time()->set_seconds(Now());
         } catch (const std::exception& error) {
             player.account.cash += kRushCash;
-            _log("kept back a rush of user " + std::to_string(session.userId) + ": the accounts cannot be kept (" +
-                 error.what() + ")");
+            _log("kept back a rush of user " + std::to_string(session.userId) +
+                 ": the accounts cannot be kept (" + error.what() + ")");
             answer->set_error(UNEXPECTED);
         }
         answer->set_user_cash(player.account.cash);

@@ -16,7 +16,8 @@ constexpr int32_t kFurnitureTrashCoin = 20;
 // The shirt the mayor asks for at home during the basic tutorial.
 constexpr uint64_t kTutorialShirt = 8107;
 
-Avatar Piece(uint64_t id, Category::CategoryType type, const std::string& name, const std::string& path, bool rare = false) {
+Avatar Piece(uint64_t id, Category::CategoryType type, const std::string& name, const std::string& path,
+             bool rare = false) {
     Avatar avatar;
     avatar.set_avatar_id(id);
     avatar.set_avatar_name(name);
@@ -122,7 +123,8 @@ void Lobby::AvatarEquip(ConnectionId from, Session& session, const Request::Avat
     auto& looks = player.account.looks;
     for (auto it = looks.begin(); it != looks.end(); ++it) {
         if (it->category().category_type() != type) continue;
-        if (auto off = pieces.find(it->avatar_id()); off != pieces.end()) *answer->mutable_unequip_bag() = BagOfPiece(off->second);
+        if (auto off = pieces.find(it->avatar_id()); off != pieces.end())
+            *answer->mutable_unequip_bag() = BagOfPiece(off->second);
         looks.erase(it);
         break;
     }
@@ -138,7 +140,8 @@ void Lobby::AvatarEquip(ConnectionId from, Session& session, const Request::Avat
     RelayLook(session, player, out);
 }
 
-void Lobby::AvatarUnequip(ConnectionId from, Session& session, const Request::AvatarUnequip& unequip, Out& out) {
+void Lobby::AvatarUnequip(ConnectionId from, Session& session, const Request::AvatarUnequip& unequip,
+                          Out& out) {
     Player& player = _players.at(session.userId);
     auto& pieces = Wardrobe(player);
     auto& looks = player.account.looks;
@@ -148,7 +151,8 @@ void Lobby::AvatarUnequip(ConnectionId from, Session& session, const Request::Av
     Response response;
     auto* answer = response.mutable_avatar_unequip();
     if (worn != looks.end()) {
-        if (auto off = pieces.find(worn->avatar_id()); off != pieces.end()) *answer->mutable_bag() = BagOfPiece(off->second);
+        if (auto off = pieces.find(worn->avatar_id()); off != pieces.end())
+            *answer->mutable_bag() = BagOfPiece(off->second);
         looks.erase(worn);
         _accounts->Save(player.account);
     }

@@ -19,7 +19,9 @@ constexpr int32_t kPmPage = 20;
 constexpr size_t kRewardItems = 4;
 constexpr uint64_t kRewardSetId = 9001;
 
-std::pair<uint64_t, uint64_t> PairOf(uint64_t a, uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
+std::pair<uint64_t, uint64_t> PairOf(uint64_t a, uint64_t b) {
+    return {std::min(a, b), std::max(a, b)};
+}
 }  // namespace
 
 void Lobby::PmSend(ConnectionId from, Session& session, const Request::PmSend& send, Out& out) {
@@ -31,8 +33,8 @@ void Lobby::PmSend(ConnectionId from, Session& session, const Request::PmSend& s
         return;
     }
     if (send.pm_message().size() > kMaxPmBytes) {
-        _log("dropped a private message of " + std::to_string(send.pm_message().size()) + " bytes from user " +
-             std::to_string(session.userId));
+        _log("dropped a private message of " + std::to_string(send.pm_message().size()) +
+             " bytes from user " + std::to_string(session.userId));
         return;
     }
     Pm pm;

@@ -32,7 +32,8 @@ constexpr int32_t kMaxLevel = 10;
 
 // The greenhouse crafts, the fishing bag and three quest crafts, the shield needing the weapon at level 2.
 const CraftLine kCrafts[] = {
-    {1, "Pottery Potter", "Increase number of pots on the rack to {craftLevelEffect}", Craft::PLANT_POT, Craft::PLANT, 2},
+    {1, "Pottery Potter", "Increase number of pots on the rack to {craftLevelEffect}", Craft::PLANT_POT,
+     Craft::PLANT, 2},
     {2, "Quick Can", "Water {craftLevelEffect}% faster", Craft::PLANT_WATER_SPEED, Craft::PLANT, 0.1},
     {3, "Big Can", "Water lasts {craftLevelEffect}% longer", Craft::PLANT_WATER, Craft::PLANT, 0.1},
     {4, "Bug Spray", "{craftLevelEffect}% fewer pests", Craft::PLANT_PEST, Craft::PLANT, 0.05},
@@ -40,13 +41,15 @@ const CraftLine kCrafts[] = {
     {6, "Fishing Bag", "Carry {craftLevelEffect} more fish", Craft::QUEST_HP_REGEN, Craft::FISH, 1},
     {7, "Sword Of Might", "Hit {craftLevelEffect} harder", Craft::QUEST_WEAPON, Craft::QUEST, 1, 0, 0,
      "Weapon_Combat"},
-    {8, "Shield Of Bravery", "Block off {craftLevelEffect} of damage from attacks", Craft::QUEST_SHIELD, Craft::QUEST, 1,
-     7, 2, "Shield_Combat"},
+    {8, "Shield Of Bravery", "Block off {craftLevelEffect} of damage from attacks", Craft::QUEST_SHIELD,
+     Craft::QUEST, 1, 7, 2, "Shield_Combat"},
     {9, "Hearty Stew", "{craftLevelEffect} more hit points", Craft::QUEST_HP, Craft::QUEST, 5},
 };
 
 // A level's id names its craft and its number.
-uint64_t LevelId(uint64_t craftId, int32_t level) { return craftId * 100 + static_cast<uint64_t>(level); }
+uint64_t LevelId(uint64_t craftId, int32_t level) {
+    return craftId * 100 + static_cast<uint64_t>(level);
+}
 
 const CraftLine* LineOf(uint64_t craftId) {
     for (const auto& line : kCrafts)
@@ -67,7 +70,8 @@ CraftLevel LevelRecord(const CraftLine& line, int32_t level, bool owned) {
     record.set_craft_level_id(LevelId(line.id, level));
     record.set_craft_level(level);
     record.set_craft_level_thumbnail_path(IconName(line));
-    record.set_craft_level_furni_path(line.furniPath ? std::string(line.furniPath) : std::string("crafting/") + line.name);
+    record.set_craft_level_furni_path(line.furniPath ? std::string(line.furniPath)
+                                                     : std::string("crafting/") + line.name);
     record.set_craft_level_effect(line.effectPerLevel * level);
     record.set_craft_level_token_amount(level);  // level N costs N tokens
     record.set_craft_log_buy(owned);
@@ -142,8 +146,8 @@ void Lobby::MoveQuest(Player& player, QuestLog::QuestLogState state, Response::Q
         _accounts->Save(player.account);
     } catch (const std::exception& error) {
         player.account = before;
-        _log("kept the quest of user " + std::to_string(player.account.userId) + " at REWARD: the accounts cannot be kept (" +
-             error.what() + ")");
+        _log("kept the quest of user " + std::to_string(player.account.userId) +
+             " at REWARD: the accounts cannot be kept (" + error.what() + ")");
         return;
     }
     ++player.questRound;
@@ -160,7 +164,8 @@ void Lobby::Arm(Player& player) const {
         auto found = player.craftLevels.find(craftId);
         return found == player.craftLevels.end() ? 0 : found->second;
     };
-    *combat->add_active_craft_levels() = LevelRecord(*LineOf(kSwordCraft), std::max(1, owned(kSwordCraft)), true);
+    *combat->add_active_craft_levels() =
+        LevelRecord(*LineOf(kSwordCraft), std::max(1, owned(kSwordCraft)), true);
     if (owned(kShieldCraft) > 0)
         *combat->add_active_craft_levels() = LevelRecord(*LineOf(kShieldCraft), owned(kShieldCraft), true);
 }
@@ -185,8 +190,8 @@ void Lobby::CraftLevelBuy(ConnectionId from, Session& session, uint64_t levelId,
     Response response;
     auto* answer = response.mutable_craft_level_buy();
     const auto refuse = [&](const std::string& why) {
-        _log("user " + std::to_string(session.userId) + " could not buy craft level " + std::to_string(levelId) +
-             ": " + why);
+        _log("user " + std::to_string(session.userId) + " could not buy craft level " +
+             std::to_string(levelId) + ": " + why);
         answer->set_success(false);
         answer->set_error(INSUFFICIENT_CRAFT_TOKEN);
         answer->set_user_craft_token(player.account.craftToken);
@@ -198,7 +203,8 @@ void Lobby::CraftLevelBuy(ConnectionId from, Session& session, uint64_t levelId,
     const int32_t owned = player.craftLevels.contains(line->id) ? player.craftLevels.at(line->id) : 0;
     if (level != owned + 1 || level > kMaxLevel) return refuse("not the next level");
     if (line->parentId) {
-        const int32_t parentOwned = player.craftLevels.contains(line->parentId) ? player.craftLevels.at(line->parentId) : 0;
+        const int32_t parentOwned =
+            player.craftLevels.contains(line->parentId) ? player.craftLevels.at(line->parentId) : 0;
         if (parentOwned < line->parentLevel) return refuse("its requirement is not met");
     }
     const int32_t price = level;

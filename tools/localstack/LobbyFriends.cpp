@@ -16,8 +16,8 @@ namespace localstack {
 
 namespace {
 
-constexpr int32_t kFbCoin = 10;        // coins of one gift
-constexpr int32_t kFbDailyLimit = 5;   // social friends collected from in a day
+constexpr int32_t kFbCoin = 10;       // coins of one gift
+constexpr int32_t kFbDailyLimit = 5;  // social friends collected from in a day
 constexpr int64_t kDay = 24 * 3600;
 
 // Demo players with no client behind them: always offline, never signed in.
@@ -35,7 +35,8 @@ constexpr Demo kDemos[] = {
 };
 
 int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -50,7 +51,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::pair<uint64_t, uint64_t> PairOf(uint64_t a, uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
+std::pair<uint64_t, uint64_t> PairOf(uint64_t a, uint64_t b) {
+    return {std::min(a, b), std::max(a, b)};
+}
 
 }  // namespace
 
@@ -91,7 +94,8 @@ std::map<uint64_t, Lobby::SocialGift>& Lobby::GiftsOf(uint64_t userId) {
         const auto standing = StandingOf(self, other);
         const bool given = standing == DemoStanding::AsGiven;
         record.set_inbound_friend_request(given && demo->kind == Demo::AsksYou);
-        record.set_outbound_friend_request(standing == DemoStanding::AskedThem || (given && demo->kind == Demo::YouAsked));
+        record.set_outbound_friend_request(standing == DemoStanding::AskedThem ||
+                                           (given && demo->kind == Demo::YouAsked));
     } else if (auto found = _players.find(other); found != _players.end()) {
         *record.mutable_user() = found->second.user;
         record.set_online(found->second.online != 0);
@@ -103,11 +107,13 @@ std::map<uint64_t, Lobby::SocialGift>& Lobby::GiftsOf(uint64_t userId) {
     return record;
 }
 
-void Lobby::AddGraphFriends(ConnectionId from, const Request::FriendListSetting& setting, Response::FriendList& list) {
+void Lobby::AddGraphFriends(ConnectionId from, const Request::FriendListSetting& setting,
+                            Response::FriendList& list) {
     const uint64_t self = _sessions.at(from).userId;
     if (setting.friend_list_type() == FRIEND) {
         for (const auto& demo : kDemos) {
-            if (demo.kind == Demo::Social || setting.online() || StandingOf(self, demo.id) == DemoStanding::Gone)
+            if (demo.kind == Demo::Social || setting.online() ||
+                StandingOf(self, demo.id) == DemoStanding::Gone)
                 continue;
             *list.add_friends() = FriendRecord(self, demo.id);
         }
@@ -134,7 +140,8 @@ void Lobby::AddGraphFriends(ConnectionId from, const Request::FriendListSetting&
             record.mutable_user()->set_user_facebook_uid("demo-" + std::to_string(id));
             // One photo lies on the HTTP side; another points at a file it does not have.
             if (!_httpBase.empty()) {
-                record.mutable_user()->set_facebook_picture_url(_httpBase + (id == 9114 ? "missing.png" : "picture.png"));
+                record.mutable_user()->set_facebook_picture_url(_httpBase +
+                                                                (id == 9114 ? "missing.png" : "picture.png"));
             }
             *list.add_friends() = record;
         }
@@ -206,7 +213,8 @@ void Lobby::FriendAdd(ConnectionId from, uint64_t friendId, Out& out) {
         const bool asksYou = standing == DemoStanding::AsGiven && demo->kind == Demo::AsksYou;
         const bool ask = standing == DemoStanding::Gone;
         response.mutable_friend_add()->set_success(asksYou || ask);
-        if (asksYou || ask) _demoStandings[self][friendId] = asksYou ? DemoStanding::Friend : DemoStanding::AskedThem;
+        if (asksYou || ask)
+            _demoStandings[self][friendId] = asksYou ? DemoStanding::Friend : DemoStanding::AskedThem;
         out.push_back({from, response});
         if (asksYou || ask) {
             Response update;
@@ -248,7 +256,8 @@ void Lobby::FriendRemove(ConnectionId from, uint64_t friendId, Out& out) {
 
 void Lobby::FbCoinSend(ConnectionId from, uint64_t friendId) {
     auto& gifts = GiftsOf(_sessions.at(from).userId);
-    if (auto it = gifts.find(friendId); it != gifts.end()) it->second.sendSeconds = Now() + int64_t{_world.clockOffsetMinutes} * 60;
+    if (auto it = gifts.find(friendId); it != gifts.end())
+        it->second.sendSeconds = Now() + int64_t{_world.clockOffsetMinutes} * 60;
 }
 
 void Lobby::FbCoinRecv(ConnectionId from, uint64_t friendId, Out& out) {

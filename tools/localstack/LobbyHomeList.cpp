@@ -16,18 +16,21 @@ namespace localstack {
 namespace {
 
 int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 }  // namespace
 
-void Lobby::HomeSearch(ConnectionId from, const Session& session, const Request::HomeSearch& search, Out& out) {
+void Lobby::HomeSearch(ConnectionId from, const Session& session, const Request::HomeSearch& search,
+                       Out& out) {
     Response response;
     auto* answer = response.mutable_world_search();
     answer->set_room_type(RoomKey::HOME);
@@ -46,7 +49,8 @@ void Lobby::HomeSearch(ConnectionId from, const Session& session, const Request:
             default:
                 // Every stand-in home is a personal space; no category asked means any.
                 listed = search.home_categories().empty() ||
-                         std::ranges::find(search.home_categories(), Home::PERSONAL) != search.home_categories().end();
+                         std::ranges::find(search.home_categories(), Home::PERSONAL) !=
+                             search.home_categories().end();
                 break;
         }
         if (!listed) continue;
@@ -94,7 +98,8 @@ const Offer* OfferOf(uint64_t id) {
 
 // Six hexadecimal digits, as the client sends a picked colour; anything else is no colour.
 bool IsColourText(const std::string& text) {
-    return text.size() == 6 && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+    return text.size() == 6 &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
 }  // namespace
@@ -143,8 +148,8 @@ void Lobby::CreateHomeBuy(ConnectionId from, Session& session, const Request::Cr
     } catch (const std::exception& error) {
         // A purchase the book did not keep would be paid again after a restart: it did not happen.
         purse = before;
-        _log("refused a home purchase of user " + std::to_string(session.userId) + ": the accounts cannot be kept (" +
-             error.what() + ")");
+        _log("refused a home purchase of user " + std::to_string(session.userId) +
+             ": the accounts cannot be kept (" + error.what() + ")");
         answer->set_error(UNEXPECTED);
         answer->set_currency_post_balance(purse);
         out.push_back({from, std::move(response)});
@@ -215,12 +220,14 @@ void Lobby::HomeDelete(ConnectionId from, Session& session, const Request& reque
     Player& owner = _players.at(session.userId);
     // The player's first home is the greenhouse: it stays.
     if (!home || home->ref.id == owner.account.homeId) {
-        Refuse(from, request, out, ": deleting the greenhouse or a home the player does not stand in as its owner");
+        Refuse(from, request, out,
+               ": deleting the greenhouse or a home the player does not stand in as its owner");
         return;
     }
     const RoomRef deleted = home->ref;
     Response response;
-    for (auto& bag : TakeBackFurniture(*home, owner, out)) *response.mutable_home_delete()->add_bags() = std::move(bag);
+    for (auto& bag : TakeBackFurniture(*home, owner, out))
+        *response.mutable_home_delete()->add_bags() = std::move(bag);
     response.mutable_home_delete();
     out.push_back({from, std::move(response)});
     // Everyone inside is sent out, the owner last, then the room is gone.
@@ -238,7 +245,8 @@ void Lobby::HomeDelete(ConnectionId from, Session& session, const Request& reque
 void Lobby::HomeKick(Session& session, uint64_t userId, Out& out) {
     LiveRoom* home = OwnHome(session);
     if (!home || userId == session.userId) {
-        _log("refused a kick of user " + std::to_string(userId) + " by user " + std::to_string(session.userId));
+        _log("refused a kick of user " + std::to_string(userId) + " by user " +
+             std::to_string(session.userId));
         return;
     }
     for (ConnectionId occupant : std::set<ConnectionId>(home->occupants)) {

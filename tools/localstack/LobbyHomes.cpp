@@ -42,7 +42,8 @@ Bag Lobby::BagOf(uint64_t furniId, int32_t qty) const {
     Bag bag;
     bag.set_bag_id(furniId);
     bag.set_bag_qty(qty);
-    if (auto kind = _world.furni.find(furniId); kind != _world.furni.end()) *bag.mutable_furni() = kind->second;
+    if (auto kind = _world.furni.find(furniId); kind != _world.furni.end())
+        *bag.mutable_furni() = kind->second;
     // The bag's pictures lie in the furniture atlas of the home's pictures, named as the kind's template
     // without its order number ("Lamp-3" is "Furniture/Lamp"), unless the world file names another.
     const std::string& thumbnail = bag.furni().furni_thumbnail_path();
@@ -50,12 +51,14 @@ Bag Lobby::BagOf(uint64_t furniId, int32_t qty) const {
         const size_t dash = thumbnail.rfind('-');
         const bool numbered = dash != std::string::npos && dash + 1 < thumbnail.size() &&
                               thumbnail.find_first_not_of("0123456789", dash + 1) == std::string::npos;
-        bag.mutable_furni()->set_furni_thumbnail_path("Furniture/" + (numbered ? thumbnail.substr(0, dash) : thumbnail));
+        bag.mutable_furni()->set_furni_thumbnail_path("Furniture/" +
+                                                      (numbered ? thumbnail.substr(0, dash) : thumbnail));
     }
     return bag;
 }
 
-bool Lobby::FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z, uint64_t except) const {
+bool Lobby::FitsIn(const LiveRoom& room, const Furni& kind, int32_t x, int32_t y, int32_t z,
+                   uint64_t except) const {
     const Rect wanted = RectOf(kind, x, y);
     if (wanted.left < room.minX || wanted.right > room.maxX) return false;
     for (const auto& piece : room.furniture) {
@@ -100,7 +103,8 @@ void Lobby::FurniEquip(ConnectionId from, Session& session, const Request::Furni
         _log("refused a furniture placement of bag " + std::to_string(equip.bag_id()) + " by user " +
              std::to_string(session.userId));
         answer->set_can_place(false);
-        if (held != player.furnitureBag.end()) *answer->mutable_equip_bag() = BagOf(held->first, held->second);
+        if (held != player.furnitureBag.end())
+            *answer->mutable_equip_bag() = BagOf(held->first, held->second);
         out.push_back({from, std::move(response)});
         return;
     }
@@ -132,8 +136,8 @@ void Lobby::FurniMove(ConnectionId from, Session& session, const Request::FurniM
         for (auto& p : home->furniture)
             if (p.room_furni_id() == move.room_furni_id()) piece = &p;
     }
-    if (!piece || !FitsIn(*home, piece->furni(), move.room_furni_x(), move.room_furni_y(), move.room_furni_z(),
-                          piece->room_furni_id())) {
+    if (!piece || !FitsIn(*home, piece->furni(), move.room_furni_x(), move.room_furni_y(),
+                          move.room_furni_z(), piece->room_furni_id())) {
         _log("refused a furniture move of " + std::to_string(move.room_furni_id()));
         answer->set_can_move(false);
         out.push_back({from, std::move(response)});
@@ -150,15 +154,17 @@ void Lobby::FurniMove(ConnectionId from, Session& session, const Request::FurniM
     TellRoom(*home, moved, out);
 }
 
-void Lobby::FurniUnequip(ConnectionId from, Session& session, const Request::FurniUnequip& unequip, Out& out) {
+void Lobby::FurniUnequip(ConnectionId from, Session& session, const Request::FurniUnequip& unequip,
+                         Out& out) {
     Response response;
     auto* answer = response.mutable_furni_unequip();
     answer->set_uuid(unequip.uuid());
     LiveRoom* home = OwnHome(session);
     Player& player = _players.at(session.userId);
-    auto piece = home ? std::find_if(home->furniture.begin(), home->furniture.end(),
-                                     [&](const RoomFurni& p) { return p.room_furni_id() == unequip.room_furni_id(); })
-                      : std::vector<RoomFurni>::iterator{};
+    auto piece =
+        home ? std::find_if(home->furniture.begin(), home->furniture.end(),
+                            [&](const RoomFurni& p) { return p.room_furni_id() == unequip.room_furni_id(); })
+             : std::vector<RoomFurni>::iterator{};
     if (!home || piece == home->furniture.end()) {
         _log("refused a furniture removal of " + std::to_string(unequip.room_furni_id()));
         answer->set_can_unplace(false);
@@ -205,8 +211,9 @@ void Lobby::HomeSetting(ConnectionId from, Session& session, const Request::Home
     Response response;
     auto* answer = response.mutable_home_setting();
     LiveRoom* home = OwnHome(session);
-    const bool inside = home && setting.home_spawn_x() >= home->minX && setting.home_spawn_x() <= home->maxX &&
-                        setting.home_spawn_y() >= home->minY && setting.home_spawn_y() <= home->maxY;
+    const bool inside = home && setting.home_spawn_x() >= home->minX &&
+                        setting.home_spawn_x() <= home->maxX && setting.home_spawn_y() >= home->minY &&
+                        setting.home_spawn_y() <= home->maxY;
     if (!home || !inside) {
         _log("refused home settings from user " + std::to_string(session.userId));
         answer->set_success(false);
@@ -229,7 +236,8 @@ void Lobby::HomeSetting(ConnectionId from, Session& session, const Request::Home
         model->set_home_spawn_x(home->spawn.x);
         model->set_home_spawn_y(home->spawn.y);
         model->set_home_lock(home->locked);
-        if (auto owner = _players.find(home->ownerId); owner != _players.end()) *model->mutable_user() = owner->second.user;
+        if (auto owner = _players.find(home->ownerId); owner != _players.end())
+            *model->mutable_user() = owner->second.user;
         model->set_max_x(home->maxX);
         // As the join tells it: max_y the top edge of the furnished height, min_y its bottom edge.
         model->set_min_y(home->maxY);

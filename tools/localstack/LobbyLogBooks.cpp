@@ -21,15 +21,15 @@ struct DemoEntry {
 };
 
 constexpr DemoEntry kFish[] = {
-    {1, "Old Boot", "Fish_Boot", TRASH, 1},     {2, "Tin Can", "Fish_Carp", TRASH, 2},
-    {3, "Carp", "Fish_Carp", COMMON, 3},        {4, "Perch", "Fish_Perch", COMMON, 0},
-    {5, "Bream", "Fish_Carp", COMMON, 0},       {6, "Golden Koi", "Fish_Koi", RARE, 0},
+    {1, "Old Boot", "Fish_Boot", TRASH, 1}, {2, "Tin Can", "Fish_Carp", TRASH, 2},
+    {3, "Carp", "Fish_Carp", COMMON, 3},    {4, "Perch", "Fish_Perch", COMMON, 0},
+    {5, "Bream", "Fish_Carp", COMMON, 0},   {6, "Golden Koi", "Fish_Koi", RARE, 0},
     {7, "Moon Eel", "Fish_Carp", RARE, 0},
 };
 
 constexpr DemoEntry kPlants[] = {
-    {1, "Carrot", "Carrot", COMMON, 4},     {2, "Turnip", "Carrot", COMMON, 1},
-    {6, "Pumpkin", "Carrot", COMMON, 2},    {4, "Moon Lily", "Carrot", RARE, 0},
+    {1, "Carrot", "Carrot", COMMON, 4},       {2, "Turnip", "Carrot", COMMON, 1},
+    {6, "Pumpkin", "Carrot", COMMON, 2},      {4, "Moon Lily", "Carrot", RARE, 0},
     {5, "Frost Rose", "Carrot", SEASONAL, 0},
 };
 
@@ -38,7 +38,8 @@ constexpr int64_t kSeasonalSeconds = 60 * 60 * 60;  // two and a half days
 constexpr uint64_t kBookSetId = 9001;
 
 template <size_t N>
-bool Complete(const DemoEntry (&entries)[N], const std::map<uint64_t, int32_t>& counts, RarityCategory category) {
+bool Complete(const DemoEntry (&entries)[N], const std::map<uint64_t, int32_t>& counts,
+              RarityCategory category) {
     for (const auto& entry : entries) {
         if (entry.category != category) continue;
         auto found = counts.find(entry.id);
@@ -55,15 +56,20 @@ Lobby::LogBookState& Lobby::LogBookOf(uint64_t userId) {
         for (const auto& fish : kFish) it->second.fishCounts[fish.id] = fish.startCount;
         for (const auto& plant : kPlants) it->second.plantCounts[plant.id] = plant.startCount;
         it->second.seasonalEnd = std::chrono::duration_cast<std::chrono::seconds>(
-                                     std::chrono::system_clock::now().time_since_epoch()).count() +
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count() +
                                  kSeasonalSeconds;
     }
     return it->second;
 }
 
-void Lobby::CountFishCatch(uint64_t userId, uint64_t fishId) { ++LogBookOf(userId).fishCounts[fishId]; }
+void Lobby::CountFishCatch(uint64_t userId, uint64_t fishId) {
+    ++LogBookOf(userId).fishCounts[fishId];
+}
 
-void Lobby::CountPlantHarvest(uint64_t userId, uint64_t plantId) { ++LogBookOf(userId).plantCounts[plantId]; }
+void Lobby::CountPlantHarvest(uint64_t userId, uint64_t plantId) {
+    ++LogBookOf(userId).plantCounts[plantId];
+}
 
 void Lobby::LogBook(ConnectionId from, Session& session, Out& out) {
     const LogBookState& book = LogBookOf(session.userId);
@@ -92,13 +98,14 @@ void Lobby::LogBook(ConnectionId from, Session& session, Out& out) {
     out.push_back({from, std::move(response)});
 }
 
-void Lobby::LogBookReward(ConnectionId from, Session& session, const Request::LogBookReward& claim, Out& out) {
+void Lobby::LogBookReward(ConnectionId from, Session& session, const Request::LogBookReward& claim,
+                          Out& out) {
     LogBookState& book = LogBookOf(session.userId);
     const bool plant = claim.has_plant_category();
     const RarityCategory category = plant ? claim.plant_category() : claim.fish_category();
     auto& claimed = plant ? book.plantClaimed : book.fishClaimed;
-    const bool complete = plant ? Complete(kPlants, book.plantCounts, category)
-                                : Complete(kFish, book.fishCounts, category);
+    const bool complete =
+        plant ? Complete(kPlants, book.plantCounts, category) : Complete(kFish, book.fishCounts, category);
     Response response;
     auto* reward = response.mutable_log_book_reward();
     // Only the groups that have a reward: trash, common and rare fish; common, rare and seasonal plants.

@@ -1,6 +1,7 @@
 // What the stand-in answers when a player picks up a fallen monster's drops, and the effect relay the
 // critical hits use: the loot counts towards the quest, the coin loot pays a fixed amount, a treasure gives
-// a dose of fertiliser; coins and treasures only as dropped, once each, for the player who felled the monster.
+// a dose of fertiliser; coins and treasures only as dropped, once each, for the player who felled the
+// monster.
 
 #include <algorithm>
 #include <string>
@@ -61,8 +62,8 @@ bool TakeDrop(std::map<uint64_t, int32_t>& waiting, uint64_t id) {
 void Lobby::MobLootCoin(ConnectionId from, Session& session, const Request::MobLootCoin& coin, Out& out) {
     Player& player = _players.at(session.userId);
     if (!TakeDrop(player.coinDrops, coin.loot_id())) {
-        _log("user " + std::to_string(session.userId) + " picked up coin loot " + std::to_string(coin.loot_id()) +
-             ", which was not dropped for it");
+        _log("user " + std::to_string(session.userId) + " picked up coin loot " +
+             std::to_string(coin.loot_id()) + ", which was not dropped for it");
         return;
     }
     player.account.coin += kLootCoinAmount;

@@ -55,7 +55,8 @@ Avatar Piece(uint64_t id, uint64_t collection, const std::string& name, const st
 
 int64_t StartedAt() {
     static const int64_t started =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return started;
 }
 
@@ -120,7 +121,8 @@ std::optional<AvatarOfferTerms> FindAvatarOffer(uint64_t shopId, int64_t nowSeco
             AvatarOfferTerms terms{shop.shop_currency_type(), shop.shop_currency_amount(), 0, {}};
             if (shop.has_shop_end_date_time()) terms.endSeconds = shop.shop_end_date_time().seconds();
             if (shop.has_set_of_avatar()) {
-                terms.pieces.assign(shop.set_of_avatar().avatars().begin(), shop.set_of_avatar().avatars().end());
+                terms.pieces.assign(shop.set_of_avatar().avatars().begin(),
+                                    shop.set_of_avatar().avatars().end());
             } else if (shop.has_avatar()) {
                 terms.pieces.push_back(shop.avatar());
             }
@@ -142,7 +144,8 @@ void Lobby::ShopNewCategory(ConnectionId from, Out& out) {
 
 bool Lobby::ShopBuyAvatar(ConnectionId from, Session& session, const Request::ShopBuy& buy, Out& out) {
     const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const auto terms = FindAvatarOffer(buy.shop_id(), now);
     if (!terms) return false;
     Response response;
@@ -182,7 +185,8 @@ bool Lobby::ShopBuyAvatar(ConnectionId from, Session& session, const Request::Sh
         for (const auto& piece : terms->pieces) {
             auto [held, added] = wardrobe.try_emplace(piece.avatar_id());
             if (added) held->second = {piece, 0, std::max(1, terms->amount / 10), true};
-            held->second.qty = static_cast<int32_t>(std::min<int64_t>(held->second.qty + quantity, INT32_MAX));
+            held->second.qty =
+                static_cast<int32_t>(std::min<int64_t>(held->second.qty + quantity, INT32_MAX));
         }
     }
     out.push_back({from, std::move(response)});
@@ -205,7 +209,8 @@ void Lobby::ShopBuyAndKeep(ConnectionId from, Session& session, const Request::S
         FurnitureBag(from, session, ask, unsent);
     }
     int32_t& held = player.furnitureBag[entry->furniId];
-    held = static_cast<int32_t>(std::min<int64_t>(int64_t{held} + std::clamp<int64_t>(buy.transact_qty(), 1, 99), INT32_MAX));
+    held = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{held} + std::clamp<int64_t>(buy.transact_qty(), 1, 99), INT32_MAX));
 }
 
 }  // namespace localstack

@@ -64,7 +64,8 @@ SetOfAvatar SetOf(size_t index) {
 }
 
 bool LettersAndDigits(const std::string& name) {
-    return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 std::string Lower(std::string text) {

@@ -76,7 +76,8 @@ std::string Text(const json& state) {
 }
 
 int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -123,8 +124,8 @@ std::string Lobby::StateOf(const Player& player) const {
     }
 
     json homes = json::array();
-    for (auto it = _rooms.lower_bound({RoomKey::HOME, 0}); it != _rooms.end() && it->first.type == RoomKey::HOME;
-         ++it) {
+    for (auto it = _rooms.lower_bound({RoomKey::HOME, 0});
+         it != _rooms.end() && it->first.type == RoomKey::HOME; ++it) {
         const LiveRoom& room = it->second;
         if (room.ownerId != userId) continue;
         homes.push_back({{"id", room.ref.id},
@@ -141,7 +142,9 @@ std::string Lobby::StateOf(const Player& player) const {
         for (const auto& [index, pot] : garden->second.pots) pots.push_back(Hex(pot));
         json harvests = json::array();
         for (const auto& [id, plant] : garden->second.harvests) harvests.push_back(Hex(plant));
-        state["garden"] = {{"pots", std::move(pots)}, {"harvests", std::move(harvests)}, {"minutes", garden->second.minutes}};
+        state["garden"] = {{"pots", std::move(pots)},
+                           {"harvests", std::move(harvests)},
+                           {"minutes", garden->second.minutes}};
     }
     if (auto angler = _anglers.find(userId); angler != _anglers.end())
         state["angler"] = {{"cast", Hex(angler->second.cast)},
@@ -199,8 +202,10 @@ void Lobby::RestoreState(Player& player, const std::string& text) {
             home.name = entry.at("name").get<std::string>();
             home.locked = entry.at("locked").get<bool>();
             home.spawn = {entry.at("spawn").at(0).get<int32_t>(), entry.at("spawn").at(1).get<int32_t>()};
-            for (const auto& piece : entry.at("furniture")) home.furniture.push_back(FromHex<RoomFurni>(piece));
-            if (const auto colour = entry.at("colour").get<std::string>(); !colour.empty()) colours[home.ref.id] = colour;
+            for (const auto& piece : entry.at("furniture"))
+                home.furniture.push_back(FromHex<RoomFurni>(piece));
+            if (const auto colour = entry.at("colour").get<std::string>(); !colour.empty())
+                colours[home.ref.id] = colour;
             homes.push_back(std::move(home));
         }
         if (state.contains("garden")) {
@@ -227,7 +232,8 @@ void Lobby::RestoreState(Player& player, const std::string& text) {
             kept.fishCount = state.at("angler").at("fishCount").get<int32_t>();
             // A resting fisherman rests until the time his cast names; a cast in the water bites soon.
             if (kept.cast.fish_cast_state() == FishCast::END)
-                kept.restIn = static_cast<double>(std::max<int64_t>(0, kept.cast.fish_cast_date_time().seconds() - UnixNow()));
+                kept.restIn = static_cast<double>(
+                    std::max<int64_t>(0, kept.cast.fish_cast_date_time().seconds() - UnixNow()));
             angler = std::move(kept);
         }
         if (state.contains("logBook")) {
@@ -272,8 +278,8 @@ void Lobby::RestoreState(Player& player, const std::string& text) {
         room.furniture = std::move(kept.furniture);
         // A door stays a door while its piece stands.
         std::erase_if(room.doors, [&](const auto& door) {
-            return std::ranges::none_of(room.furniture,
-                                        [&](const RoomFurni& piece) { return piece.room_furni_id() == door.first; });
+            return std::ranges::none_of(
+                room.furniture, [&](const RoomFurni& piece) { return piece.room_furni_id() == door.first; });
         });
         for (const auto& piece : room.furniture)
             if (piece.room_furni_id() >= kFirstPlacedFurniId)
@@ -352,7 +358,8 @@ void Lobby::RestoreShared(const std::string& text) {
         _nextRoomFurniId = std::max(_nextRoomFurniId, nextFurni);
         _nextBoughtHomeId = std::max(_nextBoughtHomeId, nextHome);
     } catch (const std::exception& error) {
-        _log(std::string("the kept friends, pins and favourites do not read (") + error.what() + "); starting without them");
+        _log(std::string("the kept friends, pins and favourites do not read (") + error.what() +
+             "); starting without them");
     }
 }
 
@@ -362,7 +369,8 @@ bool Lobby::Persist(const std::set<uint64_t>& users) {
         auto player = _players.find(userId);
         if (player == _players.end()) continue;
         std::string state = StateOf(player->second);
-        if (auto kept = _keptStates.find(userId); kept != _keptStates.end() && kept->second == state) continue;
+        if (auto kept = _keptStates.find(userId); kept != _keptStates.end() && kept->second == state)
+            continue;
         change.accounts.push_back(player->second.account);
         change.states[userId] = std::move(state);
     }

@@ -1,6 +1,7 @@
 // What the stand-in answers for the tutorials: each step the client reports is logged and kept as the
-// player's last step, a finished tutorial is kept with the player and answered (the basic one with a coin reward), and while the basic tutorial runs the
-// greenhouse's first pot is empty, for the tutorial's first seed.
+// player's last step, a finished tutorial is kept with the player and answered (the basic one with a coin
+// reward), and while the basic tutorial runs the greenhouse's first pot is empty, for the tutorial's first
+// seed.
 
 #include <algorithm>
 #include <climits>
@@ -42,7 +43,8 @@ void Lobby::Analytics(const Session& session, const Request::Analytics& analytic
     (quest ? player.questTutorialStep : player.basicTutorialStep) = step;
 }
 
-void Lobby::TutorialComplete(ConnectionId from, Session& session, const Request::TutorialComplete& done, Out& out) {
+void Lobby::TutorialComplete(ConnectionId from, Session& session, const Request::TutorialComplete& done,
+                             Out& out) {
     Player& player = _players.at(session.userId);
     int32_t reward = 0;
     if (done.type_case() == Request::TutorialComplete::kBasic && done.basic() && !BasicTutorialDone(player)) {

@@ -304,7 +304,8 @@ void Check(const World& world) {
         if (!ids.insert(gift.id).second) Fail("gift " + std::to_string(gift.id) + " twice");
         if (gift.path.empty()) Fail("gift " + std::to_string(gift.id) + " has no template path");
         if (gift.furni != 0 && !world.furni.contains(gift.furni))
-            Fail("gift " + std::to_string(gift.id) + " gives unknown furniture " + std::to_string(gift.furni));
+            Fail("gift " + std::to_string(gift.id) + " gives unknown furniture " +
+                 std::to_string(gift.furni));
         if (gift.furni == 0 && gift.coins <= 0) Fail("gift " + std::to_string(gift.id) + " gives nothing");
     }
     ids.clear();
@@ -391,7 +392,8 @@ World World::FromJsonText(const std::string& text) {
         room.spawnRight = ReadPoint(node, "spawnRight", room.spawn);
         ReadBounds(node, room.minX, room.maxX, room.minY, room.maxY);
         for (const auto& row : Array(node, "floors")) {
-            if (!row.is_number_integer()) Fail("room " + std::to_string(room.id) + " has a floor that is no pixel row");
+            if (!row.is_number_integer())
+                Fail("room " + std::to_string(room.id) + " has a floor that is no pixel row");
             room.floors.push_back(row.get<int32_t>());
         }
         for (const auto& piece : Array(node, "furniture")) room.furniture.push_back(ReadPlacement(piece));

@@ -89,8 +89,8 @@ void CombatEffectController::ShowRedFireMobToAvatar(engine::Vector3 mobPosition,
     ShowMobProjectile(1, _offSetBossEvilTree, mobPosition, isLeft);
 }
 
-void CombatEffectController::ShowMobProjectile(size_t skill, engine::Vector2 offset, engine::Vector3 mobPosition,
-                                               bool isLeft) {
+void CombatEffectController::ShowMobProjectile(size_t skill, engine::Vector2 offset,
+                                               engine::Vector3 mobPosition, bool isLeft) {
     const engine::Template* templ = At(_mobSkill, skill);
     if (!templ) return;
     const engine::Vector3 at{isLeft ? mobPosition.x + offset.x : mobPosition.x - offset.x,
@@ -119,7 +119,9 @@ void CombatEffectController::PlaySkillLaser(engine::Transform* src, engine::Tran
         /*ignoreTimeScale=*/true);
 }
 
-void CombatEffectController::SkakingScreen() { StartRoutine(Shaking()); }
+void CombatEffectController::SkakingScreen() {
+    StartRoutine(Shaking());
+}
 
 float CombatEffectController::CurveShaking(float t) const {
     if (_curveShaking.empty()) return 0;
@@ -131,9 +133,13 @@ float CombatEffectController::CurveShaking(float t) const {
     return _curveShaking.back().y;
 }
 
-engine::Routine CombatEffectController::Shaking() { return ShakeFor(_durationShaking); }
+engine::Routine CombatEffectController::Shaking() {
+    return ShakeFor(_durationShaking);
+}
 
-engine::Routine CombatEffectController::ShakingHalfSeconds() { return ShakeFor(_durationHalfSecondShaking); }
+engine::Routine CombatEffectController::ShakingHalfSeconds() {
+    return ShakeFor(_durationHalfSecondShaking);
+}
 
 engine::Routine CombatEffectController::ShakeFor(float seconds) {
     // Only where the region camera places this very camera object; elsewhere the object itself moves.
@@ -198,18 +204,23 @@ void CombatEffectController::PlayCritEffect(engine::Transform* src) {
     auto sequence = engine::tween::NewSequence();
     sequence.Insert(0, engine::tween::ShakePosition(moved, 0.25f, _strShakingText, 10, 90, true));
     if (sprite) {
-        sequence.Insert(0.25f, engine::tween::Fade(static_cast<engine::tween::IColorTarget*>(sprite), 1, 0.25f));
+        sequence.Insert(0.25f,
+                        engine::tween::Fade(static_cast<engine::tween::IColorTarget*>(sprite), 1, 0.25f));
     }
     sequence.InsertCallback(0.5f, [self] {
         if (!self) return;
         self->StartRoutine(self->ShakingHalfSeconds());
         GameController* controller = GameController::Instance();
         if (controller && controller->EffectCameraController)
-            controller->EffectCameraController->StartRoutine(controller->EffectCameraController->ShowBlinkCritical());
+            controller->EffectCameraController->StartRoutine(
+                controller->EffectCameraController->ShowBlinkCritical());
     });
-    sequence.Insert(1.0f, engine::tween::MoveLocal(moved, p + _destOffset, 0.35f).SetEase(engine::tween::Ease::InOutSine));
+    sequence.Insert(
+        1.0f,
+        engine::tween::MoveLocal(moved, p + _destOffset, 0.35f).SetEase(engine::tween::Ease::InOutSine));
     if (sprite) {
-        sequence.Insert(1.6f, engine::tween::Fade(static_cast<engine::tween::IColorTarget*>(sprite), 0, 0.25f));
+        sequence.Insert(1.6f,
+                        engine::tween::Fade(static_cast<engine::tween::IColorTarget*>(sprite), 0, 0.25f));
     }
     sequence.InsertCallback(1.85f, [shown] {
         if (shown) shown->SetActive(false);
@@ -233,11 +244,10 @@ void CombatEffectController::SkillFireball(int skillLV) {
         const float offsets[] = {d + s, d - s, d, d + s, d - s, d, d + s, d - s};
         const engine::Ref<CombatEffectController> self(this);
         for (size_t i = 0; i < std::size(offsets); ++i) {
-            engine::tween::DelayedCall(FIREBALL_INTERVAL * static_cast<float>(i + 1),
-                                       [self, offset = offsets[i]] {
-                                           if (self) self->CallDumbDumbEffect(true, offset);
-                                       })
-                .SetLink(this);
+            engine::tween::DelayedCall(FIREBALL_INTERVAL * static_cast<float>(i + 1), [self,
+                                                                                       offset = offsets[i]] {
+                if (self) self->CallDumbDumbEffect(true, offset);
+            }).SetLink(this);
         }
     } else if (skillLV >= 4 && skillLV <= 6) {
         ShowLabel(_textEffectName, CombatTexts.fireballMid);
@@ -253,19 +263,34 @@ void CombatEffectController::SkillFireball(int skillLV) {
     }
 }
 
-void CombatEffectController::CallDumbDumbEffect(bool fixPosition, float fixOffsetX) { Shoot(0, fixPosition, fixOffsetX); }
-void CombatEffectController::CallFireball(bool fixPosition, float fixOffsetX) { Shoot(1, fixPosition, fixOffsetX); }
-void CombatEffectController::CallBigFireball(bool fixPosition, float fixOffsetX) { Shoot(2, fixPosition, fixOffsetX); }
-void CombatEffectController::CallCluster(bool fixPosition, float fixOffsetX) { Shoot(3, fixPosition, fixOffsetX); }
-void CombatEffectController::CallFatMissile(bool fixPosition, float fixOffsetX) { Shoot(4, fixPosition, fixOffsetX); }
-void CombatEffectController::CallNuke(bool fixPosition, float fixOffsetX) { Shoot(5, fixPosition, fixOffsetX); }
-void CombatEffectController::CallRocket(bool fixPosition, float fixOffsetX) { Shoot(6, fixPosition, fixOffsetX); }
+void CombatEffectController::CallDumbDumbEffect(bool fixPosition, float fixOffsetX) {
+    Shoot(0, fixPosition, fixOffsetX);
+}
+void CombatEffectController::CallFireball(bool fixPosition, float fixOffsetX) {
+    Shoot(1, fixPosition, fixOffsetX);
+}
+void CombatEffectController::CallBigFireball(bool fixPosition, float fixOffsetX) {
+    Shoot(2, fixPosition, fixOffsetX);
+}
+void CombatEffectController::CallCluster(bool fixPosition, float fixOffsetX) {
+    Shoot(3, fixPosition, fixOffsetX);
+}
+void CombatEffectController::CallFatMissile(bool fixPosition, float fixOffsetX) {
+    Shoot(4, fixPosition, fixOffsetX);
+}
+void CombatEffectController::CallNuke(bool fixPosition, float fixOffsetX) {
+    Shoot(5, fixPosition, fixOffsetX);
+}
+void CombatEffectController::CallRocket(bool fixPosition, float fixOffsetX) {
+    Shoot(6, fixPosition, fixOffsetX);
+}
 
 engine::Vector3 CombatEffectController::BasePoint() const {
     engine::Vector3 base = transform()->position();
     if (!_isTestScene) {
         GameController* world = GameController::Instance();
-        if (world && world->UserCharacterController) base = world->UserCharacterController->transform()->position();
+        if (world && world->UserCharacterController)
+            base = world->UserCharacterController->transform()->position();
     }
     base.y = 0;
     return base;
@@ -304,11 +329,13 @@ engine::GameObject* CombatEffectController::Launch(const engine::Template& templ
     way = {way.x / length, way.y / length};
     // The shot's forward is its +x, turned about z towards the point it looks at.
     shot->transform()->SetRotationZ(std::atan2(way.y, way.x) * kRadiansToDegrees);
-    if (auto* body = shot->GetComponent<engine::Rigidbody2D>()) body->AddForce({way.x * force, way.y * force});
+    if (auto* body = shot->GetComponent<engine::Rigidbody2D>())
+        body->AddForce({way.x * force, way.y * force});
     return shot;
 }
 
-engine::GameObject* CombatEffectController::SpawnForAWhile(const engine::Template& templ, engine::Vector3 at) {
+engine::GameObject* CombatEffectController::SpawnForAWhile(const engine::Template& templ,
+                                                           engine::Vector3 at) {
     if (!templ || !scene()) return nullptr;
     engine::GameObject* made = scene()->Instantiate(templ, at);
     if (made) engine::Object::Destroy(made, SPAWNED_EFFECT_LIFETIME);
@@ -320,10 +347,18 @@ void CombatEffectController::ShowHeal(size_t index) {
     if (const engine::Template* templ = At(_heals, index)) SpawnForAWhile(*templ, BasePoint());
 }
 
-void CombatEffectController::CallHealLV_1_Effect() { ShowHeal(0); }
-void CombatEffectController::CallHealLV_2_Effect() { ShowHeal(1); }
-void CombatEffectController::CallHealSpaceLV_1_Effect() { ShowHeal(2); }
-void CombatEffectController::CallHealSpaceLV_2_Effect() { ShowHeal(3); }
+void CombatEffectController::CallHealLV_1_Effect() {
+    ShowHeal(0);
+}
+void CombatEffectController::CallHealLV_2_Effect() {
+    ShowHeal(1);
+}
+void CombatEffectController::CallHealSpaceLV_1_Effect() {
+    ShowHeal(2);
+}
+void CombatEffectController::CallHealSpaceLV_2_Effect() {
+    ShowHeal(3);
+}
 
 void CombatEffectController::CallGasLV_1_Effect() {
     if (const engine::Template* templ = At(_gas, 0)) SpawnForAWhile(*templ, BasePoint());
@@ -343,7 +378,8 @@ void CombatEffectController::Start() {
     if (!_isTestScene) return;
     // Typed letters are the tester's keys; the frame loop acts on them.
     _keys = engine::ui::KeyboardInput::TextInputs().Subscribe([this](const std::string& typed) {
-        for (char c : typed) _keysPressed.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        for (char c : typed)
+            _keysPressed.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     });
     _keys.AddTo(this);
 }

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "characters/NPCMonsterSkilHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "shell/ContentBundleManager.h"
-#include "characters/NPCMonsterSkilHelper.h"
 #include "world/GameController.h"
 #include "world/effects/CombatEffectController.h"
 #include "world/hud/DetroyAfterView.h"

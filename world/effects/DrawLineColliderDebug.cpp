@@ -12,7 +12,8 @@ void DrawLineColliderDebug::RegisterTemplateType() {
 }
 
 void DrawLineColliderDebug::Start() {
-    EventCenter::AddListener(QMGameEvent::GAME_DEBUG_COLLIDERS, this, &DrawLineColliderDebug::ListenerDebugCollider);
+    EventCenter::AddListener(QMGameEvent::GAME_DEBUG_COLLIDERS, this,
+                             &DrawLineColliderDebug::ListenerDebugCollider);
     _listening = true;
 }
 

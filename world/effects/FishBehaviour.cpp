@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/assets/ComponentFactory.h"
-#include "foundation/QmDebugger.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Texture2D.h"
+#include "foundation/QmDebugger.h"
 #include "world/GameController.h"
 
 namespace {
@@ -68,7 +68,7 @@ void FishBehaviour::InitDataByTemplateName() {
     if (!_spriteRenderer || !_spriteRenderer->sprite() || !_spriteRenderer->sprite()->texture()) return;
     const engine::Texture2D* texture = _spriteRenderer->sprite()->texture();
     QmDebugger::LogWarning("Sprite size : " + std::to_string(texture->width()) + "x" +
-                       std::to_string(texture->height()) + " ");
+                           std::to_string(texture->height()) + " ");
     _spriteSize = {RoundUpToCell(texture->width()), RoundUpToCell(texture->height())};
 }
 

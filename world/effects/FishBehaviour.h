@@ -45,8 +45,9 @@ public:
     engine::Vector3 _movePosition;
     float _positionYForFish = 0;
 
-    void SetUniqueIdOfObjectForHome(std::shared_ptr<Domain::Environment::EnvironmentFurniture> environmentFurniture,
-                                    std::shared_ptr<Domain::House::TileBaseData> tileBaseData);
+    void SetUniqueIdOfObjectForHome(
+        std::shared_ptr<Domain::Environment::EnvironmentFurniture> environmentFurniture,
+        std::shared_ptr<Domain::House::TileBaseData> tileBaseData);
     FISH_TYPE FishType() const { return _fishType; }
     const std::shared_ptr<Domain::House::TileBaseData>& TileBaseData() const { return _tileBaseData; }
 

@@ -204,8 +204,9 @@ void LootObjectView::OnTriggerStay(engine::Collider2D& other) {
             if (_treasure.item_case() == ::Treasure::kAvatar || _treasure.item_case() == ::Treasure::kFurni) {
                 auto* popups = PopupController::Instance();
                 auto* queue = TransitionController::Instance();
-                auto window = popups ? popups->GetTransition<SubPagePlantingTreasureAvatarFurnituretRewardTransition>()
-                                     : nullptr;
+                auto window =
+                    popups ? popups->GetTransition<SubPagePlantingTreasureAvatarFurnituretRewardTransition>()
+                           : nullptr;
                 if (window && queue) {
                     window->BindData(_treasure);
                     queue->Transition(window);
@@ -254,9 +255,13 @@ void LootObjectView::ShowCoinEffect(int32_t increaseCoin, int64_t userCoin) {
     HideByMoveOver();
 }
 
-void LootObjectView::HideByTime() { StartHide(true); }
+void LootObjectView::HideByTime() {
+    StartHide(true);
+}
 
-void LootObjectView::HideByMoveOver() { StartHide(false); }
+void LootObjectView::HideByMoveOver() {
+    StartHide(false);
+}
 
 void LootObjectView::StartHide(bool isByTime) {
     if (_isHiding) return;

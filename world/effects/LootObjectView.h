@@ -113,7 +113,8 @@ private:
     ::Treasure _treasure;
     bool _isBoss = false;
     bool _isSentRequestLoot = false;
-    // Set from the start of a hide until the pool takes the drop back: a second hide would give it back twice.
+    // Set from the start of a hide until the pool takes the drop back: a second hide would give it back
+    // twice.
     bool _isHiding = false;
     engine::Ref<GameWorldHomePageView> _gameWorldHomePageView;
     engine::tween::Tween _hideByTime;

@@ -101,9 +101,13 @@ void PotHighlightEffectBlinkView::Light(int indexPot, bool lit) {
     transform()->SetLocalPosition(at);
 }
 
-void PotHighlightEffectBlinkView::ShowHighlightPot(int indexPot) { Light(indexPot, true); }
+void PotHighlightEffectBlinkView::ShowHighlightPot(int indexPot) {
+    Light(indexPot, true);
+}
 
-void PotHighlightEffectBlinkView::HideHighlightPot(int indexPot) { Light(indexPot, false); }
+void PotHighlightEffectBlinkView::HideHighlightPot(int indexPot) {
+    Light(indexPot, false);
+}
 
 void PotHighlightEffectBlinkView::SetBoughtSeed(bool bought) {
     _boughtSeend = bought;
@@ -111,7 +115,9 @@ void PotHighlightEffectBlinkView::SetBoughtSeed(bool bought) {
     for (auto& object : _dontHaveSeedObjects) Show(object, !bought);
 }
 
-void PotHighlightEffectBlinkView::OnValidPress() { PlaySpriteFlash(_spriteRendererBlink.Get(), nullptr, false); }
+void PotHighlightEffectBlinkView::OnValidPress() {
+    PlaySpriteFlash(_spriteRendererBlink.Get(), nullptr, false);
+}
 
 void PotHighlightEffectBlinkView::OnReleasedOver() {
     if (!_isClickedDown || GameController::Instance()->IsEditMode() || _boughtSeend) return;

@@ -9,9 +9,9 @@
 #include "shell/ui/Kit.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
-#include "world/page/GameWorldHomePageView.h"
 #include "world/effects/DrawLineColliderDebug.h"
 #include "world/effects/EffectCameraController.h"
+#include "world/page/GameWorldHomePageView.h"
 
 namespace {
 // Behind every room's own drawing, and the camera layers in front of it.

@@ -19,7 +19,9 @@ using Domain::Enums::TutorialState;
 
 namespace {
 
-GameController* World() { return GameController::Instance(); }
+GameController* World() {
+    return GameController::Instance();
+}
 
 bool IsPlayer(uint64_t userId) {
     auto* world = World();
@@ -122,7 +124,8 @@ void GameWorldHomePageView::ApplyTutorialCorrections() {
         if (value == 24) SetStep(25);
     }
     if (!IsTutorialEnv || !TutorialController::DoingQuestTutorial()) return;
-    if (auto* world = World(); world && world->HeaderTopGroupAView) world->HeaderTopGroupAView->UpdateUIHeader(false);
+    if (auto* world = World(); world && world->HeaderTopGroupAView)
+        world->HeaderTopGroupAView->UpdateUIHeader(false);
     if (CurrentStep() <= TutorialController::LAST_BASIC_STEP) SetStep(101);
     switch (CurrentStep()) {
         case 102:
@@ -180,16 +183,17 @@ void GameWorldHomePageView::AddUser(const UserPtr& user) {
         return;
     }
     const engine::Vector2 at = user->AvatarState ? user->AvatarState->Position : engine::Vector2{};
-    engine::GameObject* object = engine::pool::Spawn(OtherUserTemplate, engine::Vector3{at.x, at.y, 0},
-                                                     UserGroupTransform ? UserGroupTransform.Get() : transform());
+    engine::GameObject* object =
+        engine::pool::Spawn(OtherUserTemplate, engine::Vector3{at.x, at.y, 0},
+                            UserGroupTransform ? UserGroupTransform.Get() : transform());
     if (!object) return;
     _otherUserObjects[userId] = object;
     auto* controller = object->GetComponentInChildren<OtherCharacterController>(true);
     if (!controller) return;
     controller->SetEnabled(true);
-    controller->Bind(*user,
-                     user->AvatarState ? user->AvatarState->WalkingDirection : Domain::Enums::AvatarDirection::Stop,
-                     isOcean, _isCombatWeapon);
+    controller->Bind(
+        *user, user->AvatarState ? user->AvatarState->WalkingDirection : Domain::Enums::AvatarDirection::Stop,
+        isOcean, _isCombatWeapon);
     if (world) world->AddedOtherUser(user->UserProfile, engine::Ref<OtherCharacterController>(controller));
 }
 
@@ -280,7 +284,8 @@ void GameWorldHomePageView::StartTutorialMoveToNextEnv() {
 void GameWorldHomePageView::AddListeners() {
     using E = QMGameEvent;
     using P = GameWorldHomePageView;
-    EventCenter::AddListener(E::USER_POKE_MOB_BOSS_HP_UPDATE, this, &P::ListenerUserMobBossPokeUpdateHPResult);
+    EventCenter::AddListener(E::USER_POKE_MOB_BOSS_HP_UPDATE, this,
+                             &P::ListenerUserMobBossPokeUpdateHPResult);
     EventCenter::AddListener(E::USER_POKE_MOB_LOOT_COIN, this, &P::ListenerUserCoinUpdateResult);
     EventCenter::AddListener(E::USER_POKE_MOB_LOOT_DROP, this, &P::ListenerMoLootDropUpdateResult);
     EventCenter::AddListener(E::GAME_ENVIRONMENT_MONSTER_UPDATE_RESULT, this, &P::ListenerUpdateMonster);
@@ -297,7 +302,8 @@ void GameWorldHomePageView::RemoveListeners() {
     using E = QMGameEvent;
     using P = GameWorldHomePageView;
     EventCenter::RemoveListener(E::USER_POKE_MOB_LOOT_DROP, this, &P::ListenerMoLootDropUpdateResult);
-    EventCenter::RemoveListener(E::USER_POKE_MOB_BOSS_HP_UPDATE, this, &P::ListenerUserMobBossPokeUpdateHPResult);
+    EventCenter::RemoveListener(E::USER_POKE_MOB_BOSS_HP_UPDATE, this,
+                                &P::ListenerUserMobBossPokeUpdateHPResult);
     EventCenter::RemoveListener(E::USER_POKE_MOB_LOOT_COIN, this, &P::ListenerUserCoinUpdateResult);
     EventCenter::RemoveListener(E::GAME_ENVIRONMENT_MONSTER_UPDATE_RESULT, this, &P::ListenerUpdateMonster);
     EventCenter::RemoveListener(E::FIREWORK_SHOWING, this, &P::ListenerFirework);
@@ -361,7 +367,8 @@ void GameWorldHomePageView::ListenerMobAttackModelSub(MobAttackModel mobAttackMo
     if (!monster) return;
     monster->PlayAttackAnimation(mobAttackModel);
     if (mobAttackModel.PosX != -1 && mobAttackModel.PosY != -1)
-        monster->UpdateMobPosition(mobAttackModel.GetMobInGamePosition(), mobAttackModel.GetAvatarDirection());
+        monster->UpdateMobPosition(mobAttackModel.GetMobInGamePosition(),
+                                   mobAttackModel.GetAvatarDirection());
     // Timed on the world controller so that a page change does not cut it short, yet it holds the page and
     // the monster by reference: a page or a monster gone meanwhile plays nothing.
     if (auto* world = World())
@@ -389,10 +396,12 @@ void GameWorldHomePageView::ListenerPlayerUpdateHpAndEffect(UserCombatUpdateMode
     if (other == world->OtherCharactersController.end() || !other->second) return;
     auto profile = world->OtherCharactersUserProfile.find(model.UserUniqueId);
     ApplyCombat(*other->second, model,
-                profile == world->OtherCharactersUserProfile.end() ? nullptr : profile->second.get(), showLifeBar);
+                profile == world->OtherCharactersUserProfile.end() ? nullptr : profile->second.get(),
+                showLifeBar);
 }
 
-void GameWorldHomePageView::ListenerUserCoinUpdateResult(std::pair<std::string, ::Response_MobLootCoin> result) {
+void GameWorldHomePageView::ListenerUserCoinUpdateResult(
+    std::pair<std::string, ::Response_MobLootCoin> result) {
     if (!_lootObjectsOnEnv) return;
     auto found = _lootObjectsOnEnv->find(result.first);
     if (found == _lootObjectsOnEnv->end() || !found->second) return;
@@ -416,11 +425,13 @@ engine::Routine GameWorldHomePageView::LootDrop(::Response_MobDrop mobDrop) {
         if (mobDrop.has_treasure()) monster->ShowTreasure(LootTemplate, mobDrop.treasure(), this);
         if (monster->IsBoss()) {
             auto* world = World();
-            if (!world || world->ParticleSystemObjectTemplates.empty() || !world->ParticleSystemObjectTemplates[0])
+            if (!world || world->ParticleSystemObjectTemplates.empty() ||
+                !world->ParticleSystemObjectTemplates[0])
                 throw std::runtime_error("no boss drop effect");
             engine::Vector3 at = monster->transform()->position();
             at.y += 0.2f;
-            engine::GameObject* burst = engine::pool::Spawn(world->ParticleSystemObjectTemplates[0], at, nullptr);
+            engine::GameObject* burst =
+                engine::pool::Spawn(world->ParticleSystemObjectTemplates[0], at, nullptr);
             engine::pool::Despawn(burst, 0.8f);
         }
     } catch (const std::exception& failure) {
@@ -469,7 +480,8 @@ engine::Routine FakeFight(engine::Ref<GameWorldHomePageView> page) {
     co_await engine::Seconds(1);
     if (!page) co_return;
     if (page->MobTutorialQuest) {
-        engine::Transform* own = world->UserCharacterController ? world->UserCharacterController->transform() : nullptr;
+        engine::Transform* own =
+            world->UserCharacterController ? world->UserCharacterController->transform() : nullptr;
         page->MobTutorialQuest->SetAggroStatus(true, own, static_cast<int64_t>(playerId));
     }
     co_await engine::Seconds(1);
@@ -477,7 +489,8 @@ engine::Routine FakeFight(engine::Ref<GameWorldHomePageView> page) {
         if (!page) co_return;
         EventCenter::Broadcast(QMGameEvent::MOB_ATTACK_PLAYER_RESPONSE,
                                MobAttackModel(0, playerId, ::Direction::LEFT, -1, -1, userHp));
-        EventCenter::Broadcast(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE, PlayerAttackModel{playerId, 0, mobHp});
+        EventCenter::Broadcast(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE,
+                               PlayerAttackModel{playerId, 0, mobHp});
         co_await engine::Seconds(wait);
     }
     if (!page) co_return;

@@ -20,11 +20,14 @@ using Networks::Factory::EnumHouseType;
 
 namespace {
 
-GameController* World() { return GameController::Instance(); }
+GameController* World() {
+    return GameController::Instance();
+}
 
 bool IsPlantsHome() {
     auto* world = World();
-    return world && world->HomeSettingResponse && world->HomeSettingResponse->HouseType() == EnumHouseType::Plants;
+    return world && world->HomeSettingResponse &&
+           world->HomeSettingResponse->HouseType() == EnumHouseType::Plants;
 }
 
 void ShowRoomEffect(EffectCameraController& effect, Domain::Home::EnvEffect kind) {
@@ -51,9 +54,11 @@ void ShowRoomEffect(EffectCameraController& effect, Domain::Home::EnvEffect kind
 }
 
 std::shared_ptr<Domain::Environment::CraftingLevelData> FirstLevelOf(
-    const std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>& levels, ::Craft_CraftEffectType type) {
+    const std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>& levels,
+    ::Craft_CraftEffectType type) {
     for (const auto& level : levels) {
-        if (level && level->CraftingData() && level->CraftingData()->CraftingEffectType() == type) return level;
+        if (level && level->CraftingData() && level->CraftingData()->CraftingEffectType() == type)
+            return level;
     }
     return nullptr;
 }
@@ -61,7 +66,8 @@ std::shared_ptr<Domain::Environment::CraftingLevelData> FirstLevelOf(
 }  // namespace
 
 engine::Transform* GameWorldHomePageView::ItemRoot() const {
-    if (TileMapController && TileMapController->itemRootTransform) return TileMapController->itemRootTransform.Get();
+    if (TileMapController && TileMapController->itemRootTransform)
+        return TileMapController->itemRootTransform.Get();
     return transform();
 }
 
@@ -130,7 +136,8 @@ engine::Routine GameWorldHomePageView::AddFurnitureToRoom(std::vector<FurnitureP
     std::erase_if(furnitures, [](const FurniturePtr& f) { return !f || !f->FurnitureData(); });
     std::vector<std::pair<float, FurniturePtr>> ordered;
     ordered.reserve(furnitures.size());
-    for (auto& furniture : furnitures) ordered.emplace_back(furniture->DistanceWithCharacter(standing), furniture);
+    for (auto& furniture : furnitures)
+        ordered.emplace_back(furniture->DistanceWithCharacter(standing), furniture);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
@@ -169,8 +176,8 @@ engine::Routine GameWorldHomePageView::AddFurnitureToRoom(std::vector<FurnitureP
             continue;
         }
         if (!WorldEditorScripts) continue;
-        AddEnvironmentFurnitureToWorldObject(furniture->RoomFurnitureId(),
-                                             WorldEditorScripts->CreateFurnitureActions(*furniture, hasAction));
+        AddEnvironmentFurnitureToWorldObject(
+            furniture->RoomFurnitureId(), WorldEditorScripts->CreateFurnitureActions(*furniture, hasAction));
     }
     if (!_isHomeBackgroundOrLand) {
         co_await engine::Seconds(0.4);
@@ -229,7 +236,8 @@ void GameWorldHomePageView::RemoveFurnitureToRoom(const FurniturePtr& roomFurnit
     }
 }
 
-void GameWorldHomePageView::AddEnvironmentFurnitureToWorldObject(uint64_t roomFurnitureId, WorldObject* gObject) {
+void GameWorldHomePageView::AddEnvironmentFurnitureToWorldObject(uint64_t roomFurnitureId,
+                                                                 WorldObject* gObject) {
     if (!gObject) return;
     _worldObjects.insert_or_assign(roomFurnitureId, engine::Ref<WorldObject>(gObject));
 }
@@ -245,7 +253,8 @@ const std::vector<GameWorldHomePageView::CraftingLevelPtr>& GameWorldHomePageVie
     return m_listCraftingDatas;
 }
 
-WorldObject* GameWorldHomePageView::InstantiateCrafting(const engine::Template& templ, engine::Vector3 localPosition) {
+WorldObject* GameWorldHomePageView::InstantiateCrafting(const engine::Template& templ,
+                                                        engine::Vector3 localPosition) {
     engine::GameObject* object = engine::Scene::Current()->Instantiate(templ, ItemRoot());
     if (!object) return nullptr;
     object->transform()->SetLocalPosition(localPosition);
@@ -262,7 +271,8 @@ void GameWorldHomePageView::CreateCraftingFromMapping() {
         }
         const engine::Template templ = SpriteLoader::Instance().LoadCraftingFurniture(path);
         if (!templ) {
-            QmDebugger::Log("Check Asset bundle of Crafting Furniture : " + mapping.CraftingTemplateDefaultPath);
+            QmDebugger::Log("Check Asset bundle of Crafting Furniture : " +
+                            mapping.CraftingTemplateDefaultPath);
             continue;
         }
         WorldObject* object = InstantiateCrafting(templ, mapping.CraftingPosition);
@@ -272,7 +282,8 @@ void GameWorldHomePageView::CreateCraftingFromMapping() {
     }
 }
 
-void GameWorldHomePageView::UpdateCraftingFurnitureOnRoom(const std::vector<CraftingLevelPtr>& craftingLevelDatas) {
+void GameWorldHomePageView::UpdateCraftingFurnitureOnRoom(
+    const std::vector<CraftingLevelPtr>& craftingLevelDatas) {
     m_listCraftingDatas = craftingLevelDatas;
     if (!_listCraftingObject.empty()) {
         RefreshCraftingFurnitureGreenHouse(false);
@@ -295,7 +306,8 @@ void GameWorldHomePageView::RefreshCraftingFurnitureGreenHouse(bool isInitCrafti
             const engine::Vector3 at = slot->transform()->localPosition();
             engine::Object::Destroy(slot->gameObject());
             slot = engine::Ref<WorldObject>();
-            const engine::Template templ = SpriteLoader::Instance().LoadCraftingFurniture(level->CraftingFurniturePath);
+            const engine::Template templ =
+                SpriteLoader::Instance().LoadCraftingFurniture(level->CraftingFurniturePath);
             if (!templ) {
                 QmDebugger::Log("Check Asset bundle of Crafting Furniture : " +
                                 level->CraftingData()->CraftingFurnitureName());
@@ -340,8 +352,8 @@ engine::Routine PotUpdate(engine::Ref<GameWorldHomePageView> page, bool needInit
                                       ? page->TileMapController->itemRootTransform.Get()
                                       : page->transform();
         for (int32_t i = 0; i < static_cast<int32_t>(WorldObject::POT_POSITIONS.size()); ++i) {
-            const engine::Template& templ =
-                WorldObject::IsOnBottomRack(i) ? page->PotFurnitureBottomTemplate : page->PotFurnitureTemplate;
+            const engine::Template& templ = WorldObject::IsOnBottomRack(i) ? page->PotFurnitureBottomTemplate
+                                                                           : page->PotFurnitureTemplate;
             WorldObject* pot = nullptr;
             if (templ) {
                 engine::GameObject* object = engine::Scene::Current()->Instantiate(templ, root);

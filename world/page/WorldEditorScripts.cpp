@@ -96,7 +96,8 @@ engine::GameObject* WorldEditorScripts::LoadTemplatesAndInstantiate(std::string_
 
 WorldObject* WorldEditorScripts::CreateFurnitureActions(
     const Domain::Environment::EnvironmentFurniture& environmentFurniture, bool isNeedOffset) {
-    engine::GameObject* made = LoadTemplatesAndInstantiate(environmentFurniture.FurnitureTemplateNameForEnv());
+    engine::GameObject* made =
+        LoadTemplatesAndInstantiate(environmentFurniture.FurnitureTemplateNameForEnv());
     if (!made) return nullptr;
     made->transform()->SetParent(ItemRootTransform(), false);
     WorldObject* object = made->GetComponent<WorldObject>();
@@ -110,7 +111,8 @@ WorldObject* WorldEditorScripts::CreateFurnitureActions(
     return object;
 }
 
-NPCMonsterController* WorldEditorScripts::CreateNpcMonster(const Domain::NPCMonster::MonsterState& monsterState) {
+NPCMonsterController* WorldEditorScripts::CreateNpcMonster(
+    const Domain::NPCMonster::MonsterState& monsterState) {
     if (monsterState.IsBossMonster) {
         const std::string text = monsterState.Monster.MobName + std::string(WorldTexts::BossAppeared);
         LoadingToastTransition::Instance()->Show(text);
@@ -128,7 +130,8 @@ NPCMonsterController* WorldEditorScripts::CreateNpcMonster(const Domain::NPCMons
     made->transform()->SetRotationZ(0);
     NPCMonsterController* controller = made->GetComponent<NPCMonsterController>();
     if (!controller) {
-        QmDebugger::LogError("monster template without a controller: " + monsterState.Monster.MobResourceString);
+        QmDebugger::LogError("monster template without a controller: " +
+                             monsterState.Monster.MobResourceString);
         engine::Object::Destroy(made);
         return nullptr;
     }

@@ -2,23 +2,21 @@
 
 #include "engine/assets/ComponentFactory.h"
 
-
 namespace {
 
 // The records name renderers of their own template, which only exist once it is instantiated, so they are
 // read as deferred values rather than as plain data structs.
 template <class Record, class Renderer>
 engine::Deferred<Record> ReadOrderRecord(const nlohmann::json& json, engine::ReadContext& context,
-                                         const char* rendererField,
-                                         engine::Ref<Renderer> Record::*renderer) {
+                                         const char* rendererField, engine::Ref<Renderer> Record::*renderer) {
     if (!json.is_object()) engine::content_detail::Expected("an object of fields", json);
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it.key() != "OrderPlus" && it.key() != rendererField) {
             throw engine::ContentError("unknown field \"" + it.key() + "\"");
         }
     }
-    engine::Deferred<int32_t> plus =
-        engine::ReadValue<int32_t>(json.contains("OrderPlus") ? json.at("OrderPlus") : nlohmann::json(0), context);
+    engine::Deferred<int32_t> plus = engine::ReadValue<int32_t>(
+        json.contains("OrderPlus") ? json.at("OrderPlus") : nlohmann::json(0), context);
     engine::Deferred<engine::Ref<Renderer>> target = engine::ReadValue<engine::Ref<Renderer>>(
         json.contains(rendererField) ? json.at(rendererField) : nlohmann::json(nullptr), context);
     return [plus, target, renderer](const engine::BuildContext& build) {

@@ -267,8 +267,8 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     Rect r = camera.pixelRect();
-    SDL_Rect clip{RoundToPixel(r.x), RoundToPixel(h - r.yMax()),
-                  RoundToPixel(r.width), RoundToPixel(r.height)};
+    SDL_Rect clip{RoundToPixel(r.x), RoundToPixel(h - r.yMax()), RoundToPixel(r.width),
+                  RoundToPixel(r.height)};
     SDL_RenderSetClipRect(_renderer, &clip);
     _clip = {clip.x, clip.y, clip.w, clip.h};
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
@@ -290,8 +290,9 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
     std::uint64_t view = 0;
     if (_direct && projection.flat) {
         view = Mix(1469598103934665603ull, static_cast<std::uint64_t>(camera.creationSequence()));
-        for (float f : {projection.eye.x, projection.eye.y, projection.eye.z, projection.halfW, projection.halfH,
-                        projection.rect.x, projection.rect.y, projection.rect.width, projection.rect.height})
+        for (float f :
+             {projection.eye.x, projection.eye.y, projection.eye.z, projection.halfW, projection.halfH,
+              projection.rect.x, projection.rect.y, projection.rect.width, projection.rect.height})
             view = MixF(view, f);
         view = Mix(view, static_cast<std::uint32_t>(h));
     }
@@ -558,8 +559,8 @@ bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projec
     if (same && kept.stamp != stamp && kept.movable) {
         // Only its map changed: the kept quad at the new corners, planned again.
         kept.stamp = stamp;
-        kept.quad.corners =
-            Renderer::QuadCorners(transform.localToWorld(), kept.local.local, kept.local.flipX, kept.local.flipY);
+        kept.quad.corners = Renderer::QuadCorners(transform.localToWorld(), kept.local.local,
+                                                  kept.local.flipX, kept.local.flipY);
         kept.blends = PlanDirect(kept.quad, projection, kept.plan);
     } else if (!same || kept.stamp != stamp) {
         kept = KeptQuad{};

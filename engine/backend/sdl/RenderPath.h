@@ -21,8 +21,8 @@
 // Every cache is bounded twice: by time (unused for `cacheLifetime`) and by count, the least recently
 // used going first, so a crowded room cannot grow it without end.
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -140,8 +140,8 @@ private:
     // False when the quad is not one the blitter can draw.
     bool PlanDirect(const DrawQuad& quad, const Projection& projection, DirectPlan& plan) const;
     // The same for `source` of a texture of `size` (variants are region-sized) with `point` sampling.
-    bool PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point, const Projection& projection,
-                  DirectPlan& plan) const;
+    bool PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point,
+                  const Projection& projection, DirectPlan& plan) const;
     void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate);
     // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
     bool FillDirect(const DrawQuad& quad, const Projection& projection, Color colour);
@@ -215,8 +215,8 @@ private:
     // A group's picture for one camera, by (group, camera).
     struct GroupPicture {
         std::vector<std::uint64_t> signature;  // what its quads were when it was made
-        BlitSource pixels;                      // cropped to what shows
-        int offsetX = 0, offsetY = 0;           // of the crop inside the quads' bounds
+        BlitSource pixels;                     // cropped to what shows
+        int offsetX = 0, offsetY = 0;          // of the crop inside the quads' bounds
         std::uint64_t version = 0;
         SDL_Texture* texture = nullptr;  // for SDL's renderer, made from `pixels`
         std::uint64_t uploaded = 0;
@@ -225,8 +225,8 @@ private:
     std::unordered_map<std::uint64_t, GroupPicture> _groups;
     // Scratch of DrawGroup, kept for its capacity.
     struct GroupPart {
-        const Texture2D* texture;   // a plain quad's, read when the picture is made
-        const BlitSource* source;   // else its variant's
+        const Texture2D* texture;  // a plain quad's, read when the picture is made
+        const BlitSource* source;  // else its variant's
         DirectPlan plan;
         Color32 modulate;
         std::uint64_t sourceKey;

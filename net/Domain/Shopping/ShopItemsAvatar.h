@@ -59,8 +59,8 @@ public:
 
 private:
     // What every kind of offer shares; the public forms add what is sold.
-    ShopItemsAvatar(uint64_t shopUniqueId, ShopItemEnum type, EndTimeType endTime, bool isCash, int64_t priceValue,
-                    bool isNew, bool isRare);
+    ShopItemsAvatar(uint64_t shopUniqueId, ShopItemEnum type, EndTimeType endTime, bool isCash,
+                    int64_t priceValue, bool isNew, bool isRare);
 };
 
 // The answer to a purchase. A refusal is never None; its balance is 0 and not to be applied.
