@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   pkg-config cmake ninja-build g++
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   protobuf-compiler libprotobuf-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libicu-dev libzip-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev

@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
+# Every C++ file as the repository's .clang-format has it.
+bash scripts/format.sh --check
+
 jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_DEV_BUILD=ON -DQM_SHARED_LIBS=ON >/dev/null
 cmake --build build/test -j "$jobs"
