@@ -9,6 +9,7 @@
 #include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
+#include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -203,6 +204,11 @@ void SubPagePlantingTemperatureSettingView::Build() {
     const auto& T = A.temperature;
     auto window = Kit::Window(*this, 600, 560).Title(T.title);
     imageTempIcon = ui::Picture(window.Body(), "imageTempIcon").Preserve().Prefer(96, 96).Decor().component();
+    // Coldest first, in the order of the slider's steps.
+    static constexpr const char* icons[] = {"Temperature_Cold", "Temperature_Cool", "Temperature_Mild",
+                                            "Temperature_Warm", "Temperature_Hot"};
+    for (size_t i = 0; i < tempSprites.size(); ++i)
+        tempSprites[i] = SpriteLoader::Instance().LoadStatusIcon(icons[i]);
     tempText = BodyText(window.Body(), "tempText").component();
     tempSlider = ui::Slider(window.Body(), "tempSlider")
                      .Range(0, 1)
