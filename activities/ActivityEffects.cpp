@@ -32,37 +32,3 @@ engine::tween::Sequence PlayPlantPop(engine::Transform* picture, std::function<v
         .SetLink(picture);
     return sequence;
 }
-
-void TypedDialogue::Clear() {
-    for (const auto& layer : layers) {
-        if (!layer) continue;
-        layer->Kill();
-        if (auto* text = layer->gameObject()->GetComponent<engine::ui::Text>()) text->SetText("");
-    }
-    if (buttonNext) buttonNext->SetActive(false);
-}
-
-void TypedDialogue::Type(const std::string& main, const std::string& outline) {
-    Clear();
-    engine::Ref<engine::GameObject> next = buttonNext;
-    for (size_t i = 0; i < layers.size(); ++i) {
-        if (!layers[i]) continue;
-        layers[i]->timeScale = 1;
-        std::function<void()> done;
-        if (i + 1 == layers.size()) {
-            done = [next] {
-                if (next) next->SetActive(true);
-            };
-        }
-        layers[i]->Play(i == 0 ? main : outline, TypingSeconds, std::move(done));
-    }
-}
-
-void TypedDialogue::FastForward(const std::function<void()>& next) {
-    if (NextShown()) {
-        if (next) next();
-        return;
-    }
-    for (const auto& layer : layers)
-        if (layer) layer->timeScale = FastForwardScale;
-}

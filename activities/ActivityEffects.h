@@ -1,8 +1,7 @@
 #pragma once
-// What the activity windows share: the toast line a window shows itself, the pop a plant picture makes
-// when it changes, and the mayor's typed dialogue drawn as a main text over four outline copies.
+// What the activity windows share: the toast line a window shows itself and the pop a plant picture makes
+// when it changes.
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -12,10 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Typewriter.h"
 
 // A window's own toast line: fades in over 0.5 s, starts fading out 1.5 s after it appeared and is gone
 // 0.5 s later. A new toast replaces the text at once and runs beside any running one.
@@ -35,23 +32,3 @@ struct WindowToast {
 // `setPicture` runs 0.1 s into the last step, 0.7 s after the start.
 engine::tween::Sequence PlayPlantPop(engine::Transform* picture, std::function<void()> setPicture);
 inline constexpr float PlantPopPictureAt = 0.7f;
-
-// The five texts of a typed line (the main one first, then the four outlines drawn behind it), each typed
-// over the same time with its tags kept whole; the next button shows when the last one is done. Fast
-// forward clicks next when it shows, else types the rest eight times faster.
-class TypedDialogue {
-public:
-    static constexpr float TypingSeconds = 3;
-    static constexpr float FastForwardScale = 8;
-
-    std::array<engine::Ref<engine::ui::Typewriter>, 5> layers;
-    engine::Ref<engine::GameObject> buttonNext;
-
-    // Empties the five texts and hides next.
-    void Clear();
-    // Types `main` into the first text and `outline` into the other four.
-    void Type(const std::string& main, const std::string& outline);
-    // What fast forward does; `next` is what a click on next does.
-    void FastForward(const std::function<void()>& next);
-    bool NextShown() const { return buttonNext && buttonNext->activeSelf(); }
-};
