@@ -197,6 +197,13 @@ private:
     engine::Ref<HeaderTopGroupAView> _header;
 };
 
+template <size_t N>
+bool Listed(const std::string_view (&names)[N], std::string_view name) {
+    for (auto n : names)
+        if (n == name) return true;
+    return false;
+}
+
 // Windows the check does not open, each for its reason.
 // The catalogue test's probes, registered in the same test folder, are no game windows.
 inline bool Skipped(std::string_view name) {
@@ -230,9 +237,7 @@ inline bool ExitByDesign(std::string_view name) {
         "SubPagePlantingMysteryBoxPlantShowingTransition",
         "SubPageQuestCompleteAvatarRewardTransition",
     };
-    for (auto n : names)
-        if (n == name) return true;
-    return false;
+    return Listed(names, name);
 }
 
 // Windows whose pictures come only from data the check does not give them yet: opened bare, they name no
@@ -258,8 +263,6 @@ inline bool PictureOnlyFromData(std::string_view name) {
         "SubPageTutorialNavigatorForestInsideHighlightTransition",
         "SubPageTutorialNavigatorInsideHighlightTransition",
     };
-    for (auto n : names)
-        if (n == name) return true;
-    return false;
+    return Listed(names, name);
 }
 }  // namespace windowsamples
