@@ -1,10 +1,11 @@
 #pragma once
 // What the activity windows share: the toast line a window shows itself, the pop a plant picture makes
-// when it changes, and the mayor's typed dialogue drawn as a main text over four outline copies.
+// when it changes, and the pot windows' gauges, press-and-hold faces and tooltips, which the pot window and
+// its tutorial copies lay out and paint alike.
 
-#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,10 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Typewriter.h"
+#include "foundation/ButtonPressByPointer.h"
 
 // A window's own toast line: fades in over 0.5 s, starts fading out 1.5 s after it appeared and is gone
 // 0.5 s later. A new toast replaces the text at once and runs beside any running one.
@@ -36,22 +38,39 @@ struct WindowToast {
 engine::tween::Sequence PlayPlantPop(engine::Transform* picture, std::function<void()> setPicture);
 inline constexpr float PlantPopPictureAt = 0.7f;
 
-// The five texts of a typed line (the main one first, then the four outlines drawn behind it), each typed
-// over the same time with its tags kept whole; the next button shows when the last one is done. Fast
-// forward clicks next when it shows, else types the rest eight times faster.
-class TypedDialogue {
-public:
-    static constexpr float TypingSeconds = 3;
-    static constexpr float FastForwardScale = 8;
+// The global toast strip's line, when the shell has one.
+void ShowGlobalToast(std::string_view text);
 
-    std::array<engine::Ref<engine::ui::Typewriter>, 5> layers;
-    engine::Ref<engine::GameObject> buttonNext;
+// A pot's gauges: the growth bar between "1" and "10" with the level label riding above it, and the water
+// bar with its warning mark and percentage.
+struct PotGauges {
+    static constexpr float LevelLabelStep = 17.8f;
+    static constexpr float LevelLabelY = 14;
 
-    // Empties the five texts and hides next.
-    void Clear();
-    // Types `main` into the first text and `outline` into the other four.
-    void Type(const std::string& main, const std::string& outline);
-    // What fast forward does; `next` is what a click on next does.
-    void FastForward(const std::function<void()>& next);
-    bool NextShown() const { return buttonNext && buttonNext->activeSelf(); }
+    engine::Ref<engine::GameObject> minLevelText, maxLevelText, waterBarGroup, waterWarningLevel;
+    engine::Ref<engine::ui::Image> imageOfProgressBarFill, imageOfWaterBarFill;
+    engine::Ref<engine::ui::Text> currentLevelText, textPercentOfWaterBarFill;
+
+    // The growth row ("GrowthRow") under `parent`, its bar `barWidth` long.
+    void BuildGrowth(engine::ui::build::Node parent, float barWidth);
+    // The water row ("waterBarGroup") under `parent`.
+    void BuildWater(engine::ui::build::Node parent, float barWidth);
+    // The bar filled to level / 10 and the label "Lv{level}" moved along it.
+    void PaintLevel(int32_t level) const;
+    // The bar filled to water / 10000, in `warning` at a fifth or less, and the percentage rounded halves
+    // to even; the warning mark is the window's, which shows it by its own rule.
+    void PaintWater(float water, engine::Color normal, engine::Color warning) const;
+};
+
+// A press-and-hold face: the watering can's and the spray's.
+Utils::ButtonPressByPointer* PotHoldButton(engine::ui::build::Node parent, std::string name,
+                                           std::string_view label);
+
+// The can's tooltip (with its level line) and the spray's, laid over `window` at their places from its
+// foot, hidden.
+struct PotTooltips {
+    engine::Ref<engine::GameObject> tooltipWateringCan, tooltipPest;
+    engine::Ref<engine::ui::Text> textWaterCanLevel;
+
+    void BuildTooltips(engine::ui::build::Node window, engine::Vector2 canAt, engine::Vector2 pestAt);
 };

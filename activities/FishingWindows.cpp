@@ -53,54 +53,6 @@ void OpenFishBook() {
     return header ? header->CurrentFishCast() : ::FishCast{};
 }
 
-// A typed five-layer box like the mayor's, at the foot of the screen.
-void BuildDialogue(Popup& window, std::array<engine::Ref<engine::ui::Text>, 5>& texts,
-                   TypedDialogue& dialogue, engine::Ref<engine::ui::Button>& next,
-                   engine::Ref<engine::ui::Button>& fastForward, engine::Object* owner,
-                   std::function<void()> onNext, std::function<void()> onFastForward) {
-    auto root = ui::Wrap(*window.gameObject());
-    window.SetPopupCanvas(Kit::Canvas(*window.gameObject(), Kit::Reference::Upright));
-    auto box =
-        ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 220).Size(660, 300).Fill(Kit::Theme::Panel);
-    // The inset lies on the holder, so that each outline copy sits its two units off the main text and no
-    // further.
-    auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 30, 30, 90);
-    constexpr std::array<engine::Vector2, 4> offsets{{{-2, 0}, {2, 0}, {0, -2}, {0, 2}}};
-    for (size_t i = 0; i < 4; ++i) {
-        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i))
-                           .Anchor(ui::Fill)
-                           .At(offsets[i].x, offsets[i].y)
-                           .Rich()
-                           .Wrap(true)
-                           .Size(Kit::Theme::BodySize)
-                           .Colour(Kit::Theme::Outline)
-                           .component();
-    }
-    texts[0] = ui::Text(lines, "MainText")
-                   .Anchor(ui::Fill)
-                   .Rich()
-                   .Wrap(true)
-                   .Size(Kit::Theme::BodySize)
-                   .Colour(Kit::Theme::Body)
-                   .component();
-    auto buttons = ui::Row(box, "Buttons")
-                       .Anchor(ui::BottomStretch)
-                       .Height(80)
-                       .Spacing(Kit::Theme::Gap)
-                       .Align(engine::ui::TextAnchor::MiddleRight)
-                       .Pad(0, 0, 20, 0);
-    fastForward = Kit::Secondary(buttons, "buttonFastForward")
-                      .Size(100, 60)
-                      .Label(ActivityTexts.mayor.fastForward)
-                      .OnClick(owner, std::move(onFastForward));
-    next = Kit::Primary(buttons, "buttonNext")
-               .Size(160, 60)
-               .Label(ActivityTexts.mayor.next)
-               .OnClick(owner, std::move(onNext));
-    for (size_t i = 0; i < texts.size(); ++i) dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
-    dialogue.buttonNext = next->gameObject();
-}
-
 }  // namespace
 
 namespace FishingCycle {
@@ -291,9 +243,12 @@ SubPageFishermanIntroView::SubPageFishermanIntroView()
     : fisherrmanText{F.introLine1, F.introLine2, F.introLine3} {}
 
 void SubPageFishermanIntroView::Build() {
-    BuildDialogue(
-        *this, texts, _dialogue, buttonNext, buttonFastForward, this, [this] { OnNext(); },
-        [this] { OnFastForward(); });
+    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Upright));
+    auto box = Kit::Dialogue(*gameObject(), Kit::DialogueLayout::Upright, ActivityTexts.mayor.next,
+                             ActivityTexts.mayor.fastForward, _dialogue);
+    texts = box.texts;
+    buttonFastForward = box.fastForward.OnClick(this, &SubPageFishermanIntroView::OnFastForward);
+    buttonNext = box.next.OnClick(this, &SubPageFishermanIntroView::OnNext);
 }
 
 void SubPageFishermanIntroView::Bind() {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityEffects.h"
 #include "activities/FishingConsumables.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Sprite.h"
@@ -27,6 +26,7 @@
 #include "protocol/protocol.pb.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitDialogue.h"
 
 namespace FishingCycle {
 // Closes the top window and opens what the current cast calls for: the idle fisherman after a cast has
@@ -103,7 +103,7 @@ protected:
 private:
     std::vector<std::string> fisherrmanText;
     int currentIndex = 0;
-    TypedDialogue _dialogue;
+    Kit::TypedDialogue _dialogue;
 };
 
 // One bait of the bait window: its picture, name and price, and the button that chooses it.

@@ -9,6 +9,7 @@
 #include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
+#include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -203,6 +204,11 @@ void SubPagePlantingTemperatureSettingView::Build() {
     const auto& T = A.temperature;
     auto window = Kit::Window(*this, 600, 560).Title(T.title);
     imageTempIcon = ui::Picture(window.Body(), "imageTempIcon").Preserve().Prefer(96, 96).Decor().component();
+    // Coldest first, in the order of the slider's steps.
+    static constexpr const char* icons[] = {"Temperature_Cold", "Temperature_Cool", "Temperature_Mild",
+                                            "Temperature_Warm", "Temperature_Hot"};
+    for (size_t i = 0; i < tempSprites.size(); ++i)
+        tempSprites[i] = SpriteLoader::Instance().LoadStatusIcon(icons[i]);
     tempText = BodyText(window.Body(), "tempText").component();
     tempSlider = ui::Slider(window.Body(), "tempSlider")
                      .Range(0, 1)
@@ -257,47 +263,11 @@ void SubPageRichMainIntroMysteryBoxPlantView::Build() {
                           .Shown(false)
                           .gameObject();
     auto box =
-        ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 220).Size(660, 300).Fill(Kit::Theme::Panel);
-    // The inset lies on the holder, so that each outline copy sits its two units off the main text and no
-    // further.
-    auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 30, 30, 90);
-    // The outlines are drawn first, a little off the main text, so the main text sits on top.
-    constexpr std::array<engine::Vector2, 4> offsets{{{-2, 0}, {2, 0}, {0, -2}, {0, 2}}};
-    for (size_t i = 0; i < 4; ++i) {
-        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i))
-                           .Anchor(ui::Fill)
-                           .At(offsets[i].x, offsets[i].y)
-                           .Rich()
-                           .Wrap(true)
-                           .Size(Kit::Theme::BodySize)
-                           .Colour(Kit::Theme::Outline)
-                           .component();
-    }
-    texts[0] = ui::Text(lines, "MainText")
-                   .Anchor(ui::Fill)
-                   .Rich()
-                   .Wrap(true)
-                   .Size(Kit::Theme::BodySize)
-                   .Colour(Kit::Theme::Body)
-                   .component();
-    auto buttons = ui::Row(box, "Buttons")
-                       .Anchor(ui::BottomStretch)
-                       .Height(80)
-                       .Spacing(Kit::Theme::Gap)
-                       .Align(engine::ui::TextAnchor::MiddleRight)
-                       .Pad(0, 0, 20, 0);
-    buttonFastForward = Kit::Secondary(buttons, "buttonFastForward")
-                            .Size(100, 60)
-                            .Label(A.mayor.fastForward)
-                            .OnClick(this, &SubPageRichMainIntroMysteryBoxPlantView::OnFastForward);
-    buttonNext = Kit::Primary(buttons, "buttonNext")
-                     .Size(160, 60)
-                     .Label(A.mayor.next)
-                     .OnClick(this, &SubPageRichMainIntroMysteryBoxPlantView::OnNext);
-    // The main text is the first layer, the last outline the one whose end shows next.
-    _dialogue.layers[0] = Kit::Typewriter(*texts[0]->gameObject());
-    for (size_t i = 1; i < texts.size(); ++i) _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
-    _dialogue.buttonNext = buttonNext->gameObject();
+        Kit::Dialogue(root, Kit::DialogueLayout::Upright, A.mayor.next, A.mayor.fastForward, _dialogue);
+    texts = box.texts;
+    buttonFastForward =
+        box.fastForward.OnClick(this, &SubPageRichMainIntroMysteryBoxPlantView::OnFastForward);
+    buttonNext = box.next.OnClick(this, &SubPageRichMainIntroMysteryBoxPlantView::OnNext);
 }
 
 std::string SubPageRichMainIntroMysteryBoxPlantView::MainLine(size_t index) const {

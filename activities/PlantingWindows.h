@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "activities/ActivityEffects.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/rx/Observer.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "net/Domain/Plants/PotModel.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/KitDialogue.h"
 
 class SubPagePlantingBuySeedsView : public InstantWindow {
 public:
@@ -127,7 +127,7 @@ public:
     void OnNext();
     void OnFastForward();
     int LineIndex() const { return _index; }
-    const TypedDialogue& Dialogue() const { return _dialogue; }
+    const Kit::TypedDialogue& Dialogue() const { return _dialogue; }
 
 protected:
     void Build() override;
@@ -137,7 +137,7 @@ private:
     std::string OutlineLine(size_t index) const;
     int _index = 0;
     std::vector<std::string> richManText, richManTextBlack;
-    TypedDialogue _dialogue;
+    Kit::TypedDialogue _dialogue;
 };
 
 // The notice that coins or cash are short; its one button closes it.

@@ -1,7 +1,6 @@
 #include "activities/SubPagePlantingHarvestDetailView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "activities/ActivityTexts.h"
 #include "engine/core/Scene.h"
@@ -20,7 +19,6 @@
 #include "screens/SubPages/PlantingPotTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/overlays/LoadingToastTransition.h"
 #include "shell/ui/Kit.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
@@ -34,10 +32,6 @@ constexpr int MaxFlies = 6;
 constexpr float BarWidth = 180;
 constexpr engine::Color FlyColour = Kit::Theme::Fly;
 constexpr engine::Color BonusColour = Kit::Theme::Coin;
-
-void Toast(std::string_view text) {
-    if (auto* toast = LoadingToastTransition::Instance()) toast->Show(std::string(text));
-}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -106,41 +100,9 @@ void SubPagePlantingHarvestDetailView::Build() {
     groupNormalPlantDetail =
         ui::Column(side, "groupNormalPlantDetail").Spacing(8).Prefer(-1, 230).gameObject();
     auto detail = ui::Node(groupNormalPlantDetail.Get());
-    auto growth =
-        ui::Row(detail, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
-    minLevelText =
-        ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
-    auto growthTrack = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(BarWidth, 24);
-    imageOfProgressBarFill = Kit::GaugeBar(growthTrack, "imageOfProgressBarFill").component();
-    // Above the bar, moved along it by the level.
-    currentLevelText = ui::Text(growthTrack, "currentLevelText")
-                           .Anchor(ui::TopLeft)
-                           .Size(60, 28)
-                           .Size(Kit::Theme::SmallSize)
-                           .Colour(Kit::Theme::Accent)
-                           .component();
-    static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
-    maxLevelText =
-        ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+    BuildGrowth(detail, BarWidth);
     textTimeRemain = ui::Text(detail, "textTimeRemain").Size(Kit::Theme::BodySize).Prefer(-1, 36).component();
-    waterBarGroup = ui::Row(detail, "waterBarGroup")
-                        .Spacing(12)
-                        .Align(engine::ui::TextAnchor::MiddleCenter)
-                        .Prefer(-1, 40)
-                        .gameObject();
-    auto waterRow = ui::Node(waterBarGroup.Get());
-    waterWarningLevel = ui::Text(waterRow, "waterWarningLevel")
-                            .Value("!")
-                            .Bold()
-                            .Colour(Kit::Theme::Warning)
-                            .Prefer(24, 36)
-                            .gameObject();
-    auto waterTrack = ui::Panel(waterRow, "WaterTrack").Fill(Kit::Theme::GaugeTrack).Prefer(BarWidth, 24);
-    imageOfWaterBarFill = Kit::GaugeBar(waterTrack, "imageOfWaterBarFill").component();
-    textPercentOfWaterBarFill = ui::Text(waterRow, "textPercentOfWaterBarFill")
-                                    .Size(Kit::Theme::SmallSize)
-                                    .Prefer(80, 36)
-                                    .component();
+    BuildWater(detail, BarWidth);
     textPlantingHarvestCoin = ui::Text(detail, "textPlantingHarvestCoin")
                                   .Size(Kit::Theme::BodySize)
                                   .Colour(Kit::Theme::Coin)
@@ -158,12 +120,8 @@ void SubPagePlantingHarvestDetailView::Build() {
                        .Spacing(Kit::Theme::Gap)
                        .Align(engine::ui::TextAnchor::MiddleCenter)
                        .Prefer(-1, 100);
-    auto water = ui::Picture(actions, "wateringButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
-    ui::Text(water, "Label").Anchor(ui::Fill).Value(T.water).Size(Kit::Theme::ButtonTextSize).Bold();
-    wateringButton = water.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
-    auto spray = ui::Picture(actions, "sprayPestButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
-    ui::Text(spray, "Label").Anchor(ui::Fill).Value(T.spray).Size(Kit::Theme::ButtonTextSize).Bold();
-    sprayPestButton = spray.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
+    wateringButton = PotHoldButton(actions, "wateringButton", T.water);
+    sprayPestButton = PotHoldButton(actions, "sprayPestButton", T.spray);
     auto fertilise = Kit::Secondary(actions, "fertiliserButton")
                          .Size(150, 76)
                          .Label(T.fertiliser)
@@ -195,24 +153,7 @@ void SubPagePlantingHarvestDetailView::Build() {
                          .OnClick(this, &SubPagePlantingHarvestDetailView::OnClearPot);
 
     // Laid over the window, outside its column.
-    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan")
-                             .Anchor(ui::Bottom)
-                             .At(-33, 250)
-                             .Size(160, 48)
-                             .Fill(Kit::Theme::Veil)
-                             .Shown(false)
-                             .gameObject();
-    textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel")
-                            .Anchor(ui::Fill)
-                            .Size(Kit::Theme::SmallSize)
-                            .component();
-    tooltipPest = ui::Panel(window, "tooltipPest")
-                      .Anchor(ui::Bottom)
-                      .At(112, 250)
-                      .Size(160, 48)
-                      .Fill(Kit::Theme::Veil)
-                      .Shown(false)
-                      .gameObject();
+    BuildTooltips(window, {-33, 250}, {112, 250});
     auto toastLine = ui::Panel(window, "toastUIObject")
                          .Anchor(ui::Centre)
                          .Size(560, 120)
@@ -412,30 +353,17 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
                                              : std::string(T.sellForUnknown));
     }
 
-    if (imageOfProgressBarFill) imageOfProgressBarFill->SetFillAmount(static_cast<float>(level) / 10.0f);
+    PaintLevel(level);
     SetShown(minLevelText, level != 1);
     SetShown(maxLevelText, level != 10);
-    if (currentLevelText) {
-        static_cast<engine::RectTransform*>(currentLevelText->transform())->anchoredPosition = {
-            static_cast<float>(level - 1) * LevelLabelStep, LevelLabelY};
-    }
 
     if (textPlantingName) {
         const std::string name = Utils::StringExtension::ToUpper(plant ? plant->PlantName : std::string());
         textPlantingName->SetText(alien && !mystery ? Utils::Format(T.rareName, name) : name);
     }
 
-    const float fill = static_cast<float>(pot->PotWaterLevel) / static_cast<float>(FullWater);
-    if (imageOfWaterBarFill) {
-        imageOfWaterBarFill->SetFillAmount(fill);
-        imageOfWaterBarFill->SetColor(fill <= 0.2f ? colorOfWarningLeveWaterBarFill
-                                                   : colorOfNormalLeveWaterBarFill);
-    }
-    if (textPercentOfWaterBarFill) {
-        // Halves go to the even neighbour, as the phone's own rounding does.
-        const double percent = std::nearbyint(static_cast<double>(pot->PotWaterLevel) / 100.0);
-        textPercentOfWaterBarFill->SetText(Utils::Format(T.waterPercent, static_cast<int64_t>(percent)));
-    }
+    PaintWater(static_cast<float>(pot->PotWaterLevel), colorOfNormalLeveWaterBarFill,
+               colorOfWarningLeveWaterBarFill);
 
     if (textTimeRemain) {
         textTimeRemain->SetColor(engine::Color::White());
@@ -571,7 +499,7 @@ void SubPagePlantingHarvestDetailView::OnWateringDown() {
     const int32_t level = viewModel->PotGrowLevel;
     if (viewModel->PotWaterLevel >= FullWater) {
         isPressingDown = isPressingWatering = false;
-        Toast(T.waterFull);
+        ShowGlobalToast(T.waterFull);
         SetShown(tooltipWateringCan, false);
         wateringPlaying = false;
         return;
@@ -606,7 +534,7 @@ void SubPagePlantingHarvestDetailView::OnWateringDown() {
                     socket->SendRequestWateringToPotId(self->viewModel->UniqueIDOfPot);
                 return;
             }
-            Toast(T.wellWatered);
+            ShowGlobalToast(T.wellWatered);
             self->wateringPlaying = false;
             SetShown(self->tooltipWateringCan, false);
             self->tweenWatering.Set(engine::rx::Disposable{});
@@ -619,7 +547,7 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
         isPressingDown = isPressingPestSpray = false;
         SetShown(tooltipPest, false);
         sprayPlaying = false;
-        if (viewModel->PotPestCount <= 0) Toast(T.noPests);
+        if (viewModel->PotPestCount <= 0) ShowGlobalToast(T.noPests);
         return;
     }
     isPressingDown = isPressingPestSpray = true;
@@ -633,7 +561,7 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
                 if (auto* socket = Socket()) socket->SendRequestPestToPotId(self->viewModel->UniqueIDOfPot);
                 return;
             }
-            Toast(T.pestFree);
+            ShowGlobalToast(T.pestFree);
             SetShown(self->tooltipPest, false);
             self->sprayPlaying = false;
             self->tweenSprayPest.Set(engine::rx::Disposable{});

@@ -40,7 +40,8 @@ public:
     void UpdateCanvas(int32_t parentOrder);
 };
 
-class SubPagePlantingHarvestDetailView : public InstantWindow {
+// The gauges and tooltips are the pot windows' shared parts, laid out as the tutorial copies lay theirs.
+class SubPagePlantingHarvestDetailView : public InstantWindow, public PotGauges, public PotTooltips {
 public:
     // How often and how many times a hold repeats.
     static constexpr float WateringTick = 0.5f;
@@ -50,21 +51,17 @@ public:
     static constexpr float FertiliserDoseSeconds = 2.0f;
     static constexpr int FullWater = 10000;
     static constexpr int WarningWater = 2000;
-    static constexpr float LevelLabelStep = 17.8f;
-    static constexpr float LevelLabelY = 14;
 
     // Texts.
-    engine::Ref<engine::ui::Text> currentLevelText, textTimeRemain, textPlantingName, textPlantingHarvestCoin,
-        textPercentOfWaterBarFill, textCountFertiliser, textWaterCanLevel;
+    engine::Ref<engine::ui::Text> textTimeRemain, textPlantingName, textPlantingHarvestCoin,
+        textCountFertiliser;
     // Pictures and bars.
     engine::Ref<ImageResetPivotPosition> imageResetPivot;
-    engine::Ref<engine::ui::Image> imageOfProgressBarFill, imageOfWaterBarFill;
     engine::Color colorOfNormalLeveWaterBarFill = Kit::Theme::Water;
     engine::Color colorOfWarningLeveWaterBarFill = Kit::Theme::Warning;
     // Groups.
     engine::Ref<engine::GameObject> plantNormalGroup, plantRareGroup, bonusCoinObject, groupNormalButtons,
-        groupNormalPlantDetail, groupPauseButtons, groupDieButtons, groupDiePlantDetail, waterBarGroup,
-        waterWarningLevel, minLevelText, maxLevelText, tooltipWateringCan, tooltipPest;
+        groupNormalPlantDetail, groupPauseButtons, groupDieButtons, groupDiePlantDetail;
     std::vector<engine::Ref<engine::GameObject>> insectObjects;
     WindowToast toast;
     // Buttons.

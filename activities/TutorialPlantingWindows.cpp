@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "activities/ActivityEffects.h"
 #include "activities/ActivityTexts.h"
@@ -15,7 +14,6 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
-#include "shell/overlays/LoadingToastTransition.h"
 #include "tutorial/TutorialController.h"
 
 namespace {
@@ -24,10 +22,6 @@ namespace ui = Kit::ui;
 const auto& T = TutorialPlantingTexts;
 const auto& P = ActivityTexts.pot;
 using TutorialState = Domain::Enums::TutorialState;
-
-void Toast(std::string_view text) {
-    if (auto* toast = LoadingToastTransition::Instance()) toast->Show(std::string(text));
-}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -61,25 +55,24 @@ engine::Ref<engine::GameObject> Highlight(ui::Node parent, std::string name, con
     return mark.gameObject();
 }
 
-// Lays a lit copy with its centre on the control it stands for, wherever the window's column put that
-// control, so the copy covers it instead of standing beside it.
-void PlaceOver(const engine::Ref<engine::ui::Button>& copy, const engine::Component* original) {
+// Lays a lit copy on the control it stands for, its size as the window's row gave that control and its
+// centre on it, so the copy covers it whole instead of standing beside it or leaving an edge of it out.
+void PlaceOver(const engine::Ref<engine::ui::Button>& copy, const engine::Component* original,
+               bool sameSize) {
     if (!copy || !original) return;
     engine::ui::Canvas::ForceUpdateCanvases();
     const auto* rect = dynamic_cast<const engine::RectTransform*>(original->transform());
     if (!rect) return;
+    if (auto* copyRect = dynamic_cast<engine::RectTransform*>(copy->transform()); copyRect && sameSize) {
+        copyRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, rect->rect().width);
+        copyRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, rect->rect().height);
+        engine::ui::Canvas::ForceUpdateCanvases();
+    }
     const auto corners = rect->GetWorldCorners();
     engine::Vector3 at = copy->transform()->position();
     at.x = (corners[0].x + corners[2].x) / 2;
     at.y = (corners[0].y + corners[2].y) / 2;
     copy->transform()->SetPosition(at);
-}
-
-// A press-and-hold face like the real pot window's.
-Utils::ButtonPressByPointer* HoldButton(ui::Node parent, std::string name, const char* label) {
-    auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(150, 76);
-    ui::Text(face, "Label").Anchor(ui::Fill).Value(label).Size(Kit::Theme::ButtonTextSize).Bold();
-    return face.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
 }
 
 }  // namespace
@@ -128,33 +121,17 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     auto plant = ui::Panel(body, "PlantArea").Fill(Kit::Theme::Field).Prefer(-1, 150);
     imagePlant = ui::Picture(plant, "imagePlant").Size(130, 130).Preserve().Decor().component();
     imagePlant->SetEnabled(false);
-    auto growth =
-        ui::Row(body, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
-    minLevelText =
-        ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
-    auto track = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(178, 24);
-    imageOfProgressBarFill = Kit::GaugeBar(track, "imageOfProgressBarFill").component();
-    currentLevelText = ui::Text(track, "currentLevelText")
-                           .Anchor(ui::TopLeft)
-                           .Size(60, 28)
-                           .Size(Kit::Theme::SmallSize)
-                           .Colour(Kit::Theme::Accent)
-                           .component();
-    static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
-    maxLevelText =
-        ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+    BuildGrowth(body, 178);
     auto time = ui::Panel(body, "TimeRow").Prefer(-1, 36);
     textTimeRemain = ui::Text(time, "textTimeRemain").Anchor(ui::Fill).Size(Kit::Theme::BodySize).component();
     return window;
 }
 
-void TutorialPotWindow::PaintLevel() {
-    SetText(currentLevelText, Utils::Format(P.levelLabel, level));
-    if (currentLevelText) {
-        static_cast<engine::RectTransform*>(currentLevelText->transform())->anchoredPosition = {
-            static_cast<float>(level - 1) * LevelLabelStep, LevelLabelY};
-    }
-    if (imageOfProgressBarFill) imageOfProgressBarFill->SetFillAmount(static_cast<float>(level) / 10.0f);
+void TutorialPotWindow::ShowPlant(const std::string& picture) {
+    if (!imagePlant) return;
+    auto sprite = SpriteLoader::Instance().LoadPlantThumbnail(picture);
+    imagePlant->SetEnabled(sprite != nullptr);
+    imagePlant->SetSprite(std::move(sprite));
 }
 
 void TutorialPotWindow::PlayGrowth(int32_t target, std::string picture, std::string toast) {
@@ -167,13 +144,9 @@ engine::Routine TutorialPotWindow::Grow(int32_t target, std::string picture, std
     PlayPlantPop(imagePlant ? imagePlant->transform() : nullptr, [self, target, picture, toast] {
         if (!self) return;
         self->level = target;
-        if (self->imagePlant) {
-            auto sprite = SpriteLoader::Instance().LoadPlantThumbnail(picture);
-            self->imagePlant->SetEnabled(sprite != nullptr);
-            self->imagePlant->SetSprite(std::move(sprite));
-        }
-        Toast(toast);
-        self->PaintLevel();
+        self->ShowPlant(picture);
+        ShowGlobalToast(toast);
+        self->PaintLevel(self->level);
         self->ApplyGrowth();
     });
     co_await engine::Seconds(PopSeconds + AfterPopSeconds);
@@ -219,33 +192,22 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
                                   .Size(Kit::Theme::BodySize)
                                   .Colour(Kit::Theme::Accent)
                                   .component();
-    auto waterRow =
-        ui::Row(body, "waterBarGroup").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 40);
-    waterWarningLevel = ui::Text(waterRow, "waterWarningLevel")
-                            .Value("!")
-                            .Bold()
-                            .Colour(Kit::Theme::Warning)
-                            .Prefer(24, 36)
-                            .gameObject();
-    auto waterTrack = ui::Panel(waterRow, "WaterTrack").Fill(Kit::Theme::GaugeTrack).Prefer(178, 24);
-    imageOfWaterBarFill = Kit::GaugeBar(waterTrack, "imageOfWaterBarFill").component();
-    textPercentOfWaterBarFill = ui::Text(waterRow, "textPercentOfWaterBarFill")
-                                    .Size(Kit::Theme::SmallSize)
-                                    .Prefer(80, 36)
-                                    .component();
+    BuildWater(body, 178);
 
     auto actions = ui::Row(body, "Actions")
                        .Spacing(Kit::Theme::Gap)
                        .Align(engine::ui::TextAnchor::MiddleCenter)
                        .Prefer(-1, 80);
-    wateringButton = HoldButton(actions, "wateringButton", P.water);
+    wateringButton = PotHoldButton(actions, "wateringButton", P.water);
     highlightWatering = Highlight(ui::Node(wateringButton->gameObject()), "highlightWatering", T.holdHere);
-    sprayPestButton = HoldButton(actions, "sprayPestButton", P.spray);
+    sprayPestButton = PotHoldButton(actions, "sprayPestButton", P.spray);
     highlightPest = Highlight(ui::Node(sprayPestButton->gameObject()), "highlightPest", T.holdHere);
     auto buttons = Kit::ButtonRow(body, "groupNormalButtons");
-    buttonHarvest =
-        Kit::Primary(buttons, "buttonHarvest").Label(P.harvest).OnClick(this, [] { Toast(T.tooYoung); });
-    buttonSell = Kit::Primary(buttons, "buttonSell").Label(P.sell).OnClick(this, [] { Toast(T.tooYoung); });
+    buttonHarvest = Kit::Primary(buttons, "buttonHarvest").Label(P.harvest).OnClick(this, [] {
+        ShowGlobalToast(T.tooYoung);
+    });
+    buttonSell =
+        Kit::Primary(buttons, "buttonSell").Label(P.sell).OnClick(this, [] { ShowGlobalToast(T.tooYoung); });
 
     // Laid over the window, outside its column.
     highlightGroup = ui::Panel(window, "highlightGroup").Anchor(ui::Fill).Shown(false).gameObject();
@@ -257,24 +219,7 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
                         .Decor()
                         .Shown(false)
                         .gameObject();
-    tooltipWateringCan = ui::Panel(window, "tooltipWateringCan")
-                             .Anchor(ui::Bottom)
-                             .At(-160, 330)
-                             .Size(160, 48)
-                             .Fill(Kit::Theme::Veil)
-                             .Shown(false)
-                             .gameObject();
-    textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel")
-                            .Anchor(ui::Fill)
-                            .Size(Kit::Theme::SmallSize)
-                            .component();
-    tooltipPest = ui::Panel(window, "tooltipPest")
-                      .Anchor(ui::Bottom)
-                      .At(0, 330)
-                      .Size(160, 48)
-                      .Fill(Kit::Theme::Veil)
-                      .Shown(false)
-                      .gameObject();
+    BuildTooltips(window, {-160, 330}, {0, 330});
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnDestroy() {
@@ -285,7 +230,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnDestroy() {
 }
 
 void SubPageTutorialPlantingHarvestDetailView::Bind() {
-    PaintLevel();
+    PaintLevel(level);
     SetShown(minLevelText, level != 1);
     SetShown(maxLevelText, true);
     SetText(textTimeRemain, Utils::Format(T.secondsLeft, CountdownSeconds));
@@ -294,16 +239,8 @@ void SubPageTutorialPlantingHarvestDetailView::Bind() {
 }
 
 void SubPageTutorialPlantingHarvestDetailView::PaintWater() {
-    const float fill = water / FullWater;
-    if (imageOfWaterBarFill) {
-        imageOfWaterBarFill->SetFillAmount(fill);
-        imageOfWaterBarFill->SetColor(fill <= 0.2f ? colorOfWarningLeveWaterBarFill
-                                                   : colorOfNormalLeveWaterBarFill);
-    }
-    SetShown(waterWarningLevel, fill <= 0.2f);
-    // Halves go to the even neighbour, as in the real pot window.
-    const double percent = std::nearbyint(static_cast<double>(water) / 100.0);
-    SetText(textPercentOfWaterBarFill, Utils::Format(P.waterPercent, static_cast<int64_t>(percent)));
+    PotGauges::PaintWater(water, colorOfNormalLeveWaterBarFill, colorOfWarningLeveWaterBarFill);
+    SetShown(waterWarningLevel, water / FullWater <= 0.2f);
 }
 
 engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
@@ -367,7 +304,7 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
 
 void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
     if (water >= FullWater) {
-        Toast(P.waterFull);
+        ShowGlobalToast(P.waterFull);
         wateringPlaying = false;
         SetShown(tooltipWateringCan, false);
         SetStep(Step(TutorialState::T8_GH_PotDetailPest));
@@ -390,7 +327,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
             self->SetStep(Step(TutorialState::T8_GH_PotDetailPest));
             self->RestartSteps();
             SetShown(self->tooltipWateringCan, false);
-            Toast(P.wellWatered);
+            ShowGlobalToast(P.wellWatered);
             self->wateringPlaying = false;
             self->tweenWatering.Set(engine::rx::Disposable{});
         }));
@@ -405,7 +342,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringUp() {
 void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
     if (pestCount <= 0) {
         sprayPlaying = false;
-        Toast(P.noPests);
+        ShowGlobalToast(P.noPests);
         SetShown(tooltipPest, false);
         SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
         RestartSteps();
@@ -423,7 +360,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
                 SetShown(self->insectObjects, self->pestCount > 0);
                 return;
             }
-            Toast(P.pestFree);
+            ShowGlobalToast(P.pestFree);
             self->SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
             self->RestartSteps();
             SetShown(self->tooltipPest, false);
@@ -488,10 +425,10 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
                        .Align(engine::ui::TextAnchor::MiddleCenter)
                        .Prefer(-1, 80);
     buttonWater = Kit::Secondary(actions, "buttonWater").Size(150, 76).Label(P.water).OnClick(this, [] {
-        Toast(P.waterFull);
+        ShowGlobalToast(P.waterFull);
     });
     buttonPest = Kit::Secondary(actions, "buttonPest").Size(150, 76).Label(P.spray).OnClick(this, [] {
-        Toast(P.noPests);
+        ShowGlobalToast(P.noPests);
     });
     auto fert = Kit::Secondary(actions, "buttonFert").Size(150, 76).Label(P.fertiliser);
     fert.LabelText().Size(Kit::Theme::SmallSize);
@@ -543,7 +480,9 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Bind() {
             if (self) self->OnDose();
         })
         .AddTo(this);
-    PaintLevel();
+    PaintLevel(level);
+    // The seedling the watering window grew, until the dose grows it on.
+    ShowPlant(T.seedling);
     SetShown(minLevelText, true);
     SetShown(maxLevelText, true);
     SetText(textTimeRemain, T.tenMinutesLeft);
@@ -551,11 +490,11 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Bind() {
 }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnHarvest() {
-    Toast(level == 2 ? T.tooYoung : T.tryLater);
+    ShowGlobalToast(level == 2 ? T.tooYoung : T.tryLater);
 }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnSell() {
-    if (level == 2) Toast(T.tooYoung);
+    if (level == 2) ShowGlobalToast(T.tooYoung);
 }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight() {
@@ -594,14 +533,15 @@ engine::Routine SubPageTutorialPlantingHarvestDetailForFertView::StepRoutine() {
     if (step == Step(TutorialState::T10_GH_ShowPotDetailWindowForFert)) {
         SetShown(highlightGroup, true);
         SetShown(highlightSellGroup, false);
-        PlaceOver(buttonFertHighlight, buttonFert.Get());
+        PlaceOver(buttonFertHighlight, buttonFert.Get(), true);
     } else if (step == Step(TutorialState::T11_GH_PotDetailFert)) {
         // Opened again at this step: the dose was given before, so the plant grows now.
         PlayGrowth(level + 1, T.carrot, T.levelThree);
     } else if (step == Step(TutorialState::T12_GH_PotDetailSellPlant)) {
         SetShown(highlightGroup, false);
         SetShown(highlightSellGroup, true);
-        PlaceOver(buttonSellHighlight, buttonSell.Get());
+        // The sale's copy carries the price, so it stays wider than the plain button under it.
+        PlaceOver(buttonSellHighlight, buttonSell.Get(), false);
     }
 }
 

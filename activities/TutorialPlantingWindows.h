@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/ActivityEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
@@ -19,19 +20,17 @@
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/Kit.h"
 
-// What the two pot copies share: the plant, its level and growth bar, and the step routine that is started
-// again after each step change the window makes.
-class TutorialPotWindow : public InstantWindow {
+// What the two pot copies share: the plant, its level and the pot windows' gauges, and the step routine
+// that is started again after each step change the window makes.
+class TutorialPotWindow : public InstantWindow, public PotGauges {
 public:
-    static constexpr float LevelLabelStep = 17.8f;
-    static constexpr float LevelLabelY = 14;
     // The pop runs 0.8 s; the next step is set this long after it ends.
     static constexpr float PopSeconds = 0.8f;
     static constexpr float AfterPopSeconds = 2.0f;
 
-    engine::Ref<engine::ui::Image> imagePlant, imageOfProgressBarFill;
-    engine::Ref<engine::ui::Text> currentLevelText, textTimeRemain, textPlantName;
-    engine::Ref<engine::GameObject> minLevelText, maxLevelText, highlightGroup;
+    engine::Ref<engine::ui::Image> imagePlant;
+    engine::Ref<engine::ui::Text> textTimeRemain, textPlantName;
+    engine::Ref<engine::GameObject> highlightGroup;
 
     int32_t Level() const { return level; }
     engine::Routine Open() override;
@@ -39,13 +38,14 @@ public:
 protected:
     // The window's column with the plant and the growth row; the member adds its own parts below.
     Kit::WindowNode BuildPot(float height);
-    void PaintLevel();
     void SetStep(int32_t step);
     static int32_t CurrentStep();
     void RestartSteps();
     virtual engine::Routine StepRoutine() = 0;
     // The pop towards `target` with `picture`; the change shows `toast`. `after` runs 2 s after the pop.
     void PlayGrowth(int32_t target, std::string picture, std::string toast);
+    // The plant picture of that name, none when the content lacks it.
+    void ShowPlant(const std::string& picture);
     virtual void OnGrown() = 0;
     virtual void ApplyGrowth() {}
 
@@ -72,7 +72,7 @@ private:
 };
 
 // Steps 6 to 10: watering, the pest spray and the growth countdown.
-class SubPageTutorialPlantingHarvestDetailView : public TutorialPotWindow {
+class SubPageTutorialPlantingHarvestDetailView : public TutorialPotWindow, public PotTooltips {
 public:
     static constexpr float FullWater = 10000;
     static constexpr float WateringTick = 0.5f;
@@ -80,10 +80,8 @@ public:
     static constexpr int MaxHoldTicks = 20;
     static constexpr int CountdownSeconds = 5;
 
-    engine::Ref<engine::GameObject> highlightWatering, highlightPest, highlightTiming, waterWarningLevel,
-        tooltipWateringCan, tooltipPest, insectObjects;
-    engine::Ref<engine::ui::Image> imageOfWaterBarFill;
-    engine::Ref<engine::ui::Text> textPercentOfWaterBarFill, textTimeRemainHighlight, textWaterCanLevel;
+    engine::Ref<engine::GameObject> highlightWatering, highlightPest, highlightTiming, insectObjects;
+    engine::Ref<engine::ui::Text> textTimeRemainHighlight;
     engine::Ref<engine::ui::Button> buttonHarvest, buttonSell;
     engine::Ref<Utils::ButtonPressByPointer> wateringButton, sprayPestButton;
     engine::Color colorOfNormalLeveWaterBarFill = Kit::Theme::Water;

@@ -115,40 +115,10 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
         _blackBackground =
             ui::Picture(root, "blackBackground").Anchor(ui::Fill).Colour(Kit::Theme::Dimming).gameObject();
     }
-    auto box =
-        ui::Panel(root, "DialogueBox").Anchor(ui::Bottom).At(0, 20).Size(980, 210).Fill(Kit::Theme::Panel);
-    auto lines = ui::Panel(box, "Lines").Anchor(ui::Fill).Inset(30, 24, 30, 78);
-    // Drawn first, a little off the main text each way, so that together they outline it.
-    constexpr std::array<engine::Vector2, 4> offsets{{{2, -2}, {2, 2}, {-2, -2}, {-2, 2}}};
-    for (size_t i = 0; i < offsets.size(); ++i) {
-        texts[i + 1] = ui::Text(lines, "OutlineText" + std::to_string(i))
-                           .Anchor(ui::Fill)
-                           .At(offsets[i].x, offsets[i].y)
-                           .Rich()
-                           .Wrap(true)
-                           .Size(Kit::Theme::BodySize)
-                           .Colour(Kit::Theme::Outline)
-                           .component();
-    }
-    texts[0] = ui::Text(lines, "MainText")
-                   .Anchor(ui::Fill)
-                   .Rich()
-                   .Wrap(true)
-                   .Size(Kit::Theme::BodySize)
-                   .Colour(Kit::Theme::Body)
-                   .component();
-    auto buttons = ui::Row(box, "Buttons")
-                       .Anchor(ui::BottomStretch)
-                       .Height(72)
-                       .Spacing(Kit::Theme::Gap)
-                       .Align(engine::ui::TextAnchor::MiddleRight)
-                       .Pad(0, 0, 20, 0);
-    _buttonFastForward = Kit::Secondary(buttons, "buttonFastForward")
-                             .Size(100, 56)
-                             .Label(T.fastForward)
-                             .OnClick(this, &GuideDialogueView::OnFastForward);
-    _buttonNext =
-        Kit::Primary(buttons, "buttonNext").Size(160, 56).Label(T.next).OnClick(this, [this] { OnNext(); });
+    auto box = Kit::Dialogue(root, Kit::DialogueLayout::Landscape, T.next, T.fastForward, _dialogue);
+    texts = box.texts;
+    _buttonFastForward = box.fastForward.OnClick(this, &GuideDialogueView::OnFastForward);
+    _buttonNext = box.next.OnClick(this, [this] { OnNext(); });
 
     auto column =
         ui::Panel(root, "LeftMenu").Anchor(ui::TopLeft).Size(0, 0).At(LeftColumnAt.x, LeftColumnAt.y);
@@ -159,11 +129,7 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
                                    .OnClick(this, [this] { OnIcon(); });
     _buttonRedHoodedGirlIcon->transform()->SetLocalPosition(HiddenAt());
 
-    for (size_t i = 0; i < texts.size(); ++i) {
-        texts[i]->SetSpriteSheet(LineIcons(i > 0));
-        _dialogue.layers[i] = Kit::Typewriter(*texts[i]->gameObject());
-    }
-    _dialogue.buttonNext = _buttonNext->gameObject();
+    for (size_t i = 0; i < texts.size(); ++i) texts[i]->SetSpriteSheet(LineIcons(i > 0));
 }
 
 void GuideDialogueView::OnFastForward() {

@@ -1,18 +1,18 @@
 #pragma once
 // What the town's two guides share: a box at the foot of the screen that types one line at a time through
-// the activities' five-layer dialogue (a main text over four outline copies), next and fast-forward
+// the kit's outlined dialogue (a main text over four outline copies), next and fast-forward
 // buttons, and the girl's icon, which slides into the header's left column when a line points at it.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "activities/ActivityEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/KitDialogue.h"
 
 class GuideDialogueView : public InstantWindow {
 public:
@@ -24,7 +24,7 @@ public:
 
     int32_t CurrentIndex() const { return _currentIndex; }
     const std::vector<std::string>& Lines() const { return _richManText; }
-    const TypedDialogue& Dialogue() const { return _dialogue; }
+    const Kit::TypedDialogue& Dialogue() const { return _dialogue; }
 
     // Slides `button` to the header's left-column slot of the entry of the same object name (the top slot
     // when none), or hides it.
@@ -43,5 +43,5 @@ protected:
     engine::Ref<engine::GameObject> _blackBackground;
     std::vector<std::string> _richManText;
     int32_t _currentIndex = 0;
-    TypedDialogue _dialogue;
+    Kit::TypedDialogue _dialogue;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivityTexts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tests/tutorial/TutorialFixture.h"
@@ -240,6 +242,44 @@ TEST_F(TutorialPotWindowsTest, TheFertiliserDoseGrowsTheCarrotAndTheSaleEndsTheG
     EXPECT_EQ(ShownCount("SubPageTutorialPlantingHarvestConfirmTransition"), 0);
     EXPECT_EQ(ShownCount("SubPageTutorialPlantingHarvestDetailForFertTransition"), 0);
     ExpectOnlyStepReports();
+}
+
+// The lit fertiliser copy lies exactly on the real button, its label laid out as the button's, so no part
+// of the plain button shows beside or under it.
+TEST_F(TutorialPotWindowsTest, TheLitFertiliserCopyCoversTheButtonExactly) {
+    Set(11);
+    auto* pot = Open<SubPageTutorialPlantingHarvestDetailForFertView,
+                     SubPageTutorialPlantingHarvestDetailForFertTransition>();
+    ASSERT_NE(pot, nullptr);
+    Run(0.54f);
+    ASSERT_TRUE(pot->buttonFertHighlight->gameObject()->activeInHierarchy());
+    engine::ui::Canvas::ForceUpdateCanvases();
+    auto corners = [](const engine::Component& c) {
+        return static_cast<const engine::RectTransform*>(c.transform())->GetWorldCorners();
+    };
+    auto label = [](const engine::ui::Button& b) {
+        return b.gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
+    };
+    const auto copy = corners(*pot->buttonFertHighlight), real = corners(*pot->buttonFert);
+    for (size_t i = 0; i < copy.size(); ++i) {
+        EXPECT_NEAR(copy[i].x, real[i].x, 0.5f) << "corner " << i;
+        EXPECT_NEAR(copy[i].y, real[i].y, 0.5f) << "corner " << i;
+    }
+    const auto* copyLabel = label(*pot->buttonFertHighlight);
+    const auto* realLabel = label(*pot->buttonFert);
+    ASSERT_TRUE(copyLabel && realLabel);
+    EXPECT_EQ(copyLabel->text(), realLabel->text());
+    EXPECT_EQ(copyLabel->fontSize(), realLabel->fontSize());
+    const auto copyText = corners(*copyLabel), realText = corners(*realLabel);
+    for (size_t i = 0; i < copyText.size(); ++i) {
+        EXPECT_NEAR(copyText[i].x, realText[i].x, 0.5f) << "label corner " << i;
+        EXPECT_NEAR(copyText[i].y, realText[i].y, 0.5f) << "label corner " << i;
+    }
+    ASSERT_EQ(copyLabel->layout().lines().size(), realLabel->layout().lines().size());
+    for (size_t i = 0; i < copyLabel->layout().lines().size(); ++i) {
+        EXPECT_EQ(copyLabel->layout().lines()[i].x, realLabel->layout().lines()[i].x);
+        EXPECT_EQ(copyLabel->layout().lines()[i].width, realLabel->layout().lines()[i].width);
+    }
 }
 
 TEST_F(TutorialPotWindowsTest, TheFertiliserWindowOpenedAgainAtStepTwelveGrowsAndMovesOn) {

@@ -1,7 +1,8 @@
 #pragma once
 // The data the window check opens windows with: for each window that shows little without data, what a
 // player would have when it opens (an offer with a long story, a set of four parts and a skin), made the
-// way the converters make them. A window not named here opens with whatever it was last given, or none.
+// way the converters make them and naming pictures the shipped content draws, as the stand-in's world does.
+// A window not named here opens with whatever it was last given, or none.
 
 #include <functional>
 #include <map>
@@ -10,8 +11,13 @@
 #include <string_view>
 
 #include "engine/core/Scene.h"
+#include "net/Domain/Avatar/AvatarItem.h"
+#include "net/Domain/Avatar/AvatarSkin.h"
+#include "net/Domain/Environment/FurnitureData.h"
 #include "net/Factory/PlantingFactory.h"
 #include "protocol/protocol.pb.h"
+#include "screens/SubPages/FishingTransitions.h"
+#include "screens/SubPages/PlantingPotTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
@@ -36,14 +42,54 @@ inline PotHarvest Harvest() {
     answer.set_grow_coin_reward(30);
     answer.set_user_coin(530);
     auto& furni = *answer.mutable_furni();
-    furni.set_furni_id(107);
-    furni.set_furni_name("Potted fern");
+    furni.set_furni_id(120);
+    furni.set_furni_name("Oak table");
     furni.set_furni_description(LongStory);
-    furni.set_furni_path("Furniture/Fern_0001");
-    furni.set_furni_thumbnail_path("Furniture/Fern");
-    furni.mutable_category()->set_category_type(::Category::PLANT);
-    furni.mutable_category()->set_category_id(31);
+    furni.set_furni_path("Table");
+    furni.set_furni_thumbnail_path("Furniture/Table");
+    furni.mutable_category()->set_category_type(::Category::TABLE);
+    furni.mutable_category()->set_category_id(19);
     return PlantingFactory::ToPotHarvest(response);
+}
+
+// A carrot at level 4 in the first pot, thirsty and with two pests, as the stand-in's pot answer has it.
+inline std::shared_ptr<PotModel> Pot(const std::string& plantPath = "Carrot") {
+    ::Pot pot;
+    pot.set_pot_index(0);
+    pot.set_pot_state(::Pot::GROW);
+    pot.set_pot_minute_left(10);
+    pot.set_pot_water(1500);
+    pot.set_pot_pest(2);
+    pot.set_grow_level(4);
+    pot.set_grow_coin_reward(120);
+    auto& plant = *pot.mutable_plant();
+    plant.set_plant_id(1);
+    plant.set_plant_name("Carrot");
+    plant.set_plant_path(plantPath);
+    plant.set_plant_category(::COMMON);
+    return PlantingFactory::ToPotModel(&pot);
+}
+
+// A catch of the wharf.
+inline ::Fish Carp() {
+    ::Fish fish;
+    fish.set_fish_id(1);
+    fish.set_fish_name("Carp");
+    fish.set_fish_path("Fish_Carp");
+    return fish;
+}
+
+// Wardrobe pieces and furniture by the names the content's atlases draw them under.
+inline std::shared_ptr<Domain::Avatar::AvatarItem> Wearable(Domain::Enums::ItemType type, int64_t id,
+                                                            std::string resource, std::string name) {
+    return std::make_shared<Domain::Avatar::AvatarItem>(id, type, std::move(resource), std::move(name), 1,
+                                                        true, LongStory, true, "", false, false, false);
+}
+inline std::shared_ptr<Domain::Environment::FurnitureData> Chair(bool rare = false) {
+    return std::make_shared<Domain::Environment::FurnitureData>(
+        9, "Chair", "Furniture/Chair", false, LongStory, engine::Vector2Int{1, 1},
+        Domain::Enums::FurnitureAction::None, 0, "Chair", Domain::Enums::FurnitureItemType::SEATING, false, 0,
+        0, 0, nullptr, false, rare);
 }
 
 // The quest the stand-in gives: three loots of the forest's slime, one of them collected in full.
@@ -93,14 +139,19 @@ public:
         _header->ListenerQuestLogUpdate(QuestSheet());
 
         using namespace shoptest;
-        auto set = Offer(7,
-                         {Item(ItemType::Hat, 1), Item(ItemType::Cloth, 2), Item(ItemType::Pants, 3),
-                          Item(ItemType::Shoe, 4)},
-                         Skin(), true, 1500, false, true);
+        auto set =
+            Offer(7,
+                  {Wearable(ItemType::Hat, 1, "Cap", "Cap"), Wearable(ItemType::Cloth, 2, "Shirt", "Shirt"),
+                   Wearable(ItemType::Pants, 3, "Jeans", "Jeans"),
+                   Wearable(ItemType::Shoe, 4, "Sneaker", "Sneakers")},
+                  std::make_shared<Domain::Avatar::AvatarSkin>(50, SkinType::Head, "Default", "Fair skin",
+                                                               LongStory, 1, false),
+                  true, 1500, false, true);
         set->StoryDescription = LongStory;
-        auto part = Offer(8, {Item(ItemType::Cloth, 5, true, "Woollen jumper")}, nullptr, false, 240);
-        auto furniture = FurnitureOffer(9, Furniture(FurnitureItemType::SEATING, true), 320);
-        auto gone = FurnitureOffer(0, Furniture(FurnitureItemType::SEATING), 0);
+        auto part =
+            Offer(8, {Wearable(ItemType::Cloth, 5, "Sweater", "Woollen jumper")}, nullptr, false, 240);
+        auto furniture = FurnitureOffer(9, Chair(true), 320);
+        auto gone = FurnitureOffer(0, Chair(), 0);
         Sample<SubPageSetItemDetailTransition>(set);
         Sample<SubPageSetItemDetailDoneTransition>(set);
         Sample<SubPagePartItemWithoutColorTransition>(part);
@@ -113,6 +164,11 @@ public:
             std::make_shared<SubPageFurnitureShoppingViewModel>());
         Sample<SubPageShoppingWindowTransition>(std::make_shared<ShoppingSubPageViewModel>(
             std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, Domain::Enums::ShopCollectionType::SET));
+        Sample<SubPagePlantingHarvestDetailTransition>(Pot());
+        Sample<SubPagePlantingTemperatureSettingTransition>(
+            std::make_shared<SubPagePlantingTemperatureSettingViewModel>(0.5f, true));
+        Sample<SubPageFishingRewardShowTransition>(std::optional<::Fish>(Carp()));
+        Sample<SubPageFishingNewRewardShowTransition>(std::optional<::Fish>(Carp()));
         Sample<SubPagePlantingRewardShowTransition>(Harvest());
         Sample<SubPagePlantingNewRewardShowTransition>(Harvest());
         Sample<PageTransitions::SubPage::SubPageUpdateApplicationTransition>(
@@ -140,6 +196,13 @@ private:
     std::map<std::string, std::function<void(PopupTransition&)>> _givers;
     engine::Ref<HeaderTopGroupAView> _header;
 };
+
+template <size_t N>
+bool Listed(const std::string_view (&names)[N], std::string_view name) {
+    for (auto n : names)
+        if (n == name) return true;
+    return false;
+}
 
 // Windows the check does not open, each for its reason.
 // The catalogue test's probes, registered in the same test folder, are no game windows.
@@ -174,8 +237,32 @@ inline bool ExitByDesign(std::string_view name) {
         "SubPagePlantingMysteryBoxPlantShowingTransition",
         "SubPageQuestCompleteAvatarRewardTransition",
     };
-    for (auto n : names)
-        if (n == name) return true;
-    return false;
+    return Listed(names, name);
+}
+
+// Windows whose pictures come only from data the check does not give them yet: opened bare, they name no
+// picture, so their empty slots say nothing about the content. Every other finding still counts.
+inline bool PictureOnlyFromData(std::string_view name) {
+    static constexpr std::string_view names[] = {
+        "SubPageAvatarDetailItemTransition",
+        "SubPageCraftingFurnitureConfirmTransition",
+        "SubPageFishingCategoryRewardTransition",
+        "SubPageFishingConsumablesSelectTransition",
+        "SubPageFurnitureDetailItemTransition",
+        "SubPageHomeCreateWindowConfirmTransition",
+        "SubPagePlantingTreasureAvatarFurnituretRewardTransition",
+        "SubPagePlantingTreasureFerBaitRewardTransition",
+        "SubPageQuestCompleteAvatarRewardTransition",
+        "SubPageRewardFurnitureOrAvatarTransition",
+        "SubPageRewardUpgradeTransition",
+        "SubPageTrashingConsumeTransition",
+        "SubPageTrashingFurnitureTransition",
+        "SubPageTrashingItemTransition",
+        "SubPageTutorialAvatarEquipHighlightTransition",
+        // The lit banner is the greenhouse's entry of the world list, which the check leaves empty.
+        "SubPageTutorialNavigatorForestInsideHighlightTransition",
+        "SubPageTutorialNavigatorInsideHighlightTransition",
+    };
+    return Listed(names, name);
 }
 }  // namespace windowsamples

@@ -2,8 +2,10 @@
 // landscape screen (and, on the upright canvas, on the upright one too) and read for what a player would
 // see wrong: a panel or button off the screen, a close (or confirm) control a tap cannot reach, a text
 // whose lines do not fit its rectangle, two texts over one another, an inline picture a text names and
-// has no sprite for. Where a window scrolls, its list's viewport has to fit and its rows are left to the
-// list.
+// has no sprite for, a picture slot left empty. The shipped placeholder content is downloaded and opened
+// first, through loopback HTTP as the client fetches it, so every picture a view names resolves as in the
+// client or shows as the empty box a player would see. Where a window scrolls, its list's viewport has to
+// fit and its rows are left to the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 
 #include "engine/assets/ResourceListing.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Button.h"
@@ -25,10 +28,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "homes/WorldBannerPictures.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/SubPages/AccountSubPageTransitions.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
@@ -50,14 +55,19 @@
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "services/Registry.h"
+#include "shell/ContentBundleManager.h"
+#include "shell/SpriteLoader.h"
 #include "shell/navigation/Popup.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "tests/foundation/TempFolder.h"
 #include "tests/screens/WindowSamples.h"
 #include "tests/support/FrameClock.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/PopupStackScene.h"
 
 namespace {
@@ -175,7 +185,7 @@ std::optional<std::string> WhyNotTappable(const engine::ui::Button& button, cons
 }
 
 std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui::EventSystem& events,
-                             bool lookForExit) {
+                             bool lookForExit, bool lookForPictures) {
     std::vector<Finding> found;
     const Rect screen(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
     auto note = [&](const GameObject& o, std::string what) {
@@ -308,6 +318,12 @@ std::vector<Finding> Inspect(GameObject& root, Vector2Int size, const engine::ui
                                                        PathBelow(root, *drawn[j].text->gameObject()) + " \"" +
                                                        drawn[j].text->text().substr(0, 30) + "\"");
         }
+    // A picture slot (one that keeps its sprite's proportions) left without its sprite: the content lacks
+    // the picture the view named, and the player sees an empty box.
+    if (lookForPictures)
+        for (auto* image : root.GetComponentsInChildren<engine::ui::Image>())
+            if (image->preserveAspect && !image->sprite() && Shows(*image))
+                note(*image->gameObject(), "shows no picture: an empty box " + Describe(ScreenRect(*image)));
     return found;
 }
 
@@ -338,9 +354,33 @@ void RegisterEveryWindow() {
     RegisterCraftingQuestSubPages(Folder);
 }
 
+struct RoutineHost : engine::Component {};
+
 class WindowFitTest : public ::testing::Test, protected testsupport::PopupStackScene {
 protected:
     void SetUp() override {
+        ContentBundleManager::ResetForTesting();
+        SpriteLoader::ResetForTesting();
+        server.ServeFolder(std::filesystem::path(QM_CONTENT_DIR) / "files");
+        services::Configuration config;
+        config.DataFolder = temp.Path() / "data";
+        config.ContentStore = server.Url("/");
+        services::Registry::StartRecording(config);
+        auto* host = scene.CreateObject("ContentHost")->AddComponent<RoutineHost>();
+        auto setUp = host->StartRoutine(ContentBundleManager::InitializeIfNeeded(""));
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return !setUp.IsRunning(); }));
+        ASSERT_TRUE(ContentBundleManager::HasManifest()) << "no content at " << QM_CONTENT_DIR;
+        bool done = false;
+        std::string error;
+        auto batch = ContentBundleManager::OnDownloadAssets(ContentBundleManager::ManifestAllContentBundles())
+                         .Subscribe([](const engine::rx::Unit&) {},
+                                    [&](std::exception_ptr e) { error = engine::DescribeError(e) + " "; },
+                                    [&] { done = true; });
+        ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return done || !error.empty(); }));
+        batch.Dispose();
+        ASSERT_TRUE(done) << error;
+        // The pictures the client builds in rather than downloads.
+        WorldBannerPictures::Register();
         events = scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
         RegisterEveryWindow();
         samples = std::make_unique<windowsamples::Samples>(scene);
@@ -350,49 +390,47 @@ protected:
         engine::Screen::SetSize(1136, 640);
         samples.reset();
         for (const auto& path : engine::RegisteredPathsIn(Folder)) engine::Resources::Unregister(path);
+        SpriteLoader::ResetForTesting();
+        ContentBundleManager::ResetForTesting();
+        services::Registry::Stop();
     }
     std::vector<std::string> Open() const {
         std::vector<std::string> names;
         for (const auto& entry : controller->PopupList()) names.push_back(entry.PopupTransition->AssetName());
         return names;
     }
+    testing_support::TempFolder temp;
+    testsupport::LoopbackHttpServer server;
     std::unique_ptr<windowsamples::Samples> samples;
+
+    std::optional<std::vector<std::string>> Check(const std::string& name,
+                                                  const std::function<void(PopupTransition&)>& give);
 };
 
 std::string NameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
-    const auto paths = engine::RegisteredPathsIn(Folder);
-    ASSERT_GT(paths.size(), 100u) << "the windows were not registered";
-    std::map<std::string, std::vector<std::string>> report;  // screen → findings
-    int checked = 0;
-    for (const auto& path : paths) {
-        const std::string name = NameOf(path);
-        if (windowsamples::Skipped(name)) continue;
-        std::shared_ptr<CommonSubPageTransition> screen;
-        try {
-            screen = TransitionLoader::GetCommonSubPageTransition(name, &controller->SubPageTransitions,
-                                                                  std::string(Folder));
-        } catch (const engine::ResourceTypeError&) {
-            continue;  // a numbered pop-up or another kind of asset
-        }
-        if (!screen) continue;
-        samples->Give(name, *screen);
-        TransitionController::Instance()->Transition(screen);
-        const bool opened = testsupport::StepUntil(scene, [&] {
-            return !Open().empty() && Open().back() == name &&
-                   !TransitionController::Instance()->IsOpeningPopups();
-        });
-        if (!opened) {
-            report[name].push_back("did not open");
-            while (!Open().empty()) {
-                controller->CloseStartAsRoutine();
-                Frames(4);
-            }
-            continue;
-        }
+// Opens the window of that name with `give`'s data, reads it at each size its canvas is drawn for and
+// closes it again; none when the name is no window.
+std::optional<std::vector<std::string>> WindowFitTest::Check(
+    const std::string& name, const std::function<void(PopupTransition&)>& give) {
+    std::shared_ptr<CommonSubPageTransition> screen;
+    try {
+        screen = TransitionLoader::GetCommonSubPageTransition(name, &controller->SubPageTransitions,
+                                                              std::string(Folder));
+    } catch (const engine::ResourceTypeError&) {
+        return std::nullopt;  // a numbered pop-up or another kind of asset
+    }
+    if (!screen) return std::nullopt;
+    give(*screen);
+    std::vector<std::string> findings;
+    TransitionController::Instance()->Transition(screen);
+    const bool opened = testsupport::StepUntil(scene, [&] {
+        return !Open().empty() && Open().back() == name &&
+               !TransitionController::Instance()->IsOpeningPopups();
+    });
+    if (opened) {
         Frames(8);  // opening animations and routines that fill the window after the first frame
         GameObject* window = screen->PageInstance();
         auto* popup = window ? window->GetComponent<Popup>() : nullptr;
@@ -405,17 +443,35 @@ TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
             engine::ui::Canvas::ForceUpdateCanvases();
             Frames(1);
             engine::ui::Canvas::ForceUpdateCanvases();
-            for (const auto& f : Inspect(*window, size, *events, !windowsamples::ExitByDesign(name)))
-                report[name].push_back(std::to_string(size.x) + "x" + std::to_string(size.y) + " " +
-                                       f.object + ": " + f.what);
+            for (const auto& f : Inspect(*window, size, *events, !windowsamples::ExitByDesign(name),
+                                         !windowsamples::PictureOnlyFromData(name)))
+                findings.push_back(std::to_string(size.x) + "x" + std::to_string(size.y) + " " + f.object +
+                                   ": " + f.what);
         }
         engine::Screen::SetSize(1136, 640);
+    } else {
+        findings.push_back("did not open");
+    }
+    while (!Open().empty()) {
+        controller->CloseStartAsRoutine();
+        Frames(4);
+    }
+    Frames(2);
+    return findings;
+}
+
+TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
+    const auto paths = engine::RegisteredPathsIn(Folder);
+    ASSERT_GT(paths.size(), 100u) << "the windows were not registered";
+    std::map<std::string, std::vector<std::string>> report;  // screen → findings
+    int checked = 0;
+    for (const auto& path : paths) {
+        const std::string name = NameOf(path);
+        if (windowsamples::Skipped(name)) continue;
+        auto findings = Check(name, [&](PopupTransition& screen) { samples->Give(name, screen); });
+        if (!findings) continue;
         ++checked;
-        while (!Open().empty()) {
-            controller->CloseStartAsRoutine();
-            Frames(4);
-        }
-        Frames(2);
+        if (!findings->empty()) report[name] = std::move(*findings);
     }
     std::string text;
     for (const auto& [screen, findings] : report) {
@@ -424,6 +480,27 @@ TEST_F(WindowFitTest, EveryRegisteredWindowFitsTheScreenAndEveryTextItsBox) {
     }
     std::printf("%d windows checked\n", checked);
     EXPECT_TRUE(text.empty()) << text;
+}
+
+// The picture check on the real road: a catch whose fish the content does not draw leaves the reward
+// window's picture an empty box, and the check names it; the carp, which the content has, passes.
+TEST_F(WindowFitTest, APictureTheContentLacksIsAnEmptyBoxTheCheckNames) {
+    const std::string name = PopupTransition::SimpleTypeName<SubPageFishingRewardShowTransition>();
+    auto open = [&](const std::string& path) {
+        auto fish = windowsamples::Carp();
+        fish.set_fish_path(path);
+        return Check(name, [&](PopupTransition& screen) {
+            static_cast<SubPageFishingRewardShowTransition&>(screen).BindData(std::optional<::Fish>(fish));
+        });
+    };
+    const auto missing = open("Fish_Pike");
+    ASSERT_TRUE(missing);
+    ASSERT_EQ(missing->size(), 2u) << ::testing::PrintToString(*missing);  // on both canvases
+    for (const auto& finding : *missing)
+        EXPECT_NE(finding.find("imageFishIcon: shows no picture"), std::string::npos) << finding;
+    const auto drawn = open("Fish_Carp");
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->empty()) << ::testing::PrintToString(*drawn);
 }
 
 }  // namespace
