@@ -17,8 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2etest::Picture;
-using e2etest::RunClient;
-using e2etest::Slurp;
+using e2etest::PlayFile;
 
 bool Near(engine::Color32 c, int r, int g, int b, int by) {
     return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
@@ -43,18 +42,7 @@ TEST(CrowdRoad, ANewGuestFindsTheParkFullOfPlayers) {
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR, "--crowd", "25", "1"},
                                        (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/crowd.play"},
-        temp.Path() / "client.log", {}, temp.Path());
-    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "crowd.png"))
-        fs::copy_file(temp.Path() / "crowd.png", fs::path(dir) / "crowd.png",
-                      fs::copy_options::overwrite_existing);
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
+    ASSERT_TRUE(PlayFile(stack, temp.Path(), "crowd.play", {"crowd.png"}));
     const auto frame = Picture(temp.Path() / "crowd.png");
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width(), 1136);
