@@ -48,6 +48,15 @@ protected:
     void Run(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
     // Without a frame: what a frame would send is not yet sent.
     bool NothingSent() { return !server.NextRequest(std::chrono::milliseconds(100)); }
+    // The last room join among what the client sends until it falls quiet, 0.2 s of frames after each.
+    std::optional<Request> LastJoinSent() {
+        std::optional<Request> join;
+        while (auto r = server.NextRequest(std::chrono::milliseconds(300))) {
+            if (r->has_join_room()) join = r;
+            Run(0.2f);
+        }
+        return join;
+    }
     std::string LastToast() const { return toastText->text(); }
 
     HeaderTopGroupAView* header = nullptr;
@@ -63,6 +72,18 @@ inline std::shared_ptr<PotModel> PlantedPot(int32_t index, int32_t level, int32_
     auto plant = std::make_shared<PlantModel>(1, "Carrot", std::move(name), 0, google::protobuf::Timestamp{},
                                               category);
     return std::make_shared<PotModel>(index, state, minutes, water, pests, level, reward, std::move(plant));
+}
+
+// A harvest whose reward is the grown carrot as a piece of furniture.
+inline PotHarvest CarrotPieceHarvest() {
+    PotHarvest plant;
+    plant.IsSuccess = plant.IsFurnitureReward = true;
+    plant.FunriData = std::make_shared<Domain::Environment::FurnitureData>(
+        1, "Carrot", "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
+        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT,
+        false, 0, 0, 0, nullptr, true, false);
+    plant.PotModel = PlantedPot(0, 10);
+    return plant;
 }
 
 inline void FillPot(::Pot& wire, const PotModel& pot) {

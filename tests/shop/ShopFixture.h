@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "net/QMGameEvent.h"
@@ -14,12 +16,59 @@
 
 namespace testsupport {
 
+// A buy's answer as the server sends it: the balance after it, in cash or coins.
+inline Response BuyAnswer(bool success, ::Error error, int32_t balance, bool cash) {
+    Response response;
+    auto* buy = response.mutable_shop_buy();
+    buy->set_success(success);
+    buy->set_error(error);
+    buy->set_currency_post_balance(balance);
+    buy->set_shop_currency_type(cash ? ::CASH : ::COIN);
+    return response;
+}
+
 class ShopFixture : public WindowsWorldFixture {
 protected:
     void RegisterWindows() override {
         RegisterCommonPopups(Folder);
         RegisterShopSubPages(Folder);
     }
+    // A screen's row: the screen with its data bound, whether its load step clears the loading flag, and
+    // the view model its view must then show.
+    struct ScreenRow {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        bool clears;
+        std::function<const void*(engine::GameObject&)> bound;
+        const void* expected;
+    };
+    template <class Screen, class View, class Datum>
+    ScreenRow RowOf(const Datum& datum, bool clears = false) {
+        auto screen = controller->GetTransition<Screen>();
+        if (screen) screen->BindData(datum);
+        return {screen, clears,
+                [](engine::GameObject& w) -> const void* {
+                    auto* view = w.GetComponent<View>();
+                    EXPECT_NE(view, nullptr);
+                    return view ? view->ViewModel().get() : nullptr;
+                },
+                datum.get()};
+    }
+    // Loads, instantiates, binds and destroys each row's screen as the window stack does.
+    void ExpectRowsLoadAndBind(const std::vector<ScreenRow>& rows) {
+        for (const auto& row : rows) {
+            ASSERT_NE(row.screen, nullptr);
+            SCOPED_TRACE(row.screen->AssetName());
+            row.screen->BeginLoading();
+            controller->StartRoutine(row.screen->LoadAsync());
+            EXPECT_EQ(row.screen->IsLoading(), !row.clears);
+            row.screen->InstantiatePage(controller->transform());
+            row.screen->BindLoadedModels();
+            EXPECT_EQ(row.bound(*row.screen->PageInstance()), row.expected);
+            row.screen->DestroyPageInstance();
+            Frames(1);
+        }
+    }
+
     std::vector<nlohmann::json> SocialEvents() const {
         return services::JsonLinesLog::Read(data.Path() / services::LocalSocialGraph::EventsFile);
     }
