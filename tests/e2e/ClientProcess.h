@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/graphics/Texture2D.h"
+#include "tests/support/PixelScene.h"
 #include "tests/support/StackProcess.h"
 
 namespace e2etest {
@@ -70,6 +71,24 @@ inline std::shared_ptr<engine::Texture2D> Picture(const std::filesystem::path& f
     const std::string bytes = Slurp(file);
     return engine::Texture2D::DecodePng(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
+}
+
+// The figures of a colour in a picture: runs of at least `width` columns that hold a pixel within 4 of
+// (r, g, b), one per figure standing apart from the others.
+inline int Figures(const engine::Texture2D& frame, int r, int g, int b, int width) {
+    const auto near = [&](engine::Color32 c) {
+        return std::abs(c.r - r) <= 4 && std::abs(c.g - g) <= 4 && std::abs(c.b - b) <= 4;
+    };
+    std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (near(testsupport::PixelAt(frame, x, y))) columns[static_cast<size_t>(x)] = true;
+    int figures = 0, run = 0;
+    for (bool marked : columns) {
+        run = marked ? run + 1 : 0;
+        if (run == width) ++figures;
+    }
+    return figures;
 }
 
 // The options that point a client at the stack, as a player's start passes them.

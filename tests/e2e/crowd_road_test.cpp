@@ -16,26 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2etest::Figures;
 using e2etest::Picture;
 using e2etest::PlayFile;
-
-bool Near(engine::Color32 c, int r, int g, int b, int by) {
-    return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
-}
-
-// Runs of at least `width` columns holding a pixel of the colour: one per figure standing apart.
-int Figures(const engine::Texture2D& frame, int r, int g, int b, int width) {
-    std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            if (Near(testsupport::PixelAt(frame, x, y), r, g, b, 4)) columns[static_cast<size_t>(x)] = true;
-    int figures = 0, run = 0;
-    for (bool marked : columns) {
-        run = marked ? run + 1 : 0;
-        if (run == width) ++figures;
-    }
-    return figures;
-}
 
 TEST(CrowdRoad, ANewGuestFindsTheParkFullOfPlayers) {
     testing_support::TempFolder temp;

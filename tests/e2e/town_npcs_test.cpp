@@ -21,31 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2etest::Figures;
 using e2etest::Picture;
 using e2etest::PlayFile;
-
-bool Near(engine::Color32 c, int r, int g, int b, int by) {
-    return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
-}
-
-// The columns of the frame holding a pixel of this colour.
-std::vector<bool> ColumnsWith(const engine::Texture2D& frame, int r, int g, int b) {
-    std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            if (Near(testsupport::PixelAt(frame, x, y), r, g, b, 4)) columns[static_cast<size_t>(x)] = true;
-    return columns;
-}
-
-// Runs of marked columns at least `width` wide: one per figure standing apart from the others.
-int Figures(const std::vector<bool>& columns, int width) {
-    int figures = 0, run = 0;
-    for (bool marked : columns) {
-        run = marked ? run + 1 : 0;
-        if (run == width) ++figures;
-    }
-    return figures;
-}
 
 TEST(TownNpcsRoad, TheTownsCharactersStandDressedBesideTheOwnAvatar) {
     testing_support::TempFolder temp;
@@ -57,9 +35,9 @@ TEST(TownNpcsRoad, TheTownsCharactersStandDressedBesideTheOwnAvatar) {
     ASSERT_EQ(frame->width(), 1136);
     // The town's characters wear the white skin, the guest the default one; both wear the starter shirt.
     // The colours are the pictures' lit faces as the placeholder content draws them.
-    EXPECT_GE(Figures(ColumnsWith(*frame, 246, 243, 239), 8), 2) << "the town's characters are not drawn";
-    EXPECT_GE(Figures(ColumnsWith(*frame, 226, 187, 155), 8), 1) << "the own avatar is not drawn";
-    EXPECT_GE(Figures(ColumnsWith(*frame, 127, 159, 229), 8), 3) << "the shirts are not drawn";
+    EXPECT_GE(Figures(*frame, 246, 243, 239, 8), 2) << "the town's characters are not drawn";
+    EXPECT_GE(Figures(*frame, 226, 187, 155, 8), 1) << "the own avatar is not drawn";
+    EXPECT_GE(Figures(*frame, 127, 159, 229, 8), 3) << "the shirts are not drawn";
 }
 
 }  // namespace
