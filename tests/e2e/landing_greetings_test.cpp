@@ -69,12 +69,6 @@ protected:
         if (HasFatalFailure()) return;
         ReachTheConsent();
     }
-    // From the consent window through the guest sign-in.
-    void AgreeAndSignInAsGuest() {
-        AgreeToTheConsent();
-        if (HasFatalFailure()) return;
-        SignInAsGuest();
-    }
     // A later start: the title page's tap to start.
     void SignInAgain() {
         StartClient();
@@ -113,9 +107,7 @@ protected:
     // A new guest's first start to the landing page, its greetings closed, then into the park through the
     // banner a play file names.
     void JoinTheParkByItsBannersName() {
-        ToTheConsentWindow();
-        if (HasFatalFailure()) return;
-        AgreeAndSignInAsGuest();
+        SignInAsNewGuest();
         if (HasFatalFailure()) return;
         ReachTheLandingPage();
         if (HasFatalFailure()) return;
@@ -164,9 +156,7 @@ protected:
 // sign-in the three greetings still come in their order, and one asked for again while the invite page
 // stands leaves it standing.
 TEST_F(LandingGreetingsTest, EverySignInGreetsInOrderEachAfterThePlayerClosedTheOneBefore) {
-    ToTheConsentWindow();
-    if (HasFatalFailure()) return;
-    AgreeAndSignInAsGuest();
+    SignInAsNewGuest();
     if (HasFatalFailure()) return;
     ReachTheLandingPage();
     if (HasFatalFailure()) return;

@@ -69,6 +69,22 @@ protected:
         }
     }
 
+    // What the client sent until it went quiet: each list asked for by the name `list` gives it, the news
+    // as "news", anything else as "other".
+    std::vector<std::string> ShopRequestsSent(
+        const std::function<std::string(const Request::ShopList&)>& list) {
+        std::vector<std::string> sent;
+        while (auto request = Next(std::chrono::milliseconds(200))) {
+            if (request->has_shop_list()) {
+                sent.push_back(list(request->shop_list()));
+            } else if (request->has_shop_new_category()) {
+                sent.push_back("news");
+            } else {
+                sent.push_back("other");
+            }
+        }
+        return sent;
+    }
     std::vector<nlohmann::json> SocialEvents() const {
         return services::JsonLinesLog::Read(data.Path() / services::LocalSocialGraph::EventsFile);
     }
