@@ -30,6 +30,15 @@
 
 namespace testsupport {
 
+// The client's connection on loopback to the scripted server, once the server has taken it; none when
+// either side failed.
+inline SocketConnect* ConnectedSocket(engine::Scene& scene, ScriptedGameServer& server) {
+    auto* socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
+    socket->SetPort(server.Port());
+    socket->StartToConnect("127.0.0.1");
+    return socket->IsConnected() && server.Accept() ? socket : nullptr;
+}
+
 class WindowsWorldFixture : public ::testing::Test, protected PopupStackScene {
 protected:
     void SetUp() override {
@@ -42,11 +51,8 @@ protected:
         BeforeTheWorldStarts();
         Frames(1);
         AfterTheWorldStarts();
-        socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
-        socket->SetPort(server.Port());
-        socket->StartToConnect("127.0.0.1");
-        ASSERT_TRUE(socket->IsConnected());
-        ASSERT_TRUE(server.Accept());
+        socket = ConnectedSocket(scene, server);
+        ASSERT_TRUE(socket) << "no connection to the scripted server";
     }
     void TearDown() override {
         EventCenter::ResetForTests();
