@@ -44,13 +44,7 @@ std::function<bool(ActivityScreensTest&)> Row(Data... data) {
 TEST_F(ActivityScreensTest, EveryScreenOpensItsOwnView) {
     PotHarvest harvest;
     harvest.FunriData = nullptr;
-    PotHarvest plant;
-    plant.IsSuccess = plant.IsFurnitureReward = true;
-    plant.FunriData = std::make_shared<Domain::Environment::FurnitureData>(
-        1, "Carrot", "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
-        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT,
-        false, 0, 0, 0, nullptr, true, false);
-    plant.PotModel = PlantedPot(0, 10);
+    PotHarvest plant = CarrotPieceHarvest();
     ::Fish fish;
     fish.set_fish_log_count(2);
     engine::rx::Subject<engine::rx::Unit> confirm;

@@ -9,13 +9,13 @@
 #include "activities/FishingConsumables.h"
 #include "activities/TutorialPlantingWindows.h"
 #include "characters/UserCharacterController.h"
-#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/FishingConsumableTransitions.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "tests/activities/ActivityFixture.h"
+#include "tests/support/Photograph.h"
 #include "tests/support/PixelScene.h"
 
 namespace {
@@ -46,15 +46,8 @@ protected:
         RegisterTutorialPlantingSubPages(Folder);
         engine::Screen::SetSize(kWidth, kHeight);
     }
-    void Photograph(const char* name) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
-        offscreen.Render(scene);
-        auto frame = offscreen.Capture();
-        ASSERT_TRUE(frame);
-        if (const char* dir = std::getenv("QM_TEST_PICTURES")) {
-            engine::sdl::WritePngFile(*frame, std::filesystem::path(dir) / name);
-        }
+    void Photograph(const std::string& name) {
+        ASSERT_TRUE(testsupport::Photograph(scene, kWidth, kHeight, name));
     }
 };
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+using testsupport::BuyAnswer;
+
 using Domain::Shopping::ConsumeData;
 using Domain::Shopping::ConsumeTypeEnum;
 using Domain::Shopping::ShopBuyResult;
@@ -46,16 +48,6 @@ std::shared_ptr<Domain::Avatar::AvatarBag> Entry(uint64_t bagId, std::shared_ptr
                                                  int32_t amount) {
     return std::make_shared<Domain::Avatar::AvatarBag>(bagId, google::protobuf::Timestamp{}, amount, 4,
                                                        std::move(consume));
-}
-
-Response BuyAnswer(bool success, ::Error error, int32_t balance, bool cash) {
-    Response response;
-    auto* buy = response.mutable_shop_buy();
-    buy->set_success(success);
-    buy->set_error(error);
-    buy->set_currency_post_balance(balance);
-    buy->set_shop_currency_type(cash ? ::CASH : ::COIN);
-    return response;
 }
 
 class FishingConsumablesTest : public testsupport::ShopFixture {

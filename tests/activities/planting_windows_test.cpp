@@ -151,11 +151,7 @@ TEST_F(PlantingWindowsTest, NoMoreFertiliserClosesAndHeadsForTheForest) {
     view->confirmButton->Click();
     Run(0.8f);
     EXPECT_TRUE(Shown().empty());
-    std::optional<Request> join;
-    while (auto r = server.NextRequest(std::chrono::milliseconds(300))) {
-        if (r->has_join_room()) join = r;
-        Run(0.2f);
-    }
+    const auto join = LastJoinSent();
     ASSERT_TRUE(join);
     EXPECT_EQ(join->join_room().room_key().id(), 3u);
     EXPECT_EQ(join->join_room().room_key().room_type(), ::RoomKey::ENV);

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/StoredSettings.h"
 #include "tests/activities/ActivityFixture.h"
+#include "tests/support/Photograph.h"
 #include "tests/support/PixelScene.h"
 
 namespace {
@@ -55,14 +55,8 @@ TEST_F(PotWindowRenderTest, TheBarsAreFilledAsFarAsTheirAmountsAndFourFliesShow)
     Run(1.0f);  // the flies come one by one
     ASSERT_EQ(view->VisibleFlies(), 4);
 
-    engine::ui::Canvas::ForceUpdateCanvases();
-    engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
-    offscreen.Render(scene);
-    auto frame = offscreen.Capture();
+    const auto frame = testsupport::Photograph(scene, kWidth, kHeight, "pot-window.png");
     ASSERT_TRUE(frame);
-    if (const char* dir = std::getenv("QM_TEST_PICTURES")) {
-        engine::sdl::WritePngFile(*frame, std::filesystem::path(dir) / "pot-window.png");
-    }
 
     const Box growth = ScreenBox(*view->imageOfProgressBarFill);
     const Box water = ScreenBox(*view->imageOfWaterBarFill);

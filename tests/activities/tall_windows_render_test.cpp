@@ -10,7 +10,6 @@
 #include "activities/FishingConsumables.h"
 #include "activities/FishingWindows.h"
 #include "activities/PlantingRewardWindows.h"
-#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
@@ -18,6 +17,7 @@
 #include "screens/SubPages/FishingTransitions.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "tests/activities/ActivityFixture.h"
+#include "tests/support/Photograph.h"
 
 namespace {
 
@@ -49,14 +49,7 @@ protected:
         engine::Screen::SetSize(kWidth, kHeight);
     }
     void Photograph(const std::string& name) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
-        offscreen.Render(scene);
-        auto frame = offscreen.Capture();
-        ASSERT_TRUE(frame);
-        if (const char* dir = std::getenv("QM_TEST_PICTURES")) {
-            engine::sdl::WritePngFile(*frame, std::filesystem::path(dir) / name);
-        }
+        ASSERT_TRUE(testsupport::Photograph(scene, kWidth, kHeight, name));
     }
 };
 
@@ -68,13 +61,7 @@ TEST_F(TallWindowsRenderTest, EachWindowItsTitleAndItsButtonsFitTheLandscapeScre
     fish.set_fish_log_count(1);
     ::Fish again = fish;
     again.set_fish_log_count(4);
-    PotHarvest plant;
-    plant.IsSuccess = plant.IsFurnitureReward = true;
-    plant.FunriData = std::make_shared<Domain::Environment::FurnitureData>(
-        1, "Carrot", "plants/Carrot_03", false, "A fine piece", engine::Vector2Int{1, 1},
-        Domain::Enums::FurnitureAction::None, 0, "plants/Carrot_03", Domain::Enums::FurnitureItemType::PLANT,
-        false, 0, 0, 0, nullptr, true, false);
-    plant.PotModel = PlantedPot(0, 10);
+    PotHarvest plant = CarrotPieceHarvest();
     engine::rx::Subject<FishingConsumablePtr> equip;
 
     struct Case {

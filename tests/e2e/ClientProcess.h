@@ -2,6 +2,8 @@
 // The end-to-end tests run the real executable as a child process on a play file and read back what it
 // wrote: its exit code, its log and its screenshots.
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,8 +11,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -19,6 +23,8 @@
 #include <vector>
 
 #include "engine/graphics/Texture2D.h"
+#include "tests/support/PixelScene.h"
+#include "tests/support/StackProcess.h"
 
 namespace e2etest {
 
@@ -65,6 +71,55 @@ inline std::shared_ptr<engine::Texture2D> Picture(const std::filesystem::path& f
     const std::string bytes = Slurp(file);
     return engine::Texture2D::DecodePng(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file.string());
+}
+
+// The figures of a colour in a picture: runs of at least `width` columns that hold a pixel within 4 of
+// (r, g, b), one per figure standing apart from the others.
+inline int Figures(const engine::Texture2D& frame, int r, int g, int b, int width) {
+    const auto near = [&](engine::Color32 c) {
+        return std::abs(c.r - r) <= 4 && std::abs(c.g - g) <= 4 && std::abs(c.b - b) <= 4;
+    };
+    std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (near(testsupport::PixelAt(frame, x, y))) columns[static_cast<size_t>(x)] = true;
+    int figures = 0, run = 0;
+    for (bool marked : columns) {
+        run = marked ? run + 1 : 0;
+        if (run == width) ++figures;
+    }
+    return figures;
+}
+
+// The options that point a client at the stack, as a player's start passes them.
+inline std::vector<std::string> StackAddresses(const localstacktest::StackProcess& stack) {
+    const std::string http = stack.HttpBase();
+    return {"--server",          "127.0.0.1:" + std::to_string(stack.GamePort()),
+            "--remote-settings", http,
+            "--content-store",   http + "content/",
+            "--probe",           http + "probe"};
+}
+
+// Plays tools/autoplay/FILE in a client process of its own, headless, against the stack; it runs in
+// `folder`, so the pictures it takes land there, its data folder is folder/data and its terminal
+// folder/client.log. The pictures named are copied to QM_RENDER_DUMP for a look. A client that does not
+// exit 0 fails with its log and the stack's (folder/stack.log).
+inline ::testing::AssertionResult PlayFile(const localstacktest::StackProcess& stack,
+                                           const std::filesystem::path& folder, const std::string& file,
+                                           std::initializer_list<std::string> pictures = {}) {
+    std::vector<std::string> args{"--headless", "--data", (folder / "data").string()};
+    for (auto& arg : StackAddresses(stack)) args.push_back(std::move(arg));
+    args.insert(args.end(), {"--autoplay", std::string(QM_AUTOPLAY_DIR) + "/" + file});
+    const int code = RunClient(args, folder / "client.log", {}, folder);
+    if (const char* dir = std::getenv("QM_RENDER_DUMP"))
+        for (const std::string& picture : pictures)
+            if (std::filesystem::exists(folder / picture))
+                std::filesystem::copy_file(folder / picture, std::filesystem::path(dir) / picture,
+                                           std::filesystem::copy_options::overwrite_existing);
+    if (code == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << file << " ended with " << code << "; the client's log:\n"
+                                         << Slurp(folder / "client.log") << "\nthe stack's log:\n"
+                                         << Slurp(folder / "stack.log");
 }
 
 }  // namespace e2etest

@@ -33,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2etest::Picture;
+using e2etest::PlayFile;
 using e2etest::PlayRun;
 using e2etest::RunClient;
 using e2etest::Slurp;
@@ -367,17 +368,9 @@ TEST(AutoplayRoadTest, ThePrivateChatIsPhotographedWithAConversation) {
             }
         }
     });
-    const std::string http = stack.HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/private-chat.play"},
-        temp.Path() / "client.log", {}, temp.Path());
+    const auto played = PlayFile(stack, temp.Path(), "private-chat.play", {"private-chat.png"});
     friendly.join();
-    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "private-chat.png"))
-        fs::copy_file(temp.Path() / "private-chat.png", fs::path(dir) / "private-chat.png",
-                      fs::copy_options::overwrite_existing);
-    ASSERT_EQ(code, 0) << "the client's log:\n" << Slurp(temp.Path() / "client.log");
+    ASSERT_TRUE(played);
     const auto frame = Picture(temp.Path() / "private-chat.png");
     ASSERT_TRUE(frame) << "no picture";
     EXPECT_EQ(frame->width(), 1136);

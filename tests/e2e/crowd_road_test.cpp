@@ -16,45 +16,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2etest::Figures;
 using e2etest::Picture;
-using e2etest::RunClient;
-using e2etest::Slurp;
-
-bool Near(engine::Color32 c, int r, int g, int b, int by) {
-    return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
-}
-
-// Runs of at least `width` columns holding a pixel of the colour: one per figure standing apart.
-int Figures(const engine::Texture2D& frame, int r, int g, int b, int width) {
-    std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            if (Near(testsupport::PixelAt(frame, x, y), r, g, b, 4)) columns[static_cast<size_t>(x)] = true;
-    int figures = 0, run = 0;
-    for (bool marked : columns) {
-        run = marked ? run + 1 : 0;
-        if (run == width) ++figures;
-    }
-    return figures;
-}
+using e2etest::PlayFile;
 
 TEST(CrowdRoad, ANewGuestFindsTheParkFullOfPlayers) {
     testing_support::TempFolder temp;
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR, "--crowd", "25", "1"},
                                        (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/crowd.play"},
-        temp.Path() / "client.log", {}, temp.Path());
-    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "crowd.png"))
-        fs::copy_file(temp.Path() / "crowd.png", fs::path(dir) / "crowd.png",
-                      fs::copy_options::overwrite_existing);
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
+    ASSERT_TRUE(PlayFile(stack, temp.Path(), "crowd.play", {"crowd.png"}));
     const auto frame = Picture(temp.Path() / "crowd.png");
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width(), 1136);

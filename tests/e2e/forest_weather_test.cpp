@@ -21,8 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2etest::Picture;
-using e2etest::RunClient;
-using e2etest::Slurp;
+using e2etest::PlayFile;
 
 // Points of the frame (y counted from the bottom) where only the sky shows in both rooms: clear of the
 // labels, the avatar, the monsters, the ladder, the header and the chat panel.
@@ -32,19 +31,8 @@ TEST(ForestWeatherRoad, TheRainyHollowDrawsTheDarkOverlayAndTheRainOverTheWoods)
     testing_support::TempFolder temp;
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/forest-weather.play"},
-        temp.Path() / "client.log", {}, temp.Path());
-    for (const char* name : {"forest-clear.png", "forest-weather.png"}) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / name))
-            fs::copy_file(temp.Path() / name, fs::path(dir) / name, fs::copy_options::overwrite_existing);
-    }
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
+    ASSERT_TRUE(
+        PlayFile(stack, temp.Path(), "forest-weather.play", {"forest-clear.png", "forest-weather.png"}));
     const auto clear = Picture(temp.Path() / "forest-clear.png");
     const auto rain = Picture(temp.Path() / "forest-weather.png");
     ASSERT_TRUE(clear && rain);

@@ -15,29 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2etest::Picture;
-using e2etest::RunClient;
-using e2etest::Slurp;
+using e2etest::PlayFile;
 
 TEST(GuideDialogueRoad, TheMayorGreetsANewGuestInHisTypedBox) {
     testing_support::TempFolder temp;
     const auto stack = localstacktest::StartTutorialStack(temp.Path(), {"--content", QM_CONTENT_DIR});
     ASSERT_TRUE(stack->Started()) << "the stack did not start";
-    const std::string http = stack->HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/guide-dialogue.play"},
-        temp.Path() / "client.log", {}, temp.Path());
+    ASSERT_TRUE(PlayFile(*stack, temp.Path(), "guide-dialogue.play",
+                         {"guide-dialogue.png", "guide-dialogue-last.png"}));
     const fs::path picture = temp.Path() / "guide-dialogue.png";
     const fs::path last = temp.Path() / "guide-dialogue-last.png";
-    if (const char* dir = std::getenv("QM_RENDER_DUMP")) {
-        for (const fs::path& shot : {picture, last})
-            if (fs::exists(shot))
-                fs::copy_file(shot, fs::path(dir) / shot.filename(), fs::copy_options::overwrite_existing);
-    }
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
     EXPECT_EQ(stack->Stop(), 0);
 
     // Both pictures, of the greeting and of the last line, show the dialogue box across the foot of the

@@ -5,11 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,31 +16,23 @@
 #include "engine/ui/KeyboardInput.h"
 #include "homes/SubPageNavigatorSelectView.h"
 #include "homes/WorldBannerItemListView.h"
-#include "net/EventCenter.h"
 #include "net/SocketHandler.h"
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "shell/Autoplay.h"
-#include "shell/ContentBundleManager.h"
 #include "shell/account/SubPageNewsWebviewView.h"
-#include "shell/navigation/PageRouter.h"
 #include "shell/overlays/CommonPopup.h"
 #include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
 #include "social/ChatManagerView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/ClientDriver.h"
-#include "tests/support/StackProcess.h"
+#include "tests/e2e/WorldRoad.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
 
 namespace {
 
-using localstacktest::StackProcess;
-using testsupport::ClientDriver;
+using e2etest::Showing;
 
 constexpr const char* kPrivacyPage = "https://quillmoor.example/privacy_policy.html";
 
@@ -62,56 +50,11 @@ private:
 
 const std::vector<std::string> GreetingOrder{"invite", "friends", "news"};
 
-template <class View>
-View* Showing(engine::Scene& scene) {
-    View* view = scene.FindObjectOfType<View>();
-    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
-}
-
-class LandingGreetingsTest : public ::testing::Test {
+class LandingGreetingsTest : public e2etest::WorldRoadTest {
 protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", QM_CONTENT_DIR},
-                                               (temp.Path() / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
-    }
-    void TearDown() override {
-        client.reset();
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
-    }
-
-    // A start of the game on the test's data folder. Nothing on this machine opens addresses: the opener
-    // is a program that is not there.
-    void StartClient() {
-        client.reset();
-        EventCenter::ResetForTests();
-        const std::string http = stack->HttpBase();
-        client = std::make_unique<ClientDriver>(
-            std::vector<std::string>{
-                "--server", "127.0.0.1:" + std::to_string(stack->GamePort()), "--remote-settings", http,
-                "--content-store", http + "content/", "--probe", http + "probe", "--opener",
-                (temp.Path() / "no-such-opener").string(), "--privacy-policy", kPrivacyPage},
-            temp.Path() / "data");
-    }
-    engine::Scene& Scene() { return client->Scene(); }
-    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
-        return button && button->gameObject()->activeInHierarchy() && client->Tappable(*button);
-    }
-    ::testing::AssertionResult Reach(const std::function<bool()>& done, const std::string& name,
-                                     std::chrono::seconds timeout = std::chrono::seconds(60)) {
-        if (client->StepUntil(done, timeout)) return ::testing::AssertionSuccess();
-        std::ifstream log(temp.Path() / "stack.log");
-        const std::string stackLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n"
-                                             << stackLog;
-    }
-    bool OnTheLandingPage() {
-        auto* router = PageRouter::Instance();
-        return router && std::dynamic_pointer_cast<PageTransitions::GameWorldLostPageTransition>(
-                             router->CurrentPageTransition());
+    // Nothing on this machine opens addresses: the opener is a program that is not there.
+    std::vector<std::string> ClientOptions() const override {
+        return {"--opener", (temp.Path() / "no-such-opener").string(), "--privacy-policy", kPrivacyPage};
     }
     CommonPopup* Notice() {
         for (auto* popup : Scene().FindObjectsOfType<CommonPopup>())
@@ -122,48 +65,14 @@ protected:
     // The first start up to the consent window.
     void ToTheConsentWindow() {
         StartClient();
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* confirm = Showing<SubPageConfirmDownloadContentBundleView>(Scene());
-                return confirm && Tappable(confirm->_buttonContinues);
-            },
-            "download confirmation", std::chrono::seconds(120)));
-        client->Tap(*Showing<SubPageConfirmDownloadContentBundleView>(Scene())->_buttonContinues);
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* consent = Showing<SubPageGDPRView>(Scene());
-                return consent && Tappable(consent->_buttonYes);
-            },
-            "consent window", std::chrono::seconds(120)));
-    }
-    // From the consent window through the guest sign-in.
-    void AgreeAndSignInAsGuest() {
-        client->Tap(*Showing<SubPageGDPRView>(Scene())->_buttonYes);
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* title = Showing<GameUILoginPageView>(Scene());
-                return title && Tappable(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
-            },
-            "guest button"));
-        client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonGuestLogin);
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* warning = Showing<SubPageGuestLoginView>(Scene());
-                return warning && Tappable(warning->_buttonYes);
-            },
-            "guest warning"));
-        client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);
+        AcceptTheDownload();
+        if (HasFatalFailure()) return;
+        ReachTheConsent();
     }
     // A later start: the title page's tap to start.
     void SignInAgain() {
         StartClient();
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* title = Showing<GameUILoginPageView>(Scene());
-                return title && Tappable(title->_buttonTapToStart);
-            },
-            "tap to start"));
-        client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonTapToStart);
+        TapToStart();
     }
 
     // The greetings as the player meets them on the landing page: each window's name when it stands ready
@@ -198,11 +107,10 @@ protected:
     // A new guest's first start to the landing page, its greetings closed, then into the park through the
     // banner a play file names.
     void JoinTheParkByItsBannersName() {
-        ToTheConsentWindow();
+        SignInAsNewGuest();
         if (HasFatalFailure()) return;
-        AgreeAndSignInAsGuest();
+        ReachTheLandingPage();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Reach([&] { return OnTheLandingPage(); }, "the landing page"));
         ASSERT_EQ(MeetTheGreetings(), GreetingOrder);
 
         auto* world = GameController::Instance();
@@ -241,9 +149,6 @@ protected:
             "the park"));
     }
 
-    testing_support::TempFolder temp;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
     std::string newsNote;  // what the news window said, the last time it was met
 };
 
@@ -251,11 +156,10 @@ protected:
 // sign-in the three greetings still come in their order, and one asked for again while the invite page
 // stands leaves it standing.
 TEST_F(LandingGreetingsTest, EverySignInGreetsInOrderEachAfterThePlayerClosedTheOneBefore) {
-    ToTheConsentWindow();
+    SignInAsNewGuest();
     if (HasFatalFailure()) return;
-    AgreeAndSignInAsGuest();
+    ReachTheLandingPage();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Reach([&] { return OnTheLandingPage(); }, "the landing page"));
     EXPECT_EQ(MeetTheGreetings(), GreetingOrder) << "first sign-in";
     // The news page is there but nothing opens it here: the window gives its address.
     EXPECT_NE(newsNote.find(stack->HttpBase() + "news"), std::string::npos) << newsNote;

@@ -5,101 +5,36 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "characters/UserCharacterController.h"
-#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "homes/SubPageNavigatorSelectView.h"
 #include "homes/WorldBannerItemListView.h"
-#include "net/EventCenter.h"
-#include "net/SocketHandler.h"
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
-#include "shell/ContentBundleManager.h"
-#include "shell/account/SubPageNewsWebviewView.h"
-#include "shell/navigation/PageRouter.h"
 #include "shell/overlays/LoadingLongTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/GameUILoginPageView.h"
 #include "shell/startup/GameWorldLostPageView.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
 #include "social/ChatManagerView.h"
-#include "social/InviteRewardWindows.h"
-#include "social/SubPageFriendListFacebookOnlyView.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/ClientDriver.h"
+#include "tests/e2e/WorldRoad.h"
 #include "tests/support/PixelScene.h"
-#include "tests/support/StackProcess.h"
 #include "world/GameController.h"
+#include "world/HeaderTopGroupAView.h"
 
 namespace {
 
-using localstacktest::StackProcess;
-using localstacktest::WireClient;
+using e2etest::Showing;
+using e2etest::WireClient;
 using testsupport::ClientDriver;
 
-template <class View>
-View* Showing(engine::Scene& scene) {
-    View* view = scene.FindObjectOfType<View>();
-    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
-}
-
-class PlayRoadTest : public ::testing::Test {
+class PlayRoadTest : public e2etest::WorldRoadTest {
 protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", QM_CONTENT_DIR},
-                                               (temp.Path() / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
-    }
-    void TearDown() override {
-        client.reset();
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
-    }
-
-    void StartClient() {
-        const std::string http = stack->HttpBase();
-        client = std::make_unique<ClientDriver>(
-            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
-                                     "--remote-settings", http, "--content-store", http + "content/",
-                                     "--probe", http + "probe"},
-            DataFolder());
-    }
     // A run that wants the played data folder afterwards (the title page's window check) names it.
-    std::filesystem::path DataFolder() const {
+    std::filesystem::path DataFolder() const override {
         const char* keep = std::getenv("QM_E2E_KEEP_DATA");
         return keep && *keep ? std::filesystem::path(keep) : temp.Path() / "data";
-    }
-
-    engine::Scene& Scene() { return client->Scene(); }
-    bool Tappable(const engine::Ref<engine::ui::Button>& button) {
-        return button && client->Tappable(*button);
-    }
-    // What the player would see, kept for a look when QM_RENDER_DUMP names a folder.
-    void Dump(const std::string& name) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
-            engine::sdl::WritePngFile(*client->Draw(), std::string(dir) + "/" + name + ".png");
-    }
-    // Steps until `done`; when it never holds, the frame of the moment is kept under `name`.
-    ::testing::AssertionResult Reach(const std::function<bool()>& done, const std::string& name) {
-        if (client->StepUntil(done)) return ::testing::AssertionSuccess();
-        Dump("stuck-" + name);
-        std::ifstream log(temp.Path() / "stack.log");
-        const std::string stackLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        return ::testing::AssertionFailure() << "never reached: " << name << "\nthe stack's log:\n"
-                                             << stackLog;
     }
     std::shared_ptr<PageTransition> Page() {
         auto* router = PageRouter::Instance();
@@ -125,72 +60,31 @@ protected:
         return hits.empty() || hits.front().gameObject->transform()->IsChildOf(landing.transform());
     }
 
-    // From a first start to the landing page, tapping as a player would.
+    // From a first start to the landing page, tapping as a player would; the content is there by the
+    // consent window.
     void PlayToTheLandingPage() {
         StartClient();
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* confirm = Showing<SubPageConfirmDownloadContentBundleView>(Scene());
-                return confirm && Tappable(confirm->_buttonContinues);
-            },
-            "download confirmation"));
-        client->Tap(*Showing<SubPageConfirmDownloadContentBundleView>(Scene())->_buttonContinues);
-
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* consent = Showing<SubPageGDPRView>(Scene());
-                return consent && Tappable(consent->_buttonYes);
-            },
-            "consent window"));
+        AcceptTheDownload();
+        if (HasFatalFailure()) return;
+        ReachTheConsent();
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(ContentBundleManager::HasManifest());
         EXPECT_GT(ContentBundleManager::TotalContentBundleLoaded(), 1);
-        client->Tap(*Showing<SubPageGDPRView>(Scene())->_buttonYes);
-
+        AgreeToTheConsent();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Reach(
             [&] {
                 auto* title = Showing<GameUILoginPageView>(Scene());
                 return title && Tappable(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
             },
-            "guest button"));
+            "the title page"));
         Dump("play-road-title");
-        client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonGuestLogin);
-
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* warning = Showing<SubPageGuestLoginView>(Scene());
-                return warning && Tappable(warning->_buttonYes);
-            },
-            "guest warning"));
-        client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);
-
-        ASSERT_TRUE(Reach(
-            [&] {
-                return std::dynamic_pointer_cast<PageTransitions::GameWorldLostPageTransition>(Page()) !=
-                       nullptr;
-            },
-            "landing page"));
-        // The greetings the sign-in queues over the landing page, one after another.
-        CloseGreeting<SubPageFriendListInviteFacebookView>("invite page");
-        CloseGreeting<SubPageFriendListFacebookOnlyView>("friends window");
-        CloseGreeting<SubPageNewsWebviewView>("news window");
+        SignInAsGuest();
+        if (HasFatalFailure()) return;
+        ReachTheLandingPage();
+        if (HasFatalFailure()) return;
+        CloseTheGreetings();
     }
-    // Waits for a greeting window, taps its close button as a player would, and waits until it has gone.
-    template <class View>
-    void CloseGreeting(const std::string& name) {
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* window = Showing<View>(Scene());
-                return window && Tappable(window->_buttonClose);
-            },
-            name));
-        client->Frames(30);  // once it has stood a moment
-        client->Tap(*Showing<View>(Scene())->_buttonClose);
-        ASSERT_TRUE(Reach([&] { return !Showing<View>(Scene()); }, name + " closed"));
-    }
-
-    testing_support::TempFolder temp;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
 };
 
 TEST_F(PlayRoadTest, AGuestDownloadsSignsInAndLands) {

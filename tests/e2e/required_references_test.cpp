@@ -18,21 +18,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "net/EventCenter.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageTransition.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/ClientDriver.h"
-#include "tests/support/StackProcess.h"
+#include "tests/e2e/WorldRoad.h"
 #include "tutorial/TutorialEffectTemplates.h"
 #include "world/page/WorldEditorScripts.h"
 
 namespace {
-
-using localstacktest::StackProcess;
-using testsupport::ClientDriver;
 
 // Awaiting mends on another branch: references some template leaves unset today, each named until its mend
 // is in; the list only ever shrinks, and is empty now.
@@ -100,46 +93,16 @@ public:
     int templates = 0;
 };
 
-class RequiredReferencesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", QM_CONTENT_DIR},
-                                               (temp.Path() / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
-    }
-    void TearDown() override {
-        client.reset();
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
-    }
-
-    testing_support::TempFolder temp;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
-};
+class RequiredReferencesTest : public e2etest::WorldRoadTest {};
 
 TEST_F(RequiredReferencesTest, EveryTemplateTheClientMakesSetsWhatItsComponentsRequire) {
-    const std::string http = stack->HttpBase();
-    client = std::make_unique<ClientDriver>(
-        std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
-                                 "--remote-settings", http, "--content-store", http + "content/", "--probe",
-                                 http + "probe"},
-        temp.Path() / "data");
-    engine::Scene& scene = client->Scene();
     // The player agrees to the download; then every bundle of the content is open.
-    ASSERT_TRUE(client->StepUntil([&] {
-        auto* confirm = scene.FindObjectOfType<SubPageConfirmDownloadContentBundleView>();
-        return confirm && confirm->_buttonContinues && client->Tappable(*confirm->_buttonContinues);
-    })) << "no download confirmation";
-    client->Tap(*scene.FindObjectOfType<SubPageConfirmDownloadContentBundleView>()->_buttonContinues);
-    ASSERT_TRUE(client->StepUntil([] {
-        const auto names = ContentBundleManager::ManifestAllContentBundles();
-        return !names.empty() && std::all_of(names.begin(), names.end(), [](const std::string& name) {
-            return ContentBundleManager::GetLoadedContentBundle(name).first != nullptr;
-        });
-    })) << "the content did not open";
+    StartClient();
+    AcceptTheDownload();
+    if (HasFatalFailure()) return;
+    ReachAllBundlesOpen();
+    if (HasFatalFailure()) return;
+    engine::Scene& scene = client->Scene();
 
     ReferenceCheck check;
     // The shell scene as the client built it.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,28 +17,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "foundation/SoundPlayer.h"
-#include "net/EventCenter.h"
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
-#include "shell/ContentBundleManager.h"
-#include "shell/navigation/PageRouter.h"
 #include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/ClientDriver.h"
-#include "tests/support/StackProcess.h"
+#include "tests/e2e/WorldRoad.h"
 
 namespace {
 
-using localstacktest::StackProcess;
-using testsupport::ClientDriver;
-
-template <class View>
-View* Showing(engine::Scene& scene) {
-    View* view = scene.FindObjectOfType<View>();
-    return view && view->gameObject()->activeInHierarchy() ? view : nullptr;
-}
+using e2etest::Showing;
 
 // A seed whose first draws all come up 0 on a coin toss, set again before every frame: the music's
 // 60-second silences never come, whatever else in the frame draws first.
@@ -55,40 +38,23 @@ uint32_t TailsSeed() {
     return seed;
 }
 
-class SoundRoadTest : public ::testing::Test {
+class SoundRoadTest : public e2etest::WorldRoadTest {
 protected:
     void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
         auto owned = std::make_unique<engine::audio::NullAudioDevice>();
         device = owned.get();
         engine::audio::AudioMixer::Instance().SetDevice(std::move(owned));
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", QM_CONTENT_DIR},
-                                               (temp.Path() / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
-        const std::string http = stack->HttpBase();
-        client = std::make_unique<ClientDriver>(
-            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
-                                     "--remote-settings", http, "--content-store", http + "content/",
-                                     "--probe", http + "probe"},
-            temp.Path() / "data");
+        WorldRoadTest::SetUp();
+        if (HasFatalFailure()) return;
+        StartClient();
     }
     void TearDown() override {
         client.reset();
         engine::audio::AudioMixer::Instance().SetDevice(nullptr);
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
+        WorldRoadTest::TearDown();
     }
+    void EachFrame() override { engine::Random::InitState(TailsSeed()); }
 
-    engine::Scene& Scene() { return client->Scene(); }
-    ::testing::AssertionResult Reach(const std::function<bool()>& done, const std::string& what) {
-        const bool reached = client->StepUntil([&] {
-            engine::Random::InitState(TailsSeed());
-            return done();
-        });
-        if (reached) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "never reached: " << what;
-    }
     // The sound manager's group plays the clip of that name.
     static bool Playing(std::string_view group, std::string_view clip) {
         const auto clips = Sound::SoundPlayer::Instance()->GetPlayingAudioClip(group);
@@ -103,31 +69,17 @@ protected:
         device->ClearSamples();
         return count;
     }
-    template <class View>
-    void TapWhenShown(engine::Ref<engine::ui::Button> View::*button, const std::string& what) {
-        ASSERT_TRUE(Reach(
-            [&] {
-                auto* view = Showing<View>(Scene());
-                return view && view->*button && client->Tappable(*(view->*button));
-            },
-            what));
-        client->Tap(*(Showing<View>(Scene())->*button));
-    }
-
-    testing_support::TempFolder temp;
     engine::audio::NullAudioDevice* device = nullptr;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
 };
 
 TEST_F(SoundRoadTest, ClicksAndMusicSoundFromTheDownloadedContentOnToTheLandingPage) {
     // Before the content is there, a click has nothing to play.
-    TapWhenShown(&SubPageConfirmDownloadContentBundleView::_buttonContinues, "download confirmation");
+    AcceptTheDownload();
     if (HasFatalFailure()) return;
     EXPECT_FALSE(Playing("Se", "Se_Common_0001"));
     EXPECT_EQ(SoundingSamples(), 0u) << "sound before any content";
 
-    TapWhenShown(&SubPageGDPRView::_buttonYes, "consent window");
+    AgreeToTheConsent();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Playing("Se", "Se_Common_0001")) << "the consent button's click";
 
@@ -141,20 +93,15 @@ TEST_F(SoundRoadTest, ClicksAndMusicSoundFromTheDownloadedContentOnToTheLandingP
     ASSERT_TRUE(Reach([&] { return device->Samples().size() >= 2 * 4800; }, "a tenth of a second mixed"));
     EXPECT_GT(SoundingSamples(), 4800u) << "the music is silent";
 
-    TapWhenShown(&GameUILoginPageView::_buttonGuestLogin, "guest button");
+    TapTheGuestButton();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Playing("Se", "Se_Common_0001")) << "the guest button's click";
-    TapWhenShown(&SubPageGuestLoginView::_buttonYes, "guest warning");
+    ConfirmTheGuestWarning();
     if (HasFatalFailure()) return;
 
     // On the landing page the music's sequence goes on: the track comes round again after its gap.
-    ASSERT_TRUE(Reach(
-        [&] {
-            auto* router = PageRouter::Instance();
-            return router && std::dynamic_pointer_cast<PageTransitions::GameWorldLostPageTransition>(
-                                 router->CurrentPageTransition()) != nullptr;
-        },
-        "landing page"));
+    ReachTheLandingPage();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Reach([&] { return !Playing("Bgm", "Town_Theme"); }, "the track's end"));
     ASSERT_TRUE(Reach([&] { return Playing("Bgm", "Town_Theme"); }, "the next track on the landing page"));
     SoundingSamples();

@@ -21,57 +21,23 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2etest::Figures;
 using e2etest::Picture;
-using e2etest::RunClient;
-using e2etest::Slurp;
-
-bool Near(engine::Color32 c, int r, int g, int b, int by) {
-    return std::abs(c.r - r) <= by && std::abs(c.g - g) <= by && std::abs(c.b - b) <= by;
-}
-
-// The columns of the frame holding a pixel of this colour.
-std::vector<bool> ColumnsWith(const engine::Texture2D& frame, int r, int g, int b) {
-    std::vector<bool> columns(static_cast<size_t>(frame.width()), false);
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            if (Near(testsupport::PixelAt(frame, x, y), r, g, b, 4)) columns[static_cast<size_t>(x)] = true;
-    return columns;
-}
-
-// Runs of marked columns at least `width` wide: one per figure standing apart from the others.
-int Figures(const std::vector<bool>& columns, int width) {
-    int figures = 0, run = 0;
-    for (bool marked : columns) {
-        run = marked ? run + 1 : 0;
-        if (run == width) ++figures;
-    }
-    return figures;
-}
+using e2etest::PlayFile;
 
 TEST(TownNpcsRoad, TheTownsCharactersStandDressedBesideTheOwnAvatar) {
     testing_support::TempFolder temp;
     localstacktest::StackProcess stack({"--content", QM_CONTENT_DIR}, (temp.Path() / "stack.log").string());
     ASSERT_TRUE(stack.Started()) << "the stack did not start";
-    const std::string http = stack.HttpBase();
-    const int code = RunClient(
-        {"--headless", "--data", (temp.Path() / "data").string(), "--server",
-         "127.0.0.1:" + std::to_string(stack.GamePort()), "--remote-settings", http, "--content-store",
-         http + "content/", "--probe", http + "probe", "--autoplay", QM_AUTOPLAY_DIR "/town-npcs.play"},
-        temp.Path() / "client.log", {}, temp.Path());
-    if (const char* dir = std::getenv("QM_RENDER_DUMP"); dir && fs::exists(temp.Path() / "town-npcs.png"))
-        fs::copy_file(temp.Path() / "town-npcs.png", fs::path(dir) / "town-npcs.png",
-                      fs::copy_options::overwrite_existing);
-    ASSERT_EQ(code, 0) << "the client's log:\n"
-                       << Slurp(temp.Path() / "client.log") << "\nthe stack's log:\n"
-                       << Slurp(temp.Path() / "stack.log");
+    ASSERT_TRUE(PlayFile(stack, temp.Path(), "town-npcs.play", {"town-npcs.png"}));
     const auto frame = Picture(temp.Path() / "town-npcs.png");
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width(), 1136);
     // The town's characters wear the white skin, the guest the default one; both wear the starter shirt.
     // The colours are the pictures' lit faces as the placeholder content draws them.
-    EXPECT_GE(Figures(ColumnsWith(*frame, 246, 243, 239), 8), 2) << "the town's characters are not drawn";
-    EXPECT_GE(Figures(ColumnsWith(*frame, 226, 187, 155), 8), 1) << "the own avatar is not drawn";
-    EXPECT_GE(Figures(ColumnsWith(*frame, 127, 159, 229), 8), 3) << "the shirts are not drawn";
+    EXPECT_GE(Figures(*frame, 246, 243, 239, 8), 2) << "the town's characters are not drawn";
+    EXPECT_GE(Figures(*frame, 226, 187, 155, 8), 1) << "the own avatar is not drawn";
+    EXPECT_GE(Figures(*frame, 127, 159, 229, 8), 3) << "the shirts are not drawn";
 }
 
 }  // namespace

@@ -4,17 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/storage/SettingsStore.h"
 #include "homes/SubPageNavigatorSelectView.h"
 #include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
-#include "tests/support/TutorialClientTest.h"
+#include "tests/e2e/WorldRoad.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/TutorialDetailWindows.h"
 #include "world/GameController.h"
@@ -22,14 +17,10 @@
 
 namespace {
 
-using testsupport::Showing;
+using e2etest::Showing;
 
-class TutorialResumeCompleteTest : public testsupport::TutorialClientTest {
+class TutorialResumeCompleteTest : public e2etest::TutorialRoadFixture {
 protected:
-    std::string StackLog() const {
-        std::ifstream log(temp.Path() / "stack.log");
-        return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-    }
     size_t Count(const std::string& mark) const {
         const std::string log = StackLog();
         size_t n = 0;
@@ -38,52 +29,23 @@ protected:
     }
     // A new guest's first start to the mayor's greeting: the stand-in knows the player, with the basic
     // tutorial running.
-    void SignInAsNewGuest() {
-        StartClient();
-        ASSERT_TRUE(client->StepUntil(
-            [&] {
-                auto* confirm = Showing<SubPageConfirmDownloadContentBundleView>(Scene());
-                return confirm && Tappable(confirm->_buttonContinues);
-            },
-            std::chrono::seconds(60)));
-        client->Tap(*Showing<SubPageConfirmDownloadContentBundleView>(Scene())->_buttonContinues);
-        ASSERT_TRUE(client->StepUntil(
-            [&] {
-                auto* consent = Showing<SubPageGDPRView>(Scene());
-                return consent && Tappable(consent->_buttonYes);
-            },
-            std::chrono::seconds(60)));
-        client->Tap(*Showing<SubPageGDPRView>(Scene())->_buttonYes);
-        ASSERT_TRUE(client->StepUntil([&] {
-            auto* title = Showing<GameUILoginPageView>(Scene());
-            return title && Tappable(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
-        }));
-        client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonGuestLogin);
-        ASSERT_TRUE(client->StepUntil([&] {
-            auto* warning = Showing<SubPageGuestLoginView>(Scene());
-            return warning && Tappable(warning->_buttonYes);
-        }));
-        client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);
-        ASSERT_TRUE(
-            client->StepUntil([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); },
-                              std::chrono::seconds(60)));
+    void MeetTheMayorAsNewGuest() {
+        SignInAsNewGuest();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Reach([&] { return Step() == 1 && Showing<SubPageRichMainIntroView>(Scene()); },
+                          "the mayor's greeting"));
     }
 };
 
 TEST_F(TutorialResumeCompleteTest, AResumeAtTheLastStepFinishesTheCompletionAndShowsTheHeader) {
-    SignInAsNewGuest();
+    MeetTheMayorAsNewGuest();
     if (HasFatalFailure()) return;
     client.reset();
     // The client remembers the tutorial's last step; the stand-in says it is still running.
     engine::SettingsStore(DataFolder()).SetInt("TutorialBasicState", 31);
     StartClient();
-    ASSERT_TRUE(client->StepUntil(
-        [&] {
-            auto* title = Showing<GameUILoginPageView>(Scene());
-            return title && Tappable(title->_buttonTapToStart);
-        },
-        std::chrono::seconds(60)));
-    client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonTapToStart);
+    TapToStart();
+    if (HasFatalFailure()) return;
 
     // The completion is asked for once, and the stand-in answers it as done, with the reward.
     ASSERT_TRUE(

@@ -11,16 +11,10 @@
 
 #include "engine/storage/SettingsStore.h"
 #include "homes/SubPageNavigatorSelectView.h"
-#include "net/EventCenter.h"
-#include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/TutorialClientTest.h"
+#include "tests/e2e/WorldRoad.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDetailWindows.h"
@@ -29,35 +23,15 @@
 
 namespace {
 
-using testsupport::Showing;
+using e2etest::Showing;
 
-class TutorialRewardNavigatorTest : public testsupport::TutorialClientTest {
-protected:
-    // Taps `button` of the view once both are shown, within `timeout`.
-    template <class View>
-    ::testing::AssertionResult TapWhenShown(engine::Ref<engine::ui::Button> View::*button, const char* name,
-                                            std::chrono::seconds timeout = std::chrono::seconds(60)) {
-        View* view = nullptr;
-        if (!client->StepUntil(
-                [&] {
-                    view = Showing<View>(Scene());
-                    return view && Tappable(view->*button);
-                },
-                timeout))
-            return ::testing::AssertionFailure() << "never shown: " << name << " (step " << Step() << ")";
-        client->Tap(*(view->*button));
-        return ::testing::AssertionSuccess();
-    }
-};
+class TutorialRewardNavigatorTest : public e2etest::TutorialRoadFixture {};
 
 TEST_F(TutorialRewardNavigatorTest, AfterTheRewardTheMapOpensTheNavigatorInTheGreenhouse) {
     // The farewell of the mayor, step 21, is where a player who quit at its lines resumes.
     engine::SettingsStore(DataFolder()).SetInt("TutorialBasicState", 21);
-    StartClient();
-    ASSERT_TRUE(TapWhenShown(&SubPageConfirmDownloadContentBundleView::_buttonContinues, "the download"));
-    ASSERT_TRUE(TapWhenShown(&SubPageGDPRView::_buttonYes, "the consent"));
-    ASSERT_TRUE(TapWhenShown(&GameUILoginPageView::_buttonGuestLogin, "the guest button"));
-    ASSERT_TRUE(TapWhenShown(&SubPageGuestLoginView::_buttonYes, "the guest warning"));
+    SignInAsNewGuest();
+    if (HasFatalFailure()) return;
     // The mayor's lines, fast forwarded to their end, complete the tutorial on the stand-in.
     auto* world = GameController::Instance();
     ASSERT_TRUE(client->StepUntil(
@@ -72,7 +46,8 @@ TEST_F(TutorialRewardNavigatorTest, AfterTheRewardTheMapOpensTheNavigatorInTheGr
         },
         std::chrono::seconds(120)))
         << "step " << Step();
-    ASSERT_TRUE(TapWhenShown(&SubPageTutorialDetailRewardView::_buttonClose, "the reward"));
+    TapWhenShown(&SubPageTutorialDetailRewardView::_buttonClose, "the reward", 0);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(client->StepUntil([&] { return !Showing<SubPageTutorialDetailRewardView>(Scene()); }));
 
     // The close rejoins the greenhouse, a page change: for a second after it the map ignores taps, as after

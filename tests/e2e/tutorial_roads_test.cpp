@@ -38,8 +38,8 @@
 #include "shop/SubPageAvatarEquipView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
+#include "tests/e2e/WorldRoad.h"
 #include "tests/foundation/TempFolder.h"
-#include "tests/support/TutorialClientTest.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/SubPageTutorialHighlightView.h"
@@ -54,18 +54,14 @@
 namespace {
 
 using Domain::Enums::TutorialState;
-using testsupport::Showing;
+using e2etest::Showing;
 
 // The basic road as played: 5 and 22 to 29 are entered only on a resume.
 const std::vector<int> BasicRoad = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12,
                                     13, 14, 15, 16, 17, 18, 19, 20, 21, 30, 31};
 
-class TutorialRoadTest : public testsupport::TutorialClientTest {
+class TutorialRoadTest : public e2etest::TutorialRoadFixture {
 protected:
-    std::string StackLog() const {
-        std::ifstream log(temp.Path() / "stack.log");
-        return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-    }
     // The basic steps the client reported, in order, as the stand-in logged them.
     std::vector<int> ReportedBasicSteps() const { return ReportedSteps(" basic tutorial step "); }
     std::vector<int> ReportedQuestSteps() const { return ReportedSteps(" quest tutorial step "); }
@@ -85,10 +81,6 @@ protected:
         }
         return steps;
     }
-    void Dump(const std::string& name) {
-        if (const char* dir = std::getenv("QM_RENDER_DUMP"))
-            engine::sdl::WritePngFile(*client->Draw(), std::string(dir) + "/" + name + ".png");
-    }
     static engine::Vector2 Centre(const engine::Component& widget) {
         const auto corners = static_cast<const engine::RectTransform*>(widget.transform())->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
@@ -97,35 +89,6 @@ protected:
         const engine::Vector3 at =
             GameController::Instance()->CameraForPlayMode->WorldToScreenPoint(thing.transform()->position());
         return {at.x, at.y};
-    }
-
-    // From a first start through the sign-in, as a new guest.
-    void SignInAsNewGuest() {
-        StartClient();
-        ASSERT_TRUE(client->StepUntil(
-            [&] {
-                auto* confirm = Showing<SubPageConfirmDownloadContentBundleView>(Scene());
-                return confirm && Tappable(confirm->_buttonContinues);
-            },
-            std::chrono::seconds(60)));
-        client->Tap(*Showing<SubPageConfirmDownloadContentBundleView>(Scene())->_buttonContinues);
-        ASSERT_TRUE(client->StepUntil(
-            [&] {
-                auto* consent = Showing<SubPageGDPRView>(Scene());
-                return consent && Tappable(consent->_buttonYes);
-            },
-            std::chrono::seconds(60)));
-        client->Tap(*Showing<SubPageGDPRView>(Scene())->_buttonYes);
-        ASSERT_TRUE(client->StepUntil([&] {
-            auto* title = Showing<GameUILoginPageView>(Scene());
-            return title && Tappable(title->_buttonGuestLogin) && !Showing<SubPageGDPRView>(Scene());
-        }));
-        client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonGuestLogin);
-        ASSERT_TRUE(client->StepUntil([&] {
-            auto* warning = Showing<SubPageGuestLoginView>(Scene());
-            return warning && Tappable(warning->_buttonYes);
-        }));
-        client->Tap(*Showing<SubPageGuestLoginView>(Scene())->_buttonYes);
     }
 
     // One player's move for what is on the screen now, at most one a call; false when nothing was done.
@@ -504,18 +467,15 @@ class TutorialQuestRoadTest : public TutorialRoadTest {
 protected:
     // The stand-in starts new players past the basic tutorial (its road and its way on to the forest are
     // TutorialRoadTest's), so each test here plays the quest road alone.
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
+    std::unique_ptr<localstacktest::StackProcess> StartStack() override {
         nlohmann::json world = nlohmann::json::parse(std::ifstream(QM_LOCALSTACK_DONE_WORLD));
         world["starter"]["tutorialDone"] = false;
         world["starter"]["basicTutorialDone"] = true;
         const std::filesystem::path file = temp.Path() / "world.json";
         std::ofstream(file) << world.dump();
-        stack = std::make_unique<localstacktest::StackProcess>(
+        return std::make_unique<localstacktest::StackProcess>(
             std::vector<std::string>{"--world", file.string(), "--content", QM_CONTENT_DIR},
             (temp.Path() / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
     }
     // A new guest past the basic tutorial signs in and goes to the forest through the header's quest button,
     // as a player would.
@@ -573,13 +533,8 @@ TEST_F(TutorialQuestRoadTest, ARestartStartsTheQuestTutorialAgainAtTheMayor) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PlayUntil([&] { return Step() == 104; }, "the quest sheet"));
     StartClient();
-    ASSERT_TRUE(client->StepUntil(
-        [&] {
-            auto* title = Showing<GameUILoginPageView>(Scene());
-            return title && Tappable(title->_buttonTapToStart);
-        },
-        std::chrono::seconds(60)));
-    client->Tap(*Showing<GameUILoginPageView>(Scene())->_buttonTapToStart);
+    TapToStart();
+    if (HasFatalFailure()) return;
     EnterTheForest();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PlayUntil([&] { return Step() == 101 && Showing<SubPageRichMainIntroView>(Scene()); },

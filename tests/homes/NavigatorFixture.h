@@ -1,7 +1,6 @@
 #pragma once
-// The navigator and the home windows over the real window stack and a world controller, with the
-// connection on loopback to the scripted game server, the settings in a real file and the outside services
-// recording into a temporary folder.
+// The navigator and the home windows in the windows' world, with the numbered pop-ups and the own
+// profile.
 
 #include <gtest/gtest.h>
 
@@ -11,57 +10,34 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/SettingsStore.h"
 #include "homes/WorldBannerItemListViewModel.h"
 #include "net/Domain/UserProfile/UserProfile.h"
-#include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
-#include "net/SocketConnect.h"
-#include "net/SocketHandler.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "screens/SubPages/HomeSubPageTransitions.h"
-#include "services/Registry.h"
-#include "shell/navigation/Windows.h"
-#include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
-#include "shell/overlays/CommonPopupTransition.h"
-#include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
-#include "tests/support/PopupStackScene.h"
-#include "tests/support/ScriptedGameServer.h"
-#include "world/GameController.h"
+#include "tests/support/WindowsWorld.h"
 
 namespace testsupport {
 
-class NavigatorFixture : public ::testing::Test, protected PopupStackScene {
+class NavigatorFixture : public WindowsWorldFixture {
 protected:
     static constexpr uint64_t Own = 7;
     static constexpr uint64_t GreenHouse = 900;
 
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        engine::SettingsStore::OpenDefault(data.Path());
-        config.DataFolder = data.Path();
-        recording.emplace(services::Registry::StartRecording(config));
+    NavigatorFixture() { answerFrames = 2; }
+    void RegisterWindows() override {
         RegisterCommonPopups(Folder);
         RegisterHeaderSubPages(Folder);
         RegisterHomeSubPages(Folder);
-        world = GameController::Instance();
-        Frames(1);  // the world controller starts with a signed-out profile
+    }
+    // The world controller starts with a signed-out profile: the own one in its place, and the worlds.
+    void AfterTheWorldStarts() override {
         world->CurrentUserProfile = std::make_shared<Domain::UserProfile::UserProfile>(
             Own, "Me", true, Domain::Enums::UserPermission::Normal, false, "", "", false, GreenHouse, 0, 0, 0,
             std::make_shared<::CombatDataModel>(10, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
         world->ListWorldViewModels = LoginWorlds();
-        socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
-        socket->SetPort(server.Port());
-        socket->StartToConnect("127.0.0.1");
-        ASSERT_TRUE(socket->IsConnected());
-        ASSERT_TRUE(server.Accept());
-    }
-    void TearDown() override {
-        EventCenter::ResetForTests();
-        services::Registry::Stop();
-        engine::SettingsStore::CloseDefault();
     }
 
     // The world list as the sign-in road builds it.
@@ -81,17 +57,6 @@ protected:
         return worlds;
     }
 
-    template <class View, class Screen, class... Data>
-    View* OpenView(Data&&... data) {
-        auto screen = Windows::Open<Screen>(std::forward<Data>(data)...);
-        Frames(4);
-        auto* instance = screen ? screen->PageInstance() : nullptr;
-        return instance ? instance->template GetComponent<View>() : nullptr;
-    }
-    std::optional<Request> Next(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) {
-        StepFrames(scene, 5, 0.02f);
-        return server.NextRequest(timeout);
-    }
     // The next request of `kind`, skipping others, within two seconds of frames (joins go out after a
     // delay on the frame clock).
     std::optional<Request> NextOf(Request::PayloadCase kind) {
@@ -101,21 +66,10 @@ protected:
         }
         return std::nullopt;
     }
-    bool NothingSent() { return !Next(std::chrono::milliseconds(100)); }
     // Steps `seconds` of frames of 0.02 s.
     void Wait(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f) scene.Step(0.02f);
     }
-    template <class T>
-    void Answer(const Response& response, std::string_view event) {
-        int heard = 0;
-        auto token = EventCenter::Subscribe<T>(event, [&heard](const T&) { ++heard; });
-        server.Send(response);
-        StepUntil(
-            scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
-        Frames(2);
-    }
-
     struct Home {
         uint64_t id;
         std::string name;
@@ -152,16 +106,6 @@ protected:
         Answer<std::pair<uint64_t, bool>>(response, QMGameEvent::GAME_HOME_PIN_RESULT);
     }
 
-    int TopPopup() const {
-        auto* common = dynamic_cast<CommonPopupTransition*>(controller->CurrentPopupTransition().get());
-        return common ? common->ID() : -1;
-    }
-    void AnswerTopPopup() {
-        auto* popup = controller->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
-        ASSERT_NE(popup, nullptr);
-        popup->ButtonNodes().front().second->Click();
-        Frames(4);
-    }
     // The settings of a home the player owns, as the world controller keeps them.
     void HoldHomeSettings(const std::string& name, bool locked, bool insideFurniture = false,
                           Networks::Factory::EnumHouseType type = Networks::Factory::EnumHouseType::None) {
@@ -170,13 +114,6 @@ protected:
                                            engine::Vector2Int{3, 4}, engine::Color::White(), insideFurniture,
                                            false, type);
     }
-
-    testing_support::TempFolder data;
-    services::Configuration config;
-    std::optional<services::RecordingServices> recording;
-    GameController* world = nullptr;
-    SocketConnect* socket = nullptr;
-    ScriptedGameServer server;
 };
 
 }  // namespace testsupport

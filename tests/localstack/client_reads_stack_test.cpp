@@ -31,18 +31,23 @@ using localstacktest::StackProcess;
 using localstacktest::WireClient;
 using namespace Networks::Factory;
 
+// Sends the request `fill` writes and returns the stack's answer of that kind (an empty one, and a
+// failure, when none comes).
+template <class Fill>
+Response Ask(WireClient& client, Fill fill, Response::PayloadCase kind) {
+    Request request;
+    fill(request);
+    client.Send(request);
+    auto answer = client.NextOf(kind);
+    EXPECT_TRUE(answer) << Response::descriptor()->FindFieldByNumber(kind)->name();
+    return answer.value_or(Response());
+}
+
 TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
     StackProcess stack({"--content", "/nonexistent/quillmoor-content"});
     ASSERT_TRUE(stack.Started());
     WireClient client(stack.GamePort());
-    auto ask = [&](auto fill, Response::PayloadCase kind) {
-        Request request;
-        fill(request);
-        client.Send(request);
-        auto answer = client.NextOf(kind);
-        EXPECT_TRUE(answer) << Response::descriptor()->FindFieldByNumber(kind)->name();
-        return answer.value_or(Response());
-    };
+    auto ask = [&](auto fill, Response::PayloadCase kind) { return Ask(client, fill, kind); };
 
     const auto login = client.Login("guest:reader");
     ASSERT_TRUE(login);
@@ -134,14 +139,7 @@ TEST(LocalStackForTheClient, PlayAnswersConvert) {
     StackProcess stack({"--content", "/nonexistent/quillmoor-content"});
     ASSERT_TRUE(stack.Started());
     WireClient client(stack.GamePort());
-    auto ask = [&](auto fill, Response::PayloadCase kind) {
-        Request request;
-        fill(request);
-        client.Send(request);
-        auto answer = client.NextOf(kind);
-        EXPECT_TRUE(answer) << Response::descriptor()->FindFieldByNumber(kind)->name();
-        return answer.value_or(Response());
-    };
+    auto ask = [&](auto fill, Response::PayloadCase kind) { return Ask(client, fill, kind); };
 
     const auto login = client.Login("guest:player");
     ASSERT_TRUE(login);

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/localstack/RefusedWorlds.h"
 #include "tests/support/StackFixture.h"
 #include "tools/localstack/World.h"
 
@@ -112,14 +113,7 @@ TEST_F(LocalRewards, GiftsPayTheirCoinsWithATitleOrPutTheirFurnitureInTheBag) {
 }
 
 TEST(LocalRewardsWorld, GiftsAndTheBonusThatCannotBePaidAreRefused) {
-    using localstack::World;
-    using localstack::WorldError;
-    struct Case {
-        const char* name;
-        const char* text;
-        const char* reason;
-    };
-    const Case cases[] = {
+    localstacktest::ExpectEachRefused({
         {"gift of unknown furniture",
          R"({"rooms": [{"id": 1}], "gifts": [{"id": 1, "path": "GiftBox", "furni": 7}]})",
          "unknown furniture 7"},
@@ -128,16 +122,7 @@ TEST(LocalRewardsWorld, GiftsAndTheBonusThatCannotBePaidAreRefused) {
         {"bonus beyond the coins", R"({"rooms": [{"id": 1}], "idleCoin": {"coins": 20, "bonus": 30}})",
          "bonus from 0"},
         {"bonus below zero", R"({"rooms": [{"id": 1}], "idleCoin": {"bonus": -1}})", "bonus from 0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            World::FromJsonText(c.text);
-            ADD_FAILURE() << "accepted";
-        } catch (const WorldError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "tests/localstack/RefusedWorlds.h"
 #include "tools/localstack/World.h"
 
 namespace {
@@ -45,12 +46,7 @@ TEST(LocalStackWorld, ShippedWorldHasWhatTheClientRoadNeeds) {
 
 TEST(LocalStackWorld, RefusesBrokenWorlds) {
     const std::string furni = R"("furni": [{"id": 7, "action": "SIT"}])";
-    struct Case {
-        const char* name;
-        std::string text;
-        const char* reason;
-    };
-    const Case cases[] = {
+    localstacktest::ExpectEachRefused({
         {"not JSON", "{", "not JSON"},
         {"no rooms", "{" + furni + "}", "no rooms"},
         {"clock offset beyond a day", R"({"clockOffsetMinutes": 2000})", "beyond a day"},
@@ -100,16 +96,7 @@ TEST(LocalStackWorld, RefusesBrokenWorlds) {
          "unknown room 7"},
         {"quest of an unknown monster", R"({"rooms": [{"id": 1}], "quest": {"id": 1, "room": 1, "mob": 9}})",
          "unknown monster kind 9"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            World::FromJsonText(c.text);
-            ADD_FAILURE() << "accepted";
-        } catch (const WorldError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -187,8 +187,30 @@ Response JoinAnswer(::RoomKey_RoomType type, uint64_t id) {
 
 // A world on loopback: the window stack, the world controller with its header, a router whose pages are
 // stand-ins, and the transport connected to a scripted game server.
+// The services of a signed-in player on that data folder, the crash reporter emptied and writing there.
+services::Configuration SignedInServices(const std::filesystem::path& folder) {
+    services::CrashReporter::Instance().Clear();
+    services::CrashReporter::Instance().SetDataFolder(folder);
+    services::Configuration config;
+    config.DataFolder = folder;
+    config.IdentityUser = "dev-player";
+    config.IdentityToken = kIdentityToken;
+    config.PushToken = kPushToken;
+    return config;
+}
+
 class SocketHandlerLoginTest : public ::testing::Test, protected testsupport::PopupStackScene {
 protected:
+    // The sign-in road's end: with the wrapper gone and the services stopped, no token is in any sink.
+    void EndTheSignInRoad(engine::Component& cloud, const std::vector<std::string>& errorLines,
+                          const std::filesystem::path& folder) {
+        engine::Object::Destroy(cloud.gameObject());
+        Frames(1);
+        services::Registry::Stop();
+        ExpectNoTokenInAnySink(errorLines, folder, {kIdentityToken, kPushToken, "tok-"});
+        services::CrashReporter::Instance().Clear();
+        services::CrashReporter::Instance().SetDataFolder({});
+    }
     void SetUp() override {
         EventCenter::ResetForTests();
         RegisterCommonPopups(Folder);
@@ -546,13 +568,7 @@ TEST_F(SocketHandlerLoginTest, AServerClockAtTheEndOfItsRangeSaturatesTheOffset)
 TEST_F(SocketHandlerLoginTest, SignInRoadFromInternetCheckToJoinedRoom) {
     testing_support::TempFolder folder;
     std::optional<servicetest::ErrorLines> errorLines(std::in_place);
-    services::CrashReporter::Instance().Clear();
-    services::CrashReporter::Instance().SetDataFolder(folder.Path());
-    services::Configuration config;
-    config.DataFolder = folder.Path();
-    config.IdentityUser = "dev-player";
-    config.IdentityToken = kIdentityToken;
-    config.PushToken = kPushToken;
+    const services::Configuration config = SignedInServices(folder.Path());
     [[maybe_unused]] auto recording = services::Registry::StartRecording(config);
     testsupport::LoopbackHttpServer probe;
     probe.SetFile("/probe", "ok", "text/plain");
@@ -590,12 +606,7 @@ TEST_F(SocketHandlerLoginTest, SignInRoadFromInternetCheckToJoinedRoom) {
     EXPECT_TRUE(testsupport::StepUntil(scene, [&] { return NextPageName() == "World1"; }));
     EXPECT_TRUE(errors.empty());
 
-    engine::Object::Destroy(cloud->gameObject());
-    Frames(1);
-    services::Registry::Stop();
-    ExpectNoTokenInAnySink(errorLines->Lines, folder.Path(), {kIdentityToken, kPushToken, "tok-"});
-    services::CrashReporter::Instance().Clear();
-    services::CrashReporter::Instance().SetDataFolder({});
+    EndTheSignInRoad(*cloud, errorLines->Lines, folder.Path());
 }
 
 TEST_F(SocketHandlerLoginTest, JoinAnswerPicksThePageByRoomKind) {
@@ -669,13 +680,7 @@ TEST_F(SocketHandlerLoginTest, JoinGuardTimesOutAndClearsOnDisconnect) {
 TEST_F(SocketHandlerLoginTest, SignInRoadWarnsOrReportsNoInternet) {
     testing_support::TempFolder folder;
     std::optional<servicetest::ErrorLines> errorLines(std::in_place);
-    services::CrashReporter::Instance().Clear();
-    services::CrashReporter::Instance().SetDataFolder(folder.Path());
-    services::Configuration config;
-    config.DataFolder = folder.Path();
-    config.IdentityUser = "dev-player";
-    config.IdentityToken = kIdentityToken;
-    config.PushToken = kPushToken;
+    const services::Configuration config = SignedInServices(folder.Path());
     auto recording = services::Registry::StartRecording(config);
     testsupport::LoopbackHttpServer probe;
     probe.SetFile("/probe", "ok", "text/plain");
@@ -748,12 +753,7 @@ TEST_F(SocketHandlerLoginTest, SignInRoadWarnsOrReportsNoInternet) {
         controller->CloseAllImmediately();
     }
 
-    engine::Object::Destroy(cloud->gameObject());
-    Frames(1);
-    services::Registry::Stop();
-    ExpectNoTokenInAnySink(errorLines->Lines, folder.Path(), {kIdentityToken, kPushToken, "tok-"});
-    services::CrashReporter::Instance().Clear();
-    services::CrashReporter::Instance().SetDataFolder({});
+    EndTheSignInRoad(*cloud, errorLines->Lines, folder.Path());
 }
 
 // Each join asks for its room with the teleport field of its kind, once, after the delay.

@@ -1,106 +1,93 @@
 #pragma once
-// The shop pages over the real window stack, the numbered pop-ups and a world controller, with the
-// connection on loopback to the scripted game server, the settings in a real file and the outside services
-// recording into a temporary folder.
+// The shop pages in the windows' world, with the numbered pop-ups.
 
-#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "engine/storage/SettingsStore.h"
-#include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
-#include "net/SocketConnect.h"
-#include "net/SocketHandler.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "services/JsonLinesLog.h"
-#include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
-#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupTable.h"
-#include "shell/overlays/CommonPopupTransition.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/FrameClock.h"
-#include "tests/support/PopupStackScene.h"
-#include "tests/support/ScriptedGameServer.h"
-#include "world/GameController.h"
+#include "tests/support/WindowsWorld.h"
 
 namespace testsupport {
 
-class ShopFixture : public ::testing::Test, protected PopupStackScene {
+// A buy's answer as the server sends it: the balance after it, in cash or coins.
+inline Response BuyAnswer(bool success, ::Error error, int32_t balance, bool cash) {
+    Response response;
+    auto* buy = response.mutable_shop_buy();
+    buy->set_success(success);
+    buy->set_error(error);
+    buy->set_currency_post_balance(balance);
+    buy->set_shop_currency_type(cash ? ::CASH : ::COIN);
+    return response;
+}
+
+class ShopFixture : public WindowsWorldFixture {
 protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        engine::SettingsStore::OpenDefault(data.Path());
-        config.DataFolder = data.Path();
-        recording.emplace(services::Registry::StartRecording(config));
+    void RegisterWindows() override {
         RegisterCommonPopups(Folder);
         RegisterShopSubPages(Folder);
-        world = GameController::Instance();
-        Frames(1);
-        socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
-        socket->SetPort(server.Port());
-        socket->StartToConnect("127.0.0.1");
-        ASSERT_TRUE(socket->IsConnected());
-        ASSERT_TRUE(server.Accept());
     }
-    void TearDown() override {
-        EventCenter::ResetForTests();
-        services::Registry::Stop();
-        engine::SettingsStore::CloseDefault();
+    // A screen's row: the screen with its data bound, whether its load step clears the loading flag, and
+    // the view model its view must then show.
+    struct ScreenRow {
+        std::shared_ptr<CommonSubPageTransition> screen;
+        bool clears;
+        std::function<const void*(engine::GameObject&)> bound;
+        const void* expected;
+    };
+    template <class Screen, class View, class Datum>
+    ScreenRow RowOf(const Datum& datum, bool clears = false) {
+        auto screen = controller->GetTransition<Screen>();
+        if (screen) screen->BindData(datum);
+        return {screen, clears,
+                [](engine::GameObject& w) -> const void* {
+                    auto* view = w.GetComponent<View>();
+                    EXPECT_NE(view, nullptr);
+                    return view ? view->ViewModel().get() : nullptr;
+                },
+                datum.get()};
+    }
+    // Loads, instantiates, binds and destroys each row's screen as the window stack does.
+    void ExpectRowsLoadAndBind(const std::vector<ScreenRow>& rows) {
+        for (const auto& row : rows) {
+            ASSERT_NE(row.screen, nullptr);
+            SCOPED_TRACE(row.screen->AssetName());
+            row.screen->BeginLoading();
+            controller->StartRoutine(row.screen->LoadAsync());
+            EXPECT_EQ(row.screen->IsLoading(), !row.clears);
+            row.screen->InstantiatePage(controller->transform());
+            row.screen->BindLoadedModels();
+            EXPECT_EQ(row.bound(*row.screen->PageInstance()), row.expected);
+            row.screen->DestroyPageInstance();
+            Frames(1);
+        }
     }
 
-    template <class View, class Screen, class... Data>
-    View* OpenView(Data&&... data) {
-        auto screen = Windows::Open<Screen>(std::forward<Data>(data)...);
-        Frames(4);
-        auto* instance = screen ? screen->PageInstance() : nullptr;
-        return instance ? instance->template GetComponent<View>() : nullptr;
-    }
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> names;
-        for (const auto& entry : controller->PopupList()) names.push_back(entry.PopupTransition->AssetName());
-        return names;
-    }
-    int TopPopup() const {
-        auto* common = dynamic_cast<CommonPopupTransition*>(controller->CurrentPopupTransition().get());
-        return common ? common->ID() : -1;
-    }
-    void AnswerTopPopup() {
-        auto* popup = controller->CurrentPopupTransition()->GetPopupInstance<CommonPopup>();
-        ASSERT_NE(popup, nullptr);
-        popup->ButtonNodes().front().second->Click();
-        Frames(4);
-    }
-    std::optional<Request> Next(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) {
-        StepFrames(scene, 5, 0.02f);
-        return server.NextRequest(timeout);
-    }
-    bool NothingSent() { return !Next(std::chrono::milliseconds(100)); }
-    // Sends the answer and steps until the client has dispatched it as `event` carrying a T.
-    template <class T>
-    void Answer(const Response& response, std::string_view event) {
-        int heard = 0;
-        auto token = EventCenter::Subscribe<T>(event, [&heard](const T&) { ++heard; });
-        server.Send(response);
-        StepUntil(
-            scene, [&] { return heard > 0; }, std::chrono::milliseconds(2000));
-        Frames(4);
+    // What the client sent until it went quiet: each list asked for by the name `list` gives it, the news
+    // as "news", anything else as "other".
+    std::vector<std::string> ShopRequestsSent(
+        const std::function<std::string(const Request::ShopList&)>& list) {
+        std::vector<std::string> sent;
+        while (auto request = Next(std::chrono::milliseconds(200))) {
+            if (request->has_shop_list()) {
+                sent.push_back(list(request->shop_list()));
+            } else if (request->has_shop_new_category()) {
+                sent.push_back("news");
+            } else {
+                sent.push_back("other");
+            }
+        }
+        return sent;
     }
     std::vector<nlohmann::json> SocialEvents() const {
         return services::JsonLinesLog::Read(data.Path() / services::LocalSocialGraph::EventsFile);
     }
-
-    testing_support::TempFolder data;
-    services::Configuration config;
-    std::optional<services::RecordingServices> recording;
-    GameController* world = nullptr;
-    SocketConnect* socket = nullptr;
-    ScriptedGameServer server;
 };
 
 }  // namespace testsupport

@@ -8,18 +8,10 @@
 
 namespace {
 
+using testsupport::BuyAnswer;
+
 using namespace shoptest;
 using Domain::Shopping::ShopBuyResult;
-
-Response BuyAnswer(bool success, ::Error error, int32_t balance, bool cash) {
-    Response response;
-    auto* buy = response.mutable_shop_buy();
-    buy->set_success(success);
-    buy->set_error(error);
-    buy->set_currency_post_balance(balance);
-    buy->set_shop_currency_type(cash ? ::CASH : ::COIN);
-    return response;
-}
 
 class BuyPagesTest : public testsupport::ShopFixture {
 protected:

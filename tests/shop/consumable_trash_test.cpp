@@ -4,8 +4,11 @@
 
 #include "screens/SubPages/FishingConsumableTransitions.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/shop/TrashSteps.h"
 
 namespace {
+
+using namespace shoptest;
 
 using Domain::Shopping::ConsumeTypeEnum;
 
@@ -23,40 +26,17 @@ protected:
     SubPageTrashingConsumeView* Open(FishingConsumablePtr viewModel) {
         return OpenView<SubPageTrashingConsumeView, SubPageTrashingConsumeTransition>(std::move(viewModel));
     }
-    static void Tap(const engine::Ref<QualityButton>& button, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            button->Press();
-            button->Release();
-        }
-    }
 };
 
 TEST_F(ConsumableTrashTest, TheQuantityStaysWithinOneAndThePiecesOwned) {
-    struct Case {
-        int32_t owned;
-        int32_t coins;
-        int plus;
-        int minus;
-        int32_t quantity;
-        std::string coinsShown;
-    };
-    const Case cases[] = {
-        {5, 120, 0, 0, 1, "120"}, {5, 120, 4, 0, 5, "600"},    {5, 120, 5, 0, 5, "600"},
-        {5, 120, 0, 1, 1, "120"}, {5, 1500, 1, 0, 2, "3,000"}, {3, 2000000000, 2, 0, 3, "6,000,000,000"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.coinsShown);
-        auto* page = Open(Worms(c.owned, c.coins));
+    for (const auto& step : TrashSteps()) {
+        SCOPED_TRACE(step.coinsShown);
+        auto* page = Open(Worms(step.owned, step.coins));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->_itemNameText->text(), "Worm");
-        EXPECT_EQ(page->_itemCountText->text(), std::to_string(c.owned));
+        EXPECT_EQ(page->_itemCountText->text(), std::to_string(step.owned));
         EXPECT_EQ(page->IconBackgroundIndex(), 0);
-        Tap(page->_buttonPlus, c.plus);
-        Tap(page->_buttonMinus, c.minus);
-        EXPECT_EQ(page->CurrentAmount(), c.quantity);
-        EXPECT_EQ(page->_textQuality->text(), std::to_string(c.quantity));
-        EXPECT_EQ(page->_itemTotalCoinsText->text(),
-                  "Are you sure you want to trash for " + c.coinsShown + " coins?");
+        ExpectStepped(*page, step);
         controller->CloseAllImmediately();
         Frames(2);
     }

@@ -63,19 +63,10 @@ protected:
     }
     // The furniture lists asked for ("furni <category>") and the news, until the client went quiet.
     std::vector<std::string> Sent() {
-        std::vector<std::string> sent;
-        while (auto request = Next(std::chrono::milliseconds(200))) {
-            if (request->has_shop_list()) {
-                sent.push_back(
-                    std::string(request->shop_list().asset_type() == FURNI ? "furni " : "avatar ") +
-                    std::to_string(request->shop_list().category_id()));
-            } else if (request->has_shop_new_category()) {
-                sent.push_back("news");
-            } else {
-                sent.push_back("other");
-            }
-        }
-        return sent;
+        return ShopRequestsSent([](const Request::ShopList& list) {
+            return std::string(list.asset_type() == FURNI ? "furni " : "avatar ") +
+                   std::to_string(list.category_id());
+        });
     }
     void AnswerList(const Response& r) { Answer<Offers>(r, QMGameEvent::GAME_GET_SHOPPING_ITEMS); }
     static std::vector<std::string> RowNames(const engine::ui::ListView& list) {

@@ -3,6 +3,7 @@
 #include "shop/SubPageDetailItemViews.h"
 #include "shop/SubPageTrashingViews.h"
 #include "tests/shop/ShopOffers.h"
+#include "tests/shop/TrashSteps.h"
 #include "tests/shop/WardrobeFixture.h"
 
 namespace {
@@ -30,12 +31,6 @@ protected:
                                                                40, true, furniture, false, nullptr);
         auto tile = std::make_shared<TileBaseData>(bag, 0, nullptr);
         return std::make_shared<FurnitureDetailItemSubPageViewModel>(tile, placed);
-    }
-    static void Tap(const engine::Ref<QualityButton>& button, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            button->Press();
-            button->Release();
-        }
     }
     engine::rx::Subject<IFurnitureDetailItemSubPageViewModel::Tile> placed;
 };
@@ -112,34 +107,12 @@ TEST_F(DetailAndTrashTest, TheFurniturePageFollowsItsCountAndNamesItsType) {
 }
 
 TEST_F(DetailAndTrashTest, TheTrashQuantityStaysWithinOneAndThePiecesOwned) {
-    struct Case {
-        int32_t owned;
-        int32_t coins;
-        int plus;
-        int minus;
-        int32_t quantity;
-        std::string coinsShown;
-    };
-    const Case cases[] = {
-        {5, 120, 0, 0, 1, "120"},
-        {5, 120, 4, 0, 5, "600"},
-        {5, 120, 5, 0, 5, "600"},
-        {5, 120, 0, 1, 1, "120"},
-        {5, 1500, 1, 0, 2, "3,000"},
-        // Beyond 32 bits the coins still show whole.
-        {3, 2000000000, 2, 0, 3, "6,000,000,000"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.coinsShown);
+    for (const auto& step : TrashSteps()) {
+        SCOPED_TRACE(step.coinsShown);
         auto* page = OpenView<SubPageTrashingItemView, SubPageTrashingItemTransition>(
-            ItemDetail(HatBox(c.owned, c.coins, true)));
+            ItemDetail(HatBox(step.owned, step.coins, true)));
         ASSERT_NE(page, nullptr);
-        Tap(page->_buttonPlus, c.plus);
-        Tap(page->_buttonMinus, c.minus);
-        EXPECT_EQ(page->CurrentAmount(), c.quantity);
-        EXPECT_EQ(page->_textQuality->text(), std::to_string(c.quantity));
-        EXPECT_EQ(page->_itemTotalCoinsText->text(),
-                  "Are you sure you want to trash for " + c.coinsShown + " coins?");
+        ExpectStepped(*page, step);
         controller->CloseAllImmediately();
         Frames(2);
     }

@@ -28,49 +28,16 @@ TEST_F(WardrobeScreensTest, TheWardrobeScreensLoadAndBindByTheirRows) {
         std::make_shared<FurnitureDetailItemSubPageViewModel>(
             std::make_shared<Domain::House::TileBaseData>(bag, 0, nullptr),
             engine::rx::Subject<std::shared_ptr<Domain::House::TileBaseData>>{});
-    struct Case {
-        std::shared_ptr<CommonSubPageTransition> screen;
-        bool clears;
-        std::function<const void*(engine::GameObject&)> bound;
-        const void* expected;
-    };
-    auto of = [this]<class Screen, class View>(Screen*, View*, auto datum, bool clears) -> Case {
-        auto screen = controller->GetTransition<Screen>();
-        screen->BindData(datum);
-        return {screen, clears,
-                [](engine::GameObject& w) -> const void* {
-                    auto* view = w.GetComponent<View>();
-                    EXPECT_NE(view, nullptr);
-                    return view ? view->ViewModel().get() : nullptr;
-                },
-                datum.get()};
-    };
-    Case cases[] = {
-        of(static_cast<SubPageAvatarEquipTransition*>(nullptr), static_cast<SubPageAvatarEquipView*>(nullptr),
-           wardrobe, true),
-        of(static_cast<SubPageTutorialAvatarEquipHighlightTransition*>(nullptr),
-           static_cast<SubPageTutorialAvatarEquipHighlightView*>(nullptr), wardrobe, true),
-        of(static_cast<SubPageAvatarDetailItemTransition*>(nullptr),
-           static_cast<SubPageAvatarDetailItemView*>(nullptr), detail, false),
-        of(static_cast<SubPageFurnitureDetailItemTransition*>(nullptr),
-           static_cast<SubPageFurnitureDetailItemView*>(nullptr), furniture, false),
-        of(static_cast<SubPageTrashingItemTransition*>(nullptr),
-           static_cast<SubPageTrashingItemView*>(nullptr), detail, true),
-        of(static_cast<SubPageTrashingFurnitureTransition*>(nullptr),
-           static_cast<SubPageTrashingFurnitureView*>(nullptr), furniture, true),
-    };
-    for (const auto& c : cases) {
-        ASSERT_NE(c.screen, nullptr);
-        SCOPED_TRACE(c.screen->AssetName());
-        c.screen->BeginLoading();
-        controller->StartRoutine(c.screen->LoadAsync());
-        EXPECT_EQ(c.screen->IsLoading(), !c.clears);
-        c.screen->InstantiatePage(controller->transform());
-        c.screen->BindLoadedModels();
-        EXPECT_EQ(c.bound(*c.screen->PageInstance()), c.expected);
-        c.screen->DestroyPageInstance();
-        Frames(1);
-    }
+    ExpectRowsLoadAndBind({
+        RowOf<SubPageAvatarEquipTransition, SubPageAvatarEquipView>(wardrobe, true),
+        RowOf<SubPageTutorialAvatarEquipHighlightTransition, SubPageTutorialAvatarEquipHighlightView>(
+            wardrobe, true),
+        RowOf<SubPageAvatarDetailItemTransition, SubPageAvatarDetailItemView>(detail, false),
+        RowOf<SubPageFurnitureDetailItemTransition, SubPageFurnitureDetailItemView>(furniture, false),
+        RowOf<SubPageTrashingItemTransition, SubPageTrashingItemView>(detail, true),
+        RowOf<SubPageTrashingFurnitureTransition, SubPageTrashingFurnitureView>(furniture, true),
+    });
+    if (HasFatalFailure()) return;
 
     // The starter page: one gender only leaves the other list empty.
     Domain::CreateAvatar::CreateAvatarSet female;

@@ -28,6 +28,7 @@
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"
+#include "tests/support/WindowsWorld.h"
 #include "world/GameController.h"
 
 namespace {
@@ -61,11 +62,8 @@ protected:
         ASSERT_TRUE(world);
         world->ReferralRewardForFriend = 500;
         Frames(1);
-        socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
-        socket->SetPort(server.Port());
-        socket->StartToConnect("127.0.0.1");
-        ASSERT_TRUE(socket->IsConnected());
-        ASSERT_TRUE(server.Accept());
+        socket = testsupport::ConnectedSocket(scene, server);
+        ASSERT_TRUE(socket) << "no connection to the scripted server";
     }
     void TearDown() override {
         recording.reset();

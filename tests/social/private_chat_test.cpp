@@ -36,6 +36,7 @@
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"
+#include "tests/support/WindowsWorld.h"
 #include "world/GameController.h"
 
 namespace {
@@ -88,30 +89,19 @@ Response Received(uint64_t from, uint64_t to, std::string text) {
     return response;
 }
 
-class PrivateChatTest : public ::testing::Test, protected testsupport::PopupStackScene {
+class PrivateChatTest : public testsupport::WindowsWorldFixture {
 protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        engine::SettingsStore::OpenDefault(data.Path());
+    void RegisterWindows() override {
         RegisterCommonPopups(Folder);
         RegisterChatSubPages(Folder);
         Social::RegisterEmojiAtlas();
-        world = GameController::Instance();
-        ASSERT_TRUE(world);
-        Frames(1);  // the world controller starts with an empty player and empty lists
+    }
+    // The world controller starts with an empty player and empty lists.
+    void AfterTheWorldStarts() override {
         world->CurrentUserProfile = Profile(Own, "Me");
         pal = Friend(Pal, true);
         world->UserFriendList = {pal, Friend(Other, true)};
         world->UserFacebookFriendList = {Friend(Pal, true)};
-        socket = scene.CreateObject("Socket")->AddComponent<SocketConnect>();
-        socket->SetPort(server.Port());
-        socket->StartToConnect("127.0.0.1");
-        ASSERT_TRUE(socket->IsConnected());
-        ASSERT_TRUE(server.Accept());
-    }
-    void TearDown() override {
-        EventCenter::ResetForTests();
-        engine::SettingsStore::CloseDefault();
     }
 
     // Opens the window on Pal and answers nothing yet; the first request must be the newest page.
@@ -173,10 +163,6 @@ protected:
         return ruler;
     }
 
-    testing_support::TempFolder data;
-    GameController* world = nullptr;
-    SocketConnect* socket = nullptr;
-    testsupport::ScriptedGameServer server;
     std::shared_ptr<Domain::Friend::UserFriend> pal;
     std::shared_ptr<SubPageFriendChatTransition> screen;
     SubPageFriendChatView* chat = nullptr;
