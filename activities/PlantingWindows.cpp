@@ -10,6 +10,7 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/NotEnoughCurrencyNotice.h"
@@ -20,10 +21,6 @@ namespace {
 
 namespace ui = Kit::ui;
 const auto& A = ActivityTexts;
-
-void CloseTop() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-}
 
 ui::TextNode BodyText(ui::Node parent, std::string name) {
     return ui::Text(parent, std::move(name))
@@ -45,7 +42,7 @@ void SubPagePlantingBuySeedsView::Build() {
     buyCoinSeedButton = Kit::Primary(buttons, "buyCoinSeedButton")
                             .Label(A.seeds.buy)
                             .OnClick(this, &SubPagePlantingBuySeedsView::OnBuy);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPagePlantingBuySeedsView::Bind(int32_t potIndex) {
@@ -109,13 +106,13 @@ void SubPagePlantingFertiliserConfirmView::Bind(engine::rx::Observer<engine::rx:
 
 void SubPagePlantingFertiliserConfirmView::OnConfirm() {
     _confirm.OnNext(engine::rx::Unit{});
-    CloseTop();
+    Windows::CloseTop();
 }
 
 void SubPagePlantingFertiliserConfirmView::OnClose() {
     // The tutorial's dose must be given: the window is left only by confirming.
     if (TutorialController::DoingTutorial()) return;
-    CloseTop();
+    Windows::CloseTop();
 }
 
 // ---- harvest confirmation
@@ -134,7 +131,7 @@ void SubPagePlantingHarvestConfirmView::Build() {
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(A.harvestConfirm.confirm)
                         .OnClick(this, &SubPagePlantingHarvestConfirmView::OnConfirm);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPagePlantingHarvestConfirmView::Bind(std::shared_ptr<PotModel> pot, bool sell) {
@@ -187,13 +184,13 @@ void SubPagePlantingNoMoreFertiliserView::Build() {
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(A.noMoreFertiliser.confirm)
                         .OnClick(this, &SubPagePlantingNoMoreFertiliserView::OnConfirm);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPagePlantingNoMoreFertiliserView::Bind() {}
 
 void SubPagePlantingNoMoreFertiliserView::OnConfirm() {
-    CloseTop();
+    Windows::CloseTop();
     if (auto* socket = SocketHandler::Instance()) socket->JoinRoomTypeEnv(ForestRoom, false, ::STOP);
 }
 
@@ -210,8 +207,9 @@ void SubPagePlantingTemperatureSettingView::Build() {
                      .OnChanged(this, [this](float v) { UpdateIcon(v); })
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
-    confrimButton = Kit::Primary(buttons, "confrimButton").Label(T.confirm).OnClick(this, [] { CloseTop(); });
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    confrimButton =
+        Kit::Primary(buttons, "confrimButton").Label(T.confirm).OnClick(this, [] { Windows::CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 int SubPagePlantingTemperatureSettingView::IconIndex(float v) {
@@ -327,7 +325,7 @@ void SubPageRichMainIntroMysteryBoxPlantView::OnNext() {
     if (buttonNext) buttonNext->gameObject()->SetActive(false);
     ++_index;
     if (_index >= static_cast<int>(richManText.size())) {
-        CloseTop();
+        Windows::CloseTop();
         return;
     }
     _dialogue.Type(MainLine(static_cast<size_t>(_index)), OutlineLine(static_cast<size_t>(_index)));
@@ -345,7 +343,7 @@ void NotEnoughCurrencyNoticeView::Build() {
     detailText = BodyText(window.Body(), "detailText").component();
     auto buttons = Kit::ButtonRow(window.Body());
     closeButton =
-        Kit::Primary(buttons, "closeButton").Label(A.notice.close).OnClick(this, [] { CloseTop(); });
+        Kit::Primary(buttons, "closeButton").Label(A.notice.close).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void NotEnoughCurrencyNoticeView::Bind(int32_t missing, bool isCash) {

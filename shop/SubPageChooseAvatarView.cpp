@@ -11,6 +11,7 @@
 #include "services/Registry.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/AvatarPreviewComposer.h"
@@ -247,7 +248,7 @@ void SubPageChooseAvatarView::ListenerCreateAvatarResult(Domain::CreateAvatar::C
     auto* world = GameController::Instance();
     if (world) world->SetNameAndGender(result.Username, _isMaleSelect);
     _nameField->SetText("");
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+    Windows::CloseTop();
     services::Registry::Social().LogAppEvent("fb_mobile_complete_registration", 1.0,
                                              {{"fb_registration_method", RegistrationMethod()}});
     EnterGame();

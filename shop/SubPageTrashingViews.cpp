@@ -6,7 +6,7 @@
 #include "foundation/StringExtension.h"
 #include "net/SocketHandler.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/ShopBuyPages.h"
@@ -84,9 +84,7 @@ void SubPageTrashingPageBase::Build() {
                      .OnClick(this, &SubPageTrashingPageBase::OnTrash);
     _buttonTrashing = trash;
     _textTrash = trash.LabelText().component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] {
-        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-    });
+    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageTrashingPageBase::SetQuestion() {
