@@ -13,7 +13,6 @@
 #include "net/SocketHandler.h"
 #include "screens/SubPages/FishingConsumableTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -586,15 +585,7 @@ void SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult(
 }
 
 void SubPageFishingConsumeShopConfirmView::ShowErrorPopupWithId(int popupId) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    engine::Ref<PopupController> controller = popups;
-    popups->ObservableCommonPopupSelectButton(popupId)
-        .First()
-        .Subscribe([controller](CommonPopup::SelectType) {
-            if (controller) controller->CloseStartAsRoutine();
-        })
-        .AddTo(controller.Get());
+    Kit::ClosingPopup(popupId);
 }
 
 // ---- sea slots

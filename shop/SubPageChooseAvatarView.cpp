@@ -10,7 +10,6 @@
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "services/Registry.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -28,19 +27,6 @@ constexpr int POPUP_NAME_REFUSED = 3;
 constexpr int POPUP_NAME_TAKEN = 18;
 constexpr int POPUP_NAME_PROFANITY = 20;
 constexpr int POPUP_UNEXPECTED = 0;
-
-// Opens common pop-up `id`; its answer, whatever it is, closes it.
-void OpenClosingPopup(int id) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    engine::Ref<PopupController> controller = popups;
-    popups->ObservableCommonPopupSelectButton(id)
-        .First()
-        .Subscribe([controller](CommonPopup::SelectType) {
-            if (controller) controller->CloseStartAsRoutine();
-        })
-        .AddTo(controller.Get());
-}
 
 ButtonLongPress* GenderButton(ui::Node parent, std::string name, const char* label, engine::ui::Text** text) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Field).Prefer(200, 64);
@@ -214,7 +200,7 @@ void SubPageChooseAvatarView::OnConfirm() {
     const std::string name = _nameField->text();
     const size_t length = Utils::Utf16::Length(name);
     if (!anonymous && (name.empty() || length < MinName || length > MaxName)) {
-        OpenClosingPopup(POPUP_NAME_REFUSED);
+        Kit::ClosingPopup(POPUP_NAME_REFUSED);
         return;
     }
     const uint64_t referralUserId = Utilities::RuntimeUtils::GetReferralLinkUserId();
@@ -242,7 +228,7 @@ void SubPageChooseAvatarView::ListenerCreateAvatarResult(Domain::CreateAvatar::C
             default:
                 break;
         }
-        OpenClosingPopup(popup);
+        Kit::ClosingPopup(popup);
         return;
     }
     auto* world = GameController::Instance();
