@@ -13,7 +13,6 @@
 #include "net/SocketHandler.h"
 #include "screens/SubPages/FishingConsumableTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -27,10 +26,6 @@ namespace ui = Kit::ui;
 using Domain::Shopping::ConsumeTypeEnum;
 using Networks::Factory::ErrorType;
 const auto& C = ConsumableTexts;
-
-void CloseTop() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -238,9 +233,10 @@ void SubPageFishingConsumeSlotSelectView::Build() {
         listBagSlotViews[static_cast<size_t>(i)] = slot;
     }
     auto buttons = Kit::ButtonRow(body);
-    buttonGoFishing =
-        Kit::Primary(buttons, "ButtonGoFishing").Label(C.goFishing).OnClick(this, [] { CloseTop(); });
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
+    buttonGoFishing = Kit::Primary(buttons, "ButtonGoFishing").Label(C.goFishing).OnClick(this, [] {
+        Windows::CloseTop();
+    });
+    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingConsumeSlotSelectView::Bind() {
@@ -294,7 +290,7 @@ void FishingConsumeShopItemView::OnBuy() {
 
 void FishingConsumeShopItemView::OnEquip() {
     if (_observerEquip) _observerEquip->OnNext(_owned);
-    CloseTop();
+    Windows::CloseTop();
 }
 
 namespace {
@@ -371,7 +367,7 @@ void SubPageFishingConsumeShopView::Build() {
     auto loading = ui::Panel(area, "LoadingGroup").Anchor(ui::Fill).Fill(Kit::Theme::Veil);
     ui::Text(loading, "TextLoading").Anchor(ui::Fill).Value(C.loading).Size(Kit::Theme::BodySize);
     loadingGroup = loading.gameObject();
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingConsumeShopView::OnDestroy() {
@@ -514,7 +510,7 @@ void SubPageFishingConsumeShopConfirmView::Build() {
     buttonConfirm = Kit::Primary(buttons, "ButtonConfirm")
                         .Label(C.yes)
                         .OnClick(this, &SubPageFishingConsumeShopConfirmView::OnConfirm);
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingConsumeShopConfirmView::Bind(std::shared_ptr<ShopConsumeItemViewModel> viewModel) {
@@ -570,7 +566,7 @@ void SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult(
                     world->GoldValue.SetValue(result.CurrencyPostBalance);
                 }
             }
-            CloseTop();
+            Windows::CloseTop();
             break;
         case ErrorType::InsufficientCoin:
             NotEnoughCurrencyNotice::Show(
@@ -589,15 +585,7 @@ void SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult(
 }
 
 void SubPageFishingConsumeShopConfirmView::ShowErrorPopupWithId(int popupId) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    engine::Ref<PopupController> controller = popups;
-    popups->ObservableCommonPopupSelectButton(popupId)
-        .First()
-        .Subscribe([controller](CommonPopup::SelectType) {
-            if (controller) controller->CloseStartAsRoutine();
-        })
-        .AddTo(controller.Get());
+    Kit::ClosingPopup(popupId);
 }
 
 // ---- sea slots
@@ -693,7 +681,7 @@ void SubPageFishingConsumablesSelectView::Build() {
                     .component();
     textDescription =
         ui::Text(body, "TextDescription").Wrap(true).Size(Kit::Theme::BodySize).Prefer(480, 120).component();
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingConsumablesSelectView::Bind(FishingConsumablePtr viewModel) {
@@ -829,7 +817,7 @@ void SubPageFishingConsumeBagSelectView::Build() {
     auto window = Kit::Window(*this, 700, 640).Title(C.bagTitle);
     auto area = ui::Panel(window.Body(), "ListArea").Prefer(620, 480);
     listView = ui::List(area, "ListView").Anchor(ui::Fill).component();
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingConsumeBagSelectView::Bind(

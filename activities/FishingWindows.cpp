@@ -18,7 +18,6 @@
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/FishingTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -32,10 +31,6 @@ namespace {
 namespace ui = Kit::ui;
 using Networks::Factory::ErrorType;
 const auto& F = ActivityTexts.fishing;
-
-void CloseTop() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-}
 
 void Play(Sound::CommonSoundType sound) {
     if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(sound);
@@ -58,7 +53,7 @@ void OpenFishBook() {
 namespace FishingCycle {
 
 void Continue() {
-    CloseTop();
+    Windows::CloseTop();
     if (CurrentCast().fish_cast_state() == ::FishCast_FishCastState_END) {
         Windows::Open<SubPageFishingIdleFishermanTransition>();
     } else {
@@ -114,7 +109,7 @@ void SubPageFishingDetailView::Build() {
         .Bold();
     // While the fisherman is at sea the player sees what goes with him.
     fishingConsumablesGroup = FishingConsumablesGroupView::Create(*body.gameObject());
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingDetailView::Bind() {
@@ -202,7 +197,7 @@ void SubPageFishingDetailView::ListenerFishingFishStateUpdate(::Response_FishSta
             OnGetResultStateIsReelIt();
             break;
         case ::Response_FishStateUpdate_FishState_WIN: {
-            CloseTop();
+            Windows::CloseTop();
             // A win without a fish goes to the regular window, which closes itself.
             std::optional<::Fish> fish;
             if (update.has_fish()) fish = update.fish();
@@ -214,7 +209,7 @@ void SubPageFishingDetailView::ListenerFishingFishStateUpdate(::Response_FishSta
             break;
         }
         case ::Response_FishStateUpdate_FishState_LOSE:
-            CloseTop();
+            Windows::CloseTop();
             Windows::Open<SubPageFishingLoseShowTransition>();
             break;
         default:
@@ -230,9 +225,9 @@ void SubPageFishingHelpView::Build() {
     buttonGoNow = Kit::Primary(buttons, "buttonGoNow").Label(F.goNow).OnClick(this, [] {
         if (auto* socket = SocketHandler::Instance())
             socket->JoinRoomTypeEnv(FishingWharfRoom, false, ::STOP);
-        CloseTop();
+        Windows::CloseTop();
     });
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingHelpView::Bind() {}
@@ -260,7 +255,7 @@ void SubPageFishermanIntroView::Bind() {
 void SubPageFishermanIntroView::OnNext() {
     ++currentIndex;
     if (currentIndex >= static_cast<int>(fisherrmanText.size())) {
-        CloseTop();
+        Windows::CloseTop();
         Windows::Open<SubPageFishingBuyBaitTransition>();
         return;
     }
@@ -370,7 +365,7 @@ void SubPageFishingBuyBaitView::Build() {
                      .OnClick(this, &SubPageFishingBuyBaitView::OnBegin);
     buttonBeginFishing = begin.component();
     buttonBeginFishingImage = begin.gameObject()->GetComponent<engine::ui::Image>();
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingBuyBaitView::Bind() {
@@ -401,7 +396,7 @@ void SubPageFishingBuyBaitView::Bind() {
 
 engine::Routine SubPageFishingBuyBaitView::Open() {
     co_await InstantWindow::Open();
-    if (_closeWhenShown) CloseTop();
+    if (_closeWhenShown) Windows::CloseTop();
 }
 
 void SubPageFishingBuyBaitView::OnDestroy() {
@@ -428,7 +423,7 @@ void SubPageFishingBuyBaitView::OnBegin() {
 
 void SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult(FishingBuyBaitResult result) {
     LoadingShortTransition::EndLoading();
-    CloseTop();
+    Windows::CloseTop();
     auto* world = GameController::Instance();
     if (!world) return;
     const auto chosen = std::find_if(world->ListBait.begin(), world->ListBait.end(),
@@ -473,7 +468,7 @@ void SubPageFishingIdleFishermanView::Build() {
     });
     buttonRush = rush.component();
     textCashRush = rush.LabelText().component();
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
     engine::Ref<SubPageFishingIdleFishermanView> self(this);
     subjectForConfirmRush.AsObservable()
         .Subscribe([self](const engine::rx::Unit&) {
@@ -549,7 +544,7 @@ void SubPageFishingIdleFishermanView::OnRushConfirmed() {
 
 void SubPageFishingIdleFishermanView::ListenerFishCastLogUpdate(::FishCast cast) {
     if (cast.fish_cast_state() != ::FishCast_FishCastState_NEW) return;
-    CloseTop();
+    Windows::CloseTop();
     Windows::Open<SubPageFishingBuyBaitTransition>();
 }
 
@@ -564,7 +559,7 @@ void SubPageFishingIdleFishermanView::ListenerFishCastRushUpdate(::Response_Fish
             true);
         return;
     }
-    CloseTop();
+    Windows::CloseTop();
     world->CashValue.SetValue(answer.user_cash());
     if (auto* header = world->HeaderTopGroupAView.Get())
         header->ListenerFishCastLogUpdate(answer.fish_cast());
@@ -584,9 +579,9 @@ void SubPageRushOngoingView::Build() {
                      .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
-    buttonNo = Kit::Secondary(buttons, "buttonNo").Label(F.no).OnClick(this, [] { CloseTop(); });
+    buttonNo = Kit::Secondary(buttons, "buttonNo").Label(F.no).OnClick(this, [] { Windows::CloseTop(); });
     buttonYes = Kit::Primary(buttons, "buttonYes").Label(F.yes).OnClick(this, [this] {
-        CloseTop();
+        Windows::CloseTop();
         _yes.OnNext(engine::rx::Unit{});
     });
 }
@@ -651,7 +646,7 @@ void FishRewardWindow::Bind(std::optional<::Fish> fish) {
 
 engine::Routine FishRewardWindow::Open() {
     co_await InstantWindow::Open();
-    if (_closeWhenShown) CloseTop();
+    if (_closeWhenShown) Windows::CloseTop();
 }
 
 void FishRewardWindow::ShareMethod() {
@@ -698,7 +693,7 @@ void SubPageFishingLoseShowView::Build() {
     buttonTryAgain = Kit::Primary(buttons, "buttonTryAgain").Label(F.tryAgain).OnClick(this, [] {
         FishingCycle::Continue();
     });
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFishingLoseShowView::Bind() {}

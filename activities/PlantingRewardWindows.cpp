@@ -13,7 +13,6 @@
 #include "net/Factory/FurnitureFactory.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "world/GameController.h"
@@ -22,10 +21,6 @@ namespace {
 
 namespace ui = Kit::ui;
 const auto& R = ActivityTexts.rewards;
-
-void CloseTop() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-}
 
 void Play(Sound::CommonSoundType sound) {
     if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(sound);
@@ -73,8 +68,9 @@ void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) 
     auto buttons = Kit::ButtonRow(body);
     buttonShare =
         Kit::Secondary(buttons, "buttonShare").Label(R.share).OnClick(this, &PlantingRewardWindow::Share);
-    buttonClose =
-        Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] { CloseTop(); });
+    buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] {
+        Windows::CloseTop();
+    });
 }
 
 bool PlantingRewardWindow::Opening(bool hasReward) {
@@ -86,7 +82,7 @@ bool PlantingRewardWindow::Opening(bool hasReward) {
 
 engine::Routine PlantingRewardWindow::Open() {
     co_await InstantWindow::Open();
-    if (_closeWhenShown) CloseTop();
+    if (_closeWhenShown) Windows::CloseTop();
 }
 
 void PlantingRewardWindow::Share() {
@@ -265,7 +261,7 @@ void SubPagePlantingMysteryBoxPlantShowing::CompleteAnimation() {
     if (_completed) return;
     _completed = true;
     _backup.Set(engine::rx::Disposable{});
-    CloseTop();
+    Windows::CloseTop();
     Windows::Open<SubPagePlantingNewRewardShowTransition>(_harvest);
 }
 

@@ -11,6 +11,7 @@
 #include "net/SocketHandler.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/NotEnoughCurrencyNotice.h"
@@ -21,10 +22,6 @@ namespace {
 
 namespace ui = Kit::ui;
 const auto& A = ActivityTexts;
-
-void CloseTop() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-}
 
 ui::TextNode BodyText(ui::Node parent, std::string name) {
     return ui::Text(parent, std::move(name))
@@ -46,7 +43,7 @@ void SubPagePlantingBuySeedsView::Build() {
     buyCoinSeedButton = Kit::Primary(buttons, "buyCoinSeedButton")
                             .Label(A.seeds.buy)
                             .OnClick(this, &SubPagePlantingBuySeedsView::OnBuy);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPagePlantingBuySeedsView::Bind(int32_t potIndex) {
@@ -110,13 +107,13 @@ void SubPagePlantingFertiliserConfirmView::Bind(engine::rx::Observer<engine::rx:
 
 void SubPagePlantingFertiliserConfirmView::OnConfirm() {
     _confirm.OnNext(engine::rx::Unit{});
-    CloseTop();
+    Windows::CloseTop();
 }
 
 void SubPagePlantingFertiliserConfirmView::OnClose() {
     // The tutorial's dose must be given: the window is left only by confirming.
     if (TutorialController::DoingTutorial()) return;
-    CloseTop();
+    Windows::CloseTop();
 }
 
 // ---- harvest confirmation
@@ -135,7 +132,7 @@ void SubPagePlantingHarvestConfirmView::Build() {
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(A.harvestConfirm.confirm)
                         .OnClick(this, &SubPagePlantingHarvestConfirmView::OnConfirm);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPagePlantingHarvestConfirmView::Bind(std::shared_ptr<PotModel> pot, bool sell) {
@@ -188,13 +185,13 @@ void SubPagePlantingNoMoreFertiliserView::Build() {
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(A.noMoreFertiliser.confirm)
                         .OnClick(this, &SubPagePlantingNoMoreFertiliserView::OnConfirm);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPagePlantingNoMoreFertiliserView::Bind() {}
 
 void SubPagePlantingNoMoreFertiliserView::OnConfirm() {
-    CloseTop();
+    Windows::CloseTop();
     if (auto* socket = SocketHandler::Instance()) socket->JoinRoomTypeEnv(ForestRoom, false, ::STOP);
 }
 
@@ -216,8 +213,9 @@ void SubPagePlantingTemperatureSettingView::Build() {
                      .OnChanged(this, [this](float v) { UpdateIcon(v); })
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
-    confrimButton = Kit::Primary(buttons, "confrimButton").Label(T.confirm).OnClick(this, [] { CloseTop(); });
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { CloseTop(); });
+    confrimButton =
+        Kit::Primary(buttons, "confrimButton").Label(T.confirm).OnClick(this, [] { Windows::CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 int SubPagePlantingTemperatureSettingView::IconIndex(float v) {
@@ -297,7 +295,7 @@ void SubPageRichMainIntroMysteryBoxPlantView::OnNext() {
     if (buttonNext) buttonNext->gameObject()->SetActive(false);
     ++_index;
     if (_index >= static_cast<int>(richManText.size())) {
-        CloseTop();
+        Windows::CloseTop();
         return;
     }
     _dialogue.Type(MainLine(static_cast<size_t>(_index)), OutlineLine(static_cast<size_t>(_index)));
@@ -315,7 +313,7 @@ void NotEnoughCurrencyNoticeView::Build() {
     detailText = BodyText(window.Body(), "detailText").component();
     auto buttons = Kit::ButtonRow(window.Body());
     closeButton =
-        Kit::Primary(buttons, "closeButton").Label(A.notice.close).OnClick(this, [] { CloseTop(); });
+        Kit::Primary(buttons, "closeButton").Label(A.notice.close).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void NotEnoughCurrencyNoticeView::Bind(int32_t missing, bool isCash) {

@@ -167,9 +167,7 @@ void SubPagePlantingHarvestDetailView::Build() {
                           .Wrap(true)
                           .Size(Kit::Theme::BodySize)
                           .component();
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] {
-        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-    });
+    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
 }
 
 // ---- binding
@@ -488,7 +486,7 @@ void SubPagePlantingHarvestDetailView::ListenerUserCountFertilizer(int32_t count
 
 void SubPagePlantingHarvestDetailView::ListenerForPotRemoveDead(int32_t potIndex) {
     LoadingShortTransition::EndLoading();
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+    Windows::CloseTop();
     if (viewModel && potIndex == viewModel->UniqueIDOfPot) viewModel = std::make_shared<PotModel>(potIndex);
 }
 

@@ -20,8 +20,7 @@
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
-#include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/ChatBubbleView.h"
@@ -36,17 +35,6 @@ using Domain::Enums::AvatarDirection;
 namespace Characters {
 
 namespace {
-
-template <class T, class... Data>
-void QueueWindow(Data&&... data) {
-    auto* popups = PopupController::Instance();
-    auto* queue = TransitionController::Instance();
-    if (!popups || !queue) return;
-    auto window = popups->GetTransition<T>();
-    if (!window) return;
-    if constexpr (sizeof...(Data) > 0) window->BindData(std::forward<Data>(data)...);
-    queue->Transition(window);
-}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -334,7 +322,7 @@ void CharacterBubbleController::OnClickProfile() {
                 false, false, false, 0, 0, 0);
         }
     }
-    QueueWindow<SubPageFriendProfileTransition>(
+    Windows::Open<SubPageFriendProfileTransition>(
         std::shared_ptr<IAllFriendListViewModel>(std::make_shared<AllFriendListViewModel>(entry)), isFriend);
 }
 
@@ -716,12 +704,12 @@ void CharacterBubbleController::OnClickQuest() {
         const auto& cast = header->CurrentFishCast();
         if (cast.fish_cast_count() != 0 || cast.fish_cast_state() != ::FishCast::NEW) {
             if (cast.fish_cast_state() == ::FishCast::END) {
-                QueueWindow<SubPageFishingIdleFishermanTransition>();
+                Windows::Open<SubPageFishingIdleFishermanTransition>();
             } else {
-                QueueWindow<SubPageFishingBuyBaitTransition>();
+                Windows::Open<SubPageFishingBuyBaitTransition>();
             }
         } else {
-            QueueWindow<SubPageFishermanIntroTransition>();
+            Windows::Open<SubPageFishermanIntroTransition>();
         }
         return;
     }
@@ -735,11 +723,11 @@ void CharacterBubbleController::OnClickQuest() {
     switch (current->QuestLog->quest_log_state()) {
         case ::QuestLog::NEW:
             if (auto* socket = SocketHandler::Instance()) socket->QuestLogStateChange(::QuestLog::ONGOING);
-            QueueWindow<SubPageQuestDetailTransition>();
+            Windows::Open<SubPageQuestDetailTransition>();
             break;
         case ::QuestLog::ONGOING:
         case ::QuestLog::REWARD:
-            QueueWindow<SubPageQuestDetailTransition>();
+            Windows::Open<SubPageQuestDetailTransition>();
             break;
         default:
             break;
@@ -793,7 +781,7 @@ void CharacterBubbleController::QueueTutorialQuestTap(int32_t state) {
                 tutorial->SetCurrentTutorialState(Domain::Enums::TutorialState::T0_3_FOREST_AfterTapNPCIcon);
             break;
         case 1:
-            QueueWindow<SubPageTutorialQuestDetailTransition>();
+            Windows::Open<SubPageTutorialQuestDetailTransition>();
             break;
         case 2:
             if (tutorial) {

@@ -25,7 +25,7 @@ void AskThen(int popup, std::function<void()> yes) {
     if (!popups) return;
     popups->ObservableCommonPopupSelectButton(popup).Subscribe(
         [yes = std::move(yes)](const CommonPopup::SelectType& answer) {
-            if (auto* stack = PopupController::Instance()) stack->CloseStartAsRoutine();
+            Windows::CloseTop();
             if (answer == CommonPopup::SelectType::Button1) yes();
         });
 }

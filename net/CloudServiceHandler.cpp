@@ -16,6 +16,7 @@
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "world/GameController.h"
 
@@ -458,7 +459,7 @@ void CloudServiceHandler::ShowPopupWarning(int popupId) {
     auto answered = [self] {
         if (!self) return;
         self->_isShowingPopup = false;
-        if (auto* controller = PopupController::Instance()) controller->CloseStartAsRoutine();
+        Windows::CloseTop();
     };
     // A window that goes away unanswered must not keep every later warning out.
     _warningPopup.Set(popups->ObservableCommonPopupSelectButton(popupId).Subscribe(

@@ -8,7 +8,7 @@
 #include "net/Factory/AvatarSetFactory.h"
 #include "net/SocketConnect.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupUtil.h"
 #include "shell/overlays/LoadingFadeView.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -101,9 +101,8 @@ void SocketHandler::ClearJoinGuard(bool showTimeout) {
     EndJoinCover();
     if (showTimeout) {
         QmDebugger::LogWarning("No answer to the room join; giving up");
-        CommonPopupUtil::Open(JOIN_TIMED_OUT_POPUP_ID, this, [](CommonPopup::SelectType) {
-            if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-        });
+        CommonPopupUtil::Open(JOIN_TIMED_OUT_POPUP_ID, this,
+                              [](CommonPopup::SelectType) { Windows::CloseTop(); });
     }
 }
 

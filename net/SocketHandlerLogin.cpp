@@ -22,6 +22,7 @@
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionLoader.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupUtil.h"
 #include "tutorial/TutorialController.h"
 #include "world/DayNightCycle.h"
@@ -61,10 +62,6 @@ void HandStarterSets(std::string_view name, const std::vector<Domain::CreateAvat
                          : nullptr;
     if (auto screen = std::dynamic_pointer_cast<SubPageChooseAvatarTransition>(window))
         screen->BindData(sets);
-}
-
-void CloseTopPopup() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
 }
 
 std::vector<std::shared_ptr<WorldBannerItemListViewModel>> WorldList(const Domain::Login::Login& login) {
@@ -226,10 +223,10 @@ void SocketHandler::ListenerGetVersion(const google::protobuf::Message& response
 
 void SocketHandler::ListenerUserLogin(const Domain::Login::Login& login) {
     _login = std::make_shared<Domain::Login::Login>(login);
-    CloseTopPopup();
+    Windows::CloseTop();
     if (login.IsBan || login.IsLock) {
         CommonPopupUtil::Open(login.IsBan ? POPUP_BANNED : POPUP_LOCKED, this,
-                              [](CommonPopup::SelectType) { CloseTopPopup(); });
+                              [](CommonPopup::SelectType) { Windows::CloseTop(); });
         return;
     }
     if (login.IsRefused) {

@@ -18,6 +18,7 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/navigation/TransitionLoader.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupUtil.h"
 #include "shell/overlays/LoadingFadeView.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -51,10 +52,6 @@ void HandWindowData(std::string_view name, Data&&... data) {
                          : nullptr;
     if (auto screen = std::dynamic_pointer_cast<Screen>(window))
         screen->BindData(std::forward<Data>(data)...);
-}
-
-void CloseTopPopup() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
 }
 
 void HideFade() {
@@ -156,7 +153,7 @@ void SocketHandler::ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& r
         if (room.ErrorType == ErrorType::RoomNotFound) {
             const ErrorType errorType = room.ErrorType;
             CommonPopupUtil::Open(POPUP_ROOM_NOT_FOUND, this, [errorType](CommonPopup::SelectType) {
-                CloseTopPopup();
+                Windows::CloseTop();
                 OpenLostPage(errorType, true);
             });
             return;
@@ -227,7 +224,7 @@ void SocketHandler::ShowPopupError(ErrorType errorType) {
     auto* router = Router();
     const auto& current = router ? router->CurrentPageTransition() : nullptr;
     if (current && current->AssetName() == LOST_PAGE) {
-        CommonPopupUtil::Open(*popupId, this, [](CommonPopup::SelectType) { CloseTopPopup(); });
+        CommonPopupUtil::Open(*popupId, this, [](CommonPopup::SelectType) { Windows::CloseTop(); });
     } else {
         OpenLostPage(errorType, false);
     }

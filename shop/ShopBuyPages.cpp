@@ -1,6 +1,5 @@
 #include "shop/ShopBuyPages.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/pool/ObjectPool.h"
@@ -10,7 +9,6 @@
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -42,13 +40,6 @@ engine::Template PriceTemplate(bool cash) {
         auto* view = root.AddComponent<CurrencyView>();
         view->_currencyText = amount.component();
     });
-}
-
-// A stepper made of a face and its label, pressed and held through the QualityButton on it.
-engine::Ref<QualityButton> Stepper(ui::Node parent, std::string name, std::string label) {
-    auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(64, 64);
-    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Size(Kit::Theme::ButtonTextSize).Bold();
-    return face.gameObject()->AddComponent<QualityButton>();
 }
 
 }  // namespace
@@ -110,12 +101,15 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
                       .Spacing(Kit::Theme::Gap)
                       .Align(engine::ui::TextAnchor::MiddleCenter)
                       .Prefer(680, 64);
-    _buyMinusButton = Stepper(amount, "BuyMinusButton", T.minus);
-    _itemAmountText = ui::Text(amount, "ItemAmountText")
-                          .Size(Kit::Theme::TitleSize)
-                          .Colour(Kit::Theme::Body)
-                          .Prefer(90, 60);
-    _buyPlusButton = Stepper(amount, "BuyPlusButton", T.plus);
+    // Each step shows the new total.
+    const auto most = [] { return MaxAmount; };
+    const auto total = [this] { ShowPrice(ShopPrice::Total(UnitPrice(), CurrentAmount())); };
+    auto stepper =
+        Kit::Stepper(amount, {"BuyMinusButton", "ItemAmountText", "BuyPlusButton"}, T.minus, T.plus)
+            .Bind(this, _currentAmount, 1, most, total);
+    _buyMinusButton = stepper.Minus();
+    _itemAmountText = stepper.Amount();
+    _buyPlusButton = stepper.Plus();
 
     auto price = ui::Panel(amount, "Price").Prefer(280, 48);
     auto* gold = ui::Panel(price, "GoldNode").Anchor(ui::Fill).gameObject();
@@ -171,37 +165,6 @@ void ShopBuyPageBase::ShowNew(const engine::rx::ReactiveProperty<bool>& isNew) {
     _disposableNew.Set(isNew.Subscribe([mark](const bool& shown) {
         if (mark) mark->SetActive(shown);
     }));
-}
-
-// Steps 4, 5 and 7, 8: the amount text, the steppers, close and buy. Buttons were bound when built; the
-// steppers' clicks are subscribed once.
-void ShopBuyPageBase::BindButtons() {
-    if (_bindings.Count() > 0) return;
-    engine::Ref<ShopBuyPageBase> self(this);
-    _currentAmount
-        .Subscribe([self](const int32_t& amount) {
-            if (self && self->_itemAmountText) self->_itemAmountText->SetText(std::to_string(amount));
-        })
-        .AddTo(_bindings);
-    if (_buyPlusButton) {
-        _buyPlusButton->OnClickEvent()
-            .Subscribe([self](const engine::rx::Unit&) {
-                if (self) self->Step(+1);
-            })
-            .AddTo(_bindings);
-    }
-    if (_buyMinusButton) {
-        _buyMinusButton->OnClickEvent()
-            .Subscribe([self](const engine::rx::Unit&) {
-                if (self) self->Step(-1);
-            })
-            .AddTo(_bindings);
-    }
-}
-
-void ShopBuyPageBase::Step(int delta) {
-    _currentAmount.SetValue(std::clamp(_currentAmount.Value() + delta, 1, MaxAmount));
-    ShowPrice(ShopPrice::Total(UnitPrice(), _currentAmount.Value()));
 }
 
 void ShopBuyPageBase::OnBuy() {
@@ -261,15 +224,7 @@ void ShopBuyPageBase::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult
 }
 
 void ShopBuyPageBase::ShowErrorPopupWithId(int popupId) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    engine::Ref<PopupController> controller = popups;
-    popups->ObservableCommonPopupSelectButton(popupId)
-        .First()
-        .Subscribe([controller](CommonPopup::SelectType) {
-            if (controller) controller->CloseStartAsRoutine();
-        })
-        .AddTo(controller.Get());
+    Kit::ClosingPopup(popupId);
 }
 
 // ---- set page
@@ -289,10 +244,6 @@ void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel
     if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
     // The window is bound before it shows; its routines run from its opening.
     if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
-}
-
-void SubPageSetItemDetailView::InitClickEvent() {
-    BindButtons();
 }
 
 engine::Routine SubPageSetItemDetailView::Open() {
@@ -353,7 +304,6 @@ void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> vi
             ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
         SetPictureBackground(item.IsRare);
     }
-    BindButtons();
     ShowNew(_viewModel->IsNew);
 }
 
@@ -411,7 +361,6 @@ void SubPageFurnitureItemShopWithoutColorView::Bind(std::shared_ptr<ShopFurnitur
     } else if (_isNoLonger && _noLongerText) {
         _noLongerText->SetText(T.noLongerSold);
     }
-    BindButtons();
     ShowNew(_viewModel->IsNew);
 }
 

@@ -19,8 +19,8 @@
 #include "net/Domain/Enums/DomainEnums.h"
 #include "net/Domain/Shopping/ShopItemsAvatar.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/QualityButton.h"
 #include "shop/ItemIconForSetSplitBoxView.h"
-#include "shop/QualityButton.h"
 #include "shop/ShopItemViewModel.h"
 #include "world/hud/CurrencyView.h"
 
@@ -61,14 +61,13 @@ protected:
 
     // Builds the parts every page has around `body`; `withPicture` false for the set page.
     void BuildCommon(bool withPicture);
-    // Binding steps 1, 2, 4, 5, 7 and 8; the pages fill their texts in between.
+    // Binding steps 1 and 2; the pages fill their texts after. Steps 4, 5, 7 and 8 (the amount, its
+    // stepper, close and buy) were bound when built.
     void BindPrice(const engine::rx::ReactiveProperty<bool>& isCashPrice, bool showPrice);
-    void BindButtons();
     void ShowPrice(int64_t value);
     void SetPictureBackground(bool rare);
     void ShowNew(const engine::rx::ReactiveProperty<bool>& isNew);
     void OnBuy();
-    void Step(int delta);
 
     virtual int64_t UnitPrice() const = 0;
     virtual void BuyOffer(int32_t amount) const = 0;
@@ -84,7 +83,6 @@ protected:
     engine::Ref<CurrencyView> _currencyView;
     engine::rx::SerialDisposable _disposableCashPrice;
     engine::rx::SerialDisposable _disposableNew;
-    engine::rx::CompositeDisposable _bindings;
     bool _isBuying = false;
     int _pictureBackground = 0;
 
@@ -97,7 +95,8 @@ public:
     static constexpr std::string_view NAME_FORMAT_STRING = "{0} <color=#FF72A4>(Rare)</color>";
 
     void Bind(std::shared_ptr<ShopItemViewModel> viewModel);
-    void InitClickEvent();
+    // Its buttons were bound when built.
+    void InitClickEvent() {}
     engine::Routine InitPartsItemOfSet();
     engine::Routine Open() override;
     engine::Routine Close() override;

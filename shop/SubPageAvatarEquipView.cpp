@@ -77,9 +77,7 @@ void SubPageAvatarEquipView::Build() {
     _cashTab->_currencyText = cash.component();
     auto listArea = ui::Panel(right, "ListArea").Prefer(640, 420).Flexible(1, 1);
     _uiScrollRect = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] {
-        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-    });
+    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageAvatarEquipView::Bind(std::shared_ptr<IAvatarSubPageViewModel> viewModel) {

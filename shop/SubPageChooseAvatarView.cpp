@@ -10,7 +10,7 @@
 #include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "services/Registry.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/AvatarPreviewComposer.h"
@@ -27,19 +27,6 @@ constexpr int POPUP_NAME_REFUSED = 3;
 constexpr int POPUP_NAME_TAKEN = 18;
 constexpr int POPUP_NAME_PROFANITY = 20;
 constexpr int POPUP_UNEXPECTED = 0;
-
-// Opens common pop-up `id`; its answer, whatever it is, closes it.
-void OpenClosingPopup(int id) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    engine::Ref<PopupController> controller = popups;
-    popups->ObservableCommonPopupSelectButton(id)
-        .First()
-        .Subscribe([controller](CommonPopup::SelectType) {
-            if (controller) controller->CloseStartAsRoutine();
-        })
-        .AddTo(controller.Get());
-}
 
 ButtonLongPress* GenderButton(ui::Node parent, std::string name, const char* label, engine::ui::Text** text) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Field).Prefer(200, 64);
@@ -213,7 +200,7 @@ void SubPageChooseAvatarView::OnConfirm() {
     const std::string name = _nameField->text();
     const size_t length = Utils::Utf16::Length(name);
     if (!anonymous && (name.empty() || length < MinName || length > MaxName)) {
-        OpenClosingPopup(POPUP_NAME_REFUSED);
+        Kit::ClosingPopup(POPUP_NAME_REFUSED);
         return;
     }
     const uint64_t referralUserId = Utilities::RuntimeUtils::GetReferralLinkUserId();
@@ -241,13 +228,13 @@ void SubPageChooseAvatarView::ListenerCreateAvatarResult(Domain::CreateAvatar::C
             default:
                 break;
         }
-        OpenClosingPopup(popup);
+        Kit::ClosingPopup(popup);
         return;
     }
     auto* world = GameController::Instance();
     if (world) world->SetNameAndGender(result.Username, _isMaleSelect);
     _nameField->SetText("");
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+    Windows::CloseTop();
     services::Registry::Social().LogAppEvent("fb_mobile_complete_registration", 1.0,
                                              {{"fb_registration_method", RegistrationMethod()}});
     EnterGame();

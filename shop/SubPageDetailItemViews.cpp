@@ -6,7 +6,6 @@
 #include "net/Domain/Enums/EnumNames.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/ShopBuyPages.h"
@@ -30,10 +29,6 @@ constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Fema
 constexpr engine::Color TrashBackgrounds[] = {Kit::Theme::Secondary, Kit::Theme::Warning};
 constexpr engine::Color EquipBackgrounds[] = {Kit::Theme::Primary, Kit::Theme::Secondary};
 constexpr engine::Color EquipOutlines[] = {{0.08f, 0.25f, 0.14f, 1}, {0.15f, 0.16f, 0.2f, 1}};
-
-void CloseThisPage() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-}
 
 // The picture, name, type, story and count every detail page has, top-down.
 struct DetailParts {
@@ -101,7 +96,7 @@ void SubPageAvatarDetailItemView::Build() {
     _equipItemButton = equip;
     _textForEquipButton = equip.LabelText().component();
     _imageEquipButtonBackground = equip.gameObject()->GetComponent<engine::ui::Image>();
-    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { CloseThisPage(); });
+    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageAvatarDetailItemView::Bind(std::shared_ptr<IAvatarDetailItemSubPageViewModel> viewModel) {
@@ -179,7 +174,7 @@ void SubPageAvatarDetailItemView::OnEquip() {
         }
     }
     // The wardrobe below follows the answer.
-    CloseThisPage();
+    Windows::CloseTop();
 }
 
 // ---- furniture page
@@ -205,7 +200,7 @@ void SubPageFurnitureDetailItemView::Build() {
                      .OnClick(this, &SubPageFurnitureDetailItemView::OnPlace);
     _placeItemButton = place;
     _itemPlaceText = place.LabelText().component();
-    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { CloseThisPage(); });
+    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSubPageViewModel> viewModel) {
@@ -249,5 +244,5 @@ void SubPageFurnitureDetailItemView::OnTrash() {
 void SubPageFurnitureDetailItemView::OnPlace() {
     if (!_viewModel) return;
     _viewModel->ClickPlaceButton();
-    CloseThisPage();
+    Windows::CloseTop();
 }

@@ -1,12 +1,11 @@
 #include "shop/SubPageTrashingViews.h"
 
-#include <algorithm>
 #include <string>
 
 #include "foundation/StringExtension.h"
 #include "net/SocketHandler.h"
 #include "shell/SpriteLoader.h"
-#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/ShopBuyPages.h"
@@ -25,13 +24,6 @@ void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) 
 }
 
 constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Female};
-
-// A stepper face with its label, pressed and held through the QualityButton on it.
-engine::Ref<QualityButton> Stepper(ui::Node parent, std::string name, std::string label) {
-    auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(76, 76);
-    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Size(Kit::Theme::ButtonTextSize).Bold();
-    return face.gameObject()->AddComponent<QualityButton>();
-}
 
 }  // namespace
 
@@ -65,13 +57,15 @@ void SubPageTrashingPageBase::Build() {
                       .Spacing(Kit::Theme::Gap)
                       .Align(engine::ui::TextAnchor::MiddleCenter)
                       .Prefer(600, 80);
-    _buttonMinus = Stepper(amount, "ButtonMinus", T.minus);
-    _textQuality = ui::Text(amount, "TextQuality")
-                       .Size(Kit::Theme::TitleSize)
-                       .Colour(Kit::Theme::Body)
-                       .Prefer(120, 60)
-                       .component();
-    _buttonPlus = Stepper(amount, "ButtonPlus", T.plus);
+    // Up to the pieces owned at each click; each step asks again with the coins it brings.
+    const auto owned = [this] { return PiecesOwned(); };
+    const auto ask = [this] { SetQuestion(); };
+    auto stepper = Kit::Stepper(amount, {"ButtonMinus", "TextQuality", "ButtonPlus"}, T.minus, T.plus)
+                       .Size(76, 120)
+                       .Bind(this, _currentAmount, 1, owned, ask);
+    _buttonMinus = stepper.Minus();
+    _textQuality = stepper.Amount();
+    _buttonPlus = stepper.Plus();
     _itemTotalCoinsText = ui::Text(body, "ItemTotalCoinsText")
                               .Wrap(true)
                               .Size(Kit::Theme::BodySize)
@@ -84,9 +78,7 @@ void SubPageTrashingPageBase::Build() {
                      .OnClick(this, &SubPageTrashingPageBase::OnTrash);
     _buttonTrashing = trash;
     _textTrash = trash.LabelText().component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] {
-        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-    });
+    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
 }
 
 void SubPageTrashingPageBase::SetQuestion() {
@@ -98,25 +90,8 @@ void SubPageTrashingPageBase::SetQuestion() {
 
 void SubPageTrashingPageBase::BindEntry(std::string name, bool rare, std::shared_ptr<engine::Sprite> icon,
                                         bool withBackground) {
-    _bindings.Clear();
     _currentAmount.SetValue(1);
-    engine::Ref<SubPageTrashingPageBase> self(this);
-    _bindings.Add(_currentAmount.Subscribe([self](const int32_t& amount) {
-        if (self) self->_textQuality->SetText(std::to_string(amount));
-    }));
     SetQuestion();
-    _bindings.Add(_buttonPlus->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
-        if (!self) return;
-        const int32_t next =
-            self->_currentAmount.Value() == INT32_MAX ? INT32_MAX : self->_currentAmount.Value() + 1;
-        self->_currentAmount.SetValue(std::min(next, self->PiecesOwned()));
-        self->SetQuestion();
-    }));
-    _bindings.Add(_buttonMinus->OnClickEvent().Subscribe([self](const engine::rx::Unit&) {
-        if (!self) return;
-        self->_currentAmount.SetValue(std::max(self->_currentAmount.Value() - 1, 1));
-        self->SetQuestion();
-    }));
     _itemNameText->SetText(rare ? RareTagged(name) : name);
     ShowIcon(_itemIconImage.Get(), std::move(icon));
     _iconBackground = withBackground && rare ? 1 : 0;

@@ -8,14 +8,13 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/QualityButton.h"
 #include "shop/DetailItemSubPageViewModels.h"
-#include "shop/QualityButton.h"
 
 class SubPageTrashingPageBase : public InstantWindow {
 public:
@@ -39,7 +38,6 @@ public:
 
 protected:
     void Build() override;
-    void OnDestroy() override { _bindings.Dispose(); }
 
     // Binding, once the member has said what its entry is.
     void BindEntry(std::string name, bool rare, std::shared_ptr<engine::Sprite> icon, bool withBackground);
@@ -53,7 +51,6 @@ protected:
     virtual void PrepareTrashButton() {}
 
     engine::rx::ReactiveProperty<int32_t> _currentAmount{1};
-    engine::rx::CompositeDisposable _bindings;
     int _iconBackground = 0;
     bool _canTrash = false;
 

@@ -35,9 +35,8 @@ using Social::FriendTexts;
 void CommonPopupClosedByAnyAnswer(int id) {
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(id).Subscribe([](CommonPopup::SelectType) {
-        if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
-    });
+    popups->ObservableCommonPopupSelectButton(id).Subscribe(
+        [](CommonPopup::SelectType) { Windows::CloseTop(); });
 }
 
 AvatarProfileTopView* HeadOf(NodeFactory* factory) {

@@ -340,9 +340,8 @@ void SubPageFriendListView::SelectFacebookFriend() {
 void SubPageFriendListView::ShowGuildWarning() {
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(1).Subscribe([](CommonPopup::SelectType) {
-        if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
-    });
+    popups->ObservableCommonPopupSelectButton(1).Subscribe(
+        [](CommonPopup::SelectType) { Windows::CloseTop(); });
 }
 
 engine::Routine SubPageFriendListView::UpdateFacebookAfterClick() {

@@ -119,17 +119,15 @@ void SubPageFriendProfileView::Build() {
                                     })
                            .component();
     // The player's shop is not open to visitors: common pop-up 1 says so.
-    _buttonMyShop =
-        ProfileButton(more, "ButtonMyShop", FriendTexts.myShop)
-            .OnClick(this,
-                     [] {
-                         auto* popups = PopupController::Instance();
-                         if (!popups) return;
-                         popups->ObservableCommonPopupSelectButton(1).Subscribe([](CommonPopup::SelectType) {
-                             if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
-                         });
-                     })
-            .component();
+    _buttonMyShop = ProfileButton(more, "ButtonMyShop", FriendTexts.myShop)
+                        .OnClick(this,
+                                 [] {
+                                     auto* popups = PopupController::Instance();
+                                     if (!popups) return;
+                                     popups->ObservableCommonPopupSelectButton(1).Subscribe(
+                                         [](CommonPopup::SelectType) { Windows::CloseTop(); });
+                                 })
+                        .component();
     _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
 }
 

@@ -15,9 +15,8 @@ namespace {
 void PopupThenCloseTop(int id) {
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(id).Subscribe([](CommonPopup::SelectType) {
-        if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
-    });
+    popups->ObservableCommonPopupSelectButton(id).Subscribe(
+        [](CommonPopup::SelectType) { Windows::CloseTop(); });
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shell/SpriteCache.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupFormatter.h"
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -411,13 +412,10 @@ void GameController::ListenerWarning(int32_t errorPopupId) {
     }
     popups->CloseAllImmediately();
     popups->ObservableCommonPopupSelectButton(errorPopupId)
-        .Subscribe(
-            [](CommonPopup::SelectType) {
-                if (auto* stack = PopupController::Instance()) stack->CloseStartAsRoutine();
-            },
-            [](std::exception_ptr error) {
-                QmDebugger::LogError("Warning pop-up failed: " + engine::DescribeError(error));
-            })
+        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); },
+                   [](std::exception_ptr error) {
+                       QmDebugger::LogError("Warning pop-up failed: " + engine::DescribeError(error));
+                   })
         .AddTo(_popupAnswers);
 }
 

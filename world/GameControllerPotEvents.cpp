@@ -7,8 +7,7 @@
 #include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "screens/SubPages/PlantingRewardTransitions.h"
-#include "shell/navigation/PopupController.h"
-#include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "shop/NotEnoughCurrencyNotice.h"
@@ -17,22 +16,6 @@
 #include "world/page/GameWorldHomePageView.h"
 
 namespace {
-
-// Hands a window its data and queues it; nothing while the window stack or its description is missing.
-template <class T, class... Data>
-void QueueWindow(Data&&... data) {
-    auto* popups = PopupController::Instance();
-    auto* queue = TransitionController::Instance();
-    if (!popups || !queue) return;
-    auto window = popups->GetTransition<T>();
-    if (!window) return;
-    window->BindData(std::forward<Data>(data)...);
-    queue->Transition(window);
-}
-
-void CloseTopWindow() {
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-}
 
 std::shared_ptr<SubPageCraftingFurnitureViewModel> Grouped(
     const std::vector<std::shared_ptr<Domain::Environment::CraftingLevelData>>& levels) {
@@ -132,11 +115,11 @@ void GameController::ListenerForPotHarvest(const PotHarvest& harvest) {
     if (harvest.FunriData || harvest.AvatarItemData) {
         // Item rewards are paid by their windows; the balances stay as they are here.
         if (plant && plant->PlantRarityCategory == ::MYSTERY) {
-            QueueWindow<SubPagePlantingMysteryBoxPlantShowingTransition>(harvest);
+            Windows::Open<SubPagePlantingMysteryBoxPlantShowingTransition>(harvest);
         } else if (harvest.PlantLogCount == 1) {
-            QueueWindow<SubPagePlantingNewRewardShowTransition>(harvest);
+            Windows::Open<SubPagePlantingNewRewardShowTransition>(harvest);
         } else {
-            QueueWindow<SubPagePlantingRewardShowTransition>(harvest);
+            Windows::Open<SubPagePlantingRewardShowTransition>(harvest);
         }
         return;
     }
@@ -146,17 +129,17 @@ void GameController::ListenerForPotHarvest(const PotHarvest& harvest) {
     const int64_t times = plant && plant->IsAlienPlant ? 2 : 1;
     if (harvest.GrowRewardToken >= 1) {
         CraftingTokenValue.SetValue(harvest.UserToken);
-        QueueWindow<SubPageCraftingFurnitureReceiverTokenTransition>(int64_t{harvest.GrowRewardToken} * times,
-                                                                     int64_t{harvest.GrowRewardCoin} * times);
+        Windows::Open<SubPageCraftingFurnitureReceiverTokenTransition>(
+            int64_t{harvest.GrowRewardToken} * times, int64_t{harvest.GrowRewardCoin} * times);
     } else {
-        QueueWindow<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(int64_t{harvest.GrowRewardCoin} *
-                                                                        times);
+        Windows::Open<SubPageCraftingFurnitureReceiverCoinOnlyTransition>(int64_t{harvest.GrowRewardCoin} *
+                                                                          times);
     }
 }
 
 void GameController::ListenerForBuySeed(const ::Response_PotSeedBuy& answer) {
     LoadingShortTransition::EndLoading();
-    CloseTopWindow();
+    Windows::CloseTop();
     if (answer.error() != 0) {
         NotEnoughCurrencyNotice::Show(
             Networks::Factory::SaturatingSubtract64(CoinForBuySeed, GoldValue.Value()), false);
@@ -173,25 +156,25 @@ void GameController::ListenerCraftingDataLogResult(
     if (tutorial || (TutorialController::DoingQuestTutorial() && page && page->IsTutorialEnv)) {
         LoadingShortTransition::EndLoading();
         // The window that asked goes first: the queue may show the new one at once, on top.
-        CloseTopWindow();
+        Windows::CloseTop();
         if (tutorial) {
-            QueueWindow<SubPageTutorialCraftingFurnitureTransition>(Grouped(levels));
+            Windows::Open<SubPageTutorialCraftingFurnitureTransition>(Grouped(levels));
         } else {
-            QueueWindow<SubPageTutorialCraftingQuestFurnitureTransition>(Grouped(levels));
+            Windows::Open<SubPageTutorialCraftingQuestFurnitureTransition>(Grouped(levels));
         }
         return;
     }
     if (CraftingFurnitureTypeEnumSelect == Domain::Environment::CraftingFurnitureTypeEnum::NONE) {
         LoadingShortTransition::EndLoading();
-        CloseTopWindow();
-        QueueWindow<SubPageCraftingFurnitureTransition>(Grouped(levels));
+        Windows::CloseTop();
+        Windows::Open<SubPageCraftingFurnitureTransition>(Grouped(levels));
         return;
     }
     // One window per buyable line of the selected effect, each with every line grouped.
     for (const auto& level : levels) {
         if (level && level->CraftingData() &&
             level->CraftingData()->CraftingEffectType() == CraftEffectTypeSelect && level->IsAllowToBuy) {
-            QueueWindow<SubPageCraftingFurnitureTransition>(Grouped(levels));
+            Windows::Open<SubPageCraftingFurnitureTransition>(Grouped(levels));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "net/QMGameEvent.h"
 #include "services/Registry.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "social/ChatManagerView.h"
 #include "social/PendingFriendRequests.h"
@@ -109,9 +110,8 @@ void GameController::ListenerForAddFriendResult(std::pair<bool, int64_t> result)
     if (result.first) return;
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(23).Subscribe([](CommonPopup::SelectType) {
-        if (auto* top = PopupController::Instance()) top->CloseStartAsRoutine();
-    });
+    popups->ObservableCommonPopupSelectButton(23).Subscribe(
+        [](CommonPopup::SelectType) { Windows::CloseTop(); });
 }
 
 void GameController::LogSpendCreditsEvent(const std::string& itemName, uint64_t itemId,

@@ -13,8 +13,7 @@
 #include "net/Domain/Home/HomeSetting.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
-#include "shell/navigation/PopupController.h"
-#include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tutorial/TutorialController.h"
 #include "world/HeaderTopGroupAView.h"
@@ -46,17 +45,6 @@ bool IsOwnHome(const GameController& controller) {
     const auto& home = controller.HomeSettingResponse;
     if (!home || !home->OwnUser() || !controller.CurrentUserProfile) return false;
     return home->OwnUser()->UserUniqueId() == controller.CurrentUserProfile->UserUniqueId();
-}
-
-template <class T, class... Data>
-void QueueWindow(Data&&... data) {
-    auto* popups = PopupController::Instance();
-    auto* queue = TransitionController::Instance();
-    if (!popups || !queue) return;
-    auto window = popups->GetTransition<T>();
-    if (!window) return;
-    window->BindData(std::forward<Data>(data)...);
-    queue->Transition(window);
 }
 
 }  // namespace
@@ -294,7 +282,7 @@ void WorldObject::OnHarvestTap() {
         return pot && pot->UniqueIDOfPot == _potIndex && pot->PotStateEnum == PotStateEnum::NONE;
     });
     if (empty) {
-        QueueWindow<SubPagePlantingBuySeedsTransition>(_potIndex);
+        Windows::Open<SubPagePlantingBuySeedsTransition>(_potIndex);
         return;
     }
     // The index is the server's; a pot the slots do not hold opens nothing.
@@ -302,7 +290,7 @@ void WorldObject::OnHarvestTap() {
         QmDebugger::LogWarning("no pot model at index " + std::to_string(_potIndex));
         return;
     }
-    QueueWindow<SubPagePlantingHarvestDetailTransition>(pots[_potIndex]);
+    Windows::Open<SubPagePlantingHarvestDetailTransition>(pots[_potIndex]);
 }
 
 // ---- Looks

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/QmDebugger.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "world/GameController.h"
 
 namespace PageTransitions {
@@ -47,14 +48,10 @@ void GameWorldLostPageTransition::Bind(GameWorldLostPageView& view) {
     const std::optional<int> number = PopupFor(errorType);
     auto* popups = PopupController::Instance();
     if (again || !number || !popups) return;
-    engine::Ref<PopupController> controller = popups;
     popups->ObservableCommonPopupSelectButton(*number)
-        .Subscribe(
-            [controller](CommonPopup::SelectType) {
-                if (controller) controller->CloseStartAsRoutine();
-            },
-            // A message that could not be shown leaves the page as it is.
-            [](std::exception_ptr error) { QmDebugger::Log(engine::DescribeError(error)); })
+        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); },
+                   // A message that could not be shown leaves the page as it is.
+                   [](std::exception_ptr error) { QmDebugger::Log(engine::DescribeError(error)); })
         .AddTo(&view);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 
 engine::Routine PendingWindow::Open() {
     StartRoutine(CloseSoon());
@@ -14,5 +15,5 @@ engine::Routine PendingWindow::CloseSoon() {
     auto* popups = PopupController::Instance();
     if (!popups) co_return;
     auto top = popups->CurrentPopupTransition();
-    if (top && top->PageInstance() == gameObject()) popups->CloseStartAsRoutine();
+    if (top && top->PageInstance() == gameObject()) Windows::CloseTop();
 }

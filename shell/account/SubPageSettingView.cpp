@@ -1,5 +1,6 @@
 #include "shell/account/SubPageSettingView.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -52,6 +53,30 @@ ui::ButtonNode Link(ui::Node row, std::string name, const char* label) {
     return button;
 }
 
+// The link buttons, line by line: each opens its configured page, named for the terminal by `what` and
+// `option`. The official page has no address here: it tries the social app first.
+struct LinkRow {
+    const char* line;
+    const char* name;
+    const char* SettingPageTexts::*label;
+    engine::Ref<engine::ui::Button> SubPageSettingView::*button;
+    const std::string* url;
+    const char* what;
+    const char* option;
+};
+constexpr LinkRow LinkRows[] = {
+    {"Community", "ButtonFaq", &SettingPageTexts::faq, &SubPageSettingView::_buttonFaq, &ClientLinks::FaqPage,
+     "FAQ page", "--faq-page"},
+    {"Community", "ButtonCenter", &SettingPageTexts::centre, &SubPageSettingView::_buttonCenter,
+     &ClientLinks::HelpCentrePage, "help centre", "--help-centre"},
+    {"Community", "ButtonFacebookOfficial", &SettingPageTexts::official,
+     &SubPageSettingView::_buttonFacebookOfficial, nullptr, nullptr, nullptr},
+    {"Legal", "ButtonPolicy", &SettingPageTexts::policy, &SubPageSettingView::_buttonPolicy,
+     &ClientLinks::PrivacyPolicyPage, "privacy policy page", "--privacy-policy"},
+    {"Legal", "ButtonConditions", &SettingPageTexts::conditions, &SubPageSettingView::_buttonConditions,
+     &ClientLinks::TermsPage, "terms page", "--terms"},
+};
+
 }  // namespace
 
 // The title, the four switches side by side, the links in two rows under them, and the version at the
@@ -82,22 +107,18 @@ void SubPageSettingView::Build() {
                                  .Inset(6)
                                  .Decor();
 
-    auto community = Kit::ButtonRow(body, "Community").Spacing(Kit::Theme::Gap).Height(LinkHeight);
-    _buttonFaq = Link(community, "ButtonFaq", T.faq).OnClick(this, [] {
-        Links::OpenConfigured(ClientLinks::FaqPage, "FAQ page", "--faq-page");
-    });
-    _buttonCenter = Link(community, "ButtonCenter", T.centre).OnClick(this, [] {
-        Links::OpenConfigured(ClientLinks::HelpCentrePage, "help centre", "--help-centre");
-    });
-    _buttonFacebookOfficial = Link(community, "ButtonFacebookOfficial", T.official)
-                                  .OnClick(this, &SubPageSettingView::OnFacebookOfficial);
-    auto legal = Kit::ButtonRow(body, "Legal").Spacing(Kit::Theme::Gap).Height(LinkHeight);
-    _buttonPolicy = Link(legal, "ButtonPolicy", T.policy).OnClick(this, [] {
-        Links::OpenConfigured(ClientLinks::PrivacyPolicyPage, "privacy policy page", "--privacy-policy");
-    });
-    _buttonConditions = Link(legal, "ButtonConditions", T.conditions).OnClick(this, [] {
-        Links::OpenConfigured(ClientLinks::TermsPage, "terms page", "--terms");
-    });
+    std::optional<ui::RowNode> line;
+    for (const auto& row : LinkRows) {
+        if (!line || line->gameObject()->Name() != row.line)
+            line = Kit::ButtonRow(body, row.line).Spacing(Kit::Theme::Gap).Height(LinkHeight);
+        auto link = Link(*line, row.name, T.*row.label);
+        if (row.url) {
+            link.OnClick(this, [&row] { Links::OpenConfigured(*row.url, row.what, row.option); });
+        } else {
+            link.OnClick(this, &SubPageSettingView::OnFacebookOfficial);
+        }
+        this->*row.button = link;
+    }
 
     _versionText =
         ui::Text(body, "VersionText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(-1, 30);

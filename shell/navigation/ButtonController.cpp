@@ -3,8 +3,8 @@
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "foundation/SoundPlayer.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 
 void ButtonController::Start() {
     auto* button = GetComponent<engine::ui::Button>();
@@ -17,7 +17,7 @@ void ButtonController::Start() {
             self->PlaySound();
             if (!self || !self->_transition) return;
             if (self->_closeCurrentPopup) {
-                if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+                Windows::CloseTop();
             }
             if (auto* queue = TransitionController::Instance()) queue->Transition(self->_transition);
         })

@@ -8,6 +8,7 @@
 #include "foundation/QmDebugger.h"
 #include "services/Registry.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupUtil.h"
 
 namespace Links {
@@ -54,7 +55,7 @@ void TellNotOpened(std::string_view what, const std::string& url, std::string_vi
                               // The number's other openers show its own text again.
                               if (auto notice = stack->GetCommonPopupTransition(NoticePopupId))
                                   notice->SetFormatter(std::make_shared<DefaultFormatter>());
-                              stack->CloseStartAsRoutine();
+                              Windows::CloseTop();
                           });
 }
 

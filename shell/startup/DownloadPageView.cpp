@@ -14,6 +14,7 @@
 #include "shell/ListCacheForDownloadedBundle.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "world/GameController.h"
@@ -71,7 +72,7 @@ void DownloadPageView::OnLoadSettingComplete(bool loaded) {
         if (!popups) return;
         _pageSubscriptions.Add(
             popups->ObservableCommonPopupSelectButton(POPUP_NO_INTERNET).Subscribe([](const auto&) {
-                if (auto* stack = PopupController::Instance()) stack->CloseStartAsRoutine();
+                Windows::CloseTop();
                 RemoteConfigController::Instance()->StartToFetchRemoteSetting();
             }));
         return;

@@ -16,6 +16,7 @@
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/startup/ContentBundleSplitDownloader.h"
 #include "world/GameController.h"
 #include "world/RemoteConfigController.h"
@@ -57,7 +58,7 @@ void DownloadViewModel::ErrorDownload(engine::GameObject* parent, engine::Compon
             if (!popups) return;
             popups->ObservableCommonPopupSelectButton(POPUP_DOWNLOAD_FAILED)
                 .Subscribe([](const auto&) {
-                    if (auto* stack = PopupController::Instance()) stack->CloseStartAsRoutine();
+                    Windows::CloseTop();
                     RemoteConfigController::Instance()->StartToFetchRemoteSetting();
                 })
                 .AddTo(parent.Get());
@@ -69,7 +70,7 @@ void DownloadViewModel::CompletedDownload() {
     Utilities::StoredSettings::BundleSize.Set(world->ServerContentBundleSize);
     Utilities::StoredSettings::CRC.Set(RemoteConfigController::Instance()->ReturnContentBundleCRC());
     Utilities::StoredSettings::Urls.Set(ContentBundleManager::ListCacheUrl.ToJson());
-    if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+    Windows::CloseTop();
     ContentBundleManager::LoadAllAssetForGame();
     world->DownloadComplete();
     PageRouter::Instance()->TransitionToTitlePage();

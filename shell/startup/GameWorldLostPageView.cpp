@@ -18,6 +18,7 @@
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/startup/StartupTexts.h"
 #include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
@@ -222,13 +223,9 @@ void GameWorldLostPageView::ListenerGameGiftSewerReward(const GiftSewerReward& g
     if (found != _dictionaryGifts.end() && found->second) engine::Object::Destroy(found->second.Get());
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    engine::Ref<PopupController> controller = popups;
     popups->ObservableCommonPopupSelectButton(POPUP_GIFT_CLAIM_FAILED)
-        .Subscribe(
-            [controller](CommonPopup::SelectType) {
-                if (controller) controller->CloseStartAsRoutine();
-            },
-            [](std::exception_ptr error) { QmDebugger::Log(engine::DescribeError(error)); })
+        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); },
+                   [](std::exception_ptr error) { QmDebugger::Log(engine::DescribeError(error)); })
         .AddTo(this);
 }
 

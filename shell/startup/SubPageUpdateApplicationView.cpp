@@ -11,7 +11,7 @@
 #include "services/Registry.h"
 #include "shell/navigation/Links.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/ui/Kit.h"
 
@@ -82,7 +82,7 @@ void SubPageUpdateApplicationView::Bind(Domain::RemoteSetting::RemoteSetting rem
         cancelHolder->SetActive(!_remoteSetting.ForceClientUpdate());
         if (!_remoteSetting.ForceClientUpdate()) {
             _clicks.Add(_buttonCancel->OnClickAsObservable().Subscribe([](const auto&) {
-                if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
+                Windows::CloseTop();
                 if (auto* router = PageRouter::Instance()) router->DoTransition(PageRouter::LoginPage, false);
             }));
         }

@@ -37,6 +37,7 @@ std::string FirstUnits(std::string_view utf8, int units) {
 #include "engine/core/Object.h"
 #include "foundation/QmDebugger.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "world/GameController.h"
 
@@ -49,12 +50,11 @@ constexpr int PopupWrongLength = 3;
 void Ask(int id, engine::Object* owner, bool endLoading) {
     auto* popups = PopupController::Instance();
     if (!popups) return;
-    engine::Ref<PopupController> controller = popups;
     popups->ObservableCommonPopupSelectButton(id)
         .Subscribe(
-            [controller, endLoading](CommonPopup::SelectType) {
+            [endLoading](CommonPopup::SelectType) {
                 if (endLoading) LoadingShortTransition::EndLoading();
-                if (controller) controller->CloseStartAsRoutine();
+                Windows::CloseTop();
             },
             [endLoading](std::exception_ptr error) {
                 // No pop-up to answer: the overlay must not stay up for good.

@@ -1,5 +1,8 @@
 #include "shell/ui/Kit.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/core/Scene.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
@@ -12,6 +15,9 @@
 #include "engine/ui/ToggleGroup.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/navigation/Popup.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/Windows.h"
+#include "shell/ui/QualityButton.h"
 
 namespace Kit {
 
@@ -230,6 +236,56 @@ std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name,
         tabs.push_back(tab);
     }
     return tabs;
+}
+
+StepperNode Stepper(ui::Node row, const StepperNames& names, std::string_view minusLabel,
+                    std::string_view plusLabel) {
+    // A face and its label, pressed and held through the QualityButton on it.
+    auto step = [&row](std::string name, std::string_view label) {
+        auto face = ui::Picture(row, std::move(name)).Colour(Theme::Secondary);
+        ui::Text(face, "Label").Anchor(ui::Fill).Value(std::string(label)).Size(Theme::ButtonTextSize).Bold();
+        return face.gameObject()->AddComponent<QualityButton>();
+    };
+    auto* minus = step(names.minus, minusLabel);
+    auto amount = ui::Text(row, names.amount).Size(Theme::TitleSize).Colour(Theme::Body);
+    auto* plus = step(names.plus, plusLabel);
+    return StepperNode(minus, amount, plus).Size(64, 90);
+}
+
+StepperNode StepperNode::Size(float side, float amountWidth) const {
+    ui::Box(*_minus->gameObject()).Prefer(side, side);
+    _amount.Prefer(amountWidth, 60);
+    ui::Box(*_plus->gameObject()).Prefer(side, side);
+    return *this;
+}
+
+StepperNode StepperNode::Bind(engine::Object* owner, engine::rx::ReactiveProperty<int32_t> value,
+                              int32_t least, std::function<int32_t()> most,
+                              std::function<void()> stepped) const {
+    engine::Ref<engine::ui::Text> amount(_amount.component());
+    ui::BindWhileAlive(value.AsObservable(), owner, [amount](const int32_t& shown) {
+        if (amount) amount->SetText(std::to_string(shown));
+    });
+    ui::BindWhileAlive(_plus->OnClickEvent(), owner, [value, most, stepped] {
+        const int32_t now = value.Value();
+        value.SetValue(std::min(now == INT32_MAX ? now : now + 1, most()));
+        if (stepped) stepped();
+    });
+    ui::BindWhileAlive(_minus->OnClickEvent(), owner, [value, least, stepped] {
+        const int32_t now = value.Value();
+        value.SetValue(std::max(now == INT32_MIN ? now : now - 1, least));
+        if (stepped) stepped();
+    });
+    return *this;
+}
+
+void ClosingPopup(int popupId) {
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->ObservableCommonPopupSelectButton(popupId)
+        .First()
+        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); })
+        .AddTo(popups);
 }
 
 }  // namespace Kit

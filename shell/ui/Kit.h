@@ -22,6 +22,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/rx/ReactiveProperty.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Typewriter.h"
 
 class Popup;
+class QualityButton;
 
 namespace Kit {
 
@@ -200,5 +202,39 @@ engine::ui::CanvasGroup* FadeGroup(engine::GameObject& object);
 engine::ui::Typewriter* Typewriter(engine::GameObject& object);
 // Tabs side by side, one toggle each, exactly one on; the toggles are named "Tab" + the index.
 std::vector<ui::ToggleNode> TabBar(ui::Node parent, std::string name, const std::vector<std::string>& labels);
+
+// The − amount + control: a press-and-hold step button each side of the amount, built into `row`, which
+// may hold more after them. The names are the parts' own, for the code that looks them up.
+struct StepperNames {
+    std::string minus;
+    std::string amount;
+    std::string plus;
+};
+class StepperNode {
+public:
+    StepperNode(QualityButton* minus, ui::TextNode amount, QualityButton* plus)
+        : _minus(minus), _amount(amount), _plus(plus) {}
+    QualityButton* Minus() const { return _minus; }
+    ui::TextNode Amount() const { return _amount; }
+    QualityButton* Plus() const { return _plus; }
+    // The step buttons' side and the amount's width; 64 and 90 until sized.
+    StepperNode Size(float side, float amountWidth) const;
+    // The amount shows `value`. A plus click adds one and lowers the sum to what `most` says at that click
+    // when above it (so a top that fell under the amount pulls it down); a minus click takes one away and
+    // raises the rest to `least` when below it; `stepped` runs after either. While `owner` lives.
+    StepperNode Bind(engine::Object* owner, engine::rx::ReactiveProperty<int32_t> value, int32_t least,
+                     std::function<int32_t()> most, std::function<void()> stepped = {}) const;
+
+private:
+    QualityButton* _minus;
+    ui::TextNode _amount;
+    QualityButton* _plus;
+};
+StepperNode Stepper(ui::Node row, const StepperNames& names, std::string_view minusLabel,
+                    std::string_view plusLabel);
+
+// Opens common pop-up `popupId`; its answer, whichever button, closes the top window (the pop-up itself,
+// unless another window came over it). Asked for as long as the window stack lasts.
+void ClosingPopup(int popupId);
 
 }  // namespace Kit

@@ -283,6 +283,16 @@ TEST_F(FishingConsumablesTest, APackIsPricedAtItsSizeAndOnlyTheConfirmationThatB
     EXPECT_FALSE(NotEnoughCurrencyNotice::History()[0].isCash);
     EXPECT_EQ(Top<SubPageFishingConsumeShopConfirmView>(), confirm);
 
+    // An offer that ended meanwhile: its pop-up's answer closes the pop-up alone.
+    confirm->buttonConfirm->Click();
+    ASSERT_TRUE(Next());
+    Answer<ShopBuyResult>(BuyAnswer(false, ::EXPIRED, 0, false), QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT);
+    EXPECT_EQ(TopPopup(), 12);
+    AnswerTopPopup();
+    Frames(6);
+    EXPECT_EQ(TopPopup(), -1);
+    EXPECT_EQ(Top<SubPageFishingConsumeShopConfirmView>(), confirm);
+
     // Bought with cash: the balance is taken from the answer, the spend logged at the unit price.
     world->CashValue.SetValue(500);
     const size_t logged = SocialEvents().size();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "shop/QualityButton.h"
+#include "shell/ui/QualityButton.h"
 #include "world/GameController.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Transform.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
-#include "shell/navigation/PopupController.h"
-#include "shell/navigation/TransitionController.h"
+#include "shell/navigation/Windows.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/SpriteFlash.h"
@@ -13,17 +12,6 @@ namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-template <class T, class... Data>
-void QueueWindow(Data&&... data) {
-    auto* popups = PopupController::Instance();
-    auto* queue = TransitionController::Instance();
-    if (!popups || !queue) return;
-    auto window = popups->GetTransition<T>();
-    if (!window) return;
-    window->BindData(std::forward<Data>(data)...);
-    queue->Transition(window);
 }
 
 }  // namespace
@@ -75,7 +63,7 @@ void PotHighlightEffectView::OnReleasedOver() {
         tutorial->SetCurrentTutorialState(Step::T4_GH_ShowBuySeedWindow);
     } else if (step == Step::T5_GH_HighlightPotViewPotDetail) {
         tutorial->SetCurrentTutorialState(Step::T6_GH_ShowPotDetailWindowWatering);
-        QueueWindow<SubPageTutorialPlantingHarvestDetailTransition>();
+        Windows::Open<SubPageTutorialPlantingHarvestDetailTransition>();
     }
 }
 
@@ -122,5 +110,5 @@ void PotHighlightEffectBlinkView::OnValidPress() {
 void PotHighlightEffectBlinkView::OnReleasedOver() {
     if (!_isClickedDown || GameController::Instance()->IsEditMode() || _boughtSeend) return;
     if (TutorialController::Instance()->CurrentHighlightPot != _indexPot) return;
-    QueueWindow<SubPageTutorialPlantingBuySeedsTransition>(static_cast<int32_t>(_indexPot));
+    Windows::Open<SubPageTutorialPlantingBuySeedsTransition>(static_cast<int32_t>(_indexPot));
 }

@@ -1,4 +1,4 @@
-#include "shop/QualityButton.h"
+#include "shell/ui/QualityButton.h"
 
 #include <atomic>
 
