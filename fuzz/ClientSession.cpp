@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -169,8 +170,7 @@ bool ClientSession::Arrive(StartPage page) {
     // the same whichever page the input before stood on: that room is never forgotten, and a fresh client
     // for every landing input after a park input would cost more than the inputs themselves.
     if (page == StartPage::World || !KeepsThePark()) {
-        for (const auto& message : Start().join) Deliver(message, 1);
-        if (!StepUntil(&ClientSession::InWorldRoom, 600)) return false;
+        if (!JoinThePark()) return false;
         if (page == StartPage::Landing) {
             ResetWorld();
             for (const auto& message : Start().login) Deliver(message, 1);
@@ -182,6 +182,13 @@ bool ClientSession::Arrive(StartPage page) {
     _framesSinceArrival = 0;
     const auto at = static_cast<size_t>(page);
     if (_baseline[at] == 0) _baseline[at] = Fingerprint();
+    return true;
+}
+
+bool ClientSession::JoinThePark() {
+    for (const auto& message : Start().join) Deliver(message, 1);
+    if (!StepUntil(&ClientSession::InWorldRoom, 600)) return false;
+    CloseWindows();
     return true;
 }
 
@@ -200,14 +207,21 @@ bool ClientSession::Reset(StartPage page) {
     if (_tainted || !_socket || !_socket->IsConnected()) return false;
     GameRows::Remembered() = {};
     CloseWindows();
+    const auto at = static_cast<size_t>(page);
     // Nothing left to undo: the input changed no object, balance, room or stored setting. Only while the
     // waits the arrival started (the join it asks for, the day's greetings) are still far from running
     // out, as they are for a fresh client.
-    const auto at = static_cast<size_t>(page);
-    if (_framesSinceArrival < kCheapFrames && (page == StartPage::World ? InWorldRoom() : OnLandingPage()) &&
-        Fingerprint() == _baseline[at])
-        return true;
+    const std::optional<StartPage> here = OnLandingPage() ? std::optional(StartPage::Landing)
+                                          : InWorldRoom() ? std::optional(StartPage::World)
+                                                          : std::nullopt;
+    const bool clean =
+        _framesSinceArrival < kCheapFrames && here && Fingerprint() == _baseline[static_cast<size_t>(*here)];
+    if (clean && *here == page) return true;
     ResetWorld();
+    // From an untouched landing page the park is one join away, as it is for a fresh client right after
+    // its login; only the way back to the landing page needs the login again.
+    if (clean && page == StartPage::World && _baseline[at] != 0)
+        return JoinThePark() && _socket->IsConnected() && Fingerprint() == _baseline[at];
     // The start traffic again: the login answer sets the player's state (balances, profile, quest log,
     // baits, the server's clock) and re-arms every wait the login starts, the join reloads the room.
     return Arrive(page) && _socket && _socket->IsConnected() && Fingerprint() == _baseline[at];
@@ -240,15 +254,18 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 // The chat log's list, which the reset empties and whose pooled cells a fresh client has fewer of.
 const engine::GameObject* g_skipped = nullptr;
 
-// `clocked`: below the sky, whose pictures the wall clock switches.
-void HashTree(const engine::GameObject& object, uint64_t& hash, bool clocked = false) {
+// `clocked`: below the sky, whose pictures the wall clock switches, or over the head of one of the town's
+// characters, who speak their lines (and hide their icons for them) on a clock of their own.
+void HashTree(const engine::GameObject& object, uint64_t& hash, bool clocked = false, bool inTown = false) {
     if (&object == g_skipped) return;
+    clocked = clocked || (inTown && object.Name() == "HeadTop");
     hash = Mix(hash, std::hash<std::string_view>{}(object.Name()));
     if (!clocked) hash = Mix(hash, object.activeSelf() ? 3 : 5);
     hash = Mix(hash, object.children().size());
     clocked = clocked || object.Name() == DayNightCycle::FullName;
+    inTown = inTown || object.Name() == "TownCharacters";
     for (const auto& child : object.children())
-        if (!child->IsDestroying()) HashTree(*child, hash, clocked);
+        if (!child->IsDestroying()) HashTree(*child, hash, clocked, inTown);
 }
 
 // Every stored setting as the file holds it.

@@ -54,11 +54,13 @@ public:
     ClientSession& operator=(const ClientSession&) = delete;
 
     // Brings this client back to where a fresh one stands on `page`, cheaply: the windows and overlays an
-    // input left are closed, the world's views, furniture list and chat log are reset as a restart resets
-    // them, and the start traffic is played again (the login answer, which sets the player's state anew,
-    // and the park's join). False when that cannot undo what the last input did: the connection is lost,
-    // a request still waits for its answer (Taint), or the scene, the balances, the room or the stored
-    // settings still differ from the first arrival on that page; a fresh client must then be made.
+    // input left are closed; an input that changed nothing else costs no more, and from an untouched
+    // landing page the park is only its join away; otherwise the world's views, furniture list and chat
+    // log are reset as a restart resets them, and the start traffic is played again (the login answer,
+    // which sets the player's state anew, and the park's join). False when that cannot undo what the last
+    // input did: the connection is lost, a request still waits for its answer (Taint), or the scene, the
+    // balances, the room or the stored settings still differ from the first arrival on that page; a fresh
+    // client must then be made.
     bool Reset(StartPage page);
     // The last input left something the reset cannot see or undo.
     void Taint() { _tainted = true; }
@@ -78,6 +80,8 @@ private:
     bool KeepsThePark() const;
     // Plays the start traffic up to `page`; false when the client never gets there.
     bool Arrive(StartPage page);
+    // The park's join on top of the landing page, the park's page settled and what it opened closed.
+    bool JoinThePark();
     void ResetWorld();
     void CloseWindows();
     // What a reused client must share with a fresh one: every object's name, switch and place in the

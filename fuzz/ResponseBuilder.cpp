@@ -295,7 +295,165 @@ private:
     size_t _textBytes = 0;
 };
 
+// Builder's decisions, taken backwards: for each field in the builder's order, the choices that set it as
+// `message` has it.
+class Encoder {
+public:
+    explicit Encoder(RecordedChoices& choices) : _choices(choices) {}
+
+    void Fill(const Message& message, int depth) {
+        const auto* type = message.GetDescriptor();
+        const auto* reflection = message.GetReflection();
+        for (int i = 0; i < type->field_count(); ++i) {
+            const FieldDescriptor* field = type->field(i);
+            if (const auto* oneof = field->real_containing_oneof()) {
+                if (oneof->field(0) != field) continue;
+                const FieldDescriptor* set = reflection->GetOneofFieldDescriptor(message, oneof);
+                _choices.Pick(static_cast<uint32_t>(oneof->field_count()) + 1,
+                              set ? static_cast<uint32_t>(set->index_in_oneof()) + 1 : 0);
+                if (set) Put(message, set, -1, depth);
+            } else if (field->is_repeated()) {
+                int count = reflection->FieldSize(message, field);
+                if (count > 255) {
+                    exact = false;
+                    count = 255;
+                }
+                Count(static_cast<size_t>(count));
+                for (int n = 0; n < count && Put(message, field, n, depth); ++n) {
+                }
+            } else {
+                Put(message, field, -1, depth);
+            }
+        }
+    }
+
+    bool exact = true;
+
+private:
+    bool Put(const Message& message, const FieldDescriptor* field, int at, int depth) {
+        if (_values >= BuildLimits{}.maxValues) {
+            exact = false;
+            return false;
+        }
+        ++_values;
+        const auto* r = message.GetReflection();
+        const bool one = at < 0;
+        switch (field->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_INT32:
+                Integer(static_cast<uint32_t>(one ? r->GetInt32(message, field)
+                                                  : r->GetRepeatedInt32(message, field, at)));
+                break;
+            case FieldDescriptor::CPPTYPE_INT64:
+                Integer(static_cast<uint64_t>(one ? r->GetInt64(message, field)
+                                                  : r->GetRepeatedInt64(message, field, at)));
+                break;
+            case FieldDescriptor::CPPTYPE_UINT32:
+                Integer(one ? r->GetUInt32(message, field) : r->GetRepeatedUInt32(message, field, at));
+                break;
+            case FieldDescriptor::CPPTYPE_UINT64:
+                Integer(one ? r->GetUInt64(message, field) : r->GetRepeatedUInt64(message, field, at));
+                break;
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                _choices.Pick(3, 2);
+                _choices.Bits(std::bit_cast<uint64_t>(one ? r->GetDouble(message, field)
+                                                          : r->GetRepeatedDouble(message, field, at)));
+                break;
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                _choices.Pick(3, 2);
+                _choices.Bits(std::bit_cast<uint32_t>(one ? r->GetFloat(message, field)
+                                                          : r->GetRepeatedFloat(message, field, at)));
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL:
+                _choices.Pick(
+                    2, (one ? r->GetBool(message, field) : r->GetRepeatedBool(message, field, at)) ? 1 : 0);
+                break;
+            case FieldDescriptor::CPPTYPE_ENUM: {
+                const int number =
+                    one ? r->GetEnumValue(message, field) : r->GetRepeatedEnumValue(message, field, at);
+                const auto* type = field->enum_type();
+                const bool open = type->file()->syntax() == FileDescriptor::SYNTAX_PROTO3;
+                if (const auto* named = type->FindValueByNumber(number)) {
+                    _choices.Pick(open ? 3 : 1, 0);
+                    _choices.Pick(static_cast<uint32_t>(type->value_count()),
+                                  static_cast<uint32_t>(named->index()));
+                } else if (open) {
+                    _choices.Pick(3, 2);
+                    _choices.Bits(static_cast<uint32_t>(number));
+                } else {
+                    exact = false;
+                    _choices.Pick(static_cast<uint32_t>(type->value_count()), 0);
+                }
+                break;
+            }
+            case FieldDescriptor::CPPTYPE_STRING: {
+                const std::string text =
+                    one ? r->GetString(message, field) : r->GetRepeatedString(message, field, at);
+                if (text.empty()) {
+                    _choices.Pick(4, 1);
+                    break;
+                }
+                exact = exact && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
+                            return static_cast<unsigned char>(c) < 0x80;
+                        });
+                _choices.Pick(4, 0);
+                _choices.Bytes(64, text);
+                break;
+            }
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                if (depth >= BuildLimits{}.maxDepth) {
+                    exact = exact && !(one ? r->HasField(message, field) : true);
+                    return false;
+                }
+                if (one) {
+                    if (!r->HasField(message, field)) {
+                        _choices.Pick(4, 3);
+                        break;
+                    }
+                    _choices.Pick(4, 0);
+                    Fill(r->GetMessage(message, field), depth + 1);
+                } else {
+                    Fill(r->GetRepeatedMessage(message, field, at), depth + 1);
+                }
+                break;
+        }
+        return true;
+    }
+
+    // Builder::Count backwards: 0 and 1 as themselves, up to 8 as a small list, the rest as a long one.
+    void Count(size_t n) {
+        if (n <= 1) {
+            _choices.Pick(5, static_cast<uint32_t>(n));
+        } else if (n <= 8) {
+            _choices.Pick(5, 2);
+            _choices.Pick(7, static_cast<uint32_t>(n - 2));
+        } else {
+            _choices.Pick(5, 3);
+            _choices.Pick(256, static_cast<uint32_t>(n));
+        }
+    }
+
+    void Integer(uint64_t value) {
+        _choices.Pick(3, 2);
+        _choices.Bits(value);
+    }
+
+    RecordedChoices& _choices;
+    size_t _values = 0;
+};
+
 }  // namespace
+
+bool EncodeResponse(const Response& response, bool withWorld, RecordedChoices& choices) {
+    const auto* payload = Response::descriptor()->FindOneofByName("payload");
+    const FieldDescriptor* kind = response.GetReflection()->GetOneofFieldDescriptor(response, payload);
+    if (!kind) return false;
+    choices.Pick(static_cast<uint32_t>(payload->field_count()),
+                 static_cast<uint32_t>(kind->index_in_oneof()));
+    choices.Pick(2, withWorld ? 1 : 0);
+    Encoder encoder(choices);
+    encoder.Fill(response.GetReflection()->GetMessage(response, kind), 0);
+    return encoder.exact;
+}
 
 BuiltResponse BuildResponse(Choices& choices, int usualKind, const BuildLimits& limits) {
     BuiltResponse built;

@@ -67,6 +67,11 @@ struct BuiltResponse {
     bool withWorld = false;  // whether the converters run with a scene, and so a world, current
 };
 
+// The choices that make BuildResponse build `response` (with `withWorld`) under the default limits, so
+// that a real server's answer can be a seed. False where the builder cannot make it exactly (a text past
+// ASCII or over 64 bytes, a list of over 255 elements); the choices then build the nearest message.
+bool EncodeResponse(const Response& response, bool withWorld, RecordedChoices& choices);
+
 // Picks the payload kind over every member of Response's payload oneof (`usualKind` is its index there),
 // whether a world runs, then fills the payload.
 BuiltResponse BuildResponse(Choices& choices, int usualKind = 0, const BuildLimits& limits = {});

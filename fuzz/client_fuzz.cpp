@@ -17,14 +17,21 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz/ClientSession.h"
 #include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
 
+// LeakSanitizer's own entry, there only in a sanitized build.
+extern "C" __attribute__((weak)) int __lsan_do_recoverable_leak_check();
+
 namespace {
 
 constexpr int kMaxSteps = 12;
+// Inputs between two leak checks of the whole heap.
+constexpr size_t kLeakCheckEvery = 256;
 constexpr int kFrameCounts[] = {1, 3, 12, 24};
 
 // In memory where it can be, so that a busy disk's flush of the stored settings is not taken for a hang.
@@ -73,13 +80,25 @@ void FinishSession() {
 
 size_t inputs = 0, freshClients = 0;
 
+// What the inputs since the last check leaked stays unreachable, so a check now and then finds it as
+// surely as one after every input; only which input did it is lost, and the input that ends the run
+// here is only the last of them.
+void CheckForLeaks() {
+    if (__lsan_do_recoverable_leak_check && __lsan_do_recoverable_leak_check() != 0) {
+        std::fprintf(stderr, "client_fuzz: memory leaked since the last check, at most %zu inputs ago\n",
+                     kLeakCheckEvery);
+        std::abort();
+    }
+}
+
 void AtExit() {
     FinishSession();
     std::fprintf(stderr, "client_fuzz: %zu inputs, %zu fresh clients\n", inputs, freshClients);
+    CheckForLeaks();
 }
 
 fuzz::ClientSession& SessionFor(fuzz::StartPage page) {
-    ++inputs;
+    if (++inputs % kLeakCheckEvery == 0) CheckForLeaks();
     auto*& session = Session();
     if (session && session->Reset(page)) return *session;
     const bool first = !session;
@@ -92,7 +111,24 @@ fuzz::ClientSession& SessionFor(fuzz::StartPage page) {
     return *session;
 }
 
+// libFuzzer's own leak detection runs an input again, and scans the whole heap, whenever it allocated more
+// than it freed, which a client kept between inputs does nearly every time: more than half of the run's
+// time. CheckForLeaks scans now and then instead, unless the command line asks for -detect_leaks itself.
+std::vector<char*> g_arguments;
+char g_noLeakDetection[] = "-detect_leaks=0";
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i)
+        if (std::string_view((*argv)[i]).starts_with("-detect_leaks=")) return 0;
+    g_arguments.assign(*argv, *argv + *argc);
+    g_arguments.push_back(g_noLeakDetection);
+    g_arguments.push_back(nullptr);
+    *argc += 1;
+    *argv = g_arguments.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::InputChoices choices({data, size});

@@ -1,7 +1,9 @@
 // Writes the fuzz targets' seed inputs: one ordinary message of every Response kind, for dispatch_fuzz as a
 // framed stream (cut once in the middle) and for converter_fuzz as the choices that build it. dispatch_fuzz
 // also gets every kind in one stream, which spans several frames of dispatch. client_fuzz gets every kind
-// once, on the landing page and in the park by turns, and on both a login followed by a room's traffic.
+// once, on the landing page and in the park by turns, and on both a login followed by a room's traffic; and
+// the local play stack's own answers to a guest in the park who plays (rooms, a home and its furniture, the
+// pots, fishing, crafting, the shops, friends and chat, the tutorials), as the client would receive them.
 //     fuzz_seeds DISPATCH_DIR CONVERTER_DIR CLIENT_DIR
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
+
 #include "fuzz/ResponseBuilder.h"
 #include "protocol/LengthPrefix.h"
 #include "protocol/SameMessage.h"
+#include "tools/localstack/Lobby.h"
 
 namespace {
 
@@ -49,6 +54,251 @@ int KindIndex(std::string_view name) {
         if (payload->field(i)->name() == name) return i;
     std::fprintf(stderr, "fuzz_seeds: no payload kind %.*s\n", static_cast<int>(name.size()), name.data());
     std::exit(1);
+}
+
+// The stand-in's answers to a guest signed in as client_fuzz signs in and standing in the park, for a play
+// given as the requests of the guest (`me`) and of a second guest in the park (`other`); each request may
+// read the answers so far (a home's id). What the stand-in sends the guest before the play is left out:
+// the client has had it.
+struct Play {
+    const char* name;
+    std::function<void(const std::function<void(bool mine, Request)>& ask, const std::vector<Response>& so)>
+        steps;
+    bool tutorial = false;
+};
+
+Request Join(RoomKey::RoomType type, uint64_t id) {
+    Request join;
+    join.mutable_join_room()->mutable_room_key()->set_room_type(type);
+    join.mutable_join_room()->mutable_room_key()->set_id(id);
+    return join;
+}
+
+std::vector<Response> Answers(const Play& play) {
+    localstack::World world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
+    world.starter.tutorialDone = !play.tutorial;
+    localstack::Lobby lobby(std::move(world), "1.0.0", [](const std::string&) {});
+    const localstack::ConnectionId me = lobby.Open(), other = lobby.Open();
+    std::vector<Response> answers;
+    bool keep = false;
+    const auto handle = [&](localstack::ConnectionId from, const Request& request) {
+        for (auto& out : lobby.Handle(from, request))
+            if (keep && out.to == me) answers.push_back(std::move(out.response));
+        for (auto& out : lobby.Tick(1.5))
+            if (keep && out.to == me) answers.push_back(std::move(out.response));
+    };
+    Request login;
+    login.mutable_login()->set_firebase_id_token("guest:fuzz");
+    handle(me, login);
+    handle(me, Join(RoomKey::ENV, 1));
+    login.mutable_login()->set_firebase_id_token("guest:fuzz-friend");
+    handle(other, login);
+    keep = true;
+    handle(other, Join(RoomKey::ENV, 1));
+    play.steps([&](bool mine, Request request) { handle(mine ? me : other, request); }, answers);
+    return answers;
+}
+
+const std::vector<Play>& Plays() {
+    using Ask = std::function<void(bool, Request)>;
+    using So = std::vector<Response>;
+    static const std::vector<Play> plays = {
+        {"rooms",
+         [](const Ask& ask, const So&) {
+             for (uint64_t id : {2, 3, 11, 4, 5}) ask(true, Join(RoomKey::ENV, id));
+         }},
+        {"chat_and_friends",
+         [](const Ask& ask, const So&) {
+             Request r;
+             r.mutable_chat()->set_message("hello park");
+             ask(false, r);
+             r.Clear();
+             r.mutable_friend_search()->set_term("guest");
+             ask(true, r);
+             r.Clear();
+             r.mutable_friend_add()->set_friend_user_id(2);
+             ask(true, r);
+             ask(false, r);
+             r.Clear();
+             r.mutable_friend_list_setting()->set_friend_list_type(FRIEND);
+             ask(true, r);
+             r.Clear();
+             r.mutable_pm_send()->set_pm_message("hi there");
+             r.mutable_pm_send()->set_friend_user_id(1);
+             ask(false, r);
+             r.Clear();
+             r.mutable_pm_list()->set_friend_user_id(2);
+             ask(true, r);
+             r.Clear();
+             r.mutable_friend_remove()->set_friend_user_id(2);
+             ask(true, r);
+         }},
+        {"shops",
+         [](const Ask& ask, const So&) {
+             Request r;
+             for (AssetType type : {AVATAR, FURNI, FISH}) {
+                 r.Clear();
+                 r.mutable_shop_list()->set_asset_type(type);
+                 ask(true, r);
+             }
+             r.Clear();
+             r.mutable_shop_new_category();
+             ask(true, r);
+             for (uint64_t id : {1, 20, 3}) {
+                 r.Clear();
+                 r.mutable_shop_buy()->set_shop_id(id);
+                 r.mutable_shop_buy()->set_transact_qty(1);
+                 ask(true, r);
+             }
+             for (AssetType type : {AVATAR, FURNI, FISH}) {
+                 r.Clear();
+                 r.mutable_bag_list()->set_asset_type(type);
+                 ask(true, r);
+             }
+         }},
+        {"home_and_furniture",
+         [](const Ask& ask, const So& so) {
+             Request r;
+             r.mutable_create_home_list();
+             ask(true, r);
+             r.Clear();
+             r.mutable_create_home_buy()->set_create_home_id(1);
+             r.mutable_create_home_buy()->set_home_color("FFCC88");
+             ask(true, r);
+             uint64_t home = 1;
+             for (const auto& answer : so)
+                 if (answer.has_create_home_buy() && answer.create_home_buy().home_id() != 0)
+                     home = answer.create_home_buy().home_id();
+             ask(true, Join(RoomKey::HOME, home));
+             r.Clear();
+             r.mutable_shop_buy()->set_shop_id(20);
+             r.mutable_shop_buy()->set_transact_qty(1);
+             ask(true, r);
+             r.Clear();
+             r.mutable_bag_list()->set_asset_type(FURNI);
+             ask(true, r);
+             r.Clear();
+             auto* equip = r.mutable_furni_equip();
+             equip->set_bag_id(1);
+             equip->set_room_furni_x(200);
+             equip->set_room_furni_y(0);
+             equip->set_uuid("seed-1");
+             ask(true, r);
+             r.Clear();
+             r.mutable_home_setting()->set_home_name("Seed home");
+             r.mutable_home_setting()->set_home_lock(false);
+             ask(true, r);
+             r.Clear();
+             r.mutable_home_search()->set_mode(Request_HomeSearch_Mode_USER);
+             r.mutable_home_search()->set_user_id(1);
+             ask(true, r);
+             ask(false, Join(RoomKey::HOME, home));
+         }},
+        {"planting",
+         [](const Ask& ask, const So& so) {
+             Request r;
+             r.mutable_create_home_buy()->set_create_home_id(1);
+             ask(true, r);
+             uint64_t home = 1;
+             for (const auto& answer : so)
+                 if (answer.has_create_home_buy() && answer.create_home_buy().home_id() != 0)
+                     home = answer.create_home_buy().home_id();
+             ask(true, Join(RoomKey::HOME, home));
+             r.Clear();
+             r.mutable_pot_seed_coin();
+             ask(true, r);
+             for (int pot : {0, 1}) {
+                 r.Clear();
+                 r.mutable_pot_seed_buy()->set_pot_index(pot);
+                 ask(true, r);
+                 r.Clear();
+                 r.mutable_pot_water()->set_pot_index(pot);
+                 ask(true, r);
+                 r.Clear();
+                 r.mutable_pot_pest()->set_pot_index(pot);
+                 ask(true, r);
+                 r.Clear();
+                 r.mutable_pot_fertilizer()->set_pot_index(pot);
+                 ask(true, r);
+                 r.Clear();
+                 r.mutable_pot_harvest()->set_pot_index(pot);
+                 ask(true, r);
+             }
+         }},
+        {"fishing",
+         [](const Ask& ask, const So&) {
+             ask(true, Join(RoomKey::ENV, 4));
+             Request r;
+             r.mutable_fish_bait_buy()->set_bait_id(1);
+             ask(true, r);
+             r.Clear();
+             r.mutable_fish_cast_rush();
+             ask(true, r);
+             r.Clear();
+             r.mutable_fish_reel();
+             ask(true, r);
+             r.Clear();
+             r.mutable_log_book();
+             ask(true, r);
+         }},
+        {"crafting",
+         [](const Ask& ask, const So&) {
+             Request r;
+             r.mutable_craft_log();
+             ask(true, r);
+             r.Clear();
+             r.mutable_craft_level_buy()->set_craft_level_id(1);
+             ask(true, r);
+             r.Clear();
+             r.mutable_log_book();
+             ask(true, r);
+             r.Clear();
+             r.mutable_idle_coin_reward();
+             ask(true, r);
+             r.Clear();
+             r.mutable_quest_log_state_change()->set_quest_log_state(QuestLog_QuestLogState_ONGOING);
+             ask(true, r);
+         }},
+        {"tutorial",
+         [](const Ask& ask, const So&) {
+             for (uint64_t id : {3, 1}) ask(true, Join(RoomKey::ENV_TUTORIAL, id));
+             Request r;
+             r.mutable_tutorial_complete()->set_basic(true);
+             ask(true, r);
+             ask(true, Join(RoomKey::ENV, 1));
+         },
+         true},
+    };
+    return plays;
+}
+
+// client_fuzz's input for `answers` in the park, twelve frames after each, cut into inputs of the most
+// steps the target takes; false where an answer could not be encoded exactly (the seed is still written).
+bool WriteAnswers(const std::filesystem::path& dir, const std::string& name,
+                  const std::vector<Response>& answers) {
+    constexpr size_t kSteps = 12;
+    bool exact = true, written = true;
+    for (size_t from = 0, part = 0; from < answers.size(); from += kSteps, ++part) {
+        fuzz::RecordedChoices recorded;
+        recorded.Pick(2, 1);
+        for (size_t i = from; i < std::min(answers.size(), from + kSteps); ++i) {
+            // Each answer alone must rebuild as itself, or the seed would play another message.
+            fuzz::RecordedChoices alone;
+            fuzz::EncodeResponse(answers[i], true, alone);
+            fuzz::InputChoices replay(alone.Recorded());
+            exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, answers[i]) && exact;
+            fuzz::EncodeResponse(answers[i], true, recorded);
+            recorded.Pick(4, 2);  // frames after the message
+            recorded.Pick(4, 0);  // taps
+            recorded.Pick(2, 0);  // no request of the player's
+        }
+        written = Write(dir / (name + "-" + std::to_string(part)), recorded.Recorded()) && written;
+    }
+    if (!written) {
+        std::fprintf(stderr, "fuzz_seeds: cannot write the answers of %s\n", name.c_str());
+        std::exit(1);
+    }
+    return exact;
 }
 
 }  // namespace
@@ -106,6 +356,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fuzz_seeds: cannot write the room traffic\n");
             return 1;
         }
+    }
+    for (const Play& play : Plays()) {
+        const std::vector<Response> answers = Answers(play);
+        if (answers.empty()) {
+            std::fprintf(stderr, "fuzz_seeds: the local play stack gave nothing for %s\n", play.name);
+            return 1;
+        }
+        if (!WriteAnswers(clientDir, std::string("stand_in_") + play.name, answers))
+            std::fprintf(stderr, "fuzz_seeds: %s: some answers are only nearly encoded\n", play.name);
     }
     return 0;
 }
