@@ -39,15 +39,6 @@ void Toast(std::string_view text) {
     if (auto* toast = LoadingToastTransition::Instance()) toast->Show(std::string(text));
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
 SocketHandler* Socket() {
     return SocketHandler::Instance();
 }
@@ -69,9 +60,8 @@ void SubPagePlantingHarvestDetailView::Build() {
     auto body = window.Body();
     textPlantingName = ui::Text(body, "textPlantingName")
                            .Rich()
-                           .Size(Kit::Theme::TitleSize)
+                           .Style(Kit::Text::Title)
                            .Bold()
-                           .Colour(Kit::Theme::Heading)
                            .Prefer(-1, Kit::Theme::TitleHeight);
 
     // The plant on the left, its gauges and care buttons beside it: the window fits the landscape screen.
@@ -109,20 +99,19 @@ void SubPagePlantingHarvestDetailView::Build() {
     auto growth =
         ui::Row(detail, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
     minLevelText =
-        ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+        ui::Text(growth, "minLevelText").Value("1").Style(Kit::Text::SmallLabel).Prefer(40, 40).gameObject();
     auto growthTrack = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(BarWidth, 24);
     imageOfProgressBarFill = Kit::GaugeBar(growthTrack, "imageOfProgressBarFill").component();
     // Above the bar, moved along it by the level.
     currentLevelText = ui::Text(growthTrack, "currentLevelText")
                            .Anchor(ui::TopLeft)
                            .Size(60, 28)
-                           .Size(Kit::Theme::SmallSize)
-                           .Colour(Kit::Theme::Accent)
+                           .Style(Kit::Text::SmallHeading)
                            .component();
     static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
     maxLevelText =
-        ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
-    textTimeRemain = ui::Text(detail, "textTimeRemain").Size(Kit::Theme::BodySize).Prefer(-1, 36).component();
+        ui::Text(growth, "maxLevelText").Value("10").Style(Kit::Text::SmallLabel).Prefer(40, 40).gameObject();
+    textTimeRemain = ui::Text(detail, "textTimeRemain").Style(Kit::Text::Label).Prefer(-1, 36).component();
     waterBarGroup = ui::Row(detail, "waterBarGroup")
                         .Spacing(12)
                         .Align(engine::ui::TextAnchor::MiddleCenter)
@@ -138,14 +127,11 @@ void SubPagePlantingHarvestDetailView::Build() {
     auto waterTrack = ui::Panel(waterRow, "WaterTrack").Fill(Kit::Theme::GaugeTrack).Prefer(BarWidth, 24);
     imageOfWaterBarFill = Kit::GaugeBar(waterTrack, "imageOfWaterBarFill").component();
     textPercentOfWaterBarFill = ui::Text(waterRow, "textPercentOfWaterBarFill")
-                                    .Size(Kit::Theme::SmallSize)
+                                    .Style(Kit::Text::SmallLabel)
                                     .Prefer(80, 36)
                                     .component();
-    textPlantingHarvestCoin = ui::Text(detail, "textPlantingHarvestCoin")
-                                  .Size(Kit::Theme::BodySize)
-                                  .Colour(Kit::Theme::Coin)
-                                  .Prefer(-1, 36)
-                                  .component();
+    textPlantingHarvestCoin =
+        ui::Text(detail, "textPlantingHarvestCoin").Style(Kit::Text::Amount).Prefer(-1, 36).component();
 
     groupDiePlantDetail = ui::Column(side, "groupDiePlantDetail").Prefer(-1, 230).Shown(false).gameObject();
     ui::Text(groupDiePlantDetail.Get(), "DeadText")
@@ -159,22 +145,19 @@ void SubPagePlantingHarvestDetailView::Build() {
                        .Align(engine::ui::TextAnchor::MiddleCenter)
                        .Prefer(-1, 100);
     auto water = ui::Picture(actions, "wateringButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
-    ui::Text(water, "Label").Anchor(ui::Fill).Value(T.water).Size(Kit::Theme::ButtonTextSize).Bold();
+    ui::Text(water, "Label").Anchor(ui::Fill).Value(T.water).Style(Kit::Text::Button);
     wateringButton = water.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
     auto spray = ui::Picture(actions, "sprayPestButton").Colour(Kit::Theme::Secondary).Prefer(150, 76);
-    ui::Text(spray, "Label").Anchor(ui::Fill).Value(T.spray).Size(Kit::Theme::ButtonTextSize).Bold();
+    ui::Text(spray, "Label").Anchor(ui::Fill).Value(T.spray).Style(Kit::Text::Button);
     sprayPestButton = spray.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
     auto fertilise = Kit::Secondary(actions, "fertiliserButton")
                          .Size(150, 76)
                          .Label(T.fertiliser)
                          .OnClick(this, &SubPagePlantingHarvestDetailView::OnFertiliser);
-    fertilise.LabelText().Size(Kit::Theme::SmallSize);
+    fertilise.LabelText().Style(Kit::Text::SmallLabel);
     fertiliserButton = fertilise.component();
-    textCountFertiliser = ui::Text(actions, "textCountFertiliser")
-                              .Size(Kit::Theme::BodySize)
-                              .Colour(Kit::Theme::Accent)
-                              .Prefer(60, 60)
-                              .component();
+    textCountFertiliser =
+        ui::Text(actions, "textCountFertiliser").Style(Kit::Text::Heading).Prefer(60, 60).component();
 
     groupNormalButtons = Kit::ButtonRow(body, "groupNormalButtons").gameObject();
     harvestButton = Kit::Primary(groupNormalButtons.Get(), "harvestButton")
@@ -184,11 +167,7 @@ void SubPagePlantingHarvestDetailView::Build() {
                      .Label(T.sell)
                      .OnClick(this, &SubPagePlantingHarvestDetailView::OnSell);
     groupPauseButtons = Kit::ButtonRow(body, "groupPauseButtons").Shown(false).gameObject();
-    ui::Text(groupPauseButtons.Get(), "PausedText")
-        .Value(T.paused)
-        .Size(Kit::Theme::BodySize)
-        .Colour(Kit::Theme::Muted)
-        .Prefer(400, 60);
+    ui::Text(groupPauseButtons.Get(), "PausedText").Value(T.paused).Style(Kit::Text::Note).Prefer(400, 60);
     groupDieButtons = Kit::ButtonRow(body, "groupDieButtons").Shown(false).gameObject();
     clearPotButton = Kit::Primary(groupDieButtons.Get(), "clearPotButton")
                          .Label(T.clear)
@@ -204,7 +183,7 @@ void SubPagePlantingHarvestDetailView::Build() {
                              .gameObject();
     textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel")
                             .Anchor(ui::Fill)
-                            .Size(Kit::Theme::SmallSize)
+                            .Style(Kit::Text::SmallLabel)
                             .component();
     tooltipPest = ui::Panel(window, "tooltipPest")
                       .Anchor(ui::Bottom)
@@ -224,11 +203,9 @@ void SubPagePlantingHarvestDetailView::Build() {
     toast.toastText = ui::Text(toastLine, "toastTextForFertiliser")
                           .Anchor(ui::Fill)
                           .Wrap(true)
-                          .Size(Kit::Theme::BodySize)
+                          .Style(Kit::Text::Label)
                           .component();
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] {
-        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-    });
+    closeButton = Kit::Close(window, "closeButton");
 }
 
 // ---- binding
@@ -358,28 +335,28 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     currentLevel.SetValue(level);
 
     if (pot->PotStateEnum == PotStateEnum::DEAD) {
-        SetShown(plantNormalGroup, true);
-        SetShown(plantRareGroup, false);
+        engine::SetShown(plantNormalGroup, true);
+        engine::SetShown(plantRareGroup, false);
         SetPicture(pot->CurrentPlantDie(), changed);
-        SetShown(groupDieButtons, true);
-        SetShown(groupDiePlantDetail, true);
-        SetShown(groupNormalButtons, false);
-        SetShown(groupNormalPlantDetail, false);
-        SetShown(fertiliserButton, false);
-        SetShown(wateringButton, false);
-        SetShown(sprayPestButton, false);
-        SetShown(waterBarGroup, false);
-        SetShown(waterWarningLevel, false);
+        engine::SetShown(groupDieButtons, true);
+        engine::SetShown(groupDiePlantDetail, true);
+        engine::SetShown(groupNormalButtons, false);
+        engine::SetShown(groupNormalPlantDetail, false);
+        engine::SetShown(fertiliserButton, false);
+        engine::SetShown(wateringButton, false);
+        engine::SetShown(sprayPestButton, false);
+        engine::SetShown(waterBarGroup, false);
+        engine::SetShown(waterWarningLevel, false);
     } else {
         if (!alien || level < 2) {
-            SetShown(bonusCoinObject, false);
-            SetShown(plantNormalGroup, true);
-            SetShown(plantRareGroup, false);
+            engine::SetShown(bonusCoinObject, false);
+            engine::SetShown(plantNormalGroup, true);
+            engine::SetShown(plantRareGroup, false);
             SetPicture(pot->CurrentPlantSpriteWithLevel(), changed);
         } else {
-            SetShown(bonusCoinObject, true);
-            SetShown(plantNormalGroup, false);
-            SetShown(plantRareGroup, true);
+            engine::SetShown(bonusCoinObject, true);
+            engine::SetShown(plantNormalGroup, false);
+            engine::SetShown(plantRareGroup, true);
             if ((first || changed) && plantRareGroup) {
                 TransformExtension::DestroyChildren(plantRareGroup->transform());
                 if (auto templ = pot->CurrentPlantUIObjectWithLevel()) {
@@ -392,15 +369,15 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
                 engine::ui::Canvas::ForceUpdateCanvases();
             }
         }
-        SetShown(groupDieButtons, false);
-        SetShown(groupDiePlantDetail, false);
-        SetShown(groupNormalButtons, true);
-        SetShown(groupNormalPlantDetail, true);
-        SetShown(waterBarGroup, level != 10);
-        SetShown(wateringButton, true);
-        SetShown(sprayPestButton, true);
-        SetShown(fertiliserButton, true);
-        SetShown(waterWarningLevel, pot->PotWaterLevel <= WarningWater && level != 10);
+        engine::SetShown(groupDieButtons, false);
+        engine::SetShown(groupDiePlantDetail, false);
+        engine::SetShown(groupNormalButtons, true);
+        engine::SetShown(groupNormalPlantDetail, true);
+        engine::SetShown(waterBarGroup, level != 10);
+        engine::SetShown(wateringButton, true);
+        engine::SetShown(sprayPestButton, true);
+        engine::SetShown(fertiliserButton, true);
+        engine::SetShown(waterWarningLevel, pot->PotWaterLevel <= WarningWater && level != 10);
     }
 
     if (isActiveAndEnabled()) StartRoutine(ShowFlies(pot));
@@ -413,8 +390,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     }
 
     if (imageOfProgressBarFill) imageOfProgressBarFill->SetFillAmount(static_cast<float>(level) / 10.0f);
-    SetShown(minLevelText, level != 1);
-    SetShown(maxLevelText, level != 10);
+    engine::SetShown(minLevelText, level != 1);
+    engine::SetShown(maxLevelText, level != 10);
     if (currentLevelText) {
         static_cast<engine::RectTransform*>(currentLevelText->transform())->anchoredPosition = {
             static_cast<float>(level - 1) * LevelLabelStep, LevelLabelY};
@@ -445,8 +422,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     if (pot->PotStateEnum != PotStateEnum::DEAD) {
         const bool paused = pot->PotStateEnum == PotStateEnum::PAUSE;
         if (paused && textTimeRemain) textTimeRemain->SetText(T.pause);
-        SetShown(groupPauseButtons, paused);
-        SetShown(groupNormalButtons, !paused);
+        engine::SetShown(groupPauseButtons, paused);
+        engine::SetShown(groupNormalButtons, !paused);
     }
 
     co_await engine::EndOfFrame();
@@ -472,17 +449,17 @@ engine::Routine SubPagePlantingHarvestDetailView::ShowFlies(std::shared_ptr<PotM
     const bool none = pot->PotGrowLevel == 10 || pot->PotStateEnum == PotStateEnum::DEAD ||
                       pot->PotStateEnum == PotStateEnum::NONE || pot->PotPestCount <= 0;
     if (none) {
-        for (const auto& fly : insectObjects) SetShown(fly, false);
+        for (const auto& fly : insectObjects) engine::SetShown(fly, false);
         co_return;
     }
     const size_t shown = pot->PotPestCount == 1 ? 2 : pot->PotPestCount == 2 ? 4 : 6;
     // Walked by index: a later repaint may hide what this one showed, but the list itself stays.
     for (size_t i = 0; i < insectObjects.size(); ++i) {
         if (i < shown) {
-            SetShown(insectObjects[i], true);
+            engine::SetShown(insectObjects[i], true);
             co_await engine::Seconds(0.1);
         } else {
-            SetShown(insectObjects[i], false);
+            engine::SetShown(insectObjects[i], false);
         }
     }
 }
@@ -572,17 +549,17 @@ void SubPagePlantingHarvestDetailView::OnWateringDown() {
     if (viewModel->PotWaterLevel >= FullWater) {
         isPressingDown = isPressingWatering = false;
         Toast(T.waterFull);
-        SetShown(tooltipWateringCan, false);
+        engine::SetShown(tooltipWateringCan, false);
         wateringPlaying = false;
         return;
     }
     if (level == 10) {
         isPressingDown = isPressingWatering = false;
-        SetShown(tooltipWateringCan, false);
+        engine::SetShown(tooltipWateringCan, false);
         wateringPlaying = false;
         return;
     }
-    SetShown(tooltipWateringCan, true);
+    engine::SetShown(tooltipWateringCan, true);
     isPressingDown = isPressingWatering = true;
     wateringPlaying = true;
     if (textWaterCanLevel) textWaterCanLevel->SetText("");
@@ -608,7 +585,7 @@ void SubPagePlantingHarvestDetailView::OnWateringDown() {
             }
             Toast(T.wellWatered);
             self->wateringPlaying = false;
-            SetShown(self->tooltipWateringCan, false);
+            engine::SetShown(self->tooltipWateringCan, false);
             self->tweenWatering.Set(engine::rx::Disposable{});
         }));
 }
@@ -617,14 +594,14 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
     if (!viewModel) return;
     if (viewModel->PotPestCount <= 0 || viewModel->PotGrowLevel == 10) {
         isPressingDown = isPressingPestSpray = false;
-        SetShown(tooltipPest, false);
+        engine::SetShown(tooltipPest, false);
         sprayPlaying = false;
         if (viewModel->PotPestCount <= 0) Toast(T.noPests);
         return;
     }
     isPressingDown = isPressingPestSpray = true;
     sprayPlaying = true;
-    SetShown(tooltipPest, true);
+    engine::SetShown(tooltipPest, true);
     engine::Ref<SubPagePlantingHarvestDetailView> self(this);
     tweenSprayPest.Set(
         engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
@@ -634,7 +611,7 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
                 return;
             }
             Toast(T.pestFree);
-            SetShown(self->tooltipPest, false);
+            engine::SetShown(self->tooltipPest, false);
             self->sprayPlaying = false;
             self->tweenSprayPest.Set(engine::rx::Disposable{});
         }));
@@ -642,14 +619,14 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
 
 void SubPagePlantingHarvestDetailView::StopWatering() {
     isPressingWatering = false;
-    SetShown(tooltipWateringCan, false);
+    engine::SetShown(tooltipWateringCan, false);
     wateringPlaying = false;
     tweenWatering.Set(engine::rx::Disposable{});
 }
 
 void SubPagePlantingHarvestDetailView::StopSpraying() {
     isPressingPestSpray = false;
-    SetShown(tooltipPest, false);
+    engine::SetShown(tooltipPest, false);
     sprayPlaying = false;
     tweenSprayPest.Set(engine::rx::Disposable{});
 }

@@ -29,10 +29,6 @@ void Toast(std::string_view text) {
     if (auto* toast = LoadingToastTransition::Instance()) toast->Show(std::string(text));
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -51,8 +47,7 @@ engine::Ref<engine::GameObject> Highlight(ui::Node parent, std::string name, con
                     .Inset(-6)
                     .Fill(Kit::Theme::SelectedMark)
                     .Shown(false);
-    auto text =
-        ui::Text(mark, "Hint").Value(hint).Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Accent);
+    auto text = ui::Text(mark, "Hint").Value(hint).Style(Kit::Text::SmallHeading).Bold();
     if (hintInside) {
         text.Anchor(ui::Left).At(90, 0).Size(160, 30);
     } else {
@@ -78,7 +73,7 @@ void PlaceOver(const engine::Ref<engine::ui::Button>& copy, const engine::Compon
 // A press-and-hold face like the real pot window's.
 Utils::ButtonPressByPointer* HoldButton(ui::Node parent, std::string name, const char* label) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(150, 76);
-    ui::Text(face, "Label").Anchor(ui::Fill).Value(label).Size(Kit::Theme::ButtonTextSize).Bold();
+    ui::Text(face, "Label").Anchor(ui::Fill).Value(label).Style(Kit::Text::Button);
     return face.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
 }
 
@@ -119,9 +114,8 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     auto body = window.Body().Spacing(10);
     textPlantName = ui::Text(body, "textPlantName")
                         .Rich()
-                        .Size(Kit::Theme::TitleSize)
+                        .Style(Kit::Text::Title)
                         .Bold()
-                        .Colour(Kit::Theme::Heading)
                         .Value(Utils::StringExtension::ToUpper(T.plantName))
                         .Prefer(-1, Kit::Theme::TitleHeight)
                         .component();
@@ -131,20 +125,19 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     auto growth =
         ui::Row(body, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
     minLevelText =
-        ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+        ui::Text(growth, "minLevelText").Value("1").Style(Kit::Text::SmallLabel).Prefer(40, 40).gameObject();
     auto track = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(178, 24);
     imageOfProgressBarFill = Kit::GaugeBar(track, "imageOfProgressBarFill").component();
     currentLevelText = ui::Text(track, "currentLevelText")
                            .Anchor(ui::TopLeft)
                            .Size(60, 28)
-                           .Size(Kit::Theme::SmallSize)
-                           .Colour(Kit::Theme::Accent)
+                           .Style(Kit::Text::SmallHeading)
                            .component();
     static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
     maxLevelText =
-        ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+        ui::Text(growth, "maxLevelText").Value("10").Style(Kit::Text::SmallLabel).Prefer(40, 40).gameObject();
     auto time = ui::Panel(body, "TimeRow").Prefer(-1, 36);
-    textTimeRemain = ui::Text(time, "textTimeRemain").Anchor(ui::Fill).Size(Kit::Theme::BodySize).component();
+    textTimeRemain = ui::Text(time, "textTimeRemain").Anchor(ui::Fill).Style(Kit::Text::Label).component();
     return window;
 }
 
@@ -216,8 +209,7 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
     textTimeRemainHighlight = ui::Text(highlightTiming.Get(), "textTimeRemainHighlight")
                                   .Anchor(ui::Fill)
                                   .Inset(6)
-                                  .Size(Kit::Theme::BodySize)
-                                  .Colour(Kit::Theme::Accent)
+                                  .Style(Kit::Text::Heading)
                                   .component();
     auto waterRow =
         ui::Row(body, "waterBarGroup").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 40);
@@ -230,7 +222,7 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
     auto waterTrack = ui::Panel(waterRow, "WaterTrack").Fill(Kit::Theme::GaugeTrack).Prefer(178, 24);
     imageOfWaterBarFill = Kit::GaugeBar(waterTrack, "imageOfWaterBarFill").component();
     textPercentOfWaterBarFill = ui::Text(waterRow, "textPercentOfWaterBarFill")
-                                    .Size(Kit::Theme::SmallSize)
+                                    .Style(Kit::Text::SmallLabel)
                                     .Prefer(80, 36)
                                     .component();
 
@@ -266,7 +258,7 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
                              .gameObject();
     textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel")
                             .Anchor(ui::Fill)
-                            .Size(Kit::Theme::SmallSize)
+                            .Style(Kit::Text::SmallLabel)
                             .component();
     tooltipPest = ui::Panel(window, "tooltipPest")
                       .Anchor(ui::Bottom)
@@ -286,10 +278,10 @@ void SubPageTutorialPlantingHarvestDetailView::OnDestroy() {
 
 void SubPageTutorialPlantingHarvestDetailView::Bind() {
     PaintLevel();
-    SetShown(minLevelText, level != 1);
-    SetShown(maxLevelText, true);
+    engine::SetShown(minLevelText, level != 1);
+    engine::SetShown(maxLevelText, true);
     SetText(textTimeRemain, Utils::Format(T.secondsLeft, CountdownSeconds));
-    SetShown(waterWarningLevel, false);
+    engine::SetShown(waterWarningLevel, false);
     RestartSteps();
 }
 
@@ -300,7 +292,7 @@ void SubPageTutorialPlantingHarvestDetailView::PaintWater() {
         imageOfWaterBarFill->SetColor(fill <= 0.2f ? colorOfWarningLeveWaterBarFill
                                                    : colorOfNormalLeveWaterBarFill);
     }
-    SetShown(waterWarningLevel, fill <= 0.2f);
+    engine::SetShown(waterWarningLevel, fill <= 0.2f);
     // Halves go to the even neighbour, as in the real pot window.
     const double percent = std::nearbyint(static_cast<double>(water) / 100.0);
     SetText(textPercentOfWaterBarFill, Utils::Format(P.waterPercent, static_cast<int64_t>(percent)));
@@ -310,16 +302,16 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
     for (;;) {
         const int32_t step = CurrentStep();
         if (step == Step(TutorialState::T6_GH_ShowPotDetailWindowWatering)) {
-            SetShown(highlightGroup, false);
+            engine::SetShown(highlightGroup, false);
             co_await engine::Seconds(0.5f);
             SetStep(Step(TutorialState::T7_GH_PotDetailWatering));
             continue;
         }
         if (step == Step(TutorialState::T7_GH_PotDetailWatering) && !isStartedWatering) {
             isStartedWatering = true;
-            SetShown(highlightGroup, true);
-            SetShown(highlightWatering, true);
-            SetShown(highlightPest, false);
+            engine::SetShown(highlightGroup, true);
+            engine::SetShown(highlightWatering, true);
+            engine::SetShown(highlightPest, false);
             PaintWater();
             engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
             if (wateringButton) {
@@ -335,10 +327,10 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
         } else if (step == Step(TutorialState::T8_GH_PotDetailPest) && !isStartedPest) {
             isStartedPest = true;
             co_await engine::Seconds(1);
-            SetShown(highlightGroup, true);
-            SetShown(highlightPest, true);
-            SetShown(highlightWatering, false);
-            SetShown(insectObjects, pestCount > 0);
+            engine::SetShown(highlightGroup, true);
+            engine::SetShown(highlightPest, true);
+            engine::SetShown(highlightWatering, false);
+            engine::SetShown(insectObjects, pestCount > 0);
             engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
             if (sprayPestButton) {
                 _presses.Add(sprayPestButton->OnClickDownEvent.AsObservable().Subscribe(
@@ -355,10 +347,10 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             water = FullWater;
             PaintWater();
             co_await engine::Seconds(1);
-            SetShown(highlightGroup, true);
-            SetShown(highlightTiming, true);
-            SetShown(highlightWatering, false);
-            SetShown(highlightPest, false);
+            engine::SetShown(highlightGroup, true);
+            engine::SetShown(highlightTiming, true);
+            engine::SetShown(highlightWatering, false);
+            engine::SetShown(highlightPest, false);
             co_await Countdown();
         }
         co_return;
@@ -369,15 +361,15 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
     if (water >= FullWater) {
         Toast(P.waterFull);
         wateringPlaying = false;
-        SetShown(tooltipWateringCan, false);
+        engine::SetShown(tooltipWateringCan, false);
         SetStep(Step(TutorialState::T8_GH_PotDetailPest));
         RestartSteps();
         return;
     }
-    SetShown(tooltipWateringCan, true);
+    engine::SetShown(tooltipWateringCan, true);
     wateringPlaying = true;
     SetText(textWaterCanLevel, "");
-    SetShown(highlightGroup, false);
+    engine::SetShown(highlightGroup, false);
     engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
     tweenWatering.Set(
         engine::rx::Interval(WateringTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
@@ -389,7 +381,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
             }
             self->SetStep(Step(TutorialState::T8_GH_PotDetailPest));
             self->RestartSteps();
-            SetShown(self->tooltipWateringCan, false);
+            engine::SetShown(self->tooltipWateringCan, false);
             Toast(P.wellWatered);
             self->wateringPlaying = false;
             self->tweenWatering.Set(engine::rx::Disposable{});
@@ -397,7 +389,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnWateringUp() {
-    SetShown(tooltipWateringCan, false);
+    engine::SetShown(tooltipWateringCan, false);
     wateringPlaying = false;
     tweenWatering.Set(engine::rx::Disposable{});
 }
@@ -406,34 +398,34 @@ void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
     if (pestCount <= 0) {
         sprayPlaying = false;
         Toast(P.noPests);
-        SetShown(tooltipPest, false);
+        engine::SetShown(tooltipPest, false);
         SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
         RestartSteps();
         return;
     }
     sprayPlaying = true;
-    SetShown(tooltipPest, true);
-    SetShown(highlightGroup, false);
+    engine::SetShown(tooltipPest, true);
+    engine::SetShown(highlightGroup, false);
     engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
     tweenSprayPest.Set(
         engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
             if (!self) return;
             if (self->pestCount > 0) {
                 --self->pestCount;
-                SetShown(self->insectObjects, self->pestCount > 0);
+                engine::SetShown(self->insectObjects, self->pestCount > 0);
                 return;
             }
             Toast(P.pestFree);
             self->SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
             self->RestartSteps();
-            SetShown(self->tooltipPest, false);
+            engine::SetShown(self->tooltipPest, false);
             self->sprayPlaying = false;
             self->tweenSprayPest.Set(engine::rx::Disposable{});
         }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnSprayUp() {
-    SetShown(tooltipPest, false);
+    engine::SetShown(tooltipPest, false);
     sprayPlaying = false;
     tweenSprayPest.Set(engine::rx::Disposable{});
 }
@@ -454,14 +446,14 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::Countdown() {
     }
     SetCountdown(T.tenMinutesLeft);
     // The marks belong to the lit group; with it goes the lit copy of the countdown.
-    SetShown(highlightGroup, false);
-    SetShown(highlightTiming, false);
+    engine::SetShown(highlightGroup, false);
+    engine::SetShown(highlightTiming, false);
     PlayGrowth(2, T.seedling, T.levelTwo);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::ApplyGrowth() {
-    SetShown(minLevelText, true);
-    SetShown(maxLevelText, true);
+    engine::SetShown(minLevelText, true);
+    engine::SetShown(maxLevelText, true);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnGrown() {
@@ -478,11 +470,7 @@ SubPageTutorialPlantingHarvestDetailForFertView::SubPageTutorialPlantingHarvestD
 void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
     auto window = BuildPot(PotHeight);
     auto body = window.Body();
-    textForSellCoin = ui::Text(body, "textForSellCoin")
-                          .Size(Kit::Theme::BodySize)
-                          .Colour(Kit::Theme::Coin)
-                          .Prefer(-1, 36)
-                          .component();
+    textForSellCoin = ui::Text(body, "textForSellCoin").Style(Kit::Text::Amount).Prefer(-1, 36).component();
     auto actions = ui::Row(body, "Actions")
                        .Spacing(Kit::Theme::Gap)
                        .Align(engine::ui::TextAnchor::MiddleCenter)
@@ -494,13 +482,10 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
         Toast(P.noPests);
     });
     auto fert = Kit::Secondary(actions, "buttonFert").Size(150, 76).Label(P.fertiliser);
-    fert.LabelText().Size(Kit::Theme::SmallSize);
+    fert.LabelText().Style(Kit::Text::SmallLabel);
     buttonFert = fert.component();
-    fertiliserCountText = ui::Text(actions, "fertiliserCountText")
-                              .Size(Kit::Theme::BodySize)
-                              .Colour(Kit::Theme::Accent)
-                              .Prefer(60, 60)
-                              .component();
+    fertiliserCountText =
+        ui::Text(actions, "fertiliserCountText").Style(Kit::Text::Heading).Prefer(60, 60).component();
     auto buttons = Kit::ButtonRow(body, "groupNormalButtons");
     buttonHarvest = Kit::Primary(buttons, "buttonHarvest")
                         .Label(P.harvest)
@@ -519,7 +504,7 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
                         .Size(150, 76)
                         .Label(P.fertiliser)
                         .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight);
-    fertCopy.LabelText().Size(Kit::Theme::SmallSize);
+    fertCopy.LabelText().Style(Kit::Text::SmallLabel);
     buttonFertHighlight = fertCopy.component();
     Highlight(ui::Node(buttonFertHighlight->gameObject()), "Mark", T.tapHere)->SetActive(true);
     highlightSellGroup = ui::Panel(window, "highlightSellGroup")
@@ -544,8 +529,8 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Bind() {
         })
         .AddTo(this);
     PaintLevel();
-    SetShown(minLevelText, true);
-    SetShown(maxLevelText, true);
+    engine::SetShown(minLevelText, true);
+    engine::SetShown(maxLevelText, true);
     SetText(textTimeRemain, T.tenMinutesLeft);
     RestartSteps();
 }
@@ -560,13 +545,13 @@ void SubPageTutorialPlantingHarvestDetailForFertView::OnSell() {
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight() {
     if (CurrentStep() != Step(TutorialState::T10_GH_ShowPotDetailWindowForFert)) return;
-    SetShown(highlightGroup, false);
+    engine::SetShown(highlightGroup, false);
     Windows::Open<SubPagePlantingFertiliserConfirmTransition>(
         std::optional(subJectForClickFertiliser.AsObserver()));
 }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnSellHighlight() {
-    SetShown(highlightSellGroup, false);
+    engine::SetShown(highlightSellGroup, false);
     Windows::Open<SubPageTutorialPlantingHarvestConfirmTransition>();
 }
 
@@ -592,15 +577,15 @@ engine::Routine SubPageTutorialPlantingHarvestDetailForFertView::StepRoutine() {
     co_await engine::Seconds(StepDelay);
     const int32_t step = CurrentStep();
     if (step == Step(TutorialState::T10_GH_ShowPotDetailWindowForFert)) {
-        SetShown(highlightGroup, true);
-        SetShown(highlightSellGroup, false);
+        engine::SetShown(highlightGroup, true);
+        engine::SetShown(highlightSellGroup, false);
         PlaceOver(buttonFertHighlight, buttonFert.Get());
     } else if (step == Step(TutorialState::T11_GH_PotDetailFert)) {
         // Opened again at this step: the dose was given before, so the plant grows now.
         PlayGrowth(level + 1, T.carrot, T.levelThree);
     } else if (step == Step(TutorialState::T12_GH_PotDetailSellPlant)) {
-        SetShown(highlightGroup, false);
-        SetShown(highlightSellGroup, true);
+        engine::SetShown(highlightGroup, false);
+        engine::SetShown(highlightSellGroup, true);
         PlaceOver(buttonSellHighlight, buttonSell.Get());
     }
 }
@@ -628,7 +613,7 @@ void SubPageTutorialPlantingHarvestConfirmView::Build() {
     detailText = ui::Text(window.Body(), "detailText")
                      .Rich()
                      .Wrap(true)
-                     .Size(Kit::Theme::BodySize)
+                     .Style(Kit::Text::Label)
                      .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());

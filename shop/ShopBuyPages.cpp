@@ -37,8 +37,7 @@ engine::Template PriceTemplate(bool cash) {
         auto row =
             ui::Row(box, "Price").Anchor(ui::Fill).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter);
         ui::Picture(row, "Icon").Colour(cash ? Kit::Theme::Female : Kit::Theme::Coin).Prefer(32, 32).Decor();
-        auto amount =
-            ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body).Prefer(200, 40);
+        auto amount = ui::Text(row, "Amount").Style(Kit::Text::Body).Prefer(200, 40);
         auto* view = root.AddComponent<CurrencyView>();
         view->_currencyText = amount.component();
     });
@@ -47,7 +46,7 @@ engine::Template PriceTemplate(bool cash) {
 // A stepper made of a face and its label, pressed and held through the QualityButton on it.
 engine::Ref<QualityButton> Stepper(ui::Node parent, std::string name, std::string label) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(64, 64);
-    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Size(Kit::Theme::ButtonTextSize).Bold();
+    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Style(Kit::Text::Button);
     return face.gameObject()->AddComponent<QualityButton>();
 }
 
@@ -70,16 +69,9 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
     auto body = window.Body().Spacing(PartGap);
     _bodyColumn = body.gameObject();
     // Kept clear of the x in the corner.
-    _itemNameText = ui::Text(body, "ItemNameText")
-                        .Rich()
-                        .Size(Kit::Theme::TitleSize)
-                        .Colour(Kit::Theme::Heading)
-                        .Prefer(600, 40);
+    _itemNameText = ui::Text(body, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(600, 40);
     if (withPicture) {
-        _itemTypeText = ui::Text(body, "ItemTypeText")
-                            .Size(Kit::Theme::SmallSize)
-                            .Colour(Kit::Theme::Muted)
-                            .Prefer(680, 28);
+        _itemTypeText = ui::Text(body, "ItemTypeText").Style(Kit::Text::Caption).Prefer(680, 28);
         auto frame = ui::Picture(body, "ItemIconBackground")
                          .Colour(Kit::Theme::Field)
                          .Prefer(PictureSide, PictureSide);
@@ -99,12 +91,8 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
                          .Prefer(680, 204)
                          .gameObject();
     }
-    _itemStoryText = ui::Text(body, "ItemStoryText")
-                         .Rich()
-                         .Wrap(true)
-                         .Size(Kit::Theme::SmallSize)
-                         .Colour(Kit::Theme::Body)
-                         .Prefer(680, 80);
+    _itemStoryText =
+        ui::Text(body, "ItemStoryText").Rich().Wrap(true).Style(Kit::Text::Detail).Prefer(680, 80);
 
     auto amount = ui::Row(body, "Amount")
                       .Spacing(Kit::Theme::Gap)
@@ -127,7 +115,7 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
 
     auto buttons = Kit::ButtonRow(body);
     _buyButton = Kit::Primary(buttons, "BuyButton").Label(T.buy).OnClick(this, &ShopBuyPageBase::OnBuy);
-    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _closeButton = Kit::Close(window);
 }
 
 void ShopBuyPageBase::BindPrice(const engine::rx::ReactiveProperty<bool>& isCashPrice, bool showPrice) {
@@ -370,8 +358,7 @@ void SubPagePartItemWithoutColorView::OpenDonePage() const {
 void SubPageFurnitureItemShopWithoutColorView::Build() {
     BuildCommon(true);
     _noLongerText = ui::Text(engine::ui::build::Node(_bodyColumn.Get()), "NoLongerText")
-                        .Size(Kit::Theme::SmallSize)
-                        .Colour(Kit::Theme::Refusal)
+                        .Style(Kit::Text::Refusal)
                         .Prefer(680, 36)
                         .Shown(_isNoLonger)
                         .component();

@@ -29,7 +29,7 @@ constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Fema
 // A stepper face with its label, pressed and held through the QualityButton on it.
 engine::Ref<QualityButton> Stepper(ui::Node parent, std::string name, std::string label) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(76, 76);
-    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Size(Kit::Theme::ButtonTextSize).Bold();
+    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::move(label)).Style(Kit::Text::Button);
     return face.gameObject()->AddComponent<QualityButton>();
 }
 
@@ -50,17 +50,9 @@ void SubPageTrashingPageBase::Build() {
         ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(10).Preserve().Decor().component();
     auto texts =
         ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(460, 120);
-    _itemNameText = ui::Text(texts, "ItemNameText")
-                        .Rich()
-                        .Size(Kit::Theme::TitleSize)
-                        .Colour(Kit::Theme::Heading)
-                        .Prefer(460, 40)
-                        .component();
-    _itemCountText = ui::Text(texts, "ItemCountText")
-                         .Size(Kit::Theme::SmallSize)
-                         .Colour(Kit::Theme::Body)
-                         .Prefer(460, 30)
-                         .component();
+    _itemNameText =
+        ui::Text(texts, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(460, 40).component();
+    _itemCountText = ui::Text(texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(460, 30).component();
     auto amount = ui::Row(body, "Amount")
                       .Spacing(Kit::Theme::Gap)
                       .Align(engine::ui::TextAnchor::MiddleCenter)
@@ -72,21 +64,15 @@ void SubPageTrashingPageBase::Build() {
                        .Prefer(120, 60)
                        .component();
     _buttonPlus = Stepper(amount, "ButtonPlus", T.plus);
-    _itemTotalCoinsText = ui::Text(body, "ItemTotalCoinsText")
-                              .Wrap(true)
-                              .Size(Kit::Theme::BodySize)
-                              .Colour(Kit::Theme::Body)
-                              .Prefer(600, 70)
-                              .component();
+    _itemTotalCoinsText =
+        ui::Text(body, "ItemTotalCoinsText").Wrap(true).Style(Kit::Text::Body).Prefer(600, 70).component();
     auto buttons = Kit::ButtonRow(body);
     auto trash = Kit::Primary(buttons, "ButtonTrashing")
                      .Label(T.trash)
                      .OnClick(this, &SubPageTrashingPageBase::OnTrash);
     _buttonTrashing = trash;
     _textTrash = trash.LabelText().component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] {
-        if (auto* popups = PopupController::Instance()) popups->CloseStartAsRoutine();
-    });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageTrashingPageBase::SetQuestion() {

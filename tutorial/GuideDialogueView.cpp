@@ -130,13 +130,8 @@ void GuideDialogueView::BuildDialogue(bool backdrop) {
                            .Colour(Kit::Theme::Outline)
                            .component();
     }
-    texts[0] = ui::Text(lines, "MainText")
-                   .Anchor(ui::Fill)
-                   .Rich()
-                   .Wrap(true)
-                   .Size(Kit::Theme::BodySize)
-                   .Colour(Kit::Theme::Body)
-                   .component();
+    texts[0] =
+        ui::Text(lines, "MainText").Anchor(ui::Fill).Rich().Wrap(true).Style(Kit::Text::Body).component();
     auto buttons = ui::Row(box, "Buttons")
                        .Anchor(ui::BottomStretch)
                        .Height(72)
