@@ -36,6 +36,7 @@ class CountingView : public InstantWindow {
 public:
     engine::Ref<engine::ui::Button> _close;
     int taps = 0;
+    void Bind() {}
 
 protected:
     void Build() override {
@@ -96,31 +97,27 @@ TEST_F(WindowsTest, OpenBindsTheDataAndCloseTopTakesTheWindowAway) {
 }
 
 TEST_F(WindowsTest, TheKitsCrossClosesTheTopWindowOnlyOrRunsTheWindowsOwnHandler) {
-    // Two windows stacked: a tap on the top one's × takes that one away and leaves the one under it.
-    Windows::Open<SubPageNoteTransition>(std::string("under"));
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown() != nullptr; }));
-    Windows::Open<SubPageNoteTransition>(std::string("over"));
-    ASSERT_TRUE(
-        testsupport::StepUntil(scene, [&] { return controller->PopupList().size() == 2 && Shown(); }));
-    auto* cross = Shown()->gameObject()->GetComponentInChildren<engine::ui::Button>();
-    ASSERT_NE(cross, nullptr);
-    EXPECT_EQ(cross->gameObject()->Name(), "ButtonClose");
-    Frames(FadeFrames + 1);
-    TapOn(*cross);
-    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return controller->PopupList().size() == 1; }));
-    Frames(FadeFrames + 3);
-    ASSERT_EQ(controller->PopupList().size(), 1u);
-    EXPECT_EQ(Shown()->_note->text(), "under");
-
-    // Given a handler, the × runs it and closes nothing.
+    // A window whose × has a handler of its own, and over it one with the plain ×: a tap on the top one's ×
+    // takes that one away and leaves the one under it.
     Windows::Open<SubPageCountingTransition>();
     ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown<CountingView>() != nullptr; }));
     auto* counting = Shown<CountingView>();
+    Windows::Open<SubPageNoteTransition>(std::string("over"));
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown() != nullptr; }));
+    auto* cross = Shown()->gameObject()->GetComponentInChildren<engine::ui::Button>();
+    ASSERT_NE(cross, nullptr);
     Frames(FadeFrames + 1);
+    TapOn(*cross);
+    ASSERT_TRUE(testsupport::StepUntil(scene, [&] { return Shown<CountingView>() != nullptr; }));
+    Frames(FadeFrames + 3);
+    EXPECT_EQ(Shown<CountingView>(), counting);
+    EXPECT_EQ(counting->taps, 0);
+
+    // Given a handler, the × runs it and closes nothing.
     TapOn(*counting->_close);
     Frames(FadeFrames + 3);
     EXPECT_EQ(counting->taps, 1);
-    EXPECT_EQ(controller->PopupList().size(), 2u);
+    EXPECT_EQ(Shown<CountingView>(), counting);
 }
 
 }  // namespace
