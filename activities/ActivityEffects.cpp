@@ -49,19 +49,18 @@ void PotGauges::BuildGrowth(ui::Node parent, float barWidth) {
     auto growth =
         ui::Row(parent, "GrowthRow").Spacing(12).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(-1, 56);
     minLevelText =
-        ui::Text(growth, "minLevelText").Value("1").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+        ui::Text(growth, "minLevelText").Value("1").Style(Kit::Text::SmallLabel).Prefer(40, 40).gameObject();
     auto track = ui::Panel(growth, "GrowthTrack").Fill(Kit::Theme::GaugeTrack).Prefer(barWidth, 24);
     imageOfProgressBarFill = Kit::GaugeBar(track, "imageOfProgressBarFill").component();
     // Above the bar, moved along it by the level.
     currentLevelText = ui::Text(track, "currentLevelText")
                            .Anchor(ui::TopLeft)
                            .Size(60, 28)
-                           .Size(Kit::Theme::SmallSize)
-                           .Colour(Kit::Theme::Accent)
+                           .Style(Kit::Text::SmallHeading)
                            .component();
     static_cast<engine::RectTransform*>(currentLevelText->transform())->pivot = {0, 0};
     maxLevelText =
-        ui::Text(growth, "maxLevelText").Value("10").Size(Kit::Theme::SmallSize).Prefer(40, 40).gameObject();
+        ui::Text(growth, "maxLevelText").Value("10").Style(Kit::Text::SmallLabel).Prefer(40, 40).gameObject();
 }
 
 void PotGauges::BuildWater(ui::Node parent, float barWidth) {
@@ -79,7 +78,7 @@ void PotGauges::BuildWater(ui::Node parent, float barWidth) {
     auto track = ui::Panel(row, "WaterTrack").Fill(Kit::Theme::GaugeTrack).Prefer(barWidth, 24);
     imageOfWaterBarFill = Kit::GaugeBar(track, "imageOfWaterBarFill").component();
     textPercentOfWaterBarFill =
-        ui::Text(row, "textPercentOfWaterBarFill").Size(Kit::Theme::SmallSize).Prefer(80, 36).component();
+        ui::Text(row, "textPercentOfWaterBarFill").Style(Kit::Text::SmallLabel).Prefer(80, 36).component();
 }
 
 void PotGauges::PaintLevel(int32_t level) const {
@@ -110,8 +109,7 @@ Utils::ButtonPressByPointer* PotHoldButton(ui::Node parent, std::string name, st
     ui::Text(face, "Label")
         .Anchor(ui::Fill)
         .Value(std::string(label))
-        .Size(Kit::Theme::ButtonTextSize)
-        .Bold();
+        .Style(Kit::Text::Button);
     return face.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
 }
 
@@ -125,7 +123,7 @@ void PotTooltips::BuildTooltips(ui::Node window, engine::Vector2 canAt, engine::
                              .gameObject();
     textWaterCanLevel = ui::Text(tooltipWateringCan.Get(), "textWaterCanLevel")
                             .Anchor(ui::Fill)
-                            .Size(Kit::Theme::SmallSize)
+                            .Style(Kit::Text::SmallLabel)
                             .component();
     tooltipPest = ui::Panel(window, "tooltipPest")
                       .Anchor(ui::Bottom)

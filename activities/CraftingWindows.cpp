@@ -42,15 +42,6 @@ void SetLine(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class C>
-void Show(const engine::Ref<C>& component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
 // The general decimal form with 15 significant digits, so 0.1 x 100 reads 10.
 std::string GeneralDecimal(double value) {
     char text[40];
@@ -75,11 +66,7 @@ engine::Template CounterTemplate(std::string name, const char* label, engine::Co
                        .Anchor(ui::Fill)
                        .Spacing(8)
                        .Align(engine::ui::TextAnchor::MiddleCenter);
-        ui::Text(row, "Label")
-            .Value(label)
-            .Size(Kit::Theme::SmallSize)
-            .Colour(Kit::Theme::Muted)
-            .Prefer(70, 30);
+        ui::Text(row, "Label").Value(label).Style(Kit::Text::Caption).Prefer(70, 30);
         auto amount = ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(90, 30);
         root.AddComponent<CurrencyView>()->_currencyText = amount.component();
     });
@@ -114,41 +101,38 @@ void CraftingDataView::Build(engine::GameObject& root) {
     auto normal = ui::Row(cell, "_normalGroup").Spacing(Kit::Theme::Gap).Prefer(560, 70);
     _normalGroup = normal.gameObject();
     auto words = ui::Column(normal, "Words").Spacing(2).Prefer(380, 70);
-    _textName =
-        ui::Text(words, "_textName").Size(18).Bold().Colour(Kit::Theme::Heading).Prefer(380, 24).component();
+    _textName = ui::Text(words, "_textName").Style(Kit::Text::CellHeading).Bold().Prefer(380, 24).component();
     _textDescription = ui::Text(words, "_textDescription")
                            .Rich()
-                           .Size(16)
+                           .Size(Kit::Theme::CellSize)
                            .Colour(Kit::Theme::Body)
                            .Prefer(380, 22)
                            .component();
     auto level = ui::Row(words, "Level").Spacing(6).Prefer(380, 16);
-    _textLevel = ui::Text(level, "_textLevel").Size(14).Colour(Kit::Theme::Muted).Prefer(90, 16).component();
+    _textLevel = ui::Text(level, "_textLevel").Style(Kit::Text::CellCaption).Prefer(90, 16).component();
     auto track = ui::Panel(level, "LevelTrack").Prefer(200, 14).Fill(Kit::Theme::GaugeTrack);
     _imageFillLevel = Kit::GaugeBar(track, "_imageFillLevel").component();
     auto buy = ui::Column(normal, "Buy").Spacing(2).Prefer(150, 70);
-    _tokenGroup =
-        ui::Text(buy, "_tokenGroup").Size(18).Colour(Kit::Theme::Accent).Prefer(150, 24).gameObject();
+    _tokenGroup = ui::Text(buy, "_tokenGroup").Style(Kit::Text::CellHeading).Prefer(150, 24).gameObject();
     _textTokenNeed = _tokenGroup->GetComponent<engine::ui::Text>();
     // The smaller label fits "UPGRADE" on the narrow button.
     auto craft = Kit::Primary(buy, "_buttonCrafting")
                      .Size(150, 40)
                      .Label(C.craft)
                      .OnClick(this, &CraftingDataView::OnCraft);
-    craft.LabelText().Size(Kit::Theme::SmallSize);
+    craft.LabelText().Style(Kit::Text::SmallLabel);
     _buttonCrafting = craft.component();
     auto craftDisabled = Kit::Secondary(buy, "_buttonCraftingDisable")
                              .Size(150, 44)
                              .Label(C.craft)
                              .Interactable(false)
                              .Shown(false);
-    craftDisabled.LabelText().Size(Kit::Theme::SmallSize);
+    craftDisabled.LabelText().Style(Kit::Text::SmallLabel);
     _buttonCraftingDisable = craftDisabled.component();
     _maxLevelGroup = ui::Text(buy, "_maxLevelGroup")
                          .Value(C.maxLevel)
-                         .Size(Kit::Theme::BodySize)
+                         .Style(Kit::Text::Heading)
                          .Bold()
-                         .Colour(Kit::Theme::Accent)
                          .Prefer(150, 44)
                          .Shown(false)
                          .gameObject();
@@ -156,11 +140,7 @@ void CraftingDataView::Build(engine::GameObject& root) {
         ui::Row(cell, "_lockGroup").Spacing(Kit::Theme::Gap).Prefer(540, 70).Flexible(1, 0).Shown(false);
     _lockGroup = lock.gameObject();
     _lockImage = ui::Picture(lock, "_lockImage").Colour(Kit::Theme::Muted).Prefer(40, 40).Decor().component();
-    _lockText = ui::Text(lock, "_lockText")
-                    .Size(Kit::Theme::BodySize)
-                    .Colour(Kit::Theme::Muted)
-                    .Prefer(440, 60)
-                    .component();
+    _lockText = ui::Text(lock, "_lockText").Style(Kit::Text::Note).Prefer(440, 60).component();
 }
 
 std::string CraftingDataView::EffectText(double effect, const std::string& description) {
@@ -209,10 +189,10 @@ void CraftingDataView::UpdateUI() {
     const int32_t max = level.CraftingFurnitureMaxLevel();
     const int32_t shown =
         level.IsAllowToBuy ? level.CraftingFurnitureCurrentLevel - 1 : level.CraftingFurnitureCurrentLevel;
-    Show(_tokenGroup, level.IsAllowToBuy);
-    Show(_buttonCrafting, level.IsAllowToBuy);
-    Show(_maxLevelGroup, !level.IsAllowToBuy);
-    Show(_buttonCraftingDisable, false);
+    engine::SetShown(_tokenGroup, level.IsAllowToBuy);
+    engine::SetShown(_buttonCrafting, level.IsAllowToBuy);
+    engine::SetShown(_maxLevelGroup, !level.IsAllowToBuy);
+    engine::SetShown(_buttonCraftingDisable, false);
     if (_imageFillLevel)
         _imageFillLevel->SetFillAmount(max > 0 ? static_cast<float>(shown) / static_cast<float>(max) : 0.f);
     SetLine(_textLevel, Utils::Format(C.level, shown, max));
@@ -229,10 +209,10 @@ void CraftingDataView::ApplyLock(bool locked) {
             parent->CraftingData() ? parent->CraftingData()->CraftingFurnitureName() : std::string();
         SetLine(_lockText, Utils::Format(C.requiresLevel, parent->CraftingFurnitureCurrentLevel, name));
     }
-    Show(_normalGroup, !locked);
-    Show(_imageCrafting, !locked);
-    Show(_lockGroup, locked);
-    Show(_lockImage, locked);
+    engine::SetShown(_normalGroup, !locked);
+    engine::SetShown(_imageCrafting, !locked);
+    engine::SetShown(_lockGroup, locked);
+    engine::SetShown(_lockImage, locked);
 }
 
 void CraftingDataView::OnCraft() {
@@ -269,12 +249,8 @@ void CraftingListWindow::BuildList(engine::GameObject& body, float height) {
     _tokenTabNodeFactory = counter("TokenTab", "Tokens", Kit::Theme::Accent);
     auto area = ui::Panel(ui::Wrap(body), "ListArea").Prefer(720, height).Flexible(1, 1);
     _list = ui::List(area, "CraftingList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup")
-                        .Anchor(ui::Fill)
-                        .Value(C.loading)
-                        .Size(Kit::Theme::BodySize)
-                        .Colour(Kit::Theme::Muted)
-                        .gameObject();
+    _loadingGroup =
+        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(C.loading).Style(Kit::Text::Note).gameObject();
     _cell = CraftingDataView::CellTemplate();
 }
 
@@ -298,7 +274,7 @@ void CraftingListWindow::BindList(std::shared_ptr<SubPageCraftingFurnitureViewMo
         _tokenSubscription.Set(world->CurrencyViewModel->tokenCount.Subscribe(
             follow(&CraftingListWindow::_tokenTabNodeFactory)));
     }
-    Show(_loadingGroup, false);
+    engine::SetShown(_loadingGroup, false);
     if (!_list) return;
     _list->SetDataSource(this);
     _visibilitySubscription.Set(
@@ -309,7 +285,7 @@ void CraftingListWindow::BindList(std::shared_ptr<SubPageCraftingFurnitureViewMo
 
 void CraftingListWindow::Reload() {
     if (_list) _list->ReloadData();
-    Show(_loadingGroup, false);
+    engine::SetShown(_loadingGroup, false);
 }
 
 int CraftingListWindow::GetNumberOfCells(engine::ui::ListView&) {
@@ -372,7 +348,7 @@ void SubPageCraftingFurnitureView::Build() {
     BuildList(*body.gameObject(), 250);
     // The window opens on the quest upgrades, so their tab starts marked.
     MarkTab(CraftingFurnitureTypeEnum::QUEST);
-    _closeButton = Kit::Close(window, "_closeButton").OnClick(this, [] { Windows::CloseTop(); });
+    _closeButton = Kit::Close(window, "_closeButton");
 }
 
 void SubPageCraftingFurnitureView::Bind(
@@ -488,18 +464,13 @@ void SubPageCraftingFurnitureConfirmView::Build() {
     _textTitle = window.TitleText().component();
     auto body = window.Body();
     _imageIcon = ui::Picture(body, "_imageIcon").Preserve().Prefer(140, 140).Decor().component();
-    _textDetail = ui::Text(body, "_textDetail")
-                      .Rich()
-                      .Wrap(true)
-                      .Size(Kit::Theme::BodySize)
-                      .Prefer(-1, 130)
-                      .component();
+    _textDetail =
+        ui::Text(body, "_textDetail").Rich().Wrap(true).Style(Kit::Text::Label).Prefer(-1, 130).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonConfirm = Kit::Primary(buttons, "_buttonConfirm")
                          .Label(C.confirm)
                          .OnClick(this, &SubPageCraftingFurnitureConfirmView::OnConfirm);
-    _buttonClose =
-        Kit::Close(window, "_buttonClose").OnClick(this, &SubPageCraftingFurnitureConfirmView::OnClose);
+    _buttonClose = Kit::Close(window, "_buttonClose", this, &SubPageCraftingFurnitureConfirmView::OnClose);
 }
 
 void SubPageCraftingFurnitureConfirmView::Bind(CraftingLevelPtr craftingLevelData,
@@ -550,12 +521,8 @@ void SubPageRewardUpgradeView::Build() {
     auto window = Kit::Window(*this, 600, 560).Title(C.upgradedTitle);
     auto body = window.Body();
     _imageItem = ui::Picture(body, "_imageItem").Preserve().Prefer(160, 160).Decor().component();
-    _textDetail = ui::Text(body, "_textDetail")
-                      .Rich()
-                      .Wrap(true)
-                      .Size(Kit::Theme::BodySize)
-                      .Prefer(-1, 110)
-                      .component();
+    _textDetail =
+        ui::Text(body, "_textDetail").Rich().Wrap(true).Style(Kit::Text::Label).Prefer(-1, 110).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonShare = Kit::Secondary(buttons, "_buttonShare")
                        .Label(C.share)
@@ -618,12 +585,8 @@ void SubPageRewardUpgradeView::OnShare() {
 void SubPageCraftingFurnitureReceiverTokenView::Build() {
     auto window = Kit::Window(*this, 600, 520).Title(C.payoutTitle);
     auto body = window.Body();
-    _textDetail = ui::Text(body, "_textDetail")
-                      .Rich()
-                      .Wrap(true)
-                      .Size(Kit::Theme::BodySize)
-                      .Prefer(-1, 150)
-                      .component();
+    _textDetail =
+        ui::Text(body, "_textDetail").Rich().Wrap(true).Style(Kit::Text::Label).Prefer(-1, 150).component();
     auto amounts = ui::Row(body, "Amounts")
                        .Spacing(Kit::Theme::Gap)
                        .Prefer(-1, 50)
@@ -631,17 +594,8 @@ void SubPageCraftingFurnitureReceiverTokenView::Build() {
     _textCoin = Kit::CoinLabel(amounts, "_textCoin").component();
     auto tokens = ui::Row(amounts, "_tokenObjects").Spacing(6).Prefer(160, 50);
     _tokenObjects = tokens.gameObject();
-    ui::Text(tokens, "TokenLabel")
-        .Value("Tokens")
-        .Size(Kit::Theme::SmallSize)
-        .Colour(Kit::Theme::Muted)
-        .Prefer(70, 40);
-    _textToken = ui::Text(tokens, "_textToken")
-                     .Size(Kit::Theme::BodySize)
-                     .Bold()
-                     .Colour(Kit::Theme::Accent)
-                     .Prefer(80, 40)
-                     .component();
+    ui::Text(tokens, "TokenLabel").Value("Tokens").Style(Kit::Text::Caption).Prefer(70, 40);
+    _textToken = ui::Text(tokens, "_textToken").Style(Kit::Text::Heading).Bold().Prefer(80, 40).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonClose = Kit::Primary(buttons, "_buttonClose")
                        .Label(CraftingQuestTexts.close)
@@ -651,10 +605,10 @@ void SubPageCraftingFurnitureReceiverTokenView::Build() {
 void SubPageCraftingFurnitureReceiverTokenView::Bind(int64_t tokenValue, int64_t coinValue) {
     if (tokenValue < 1) {
         SetLine(_textDetail, Utils::Format(C.payoutCoins, coinValue));
-        Show(_tokenObjects, false);
+        engine::SetShown(_tokenObjects, false);
     } else {
         SetLine(_textDetail, Utils::Format(C.payoutBoth, coinValue, tokenValue));
-        Show(_tokenObjects, true);
+        engine::SetShown(_tokenObjects, true);
     }
     SetLine(_textToken, Utils::Format(C.amount, tokenValue));
     SetLine(_textCoin, Utils::Format(C.amount, coinValue));

@@ -27,14 +27,6 @@ using Domain::Shopping::ConsumeTypeEnum;
 using Networks::Factory::ErrorType;
 const auto& C = ConsumableTexts;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
 void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
@@ -109,18 +101,18 @@ void FishingConsumablesBagSlotView::Bind(bool isLock, engine::rx::Observer<Fishi
     if (isLock) {
         _count.Set(engine::rx::Disposable{});
         currentViewModel = nullptr;
-        SetShown(lockGroup, true);
+        engine::SetShown(lockGroup, true);
         const auto bag = FishingConsumables::OwnFishingBag();
         SetText(textLock, LevelText(LOCK_TEXT_DETAIL, bag.get(), 1));
-        SetShown(emptyGroup, false);
-        SetShown(filledGroup, false);
-        SetShown(hoverToggle, false);
-        SetShown(buttonSelectFromBag, true);
+        engine::SetShown(emptyGroup, false);
+        engine::SetShown(filledGroup, false);
+        engine::SetShown(hoverToggle, false);
+        engine::SetShown(buttonSelectFromBag, true);
         if (buttonSelectFromBag) buttonSelectFromBag->SetInteractable(false);
-        SetShown(buttonRemove, false);
+        engine::SetShown(buttonRemove, false);
         return;
     }
-    SetShown(lockGroup, false);
+    engine::SetShown(lockGroup, false);
     if (buttonSelectFromBag) buttonSelectFromBag->SetInteractable(true);
     UpdateUI(nullptr);
     engine::Ref<FishingConsumablesBagSlotView> self(this);
@@ -153,11 +145,11 @@ void FishingConsumablesBagSlotView::UpdateUI(FishingConsumablePtr viewModel) {
     currentViewModel = std::move(viewModel);
     _count.Set(engine::rx::Disposable{});
     const bool filled = currentViewModel != nullptr;
-    SetShown(filledGroup, filled);
-    SetShown(emptyGroup, !filled);
-    SetShown(hoverToggle, filled);
-    SetShown(buttonSelectFromBag, !filled);
-    SetShown(buttonRemove, filled);
+    engine::SetShown(filledGroup, filled);
+    engine::SetShown(emptyGroup, !filled);
+    engine::SetShown(hoverToggle, filled);
+    engine::SetShown(buttonSelectFromBag, !filled);
+    engine::SetShown(buttonRemove, filled);
     if (!filled) return;
     ShowIcon(imageIcon, IconOf(currentViewModel->FishingConsumablesThumbnailPath));
     SetText(textName,
@@ -193,20 +185,12 @@ void SubPageFishingConsumeSlotSelectView::Build() {
                         .Inset(10)
                         .Align(engine::ui::TextAnchor::MiddleCenter);
         slot->lockGroup = lock.gameObject();
-        slot->textLock = ui::Text(lock, "TextLock")
-                             .Wrap(true)
-                             .Size(Kit::Theme::SmallSize)
-                             .Colour(Kit::Theme::Muted)
-                             .Prefer(120, 120)
-                             .component();
+        slot->textLock =
+            ui::Text(lock, "TextLock").Wrap(true).Style(Kit::Text::Caption).Prefer(120, 120).component();
         auto empty =
             ui::Column(face, "EmptyGroup").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleCenter);
         slot->emptyGroup = empty.gameObject();
-        ui::Text(empty, "TextEmpty")
-            .Value(C.slotEmpty)
-            .Size(Kit::Theme::SmallSize)
-            .Colour(Kit::Theme::Muted)
-            .Prefer(120, 40);
+        ui::Text(empty, "TextEmpty").Value(C.slotEmpty).Style(Kit::Text::Caption).Prefer(120, 40);
         auto filled = ui::Column(face, "FilledGroup")
                           .Anchor(ui::Fill)
                           .Spacing(4)
@@ -214,12 +198,10 @@ void SubPageFishingConsumeSlotSelectView::Build() {
                           .Shown(false);
         slot->filledGroup = filled.gameObject();
         slot->imageIcon = ui::Picture(filled, "ImageIcon").Preserve().Prefer(80, 80).Decor().component();
-        slot->textName = ui::Text(filled, "TextName").Size(Kit::Theme::SmallSize).Prefer(120, 32).component();
-        slot->textCount = ui::Text(filled, "TextCount")
-                              .Size(Kit::Theme::SmallSize)
-                              .Colour(Kit::Theme::Accent)
-                              .Prefer(120, 32)
-                              .component();
+        slot->textName =
+            ui::Text(filled, "TextName").Style(Kit::Text::SmallLabel).Prefer(120, 32).component();
+        slot->textCount =
+            ui::Text(filled, "TextCount").Style(Kit::Text::SmallHeading).Prefer(120, 32).component();
         slot->buttonSelectFromBag =
             Kit::Primary(cell, "ButtonSelectFromBag")
                 .Size(130, 56)
@@ -236,7 +218,7 @@ void SubPageFishingConsumeSlotSelectView::Build() {
     buttonGoFishing = Kit::Primary(buttons, "ButtonGoFishing").Label(C.goFishing).OnClick(this, [] {
         Windows::CloseTop();
     });
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose");
 }
 
 void SubPageFishingConsumeSlotSelectView::Bind() {
@@ -278,8 +260,8 @@ void FishingConsumeShopItemView::Bind(std::shared_ptr<ShopConsumeItemViewModel> 
             LevelText(C.requirement, consume ? consume->ParentCraftingLevelData().get() : nullptr, 0));
     const bool locked = _viewModel->IsLock;
     if (imageIcon) imageIcon->gameObject()->SetActive(!locked);
-    SetShown(lockImage, locked);
-    SetShown(buyAndEquipGroup, !locked);
+    engine::SetShown(lockImage, locked);
+    engine::SetShown(buyAndEquipGroup, !locked);
     if (textRequire) textRequire->gameObject()->SetActive(locked);
     if (!locked) ShowIcon(imageIcon, IconOf(_viewModel->ConsumePath));
 }
@@ -312,23 +294,21 @@ engine::Template ShopCellTemplate() {
         // Three lines inside the locked cell's 77 high row less its padding: a line taller than its room is
         // not drawn.
         auto texts = ui::Column(row, "Texts").Align(engine::ui::TextAnchor::MiddleLeft).Prefer(420, 60);
-        cell->textName = ui::Text(texts, "TextName").Size(18).Bold().Prefer(420, 24).component();
+        cell->textName =
+            ui::Text(texts, "TextName").Style(Kit::Text::CellName).Bold().Prefer(420, 24).component();
         cell->textDescription =
-            ui::Text(texts, "TextDescription").Size(14).Colour(Kit::Theme::Muted).Prefer(420, 18).component();
+            ui::Text(texts, "TextDescription").Style(Kit::Text::CellCaption).Prefer(420, 18).component();
         cell->textRequire =
-            ui::Text(texts, "TextRequire").Size(14).Colour(Kit::Theme::Refusal).Prefer(420, 18).component();
-        cell->textBagCount = ui::Text(row, "TextBagCount")
-                                 .Size(Kit::Theme::SmallSize)
-                                 .Colour(Kit::Theme::Accent)
-                                 .Prefer(60, 40)
-                                 .component();
+            ui::Text(texts, "TextRequire").Style(Kit::Text::CellRefusal).Prefer(420, 18).component();
+        cell->textBagCount =
+            ui::Text(row, "TextBagCount").Style(Kit::Text::SmallHeading).Prefer(60, 40).component();
         auto group = ui::Column(row, "BuyAndEquipGroup").Spacing(4).Prefer(200, 100);
         cell->buyAndEquipGroup = group.gameObject();
         auto buy =
             Kit::Primary(group, "ButtonBuy").Size(200, 46).OnClick(cell, &FishingConsumeShopItemView::OnBuy);
         cell->buttonBuy = buy.component();
         auto buyLine = ui::Row(buy, "BuyLine").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleCenter);
-        cell->textBuy = ui::Text(buyLine, "TextBuy").Size(18).Prefer(110, 40).component();
+        cell->textBuy = ui::Text(buyLine, "TextBuy").Style(Kit::Text::CellName).Prefer(110, 40).component();
         cell->textPrice = Kit::CoinLabel(buyLine, "TextPrice").Prefer(80, 40).component();
         auto equip = Kit::Secondary(group, "ButtonEquip")
                          .Size(200, 46)
@@ -352,22 +332,14 @@ void SubPageFishingConsumeShopView::Build() {
                         .Align(engine::ui::TextAnchor::MiddleRight)
                         .Prefer(820, 36);
     goldHolder = Kit::CoinLabel(balances, "GoldHolder").Prefer(140, 36).gameObject();
-    cashHolder = ui::Text(balances, "CashHolder")
-                     .Size(Kit::Theme::SmallSize)
-                     .Colour(Kit::Theme::Cash)
-                     .Prefer(140, 36)
-                     .gameObject();
-    tokenHolder = ui::Text(balances, "TokenHolder")
-                      .Size(Kit::Theme::SmallSize)
-                      .Colour(Kit::Theme::Muted)
-                      .Prefer(140, 36)
-                      .gameObject();
+    cashHolder = ui::Text(balances, "CashHolder").Style(Kit::Text::Cash).Prefer(140, 36).gameObject();
+    tokenHolder = ui::Text(balances, "TokenHolder").Style(Kit::Text::Caption).Prefer(140, 36).gameObject();
     auto area = ui::Panel(body, "ListArea").Prefer(820, 370);
     listView = ui::List(area, "ListView").Anchor(ui::Fill).Spacing(6).component();
     auto loading = ui::Panel(area, "LoadingGroup").Anchor(ui::Fill).Fill(Kit::Theme::Veil);
-    ui::Text(loading, "TextLoading").Anchor(ui::Fill).Value(C.loading).Size(Kit::Theme::BodySize);
+    ui::Text(loading, "TextLoading").Anchor(ui::Fill).Value(C.loading).Style(Kit::Text::Label);
     loadingGroup = loading.gameObject();
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose");
 }
 
 void SubPageFishingConsumeShopView::OnDestroy() {
@@ -411,7 +383,7 @@ void SubPageFishingConsumeShopView::Bind(engine::rx::Observer<FishingConsumableP
             if (auto* counter = self->CounterOn(self->tokenHolder, self->_token)) counter->SetCurrency(value);
         }));
     }
-    SetShown(loadingGroup, true);
+    engine::SetShown(loadingGroup, true);
     if (listView) {
         listView->SetDataSource(this);
         _bindings.Add(
@@ -457,7 +429,7 @@ void SubPageFishingConsumeShopView::ListenerGetShopItems(const std::pair<Offers,
                                                           entry->BagAmount, consume, entry->TrashCoin()));
         QmDebugger::LogWarning("Consume Id add : " + std::to_string(consume->UniqueId));
     }
-    SetShown(loadingGroup, false);
+    engine::SetShown(loadingGroup, false);
     if (listView) listView->ReloadData(0);
 }
 
@@ -503,14 +475,14 @@ void SubPageFishingConsumeShopConfirmView::Build() {
     textDetail = ui::Text(window.Body(), "TextDetail")
                      .Rich()
                      .Wrap(true)
-                     .Size(Kit::Theme::BodySize)
+                     .Style(Kit::Text::Label)
                      .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
     buttonConfirm = Kit::Primary(buttons, "ButtonConfirm")
                         .Label(C.yes)
                         .OnClick(this, &SubPageFishingConsumeShopConfirmView::OnConfirm);
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose");
 }
 
 void SubPageFishingConsumeShopConfirmView::Bind(std::shared_ptr<ShopConsumeItemViewModel> viewModel) {
@@ -641,13 +613,16 @@ FishingConsumablesGroupView* FishingConsumablesGroupView::Create(engine::GameObj
         slot->imageSlot = face.component();
         slot->imageIcon =
             ui::Picture(face, "ImageIcon").Anchor(ui::Fill).Inset(8).Preserve().Decor().component();
-        slot->textCount =
-            ui::Text(face, "TextCount").Anchor(ui::BottomRight).Size(18).Prefer(40, 24).component();
+        slot->textCount = ui::Text(face, "TextCount")
+                              .Anchor(ui::BottomRight)
+                              .Style(Kit::Text::CellName)
+                              .Prefer(40, 24)
+                              .component();
         slot->textPlaceholder = ui::Text(face, "TextPlaceholder")
                                     .Anchor(ui::Fill)
                                     .Value(C.placeholder)
                                     .Wrap(true)
-                                    .Size(16)
+                                    .Size(Kit::Theme::CellSize)
                                     .Colour(Kit::Theme::Muted)
                                     .component();
         slot->buttonPress = face.gameObject()->AddComponent<ButtonLongPress>();
@@ -669,19 +644,11 @@ void SubPageFishingConsumablesSelectView::Build() {
                     .Prefer(480, 120);
     imageIcon = ui::Picture(head, "ImageIcon").Preserve().Prefer(110, 110).Decor().component();
     auto texts = ui::Column(head, "Texts").Spacing(6).Prefer(340, 110);
-    textName = ui::Text(texts, "TextName")
-                   .Size(Kit::Theme::TitleSize)
-                   .Colour(Kit::Theme::Heading)
-                   .Prefer(340, 40)
-                   .component();
-    textCount = ui::Text(texts, "TextCount")
-                    .Size(Kit::Theme::SmallSize)
-                    .Colour(Kit::Theme::Accent)
-                    .Prefer(340, 30)
-                    .component();
+    textName = ui::Text(texts, "TextName").Style(Kit::Text::Title).Prefer(340, 40).component();
+    textCount = ui::Text(texts, "TextCount").Style(Kit::Text::SmallHeading).Prefer(340, 30).component();
     textDescription =
-        ui::Text(body, "TextDescription").Wrap(true).Size(Kit::Theme::BodySize).Prefer(480, 120).component();
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
+        ui::Text(body, "TextDescription").Wrap(true).Style(Kit::Text::Label).Prefer(480, 120).component();
+    buttonClose = Kit::Close(window, "ButtonClose");
 }
 
 void SubPageFishingConsumablesSelectView::Bind(FishingConsumablePtr viewModel) {
@@ -729,12 +696,10 @@ engine::Template FishingConsumablesBagView::CellTemplate() {
         auto normal = Kit::ListCell(box, "NormalGroup").Anchor(ui::Fill);
         cell->normalGroup = normal.gameObject();
         cell->imageIcon = ui::Picture(normal, "ImageIcon").Preserve().Prefer(44, 44).Decor().component();
-        cell->textName = ui::Text(normal, "TextName").Size(Kit::Theme::SmallSize).Prefer(260, 40).component();
-        cell->textCount = ui::Text(normal, "TextCount")
-                              .Size(Kit::Theme::SmallSize)
-                              .Colour(Kit::Theme::Accent)
-                              .Prefer(60, 40)
-                              .component();
+        cell->textName =
+            ui::Text(normal, "TextName").Style(Kit::Text::SmallLabel).Prefer(260, 40).component();
+        cell->textCount =
+            ui::Text(normal, "TextCount").Style(Kit::Text::SmallHeading).Prefer(60, 40).component();
         cell->buttonSelect = Kit::Primary(normal, "ButtonSelect")
                                  .Size(130, 44)
                                  .Label(C.selectFromBag)
@@ -751,16 +716,10 @@ engine::Template FishingConsumablesBagView::CellTemplate() {
                                     .Colour(Kit::Theme::Disabled)
                                     .Decor()
                                     .component();
-        cell->textNameDimmed = ui::Text(dimmed, "TextName")
-                                   .Size(Kit::Theme::SmallSize)
-                                   .Colour(Kit::Theme::Disabled)
-                                   .Prefer(260, 40)
-                                   .component();
-        cell->textCountDimmed = ui::Text(dimmed, "TextCount")
-                                    .Size(Kit::Theme::SmallSize)
-                                    .Colour(Kit::Theme::Disabled)
-                                    .Prefer(60, 40)
-                                    .component();
+        cell->textNameDimmed =
+            ui::Text(dimmed, "TextName").Style(Kit::Text::CaptionDisabled).Prefer(260, 40).component();
+        cell->textCountDimmed =
+            ui::Text(dimmed, "TextCount").Style(Kit::Text::CaptionDisabled).Prefer(60, 40).component();
         // Takes the taps meant for a consumable of another kind.
         cell->blockCover =
             ui::Panel(box, "BlockCover").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false).gameObject();
@@ -786,21 +745,21 @@ void FishingConsumablesBagView::Bind(const std::vector<FishingConsumablePtr>& on
     _counts.Add(FollowCount(_viewModel, textCount, false));
     _counts.Add(FollowCount(_viewModel, textCountDimmed, false));
     const bool otherKind = !consume || consume->ConsumeType() != selected;
-    SetShown(dimmedGroup, otherKind);
-    SetShown(blockCover, otherKind);
+    engine::SetShown(dimmedGroup, otherKind);
+    engine::SetShown(blockCover, otherKind);
     if (otherKind) {
-        SetShown(buttonSelect, false);
-        SetShown(buttonRemove, false);
-        SetShown(hoverToggle, false);
+        engine::SetShown(buttonSelect, false);
+        engine::SetShown(buttonRemove, false);
+        engine::SetShown(hoverToggle, false);
         return;
     }
     const auto id = _viewModel->FishingConsumablesUniqueId;
     const bool onSlot = std::any_of(onSlots.begin(), onSlots.end(), [id](const FishingConsumablePtr& slot) {
         return slot && slot->FishingConsumablesUniqueId == id;
     });
-    SetShown(buttonRemove, onSlot);
-    SetShown(buttonSelect, !onSlot);
-    SetShown(hoverToggle, onSlot);
+    engine::SetShown(buttonRemove, onSlot);
+    engine::SetShown(buttonSelect, !onSlot);
+    engine::SetShown(hoverToggle, onSlot);
 }
 
 void FishingConsumablesBagView::OnSelect() {
@@ -817,7 +776,7 @@ void SubPageFishingConsumeBagSelectView::Build() {
     auto window = Kit::Window(*this, 700, 640).Title(C.bagTitle);
     auto area = ui::Panel(window.Body(), "ListArea").Prefer(620, 480);
     listView = ui::List(area, "ListView").Anchor(ui::Fill).component();
-    buttonClose = Kit::Close(window, "ButtonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "ButtonClose");
 }
 
 void SubPageFishingConsumeBagSelectView::Bind(

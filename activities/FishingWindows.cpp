@@ -89,8 +89,7 @@ void SubPageFishingDetailView::Build() {
                                 .Prefer(96, 96)
                                 .Decor()
                                 .component();
-    chatBoxText =
-        ui::Text(body, "chatBoxText").Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+    chatBoxText = ui::Text(body, "chatBoxText").Wrap(true).Style(Kit::Text::Label).Prefer(-1, 90).component();
     auto reel =
         Kit::Primary(body, "reelItInButton").Size(300, 90).OnClick(this, &SubPageFishingDetailView::OnReel);
     reelItInButton = reel.component();
@@ -98,18 +97,13 @@ void SubPageFishingDetailView::Build() {
     buttonTextOngoing = ui::Panel(reel, "buttonTextOngoing").Anchor(ui::Fill).gameObject();
     buttonTextOngoingText = ui::Text(buttonTextOngoing.Get(), "buttonTextOngoingText")
                                 .Anchor(ui::Fill)
-                                .Size(Kit::Theme::ButtonTextSize)
-                                .Bold()
+                                .Style(Kit::Text::Button)
                                 .component();
     buttonTextComplete = ui::Panel(reel, "buttonTextComplete").Anchor(ui::Fill).Shown(false).gameObject();
-    ui::Text(buttonTextComplete.Get(), "ReadyText")
-        .Anchor(ui::Fill)
-        .Value(F.ready)
-        .Size(Kit::Theme::ButtonTextSize)
-        .Bold();
+    ui::Text(buttonTextComplete.Get(), "ReadyText").Anchor(ui::Fill).Value(F.ready).Style(Kit::Text::Button);
     // While the fisherman is at sea the player sees what goes with him.
     fishingConsumablesGroup = FishingConsumablesGroupView::Create(*body.gameObject());
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose");
 }
 
 void SubPageFishingDetailView::Bind() {
@@ -227,7 +221,7 @@ void SubPageFishingHelpView::Build() {
             socket->JoinRoomTypeEnv(FishingWharfRoom, false, ::STOP);
         Windows::CloseTop();
     });
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose");
 }
 
 void SubPageFishingHelpView::Bind() {}
@@ -336,18 +330,17 @@ void SubPageFishingBuyBaitView::Build() {
         row->canvasGroup = Kit::FadeGroup(*cell.gameObject());
         row->imageOfBait = ui::Picture(cell, "imageOfBait").Preserve().Prefer(80, 80).Decor().component();
         row->baitNameText =
-            ui::Text(cell, "baitNameText").Size(Kit::Theme::BodySize).Prefer(190, 60).component();
+            ui::Text(cell, "baitNameText").Style(Kit::Text::Label).Prefer(190, 60).component();
         row->imageOfCurrecy = ui::Picture(cell, "imageOfCurrecy").Prefer(28, 28).Decor().component();
         row->baitPriceText =
-            ui::Text(cell, "baitPriceText").Size(Kit::Theme::BodySize).Prefer(100, 60).component();
+            ui::Text(cell, "baitPriceText").Style(Kit::Text::Label).Prefer(100, 60).component();
         row->buttonBuy = Kit::Primary(cell, "buttonBuy")
                              .Size(130, 64)
                              .Label(F.buyBait)
                              .OnClick(row, &BaitRowItemView::OnBuy);
         row->textBought = ui::Text(cell, "textBought")
                               .Value(F.bought)
-                              .Size(Kit::Theme::BodySize)
-                              .Colour(Kit::Theme::Accent)
+                              .Style(Kit::Text::Heading)
                               .Prefer(130, 64)
                               .Shown(false)
                               .component();
@@ -365,7 +358,7 @@ void SubPageFishingBuyBaitView::Build() {
                      .OnClick(this, &SubPageFishingBuyBaitView::OnBegin);
     buttonBeginFishing = begin.component();
     buttonBeginFishingImage = begin.gameObject()->GetComponent<engine::ui::Image>();
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose");
 }
 
 void SubPageFishingBuyBaitView::Bind() {
@@ -456,8 +449,7 @@ void SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult(FishingBuyBaitResul
 void SubPageFishingIdleFishermanView::Build() {
     auto window = Kit::Window(*this, 600, 520).Title(F.idleTitle);
     auto body = window.Body();
-    textTime =
-        ui::Text(body, "textTime").Size(48).Bold().Colour(Kit::Theme::Accent).Prefer(-1, 80).component();
+    textTime = ui::Text(body, "textTime").Style(Kit::Text::Figure).Prefer(-1, 80).component();
     auto buttons = Kit::ButtonRow(body);
     buttonFishBookLog =
         Kit::Secondary(buttons, "buttonFishBookLog").Label(F.fishBook).OnClick(this, [] { OpenFishBook(); });
@@ -468,7 +460,7 @@ void SubPageFishingIdleFishermanView::Build() {
     });
     buttonRush = rush.component();
     textCashRush = rush.LabelText().component();
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose");
     engine::Ref<SubPageFishingIdleFishermanView> self(this);
     subjectForConfirmRush.AsObservable()
         .Subscribe([self](const engine::rx::Unit&) {
@@ -575,7 +567,7 @@ void SubPageRushOngoingView::Build() {
     textDetail = ui::Text(window.Body(), "textDetail")
                      .Rich()
                      .Wrap(true)
-                     .Size(Kit::Theme::BodySize)
+                     .Style(Kit::Text::Label)
                      .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
@@ -607,12 +599,12 @@ void FishRewardWindow::BuildCommon(bool withDescription) {
     auto body = window.Body();
     imageFishIcon = ui::Picture(body, "imageFishIcon").Preserve().Prefer(160, 160).Decor().component();
     textName =
-        ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+        ui::Text(body, "textName").Rich().Wrap(true).Style(Kit::Text::Label).Prefer(-1, 90).component();
     if (withDescription) {
         textDescription = ui::Text(body, "textDescription")
                               .Rich()
                               .Wrap(true)
-                              .Size(Kit::Theme::BodySize)
+                              .Style(Kit::Text::Label)
                               .Prefer(-1, 90)
                               .component();
     }
@@ -693,7 +685,7 @@ void SubPageFishingLoseShowView::Build() {
     buttonTryAgain = Kit::Primary(buttons, "buttonTryAgain").Label(F.tryAgain).OnClick(this, [] {
         FishingCycle::Continue();
     });
-    buttonClose = Kit::Close(window, "buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    buttonClose = Kit::Close(window, "buttonClose");
 }
 
 void SubPageFishingLoseShowView::Bind() {}
@@ -703,11 +695,7 @@ void SubPageFishingLoseShowView::Bind() {}
 void SubPageFishingCompleteCoinView::Build() {
     auto window = Kit::Window(*this, 560, 420).Title(F.coinTitle);
     textCoinReward = Kit::CoinLabel(window.Body(), "textCoinReward").component();
-    goldCount = ui::Text(window.Body(), "goldCount")
-                    .Size(Kit::Theme::SmallSize)
-                    .Colour(Kit::Theme::Muted)
-                    .Prefer(-1, 36)
-                    .component();
+    goldCount = ui::Text(window.Body(), "goldCount").Style(Kit::Text::Caption).Prefer(-1, 36).component();
     auto buttons = Kit::ButtonRow(window.Body());
     buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] {
         FishingCycle::Continue();

@@ -51,17 +51,12 @@ void LogBookItemRewardWindow::BuildWindow(const char* title) {
     auto holder = ui::Panel(body, "ImageHolder").Prefer(160, 160);
     _imageHolder = holder.gameObject();
     _imageOfItem = ui::Picture(holder, "ImageOfItem").Anchor(ui::Fill).Preserve().Decor().component();
-    _textNameItem = ui::Text(body, "TextNameItem")
-                        .Rich()
-                        .Size(Theme::BodySize)
-                        .Colour(Theme::Heading)
-                        .Prefer(-1, 44)
-                        .component();
+    _textNameItem =
+        ui::Text(body, "TextNameItem").Rich().Style(Kit::Text::Heading).Prefer(-1, 44).component();
     _textDescriptionItem = ui::Text(body, "TextDescriptionItem")
                                .Rich()
                                .Wrap(true)
-                               .Size(Theme::SmallSize)
-                               .Colour(Theme::Body)
+                               .Style(Kit::Text::Detail)
                                .Prefer(-1, 70)
                                .component();
     auto buttons = Kit::ButtonRow(body);
@@ -153,17 +148,9 @@ void SubPageLogBookRewardSetView::Build() {
     auto window = Kit::Window(*this, 700, 580).Title(R.setTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _setNameText = ui::Text(body, "SetNameText")
-                       .Size(Theme::TitleSize)
-                       .Colour(Theme::Heading)
-                       .Prefer(620, 40)
-                       .component();
-    _setDescriptionText = ui::Text(body, "SetDescriptionText")
-                              .Size(Theme::SmallSize)
-                              .Colour(Theme::Body)
-                              .Wrap(true)
-                              .Prefer(620, 60)
-                              .component();
+    _setNameText = ui::Text(body, "SetNameText").Style(Kit::Text::Title).Prefer(620, 40).component();
+    _setDescriptionText =
+        ui::Text(body, "SetDescriptionText").Style(Kit::Text::Detail).Wrap(true).Prefer(620, 60).component();
     _gridGroup = ui::Column(body, "GridGroup")
                      .Spacing(12)
                      .Align(engine::ui::TextAnchor::UpperCenter)

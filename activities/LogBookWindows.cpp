@@ -100,9 +100,8 @@ void BookLogItemCell::BuildCell() {
                    .Anchor(ui::TopRight)
                    .Size(44, 20)
                    .Value(T.newMark)
-                   .Size(14)
+                   .Style(Kit::Text::CellRefusal)
                    .Bold()
-                   .Colour(Theme::Refusal)
                    .Shown(false)
                    .gameObject();
 }
@@ -140,8 +139,8 @@ PlantBookLogItemView* PlantBookLogItemView::Create(engine::GameObject& parent) {
     view->_countdownGroup = countdown.gameObject();
     view->_textTimer = ui::Text(countdown, "TextTimer")
                            .Anchor(ui::Fill)
-                           .Size(13)
-                           .Colour(Theme::Accent)
+                           .Size(Kit::Theme::CellSmallSize)
+                           .Colour(Kit::Theme::Accent)
                            .Align(engine::ui::TextAnchor::MiddleCenter)
                            .component();
     return view;
@@ -243,8 +242,7 @@ void BookLogsWindow::Build() {
         auto seasonal = ui::Column(content, "GroupSeasonalPlant").Spacing(6).FitContent();
         ui::Text(seasonal, "Title")
             .Value(T.seasonalPlantGroup)
-            .Size(Theme::BodySize)
-            .Colour(Theme::Heading)
+            .Style(Kit::Text::Heading)
             .Align(engine::ui::TextAnchor::MiddleLeft)
             .Prefer(900, 36);
         seasonalList = CellGrid(seasonal, "List").gameObject();
@@ -254,7 +252,7 @@ void BookLogsWindow::Build() {
         fishingCheck->SetActive(false);
         fishingList->SetActive(false);
     }
-    closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
+    closeButton = Kit::Close(window).component();
 }
 
 void BookLogsWindow::BuildGroup(engine::GameObject& list, Group index, const char* title) {
@@ -269,8 +267,7 @@ void BookLogsWindow::BuildGroup(engine::GameObject& list, Group index, const cha
                       .Prefer(900, 48);
     ui::Text(header, "Title")
         .Value(title)
-        .Size(Theme::BodySize)
-        .Colour(Theme::Heading)
+        .Style(Kit::Text::Heading)
         .Align(engine::ui::TextAnchor::MiddleLeft)
         .Prefer(260, 40);
     auto progress = ui::Row(header, "ProgressGroup")
@@ -288,15 +285,14 @@ void BookLogsWindow::BuildGroup(engine::GameObject& list, Group index, const cha
     group.completeBarImage = complete.component();
     group.progressText = ui::Text(bar, "ProgressText")
                              .Anchor(ui::Fill)
-                             .Size(Theme::SmallSize)
-                             .Colour(Theme::Label)
+                             .Style(Kit::Text::SmallLabel)
                              .Align(engine::ui::TextAnchor::MiddleCenter)
                              .component();
     auto claim =
         Kit::Primary(progress, "ButtonClaim").Label(T.claim).Prefer(150, 44).OnClick(this, [this, index] {
             Claim(index);
         });
-    claim.LabelText().Size(Theme::SmallSize);
+    claim.LabelText().Style(Kit::Text::SmallLabel);
     group.claimButton = claim.component();
     group.noticeIcon = ui::Picture(claim, "NoticeIcon")
                            .Anchor(ui::TopRight)

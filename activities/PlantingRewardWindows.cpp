@@ -55,13 +55,12 @@ void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) 
     imagePlantFurnitureIcon =
         ui::Picture(body, "imagePlantFurnitureIcon").Preserve().Prefer(160, 160).Decor().component();
     textName =
-        ui::Text(body, "textName").Rich().Wrap(true).Size(Kit::Theme::BodySize).Prefer(-1, 90).component();
+        ui::Text(body, "textName").Rich().Wrap(true).Style(Kit::Text::Label).Prefer(-1, 90).component();
     if (withDescription) {
         textDescription = ui::Text(body, "textDescription")
                               .Rich()
                               .Wrap(true)
-                              .Size(Kit::Theme::SmallSize)
-                              .Colour(Kit::Theme::Muted)
+                              .Style(Kit::Text::Caption)
                               .Prefer(-1, 120)
                               .component();
     }
@@ -236,7 +235,7 @@ void SubPagePlantingMysteryBoxPlantShowing::Build() {
     textReveal = ui::Text(reveal, "textReveal")
                      .Anchor(ui::Fill)
                      .Value(R.revealing)
-                     .Size(Kit::Theme::BodySize)
+                     .Style(Kit::Text::Label)
                      .component();
     auto* support = reveal.gameObject()->AddComponent<PlantingMysteryBoxPlantAnimatorSupportView>();
     support->subPageView = this;

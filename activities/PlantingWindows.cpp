@@ -24,12 +24,7 @@ namespace ui = Kit::ui;
 const auto& A = ActivityTexts;
 
 ui::TextNode BodyText(ui::Node parent, std::string name) {
-    return ui::Text(parent, std::move(name))
-        .Rich()
-        .Wrap(true)
-        .Size(Kit::Theme::BodySize)
-        .Colour(Kit::Theme::Body)
-        .Prefer(-1, 140);
+    return ui::Text(parent, std::move(name)).Rich().Wrap(true).Style(Kit::Text::Body).Prefer(-1, 140);
 }
 
 }  // namespace
@@ -43,7 +38,7 @@ void SubPagePlantingBuySeedsView::Build() {
     buyCoinSeedButton = Kit::Primary(buttons, "buyCoinSeedButton")
                             .Label(A.seeds.buy)
                             .OnClick(this, &SubPagePlantingBuySeedsView::OnBuy);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton");
 }
 
 void SubPagePlantingBuySeedsView::Bind(int32_t potIndex) {
@@ -94,8 +89,7 @@ void SubPagePlantingFertiliserConfirmView::Build() {
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(A.fertiliserConfirm.confirm)
                         .OnClick(this, &SubPagePlantingFertiliserConfirmView::OnConfirm);
-    closeButton =
-        Kit::Close(window, "closeButton").OnClick(this, &SubPagePlantingFertiliserConfirmView::OnClose);
+    closeButton = Kit::Close(window, "closeButton", this, &SubPagePlantingFertiliserConfirmView::OnClose);
 }
 
 void SubPagePlantingFertiliserConfirmView::Bind(engine::rx::Observer<engine::rx::Unit> confirm) {
@@ -124,15 +118,14 @@ void SubPagePlantingHarvestConfirmView::Build() {
     detailText = BodyText(window.Body(), "detailText").component();
     warningText = ui::Text(window.Body(), "warningText")
                       .Wrap(true)
-                      .Size(Kit::Theme::SmallSize)
-                      .Colour(Kit::Theme::Refusal)
+                      .Style(Kit::Text::Refusal)
                       .Prefer(-1, 70)
                       .component();
     auto buttons = Kit::ButtonRow(window.Body());
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(A.harvestConfirm.confirm)
                         .OnClick(this, &SubPagePlantingHarvestConfirmView::OnConfirm);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton");
 }
 
 void SubPagePlantingHarvestConfirmView::Bind(std::shared_ptr<PotModel> pot, bool sell) {
@@ -185,7 +178,7 @@ void SubPagePlantingNoMoreFertiliserView::Build() {
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(A.noMoreFertiliser.confirm)
                         .OnClick(this, &SubPagePlantingNoMoreFertiliserView::OnConfirm);
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton");
 }
 
 void SubPagePlantingNoMoreFertiliserView::Bind() {}
@@ -215,7 +208,7 @@ void SubPagePlantingTemperatureSettingView::Build() {
     auto buttons = Kit::ButtonRow(window.Body());
     confrimButton =
         Kit::Primary(buttons, "confrimButton").Label(T.confirm).OnClick(this, [] { Windows::CloseTop(); });
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton");
 }
 
 int SubPagePlantingTemperatureSettingView::IconIndex(float v) {

@@ -39,16 +39,6 @@ void SetLine(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>) {
-        part->SetActive(shown);
-    } else {
-        part->gameObject()->SetActive(shown);
-    }
-}
-
 HeaderTopGroupAView* Header() {
     auto* world = GameController::Instance();
     return world ? world->HeaderTopGroupAView.Get() : nullptr;
@@ -82,15 +72,15 @@ bool InQuestRoom(const ::Quest& quest) {
 
 void QuestLootItemView::Bind(const ::Loot* loot) {
     if (!loot) {
-        Show(_cellGroup, false);
+        engine::SetShown(_cellGroup, false);
         SetLine(_textCount, "");
-        Show(_imageLoot, false);
-        Show(_completeMark, false);
-        Show(_tick, false);
+        engine::SetShown(_imageLoot, false);
+        engine::SetShown(_completeMark, false);
+        engine::SetShown(_tick, false);
         return;
     }
-    Show(_cellGroup, true);
-    Show(_imageLoot, true);
+    engine::SetShown(_cellGroup, true);
+    engine::SetShown(_imageLoot, true);
     const int32_t collected = loot->quest_log_loot_count();
     const int32_t needed = loot->quest_loot_count();
     if (_imageLoot) {
@@ -98,8 +88,8 @@ void QuestLootItemView::Bind(const ::Loot* loot) {
         _imageLoot->SetColor(collected > 0 ? engine::Color::White() : engine::Color::Black());
     }
     const bool done = collected == needed;
-    Show(_completeMark, done);
-    Show(_tick, done);
+    engine::SetShown(_completeMark, done);
+    engine::SetShown(_tick, done);
     if (done) {
         SetLine(_textCount, Utils::Format(Q.lootDone, Q.green, collected, needed));
     } else {
@@ -134,7 +124,7 @@ void SubPageQuestDetailView::Build() {
     _buttonQuestion =
         Kit::Secondary(top, "_buttonQuestion").Size(60, 60).Label(Q.question).Interactable(false);
     _textDetail =
-        ui::Text(body, "_textDetail").Wrap(true).Size(Kit::Theme::SmallSize).Prefer(-1, 70).component();
+        ui::Text(body, "_textDetail").Wrap(true).Style(Kit::Text::SmallLabel).Prefer(-1, 70).component();
     auto loots = ui::Row(body, "_lootRow")
                      .Spacing(Kit::Theme::Gap)
                      .Prefer(-1, 110)
@@ -151,7 +141,7 @@ void SubPageQuestDetailView::Build() {
         auto marks =
             ui::Row(cell, "Marks").Spacing(4).Prefer(150, 36).Align(engine::ui::TextAnchor::MiddleCenter);
         view->_textCount =
-            ui::Text(marks, "_textCount").Rich().Size(Kit::Theme::BodySize).Prefer(90, 32).component();
+            ui::Text(marks, "_textCount").Rich().Style(Kit::Text::Label).Prefer(90, 32).component();
         view->_completeMark =
             ui::Picture(marks, "_completeMark").Colour(Kit::Theme::Gauge).Prefer(16, 16).Decor().gameObject();
         view->_tick = ui::Text(marks, "_tick")
@@ -171,8 +161,7 @@ void SubPageQuestDetailView::Build() {
     _imageFillOngoing = Kit::GaugeBar(ongoing, "_imageFillOngoing").component();
     _completeBar =
         ui::Panel(progress, "_completeBar").Prefer(360, 22).Fill(Kit::Theme::Gauge).Shown(false).gameObject();
-    _textProgress =
-        ui::Text(progress, "_textProgress").Size(Kit::Theme::BodySize).Prefer(120, 32).component();
+    _textProgress = ui::Text(progress, "_textProgress").Style(Kit::Text::Label).Prefer(120, 32).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonGoNow = Kit::Secondary(buttons, "_buttonGoNow")
                        .Label(Q.goNow)
@@ -181,7 +170,7 @@ void SubPageQuestDetailView::Build() {
                            .Label(Q.claim)
                            .Shown(false)
                            .OnClick(this, &SubPageQuestDetailView::OnClaim);
-    _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window, "_buttonClose");
 }
 
 std::string SubPageQuestDetailView::MobIconName(const std::string& mobPath) {
@@ -225,10 +214,10 @@ void SubPageQuestDetailView::UpdateView() {
     SetLine(_textProgress, Utils::Format(Q.progress, collected, needed));
     const double ratio = Ratio(quest);
     const bool complete = ratio >= 1;
-    Show(_ongoingBar, !complete);
-    Show(_completeBar, complete);
-    Show(_buttonGetReward, complete);
-    Show(_imageNotification, complete);
+    engine::SetShown(_ongoingBar, !complete);
+    engine::SetShown(_completeBar, complete);
+    engine::SetShown(_buttonGetReward, complete);
+    engine::SetShown(_imageNotification, complete);
     if (_buttonQuestion) _buttonQuestion->SetInteractable(complete);
     if (complete && _imageNotification) {
         auto opaque = _imageNotification->color();
@@ -245,7 +234,7 @@ void SubPageQuestDetailView::UpdateView() {
     }
     if (_lootRow) _lootRow->SetData(_listLoot, 0);
     const bool ongoing = _questLog->quest_log_state() == ::QuestLog::ONGOING;
-    Show(_buttonGoNow, ongoing && !InQuestRoom(quest));
+    engine::SetShown(_buttonGoNow, ongoing && !InQuestRoom(quest));
 }
 
 void SubPageQuestDetailView::OnClaim() {
@@ -292,7 +281,7 @@ void SubPageQuestHelpView::Build() {
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonGoNow =
         Kit::Primary(buttons, "_buttonGoNow").Label(Q.goNow).OnClick(this, &SubPageQuestHelpView::OnGoNow);
-    _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window, "_buttonClose");
 }
 
 void SubPageQuestHelpView::Bind(const std::shared_ptr<QuestLogModel>& questLogModel) {
@@ -313,7 +302,7 @@ void SubPageQuestNeedDoTutorialView::Build() {
         if (auto* socket = SocketHandler::Instance())
             socket->JoinRoomTypeTutorial(Domain::Enums::TutorialEnv::FOREST_ENV, ::STOP);
     });
-    _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window, "_buttonClose");
 }
 
 // ---- the reward windows
@@ -374,11 +363,10 @@ void SubPageQuestRewardTokenView::Build() {
                       .Rich()
                       .Wrap(true)
                       .Value(Q.tokenTemplate)
-                      .Size(Kit::Theme::BodySize)
+                      .Style(Kit::Text::Label)
                       .Prefer(-1, 150)
                       .component();
-    _textToken =
-        ui::Text(body, "_textToken").Size(48).Bold().Colour(Kit::Theme::Accent).Prefer(-1, 70).component();
+    _textToken = ui::Text(body, "_textToken").Style(Kit::Text::Figure).Prefer(-1, 70).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(Q.next).OnClick(this, [this] { Dismiss(); });
 }
@@ -390,7 +378,7 @@ void SubPageQuestRewardTokenView::Bind(int64_t tokenValue) {
     SetLine(_textToken, Utils::Format(Q.amount, tokenValue));
     Play(Sound::CommonSoundType::Coin_Splash_Reward);
     const bool tutorial = TutorialController::DoingQuestTutorial();
-    Show(_buttonClose, tutorial);
+    engine::SetShown(_buttonClose, tutorial);
     Listen();
     Finish(tutorial);
 }
@@ -410,11 +398,10 @@ void SubPageQuestCompleteCoinView::Build() {
                       .Rich()
                       .Wrap(true)
                       .Value(Q.coinDetail)
-                      .Size(Kit::Theme::BodySize)
+                      .Style(Kit::Text::Label)
                       .Prefer(-1, 110)
                       .component();
-    _textCoinReward =
-        ui::Text(body, "_textCoinReward").Size(48).Bold().Colour(Kit::Theme::Coin).Prefer(-1, 70).component();
+    _textCoinReward = ui::Text(body, "_textCoinReward").Style(Kit::Text::Prize).Prefer(-1, 70).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(Q.next).OnClick(this, [this] { Dismiss(); });
 }
@@ -431,7 +418,8 @@ void SubPageQuestCompleteCoinView::Bind(int32_t questRewardCoin) {
         }));
     }
     Play(Sound::CommonSoundType::Coin_Splash_Reward);
-    Show(_buttonClose, TutorialController::DoingTutorial() || TutorialController::DoingQuestTutorial());
+    engine::SetShown(_buttonClose,
+                     TutorialController::DoingTutorial() || TutorialController::DoingQuestTutorial());
     Listen();
     Finish(TutorialController::DoingQuestTutorial());
 }
@@ -445,18 +433,9 @@ void SubPageQuestCompleteAvatarRewardView::Build() {
     auto window = Kit::Window(*this, 600, 620).Title(Q.rewardTitle);
     auto body = window.Body();
     _imageItem = ui::Picture(body, "_imageItem").Preserve().Prefer(160, 160).Decor().component();
-    _textName = ui::Text(body, "_textName")
-                    .Bold()
-                    .Size(Kit::Theme::BodySize)
-                    .Colour(Kit::Theme::Heading)
-                    .Prefer(-1, 40)
-                    .component();
-    _textDetail = ui::Text(body, "_textDetail")
-                      .Wrap(true)
-                      .Size(Kit::Theme::SmallSize)
-                      .Colour(Kit::Theme::Muted)
-                      .Prefer(-1, 90)
-                      .component();
+    _textName = ui::Text(body, "_textName").Bold().Style(Kit::Text::Heading).Prefer(-1, 40).component();
+    _textDetail =
+        ui::Text(body, "_textDetail").Wrap(true).Style(Kit::Text::Caption).Prefer(-1, 90).component();
     auto buttons = Kit::ButtonRow(body);
     _buttonShare = Kit::Secondary(buttons, "_buttonShare")
                        .Label(Q.share)

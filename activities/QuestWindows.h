@@ -14,6 +14,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/rx/Disposable.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -105,10 +106,7 @@ protected:
     // Sends END, unless `skip` (the forest tutorial's own windows).
     void Finish(bool skip);
     void Dismiss();
-    virtual void ShowDismiss() { Show(_buttonClose, true); }
-    static void Show(const engine::Ref<engine::ui::Button>& button, bool shown) {
-        if (button) button->gameObject()->SetActive(shown);
-    }
+    virtual void ShowDismiss() { engine::SetShown(_buttonClose, true); }
     void OnDestroy() override;
     // The token and coin windows: closing in the forest tutorial moves its step on.
     bool _tutorialDismiss = false;

@@ -33,15 +33,6 @@ constexpr float BarWidth = 180;
 constexpr engine::Color FlyColour = Kit::Theme::Fly;
 constexpr engine::Color BonusColour = Kit::Theme::Coin;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
 SocketHandler* Socket() {
     return SocketHandler::Instance();
 }
@@ -63,9 +54,8 @@ void SubPagePlantingHarvestDetailView::Build() {
     auto body = window.Body();
     textPlantingName = ui::Text(body, "textPlantingName")
                            .Rich()
-                           .Size(Kit::Theme::TitleSize)
+                           .Style(Kit::Text::Title)
                            .Bold()
-                           .Colour(Kit::Theme::Heading)
                            .Prefer(-1, Kit::Theme::TitleHeight);
 
     // The plant on the left, its gauges and care buttons beside it: the window fits the landscape screen.
@@ -101,13 +91,10 @@ void SubPagePlantingHarvestDetailView::Build() {
         ui::Column(side, "groupNormalPlantDetail").Spacing(8).Prefer(-1, 230).gameObject();
     auto detail = ui::Node(groupNormalPlantDetail.Get());
     BuildGrowth(detail, BarWidth);
-    textTimeRemain = ui::Text(detail, "textTimeRemain").Size(Kit::Theme::BodySize).Prefer(-1, 36).component();
+    textTimeRemain = ui::Text(detail, "textTimeRemain").Style(Kit::Text::Label).Prefer(-1, 36).component();
     BuildWater(detail, BarWidth);
-    textPlantingHarvestCoin = ui::Text(detail, "textPlantingHarvestCoin")
-                                  .Size(Kit::Theme::BodySize)
-                                  .Colour(Kit::Theme::Coin)
-                                  .Prefer(-1, 36)
-                                  .component();
+    textPlantingHarvestCoin =
+        ui::Text(detail, "textPlantingHarvestCoin").Style(Kit::Text::Amount).Prefer(-1, 36).component();
 
     groupDiePlantDetail = ui::Column(side, "groupDiePlantDetail").Prefer(-1, 230).Shown(false).gameObject();
     ui::Text(groupDiePlantDetail.Get(), "DeadText")
@@ -126,13 +113,10 @@ void SubPagePlantingHarvestDetailView::Build() {
                          .Size(150, 76)
                          .Label(T.fertiliser)
                          .OnClick(this, &SubPagePlantingHarvestDetailView::OnFertiliser);
-    fertilise.LabelText().Size(Kit::Theme::SmallSize);
+    fertilise.LabelText().Style(Kit::Text::SmallLabel);
     fertiliserButton = fertilise.component();
-    textCountFertiliser = ui::Text(actions, "textCountFertiliser")
-                              .Size(Kit::Theme::BodySize)
-                              .Colour(Kit::Theme::Accent)
-                              .Prefer(60, 60)
-                              .component();
+    textCountFertiliser =
+        ui::Text(actions, "textCountFertiliser").Style(Kit::Text::Heading).Prefer(60, 60).component();
 
     groupNormalButtons = Kit::ButtonRow(body, "groupNormalButtons").gameObject();
     harvestButton = Kit::Primary(groupNormalButtons.Get(), "harvestButton")
@@ -142,11 +126,7 @@ void SubPagePlantingHarvestDetailView::Build() {
                      .Label(T.sell)
                      .OnClick(this, &SubPagePlantingHarvestDetailView::OnSell);
     groupPauseButtons = Kit::ButtonRow(body, "groupPauseButtons").Shown(false).gameObject();
-    ui::Text(groupPauseButtons.Get(), "PausedText")
-        .Value(T.paused)
-        .Size(Kit::Theme::BodySize)
-        .Colour(Kit::Theme::Muted)
-        .Prefer(400, 60);
+    ui::Text(groupPauseButtons.Get(), "PausedText").Value(T.paused).Style(Kit::Text::Note).Prefer(400, 60);
     groupDieButtons = Kit::ButtonRow(body, "groupDieButtons").Shown(false).gameObject();
     clearPotButton = Kit::Primary(groupDieButtons.Get(), "clearPotButton")
                          .Label(T.clear)
@@ -165,9 +145,9 @@ void SubPagePlantingHarvestDetailView::Build() {
     toast.toastText = ui::Text(toastLine, "toastTextForFertiliser")
                           .Anchor(ui::Fill)
                           .Wrap(true)
-                          .Size(Kit::Theme::BodySize)
+                          .Style(Kit::Text::Label)
                           .component();
-    closeButton = Kit::Close(window, "closeButton").OnClick(this, [] { Windows::CloseTop(); });
+    closeButton = Kit::Close(window, "closeButton");
 }
 
 // ---- binding
@@ -297,28 +277,28 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     currentLevel.SetValue(level);
 
     if (pot->PotStateEnum == PotStateEnum::DEAD) {
-        SetShown(plantNormalGroup, true);
-        SetShown(plantRareGroup, false);
+        engine::SetShown(plantNormalGroup, true);
+        engine::SetShown(plantRareGroup, false);
         SetPicture(pot->CurrentPlantDie(), changed);
-        SetShown(groupDieButtons, true);
-        SetShown(groupDiePlantDetail, true);
-        SetShown(groupNormalButtons, false);
-        SetShown(groupNormalPlantDetail, false);
-        SetShown(fertiliserButton, false);
-        SetShown(wateringButton, false);
-        SetShown(sprayPestButton, false);
-        SetShown(waterBarGroup, false);
-        SetShown(waterWarningLevel, false);
+        engine::SetShown(groupDieButtons, true);
+        engine::SetShown(groupDiePlantDetail, true);
+        engine::SetShown(groupNormalButtons, false);
+        engine::SetShown(groupNormalPlantDetail, false);
+        engine::SetShown(fertiliserButton, false);
+        engine::SetShown(wateringButton, false);
+        engine::SetShown(sprayPestButton, false);
+        engine::SetShown(waterBarGroup, false);
+        engine::SetShown(waterWarningLevel, false);
     } else {
         if (!alien || level < 2) {
-            SetShown(bonusCoinObject, false);
-            SetShown(plantNormalGroup, true);
-            SetShown(plantRareGroup, false);
+            engine::SetShown(bonusCoinObject, false);
+            engine::SetShown(plantNormalGroup, true);
+            engine::SetShown(plantRareGroup, false);
             SetPicture(pot->CurrentPlantSpriteWithLevel(), changed);
         } else {
-            SetShown(bonusCoinObject, true);
-            SetShown(plantNormalGroup, false);
-            SetShown(plantRareGroup, true);
+            engine::SetShown(bonusCoinObject, true);
+            engine::SetShown(plantNormalGroup, false);
+            engine::SetShown(plantRareGroup, true);
             if ((first || changed) && plantRareGroup) {
                 TransformExtension::DestroyChildren(plantRareGroup->transform());
                 if (auto templ = pot->CurrentPlantUIObjectWithLevel()) {
@@ -331,15 +311,15 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
                 engine::ui::Canvas::ForceUpdateCanvases();
             }
         }
-        SetShown(groupDieButtons, false);
-        SetShown(groupDiePlantDetail, false);
-        SetShown(groupNormalButtons, true);
-        SetShown(groupNormalPlantDetail, true);
-        SetShown(waterBarGroup, level != 10);
-        SetShown(wateringButton, true);
-        SetShown(sprayPestButton, true);
-        SetShown(fertiliserButton, true);
-        SetShown(waterWarningLevel, pot->PotWaterLevel <= WarningWater && level != 10);
+        engine::SetShown(groupDieButtons, false);
+        engine::SetShown(groupDiePlantDetail, false);
+        engine::SetShown(groupNormalButtons, true);
+        engine::SetShown(groupNormalPlantDetail, true);
+        engine::SetShown(waterBarGroup, level != 10);
+        engine::SetShown(wateringButton, true);
+        engine::SetShown(sprayPestButton, true);
+        engine::SetShown(fertiliserButton, true);
+        engine::SetShown(waterWarningLevel, pot->PotWaterLevel <= WarningWater && level != 10);
     }
 
     if (isActiveAndEnabled()) StartRoutine(ShowFlies(pot));
@@ -352,8 +332,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     }
 
     PaintLevel(level);
-    SetShown(minLevelText, level != 1);
-    SetShown(maxLevelText, level != 10);
+    engine::SetShown(minLevelText, level != 1);
+    engine::SetShown(maxLevelText, level != 10);
 
     if (textPlantingName) {
         const std::string name = Utils::StringExtension::ToUpper(plant ? plant->PlantName : std::string());
@@ -371,8 +351,8 @@ engine::Routine SubPagePlantingHarvestDetailView::UpdateUI(std::shared_ptr<PotMo
     if (pot->PotStateEnum != PotStateEnum::DEAD) {
         const bool paused = pot->PotStateEnum == PotStateEnum::PAUSE;
         if (paused && textTimeRemain) textTimeRemain->SetText(T.pause);
-        SetShown(groupPauseButtons, paused);
-        SetShown(groupNormalButtons, !paused);
+        engine::SetShown(groupPauseButtons, paused);
+        engine::SetShown(groupNormalButtons, !paused);
     }
 
     co_await engine::EndOfFrame();
@@ -398,17 +378,17 @@ engine::Routine SubPagePlantingHarvestDetailView::ShowFlies(std::shared_ptr<PotM
     const bool none = pot->PotGrowLevel == 10 || pot->PotStateEnum == PotStateEnum::DEAD ||
                       pot->PotStateEnum == PotStateEnum::NONE || pot->PotPestCount <= 0;
     if (none) {
-        for (const auto& fly : insectObjects) SetShown(fly, false);
+        for (const auto& fly : insectObjects) engine::SetShown(fly, false);
         co_return;
     }
     const size_t shown = pot->PotPestCount == 1 ? 2 : pot->PotPestCount == 2 ? 4 : 6;
     // Walked by index: a later repaint may hide what this one showed, but the list itself stays.
     for (size_t i = 0; i < insectObjects.size(); ++i) {
         if (i < shown) {
-            SetShown(insectObjects[i], true);
+            engine::SetShown(insectObjects[i], true);
             co_await engine::Seconds(0.1);
         } else {
-            SetShown(insectObjects[i], false);
+            engine::SetShown(insectObjects[i], false);
         }
     }
 }
@@ -498,17 +478,17 @@ void SubPagePlantingHarvestDetailView::OnWateringDown() {
     if (viewModel->PotWaterLevel >= FullWater) {
         isPressingDown = isPressingWatering = false;
         ShowGlobalToast(T.waterFull);
-        SetShown(tooltipWateringCan, false);
+        engine::SetShown(tooltipWateringCan, false);
         wateringPlaying = false;
         return;
     }
     if (level == 10) {
         isPressingDown = isPressingWatering = false;
-        SetShown(tooltipWateringCan, false);
+        engine::SetShown(tooltipWateringCan, false);
         wateringPlaying = false;
         return;
     }
-    SetShown(tooltipWateringCan, true);
+    engine::SetShown(tooltipWateringCan, true);
     isPressingDown = isPressingWatering = true;
     wateringPlaying = true;
     if (textWaterCanLevel) textWaterCanLevel->SetText("");
@@ -534,7 +514,7 @@ void SubPagePlantingHarvestDetailView::OnWateringDown() {
             }
             ShowGlobalToast(T.wellWatered);
             self->wateringPlaying = false;
-            SetShown(self->tooltipWateringCan, false);
+            engine::SetShown(self->tooltipWateringCan, false);
             self->tweenWatering.Set(engine::rx::Disposable{});
         }));
 }
@@ -543,14 +523,14 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
     if (!viewModel) return;
     if (viewModel->PotPestCount <= 0 || viewModel->PotGrowLevel == 10) {
         isPressingDown = isPressingPestSpray = false;
-        SetShown(tooltipPest, false);
+        engine::SetShown(tooltipPest, false);
         sprayPlaying = false;
         if (viewModel->PotPestCount <= 0) ShowGlobalToast(T.noPests);
         return;
     }
     isPressingDown = isPressingPestSpray = true;
     sprayPlaying = true;
-    SetShown(tooltipPest, true);
+    engine::SetShown(tooltipPest, true);
     engine::Ref<SubPagePlantingHarvestDetailView> self(this);
     tweenSprayPest.Set(
         engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
@@ -560,7 +540,7 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
                 return;
             }
             ShowGlobalToast(T.pestFree);
-            SetShown(self->tooltipPest, false);
+            engine::SetShown(self->tooltipPest, false);
             self->sprayPlaying = false;
             self->tweenSprayPest.Set(engine::rx::Disposable{});
         }));
@@ -568,14 +548,14 @@ void SubPagePlantingHarvestDetailView::OnSprayDown() {
 
 void SubPagePlantingHarvestDetailView::StopWatering() {
     isPressingWatering = false;
-    SetShown(tooltipWateringCan, false);
+    engine::SetShown(tooltipWateringCan, false);
     wateringPlaying = false;
     tweenWatering.Set(engine::rx::Disposable{});
 }
 
 void SubPagePlantingHarvestDetailView::StopSpraying() {
     isPressingPestSpray = false;
-    SetShown(tooltipPest, false);
+    engine::SetShown(tooltipPest, false);
     sprayPlaying = false;
     tweenSprayPest.Set(engine::rx::Disposable{});
 }

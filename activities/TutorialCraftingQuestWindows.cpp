@@ -32,28 +32,19 @@ void TutorialCraftingWindow::Build() {
     auto body = window.Body();
     auto row = Kit::ListCell(body, "ScriptedRow").Prefer(720, 90);
     auto words = ui::Column(row, "Words").Spacing(2).Prefer(420, 80).Flexible(1, 0);
-    _textName = ui::Text(words, "_textName")
-                    .Size(Kit::Theme::BodySize)
-                    .Bold()
-                    .Colour(Kit::Theme::Heading)
-                    .Prefer(-1, 26)
-                    .component();
-    _textDescription =
-        ui::Text(words, "_textDescription").Wrap(true).Size(Kit::Theme::SmallSize).Prefer(-1, 26).component();
+    _textName = ui::Text(words, "_textName").Style(Kit::Text::Heading).Bold().Prefer(-1, 26).component();
+    _textDescription = ui::Text(words, "_textDescription")
+                           .Wrap(true)
+                           .Style(Kit::Text::SmallLabel)
+                           .Prefer(-1, 26)
+                           .component();
     auto level = ui::Row(words, "Level").Spacing(6).Prefer(-1, 18);
-    _textLevel = ui::Text(level, "_textLevel")
-                     .Size(Kit::Theme::SmallSize)
-                     .Colour(Kit::Theme::Muted)
-                     .Prefer(90, 18)
-                     .component();
+    _textLevel = ui::Text(level, "_textLevel").Style(Kit::Text::Caption).Prefer(90, 18).component();
     auto track = ui::Panel(level, "LevelTrack").Prefer(200, 14).Fill(Kit::Theme::GaugeTrack);
     _imageFillLevel = Kit::GaugeBar(track, "_imageFillLevel").component();
     auto buy = ui::Column(row, "Buy").Spacing(2).Prefer(160, 80);
-    _textTokenNeed = ui::Text(buy, "_textTokenNeed")
-                         .Size(Kit::Theme::SmallSize)
-                         .Colour(Kit::Theme::Accent)
-                         .Prefer(160, 22)
-                         .component();
+    _textTokenNeed =
+        ui::Text(buy, "_textTokenNeed").Style(Kit::Text::SmallHeading).Prefer(160, 22).component();
     _buttonCrafting = Kit::Primary(buy, "_buttonCrafting")
                           .Size(160, 48)
                           .Label(C.craft)

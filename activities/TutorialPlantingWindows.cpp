@@ -23,10 +23,6 @@ const auto& T = TutorialPlantingTexts;
 const auto& P = ActivityTexts.pot;
 using TutorialState = Domain::Enums::TutorialState;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -45,8 +41,7 @@ engine::Ref<engine::GameObject> Highlight(ui::Node parent, std::string name, con
                     .Inset(-6)
                     .Fill(Kit::Theme::SelectedMark)
                     .Shown(false);
-    auto text =
-        ui::Text(mark, "Hint").Value(hint).Size(Kit::Theme::SmallSize).Bold().Colour(Kit::Theme::Accent);
+    auto text = ui::Text(mark, "Hint").Value(hint).Style(Kit::Text::SmallHeading).Bold();
     if (hintInside) {
         text.Anchor(ui::Left).At(90, 0).Size(160, 30);
     } else {
@@ -112,9 +107,8 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     auto body = window.Body().Spacing(10);
     textPlantName = ui::Text(body, "textPlantName")
                         .Rich()
-                        .Size(Kit::Theme::TitleSize)
+                        .Style(Kit::Text::Title)
                         .Bold()
-                        .Colour(Kit::Theme::Heading)
                         .Value(Utils::StringExtension::ToUpper(T.plantName))
                         .Prefer(-1, Kit::Theme::TitleHeight)
                         .component();
@@ -123,7 +117,7 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
     imagePlant->SetEnabled(false);
     BuildGrowth(body, 178);
     auto time = ui::Panel(body, "TimeRow").Prefer(-1, 36);
-    textTimeRemain = ui::Text(time, "textTimeRemain").Anchor(ui::Fill).Size(Kit::Theme::BodySize).component();
+    textTimeRemain = ui::Text(time, "textTimeRemain").Anchor(ui::Fill).Style(Kit::Text::Label).component();
     return window;
 }
 
@@ -189,8 +183,7 @@ void SubPageTutorialPlantingHarvestDetailView::Build() {
     textTimeRemainHighlight = ui::Text(highlightTiming.Get(), "textTimeRemainHighlight")
                                   .Anchor(ui::Fill)
                                   .Inset(6)
-                                  .Size(Kit::Theme::BodySize)
-                                  .Colour(Kit::Theme::Accent)
+                                  .Style(Kit::Text::Heading)
                                   .component();
     BuildWater(body, 178);
 
@@ -231,32 +224,32 @@ void SubPageTutorialPlantingHarvestDetailView::OnDestroy() {
 
 void SubPageTutorialPlantingHarvestDetailView::Bind() {
     PaintLevel(level);
-    SetShown(minLevelText, level != 1);
-    SetShown(maxLevelText, true);
+    engine::SetShown(minLevelText, level != 1);
+    engine::SetShown(maxLevelText, true);
     SetText(textTimeRemain, Utils::Format(T.secondsLeft, CountdownSeconds));
-    SetShown(waterWarningLevel, false);
+    engine::SetShown(waterWarningLevel, false);
     RestartSteps();
 }
 
 void SubPageTutorialPlantingHarvestDetailView::PaintWater() {
     PotGauges::PaintWater(water, colorOfNormalLeveWaterBarFill, colorOfWarningLeveWaterBarFill);
-    SetShown(waterWarningLevel, water / FullWater <= 0.2f);
+    engine::SetShown(waterWarningLevel, water / FullWater <= 0.2f);
 }
 
 engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
     for (;;) {
         const int32_t step = CurrentStep();
         if (step == Step(TutorialState::T6_GH_ShowPotDetailWindowWatering)) {
-            SetShown(highlightGroup, false);
+            engine::SetShown(highlightGroup, false);
             co_await engine::Seconds(0.5f);
             SetStep(Step(TutorialState::T7_GH_PotDetailWatering));
             continue;
         }
         if (step == Step(TutorialState::T7_GH_PotDetailWatering) && !isStartedWatering) {
             isStartedWatering = true;
-            SetShown(highlightGroup, true);
-            SetShown(highlightWatering, true);
-            SetShown(highlightPest, false);
+            engine::SetShown(highlightGroup, true);
+            engine::SetShown(highlightWatering, true);
+            engine::SetShown(highlightPest, false);
             PaintWater();
             engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
             if (wateringButton) {
@@ -272,10 +265,10 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
         } else if (step == Step(TutorialState::T8_GH_PotDetailPest) && !isStartedPest) {
             isStartedPest = true;
             co_await engine::Seconds(1);
-            SetShown(highlightGroup, true);
-            SetShown(highlightPest, true);
-            SetShown(highlightWatering, false);
-            SetShown(insectObjects, pestCount > 0);
+            engine::SetShown(highlightGroup, true);
+            engine::SetShown(highlightPest, true);
+            engine::SetShown(highlightWatering, false);
+            engine::SetShown(insectObjects, pestCount > 0);
             engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
             if (sprayPestButton) {
                 _presses.Add(sprayPestButton->OnClickDownEvent.AsObservable().Subscribe(
@@ -292,10 +285,10 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             water = FullWater;
             PaintWater();
             co_await engine::Seconds(1);
-            SetShown(highlightGroup, true);
-            SetShown(highlightTiming, true);
-            SetShown(highlightWatering, false);
-            SetShown(highlightPest, false);
+            engine::SetShown(highlightGroup, true);
+            engine::SetShown(highlightTiming, true);
+            engine::SetShown(highlightWatering, false);
+            engine::SetShown(highlightPest, false);
             co_await Countdown();
         }
         co_return;
@@ -306,15 +299,15 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
     if (water >= FullWater) {
         ShowGlobalToast(P.waterFull);
         wateringPlaying = false;
-        SetShown(tooltipWateringCan, false);
+        engine::SetShown(tooltipWateringCan, false);
         SetStep(Step(TutorialState::T8_GH_PotDetailPest));
         RestartSteps();
         return;
     }
-    SetShown(tooltipWateringCan, true);
+    engine::SetShown(tooltipWateringCan, true);
     wateringPlaying = true;
     SetText(textWaterCanLevel, "");
-    SetShown(highlightGroup, false);
+    engine::SetShown(highlightGroup, false);
     engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
     tweenWatering.Set(
         engine::rx::Interval(WateringTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
@@ -326,7 +319,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
             }
             self->SetStep(Step(TutorialState::T8_GH_PotDetailPest));
             self->RestartSteps();
-            SetShown(self->tooltipWateringCan, false);
+            engine::SetShown(self->tooltipWateringCan, false);
             ShowGlobalToast(P.wellWatered);
             self->wateringPlaying = false;
             self->tweenWatering.Set(engine::rx::Disposable{});
@@ -334,7 +327,7 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnWateringUp() {
-    SetShown(tooltipWateringCan, false);
+    engine::SetShown(tooltipWateringCan, false);
     wateringPlaying = false;
     tweenWatering.Set(engine::rx::Disposable{});
 }
@@ -343,34 +336,34 @@ void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
     if (pestCount <= 0) {
         sprayPlaying = false;
         ShowGlobalToast(P.noPests);
-        SetShown(tooltipPest, false);
+        engine::SetShown(tooltipPest, false);
         SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
         RestartSteps();
         return;
     }
     sprayPlaying = true;
-    SetShown(tooltipPest, true);
-    SetShown(highlightGroup, false);
+    engine::SetShown(tooltipPest, true);
+    engine::SetShown(highlightGroup, false);
     engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
     tweenSprayPest.Set(
         engine::rx::Interval(PestTick, true).Take(MaxHoldTicks).Subscribe([self](const long long&) {
             if (!self) return;
             if (self->pestCount > 0) {
                 --self->pestCount;
-                SetShown(self->insectObjects, self->pestCount > 0);
+                engine::SetShown(self->insectObjects, self->pestCount > 0);
                 return;
             }
             ShowGlobalToast(P.pestFree);
             self->SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
             self->RestartSteps();
-            SetShown(self->tooltipPest, false);
+            engine::SetShown(self->tooltipPest, false);
             self->sprayPlaying = false;
             self->tweenSprayPest.Set(engine::rx::Disposable{});
         }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnSprayUp() {
-    SetShown(tooltipPest, false);
+    engine::SetShown(tooltipPest, false);
     sprayPlaying = false;
     tweenSprayPest.Set(engine::rx::Disposable{});
 }
@@ -391,14 +384,14 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::Countdown() {
     }
     SetCountdown(T.tenMinutesLeft);
     // The marks belong to the lit group; with it goes the lit copy of the countdown.
-    SetShown(highlightGroup, false);
-    SetShown(highlightTiming, false);
+    engine::SetShown(highlightGroup, false);
+    engine::SetShown(highlightTiming, false);
     PlayGrowth(2, T.seedling, T.levelTwo);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::ApplyGrowth() {
-    SetShown(minLevelText, true);
-    SetShown(maxLevelText, true);
+    engine::SetShown(minLevelText, true);
+    engine::SetShown(maxLevelText, true);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnGrown() {
@@ -415,11 +408,7 @@ SubPageTutorialPlantingHarvestDetailForFertView::SubPageTutorialPlantingHarvestD
 void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
     auto window = BuildPot(PotHeight);
     auto body = window.Body();
-    textForSellCoin = ui::Text(body, "textForSellCoin")
-                          .Size(Kit::Theme::BodySize)
-                          .Colour(Kit::Theme::Coin)
-                          .Prefer(-1, 36)
-                          .component();
+    textForSellCoin = ui::Text(body, "textForSellCoin").Style(Kit::Text::Amount).Prefer(-1, 36).component();
     auto actions = ui::Row(body, "Actions")
                        .Spacing(Kit::Theme::Gap)
                        .Align(engine::ui::TextAnchor::MiddleCenter)
@@ -431,13 +420,10 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
         ShowGlobalToast(P.noPests);
     });
     auto fert = Kit::Secondary(actions, "buttonFert").Size(150, 76).Label(P.fertiliser);
-    fert.LabelText().Size(Kit::Theme::SmallSize);
+    fert.LabelText().Style(Kit::Text::SmallLabel);
     buttonFert = fert.component();
-    fertiliserCountText = ui::Text(actions, "fertiliserCountText")
-                              .Size(Kit::Theme::BodySize)
-                              .Colour(Kit::Theme::Accent)
-                              .Prefer(60, 60)
-                              .component();
+    fertiliserCountText =
+        ui::Text(actions, "fertiliserCountText").Style(Kit::Text::Heading).Prefer(60, 60).component();
     auto buttons = Kit::ButtonRow(body, "groupNormalButtons");
     buttonHarvest = Kit::Primary(buttons, "buttonHarvest")
                         .Label(P.harvest)
@@ -456,7 +442,7 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Build() {
                         .Size(150, 76)
                         .Label(P.fertiliser)
                         .OnClick(this, &SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight);
-    fertCopy.LabelText().Size(Kit::Theme::SmallSize);
+    fertCopy.LabelText().Style(Kit::Text::SmallLabel);
     buttonFertHighlight = fertCopy.component();
     Highlight(ui::Node(buttonFertHighlight->gameObject()), "Mark", T.tapHere)->SetActive(true);
     highlightSellGroup = ui::Panel(window, "highlightSellGroup")
@@ -483,8 +469,8 @@ void SubPageTutorialPlantingHarvestDetailForFertView::Bind() {
     PaintLevel(level);
     // The seedling the watering window grew, until the dose grows it on.
     ShowPlant(T.seedling);
-    SetShown(minLevelText, true);
-    SetShown(maxLevelText, true);
+    engine::SetShown(minLevelText, true);
+    engine::SetShown(maxLevelText, true);
     SetText(textTimeRemain, T.tenMinutesLeft);
     RestartSteps();
 }
@@ -499,13 +485,13 @@ void SubPageTutorialPlantingHarvestDetailForFertView::OnSell() {
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnFertHighlight() {
     if (CurrentStep() != Step(TutorialState::T10_GH_ShowPotDetailWindowForFert)) return;
-    SetShown(highlightGroup, false);
+    engine::SetShown(highlightGroup, false);
     Windows::Open<SubPagePlantingFertiliserConfirmTransition>(
         std::optional(subJectForClickFertiliser.AsObserver()));
 }
 
 void SubPageTutorialPlantingHarvestDetailForFertView::OnSellHighlight() {
-    SetShown(highlightSellGroup, false);
+    engine::SetShown(highlightSellGroup, false);
     Windows::Open<SubPageTutorialPlantingHarvestConfirmTransition>();
 }
 
@@ -531,15 +517,15 @@ engine::Routine SubPageTutorialPlantingHarvestDetailForFertView::StepRoutine() {
     co_await engine::Seconds(StepDelay);
     const int32_t step = CurrentStep();
     if (step == Step(TutorialState::T10_GH_ShowPotDetailWindowForFert)) {
-        SetShown(highlightGroup, true);
-        SetShown(highlightSellGroup, false);
+        engine::SetShown(highlightGroup, true);
+        engine::SetShown(highlightSellGroup, false);
         PlaceOver(buttonFertHighlight, buttonFert.Get(), true);
     } else if (step == Step(TutorialState::T11_GH_PotDetailFert)) {
         // Opened again at this step: the dose was given before, so the plant grows now.
         PlayGrowth(level + 1, T.carrot, T.levelThree);
     } else if (step == Step(TutorialState::T12_GH_PotDetailSellPlant)) {
-        SetShown(highlightGroup, false);
-        SetShown(highlightSellGroup, true);
+        engine::SetShown(highlightGroup, false);
+        engine::SetShown(highlightSellGroup, true);
         // The sale's copy carries the price, so it stays wider than the plain button under it.
         PlaceOver(buttonSellHighlight, buttonSell.Get(), false);
     }
@@ -568,7 +554,7 @@ void SubPageTutorialPlantingHarvestConfirmView::Build() {
     detailText = ui::Text(window.Body(), "detailText")
                      .Rich()
                      .Wrap(true)
-                     .Size(Kit::Theme::BodySize)
+                     .Style(Kit::Text::Label)
                      .Prefer(-1, 140)
                      .component();
     auto buttons = Kit::ButtonRow(window.Body());

@@ -3,6 +3,7 @@
 #include "characters/ImageHelpers.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/ui/Build.h"
 #include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "world/GameController.h"
@@ -24,11 +25,9 @@ void AvatarProfileTopView::Bind(std::shared_ptr<IAllFriendListViewModel> viewMod
     _viewModel = std::move(viewModel);
     LoadAllAvatarItem();
     _disposableForClickShowProfile.Dispose();
-    if (!isClickAble || !_buttonShowProfile) return;
-    engine::Ref<AvatarProfileTopView> self = this;
-    _disposableForClickShowProfile = _buttonShowProfile->OnClickAsObservable().Subscribe([self](const auto&) {
-        if (self) self->ShowProfile();
-    });
+    if (!isClickAble) return;
+    engine::ui::build::Bind(_buttonShowProfile, _disposableForClickShowProfile)
+        .OnClick(this, &AvatarProfileTopView::ShowProfile);
 }
 
 void AvatarProfileTopView::OnDestroy() {

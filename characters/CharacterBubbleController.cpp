@@ -36,14 +36,8 @@ namespace Characters {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const engine::Ref<C>& component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
+// The figure inside the head-top life bar, as small as the bar is thin.
+constexpr float kBarFigureSize = 10;
 
 HeaderTopGroupAView* Header() {
     auto* world = GameController::Instance();
@@ -150,16 +144,16 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     auto name = ui::Row(top, "NameRow").Spacing(4).FitContent().At(0, 0);
     c->_vipBadge =
         ui::Picture(name, "VipBadge").Size(16, 16).Colour(Kit::Theme::Coin).Decor().Shown(false).gameObject();
-    c->_userName = ui::Text(name, "Username").Size(18).Colour(Kit::Theme::Label).component();
+    c->_userName = ui::Text(name, "Username").Style(Kit::Text::CellName).component();
 
     auto hp = ui::Panel(top, "HpBar").Size(60, 10).At(0, -16).Fill(Kit::Theme::GaugeTrack).Shown(false);
     c->_hpRectTransform = hp.rectTransform();
     c->_imageHpFill = Kit::GaugeBar(hp, "HpFill").Inset(1).component();
-    c->_textHpView = ui::Text(hp, "HpText").Size(10).Colour(Kit::Theme::Label).component();
+    c->_textHpView = ui::Text(hp, "HpText").Size(kBarFigureSize).Colour(Kit::Theme::Label).component();
     c->_hpGroupTransform = ui::Panel(top, "HpGroup").Size(60, 40).At(0, -10).gameObject()->transform();
     c->_hpTextTemplate = engine::Template("HpNumber", [](engine::GameObject& number) {
         ui::Wrap(number).Size(40, 20);
-        ui::Text(number, "Value").Anchor(ui::Fill).Size(14);
+        ui::Text(number, "Value").Anchor(ui::Fill).Size(Kit::Theme::CellSmallSize);
     });
     c->_statusIconImageTemplate = engine::Template("StatusIcon", [](engine::GameObject& icon) {
         ui::Wrap(icon).Size(24, 24);
@@ -168,7 +162,8 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
 
     auto dead = ui::Panel(top, "DeadTimer").Size(80, 24).At(0, -16).Shown(false);
     c->_deadTimerObject = dead.gameObject();
-    c->_textDeadTimer = ui::Text(dead, "DeadTimerText").Size(16).Colour(Kit::Theme::Warning).component();
+    c->_textDeadTimer =
+        ui::Text(dead, "DeadTimerText").Size(Kit::Theme::CellSize).Colour(Kit::Theme::Warning).component();
 
     // A filled ring under the life bar: at fill 0 it draws nothing, and it never covers the name.
     auto cooldown = Kit::GaugeBar(ui::Panel(top, "CooldownRing").Size(20, 20).At(0, -34), "Cooldown")
@@ -250,8 +245,8 @@ void CharacterBubbleController::SetUsernameAndAvatar(engine::Transform* characte
     _currentUserProfile = user.UserProfile;
     _currentUser = std::move(user);
     _isShowingProfileButton = false;
-    SetShown(_messageGrop, false);
-    SetShown(_iconGroup, false);
+    engine::SetShown(_messageGrop, false);
+    engine::SetShown(_iconGroup, false);
     _characterAvatar = engine::Ref<engine::Transform>(characterAvatar);
 
     if (_currentUserProfile) {
@@ -278,11 +273,8 @@ void CharacterBubbleController::SetUsernameAndAvatar(engine::Transform* characte
 }
 
 void CharacterBubbleController::SubscribeClicks() {
-    if (!_buttonProfile) return;
-    engine::Ref<CharacterBubbleController> self(this);
-    _subscriptions.profile.Set(_buttonProfile->OnClickAsObservable().Subscribe([self](const auto&) {
-        if (self) self->OnClickProfile();
-    }));
+    ui::Bind(_buttonProfile, _subscriptions.profile)
+        .OnClick(this, &CharacterBubbleController::OnClickProfile);
 }
 
 void CharacterBubbleController::SetUsernameAndSex(const std::string& username, bool isMale) {
@@ -333,7 +325,7 @@ void CharacterBubbleController::ShowMessage(const std::string& message, bool isN
     } else if (_isShowingProfileButton) {
         return;
     }
-    SetShown(_messageGrop, true);
+    engine::SetShown(_messageGrop, true);
     if (!_isShowingMessageBubble) {
         PlayIfActive(_animationSpeechGroup, "Play");
         _isShowingMessageBubble = true;
@@ -355,7 +347,7 @@ void CharacterBubbleController::HideMessage() {
     for (const auto& slot : _leftColliderRect2DsWithPriority) {
         if (slot) slot->ShowHideView(false);
     }
-    SetShown(_messageGrop, false);
+    engine::SetShown(_messageGrop, false);
     // The line only borrowed the top button's place: forgetting the look it showed lets the next refresh
     // bring it back, which an unchanged quest or cast state would never replay.
     if (_topButtonHiddenByLine) {
@@ -441,14 +433,14 @@ void CharacterBubbleController::PlayTopButton(const char* state) const {
     const bool profile =
         name == ANIMATION_SHOW_TOP_BUTTON_STRING || name == ANIMATION_SHOW_LOW_TOP_BUTTON_STRING;
     const bool quest = !profile && name != ANIMATION_IDLE_TOP_QUEST_BUTTON_STRING;
-    SetShown(_buttonProfile, profile);
-    SetShown(_buttonQuest, quest);
+    engine::SetShown(_buttonProfile, profile);
+    engine::SetShown(_buttonQuest, quest);
 }
 
 void CharacterBubbleController::ShowIcon(const std::string& resourceIconId) {
     if (_isShowingProfileButton) return;
     StopRoutine(_subscriptions.hideIconRoutine);
-    SetShown(_iconGroup, true);
+    engine::SetShown(_iconGroup, true);
     if (_iconImage) {
         _iconImage->gameObject()->SetActive(true);
         _iconImage->SetEnabled(true);
@@ -466,7 +458,7 @@ engine::Routine CharacterBubbleController::HideIconAfter() {
     co_await engine::Seconds(4);
     PlayIfActive(_animationEmojiGroup, "Stop");
     co_await engine::Seconds(0.6);
-    SetShown(_iconGroup, false);
+    engine::SetShown(_iconGroup, false);
 }
 
 void CharacterBubbleController::ShowStatusIcon(const std::string& statusIconpath) {
@@ -558,14 +550,14 @@ engine::Routine CharacterBubbleController::ShowRespawnAliveTime(float remainTime
             SetRespawnText();
             continue;
         }
-        SetShown(_deadTimerObject, false);
+        engine::SetShown(_deadTimerObject, false);
         UpdateHpBarStatus(false);
         co_return;
     }
 }
 
 void CharacterBubbleController::HideRespawnTime(bool isDead) {
-    SetShown(_deadTimerObject, false);
+    engine::SetShown(_deadTimerObject, false);
     UpdateHpBarStatus(isDead);
 }
 
@@ -598,13 +590,13 @@ engine::Routine CharacterBubbleController::ShowProfileIcon(engine::rx::Observabl
         if (right) right->SetActive(direction == AvatarDirection::Right);
     }));
     if (_chatBubbleView) _chatBubbleView->FocusToHideBubbleMessage();
-    SetShown(_iconGroup, false);
+    engine::SetShown(_iconGroup, false);
     _isShowingProfileButton = true;
     PlayTopButton(showHighProfile ? ANIMATION_SHOW_TOP_BUTTON_STRING : ANIMATION_SHOW_LOW_TOP_BUTTON_STRING);
     co_await engine::Seconds(3.5);
     _subscriptions.topFlip.Set({});
     _isShowingProfileButton = false;
-    SetShown(_buttonProfile, false);
+    engine::SetShown(_buttonProfile, false);
 }
 
 void CharacterBubbleController::FollowQuestFacing(engine::rx::Observable<AvatarDirection> facing) {
@@ -625,11 +617,7 @@ void CharacterBubbleController::ShowQuestIcon(NPCTYPE npcType, uint64_t npcId,
     FollowQuestFacing(std::move(facing));
     if (_chatBubbleView) _chatBubbleView->FocusToHideBubbleMessage();
     _isShowingProfileButton = true;
-    if (!_buttonQuest) return;
-    engine::Ref<CharacterBubbleController> self(this);
-    _subscriptions.quest.Set(_buttonQuest->OnClickAsObservable().Subscribe([self](const auto&) {
-        if (self) self->OnClickQuest();
-    }));
+    ui::Bind(_buttonQuest, _subscriptions.quest).OnClick(this, &CharacterBubbleController::OnClickQuest);
 }
 
 void CharacterBubbleController::SetQuestLook(const std::shared_ptr<engine::Sprite>& icon,
@@ -745,17 +733,17 @@ void CharacterBubbleController::ShowQuestIconTutorial(int32_t currentQuestState)
     _tutorialQuestState = currentQuestState;
     switch (currentQuestState) {
         case 0:
-            SetShown(_buttonQuest, true);
+            engine::SetShown(_buttonQuest, true);
             SetQuestLook(_spriteQuestNew, _spriteQuestBackgroundOngoing,
                          ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
             break;
         case 1:
-            SetShown(_buttonQuest, true);
+            engine::SetShown(_buttonQuest, true);
             SetQuestLook(_spriteQuestOngoing, _spriteQuestBackgroundOngoing,
                          ANIMATION_IDLE_TOP_QUEST_ONGOING_BUTTON_STRING);
             break;
         case 2:
-            SetShown(_buttonQuest, true);
+            engine::SetShown(_buttonQuest, true);
             SetQuestLook(_spriteQuestReward, _spriteQuestBackgroundReward,
                          ANIMATION_SHOW_LOW_TOP_QUEST_BUTTON_STRING);
             break;
@@ -763,12 +751,9 @@ void CharacterBubbleController::ShowQuestIconTutorial(int32_t currentQuestState)
             HideQuestIcon();
             break;
     }
-    if (!_buttonQuest) return;
-    engine::Ref<CharacterBubbleController> self(this);
-    _subscriptions.quest.Set(
-        _buttonQuest->OnClickAsObservable().Subscribe([self, currentQuestState](const auto&) {
-            if (self) self->QueueTutorialQuestTap(currentQuestState);
-        }));
+    ui::Bind(_buttonQuest, _subscriptions.quest).OnClick(this, [this, currentQuestState] {
+        QueueTutorialQuestTap(currentQuestState);
+    });
 }
 
 void CharacterBubbleController::QueueTutorialQuestTap(int32_t state) {

@@ -24,11 +24,14 @@ void NPCMonsterHpBar::Fill(NPCMonsterController& controller) {
     Kit::WorldCanvas(*root, 160, 120, 90);
     const ui::Node top(root);
 
-    // The level label over the bar, then the bar, then the room the damage numbers rise in.
-    auto level = ui::Text(top, "LevelText").Size(12).Colour(Kit::Theme::Label).At(0, 14);
+    // The level label over the bar, then the bar, then the room the damage numbers rise in; the words
+    // stay small on the world canvas, over a monster a few units across.
+    constexpr float kLevelSize = 12;
+    constexpr float kBarFigureSize = 8;
+    auto level = ui::Text(top, "LevelText").Size(kLevelSize).Colour(Kit::Theme::Label).At(0, 14);
     auto bar = ui::Panel(top, "HpBar").Size(50, 8).At(0, 0).Fill(Kit::Theme::GaugeTrack);
     auto fill = Kit::GaugeBar(bar, "HpFill").Inset(1);
-    auto number = ui::Text(bar, "HpText").Size(8).Colour(Kit::Theme::Label);
+    auto number = ui::Text(bar, "HpText").Size(kBarFigureSize).Colour(Kit::Theme::Label);
     auto group = ui::Panel(top, "HpGroup").Size(50, 40).At(0, 6);
 
     if (!controller._textLv) controller._textLv = level.component();
@@ -39,7 +42,10 @@ void NPCMonsterHpBar::Fill(NPCMonsterController& controller) {
     if (!controller._hpTextTemplate) {
         controller._hpTextTemplate = engine::Template("MonsterHpNumber", [](engine::GameObject& shown) {
             ui::Wrap(shown).Size(40, 20);
-            ui::Text(shown, "Value").Anchor(ui::Fill).Size(14).Colour(Kit::Theme::Warning);
+            ui::Text(shown, "Value")
+                .Anchor(ui::Fill)
+                .Size(Kit::Theme::CellSmallSize)
+                .Colour(Kit::Theme::Warning);
         });
     }
     if (auto* animation = controller.NPCMonsterAnimationController(); animation && !animation->_hpBar)

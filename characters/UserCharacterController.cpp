@@ -13,6 +13,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SortingGroup.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "foundation/RuntimeUtils.h"
@@ -45,13 +46,7 @@ void ClearChildren(engine::Transform* group) {
         engine::Object::DestroyImmediate(group->GetChild(i)->gameObject());
 }
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UserCharacterController::RegisterTemplateType() {
     engine::ComponentFactory::Register<UserCharacterController>(std::string(TemplateTypeName))
@@ -406,9 +401,9 @@ engine::Routine UserCharacterController::ProcessWalkingActionByPosition(float be
 // --- rod fishing display ---
 
 void UserCharacterController::StartPowerBehaviour() {
-    Show(_groupHit, true);
-    Show(_barObject, true);
-    Show(_maxObject, false);
+    engine::SetShown(_groupHit, true);
+    engine::SetShown(_barObject, true);
+    engine::SetShown(_maxObject, false);
     _isStartFishing = true;
     _isShowPowerFishing = true;
     _powerFill = 0;
@@ -435,14 +430,14 @@ engine::Routine UserCharacterController::PowerBarTap() {
     const float f = _powerFill;
     SendRequestBeginFishing(static_cast<int>(f * 100));
     if (f >= 0.9f) {
-        Show(_maxObject, true);
+        engine::SetShown(_maxObject, true);
         co_await engine::Seconds(1.2);
-        Show(_groupHit, false);
-        Show(_maxObject, false);
-        Show(_barObject, false);
+        engine::SetShown(_groupHit, false);
+        engine::SetShown(_maxObject, false);
+        engine::SetShown(_barObject, false);
     } else {
-        Show(_groupHit, false);
-        Show(_barObject, false);
+        engine::SetShown(_groupHit, false);
+        engine::SetShown(_barObject, false);
     }
 }
 
@@ -452,8 +447,8 @@ engine::Routine UserCharacterController::HitTap() {
 }
 
 void UserCharacterController::WaitingHitObject() {
-    Show(_groupHit, false);
-    Show(_hitObject, false);
+    engine::SetShown(_groupHit, false);
+    engine::SetShown(_hitObject, false);
     _isWaitingHit = true;
 }
 
@@ -465,40 +460,40 @@ void PlaceText(const engine::Ref<engine::GameObject>& text, engine::Vector2 at) 
 }  // namespace
 
 void UserCharacterController::ShowHitObject() {
-    Show(_groupHit, true);
+    engine::SetShown(_groupHit, true);
     _isWaitingHit = false;
     if (CurrentWalkingDirection() == AvatarDirection::Right)
         PlaceText(_hitObject, _positionShowTextOnRight);
     else if (CurrentWalkingDirection() == AvatarDirection::Left)
         PlaceText(_hitObject, _positionShowTextOnLeft);
-    Show(_hitObject, true);
+    engine::SetShown(_hitObject, true);
 }
 
 void UserCharacterController::HideHitObject() {
-    Show(_groupHit, false);
-    Show(_hitObject, false);
+    engine::SetShown(_groupHit, false);
+    engine::SetShown(_hitObject, false);
     _isWaitingHit = false;
 }
 
 void UserCharacterController::ShowMissObject() {
-    Show(_groupHit, true);
+    engine::SetShown(_groupHit, true);
     _isWaitingHit = false;
     if (CurrentWalkingDirection() == AvatarDirection::Right)
         PlaceText(_missObject, _positionShowTextOnRight);
     else if (CurrentWalkingDirection() == AvatarDirection::Left)
         PlaceText(_missObject, _positionShowTextOnLeft);
-    Show(_missObject, true);
+    engine::SetShown(_missObject, true);
     StartRoutine(MissFade());
 }
 
 engine::Routine UserCharacterController::MissFade() {
     co_await engine::Seconds(0.4 + 0.8);
-    Show(_missObject, false);
+    engine::SetShown(_missObject, false);
 }
 
 void UserCharacterController::ResetHitObject() {
     _isWaitingHit = false;
     _isStartFishing = false;
-    Show(_groupHit, false);
-    Show(_hitObject, false);
+    engine::SetShown(_groupHit, false);
+    engine::SetShown(_hitObject, false);
 }

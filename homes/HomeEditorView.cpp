@@ -66,7 +66,7 @@ const std::vector<CategoryLabel> kBuilding{
 ui::ButtonNode EditButton(ui::Node parent, std::string name, const char* label) {
     auto button =
         Kit::Secondary(parent, std::move(name)).Size(kEditButtonWidth, kEditButtonHeight).Label(label);
-    button.LabelText().Size(Theme::SmallSize);
+    button.LabelText().Style(Kit::Text::SmallLabel);
     return button;
 }
 
@@ -128,7 +128,7 @@ void BuildCategoryMenu(TilemapController& editor, ui::Node canvas) {
                     .Fill(Theme::Panel)
                     .Shown(false);
     editor.categoryMenu = menu.gameObject();
-    editor.exitBagButton = Kit::Close(menu, "ButtonExitBag").component();
+    editor.exitBagButton = Kit::CloseButton(menu, "ButtonExitBag").component();
 
     auto tabs = ui::Row(menu, "MainTabs").Anchor(ui::TopLeft).Size(620, 56).At(20, -16).Spacing(10);
     auto collections = ui::Panel(menu, "Categories").Anchor(ui::TopStretch).Height(48).At(0, -84);
@@ -236,7 +236,7 @@ void BuildBars(TilemapController& editor, ui::Node canvas) {
                                      .SizeDelta({kBarWidth, kBarHeight})
                                      .Shown(false)
                                      .Value(T::NoFish)
-                                     .Size(Theme::SmallSize)
+                                     .Style(Kit::Text::SmallLabel)
                                      .Wrap(true)
                                      .gameObject();
     fishMenu->btnOpenFishBookLog =
@@ -310,9 +310,9 @@ void BuildEditButtons(TilemapController& editor, ui::Node canvas) {
         .Anchor(ui::Fill)
         .Inset(12, 8, 56, 8)
         .Value(HomeTexts::ForegroundHint)
-        .Size(Theme::SmallSize);
+        .Style(Kit::Text::SmallLabel);
     editor.foregroundHint = hint.gameObject();
-    editor.foregroundHintButton = Kit::Close(hint, "ButtonCloseHint").component();
+    editor.foregroundHintButton = Kit::CloseButton(hint, "ButtonCloseHint").component();
 }
 
 // Zooming out at the left, in at the right; the slider between runs the same way.
@@ -367,8 +367,7 @@ void HomeEditorView::BuildSlot(engine::GameObject& slot, float side) {
         .SizeDelta({side, side})
         .Shown(false)
         .Value("+")
-        .Size(Theme::BodySize)
-        .Colour(Theme::Muted);
+        .Style(Kit::Text::Note);
 }
 
 void HomeEditorView::Build(TilemapController& editor, engine::GameObject& root) {

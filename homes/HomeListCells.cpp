@@ -39,18 +39,17 @@ RowParts BuildRow(engine::GameObject& root) {
                    .Align(engine::ui::TextAnchor::MiddleLeft);
     auto countBackground =
         ui::Picture(row, "CountBackground").Prefer(56, 34).Colour(HomeRowLooks::CountFace(0));
-    auto count = ui::Text(countBackground, "CountText")
-                     .Anchor(ui::Fill)
-                     .Size(Kit::Theme::SmallSize)
-                     .Colour(Kit::Theme::Label);
+    auto count = ui::Text(countBackground, "CountText").Anchor(ui::Fill).Style(Kit::Text::SmallLabel);
     auto name = ui::Text(row, "NameText")
-                    .Size(Kit::Theme::SmallSize)
-                    .Colour(Kit::Theme::Body)
+                    .Style(Kit::Text::Detail)
                     .Align(engine::ui::TextAnchor::MiddleLeft)
                     .Prefer(380, 40)
                     .Flexible(1, 0);
-    auto lock =
-        ui::Text(row, "LockGroup").Value(T.locked).Size(18).Colour(Kit::Theme::Refusal).Prefer(70, 40);
+    auto lock = ui::Text(row, "LockGroup")
+                    .Value(T.locked)
+                    .Size(Kit::Theme::CellTitleSize)
+                    .Colour(Kit::Theme::Refusal)
+                    .Prefer(70, 40);
     auto info = Kit::Secondary(row, "InfoButton").Label(T.info).Prefer(40, 36);
     return {button, countBackground, count, name, lock.gameObject(), info};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Build.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/SoundPlayer.h"
 #include "homes/HomeTexts.h"
@@ -400,14 +401,11 @@ engine::Routine HomeShortcutBarBottomMenu::LoadAllItems() {
 
 void HomeFishShortcutBarBottomMenu::Bind(TilemapController* editor) {
     tilemapController = engine::Ref<TilemapController>(editor);
-    _logButton.Dispose();
-    if (btnOpenFishBookLog) {
-        _logButton = btnOpenFishBookLog->OnClickAsObservable().Subscribe([](auto) {
-            if (auto* socket = SocketHandler::Instance())
-                socket->SendRequestGetLogBook(Domain::Enums::FurnitureAction::FishLog);
-            LoadingShortTransition::StartLoading(true);
-        });
-    }
+    engine::ui::build::Bind(btnOpenFishBookLog, _logButton).OnClick(this, [] {
+        if (auto* socket = SocketHandler::Instance())
+            socket->SendRequestGetLogBook(Domain::Enums::FurnitureAction::FishLog);
+        LoadingShortTransition::StartLoading(true);
+    });
     if (!list) return;
     list->SetDataSource(this);
     _cellReset.Dispose();

@@ -215,7 +215,7 @@ public:
     }
 
 private:
-    engine::rx::Disposable _logButton;
+    engine::rx::SerialDisposable _logButton;
     engine::rx::Disposable _cellReset;
 };
 

@@ -39,8 +39,7 @@ HomePriceParts BuildPrice(ui::Node parent) {
     parts._coinGroup = coin.gameObject();
     parts._coinIcon =
         ui::Picture(coin, "CoinIcon").Size(28, 28).Colour(Kit::Theme::Coin).Decor().gameObject();
-    parts._coinText =
-        ui::Text(coin, "CoinText").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Coin).component();
+    parts._coinText = ui::Text(coin, "CoinText").Style(Kit::Text::Amount).component();
     auto cash = ui::Row(row, "CashGroup").Spacing(8).FitContent(true);
     parts._cashGroup = cash.gameObject();
     parts._cashIcon =
@@ -92,8 +91,7 @@ ui::ColumnNode InfoColumn(ui::Node row, engine::Ref<engine::ui::Text>& name, Hom
                     .Flexible(1, 0);
     // Offer names come from the server: plain text.
     name = ui::Text(info, "NameText")
-               .Size(Kit::Theme::BodySize)
-               .Colour(Kit::Theme::Heading)
+               .Style(Kit::Text::Heading)
                .Align(engine::ui::TextAnchor::MiddleLeft)
                .Prefer(290, 40)
                .component();
@@ -146,8 +144,7 @@ void CreateHomeListView::Build(engine::GameObject& root) {
         ui::Row(info, "TimeLimitGroup").Spacing(8).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(290, 32);
     _timeLimitGroup = limit.gameObject();
     _timeLimitText = ui::Text(limit, "TimeLimitText")
-                         .Size(Kit::Theme::SmallSize)
-                         .Colour(Kit::Theme::Refusal)
+                         .Style(Kit::Text::Refusal)
                          .Align(engine::ui::TextAnchor::MiddleLeft)
                          .Prefer(290, 32)
                          .component();
@@ -296,13 +293,9 @@ void SubPageHomeCreateWindowView::Build() {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "OfferList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup")
-                        .Anchor(ui::Fill)
-                        .Value(T.loading)
-                        .Size(Kit::Theme::BodySize)
-                        .Colour(Kit::Theme::Muted)
-                        .gameObject();
-    _cancelButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _loadingGroup =
+        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
+    _cancelButton = Kit::Close(window);
     _pictureCell = CreateHomeListView::CellTemplate();
     _colorCell = CreateHomeColorListView::CellTemplate();
 }
@@ -400,11 +393,7 @@ void SubPageHomeCreateWindowConfirmView::Build() {
     auto pictures = ui::Panel(body, "Pictures").Prefer(220, 150);
     _thumbnail = ui::Picture(pictures, "Thumbnail").Anchor(ui::Fill).Preserve().component();
     _colorPreview = ColourPreview(pictures, "ColorPreview").Anchor(ui::Fill).component();
-    _nameText = ui::Text(body, "NameText")
-                    .Size(Kit::Theme::BodySize)
-                    .Colour(Kit::Theme::Heading)
-                    .Prefer(520, 40)
-                    .component();
+    _nameText = ui::Text(body, "NameText").Style(Kit::Text::Heading).Prefer(520, 40).component();
     auto price = ui::Row(body, "PriceLine").Align(engine::ui::TextAnchor::MiddleCenter).Prefer(520, 40);
     _price = BuildPrice(price);
     auto buttons = Kit::ButtonRow(body);
@@ -413,7 +402,7 @@ void SubPageHomeCreateWindowConfirmView::Build() {
     _buyButton = Kit::Primary(buttons, "ButtonBuy")
                      .Label(T.buy)
                      .OnClick(this, &SubPageHomeCreateWindowConfirmView::OnBuy);
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    Kit::Close(window);
 }
 
 void SubPageHomeCreateWindowConfirmView::Bind(HomeOffer offer) {

@@ -27,19 +27,14 @@ void SubPageHomeInfoView::Build() {
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
     // Home names are the players' own words: plain text.
-    _nameText = ui::Text(body, "NameText")
-                    .Size(Kit::Theme::BodySize)
-                    .Colour(Kit::Theme::Heading)
-                    .Wrap(true)
-                    .Prefer(440, 70)
-                    .component();
+    _nameText = ui::Text(body, "NameText").Style(Kit::Text::Heading).Wrap(true).Prefer(440, 70).component();
     auto category = ui::Row(body, "Category").Spacing(10).Prefer(440, 36);
     _categoryImage =
         ui::Picture(category, "CategoryImage").Prefer(32, 32).Colour(Kit::Theme::Accent).Decor().component();
     _categoryText =
-        ui::Text(category, "CategoryText").Size(Kit::Theme::SmallSize).Prefer(380, 36).component();
-    _ownerText = ui::Text(body, "OwnerText").Size(Kit::Theme::SmallSize).Prefer(440, 32).component();
-    _favouriteText = ui::Text(body, "FavouriteText").Size(Kit::Theme::SmallSize).Prefer(440, 32).component();
+        ui::Text(category, "CategoryText").Style(Kit::Text::SmallLabel).Prefer(380, 36).component();
+    _ownerText = ui::Text(body, "OwnerText").Style(Kit::Text::SmallLabel).Prefer(440, 32).component();
+    _favouriteText = ui::Text(body, "FavouriteText").Style(Kit::Text::SmallLabel).Prefer(440, 32).component();
     auto buttons = ui::Row(body, "Buttons")
                        .Spacing(Kit::Theme::Gap)
                        .Align(engine::ui::TextAnchor::MiddleCenter)
@@ -56,7 +51,7 @@ void SubPageHomeInfoView::Build() {
                    .OnClick(this, &SubPageHomeInfoView::OnPin);
     _pinButton = pin;
     _pinImage = ui::Picture(pin, "PinImage").Anchor(ui::Left).Size(20, 20).At(14, 0).Decor().component();
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    Kit::Close(window);
 }
 
 void SubPageHomeInfoView::Bind(std::shared_ptr<SubPageHomeInfoViewModel> viewModel) {

@@ -27,13 +27,9 @@ engine::GameObject& HomeListWindowBase::BuildList(const char* title) {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup")
-                        .Anchor(ui::Fill)
-                        .Value(T.loading)
-                        .Size(Kit::Theme::BodySize)
-                        .Colour(Kit::Theme::Muted)
-                        .gameObject();
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _loadingGroup =
+        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
+    Kit::Close(window);
     _cell = MyHomeItemListView::CellTemplate();
     return *area.gameObject();
 }
@@ -93,11 +89,7 @@ void SubPageHomeListWindowView::Build() {
                      .Spacing(Kit::Theme::Gap)
                      .Align(engine::ui::TextAnchor::MiddleCenter);
     _emptyGroup = empty.gameObject();
-    ui::Text(empty, "EmptyText")
-        .Value(T.empty)
-        .Size(Kit::Theme::BodySize)
-        .Colour(Kit::Theme::Muted)
-        .Prefer(600, 40);
+    ui::Text(empty, "EmptyText").Value(T.empty).Style(Kit::Text::Note).Prefer(600, 40);
     _createHomeButtonInEmpty =
         Kit::Primary(empty, "ButtonCreateHomeInEmpty").Label(T.createHome).OnClick(this, [] {
             Windows::Open<SubPageHomeCreateWindowTransition>();
@@ -173,15 +165,13 @@ void SubPageOtherUserHomeListWindowView::Build() {
     _emptyOwnPlaceholder = ui::Text(area, "EmptyOwnPlaceholder")
                                .Anchor(ui::Fill)
                                .Value(T.ownEmpty)
-                               .Size(Kit::Theme::BodySize)
-                               .Colour(Kit::Theme::Muted)
+                               .Style(Kit::Text::Note)
                                .Shown(false)
                                .gameObject();
     _emptyOtherPlaceholder = ui::Text(area, "EmptyOtherPlaceholder")
                                  .Anchor(ui::Fill)
                                  .Value(T.otherEmpty)
-                                 .Size(Kit::Theme::BodySize)
-                                 .Colour(Kit::Theme::Muted)
+                                 .Style(Kit::Text::Note)
                                  .Shown(false)
                                  .gameObject();
 }

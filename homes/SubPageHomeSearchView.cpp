@@ -33,20 +33,15 @@ void SubPageHomeSearchView::Build() {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup")
-                        .Anchor(ui::Fill)
-                        .Value(T.loading)
-                        .Size(Kit::Theme::BodySize)
-                        .Colour(Kit::Theme::Muted)
-                        .gameObject();
+    _loadingGroup =
+        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
     _noResultGroup = ui::Text(area, "NoResultGroup")
                          .Anchor(ui::Fill)
                          .Value(T.noResult)
-                         .Size(Kit::Theme::BodySize)
-                         .Colour(Kit::Theme::Muted)
+                         .Style(Kit::Text::Note)
                          .Shown(false)
                          .gameObject();
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    Kit::Close(window);
     _cell = WorldHomeItemListView::CellTemplate();
 }
 

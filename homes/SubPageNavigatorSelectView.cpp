@@ -63,8 +63,7 @@ void SubPageNavigatorSelectView::Build() {
                         .Prefer(960, 48);
     _homesTopGroup = homesTop.gameObject();
     _modeCaption = ui::Text(homesTop, "ModeCaption")
-                       .Size(Kit::Theme::BodySize)
-                       .Colour(Kit::Theme::Heading)
+                       .Style(Kit::Text::Heading)
                        .Align(engine::ui::TextAnchor::MiddleLeft)
                        .Prefer(520, 48)
                        .component();
@@ -89,19 +88,14 @@ void SubPageNavigatorSelectView::Build() {
     auto listGroup = ui::Panel(listArea, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    auto spinner = ui::Text(listArea, "Spinner")
-                       .Anchor(ui::Fill)
-                       .Value(T.loading)
-                       .Size(Kit::Theme::BodySize)
-                       .Colour(Kit::Theme::Muted);
+    auto spinner = ui::Text(listArea, "Spinner").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note);
     _spinner = spinner.gameObject()->AddComponent<SpinningLoadingView>();
     _spinner->_loadingGroupObject = spinner.gameObject();
     for (size_t i = 0; i < std::size(T.modePlaceholders); ++i) {
         _modePlaceholders.emplace_back(ui::Text(listArea, "ModePlaceholder" + std::to_string(i))
                                            .Anchor(ui::Fill)
                                            .Value(T.modePlaceholders[i])
-                                           .Size(Kit::Theme::BodySize)
-                                           .Colour(Kit::Theme::Muted)
+                                           .Style(Kit::Text::Note)
                                            .gameObject());
     }
     auto myEmpty = ui::Column(listArea, "MyHomePlaceholder")
@@ -109,18 +103,14 @@ void SubPageNavigatorSelectView::Build() {
                        .Spacing(Kit::Theme::Gap)
                        .Align(engine::ui::TextAnchor::MiddleCenter);
     _myHomePlaceholder = myEmpty.gameObject();
-    ui::Text(myEmpty, "MyHomeEmptyText")
-        .Value(T.myHomesEmpty)
-        .Size(Kit::Theme::BodySize)
-        .Colour(Kit::Theme::Muted)
-        .Prefer(600, 40);
+    ui::Text(myEmpty, "MyHomeEmptyText").Value(T.myHomesEmpty).Style(Kit::Text::Note).Prefer(600, 40);
     _createHomeFromEmptyButton =
         Kit::Primary(myEmpty, "ButtonCreateHomeFromEmpty")
             .Label(T.createHomeFromEmpty)
             .Prefer(360, 60)
             .OnClick(this, [] { Windows::Open<SubPageHomeCreateWindowTransition>(); });
 
-    _closeButton = Kit::Close(window).OnClick(this, &SubPageNavigatorSelectView::OnClose);
+    _closeButton = Kit::Close(window, this, &SubPageNavigatorSelectView::OnClose);
 
     _homeCell = WorldHomeItemListView::CellTemplate();
     _myHomeCell = MyHomeItemListView::CellTemplate();

@@ -44,16 +44,12 @@ void SubPageSettingHomeView::Build() {
     auto window = Kit::Window(*this, 760, 560).Title(T.title);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _homeNameText = ui::Text(body, "HomeNameText")
-                        .Size(Kit::Theme::BodySize)
-                        .Colour(Kit::Theme::Heading)
-                        .Prefer(680, 44)
-                        .component();
+    _homeNameText = ui::Text(body, "HomeNameText").Style(Kit::Text::Heading).Prefer(680, 44).component();
     auto category = ui::Row(body, "Category").Spacing(10).Prefer(680, 40);
     _categoryImage =
         ui::Picture(category, "CategoryImage").Prefer(32, 32).Colour(Kit::Theme::Accent).Decor().component();
     _categoryText =
-        ui::Text(category, "CategoryText").Size(Kit::Theme::SmallSize).Prefer(400, 40).component();
+        ui::Text(category, "CategoryText").Style(Kit::Text::SmallLabel).Prefer(400, 40).component();
     auto lock = Kit::Secondary(category, "ButtonLock").Label(T.locked).Prefer(180, 40);
     _lockButton = lock;
     _lockText = lock.LabelText().component();
@@ -63,7 +59,7 @@ void SubPageSettingHomeView::Build() {
     _changeCategoryButton = Kit::Secondary(actions, "ButtonChangeCategory").Label(T.changeCategory);
     _removeAllButton = Kit::Secondary(actions, "ButtonRemoveAll").Label(T.removeAll);
     _deleteHomeButton = Kit::Secondary(actions, "ButtonDeleteHome").Label(T.deleteHome);
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    Kit::Close(window);
     InitClickEvents();
 }
 
@@ -150,7 +146,7 @@ void SubPageSettingHomeChangeNameView::Build() {
     _confirmButton = Kit::Primary(buttons, "ButtonConfirm")
                          .Label(T.confirm)
                          .OnClick(this, &SubPageSettingHomeChangeNameView::OnConfirm);
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    Kit::Close(window);
 }
 
 void SubPageSettingHomeChangeNameView::Bind() {
@@ -234,7 +230,7 @@ void SubPageHomeTypeSelectWindowView::Build() {
     _confirmButton = Kit::Primary(buttons, "ButtonConfirm")
                          .Label(T.confirm)
                          .OnClick(this, &SubPageHomeTypeSelectWindowView::OnConfirm);
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    Kit::Close(window);
 }
 
 void SubPageHomeTypeSelectWindowView::Bind() {

@@ -26,12 +26,8 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::Build() {
     auto body = window.Body();
     auto area = ui::Panel(body, "TabArea").Prefer(960, 440).Flexible(1, 1);
     _list = ui::List(area, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup = ui::Text(area, "LoadingGroup")
-                        .Anchor(ui::Fill)
-                        .Value(T.loading)
-                        .Size(Kit::Theme::BodySize)
-                        .Colour(Kit::Theme::Muted)
-                        .gameObject();
+    _loadingGroup =
+        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
     // Over the list, leaving the player only the button that joins the own home.
     auto highlight =
         ui::Panel(area, "HighlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false);
@@ -44,11 +40,7 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::Build() {
                    .Pad(12)
                    .Spacing(Kit::Theme::Gap)
                    .Align(engine::ui::TextAnchor::MiddleLeft);
-    _homeNameText = ui::Text(row, "HomeNameText")
-                        .Size(Kit::Theme::BodySize)
-                        .Colour(Kit::Theme::Heading)
-                        .Prefer(600, 44)
-                        .component();
+    _homeNameText = ui::Text(row, "HomeNameText").Style(Kit::Text::Heading).Prefer(600, 44).component();
     _joinMyHomeButton = Kit::Primary(row, "ButtonJoinMyHome")
                             .Label(NavigatorTexts.info.join)
                             .Prefer(200, 48)

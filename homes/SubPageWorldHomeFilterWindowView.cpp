@@ -34,7 +34,7 @@ void SubPageWorldHomeFilterWindowView::Build() {
     _filterButton = Kit::Primary(buttons, "ButtonFilter")
                         .Label(T.filter)
                         .OnClick(this, &SubPageWorldHomeFilterWindowView::OnFilter);
-    Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    Kit::Close(window);
 }
 
 void SubPageWorldHomeFilterWindowView::Bind(const Filter& previous, engine::rx::Observer<Filter> answer) {

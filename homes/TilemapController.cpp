@@ -9,6 +9,7 @@
 #include "engine/graphics/Grid.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TilemapRenderer.h"
+#include "engine/ui/Build.h"
 #include "foundation/RuntimeUtils.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
@@ -27,6 +28,7 @@ using Domain::Environment::FurnitureLayer;
 using Domain::House::TileBaseData;
 
 namespace {
+namespace ui = engine::ui::build;
 
 GameController* World() {
     return GameController::Instance();
@@ -184,49 +186,34 @@ void TilemapController::Bind(GameWorldHomePageView* page) {
         zoomSlider->OnValueChangedAsObservable()
             .Subscribe([this](float v) { SliderOnValueChanged(v); })
             .AddTo(this);
-    auto click = [this](const engine::Ref<engine::ui::Button>& button, auto handler) {
-        if (button)
-            button->OnClickAsObservable()
-                .Subscribe([this, handler](auto) { (this->*handler)(); })
-                .AddTo(this);
-    };
-    click(zoomInButton, &TilemapController::ZoomIn);
-    click(zoomOutButton, &TilemapController::ZoomOut);
-    click(placeButton, &TilemapController::ClickConfirmButton);
-    click(fishPlaceButton, &TilemapController::ClickConfirmButton);
-    click(tutorialPlaceButton, &TilemapController::ClickConfirmButton);
-    click(removeButton, &TilemapController::ClickRemoveButton);
-    click(tutorialRemoveButton, &TilemapController::ClickRemoveButton);
-    click(fishRemoveButton, &TilemapController::ClickFishRemoveButton);
-    click(dropButton, &TilemapController::Drop);
-    click(fishDropButton, &TilemapController::Drop);
-    click(setSpawnPointButton, &TilemapController::ClickSetSpawnPoint);
-    click(cancelSpawnPointButton, &TilemapController::ClickCancelSpawnPoint);
-    click(settingsButton, &TilemapController::ClickSettings);
-    click(shopButton, &TilemapController::ClickShop);
-    click(exitEditButton, &TilemapController::ExitEditMode);
-    if (foregroundHintButton)
-        foregroundHintButton->OnClickAsObservable()
-            .Subscribe([this](auto) { ShowMenu(foregroundHint, false); })
-            .AddTo(this);
+    ui::Bind(zoomInButton).OnClick(this, &TilemapController::ZoomIn);
+    ui::Bind(zoomOutButton).OnClick(this, &TilemapController::ZoomOut);
+    ui::Bind(placeButton).OnClick(this, &TilemapController::ClickConfirmButton);
+    ui::Bind(fishPlaceButton).OnClick(this, &TilemapController::ClickConfirmButton);
+    ui::Bind(tutorialPlaceButton).OnClick(this, &TilemapController::ClickConfirmButton);
+    ui::Bind(removeButton).OnClick(this, &TilemapController::ClickRemoveButton);
+    ui::Bind(tutorialRemoveButton).OnClick(this, &TilemapController::ClickRemoveButton);
+    ui::Bind(fishRemoveButton).OnClick(this, &TilemapController::ClickFishRemoveButton);
+    ui::Bind(dropButton).OnClick(this, &TilemapController::Drop);
+    ui::Bind(fishDropButton).OnClick(this, &TilemapController::Drop);
+    ui::Bind(setSpawnPointButton).OnClick(this, &TilemapController::ClickSetSpawnPoint);
+    ui::Bind(cancelSpawnPointButton).OnClick(this, &TilemapController::ClickCancelSpawnPoint);
+    ui::Bind(settingsButton).OnClick(this, &TilemapController::ClickSettings);
+    ui::Bind(shopButton).OnClick(this, &TilemapController::ClickShop);
+    ui::Bind(exitEditButton).OnClick(this, &TilemapController::ExitEditMode);
+    ui::Bind(foregroundHintButton).OnClick(this, [this] { engine::SetShown(foregroundHint, false); });
     if (foregroundToggle)
         foregroundToggle->OnValueChangedAsObservable()
             .Subscribe([this](bool v) { OnForegroundChanged(v); })
             .AddTo(this);
-    if (fishModeButton)
-        fishModeButton->OnClickAsObservable()
-            .Subscribe([](auto) {
-                LoadingShortTransition::StartLoading(true);
-                if (auto* socket = SocketHandler::Instance()) socket->GetUserFishBag();
-            })
-            .AddTo(this);
-    if (backToFurnitureButton)
-        backToFurnitureButton->OnClickAsObservable()
-            .Subscribe([](auto) {
-                LoadingShortTransition::StartLoading(true);
-                if (auto* socket = SocketHandler::Instance()) socket->GetUserFurnitureBag();
-            })
-            .AddTo(this);
+    ui::Bind(fishModeButton).OnClick(this, [] {
+        LoadingShortTransition::StartLoading(true);
+        if (auto* socket = SocketHandler::Instance()) socket->GetUserFishBag();
+    });
+    ui::Bind(backToFurnitureButton).OnClick(this, [] {
+        LoadingShortTransition::StartLoading(true);
+        if (auto* socket = SocketHandler::Instance()) socket->GetUserFurnitureBag();
+    });
     houseCategorySubject.Subscribe([this](FurnitureItemType c) { InitFurnitureWithHouseCategory(c); })
         .AddTo(this);
     isPlaceModeSubject.Subscribe([this](std::pair<bool, bool> m) { OnPlaceModeChanged(m); }).AddTo(this);
@@ -473,14 +460,6 @@ const Domain::Home::HomeSettingResponse* TilemapController::Settings() const {
     return world && world->HomeSettingResponse ? &*world->HomeSettingResponse : nullptr;
 }
 
-void TilemapController::ShowMenu(const engine::Ref<engine::GameObject>& menu, bool shown) const {
-    if (menu) menu->SetActive(shown);
-}
-
-void TilemapController::ShowButton(const engine::Ref<engine::ui::Button>& button, bool shown) const {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
 void TilemapController::SetEditCameraFromPlay() {
     auto* world = World();
     if (!world) return;
@@ -507,15 +486,15 @@ void TilemapController::ShowEditUi() {
     Record("ShowEditUi");
     isTutoria = TutorialController::DoingTutorial();
     for (auto* menu : {&categoryMenu, &furnitureBar, &fishBar, &tutorialOverlayBar, &spawnPointMenu})
-        ShowMenu(*menu, false);
+        engine::SetShown(*menu, false);
     SetEditCameraFromPlay();
-    ShowMenu(editButtonGroup, !isTutoria);
+    engine::SetShown(editButtonGroup, !isTutoria);
     if (isTutoria && tutorialShortcutBarBottomMenu) tutorialShortcutBarBottomMenu->Bind(this);
     if (!isTutoria) {
         const auto* settings = Settings();
-        ShowButton(fishModeButton,
-                   settings && settings->HouseType() == Networks::Factory::EnumHouseType::Fish);
-        ShowButton(backToFurnitureButton, false);
+        engine::SetShown(fishModeButton,
+                         settings && settings->HouseType() == Networks::Factory::EnumHouseType::Fish);
+        engine::SetShown(backToFurnitureButton, false);
     }
     isPlaceModeSubject.OnNext({true, isTutoria});
     isPlaceSpawnPoint = false;
@@ -526,12 +505,12 @@ void TilemapController::ShowEditUi() {
 void TilemapController::ShowFishEditMode() {
     Record("ShowFishEditMode");
     for (auto* menu : {&categoryMenu, &furnitureBar, &tutorialOverlayBar, &spawnPointMenu})
-        ShowMenu(*menu, false);
+        engine::SetShown(*menu, false);
     SetEditCameraFromPlay();
-    ShowMenu(editButtonGroup, true);
-    ShowButton(backToFurnitureButton, true);
-    ShowButton(fishModeButton, false);
-    ShowMenu(fishBar, true);
+    engine::SetShown(editButtonGroup, true);
+    engine::SetShown(backToFurnitureButton, true);
+    engine::SetShown(fishModeButton, false);
+    engine::SetShown(fishBar, true);
     isSelectTile = false;
     isPlaceFishMode = true;
     if (homeFishShortcutBarBottomMenu) homeFishShortcutBarBottomMenu->Bind(this);
@@ -550,7 +529,7 @@ void TilemapController::HideEditUi() {
         world->IsEditFishMode.SetValue(false);
     }
     for (auto* menu : {&categoryMenu, &furnitureBar, &fishBar, &tutorialOverlayBar, &spawnPointMenu})
-        ShowMenu(*menu, false);
+        engine::SetShown(*menu, false);
     isPlaceFishMode = false;
     isPlaceSpawnPoint = false;
 }

@@ -326,8 +326,6 @@ private:
     void OnSelectionChanged(const TilePtr& selection);
     bool SettingsKnown() const;
     const Domain::Home::HomeSettingResponse* Settings() const;
-    void ShowMenu(const engine::Ref<engine::GameObject>& menu, bool shown) const;
-    void ShowButton(const engine::Ref<engine::ui::Button>& button, bool shown) const;
     void SetEditCameraFromPlay();
     void AddListeners();
     void RemoveListeners();

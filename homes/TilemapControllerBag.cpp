@@ -2,12 +2,14 @@
 // with the scroll position each category keeps, and the rows of the shown category.
 
 #include "engine/routines/Routine.h"
+#include "engine/ui/Build.h"
 #include "foundation/SoundPlayer.h"
 #include "homes/TilemapController.h"
 
 using Domain::Enums::FurnitureItemType;
 
 namespace {
+namespace ui = engine::ui::build;
 
 void PlaySelect() {
     if (auto* sound = Sound::SoundPlayer::Instance())
@@ -28,15 +30,10 @@ HouseCategoryView* MarkerOf(const engine::Ref<engine::ui::Toggle>& toggle) {
 
 void TilemapController::BindBagControls() {
     if (houseCategoryList) houseCategoryList->SetDataSource(this);
-    if (bagButton) bagButton->OnClickAsObservable().Subscribe([this](auto) { ClickBag(); }).AddTo(this);
-    if (exitBagButton)
-        exitBagButton->OnClickAsObservable().Subscribe([this](auto) { ClickExitBag(); }).AddTo(this);
+    ui::Bind(bagButton).OnClick(this, &TilemapController::ClickBag);
+    ui::Bind(exitBagButton).OnClick(this, &TilemapController::ClickExitBag);
     for (size_t tab = 0; tab < mainTabs.size(); ++tab) {
-        if (mainTabs[tab].button)
-            mainTabs[tab]
-                .button->OnClickAsObservable()
-                .Subscribe([this, tab](auto) { ClickMainTab(tab); })
-                .AddTo(this);
+        ui::Bind(mainTabs[tab].button).OnClick(this, [this, tab] { ClickMainTab(tab); });
         for (size_t t = 0; t < mainTabs[tab].toggles.size(); ++t) {
             if (const auto& toggle = mainTabs[tab].toggles[t])
                 toggle->OnValueChangedAsObservable()
@@ -78,11 +75,11 @@ void TilemapController::ClickMainTab(size_t tab) {
         StartRoutine(ScrollStripAtEndOfFrame(mainTabStrip, 0));
     if (main == Domain::Enums::FurnitureMainCategory::BLOCKS)
         StartRoutine(ScrollStripAtEndOfFrame(mainTabStrip, 1));
-    for (const auto& other : mainTabs) ShowMenu(other.checkMark, &other == &chosen);
+    for (const auto& other : mainTabs) engine::SetShown(other.checkMark, &other == &chosen);
     PlaySelect();
-    for (const auto& other : mainTabs) ShowMenu(other.collection, false);
+    for (const auto& other : mainTabs) engine::SetShown(other.collection, false);
     currentFurnitureMainCategory = static_cast<int32_t>(main);
-    ShowMenu(chosen.collection, true);
+    engine::SetShown(chosen.collection, true);
     const FurnitureItemType sub =
         chosen.marker ? chosen.marker->CurrentSubCategory : currentFurnitureItemType;
     for (const auto& toggle : chosen.toggles) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/PointerInput.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StoredSettings.h"
@@ -349,19 +350,19 @@ void TilemapController::OnSelectionChanged(const TilePtr& selection) {
     if (gridOverlay) gridOverlay->SetActive(some);
     if (!some && tileMapLevelDrag) tileMapLevelDrag->ClearAllTiles();
     if (isPlaceFishMode) {
-        ShowButton(fishRemoveButton, some);
-        ShowButton(fishPlaceButton, some);
-        ShowButton(fishDropButton, some && isSelectTile);
+        engine::SetShown(fishRemoveButton, some);
+        engine::SetShown(fishPlaceButton, some);
+        engine::SetShown(fishDropButton, some && isSelectTile);
         return;
     }
     if (isTutoria) {
-        ShowButton(tutorialPlaceButton, some);
-        ShowButton(tutorialRemoveButton, some);
+        engine::SetShown(tutorialPlaceButton, some);
+        engine::SetShown(tutorialRemoveButton, some);
         return;
     }
-    ShowButton(removeButton, some);
-    ShowButton(placeButton, some);
-    ShowButton(dropButton, some && isSelectTile);
+    engine::SetShown(removeButton, some);
+    engine::SetShown(placeButton, some);
+    engine::SetShown(dropButton, some && isSelectTile);
     const bool furniture =
         some && selection->AvatarBag()->FurnitureItem->FurnitureLayerTile() == FurnitureLayer::Furniture;
     if (foregroundToggle) {
@@ -372,13 +373,13 @@ void TilemapController::OnSelectionChanged(const TilePtr& selection) {
         }
     }
     if (!furniture) {
-        if (!some) ShowMenu(foregroundHint, false);
+        if (!some) engine::SetShown(foregroundHint, false);
         return;
     }
     if (Utilities::StoredSettings::ShowedForeground.Get() != 1) {
-        ShowMenu(foregroundHint, true);
+        engine::SetShown(foregroundHint, true);
         Utilities::StoredSettings::ShowedForeground.Set(1);
     } else {
-        ShowMenu(foregroundHint, false);
+        engine::SetShown(foregroundHint, false);
     }
 }

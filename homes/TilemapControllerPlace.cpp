@@ -6,6 +6,7 @@
 
 #include "engine/graphics/TilemapRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/StringExtension.h"
@@ -485,10 +486,10 @@ void TilemapController::OnClickFurnitureFish(const TilePtr& entry) {
 
 void TilemapController::OnPlaceModeChanged(std::pair<bool, bool> mode) {
     const auto [place, tutorial] = mode;
-    ShowMenu(categoryMenu, !place);
-    ShowMenu(tutorialOverlayBar, tutorial);
-    ShowMenu(furnitureBar, !tutorial);
-    ShowMenu(spawnPointMenu, false);
+    engine::SetShown(categoryMenu, !place);
+    engine::SetShown(tutorialOverlayBar, tutorial);
+    engine::SetShown(furnitureBar, !tutorial);
+    engine::SetShown(spawnPointMenu, false);
     isTutoria = tutorial;
     isPlaceMode = place;
     if (tutorial && tutorialShortcutBarBottomMenu)
@@ -497,8 +498,8 @@ void TilemapController::OnPlaceModeChanged(std::pair<bool, bool> mode) {
 
 void TilemapController::OnFishPlaceMode() {
     for (auto* menu : {&categoryMenu, &tutorialOverlayBar, &furnitureBar, &spawnPointMenu})
-        ShowMenu(*menu, false);
-    ShowMenu(fishBar, true);
+        engine::SetShown(*menu, false);
+    engine::SetShown(fishBar, true);
     isTutoria = false;
     isPlaceMode = true;
 }
@@ -506,8 +507,9 @@ void TilemapController::OnFishPlaceMode() {
 // ---- Spawn point ----
 
 void TilemapController::ShowSetSpawnPointUI() {
-    for (auto* menu : {&categoryMenu, &furnitureBar, &tutorialOverlayBar, &fishBar}) ShowMenu(*menu, false);
-    ShowMenu(spawnPointMenu, true);
+    for (auto* menu : {&categoryMenu, &furnitureBar, &tutorialOverlayBar, &fishBar})
+        engine::SetShown(*menu, false);
+    engine::SetShown(spawnPointMenu, true);
     isPlaceSpawnPoint = true;
     isPlaceFishMode = false;
     currentTileBase.SetValue(tileBaseDataOfSpawnPoint);
@@ -533,9 +535,9 @@ void TilemapController::ShowSetSpawnPointUI() {
 }
 
 void TilemapController::HideSetSpawnPointUI() {
-    ShowMenu(spawnPointMenu, false);
-    ShowMenu(categoryMenu, false);
-    ShowMenu(furnitureBar, true);
+    engine::SetShown(spawnPointMenu, false);
+    engine::SetShown(categoryMenu, false);
+    engine::SetShown(furnitureBar, true);
     isPlaceSpawnPoint = false;
     currentTileBase.SetValue(nullptr);
     if (auto* world = World()) world->IsEditFishMode.SetValue(false);
@@ -586,7 +588,7 @@ void TilemapController::OnForegroundChanged(bool value) {
         if (auto* renderer = tileMapLevelDrag->GetComponent<engine::TilemapRenderer>())
             renderer->SetSortingLayerName(value ? "EnvironmentTop" : "Environment");
     }
-    ShowMenu(foregroundHint, false);
+    engine::SetShown(foregroundHint, false);
 }
 
 int32_t TilemapController::GetTotalFishActionObject() const {

@@ -36,11 +36,7 @@ void WorldBannerItemListView::BuildBanner(engine::GameObject& root) {
         ui::Picture(button, "BannerImage").Anchor(ui::Fill).Inset(4).Preserve().Decor().component();
     // The name on a plate along the picture's foot.
     auto plate = ui::Panel(button, "NamePlate").Anchor(ui::Fill).Inset(4, 108, 4, 4).Fill(Kit::Theme::Veil);
-    _nameText = ui::Text(plate, "NameText")
-                    .Anchor(ui::Fill)
-                    .Size(Kit::Theme::SmallSize)
-                    .Colour(Kit::Theme::Label)
-                    .component();
+    _nameText = ui::Text(plate, "NameText").Anchor(ui::Fill).Style(Kit::Text::SmallLabel).component();
     auto count =
         ui::Panel(button, "CountGroup").Anchor(ui::TopRight).Size(72, 30).At(-6, -6).Fill(Kit::Theme::Veil);
     _countGroup = count.gameObject();
@@ -52,7 +48,7 @@ void WorldBannerItemListView::BuildBanner(engine::GameObject& root) {
     auto time =
         ui::Panel(button, "TimeGroup").Anchor(ui::TopLeft).Size(150, 30).At(6, -6).Fill(Kit::Theme::Veil);
     _timeGroup = time.gameObject();
-    _timeText = ui::Text(time, "TimeText").Anchor(ui::Fill).Size(18).Colour(Kit::Theme::Accent).component();
+    _timeText = ui::Text(time, "TimeText").Anchor(ui::Fill).Style(Kit::Text::CellHeading).component();
 }
 
 void WorldBannerItemListView::Bind(std::shared_ptr<WorldBannerItemListViewModel> viewModel, bool isTutorial) {

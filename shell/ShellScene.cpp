@@ -28,6 +28,9 @@
 #include "world/hud/HeaderTexts.h"
 
 namespace {
+
+// The long loading page's title, across the whole screen.
+constexpr float kLoadingTitleSize = 36;
 using Kit::Theme;
 namespace ui = engine::ui::build;
 
@@ -72,8 +75,7 @@ engine::Template TabTemplate(std::string name, engine::Color icon, bool withFill
                                            .Anchor(ui::BottomStretch)
                                            .Height(20)
                                            .At(0, -12)
-                                           .Size(Theme::SmallSize)
-                                           .Colour(Theme::Body);
+                                           .Style(Kit::Text::Detail);
                 view->_animator = AddStates(root, {CurrencyViewFillAndClickView::GOLD_TAB_IDLE,
                                                    CurrencyViewFillAndClickView::GOLD_TAB_PLAY});
             }
@@ -86,8 +88,7 @@ engine::Template TabTemplate(std::string name, engine::Color icon, bool withFill
         view->_currencyIconTransform =
             ui::Picture(row, "Icon").Size(32, 32).Colour(icon).Decor().gameObject();
         view->_currencyText = ui::Text(row, "CurrencyText")
-                                  .Size(Theme::BodySize)
-                                  .Colour(Theme::Body)
+                                  .Style(Kit::Text::Body)
                                   .Align(engine::ui::TextAnchor::MiddleLeft)
                                   .Prefer(120, 40);
     });
@@ -129,9 +130,8 @@ void BuildFishingReel(HeaderTopGroupAView& header, ui::Node top) {
                                         .rectTransform();
     reel->_transformPerfectText = ui::Text(group, "PerfectText")
                                       .Anchor(ui::Top)
-                                      .Size(Theme::SmallSize)
+                                      .Style(Kit::Text::SmallHeading)
                                       .Value(HeaderTexts.reel.perfect)
-                                      .Colour(Theme::Heading)
                                       .Shown(false)
                                       .rectTransform();
     reel->_groupReeling = group.Shown(false).gameObject();
@@ -195,8 +195,7 @@ void BuildHeader(HeaderTopGroupAView& header) {
                                      .Anchor(ui::BottomStretch)
                                      .Height(18)
                                      .At(0, -10)
-                                     .Size(Theme::SmallSize)
-                                     .Colour(Theme::Heading);
+                                     .Style(Kit::Text::SmallHeading);
     header._buttonHouseEdit = HeaderButton(buttons, "ButtonHouseEdit", T.houseEdit).Shown(false);
     header._buttonZoomView = HeaderButton(buttons, "ButtonZoomView", T.zoom);
     header._buttonNavigator = HeaderButton(buttons, "ButtonNavigator", T.navigator);
@@ -211,7 +210,8 @@ std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
         auto* view = root.AddComponent<LoadingShortView>();
         // A dim veil over the whole screen that takes the taps while the game waits, and a word on it.
         auto veil = ui::Picture(root, "BackgroundImage").Anchor(ui::Fill).Colour(Theme::LoadingVeil);
-        auto word = ui::Text(veil, "LoadingText").Anchor(ui::Fill).Value(LoadingTexts.loading).Size(28);
+        auto word =
+            ui::Text(veil, "LoadingText").Anchor(ui::Fill).Value(LoadingTexts.loading).Size(Theme::BodySize);
         view->_loadingGroupAPartsNode = word.Colour(Theme::LoadingWord).gameObject();
     });
     return asset;
@@ -231,7 +231,7 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
                                .AnchorMax({1, 0.5f})
                                .SizeDelta({0, 60})
                                .At(0, 40)
-                               .Size(36)
+                               .Size(kLoadingTitleSize)
                                .Colour(Theme::Body);
         // Room for the longest tip the page takes (six lines), hanging from the middle.
         view->_tipsText = ui::Text(background, "TipsText")
@@ -240,9 +240,8 @@ std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
                               .Pivot({0.5f, 1})
                               .SizeDelta({0, 200})
                               .At(0, 0)
-                              .Size(24)
-                              .Align(engine::ui::TextAnchor::UpperCenter)
-                              .Colour(Theme::Body);
+                              .Style(Kit::Text::Detail)
+                              .Align(engine::ui::TextAnchor::UpperCenter);
     });
     return asset;
 }
@@ -265,12 +264,8 @@ LoadingToastTransition* BuildToastStrip(engine::Scene& scene) {
     group->blocksRaycasts = false;
     group->SetAlpha(0);
     toasts->_toastCanvasGroup = group;
-    toasts->_toastText = ui::Text(strip, "ToastText")
-                             .Anchor(ui::Fill)
-                             .Inset(20, 8, 20, 8)
-                             .Size(Theme::BodySize)
-                             .Colour(Theme::Body)
-                             .Wrap(true);
+    toasts->_toastText =
+        ui::Text(strip, "ToastText").Anchor(ui::Fill).Inset(20, 8, 20, 8).Style(Kit::Text::Body).Wrap(true);
     toasts->_toastObject = strip.Shown(false).gameObject();
     return toasts;
 }

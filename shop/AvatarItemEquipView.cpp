@@ -147,7 +147,7 @@ AvatarItemBoxSelectView* AvatarItemBoxSelectView::Make(engine::GameObject& root)
     box->_itemCount = ui::Text(face, "ItemCount")
                           .Anchor(ui::BottomRight)
                           .Size(34, 18)
-                          .Size(15)
+                          .Size(Kit::Theme::CellSmallSize)
                           .Colour(Kit::Theme::Body)
                           .component();
     box->_imageEmptyBox = ui::Picture(face, "ImageEmptyBox")

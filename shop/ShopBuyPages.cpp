@@ -35,8 +35,7 @@ engine::Template PriceTemplate(bool cash) {
         auto row =
             ui::Row(box, "Price").Anchor(ui::Fill).Spacing(8).Align(engine::ui::TextAnchor::MiddleCenter);
         ui::Picture(row, "Icon").Colour(cash ? Kit::Theme::Female : Kit::Theme::Coin).Prefer(32, 32).Decor();
-        auto amount =
-            ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Colour(Kit::Theme::Body).Prefer(200, 40);
+        auto amount = ui::Text(row, "Amount").Style(Kit::Text::Body).Prefer(200, 40);
         auto* view = root.AddComponent<CurrencyView>();
         view->_currencyText = amount.component();
     });
@@ -61,16 +60,9 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
     auto body = window.Body().Spacing(PartGap);
     _bodyColumn = body.gameObject();
     // Kept clear of the x in the corner.
-    _itemNameText = ui::Text(body, "ItemNameText")
-                        .Rich()
-                        .Size(Kit::Theme::TitleSize)
-                        .Colour(Kit::Theme::Heading)
-                        .Prefer(600, 40);
+    _itemNameText = ui::Text(body, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(600, 40);
     if (withPicture) {
-        _itemTypeText = ui::Text(body, "ItemTypeText")
-                            .Size(Kit::Theme::SmallSize)
-                            .Colour(Kit::Theme::Muted)
-                            .Prefer(680, 28);
+        _itemTypeText = ui::Text(body, "ItemTypeText").Style(Kit::Text::Caption).Prefer(680, 28);
         auto frame = ui::Picture(body, "ItemIconBackground")
                          .Colour(Kit::Theme::Field)
                          .Prefer(PictureSide, PictureSide);
@@ -90,12 +82,8 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
                          .Prefer(680, 204)
                          .gameObject();
     }
-    _itemStoryText = ui::Text(body, "ItemStoryText")
-                         .Rich()
-                         .Wrap(true)
-                         .Size(Kit::Theme::SmallSize)
-                         .Colour(Kit::Theme::Body)
-                         .Prefer(680, 80);
+    _itemStoryText =
+        ui::Text(body, "ItemStoryText").Rich().Wrap(true).Style(Kit::Text::Detail).Prefer(680, 80);
 
     auto amount = ui::Row(body, "Amount")
                       .Spacing(Kit::Theme::Gap)
@@ -121,7 +109,7 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
 
     auto buttons = Kit::ButtonRow(body);
     _buyButton = Kit::Primary(buttons, "BuyButton").Label(T.buy).OnClick(this, &ShopBuyPageBase::OnBuy);
-    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _closeButton = Kit::Close(window);
 }
 
 void ShopBuyPageBase::BindPrice(const engine::rx::ReactiveProperty<bool>& isCashPrice, bool showPrice) {
@@ -320,8 +308,7 @@ void SubPagePartItemWithoutColorView::OpenDonePage() const {
 void SubPageFurnitureItemShopWithoutColorView::Build() {
     BuildCommon(true);
     _noLongerText = ui::Text(engine::ui::build::Node(_bodyColumn.Get()), "NoLongerText")
-                        .Size(Kit::Theme::SmallSize)
-                        .Colour(Kit::Theme::Refusal)
+                        .Style(Kit::Text::Refusal)
                         .Prefer(680, 36)
                         .Shown(_isNoLonger)
                         .component();

@@ -69,19 +69,24 @@ void ShopOfferCellBase::BuildCell(engine::GameObject& root) {
         ui::Column(content, "Details").Spacing(2).Align(engine::ui::TextAnchor::MiddleCenter).Prefer(120, 76);
     auto countdown = ui::Panel(details, "Countdown").Prefer(120, 20);
     _countdownGroup = countdown.gameObject();
-    _countdownText =
-        ui::Text(countdown, "CountdownText").Anchor(ui::Fill).Size(13).Colour(Kit::Theme::Accent).component();
-    auto coin = ui::Text(details, "CoinPrice").Size(16).Colour(Kit::Theme::Coin).Prefer(120, 22);
+    _countdownText = ui::Text(countdown, "CountdownText")
+                         .Anchor(ui::Fill)
+                         .Size(Kit::Theme::CellSmallSize)
+                         .Colour(Kit::Theme::Accent)
+                         .component();
+    auto coin =
+        ui::Text(details, "CoinPrice").Size(Kit::Theme::CellSize).Colour(Kit::Theme::Coin).Prefer(120, 22);
     _coinPrice = coin.gameObject()->AddComponent<CurrencyView>();
     _coinPrice->_currencyText = coin.component();
-    auto cash = ui::Text(details, "CashPrice").Size(16).Colour(Kit::Theme::Female).Prefer(120, 22);
+    auto cash =
+        ui::Text(details, "CashPrice").Size(Kit::Theme::CellSize).Colour(Kit::Theme::Cash).Prefer(120, 22);
     _cashPrice = cash.gameObject()->AddComponent<CurrencyView>();
     _cashPrice->_currencyText = cash.component();
     auto buy = Kit::Primary(details, "BuyButton")
                    .Label(T.buy)
                    .Prefer(96, 26)
                    .OnClick(this, &ShopOfferCellBase::OnBuy);
-    buy.LabelText().Size(16);
+    buy.LabelText().Size(Kit::Theme::CellSize);
     _buyButton = buy;
     _newIcon = ui::Picture(toggle, "NewIcon")
                    .Anchor(ui::TopRight)
@@ -122,7 +127,7 @@ void ShopItemSetView::BuildPicture(engine::GameObject& content) {
     _loading = ui::Text(frame, "Loading")
                    .Anchor(ui::Fill)
                    .Value(ShopTexts.cells.loading)
-                   .Size(Kit::Theme::SmallSize)
+                   .Style(Kit::Text::SmallLabel)
                    .gameObject();
 }
 

@@ -17,11 +17,7 @@ void ShopDonePageBase::BuildCommon(bool withPicture) {
     auto window = Kit::Window(*this, 700, withPicture ? 560 : 640).Title(T.purchased);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _itemNameText = ui::Text(body, "ItemNameText")
-                        .Rich()
-                        .Size(Kit::Theme::TitleSize)
-                        .Colour(Kit::Theme::Heading)
-                        .Prefer(620, 44);
+    _itemNameText = ui::Text(body, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(620, 44);
     if (withPicture) {
         auto frame = ui::Picture(body, "ItemIconBackground").Colour(Kit::Theme::Field).Prefer(180, 180);
         _itemIconBackground = frame.component();
@@ -35,7 +31,7 @@ void ShopDonePageBase::BuildCommon(bool withPicture) {
     }
     auto buttons = Kit::ButtonRow(body);
     _okButton = Kit::Primary(buttons, "OkButton").Label(T.ok).OnClick(this, [] { Windows::CloseTop(); });
-    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _closeButton = Kit::Close(window);
 }
 
 void ShopDonePageBase::SetPictureBackground(bool rare) {

@@ -71,13 +71,12 @@ void SubPageAvatarEquipView::Build() {
     auto coin = Kit::CoinLabel(balances, "GoldTab");
     _goldTab = coin.gameObject()->AddComponent<CurrencyView>();
     _goldTab->_currencyText = coin.component();
-    auto cash =
-        ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
+    auto cash = ui::Text(balances, "CashTab").Style(Kit::Text::Cash).Prefer(140, 32);
     _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
     _cashTab->_currencyText = cash.component();
     auto listArea = ui::Panel(right, "ListArea").Prefer(640, 420).Flexible(1, 1);
     _uiScrollRect = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageAvatarEquipView::Bind(std::shared_ptr<IAvatarSubPageViewModel> viewModel) {
@@ -403,8 +402,7 @@ void SubPageTutorialAvatarEquipHighlightView::Build() {
                          .Prefer(200, 110);
     ui::Text(highlight, "WearThis")
         .Value(WardrobeTexts.wearThis)
-        .Size(Kit::Theme::SmallSize)
-        .Colour(Kit::Theme::Heading)
+        .Style(Kit::Text::SmallHeading)
         .Prefer(200, 28);
     auto* box = ui::Panel(highlight, "HighlightBox").Prefer(70, 70).gameObject();
     _avatarItemBoxSelectView = AvatarItemBoxSelectView::Make(*box);

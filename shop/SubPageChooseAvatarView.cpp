@@ -30,12 +30,7 @@ constexpr int POPUP_UNEXPECTED = 0;
 
 ButtonLongPress* GenderButton(ui::Node parent, std::string name, const char* label, engine::ui::Text** text) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Field).Prefer(200, 64);
-    *text = ui::Text(face, "Label")
-                .Anchor(ui::Fill)
-                .Value(label)
-                .Size(Kit::Theme::ButtonTextSize)
-                .Bold()
-                .component();
+    *text = ui::Text(face, "Label").Anchor(ui::Fill).Value(label).Style(Kit::Text::Button).component();
     return face.gameObject()->AddComponent<ButtonLongPress>();
 }
 
@@ -79,11 +74,7 @@ void SubPageChooseAvatarView::Build() {
     _preview->BuildSlots(ui::Panel(stage, "Avatar").Anchor(ui::Fill).Inset(6));
     _preview->effectGroup = ui::Panel(*gameObject(), "EffectGroup").Shown(true).gameObject();
     _preview->renderTexture = engine::Texture2D::Create(128, 128, "StarterPreviewRender");
-    _textSetName = ui::Text(sets, "SetName")
-                       .Size(Kit::Theme::BodySize)
-                       .Colour(Kit::Theme::Heading)
-                       .Prefer(300, 60)
-                       .component();
+    _textSetName = ui::Text(sets, "SetName").Style(Kit::Text::Heading).Prefer(300, 60).component();
     _buttonArrowRight =
         Kit::Secondary(sets, "ButtonArrowRight").Label(T.right).Prefer(80, 76).OnClick(this, [this] {
             Arrow(1);

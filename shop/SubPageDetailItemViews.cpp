@@ -49,21 +49,11 @@ DetailParts BuildDetail(ui::Node body) {
     auto icon = ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(12).Preserve().Decor();
     auto texts =
         ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(440, 140);
-    auto name = ui::Text(texts, "ItemNameText")
-                    .Rich()
-                    .Size(Kit::Theme::TitleSize)
-                    .Colour(Kit::Theme::Heading)
-                    .Prefer(440, 40);
-    auto type =
-        ui::Text(texts, "ItemTypeText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(440, 30);
-    auto count =
-        ui::Text(texts, "ItemCountText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Body).Prefer(440, 30);
-    auto description = ui::Text(body, "ItemDescriptionText")
-                           .Rich()
-                           .Wrap(true)
-                           .Size(Kit::Theme::SmallSize)
-                           .Colour(Kit::Theme::Body)
-                           .Prefer(600, 110);
+    auto name = ui::Text(texts, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(440, 40);
+    auto type = ui::Text(texts, "ItemTypeText").Style(Kit::Text::Caption).Prefer(440, 30);
+    auto count = ui::Text(texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(440, 30);
+    auto description =
+        ui::Text(body, "ItemDescriptionText").Rich().Wrap(true).Style(Kit::Text::Detail).Prefer(600, 110);
     return {frame.component(), icon.component(),        name.component(),
             type.component(),  description.component(), count.component()};
 }
@@ -96,7 +86,7 @@ void SubPageAvatarDetailItemView::Build() {
     _equipItemButton = equip;
     _textForEquipButton = equip.LabelText().component();
     _imageEquipButtonBackground = equip.gameObject()->GetComponent<engine::ui::Image>();
-    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _closeSubPageButton = Kit::Close(window);
 }
 
 void SubPageAvatarDetailItemView::Bind(std::shared_ptr<IAvatarDetailItemSubPageViewModel> viewModel) {
@@ -200,7 +190,7 @@ void SubPageFurnitureDetailItemView::Build() {
                      .OnClick(this, &SubPageFurnitureDetailItemView::OnPlace);
     _placeItemButton = place;
     _itemPlaceText = place.LabelText().component();
-    _closeSubPageButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _closeSubPageButton = Kit::Close(window);
 }
 
 void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSubPageViewModel> viewModel) {

@@ -87,7 +87,7 @@ void SubPageFurnitureShoppingWindowView::Build() {
                           .Label(T.tabs[tab])
                           .Prefer(160, 48)
                           .OnClick(this, [this, tab] { PressTab(tab); });
-        button.LabelText().Size(Kit::Theme::SmallSize);
+        button.LabelText().Style(Kit::Text::SmallLabel);
         _tabButtons[static_cast<size_t>(tab)] = button;
         _tabChecks[static_cast<size_t>(tab)] = ui::Picture(button, "CheckMark")
                                                    .Anchor(ui::BottomStretch)
@@ -111,8 +111,7 @@ void SubPageFurnitureShoppingWindowView::Build() {
     auto coin = Kit::CoinLabel(balances, "CoinTab");
     _coinTab = coin.gameObject()->AddComponent<CurrencyView>();
     _coinTab->_currencyText = coin.component();
-    auto cash =
-        ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(120, 32);
+    auto cash = ui::Text(balances, "CashTab").Style(Kit::Text::Cash).Prefer(120, 32);
     _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
     _cashTab->_currencyText = cash.component();
 
@@ -143,11 +142,8 @@ void SubPageFurnitureShoppingWindowView::Build() {
     _newToggleGroup = Kit::ToggleGroup(newOffers, "OfferGroup");
     _newToggleGroup->allowSwitchOff = true;  // a tapped offer that is on turns off
     _newList = ui::List(newOffers, "NewList").Anchor(ui::Fill).Spacing(6).component();
-    _newLoading = ui::Text(newOffers, "Loading")
-                      .Anchor(ui::Fill)
-                      .Value(T.loading)
-                      .Size(Kit::Theme::BodySize)
-                      .gameObject();
+    _newLoading =
+        ui::Text(newOffers, "Loading").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Label).gameObject();
 
     auto others = ui::Column(lists, "OtherTabsGroup")
                       .Spacing(Kit::Theme::Gap)
@@ -169,7 +165,7 @@ void SubPageFurnitureShoppingWindowView::Build() {
         for (size_t k = 0; k < toggles.size(); ++k) {
             auto toggle = toggles[k].Size(80, 40);
             if (auto* label = toggle.gameObject()->GetComponentInChildren<engine::ui::Text>())
-                label->SetFontSize(14);
+                label->SetFontSize(Kit::Theme::CellSmallSize);
             // The chosen collection on the accent face, so its white label stays readable.
             if (toggle->graphic) toggle->graphic->SetColor(Kit::Theme::Primary);
             auto* view = toggle.gameObject()->AddComponent<ShopCollectionView>();
@@ -190,8 +186,8 @@ void SubPageFurnitureShoppingWindowView::Build() {
     auto shared = ui::Panel(others, "ListArea").Prefer(740, 380).Flexible(1, 1);
     _list = ui::List(shared, "List").Anchor(ui::Fill).Spacing(6).component();
     _loading =
-        ui::Text(shared, "Loading").Anchor(ui::Fill).Value(T.loading).Size(Kit::Theme::BodySize).gameObject();
-    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+        ui::Text(shared, "Loading").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Label).gameObject();
+    _closeButton = Kit::Close(window);
 }
 
 engine::ui::Toggle* SubPageFurnitureShoppingWindowView::ToggleOf(int tab, C collection) const {

@@ -32,8 +32,7 @@ void SubPageShoppingWindowView::Build() {
     auto coin = Kit::CoinLabel(balances, "CoinTab");
     _coinTab = coin.gameObject()->AddComponent<CurrencyView>();
     _coinTab->_currencyText = coin.component();
-    auto cash =
-        ui::Text(balances, "CashTab").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Female).Prefer(140, 32);
+    auto cash = ui::Text(balances, "CashTab").Style(Kit::Text::Cash).Prefer(140, 32);
     _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
     _cashTab->_currencyText = cash.component();
 
@@ -78,12 +77,9 @@ void SubPageShoppingWindowView::Build() {
 
     auto listArea = ui::Panel(content, "ListArea").Prefer(780, 400).Flexible(1, 1);
     _list = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
-    _loading = ui::Text(listArea, "Loading")
-                   .Anchor(ui::Fill)
-                   .Value(T.loading)
-                   .Size(Kit::Theme::BodySize)
-                   .gameObject();
-    _closeButton = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _loading =
+        ui::Text(listArea, "Loading").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Label).gameObject();
+    _closeButton = Kit::Close(window);
 }
 
 ShopCollectionView* SubPageShoppingWindowView::CollectionViewOf(ShopCollectionType collection) const {

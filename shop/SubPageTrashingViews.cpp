@@ -42,17 +42,9 @@ void SubPageTrashingPageBase::Build() {
         ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(10).Preserve().Decor().component();
     auto texts =
         ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(460, 120);
-    _itemNameText = ui::Text(texts, "ItemNameText")
-                        .Rich()
-                        .Size(Kit::Theme::TitleSize)
-                        .Colour(Kit::Theme::Heading)
-                        .Prefer(460, 40)
-                        .component();
-    _itemCountText = ui::Text(texts, "ItemCountText")
-                         .Size(Kit::Theme::SmallSize)
-                         .Colour(Kit::Theme::Body)
-                         .Prefer(460, 30)
-                         .component();
+    _itemNameText =
+        ui::Text(texts, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(460, 40).component();
+    _itemCountText = ui::Text(texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(460, 30).component();
     auto amount = ui::Row(body, "Amount")
                       .Spacing(Kit::Theme::Gap)
                       .Align(engine::ui::TextAnchor::MiddleCenter)
@@ -68,8 +60,7 @@ void SubPageTrashingPageBase::Build() {
     _buttonPlus = stepper.Plus();
     _itemTotalCoinsText = ui::Text(body, "ItemTotalCoinsText")
                               .Wrap(true)
-                              .Size(Kit::Theme::BodySize)
-                              .Colour(Kit::Theme::Body)
+                              .Style(Kit::Text::Body)
                               .Prefer(600, 70)
                               .component();
     auto buttons = Kit::ButtonRow(body);
@@ -78,7 +69,7 @@ void SubPageTrashingPageBase::Build() {
                      .OnClick(this, &SubPageTrashingPageBase::OnTrash);
     _buttonTrashing = trash;
     _textTrash = trash.LabelText().component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageTrashingPageBase::SetQuestion() {

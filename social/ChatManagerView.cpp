@@ -18,6 +18,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -49,6 +50,7 @@
 #include "world/GameController.h"
 
 namespace {
+namespace ui = engine::ui::build;
 
 using Domain::Enums::ChatMessageEnums;
 using Social::ChatTexts;
@@ -140,18 +142,10 @@ void ChatManagerView::Bind() {
     _cameraMovingWithChatKeyBroad.SetValueAndForceNotify(CAMERA_DEFAULT_VALUE);
 
     engine::Ref<ChatManagerView> self(this);
-    auto onClick = [&](const engine::Ref<engine::ui::Button>& button, void (ChatManagerView::*method)()) {
-        if (!button) return;
-        _controls.Add(button->OnClickAsObservable().Subscribe([self, method](const auto&) {
-            if (self) (self.Get()->*method)();
-        }));
-    };
-    onClick(ButtonSend, &ChatManagerView::OnSendClicked);
-    if (ButtonEmoji) {
-        _controls.Add(ButtonEmoji->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (self && self->EmojiIconBox) self->EmojiIconBox->ShowHideWindow(false);
-        }));
-    }
+    ui::Bind(ButtonSend, _controls).OnClick(this, &ChatManagerView::OnSendClicked);
+    ui::Bind(ButtonEmoji, _controls).OnClick(this, [this] {
+        if (EmojiIconBox) EmojiIconBox->ShowHideWindow(false);
+    });
     std::vector<std::string> names;
     for (int i = 1; i <= 40; ++i) names.push_back(Utils::Format("Icon{0:D4}", i));
     auto emojis = std::make_shared<EmojiIconBoxViewModel>(std::move(names));
@@ -159,18 +153,15 @@ void ChatManagerView::Bind() {
     _controls.Add(emojis->SendEmojiIconObservable().Subscribe([self](const std::string& name) {
         if (self) self->OnEmojiChosen(name);
     }));
-    if (ButtonScrollDown) {
-        _controls.Add(ButtonScrollDown->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (!self) return;
-            self->ButtonScrollDown->gameObject()->SetActive(false);
-            if (self->ListView && !self->_listMessages.empty())
-                self->ListView->JumpToDataIndex(static_cast<int>(self->_listMessages.size()) - 1, 1, 1);
-        }));
-    }
-    onClick(ButtonPrivateMessage, &ChatManagerView::OpenPrivateMessages);
-    onClick(ButtonSnapshot, &ChatManagerView::TakeSnapshot);
-    onClick(ButtonShowShort, &ChatManagerView::ShowShort);
-    onClick(ButtonShowFull, &ChatManagerView::ShowFull);
+    ui::Bind(ButtonScrollDown, _controls).OnClick(this, [this] {
+        ButtonScrollDown->gameObject()->SetActive(false);
+        if (ListView && !_listMessages.empty())
+            ListView->JumpToDataIndex(static_cast<int>(_listMessages.size()) - 1, 1, 1);
+    });
+    ui::Bind(ButtonPrivateMessage, _controls).OnClick(this, &ChatManagerView::OpenPrivateMessages);
+    ui::Bind(ButtonSnapshot, _controls).OnClick(this, &ChatManagerView::TakeSnapshot);
+    ui::Bind(ButtonShowShort, _controls).OnClick(this, &ChatManagerView::ShowShort);
+    ui::Bind(ButtonShowFull, _controls).OnClick(this, &ChatManagerView::ShowFull);
     if (ListView) ListView->SetDataSource(this);
 }
 

@@ -197,7 +197,7 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     chat->ButtonSnapshot = SmallButton(row, "ButtonSnapshot", ChatTexts.snapshot).component();
     auto input = Kit::TextField(row, "MessageInput")
                      .MaxLength(ChatManagerView::MESSAGE_CHARACTER_LIMIT)
-                     .FontSize(22)
+                     .FontSize(Kit::Theme::SmallSize)
                      .Placeholder(ChatTexts.placeholder)
                      .Prefer(width - 4 * 96 - 40, 44)
                      .Flexible(1, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/graphics/Screen.h"
+#include "engine/ui/Build.h"
 #include "social/ChatManagerView.h"
 #include "world/GameController.h"
 
@@ -14,11 +15,7 @@ void DragWindowView::OnEnable() {
                     self->StartRoutine(self->CollapseWhileKeyboardShows());
             }));
     }
-    if (auto* arrow = _buttonArrow.Get()) {
-        _arrowSubscription.Set(arrow->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (self) self->OnArrow();
-        }));
-    }
+    engine::ui::build::Bind(_buttonArrow, _arrowSubscription).OnClick(this, &DragWindowView::OnArrow);
 }
 
 void DragWindowView::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Build.h"
 #include "shell/SpriteLoader.h"
 
 void IconButton::Bind(std::shared_ptr<IEmojiIconBoxViewModel> viewModel, std::string resourceName) {
@@ -10,11 +11,9 @@ void IconButton::Bind(std::shared_ptr<IEmojiIconBoxViewModel> viewModel, std::st
     if (auto* image = _imageComponent.Get()) {
         image->SetSprite(SpriteLoader::Instance().LoadEmojiIcon(_resourceName));
     }
-    if (!_buttonComponent) return;
-    engine::Ref<IconButton> self(this);
-    _click.Set(_buttonComponent->OnClickAsObservable().Subscribe([self](const auto&) {
-        if (self && self->_viewModel) self->_viewModel->SendEmojiIcon(self->_resourceName);
-    }));
+    engine::ui::build::Bind(_buttonComponent, _click).OnClick(this, [this] {
+        if (_viewModel) _viewModel->SendEmojiIcon(_resourceName);
+    });
 }
 
 void EmojiIconBoxView::Bind(std::shared_ptr<IEmojiIconBoxViewModel> viewModel) {

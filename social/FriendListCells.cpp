@@ -73,12 +73,8 @@ void AllFriendListItemView::ShowRequest(bool request) {
                     Utils::StringExtension::ToPendingShortName(profile->Username()));
         });
         _avatarProfileTopView = HeadOf(_nodeFactoryRequest.Get());
-        _accept = _buttonAccept->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (self) self->PressRequestButton(true);
-        });
-        _reject = _buttonReject->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (self) self->PressRequestButton(false);
-        });
+        ui::Bind(_buttonAccept, _accept).OnClick(this, [this] { PressRequestButton(true); });
+        ui::Bind(_buttonReject, _reject).OnClick(this, [this] { PressRequestButton(false); });
     } else {
         _notiUnread->SetActive(false);
         auto entry = model->UserFriend();
@@ -99,10 +95,10 @@ void AllFriendListItemView::ShowRequest(bool request) {
             });
         }
         _avatarProfileTopView = HeadOf(_nodeFactoryFriend.Get());
-        _chat = _buttonChat->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (!self || !self->_model) return;
-            self->_model->OnClickButtonChat();
-            self->_notiUnread->SetActive(false);
+        ui::Bind(_buttonChat, _chat).OnClick(this, [this] {
+            if (!_model) return;
+            _model->OnClickButtonChat();
+            _notiUnread->SetActive(false);
         });
     }
     _avatar.Dispose();
@@ -153,13 +149,13 @@ void AllFacebookFriendListItemView::Bind(std::shared_ptr<IAllFriendListViewModel
     if (placeholder) {
         _notiUnread->SetActive(false);
     } else {
-        _chat = _buttonChat->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (!self || !self->_model) return;
-            self->_model->OnClickButtonChat();
-            self->_notiUnread->SetActive(false);
+        ui::Bind(_buttonChat, _chat).OnClick(this, [this] {
+            if (!_model) return;
+            _model->OnClickButtonChat();
+            _notiUnread->SetActive(false);
         });
-        _profile = _buttonProfile->OnClickAsObservable().Subscribe([self](const auto&) {
-            if (self && self->_model) self->_model->OnClickButtonProfile();
+        ui::Bind(_buttonProfile, _profile).OnClick(this, [this] {
+            if (_model) _model->OnClickButtonProfile();
         });
     }
     _actionState = entry->FacebookFriendActionEnumValue.AsObservable().Subscribe([self](const auto& action) {
@@ -204,10 +200,7 @@ void AllFacebookFriendListItemView::UpdateUIActionButton(FacebookFriendActionEnu
     if (_imageAction) _imageAction->SetColor(face);
     _textAction->SetText(label);
     _textState->SetText(state);
-    engine::Ref<AllFacebookFriendListItemView> self(this);
-    _actionButton = _buttonAction->OnClickAsObservable().Subscribe([self, action](const auto&) {
-        if (self) self->PressAction(action);
-    });
+    ui::Bind(_buttonAction, _actionButton).OnClick(this, [this, action] { PressAction(action); });
 }
 
 void AllFacebookFriendListItemView::PressAction(FacebookFriendActionEnum action) {
@@ -342,8 +335,7 @@ NodeFactory* HeadHolder(ui::Node parent, const char* name) {
 
 ui::TextNode CellText(ui::Node parent, const char* name, float width) {
     return ui::Text(parent, name)
-        .Size(Theme::SmallSize)
-        .Colour(Theme::Body)
+        .Style(Kit::Text::Detail)
         .Size(width, 30)
         .Prefer(width, 30)
         .Align(engine::ui::TextAnchor::MiddleLeft);
@@ -352,7 +344,7 @@ ui::TextNode CellText(ui::Node parent, const char* name, float width) {
 ui::ButtonNode CellButton(ui::Node parent, const char* name, const char* label, bool primary = true) {
     auto button = primary ? Kit::Primary(parent, name) : Kit::Secondary(parent, name);
     button.Label(label).Size(120, 44).Prefer(120, 44);
-    button.LabelText().Size(Theme::SmallSize);
+    button.LabelText().Style(Kit::Text::SmallLabel);
     return button;
 }
 

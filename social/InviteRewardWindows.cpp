@@ -63,11 +63,7 @@ void SubPageFriendListInviteFacebookView::Build() {
     auto progress = ui::Panel(body, "Progress").Prefer(560, 40);
     auto track = ui::Panel(progress, "Track").Anchor(ui::Fill).Fill(Theme::GaugeTrack);
     _progressImage = Kit::GaugeBar(track, "ProgressFill").component();
-    _progressText = ui::Text(progress, "ProgressText")
-                        .Anchor(ui::Fill)
-                        .Size(Theme::BodySize)
-                        .Colour(Theme::Label)
-                        .component();
+    _progressText = ui::Text(progress, "ProgressText").Anchor(ui::Fill).Style(Kit::Text::Label).component();
     auto claimRow = Kit::ButtonRow(body, "ClaimRow");
     auto claim = Kit::Primary(claimRow, "ButtonClaim")
                      .Label(T.claim)
@@ -99,7 +95,7 @@ void SubPageFriendListInviteFacebookView::Build() {
             .Colour(Theme::Muted)
             .Prefer(200, 52);
     }
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageFriendListInviteFacebookView::Bind() {
@@ -196,18 +192,13 @@ void CoinRewardWindowBase::BuildCoinWindow(const char* title, bool withDetail) {
             ui::Row(row, "Row").Anchor(ui::Fill).Align(engine::ui::TextAnchor::MiddleRight), "Balance");
         root.AddComponent<CurrencyView>()->_currencyText = amount.component();
     });
-    _amountText =
-        ui::Text(body, "AmountText").Size(48).Bold().Colour(Theme::Coin).Prefer(520, 70).component();
+    _amountText = ui::Text(body, "AmountText").Style(Kit::Text::Prize).Prefer(520, 70).component();
     if (withDetail)
-        _detailText = ui::Text(body, "DetailText")
-                          .Size(Theme::SmallSize)
-                          .Colour(Theme::Body)
-                          .Wrap(true)
-                          .Prefer(520, 90)
-                          .component();
+        _detailText =
+            ui::Text(body, "DetailText").Style(Kit::Text::Detail).Wrap(true).Prefer(520, 90).component();
     auto buttons = Kit::ButtonRow(body);
     Kit::Primary(buttons, "ButtonOk").Label(InviteTexts.ok).OnClick(this, [] { Windows::CloseTop(); });
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 CurrencyView* CoinRewardWindowBase::CoinTab() {
@@ -254,17 +245,9 @@ void SubPageFriendListReferralRewardSetView::Build() {
     auto window = Kit::Window(*this, 700, 620).Title(T.rewardSetTitle);
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    _setNameText = ui::Text(body, "SetNameText")
-                       .Size(Theme::TitleSize)
-                       .Colour(Theme::Heading)
-                       .Prefer(620, 40)
-                       .component();
-    _setDescriptionText = ui::Text(body, "SetDescriptionText")
-                              .Size(Theme::SmallSize)
-                              .Colour(Theme::Body)
-                              .Wrap(true)
-                              .Prefer(620, 60)
-                              .component();
+    _setNameText = ui::Text(body, "SetNameText").Style(Kit::Text::Title).Prefer(620, 40).component();
+    _setDescriptionText =
+        ui::Text(body, "SetDescriptionText").Style(Kit::Text::Detail).Wrap(true).Prefer(620, 60).component();
     _grid = ui::Column(body, "GridGroup")
                 .Spacing(12)
                 .Align(engine::ui::TextAnchor::UpperCenter)
@@ -274,7 +257,7 @@ void SubPageFriendListReferralRewardSetView::Build() {
     _buttonShare = Kit::Primary(buttons, "ButtonShare")
                        .Label(T.share)
                        .OnClick(this, &SubPageFriendListReferralRewardSetView::OnShare);
-    _buttonClose = Kit::Close(window).OnClick(this, [] {
+    _buttonClose = Kit::Close(window, this, [] {
         if (auto* popups = PopupController::Instance()) popups->CloseAllStartAsRoutine();
     });
     animator = gameObject()->AddComponent<engine::Animator>();

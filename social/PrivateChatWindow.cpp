@@ -203,8 +203,7 @@ void SubPageFriendChatView::Build() {
                           .Pivot({0, 1})
                           .Size(480, 42)
                           .At(24, -4)
-                          .Size(Theme::TitleSize)
-                          .Colour(Theme::Heading)
+                          .Style(Kit::Text::Title)
                           .Align(TextAnchor::MiddleLeft)
                           .component();
     _statusText = ui::Text(top, "StatusText")
@@ -217,7 +216,7 @@ void SubPageFriendChatView::Build() {
                       .Align(TextAnchor::MiddleLeft)
                       .Value(std::string(IS_OFFLINE_STRING))
                       .component();
-    _buttonClose = Kit::Close(main).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(main);
 
     // The conversation, oldest at the top; the hint of a pull shows over its top edge.
     auto list = ui::List(main, "MessageList")
@@ -252,7 +251,7 @@ void SubPageFriendChatView::Build() {
                        .Prefer(72, 48)
                        .OnClick(this, &SubPageFriendChatView::OnEmojiClicked);
     _inputField = Kit::TextField(row, "MessageInput")
-                      .FontSize(22)
+                      .FontSize(Kit::Theme::SmallSize)
                       .Placeholder(T.placeholder)
                       .Prefer(440, 48)
                       .Flexible(1, 0);

@@ -34,8 +34,7 @@ void SubPageFriendListFacebookOnlyView::Build() {
     _groupCount = count.gameObject();
     _textCount = ui::Text(count, "TextCount")
                      .Anchor(ui::Fill)
-                     .Size(Theme::BodySize)
-                     .Colour(Theme::Body)
+                     .Style(Kit::Text::Body)
                      .Align(engine::ui::TextAnchor::MiddleLeft)
                      .component();
     auto area = ui::Scroll(body, "ScrollRect").Size(880, 380).Vertical(false);
@@ -46,13 +45,8 @@ void SubPageFriendListFacebookOnlyView::Build() {
     _list = ui::List(group, "ListView").Anchor(ui::Fill).Spacing(4).component();
     auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
     _groupLink = link.gameObject();
-    _textLinkPrompt = ui::Text(link, "TextLinkPrompt")
-                          .Size(820, 120)
-                          .Size(Theme::BodySize)
-                          .Colour(Theme::Body)
-                          .Wrap(true)
-                          .Rich()
-                          .component();
+    _textLinkPrompt =
+        ui::Text(link, "TextLinkPrompt").Size(820, 120).Style(Kit::Text::Body).Wrap(true).Rich().component();
     _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook)
                       .Label(FriendTexts.link)
                       .Size(360, 76)
@@ -60,18 +54,14 @@ void SubPageFriendListFacebookOnlyView::Build() {
                       .component();
     auto bottom = ui::Row(body, "GroupBottom").Spacing(Theme::Gap).Size(880, 76).Shown(false);
     _groupBottom = bottom.gameObject();
-    _textDailyCoins = ui::Text(bottom, "TextDailyCoins")
-                          .Size(520, 60)
-                          .Size(Theme::SmallSize)
-                          .Colour(Theme::Body)
-                          .Rich()
-                          .component();
+    _textDailyCoins =
+        ui::Text(bottom, "TextDailyCoins").Size(520, 60).Style(Kit::Text::Detail).Rich().component();
     _buttonCollectAndSend = Kit::Primary(bottom, "ButtonCollectAndSend")
                                 .Label(FriendTexts.collectAndSend)
                                 .Size(320, 76)
                                 .OnClick(this, &V::CollectAndSend)
                                 .component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
+    _buttonClose = Kit::Close(window).component();
 }
 
 void SubPageFriendListFacebookOnlyView::Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel) {

@@ -145,8 +145,7 @@ void SubPageFriendListView::Build() {
     _groupCount = count.gameObject();
     _textCount = ui::Text(count, "TextCount")
                      .Anchor(ui::Fill)
-                     .Size(Theme::BodySize)
-                     .Colour(Theme::Body)
+                     .Style(Kit::Text::Body)
                      .Align(engine::ui::TextAnchor::MiddleLeft)
                      .component();
 
@@ -159,19 +158,13 @@ void SubPageFriendListView::Build() {
     _noFriendNotice = ui::Text(lists, "NoFriendNotice")
                           .Anchor(ui::Fill)
                           .Value(FriendTexts.noFriend)
-                          .Size(Theme::BodySize)
-                          .Colour(Theme::Muted)
+                          .Style(Kit::Text::Note)
                           .Shown(false)
                           .gameObject();
     auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
     _groupLink = link.gameObject();
-    _textLinkPrompt = ui::Text(link, "TextLinkPrompt")
-                          .Size(820, 120)
-                          .Size(Theme::BodySize)
-                          .Colour(Theme::Body)
-                          .Wrap(true)
-                          .Rich()
-                          .component();
+    _textLinkPrompt =
+        ui::Text(link, "TextLinkPrompt").Size(820, 120).Style(Kit::Text::Body).Wrap(true).Rich().component();
     _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook)
                       .Label(FriendTexts.link)
                       .Size(360, 76)
@@ -191,18 +184,14 @@ void SubPageFriendListView::Build() {
             .component();
     auto bottomFacebook = ui::Row(body, "GroupBottomFacebook").Spacing(Theme::Gap).Size(880, 76).Shown(false);
     _groupBottomFacebook = bottomFacebook.gameObject();
-    _textDailyCoins = ui::Text(bottomFacebook, "TextDailyCoins")
-                          .Size(520, 60)
-                          .Size(Theme::SmallSize)
-                          .Colour(Theme::Body)
-                          .Rich()
-                          .component();
+    _textDailyCoins =
+        ui::Text(bottomFacebook, "TextDailyCoins").Size(520, 60).Style(Kit::Text::Detail).Rich().component();
     _buttonCollectAndSend = Kit::Primary(bottomFacebook, "ButtonCollectAndSend")
                                 .Label(FriendTexts.collectAndSend)
                                 .Size(320, 76)
                                 .OnClick(this, &V::CollectAndSend)
                                 .component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
+    _buttonClose = Kit::Close(window).component();
 }
 
 void SubPageFriendListView::Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel) {

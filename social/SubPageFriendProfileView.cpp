@@ -25,8 +25,8 @@ using Social::FriendTexts;
 
 engine::ui::Text* PointLine(ui::Node parent, const char* name, const char* caption) {
     auto column = ui::Column(parent, name).Spacing(4).Size(160, 64);
-    ui::Text(column, "Caption").Value(caption).Size(Theme::SmallSize).Colour(Theme::Muted).Size(160, 26);
-    return ui::Text(column, "Value").Size(Theme::BodySize).Colour(Theme::Body).Rich().Size(160, 34);
+    ui::Text(column, "Caption").Value(caption).Style(Kit::Text::Caption).Size(160, 26);
+    return ui::Text(column, "Value").Style(Kit::Text::Body).Rich().Size(160, 34);
 }
 
 ui::ButtonNode ProfileButton(ui::Node parent, const char* name, const char* label, bool primary = false) {
@@ -66,24 +66,21 @@ void SubPageFriendProfileView::Build() {
     _loadingGroup = ui::Text(photo, "LoadingGroup")
                         .Anchor(ui::Fill)
                         .Value(FriendTexts.loading)
-                        .Size(Theme::SmallSize)
-                        .Colour(Theme::Muted)
+                        .Style(Kit::Text::Caption)
                         .gameObject();
 
     auto details = ui::Column(top, "Details").Spacing(12).Size(580, 300);
     auto nameRow = ui::Row(details, "NameRow").Spacing(12).Size(580, 44);
     _textName = ui::Text(nameRow, "TextName")
-                    .Size(Theme::TitleSize)
+                    .Style(Kit::Text::Title)
                     .Bold()
-                    .Colour(Theme::Heading)
                     .Size(480, 44)
                     .Align(engine::ui::TextAnchor::MiddleLeft)
                     .component();
     _vipMark = ui::Text(nameRow, "VipMark")
                    .Value(FriendTexts.vip)
-                   .Size(Theme::BodySize)
+                   .Style(Kit::Text::Heading)
                    .Bold()
-                   .Colour(Theme::Accent)
                    .Size(80, 44)
                    .Shown(false)
                    .gameObject();
@@ -128,7 +125,7 @@ void SubPageFriendProfileView::Build() {
                                          [](CommonPopup::SelectType) { Windows::CloseTop(); });
                                  })
                         .component();
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
+    _buttonClose = Kit::Close(window).component();
 }
 
 void SubPageFriendProfileView::ShowAdd(bool interactable) {
@@ -161,10 +158,8 @@ void SubPageFriendProfileView::Bind(std::shared_ptr<ISubPageFriendProfileViewMod
         _buttonChat->SetInteractable(true);
         _buttonAdd->SetInteractable(true);
         auto model = _viewModel;
-        _add =
-            _buttonAdd->OnClickAsObservable().Subscribe([model](const auto&) { model->OnClickAddFriend(); });
-        _remove = _buttonRemove->OnClickAsObservable().Subscribe(
-            [model](const auto&) { model->OnClickRemoveFriend(); });
+        ui::Bind(_buttonAdd, _add).OnClick(this, [model] { model->OnClickAddFriend(); });
+        ui::Bind(_buttonRemove, _remove).OnClick(this, [model] { model->OnClickRemoveFriend(); });
         // Only the game-friend list counts; a social friend alone is not a friend here.
         const auto* known = world ? FindIn(world->UserFriendList, profile->UserUniqueId()) : nullptr;
         if (!known || known->IsInboundFriendRequest || known->IsOutboundFriendRequest) {
@@ -172,7 +167,7 @@ void SubPageFriendProfileView::Bind(std::shared_ptr<ISubPageFriendProfileViewMod
         } else {
             ShowRemove();
         }
-        _chat = _buttonChat->OnClickAsObservable().Subscribe([model](const auto&) { model->OnClickChat(); });
+        ui::Bind(_buttonChat, _chat).OnClick(this, [model] { model->OnClickChat(); });
     }
     _textName->SetText(ShownName(profile->Username()));
     _vip.Dispose();

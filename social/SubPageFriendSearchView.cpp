@@ -34,16 +34,14 @@ const engine::Template& SearchRowTemplate() {
         view->_nodeFactoryHead = head.gameObject()->AddComponent<NodeFactory>();
         view->_nodeFactoryHead->_template = Parts::FriendList::HeadPictureTemplate();
         view->_textName = ui::Text(cell, "TextName")
-                              .Size(Theme::SmallSize)
-                              .Colour(Theme::Body)
+                              .Style(Kit::Text::Detail)
                               .Size(360, 30)
                               .Prefer(360, 30)
                               .Align(engine::ui::TextAnchor::MiddleLeft)
                               .component();
         view->_textPending = ui::Text(cell, "TextPending")
                                  .Value(FriendTexts.pending)
-                                 .Size(Theme::SmallSize)
-                                 .Colour(Theme::Muted)
+                                 .Style(Kit::Text::Caption)
                                  .Size(160, 30)
                                  .Prefer(160, 30)
                                  .Shown(false)
@@ -83,15 +81,14 @@ void SearchFriendListItemView::Bind(std::shared_ptr<Domain::Friend::UserFriend> 
         if (_avatarProfileTopView)
             _avatarProfileTopView->Bind(std::make_shared<AllFriendListViewModel>(entry), true);
     }
-    engine::Ref<SearchFriendListItemView> self(this);
     const uint64_t id = entry->FriendProfile->UserUniqueId();
-    _add = _buttonAddFriend->OnClickAsObservable().Subscribe([self, id](const auto&) {
+    ui::Bind(_buttonAddFriend, _add).OnClick(this, [this, id] {
         auto* socket = SocketHandler::Instance();
-        if (!self || !socket) return;
+        if (!socket) return;
         socket->SendAddFriendBy(id);
         Social::PendingFriendRequests::Register();
         LoadingShortTransition::StartLoading(true);
-        self->SentAddFriendRequest();
+        SentAddFriendRequest();
     });
 }
 
@@ -127,17 +124,15 @@ void SubPageFriendSearchView::Build() {
     _loadingGroup = ui::Text(area, "LoadingGroup")
                         .Anchor(ui::Fill)
                         .Value(FriendTexts.searching)
-                        .Size(Theme::BodySize)
-                        .Colour(Theme::Muted)
+                        .Style(Kit::Text::Note)
                         .gameObject();
     _noResultNotice = ui::Text(area, "NoResultNotice")
                           .Anchor(ui::Fill)
                           .Value(FriendTexts.noResult)
-                          .Size(Theme::BodySize)
-                          .Colour(Theme::Muted)
+                          .Style(Kit::Text::Note)
                           .Shown(false)
                           .gameObject();
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); }).component();
+    _buttonClose = Kit::Close(window).component();
 }
 
 void SubPageFriendSearchView::Bind() {

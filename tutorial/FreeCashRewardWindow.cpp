@@ -15,6 +15,8 @@
 
 namespace {
 namespace ui = Kit::ui;
+// The prize, the window's largest word.
+constexpr float kPrizeSize = 44;
 const auto& T = TutorialRewardTexts;
 }  // namespace
 
@@ -24,7 +26,7 @@ void SubPageFreeCashRewardView::Build() {
     _cashTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
     _cashTabNodeFactory->_template = RewardBalanceTabTemplate("CashTab", T.cash, Kit::Theme::Cash);
     _textCashBonus = ui::Text(window.Body(), "_textCashBonus")
-                         .Size(44)
+                         .Size(kPrizeSize)
                          .Bold()
                          .Colour(Kit::Theme::Cash)
                          .Prefer(-1, 60)

@@ -16,6 +16,8 @@
 namespace {
 
 namespace ui = Kit::ui;
+// The prize, the window's largest word.
+constexpr float kPrizeSize = 44;
 const auto& T = TutorialRewardTexts;
 constexpr float ParticleSeconds = 0.8f;
 constexpr int ParticleSteps = 8;
@@ -45,7 +47,7 @@ void SubPageIdleCoinRewardView::Build() {
                    .Anchor(ui::Bottom)
                    .Size(400, 60)
                    .Align(engine::ui::TextAnchor::MiddleCenter);
-    _textCoinBonus = Kit::CoinLabel(row, "_textCoinBonus").Size(44).component();
+    _textCoinBonus = Kit::CoinLabel(row, "_textCoinBonus").Size(kPrizeSize).component();
     _textMessage = window.BodyText().Rich().component();
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonClose =

@@ -17,6 +17,8 @@
 namespace {
 
 namespace ui = Kit::ui;
+// The prize, the window's largest word.
+constexpr float kPrizeSize = 40;
 const auto& T = TutorialRewardTexts;
 
 // One opening state without a clip, so the state holds once played.
@@ -45,8 +47,12 @@ void SubPageRewardGiftCashCoinCompleteView::Build() {
                     .Decor()
                     .Shown(false)
                     .gameObject();
-    _textReward =
-        ui::Text(reward, "_textReward").Size(40).Bold().Colour(_coinColour).Prefer(360, 60).component();
+    _textReward = ui::Text(reward, "_textReward")
+                      .Size(kPrizeSize)
+                      .Bold()
+                      .Colour(_coinColour)
+                      .Prefer(360, 60)
+                      .component();
     auto buttons = Kit::ButtonRow(window.Body());
     // The balance and the report follow in Close, which every way of closing runs.
     _buttonClose =

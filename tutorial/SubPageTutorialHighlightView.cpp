@@ -76,8 +76,7 @@ void SubPageTutorialHighlightView::Build() {
                              .OnClick(this, &SubPageTutorialHighlightView::OnClickHighlighted);
     ui::Text(spot, "HintText")
         .Value(look.hint)
-        .Size(Kit::Theme::SmallSize)
-        .Colour(Kit::Theme::Label)
+        .Style(Kit::Text::SmallLabel)
         .Anchor(ui::Bottom)
         .Size(280, 56)
         .At(0, 6);

@@ -18,6 +18,8 @@
 namespace {
 
 namespace ui = Kit::ui;
+// The prize, the window's largest word.
+constexpr float kPrizeSize = 40;
 const auto& T = TutorialRewardTexts;
 
 }  // namespace
@@ -28,11 +30,7 @@ engine::Template RewardBalanceTabTemplate(std::string name, const char* label, e
                        .Anchor(ui::Fill)
                        .Spacing(8)
                        .Align(engine::ui::TextAnchor::MiddleCenter);
-        ui::Text(row, "Label")
-            .Value(label)
-            .Size(Kit::Theme::SmallSize)
-            .Colour(Kit::Theme::Muted)
-            .Prefer(80, 30);
+        ui::Text(row, "Label").Value(label).Style(Kit::Text::Caption).Prefer(80, 30);
         auto amount =
             ui::Text(row, "Amount").Size(Kit::Theme::BodySize).Bold().Colour(colour).Prefer(110, 38);
         root.AddComponent<CurrencyView>()->_currencyText = amount.component();
@@ -52,7 +50,7 @@ void SubPageTutorialDetailRewardView::Build() {
     _coinTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
     _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
     auto reward = ui::Row(window.Body(), "Reward").Prefer(-1, 56).Align(engine::ui::TextAnchor::MiddleCenter);
-    _textCoinReward = Kit::CoinLabel(reward, "_textCoinReward").Size(40).component();
+    _textCoinReward = Kit::CoinLabel(reward, "_textCoinReward").Size(kPrizeSize).component();
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonClose = Kit::Primary(buttons, "_buttonClose")
                        .Label(T.collect)
@@ -101,7 +99,7 @@ void SubPageTutorialDetailRewardView::OnDestroy() {
 
 void SubPageTutorialDetailView::Build() {
     auto window = Kit::Window(*this, 560, 460).Title(T.detailTitle);
-    _buttonClose = Kit::Close(window, "_buttonClose").OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window, "_buttonClose");
     auto ongoing = ui::Row(window.Body(), "_ongoingGroup")
                        .Prefer(-1, 40)
                        .Align(engine::ui::TextAnchor::MiddleCenter)

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
 #include "world/GameController.h"
 
 namespace {
@@ -31,9 +32,6 @@ void FadeTo(engine::SpriteRenderer* renderer, float alpha, engine::Object* link,
         .OnComplete(std::move(done));
 }
 
-void SetShown(const engine::Ref<engine::SpriteRenderer>& renderer, bool shown) {
-    if (renderer && renderer->gameObject()) renderer->gameObject()->SetActive(shown);
-}
 }  // namespace
 
 void DayNightCycle::RegisterTemplateType() {
@@ -60,8 +58,8 @@ void DayNightCycle::Start() {
     const bool night = !IsDayTime(timeOfDay);
     _isNight = night;
     _stars->SetActive(night);
-    SetShown(_backgroundRendererNight, night);
-    SetShown(_backgroundRendererDay, !night);
+    engine::SetShown(_backgroundRendererNight, night);
+    engine::SetShown(_backgroundRendererDay, !night);
     _isInit = true;
     PublishNight();
 }
@@ -153,9 +151,9 @@ void DayNightCycle::ShowNightState() {
     if (!_backgroundRendererNight || !_backgroundRendererNight->gameObject()) return;
     if (_backgroundRendererDay) {
         engine::Ref<engine::SpriteRenderer> day = _backgroundRendererDay;
-        FadeTo(day.Get(), 0, this, [day] { SetShown(day, false); });
+        FadeTo(day.Get(), 0, this, [day] { engine::SetShown(day, false); });
     }
-    SetShown(_backgroundRendererNight, true);
+    engine::SetShown(_backgroundRendererNight, true);
     _backgroundRendererNight->SetColor(_colorFadeOut);
     FadeTo(_backgroundRendererNight.Get(), 1, this, [this] {
         if (_stars) _stars->SetActive(true);
@@ -169,9 +167,9 @@ void DayNightCycle::ShowDayState() {
     if (!_backgroundRendererDay || !_backgroundRendererDay->gameObject()) return;
     if (_backgroundRendererNight) {
         engine::Ref<engine::SpriteRenderer> night = _backgroundRendererNight;
-        FadeTo(night.Get(), 0, this, [night] { SetShown(night, false); });
+        FadeTo(night.Get(), 0, this, [night] { engine::SetShown(night, false); });
     }
-    SetShown(_backgroundRendererDay, true);
+    engine::SetShown(_backgroundRendererDay, true);
     _backgroundRendererDay->SetColor(_colorFadeOut);
     FadeTo(_backgroundRendererDay.Get(), 1, this, [this] {
         if (_stars) _stars->SetActive(false);

@@ -9,6 +9,7 @@
 #include "characters/UserCharacterController.h"
 #include "engine/graphics/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
 #include "foundation/NodeFactory.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
@@ -27,6 +28,7 @@
 
 namespace {
 namespace tw = engine::tween;
+namespace ui = engine::ui::build;
 using Domain::Enums::TutorialState;
 using Networks::Factory::EnumHouseType;
 using Networks::Factory::EnumRoomType;
@@ -105,16 +107,6 @@ float HeaderTopGroupAView::ScreenDefaultZoom() const {
 
 // ---- Binding
 
-template <class F>
-void HeaderTopGroupAView::BindClick(engine::ui::Button* button, engine::rx::SerialDisposable& slot,
-                                    F handler) {
-    if (!button) return;
-    engine::Ref<HeaderTopGroupAView> self(this);
-    slot.Set(button->OnClickAsObservable().Subscribe([self, handler](const engine::ui::ClickEvent&) {
-        if (self) (self.Get()->*handler)();
-    }));
-}
-
 void HeaderTopGroupAView::Bind() {
     if (_screenRatio == 0) _defaultZoomValue = ScreenDefaultZoom();
     // The default zoom's ratio, rounded half to even as the zoom search compares against it.
@@ -143,17 +135,15 @@ void HeaderTopGroupAView::Bind() {
         }));
     }
 
-    BindClick(_buttonMenu.Get(), _menuSubscription, &HeaderTopGroupAView::OnClickMenu);
-    BindClick(_buttonNavigator.Get(), _navigatorSubscription, &HeaderTopGroupAView::OnClickNavigator);
-    BindClick(_buttonZoomView.Get(), _zoomSubscription, &HeaderTopGroupAView::OnClickZoom);
-    BindClick(_buttonHouseEdit.Get(), _houseEditSubscription, &HeaderTopGroupAView::OnClickHouseEdit);
-    BindClick(_buttonFavourite.Get(), _favouriteSubscription, &HeaderTopGroupAView::OnClickFavourite);
-    BindClick(_buttonQuest.Get(), _questSubscription, &HeaderTopGroupAView::OnClickQuest);
-    BindClick(_buttonFishing.Get(), _fishingSubscription, &HeaderTopGroupAView::OnClickFishing);
+    ui::Bind(_buttonMenu, _menuSubscription).OnClick(this, &HeaderTopGroupAView::OnClickMenu);
+    ui::Bind(_buttonNavigator, _navigatorSubscription).OnClick(this, &HeaderTopGroupAView::OnClickNavigator);
+    ui::Bind(_buttonZoomView, _zoomSubscription).OnClick(this, &HeaderTopGroupAView::OnClickZoom);
+    ui::Bind(_buttonHouseEdit, _houseEditSubscription).OnClick(this, &HeaderTopGroupAView::OnClickHouseEdit);
+    ui::Bind(_buttonFavourite, _favouriteSubscription).OnClick(this, &HeaderTopGroupAView::OnClickFavourite);
+    ui::Bind(_buttonQuest, _questSubscription).OnClick(this, &HeaderTopGroupAView::OnClickQuest);
+    ui::Bind(_buttonFishing, _fishingSubscription).OnClick(this, &HeaderTopGroupAView::OnClickFishing);
     // The tutorial button takes its click and does nothing with it.
-    if (_buttonTutorial)
-        _tutorialSubscription.Set(
-            _buttonTutorial->OnClickAsObservable().Subscribe([](const engine::ui::ClickEvent&) {}));
+    ui::Bind(_buttonTutorial, _tutorialSubscription).OnClick(this, [] {});
 }
 
 // ---- Buttons
@@ -302,8 +292,8 @@ void HeaderTopGroupAView::OnClickZoom() {
 
 void HeaderTopGroupAView::JoinEnv(EnumRoomType roomType, bool isOwn, bool isHomeInFurniture) {
     _isHomeInFurniture = isHomeInFurniture;
-    SetShown(_buttonZoomView.Get(),
-             !TutorialController::DoingTutorial() && !TutorialController::DoingQuestTutorial());
+    engine::SetShown(_buttonZoomView.Get(),
+                     !TutorialController::DoingTutorial() && !TutorialController::DoingQuestTutorial());
     if (isHomeInFurniture) {
         // Inside furniture the room is small: two steps in, never stored.
         _cameraZoomValue = ScreenDefaultZoom();
@@ -313,36 +303,36 @@ void HeaderTopGroupAView::JoinEnv(EnumRoomType roomType, bool isOwn, bool isHome
     }
     if (roomType != EnumRoomType::Home) {
         _isOwnInHome = false;
-        SetShown(_buttonHouseEdit.Get(), false);
-        SetShown(_buttonFavourite.Get(), false);
+        engine::SetShown(_buttonHouseEdit.Get(), false);
+        engine::SetShown(_buttonFavourite.Get(), false);
         return;
     }
-    if (_isDoneRequestTutorial) SetShown(_buttonHouseEdit.Get(), isOwn);
+    if (_isDoneRequestTutorial) engine::SetShown(_buttonHouseEdit.Get(), isOwn);
     _isOwnInHome = isOwn;
 }
 
 void HeaderTopGroupAView::UpdateUIHeader(bool isShow) {
     ChatManagerView* chat = Chat();
     if (isShow) {
-        SetShown(_buttonMenu.Get(), true);
-        SetShown(_buttonNavigator.Get(), true);
-        SetShown(_buttonZoomView.Get(), true);
-        SetShown(_buttonHouseEdit.Get(), _isOwnInHome);
+        engine::SetShown(_buttonMenu.Get(), true);
+        engine::SetShown(_buttonNavigator.Get(), true);
+        engine::SetShown(_buttonZoomView.Get(), true);
+        engine::SetShown(_buttonHouseEdit.Get(), _isOwnInHome);
         if (chat) {
-            SetShown(chat->ButtonPrivateMessage.Get(), true);
-            SetShown(chat->ButtonSnapshot.Get(), true);
+            engine::SetShown(chat->ButtonPrivateMessage.Get(), true);
+            engine::SetShown(chat->ButtonSnapshot.Get(), true);
         }
         ListenerFishCastLogUpdate(_currentFishCast);
         if (_currentQuest) ListenerQuestLogUpdate(_currentQuest);
         return;
     }
-    SetShown(_buttonZoomView.Get(), false);
-    SetShown(_buttonNavigator.Get(), false);
-    SetShown(_buttonHouseEdit.Get(), false);
-    SetShown(_buttonMenu.Get(), false);
+    engine::SetShown(_buttonZoomView.Get(), false);
+    engine::SetShown(_buttonNavigator.Get(), false);
+    engine::SetShown(_buttonHouseEdit.Get(), false);
+    engine::SetShown(_buttonMenu.Get(), false);
     if (chat) {
-        SetShown(chat->ButtonPrivateMessage.Get(), false);
-        SetShown(chat->ButtonSnapshot.Get(), false);
+        engine::SetShown(chat->ButtonPrivateMessage.Get(), false);
+        engine::SetShown(chat->ButtonSnapshot.Get(), false);
     }
     HideLeftMenuButton(_buttonFishing.Get());
     HideLeftMenuButton(_buttonQuest.Get());
@@ -423,15 +413,15 @@ void HeaderTopGroupAView::ListenerFishCastLogUpdate(std::optional<::FishCast> fi
 }
 
 void HeaderTopGroupAView::SetMenuToDefault() {
-    SetShown(_buttonHouseEdit.Get(), false);
-    SetShown(_buttonFavourite.Get(), false);
+    engine::SetShown(_buttonHouseEdit.Get(), false);
+    engine::SetShown(_buttonFavourite.Get(), false);
 }
 
 void HeaderTopGroupAView::ResetViews() {
     HideLeftMenuButton(_buttonClickFreeCoin.Get());
     HideLeftMenuButton(_buttonFreeReward.Get());
-    SetShown(_buttonHouseEdit.Get(), false);
-    SetShown(_buttonFavourite.Get(), false);
+    engine::SetShown(_buttonHouseEdit.Get(), false);
+    engine::SetShown(_buttonFavourite.Get(), false);
     if (_goldView) _goldView->ResetViews();
     // A restart drops the connection the reward request went out on, so its answer never comes.
     _isRequestingReward = false;
@@ -530,7 +520,8 @@ void HeaderTopGroupAView::ListenerIdleCoinStart(int32_t /*seconds*/) {
 
 void HeaderTopGroupAView::ListenerIdleCoinEnd() {
     ShowLeftMenuButton(_buttonClickFreeCoin.Get());
-    BindClick(_buttonClickFreeCoin.Get(), _freeCoinSubscription, &HeaderTopGroupAView::OnClickFreeCoin);
+    ui::Bind(_buttonClickFreeCoin, _freeCoinSubscription)
+        .OnClick(this, &HeaderTopGroupAView::OnClickFreeCoin);
 }
 
 void HeaderTopGroupAView::ListenerIdleCoinReward(const Domain::IdleCoin::IdleCoinReward& reward) {
@@ -546,10 +537,10 @@ void HeaderTopGroupAView::ListenerHomeFavouriteResult(const std::pair<int32_t, b
     // Without the home's settings there is no telling whose home it is: the button stays hidden.
     if (!IsOwnHomeSetting(isOwn) || isOwn) {
         if (_buttonFavourite) _buttonFavourite->SetInteractable(false);
-        SetShown(_buttonFavourite.Get(), false);
+        engine::SetShown(_buttonFavourite.Get(), false);
         return;
     }
-    SetShown(_buttonFavourite.Get(), true);
+    engine::SetShown(_buttonFavourite.Get(), true);
     if (_buttonFavourite) _buttonFavourite->SetInteractable(true);
     if (_imageButtonFavourite) {
         const auto& sprite = result.second ? _spriteFavouriteSelect : _spriteFavouriteUnSelect;
@@ -566,10 +557,6 @@ void HeaderTopGroupAView::ListenerFishingBuyBaitResult(const FishingBuyBaitResul
 }
 
 // ---- Small helpers
-
-void HeaderTopGroupAView::SetShown(engine::ui::Button* button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
 
 void HeaderTopGroupAView::SetSprite(engine::ui::Button* button,
                                     const std::shared_ptr<engine::Sprite>& sprite) {

@@ -163,11 +163,6 @@ private:
     void OnClickQuest();
     void OnClickFishing();
     void OnClickFreeCoin();
-    // Binds `button`'s clicks to `handler`, replacing what `slot` held.
-    template <class F>
-    void BindClick(engine::ui::Button* button, engine::rx::SerialDisposable& slot, F handler);
-
-    static void SetShown(engine::ui::Button* button, bool shown);
     static void SetSprite(engine::ui::Button* button, const std::shared_ptr<engine::Sprite>& sprite);
     static void PlayState(engine::Animator* animator, std::string_view state);
     ::ChatManagerView* Chat() const;

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/TransformExtension.h"
@@ -34,10 +35,6 @@ void ShowRendererObject(engine::SpriteRenderer* renderer, const engine::GameObje
     } else {
         renderer->gameObject()->SetActive(shown);
     }
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 // The home's owner is the signed-in player.
@@ -405,29 +402,29 @@ void WorldObject::UpdatePotStateBy(const std::shared_ptr<PotModel>& potModel, in
     };
     switch (potModel->PotStateEnum) {
         case PotStateEnum::DEAD:
-            SetActive(_normalPlantGroup, true);
+            engine::SetShown(_normalPlantGroup, true);
             plantShown(true);
-            SetActive(_potWithSoil, true);
-            SetActive(_rarePlantGroup, false);
+            engine::SetShown(_potWithSoil, true);
+            engine::SetShown(_rarePlantGroup, false);
             if (_plantSpriteRenderer) _plantSpriteRenderer->SetSprite(potModel->CurrentPlantDie());
-            SetActive(_waterWarningObject, false);
+            engine::SetShown(_waterWarningObject, false);
             break;
         case PotStateEnum::NONE:
-            SetActive(_normalPlantGroup, false);
-            SetActive(_rarePlantGroup, false);
+            engine::SetShown(_normalPlantGroup, false);
+            engine::SetShown(_rarePlantGroup, false);
             plantShown(false);
-            SetActive(_potWithSoil, false);
-            SetActive(_waterWarningObject, false);
+            engine::SetShown(_potWithSoil, false);
+            engine::SetShown(_waterWarningObject, false);
             break;
         case PotStateEnum::GROW:
         case PotStateEnum::PAUSE: {
             plantShown(true);
-            SetActive(_potWithSoil, true);
+            engine::SetShown(_potWithSoil, true);
             const auto& plant = potModel->CurrentPlant;
             const bool rare = plant && (plant->IsAlienPlant || plant->PlantRarityCategory == ::MYSTERY);
             if (!rare || potModel->PotGrowLevel < 2) {
-                SetActive(_normalPlantGroup, true);
-                SetActive(_rarePlantGroup, false);
+                engine::SetShown(_normalPlantGroup, true);
+                engine::SetShown(_rarePlantGroup, false);
                 if (_plantSpriteRenderer) {
                     engine::SpriteRenderer* renderer = _plantSpriteRenderer.Get();
                     auto sprite = potModel->CurrentPlantSpriteWithLevel();
@@ -452,8 +449,8 @@ void WorldObject::UpdatePotStateBy(const std::shared_ptr<PotModel>& potModel, in
                     }
                 }
             } else {
-                SetActive(_rarePlantGroup, true);
-                SetActive(_normalPlantGroup, false);
+                engine::SetShown(_rarePlantGroup, true);
+                engine::SetShown(_normalPlantGroup, false);
                 if ((lookChanged || !shownBefore) && _rarePlantGroup) {
                     TransformExtension::DestroyChildren(_rarePlantGroup->transform());
                     if (auto templ = potModel->CurrentPlantActionObjectWithLevel()) {
@@ -466,7 +463,7 @@ void WorldObject::UpdatePotStateBy(const std::shared_ptr<PotModel>& potModel, in
                 }
             }
             const bool enoughWater = potModel->PotWaterLevel > WATER_WARNING_LEVEL;
-            SetActive(_waterWarningObject, !(enoughWater || potModel->PotGrowLevel == MAX_LEVEL));
+            engine::SetShown(_waterWarningObject, !(enoughWater || potModel->PotGrowLevel == MAX_LEVEL));
             break;
         }
         default:
@@ -477,7 +474,7 @@ void WorldObject::UpdatePotStateBy(const std::shared_ptr<PotModel>& potModel, in
 
 engine::Routine WorldObject::ShowFlies(std::shared_ptr<PotModel> potModel) {
     auto hideAll = [this] {
-        for (auto& fly : _insectObjects) SetActive(fly, false);
+        for (auto& fly : _insectObjects) engine::SetShown(fly, false);
     };
     if (!potModel || potModel->PotGrowLevel == MAX_LEVEL || potModel->PotStateEnum == PotStateEnum::DEAD ||
         potModel->PotStateEnum == PotStateEnum::NONE) {
@@ -489,10 +486,10 @@ engine::Routine WorldObject::ShowFlies(std::shared_ptr<PotModel> potModel) {
     const size_t count = potModel->PotPestCount == 1 ? 2 : potModel->PotPestCount == 2 ? 4 : 6;
     for (size_t i = 0; i < _insectObjects.size(); ++i) {
         if (i < count) {
-            SetActive(_insectObjects[i], true);
+            engine::SetShown(_insectObjects[i], true);
             co_await engine::Seconds(0.1);
         } else {
-            SetActive(_insectObjects[i], false);
+            engine::SetShown(_insectObjects[i], false);
         }
     }
 }

@@ -15,6 +15,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+namespace engine {
+
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace engine
+
 namespace engine::ui::build {
 
 namespace {
@@ -228,6 +236,12 @@ TextNode TextNode::Value(std::string text) const {
     _component->SetText(std::move(text));
     return *this;
 }
+TextNode TextNode::Style(const TextStyle& style) const {
+    _component->SetFontSize(style.size);
+    _component->SetColor(style.colour);
+    if (style.bold) _component->SetFontStyle(FontStyle::Bold);
+    return *this;
+}
 TextNode TextNode::Size(float fontSize) const {
     _component->SetFontSize(fontSize);
     return *this;
@@ -299,6 +313,31 @@ ButtonNode ButtonNode::Interactable(bool on) const {
 }
 rx::Observable<ClickEvent> ButtonNode::Clicks() const {
     return _component->OnClickAsObservable();
+}
+
+void ClickBinding::Keep(rx::Disposable subscription, Object* owner) const {
+    if (_holder.slot) {
+        _holder.slot->Set(std::move(subscription));
+    } else if (_holder.handle) {
+        _holder.handle->Dispose();
+        *_holder.handle = std::move(subscription);
+    } else if (_holder.group) {
+        subscription.AddTo(*_holder.group);
+    } else {
+        subscription.AddTo(owner);
+    }
+}
+ClickBinding Bind(ui::Button* button) {
+    return ClickBinding(button);
+}
+ClickBinding Bind(ui::Button* button, rx::SerialDisposable& slot) {
+    return ClickBinding(button, {.slot = &slot});
+}
+ClickBinding Bind(ui::Button* button, rx::Disposable& handle) {
+    return ClickBinding(button, {.handle = &handle});
+}
+ClickBinding Bind(ui::Button* button, const rx::CompositeDisposable& group) {
+    return ClickBinding(button, {.group = &group});
 }
 
 ToggleNode ToggleNode::On(bool on) const {

@@ -52,6 +52,27 @@ class Toggle;
 class VerticalLayoutGroup;
 }  // namespace engine::ui
 
+namespace engine {
+
+// Shows or hides an object, or the object a component is on; nothing for one that is not there (a null
+// pointer, a Ref to something destroyed), as a view's optional parts often are not.
+void SetShown(GameObject* object, bool shown);
+inline void SetShown(const Ref<GameObject>& object, bool shown) {
+    SetShown(object.Get(), shown);
+}
+template <class C>
+requires std::is_base_of_v<Component, C>
+void SetShown(C* component, bool shown) {
+    if (component) SetShown(component->gameObject(), shown);
+}
+template <class C>
+requires std::is_base_of_v<Component, C>
+void SetShown(const Ref<C>& component, bool shown) {
+    SetShown(component.Get(), shown);
+}
+
+}  // namespace engine
+
 namespace engine::ui::build {
 
 // Anchors and pivot together. The stretched presets also zero the size and position along the axes they
@@ -270,11 +291,20 @@ private:
     ColumnNode _content;
 };
 
+// A look a text takes as a whole, so that texts of one kind are set once (the game's named ones are
+// Kit::Text). A bold style makes the text bold; a plain one leaves its weight as it was set.
+struct TextStyle {
+    float size;
+    Color colour;
+    bool bold = false;
+};
+
 class TextNode : public ComponentNode<TextNode, ui::Text> {
 public:
     using ComponentNode::ComponentNode;
     using NodeOf::Size;
     TextNode Value(std::string text) const;
+    TextNode Style(const TextStyle& style) const;
     // The font size.
     TextNode Size(float fontSize) const;
     TextNode Bold(bool bold = true) const;
@@ -321,6 +351,61 @@ public:
 private:
     rx::Observable<ClickEvent> Clicks() const;
 };
+
+// What keeps a bound click: one of these, or else the owner.
+struct ClickHolder {
+    rx::SerialDisposable* slot = nullptr;
+    rx::Disposable* handle = nullptr;
+    const rx::CompositeDisposable* group = nullptr;
+};
+
+// The click of a button a template or a cell already made, bound as a built button's is:
+// `ui::Bind(_buttonMenu).OnClick(this, &HeaderView::OnClickMenu)`. A missing button binds nothing. Bound
+// through a slot (or a plain handle), the new handler replaces the one the slot held: for a cell bound again
+// for each row; bound into a group, it ends when the group is cleared.
+class ClickBinding {
+public:
+    using Holder = ClickHolder;
+    explicit ClickBinding(ui::Button* button, Holder holder = {}) : _button(button), _holder(holder) {}
+
+    template <class Owner>
+    void OnClick(Owner* owner, void (Owner::*method)()) const {
+        OnClick(owner, [owner, method] { (owner->*method)(); });
+    }
+    // `handler` runs for each click while `owner` lives.
+    template <class F>
+    void OnClick(Object* owner, F handler) const {
+        if (!_button) return;
+        Ref<Object> life(owner);
+        Keep(
+            _button->OnClickAsObservable().Subscribe([life, handler = std::move(handler)](const ClickEvent&) {
+                if (Lives(life.Get())) handler();
+            }),
+            owner);
+    }
+
+private:
+    void Keep(rx::Disposable subscription, Object* owner) const;
+
+    ui::Button* _button;
+    Holder _holder;
+};
+ClickBinding Bind(ui::Button* button);
+ClickBinding Bind(ui::Button* button, rx::SerialDisposable& slot);
+ClickBinding Bind(ui::Button* button, rx::Disposable& handle);
+ClickBinding Bind(ui::Button* button, const rx::CompositeDisposable& group);
+inline ClickBinding Bind(const Ref<ui::Button>& button) {
+    return Bind(button.Get());
+}
+inline ClickBinding Bind(const Ref<ui::Button>& button, rx::SerialDisposable& slot) {
+    return Bind(button.Get(), slot);
+}
+inline ClickBinding Bind(const Ref<ui::Button>& button, rx::Disposable& handle) {
+    return Bind(button.Get(), handle);
+}
+inline ClickBinding Bind(const Ref<ui::Button>& button, const rx::CompositeDisposable& group) {
+    return Bind(button.Get(), group);
+}
 
 class ToggleNode : public ComponentNode<ToggleNode, ui::Toggle> {
 public:

@@ -50,7 +50,7 @@ void SubPageGameMenuView::Build() {
         Badge(ui::ButtonNode(*_buttonLogBook->gameObject(), _buttonLogBook.Get()), "NotificationLogBookIcon");
     _notificationFriendIcon = Badge(ui::ButtonNode(*_buttonMessenger->gameObject(), _buttonMessenger.Get()),
                                     "NotificationFriendIcon");
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageGameMenuView::OnDestroy() {

@@ -34,14 +34,14 @@ void Grey(engine::ui::Button& button, bool grey, engine::Color face, engine::Gam
 }
 
 ui::TextNode Caption(ui::Node parent, const char* name, const char* text) {
-    return ui::Text(parent, name).Value(text).Size(Theme::SmallSize).Colour(Theme::Muted).Size(160, 30);
+    return ui::Text(parent, name).Value(text).Style(Kit::Text::Caption).Size(160, 30);
 }
 
 // A point line: its caption over the game's own coloured count.
 engine::ui::Text* PointLine(ui::Node parent, const char* name, const char* caption) {
     auto column = ui::Column(parent, name).Spacing(4).Size(180, 70);
     Caption(column, "Caption", caption);
-    return ui::Text(column, "Value").Size(Theme::BodySize).Colour(Theme::Body).Rich().Size(180, 36);
+    return ui::Text(column, "Value").Style(Kit::Text::Body).Rich().Size(180, 36);
 }
 
 }  // namespace
@@ -71,22 +71,19 @@ void SubPageMyProfileView::Build() {
     _avatarFullViewNode->_template = AvatarProfileFullView::ProfileTemplate();
     _vipMarkObject = ui::Text(left, "VipMark")
                          .Value(T.vip)
-                         .Size(Theme::TitleSize)
+                         .Style(Kit::Text::Title)
                          .Bold()
-                         .Colour(Theme::Accent)
                          .Size(120, 40)
                          .Shown(false)
                          .gameObject();
 
     // The name, what can be done with it, the balances and the points.
     auto details = ui::Column(top, "Details").Spacing(10).Size(720, 300);
-    _textUsername =
-        ui::Text(details, "TextUsername").Size(Theme::TitleSize).Bold().Colour(Theme::Heading).Size(720, 44);
+    _textUsername = ui::Text(details, "TextUsername").Style(Kit::Text::Title).Bold().Size(720, 44);
     auto nameGroup = ui::Column(details, "GroupActionWithUsername").Size(720, 80);
     _groupAcitonWithUsername = nameGroup.gameObject();
     auto change = ui::Row(nameGroup, "GroupChangeUsername").Spacing(Theme::Gap).Size(720, 76);
-    _textNoteUsername =
-        ui::Text(change, "TextNoteUsername").Size(Theme::SmallSize).Colour(Theme::Label).Size(420, 60);
+    _textNoteUsername = ui::Text(change, "TextNoteUsername").Style(Kit::Text::SmallLabel).Size(420, 60);
     _groupChangeUsername = change.gameObject();
     auto edit = Kit::Secondary(change, "ButtonEditName").Label(T.editName).OnClick(this, &V::OnEditName);
     _buttonEditName = edit;
@@ -101,7 +98,7 @@ void SubPageMyProfileView::Build() {
     _coinPointText = Kit::CoinLabel(balances, "CoinPoint");
     auto cash = ui::Row(balances, "CashPoint").Spacing(8).FitContent(true);
     Caption(cash, "Caption", T.cash).Size(80, 30);
-    _cashPointText = ui::Text(cash, "Amount").Size(Theme::BodySize).Colour(Theme::Body).Size(160, 36);
+    _cashPointText = ui::Text(cash, "Amount").Style(Kit::Text::Body).Size(160, 36);
     auto points = ui::Row(details, "Points").Spacing(Theme::Gap).Size(720, 70);
     _questPoint = PointLine(points, "QuestPoint", T.quests);
     _fishingPoint = PointLine(points, "FishingPoint", T.fishing);
@@ -115,7 +112,7 @@ void SubPageMyProfileView::Build() {
                         .OnClick(this, &V::OnFacebookLink);
     _buttonFacebookLink = facebook;
     // The label keeps clear of the icon on its left.
-    _textFacebookLink = facebook.LabelText().Inset(80, 4, 12, 4).Size(Theme::SmallSize);
+    _textFacebookLink = facebook.LabelText().Inset(80, 4, 12, 4).Style(Kit::Text::SmallLabel);
     _iconGFacebookLink = ui::Picture(facebook, "IconFacebookLink")
                              .Anchor(ui::Left)
                              .Size(40, 40)
@@ -139,7 +136,7 @@ void SubPageMyProfileView::Build() {
                       .Label(T.connectGoogle)
                       .OnClick(this, &V::OnGoogleAppleLink);
     _buttonGoogleAppleLink = google;
-    _textGoogleAppleLink = google.LabelText().Inset(80, 4, 12, 4).Size(Theme::SmallSize);
+    _textGoogleAppleLink = google.LabelText().Inset(80, 4, 12, 4).Style(Kit::Text::SmallLabel);
     _iconGoogleAppleLink = ui::Picture(google, "IconGoogleLink")
                                .Anchor(ui::Left)
                                .Size(40, 40)
@@ -159,7 +156,7 @@ void SubPageMyProfileView::Build() {
                              .Size(200, 80)
                              .Label(T.gameSetting)
                              .OnClick(this, &V::OnGameSetting);
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageMyProfileView::Bind(std::shared_ptr<ISubPageChangeUsernameViewModel> viewModel) {

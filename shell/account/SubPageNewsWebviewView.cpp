@@ -21,15 +21,10 @@ void SubPageNewsWebviewView::Build() {
     auto window = Kit::Window(*this, 860, 520).Title(T.title);
     Kit::Canvas(*gameObject(), Kit::Reference::Landscape);
     auto area = ui::Panel(window.Body(), "NewsWebView").Flexible(1, 1);
-    _noteText = ui::Text(area, "Note")
-                    .Anchor(ui::Fill)
-                    .Value(T.body)
-                    .Size(Kit::Theme::BodySize)
-                    .Colour(Kit::Theme::Muted)
-                    .Wrap(true)
-                    .component();
+    _noteText =
+        ui::Text(area, "Note").Anchor(ui::Fill).Value(T.body).Style(Kit::Text::Note).Wrap(true).component();
     _newsWebView = area.gameObject();
-    _buttonClose = Kit::Close(window).OnClick(this, &SubPageNewsWebviewView::OnClose);
+    _buttonClose = Kit::Close(window, this, &SubPageNewsWebviewView::OnClose);
 }
 
 void SubPageNewsWebviewView::Bind() {

@@ -31,12 +31,7 @@ constexpr float LinkHeight = 60;
 ui::ColumnNode SwitchCell(ui::Node parent, std::string name, const char* label) {
     auto cell = ui::Column(parent, std::move(name)).Spacing(10).Align(engine::ui::TextAnchor::UpperCenter);
     cell.Size(SwitchCellWidth, 100);
-    ui::Text(cell, "Label")
-        .Value(label)
-        .Size(Kit::Theme::SmallSize)
-        .Colour(Kit::Theme::Body)
-        .Wrap(false)
-        .Prefer(SwitchCellWidth, 30);
+    ui::Text(cell, "Label").Value(label).Style(Kit::Text::Detail).Wrap(false).Prefer(SwitchCellWidth, 30);
     return cell;
 }
 
@@ -49,7 +44,7 @@ ui::ToggleNode Switch(ui::Node cell, std::string name) {
 
 ui::ButtonNode Link(ui::Node row, std::string name, const char* label) {
     auto button = Kit::Secondary(row, std::move(name)).Size(LinkWidth, LinkHeight).Label(label);
-    button.LabelText().Size(Kit::Theme::SmallSize);
+    button.LabelText().Style(Kit::Text::SmallLabel);
     return button;
 }
 
@@ -120,9 +115,8 @@ void SubPageSettingView::Build() {
         this->*row.button = link;
     }
 
-    _versionText =
-        ui::Text(body, "VersionText").Size(Kit::Theme::SmallSize).Colour(Kit::Theme::Muted).Prefer(-1, 30);
-    _buttonClose = Kit::Close(window).OnClick(this, &SubPageSettingView::OnClose);
+    _versionText = ui::Text(body, "VersionText").Style(Kit::Text::Caption).Prefer(-1, 30);
+    _buttonClose = Kit::Close(window, this, &SubPageSettingView::OnClose);
 }
 
 void SubPageSettingView::Bind(std::shared_ptr<ISubPageSettingViewModel> viewModel) {

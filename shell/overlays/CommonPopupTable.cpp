@@ -25,7 +25,7 @@ void BuildWindow(engine::GameObject& root) {
         ui::Panel(buttons, "ButtonHolder1").Size(Theme::ButtonSize.x, Theme::ButtonSize.y).gameObject(),
         ui::Panel(buttons, "ButtonHolder2").Size(280, Theme::ButtonSize.y).gameObject(),
     };
-    auto close = Kit::Close(window, "CloseButton");
+    auto close = Kit::CloseButton(window, "CloseButton");
     close.gameObject()->GetComponent<ButtonController>()->SetSoundType(
         Sound::CommonSoundType::Se_Common_0002);
     popup->_closeButton = close;

@@ -29,18 +29,19 @@ void DownloadPageView::Awake() {
 void DownloadPageView::BuildView() {
     namespace ui = Kit::ui;
     using Kit::Theme;
+    // What the page is doing now, the largest line under the gauge.
+    constexpr float kStatusSize = 32;
     if (_canvas) return;
     engine::GameObject& root = *gameObject();
     _canvas = Kit::Canvas(root, Kit::Reference::Landscape, 0.5f, 0, false);
     ui::Panel(root, "Background").Anchor(ui::Fill).Fill(Theme::PageBackground);
 
     auto column = ui::Column(root, "Progress").Anchor(ui::Bottom).Size(560, 208).At(0, 124).Spacing(12);
-    _downloadProgressText =
-        ui::Text(column, "DownloadProgressText").Size(560, 44).Size(28).Colour(Theme::Body);
+    _downloadProgressText = ui::Text(column, "DownloadProgressText").Size(560, 44).Style(Kit::Text::Body);
     auto frame = ui::Panel(column, "GaugeFrame").Size(560, 36).Fill(Theme::GaugeTrack);
     _downloadProgressGauge = Kit::GaugeBar(frame, "DownloadProgressGauge");
-    _statusText = ui::Text(column, "StatusText").Size(560, 52).Size(32).Colour(Theme::Body);
-    _countText = ui::Text(column, "CountText").Size(560, 40).Size(Theme::SmallSize).Colour(Theme::Body);
+    _statusText = ui::Text(column, "StatusText").Size(560, 52).Size(kStatusSize).Colour(Theme::Body);
+    _countText = ui::Text(column, "CountText").Size(560, 40).Style(Kit::Text::Detail);
 }
 
 void DownloadPageView::Start() {

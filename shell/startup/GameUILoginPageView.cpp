@@ -23,6 +23,10 @@
 
 namespace {
 
+// The game's name across the title art, and the player's name under the welcome.
+constexpr float kNameSize = 72;
+constexpr float kUsernameSize = 38;
+
 constexpr int POPUP_NOT_SIGNED_IN = 21;
 constexpr int POPUP_SERVICES_NOT_READY = 35;
 constexpr int POPUP_NOTICE = 1;
@@ -37,10 +41,6 @@ bool IsCommonPopupShown(int id) {
         if (common && common->ID() == id) return true;
     }
     return false;
-}
-
-void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void GameUILoginPageView::BuildPage() {
     auto page = Kit::Page(*gameObject(), Kit::Reference::Landscape);
     ui::Panel(page, "Background").Anchor(ui::Fill).Fill(Theme::Backdrop);
     auto art = ui::Panel(page, "TitleArt").Size(480, 200).At(-280, 180).Fill(Theme::TitleArt);
-    ui::Text(art, "TitleText").Anchor(ui::Fill).Value(T.name).Size(72).Bold().Colour(Theme::Heading);
+    ui::Text(art, "TitleText").Anchor(ui::Fill).Value(T.name).Size(kNameSize).Bold().Colour(Theme::Heading);
 
     auto character = ui::Panel(page, "UserCharacter").Size(180, 240).At(-280, -40);
     character.gameObject()->AddComponent<AvatarView>();
@@ -67,8 +67,9 @@ void GameUILoginPageView::BuildPage() {
 
     auto welcome = ui::Column(page, "WelcomeGroup").Size(480, 110).At(270, 200).Spacing(14);
     _txtWelcomeGroup = welcome.gameObject();
-    ui::Text(welcome, "WelcomeText").Size(480, 44).Value(T.welcome).Size(28).Colour(Theme::Body);
-    _txtUsername = ui::Text(welcome, "TxtUsername").Size(480, 52).Size(38).Bold().Colour(_colorMale);
+    ui::Text(welcome, "WelcomeText").Size(480, 44).Value(T.welcome).Style(Kit::Text::Body);
+    _txtUsername =
+        ui::Text(welcome, "TxtUsername").Size(480, 52).Size(kUsernameSize).Bold().Colour(_colorMale);
 
     // Shares the Facebook button's spot: the two faces never show together.
     _buttonTapToStart = Kit::Primary(page, "ButtonTapToStart").Size(440, 72).At(270, 0).Label(T.tapToStart);
@@ -83,10 +84,13 @@ void GameUILoginPageView::BuildPage() {
     _buttonGameCenterLogin =
         Kit::Brand(signIn, "ButtonGameCenterLogin", Theme::Apple).Size(480, 72).Label(T.gameCenter);
 
-    _ipInput =
-        Kit::TextField(page, "IpInput").Size(480, 56).At(-280, -230).FontSize(20).Placeholder(T.addressHint);
+    _ipInput = Kit::TextField(page, "IpInput")
+                   .Size(480, 56)
+                   .At(-280, -230)
+                   .FontSize(Theme::SmallSize)
+                   .Placeholder(T.addressHint);
     // Why a typed address is not used, so the player does not wonder where the connection went.
-    _txtIpRefusal = ui::Text(page, "IpRefusal").Size(520, 32).At(-280, -275).Size(20).Colour(Theme::Refusal);
+    _txtIpRefusal = ui::Text(page, "IpRefusal").Size(520, 32).At(-280, -275).Style(Kit::Text::Refusal);
 }
 
 void GameUILoginPageView::Bind() {
@@ -134,10 +138,10 @@ void GameUILoginPageView::Bind() {
 
     ReportAppActivation();
 
-    Subscribe(_buttonGoogleLogin, &GameUILoginPageView::OnGoogleLogin);
-    Subscribe(_buttonGuestLogin, &GameUILoginPageView::OnGuestLogin);
-    Subscribe(_buttonFacebookLogin, &GameUILoginPageView::OnFacebookLogin);
-    Subscribe(_buttonAppleSignIn, &GameUILoginPageView::OnAppleSignIn);
+    engine::ui::build::Bind(_buttonGoogleLogin).OnClick(this, &GameUILoginPageView::OnGoogleLogin);
+    engine::ui::build::Bind(_buttonGuestLogin).OnClick(this, &GameUILoginPageView::OnGuestLogin);
+    engine::ui::build::Bind(_buttonFacebookLogin).OnClick(this, &GameUILoginPageView::OnFacebookLogin);
+    engine::ui::build::Bind(_buttonAppleSignIn).OnClick(this, &GameUILoginPageView::OnAppleSignIn);
     engine::ui::build::BindWhileAlive(_subjectForGuestLogin.AsObservable(), this,
                                       [this] { OnGuestLoginConfirmed(); });
 
@@ -145,37 +149,30 @@ void GameUILoginPageView::Bind() {
     if (_txtUsername) _txtUsername->SetText("");
     for (const auto* button : {&_buttonGuestLogin, &_buttonFacebookLogin, &_buttonGameCenterLogin,
                                &_buttonGoogleLogin, &_buttonAppleSignIn})
-        SetShown(*button, false);
+        engine::SetShown(*button, false);
 
     if (!world || !world->CheckIsLogined()) {
         ShowLoginButtons();
         return;
     }
-    SetShown(_buttonTapToStart, true);
+    engine::SetShown(_buttonTapToStart, true);
     if (_txtWelcomeGroup) _txtWelcomeGroup->SetActive(true);
     if (_txtUsername && world->CurrentUserProfile) {
         _txtUsername->SetText(world->CurrentUserProfile->Username());
         _txtUsername->SetColor(world->CurrentUserProfile->IsMale() ? _colorMale : _colorFemale);
     }
-    Subscribe(_buttonTapToStart, &GameUILoginPageView::OnTapToStart);
-}
-
-void GameUILoginPageView::Subscribe(const engine::Ref<engine::ui::Button>& button,
-                                    void (GameUILoginPageView::*handler)()) {
-    if (button)
-        engine::ui::build::BindWhileAlive(button->OnClickAsObservable(), this,
-                                          [this, handler] { (this->*handler)(); });
+    engine::ui::build::Bind(_buttonTapToStart).OnClick(this, &GameUILoginPageView::OnTapToStart);
 }
 
 void GameUILoginPageView::ShowLoginButtons() {
-    SetShown(_buttonTapToStart, false);
+    engine::SetShown(_buttonTapToStart, false);
     if (_txtWelcomeGroup) _txtWelcomeGroup->SetActive(false);
     if (_txtUsername) _txtUsername->SetText("");
-    SetShown(_buttonGuestLogin, true);
-    SetShown(_buttonFacebookLogin, true);
-    SetShown(_buttonGoogleLogin, true);
-    SetShown(_buttonGameCenterLogin, false);
-    SetShown(_buttonAppleSignIn, false);
+    engine::SetShown(_buttonGuestLogin, true);
+    engine::SetShown(_buttonFacebookLogin, true);
+    engine::SetShown(_buttonGoogleLogin, true);
+    engine::SetShown(_buttonGameCenterLogin, false);
+    engine::SetShown(_buttonAppleSignIn, false);
 }
 
 void GameUILoginPageView::StartServices() {

@@ -87,7 +87,6 @@ private:
     void EndSignInLevel();
     void AfterInternetCheck(bool reachable);
     engine::Routine AwaitRefusedLoginAnswer(int popupId);
-    void Subscribe(const engine::Ref<engine::ui::Button>& button, void (GameUILoginPageView::*handler)());
     void OnGoogleLogin();
     void OnFacebookLogin();
     void OnAppleSignIn();

@@ -84,11 +84,8 @@ void GameWorldLostPageView::BuildPage() {
                     .At(0, 115)
                     .Colour(Theme::Veil)
                     .Decor();
-    HintText = ui::Text(hint, "HintText")
-                   .Size(600, 90)
-                   .Size(28)
-                   .Colour(Theme::Label)
-                   .Value(StartupTexts.landing.hint);
+    HintText =
+        ui::Text(hint, "HintText").Size(600, 90).Style(Kit::Text::Label).Value(StartupTexts.landing.hint);
 }
 
 std::shared_ptr<IAvatarViewModel> GameWorldLostPageView::AvatarViewModelOf(

@@ -21,7 +21,7 @@ void SubPageChangeUsernameView::Build() {
     _usernameInputField = Kit::TextField(window.Body(), "UsernameInputField").Placeholder(T.hint);
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonOk = Kit::Primary(buttons, "ButtonOk").Label(T.ok).OnClick(this, &SubPageChangeUsernameView::OnOk);
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageChangeUsernameView::Bind(std::shared_ptr<ISubPageChangeUsernameViewModel> viewModel) {

@@ -9,11 +9,8 @@
 void SubPageConfirmDownloadContentBundleView::Build() {
     const auto& T = StartupTexts.download;
     auto window = Kit::Window(*this, 600, 400);
-    _textSizeDownload = Kit::ui::Text(window.Body(), "TextSizeDownload")
-                            .Size(Kit::Theme::BodySize)
-                            .Colour(Kit::Theme::Body)
-                            .Wrap(true)
-                            .Flexible(1, 1);
+    _textSizeDownload =
+        Kit::ui::Text(window.Body(), "TextSizeDownload").Style(Kit::Text::Body).Wrap(true).Flexible(1, 1);
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonContinues = Kit::Primary(buttons, "ButtonContinues")
                            .Size(280, Kit::Theme::ButtonSize.y)

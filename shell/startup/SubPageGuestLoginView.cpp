@@ -10,7 +10,7 @@ void SubPageGuestLoginView::Build() {
     auto buttons = Kit::ButtonRow(window.Body());
     _buttonNo = Kit::Secondary(buttons, "ButtonNo").Label(T.no).OnClick(this, [] { Windows::CloseTop(); });
     _buttonYes = Kit::Primary(buttons, "ButtonYes").Label(T.yes).OnClick(this, &SubPageGuestLoginView::OnYes);
-    _buttonClose = Kit::Close(window).OnClick(this, [] { Windows::CloseTop(); });
+    _buttonClose = Kit::Close(window);
 }
 
 void SubPageGuestLoginView::OnYes() {

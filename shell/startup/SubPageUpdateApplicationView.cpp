@@ -43,7 +43,7 @@ void SubPageUpdateApplicationView::Build() {
     _textDescription = ui::Text(panel, "Description")
                            .Anchor(ui::Fill)
                            .Inset(50, 60, 50, 250)
-                           .Size(30)
+                           .Size(Kit::Theme::TitleSize)
                            .Bold()
                            .Colour(Kit::Theme::Label);
     _textDescription->SetLineSpacing(1.15f);
@@ -71,20 +71,22 @@ void SubPageUpdateApplicationView::Bind(Domain::RemoteSetting::RemoteSetting rem
         _textDescription->SetText(Utils::StringExtension::ToUpper(_remoteSetting.serverMsg));
         cancel->SetActive(false);
         cancelHolder->SetActive(false);
-        _clicks.Add(_buttonUpdate->OnClickAsObservable().Subscribe(
-            [](const auto&) { Links::OpenConfigured(ClientLinks::GroupPage, "group page"); }));
+        engine::ui::build::Bind(_buttonUpdate, _clicks).OnClick(this, [] {
+            Links::OpenConfigured(ClientLinks::GroupPage, "group page");
+        });
     } else {
         _textOnButtonUpdate->SetText(UPDATE_BUTTON_TEXT);
         _textDescription->SetText(UPDATE_VERSION_TEXT);
-        _clicks.Add(_buttonUpdate->OnClickAsObservable().Subscribe(
-            [](const auto&) { Links::OpenConfigured(ClientLinks::StorePage, "store page"); }));
+        engine::ui::build::Bind(_buttonUpdate, _clicks).OnClick(this, [] {
+            Links::OpenConfigured(ClientLinks::StorePage, "store page");
+        });
         cancel->SetActive(!_remoteSetting.ForceClientUpdate());
         cancelHolder->SetActive(!_remoteSetting.ForceClientUpdate());
         if (!_remoteSetting.ForceClientUpdate()) {
-            _clicks.Add(_buttonCancel->OnClickAsObservable().Subscribe([](const auto&) {
+            engine::ui::build::Bind(_buttonCancel, _clicks).OnClick(this, [] {
                 Windows::CloseTop();
                 if (auto* router = PageRouter::Instance()) router->DoTransition(PageRouter::LoginPage, false);
-            }));
+            });
         }
     }
     engine::ui::Canvas::ForceUpdateCanvases();

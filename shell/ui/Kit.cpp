@@ -73,7 +73,7 @@ ui::TextNode WindowNode::TitleText() const {
     if (auto* o = ChildNamed(*_body.gameObject(), "Title"))
         return ui::TextNode(*o, o->GetComponent<engine::ui::Text>());
     // Kept clear of the close button's corner.
-    auto title = ui::Text(_body, "Title").Size(Theme::TitleSize).Bold().Colour(Theme::Heading);
+    auto title = ui::Text(_body, "Title").Style(Kit::Text::Title).Bold();
     title.Prefer(-1, Theme::TitleHeight);
     // The title comes first, whatever was built before it.
     title.gameObject()->transform()->SetSiblingIndex(0);
@@ -83,7 +83,7 @@ ui::TextNode WindowNode::TitleText() const {
 ui::TextNode WindowNode::BodyText() const {
     if (auto* o = ChildNamed(*_body.gameObject(), "Body"))
         return ui::TextNode(*o, o->GetComponent<engine::ui::Text>());
-    return ui::Text(_body, "Body").Size(Theme::BodySize).Colour(Theme::Body).Flexible(1, 1);
+    return ui::Text(_body, "Body").Style(Kit::Text::Body).Flexible(1, 1);
 }
 
 WindowNode Window(Popup& window, float width, float height) {
@@ -101,7 +101,7 @@ ui::ButtonNode Styled(ui::ButtonNode button, engine::Color face) {
     button.Face(face);
     button.gameObject()->AddComponent<ButtonController>()->SetSoundType(
         Sound::CommonSoundType::Se_Common_0001);
-    button.LabelText().Size(Theme::ButtonTextSize).Bold().Colour(Theme::Label);
+    button.LabelText().Style(Kit::Text::Button);
     return button;
 }
 
@@ -123,13 +123,18 @@ ui::ButtonNode Brand(ui::Node parent, std::string name, engine::Color colour) {
     return Labelled(parent, std::move(name), colour);
 }
 
-ui::ButtonNode Close(ui::Node panel, std::string name) {
+ui::ButtonNode CloseButton(ui::Node panel, std::string name) {
     return Labelled(panel, std::move(name), Theme::Secondary)
         .Anchor(ui::TopRight)
         .Size(Theme::CloseSide, Theme::CloseSide)
         .At(-10, -10)
         .IgnoreLayout()
         .Label("\u00D7");
+}
+
+CloseNode Close(ui::Node panel, std::string name) {
+    auto button = CloseButton(panel, std::move(name));
+    return button.OnClick(button.gameObject(), [] { Windows::CloseTop(); });
 }
 
 ui::ButtonNode FillingButton(engine::GameObject& root, engine::Color face) {
@@ -192,7 +197,7 @@ ui::RowNode ButtonRow(ui::Node parent, std::string name) {
 ui::TextNode CoinLabel(ui::Node parent, std::string name) {
     auto row = ui::Row(parent, name).Spacing(8).FitContent(true);
     ui::Picture(row, "Coin").Size(32, 32).Colour(Theme::Coin).Decor();
-    return ui::Text(row, "Amount").Size(Theme::BodySize).Colour(Theme::Coin).Align(TextAnchor::MiddleLeft);
+    return ui::Text(row, "Amount").Style(Kit::Text::Amount).Align(TextAnchor::MiddleLeft);
 }
 
 ui::RowNode ListCell(ui::Node parent, std::string name) {
@@ -243,7 +248,7 @@ StepperNode Stepper(ui::Node row, const StepperNames& names, std::string_view mi
     // A face and its label, pressed and held through the QualityButton on it.
     auto step = [&row](std::string name, std::string_view label) {
         auto face = ui::Picture(row, std::move(name)).Colour(Theme::Secondary);
-        ui::Text(face, "Label").Anchor(ui::Fill).Value(std::string(label)).Size(Theme::ButtonTextSize).Bold();
+        ui::Text(face, "Label").Anchor(ui::Fill).Value(std::string(label)).Style(Text::Button);
         return face.gameObject()->AddComponent<QualityButton>();
     };
     auto* minus = step(names.minus, minusLabel);

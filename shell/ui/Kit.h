@@ -102,6 +102,12 @@ struct Theme {
     static constexpr float BodySize = 26;
     static constexpr float ButtonTextSize = 28;
     static constexpr float SmallSize = 22;
+    // The words inside an item cell (its name, its price, the line under it), and a big figure a window is
+    // about (a prize, a countdown).
+    static constexpr float CellTitleSize = 18;
+    static constexpr float CellSize = 16;
+    static constexpr float CellSmallSize = 14;
+    static constexpr float FigureSize = 48;
 
     static constexpr float Padding = 40;  // a window's edge to its content
     static constexpr float Gap = 20;      // between the parts of a window
@@ -110,14 +116,8 @@ struct Theme {
     static constexpr float CloseSide = 60;
     static constexpr float TitleHeight = 56;
 
-    // The world's sky and camera layers.
-    static constexpr engine::Color FadeInStart{1, 1, 1, 0};  // white, transparent: where a fade-in starts
-    static constexpr engine::Color RegionOutline = engine::Color::White();
-    static constexpr engine::Color RegionFill{1, 1, 1, 0.2f};
-    static constexpr engine::Color OverlayRain{0, 0, 0, 0.35f};
-    static constexpr engine::Color OverlaySpooky{0.1f, 0, 0.2f, 0.45f};
+    // The white blink over a room and its weather layers (the world's own colours are in world/WorldLooks.h).
     static constexpr engine::Color BlinkWhite{1, 1, 1, 0.6f};
-    static constexpr engine::Color BlinkRed{1, 0, 0, 0.4f};
     static constexpr engine::Color WeatherLayer{1, 1, 1, 0.4f};
     // The log books: an entry not caught or grown yet shows as a dark shape, a found one on a lighter card;
     // a claimed group's bar.
@@ -127,6 +127,45 @@ struct Theme {
     // The mask over a shop set cell's mini avatar once it is drawn (clear before): a trace of black.
     static constexpr engine::Color MiniAvatarMaskDrawn{0, 0, 0, 0.01f};
 };
+
+// The looks of the game's texts, named at each text: `ui::Text(body, "Name").Style(Kit::Text::Caption)`.
+namespace Text {
+using Style = engine::ui::build::TextStyle;
+// A window's heading, and a heading or highlighted figure inside one (the same gold).
+inline constexpr Style Title{Theme::TitleSize, Theme::Heading};
+inline constexpr Style Heading{Theme::BodySize, Theme::Heading};
+inline constexpr Style SmallHeading{Theme::SmallSize, Theme::Heading};
+// Running text, and the smaller lines beside it.
+inline constexpr Style Body{Theme::BodySize, Theme::Body};
+inline constexpr Style Detail{Theme::SmallSize, Theme::Body};
+// What is said about something rather than the thing: an empty list's line, a hint, a label over a field.
+inline constexpr Style Note{Theme::BodySize, Theme::Muted};
+inline constexpr Style Caption{Theme::SmallSize, Theme::Muted};
+// Plain white, over a coloured face (a cell, a strip, a button).
+inline constexpr Style Label{Theme::BodySize, Theme::Label};
+inline constexpr Style SmallLabel{Theme::SmallSize, Theme::Label};
+inline constexpr Style Button{Theme::ButtonTextSize, Theme::Label, true};
+// Money: coins beside their mark, cash, and a prize the window is about.
+inline constexpr Style Amount{Theme::BodySize, Theme::Coin};
+inline constexpr Style Cash{Theme::SmallSize, Theme::Cash};
+inline constexpr Style Prize{Theme::FigureSize, Theme::Coin, true};
+// A figure a window is about that is no money (a countdown, tokens).
+inline constexpr Style Figure{Theme::FigureSize, Theme::Heading, true};
+// Why something cannot be had.
+inline constexpr Style Refusal{Theme::SmallSize, Theme::Refusal};
+// Inside an item cell.
+inline constexpr Style CellName{Theme::CellTitleSize, Theme::Label};
+inline constexpr Style CellHeading{Theme::CellTitleSize, Theme::Heading};
+inline constexpr Style CellCaption{Theme::CellSmallSize, Theme::Muted};
+inline constexpr Style CellRefusal{Theme::CellSmallSize, Theme::Refusal};
+
+// The same look on a control that cannot be used now.
+constexpr Style Disabled(Style style) {
+    style.colour = Theme::Disabled;
+    return style;
+}
+inline constexpr Style CaptionDisabled = Disabled(Caption);
+}  // namespace Text
 
 // The layouts the game is drawn for: a phone held upright, and the landscape world screen.
 struct Reference {
@@ -172,8 +211,25 @@ WindowNode Window(Popup& window, float width, float height);
 ui::ButtonNode Primary(ui::Node parent, std::string name);
 ui::ButtonNode Secondary(ui::Node parent, std::string name);
 ui::ButtonNode Brand(ui::Node parent, std::string name, engine::Color colour);
-// The × in a panel's top-right corner.
-ui::ButtonNode Close(ui::Node panel, std::string name = "ButtonClose");
+// The × in a panel's top-right corner, bound to nothing: for a button its controller binds.
+ui::ButtonNode CloseButton(ui::Node panel, std::string name = "ButtonClose");
+// What Close gives: its click is bound already, so a second handler cannot be chained on by mistake.
+class CloseNode : public ui::ButtonNode {
+public:
+    CloseNode(ui::ButtonNode node) : ButtonNode(node) {}  // NOLINT(google-explicit-constructor)
+    template <class... A>
+    void OnClick(A&&...) const = delete;
+};
+// The × that closes the top window; given a handler, the handler runs instead.
+CloseNode Close(ui::Node panel, std::string name = "ButtonClose");
+template <class Owner, class H>
+CloseNode Close(ui::Node panel, std::string name, Owner* owner, H handler) {
+    return CloseButton(panel, std::move(name)).OnClick(owner, std::move(handler));
+}
+template <class Owner, class H>
+CloseNode Close(ui::Node panel, Owner* owner, H handler) {
+    return Close(panel, "ButtonClose", owner, std::move(handler));
+}
 
 // A template's root made a labelled button of the given face that fills whatever holds it, with its click
 // sound: for the button templates other code instantiates into its holders.

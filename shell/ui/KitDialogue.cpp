@@ -71,8 +71,7 @@ DialogueBox Dialogue(ui::Node parent, const DialogueLayout& layout, std::string_
                    .Anchor(ui::Fill)
                    .Rich()
                    .Wrap(true)
-                   .Size(Theme::BodySize)
-                   .Colour(Theme::Body)
+                   .Style(Text::Body)
                    .component();
     auto buttons = ui::Row(box, "Buttons")
                        .Anchor(ui::BottomStretch)

@@ -1,10 +1,13 @@
 // The chainable builders: presets give the rectangles they promise, columns and rows lay out what is shown,
-// and a bound handler never outlives its owner.
+// a style sets a text's look whole, a bound handler never outlives its owner, and a button made elsewhere
+// binds the same way, once per slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/rx/Disposable.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Text.h"
 #include "tests/support/UiScene.h"
@@ -144,6 +147,87 @@ TEST(BuildTest, AHandlerDiesWithItsOwnerEvenForAClickOfTheSameFrame) {
     // Gone for good: the subscription went with the owner, a code click finds nothing.
     other->Click();
     EXPECT_EQ(log, (std::vector<std::string>{"yes"}));
+}
+
+TEST(BuildTest, AStyleSetsSizeAndColourAndOnlyABoldOneTheWeight) {
+    UiScene s(400, 300);
+    auto* canvas = s.AddCanvas("Canvas");
+    const engine::Color gold{1, 0.8f, 0.2f};
+    const ui::TextStyle plain{18, gold};
+    const ui::TextStyle strong{30, engine::Color::White(), true};
+    // A plain style on a text made bold first keeps it bold: a style says what a text is, the chain what this
+    // one adds.
+    auto text = ui::Text(*canvas->gameObject(), "Text").Bold().Style(plain);
+    EXPECT_EQ(text->fontSize(), 18);
+    EXPECT_EQ(text->color(), gold);
+    EXPECT_EQ(text->fontStyle(), engine::ui::FontStyle::Bold);
+    auto other = ui::Text(*canvas->gameObject(), "Other").Style(strong);
+    EXPECT_EQ(other->fontSize(), 30);
+    EXPECT_EQ(other->fontStyle(), engine::ui::FontStyle::Bold);
+    EXPECT_EQ(ui::Text(*canvas->gameObject(), "Third").Style(plain)->fontStyle(),
+              engine::ui::FontStyle::Normal);
+}
+
+// A button a template made, bound again for each row as a list cell is: through a slot or a plain handle only
+// the latest handler answers a tap; into the owner or a group, each binding adds one.
+TEST(BuildTest, AMadeButtonBindsThroughItsSlotAndDiesWithItsOwner) {
+    UiScene s(400, 300);
+    auto* canvas = s.AddCanvas("Canvas");
+    GameObject* view = ui::Panel(*canvas->gameObject(), "View").Anchor(ui::Fill);
+    auto* owner = view->AddComponent<Owner>();
+    engine::ui::Button* button = ui::Button(view, "Made").Size(100, 100);
+    std::vector<std::string> log;
+    engine::rx::SerialDisposable slot;
+    engine::rx::Disposable handle;
+    engine::rx::CompositeDisposable group;
+    for (const char* row : {"a", "b"}) {
+        ui::Bind(button, slot).OnClick(owner, [&log, row] { log.push_back(std::string("slot ") + row); });
+        ui::Bind(button, handle).OnClick(owner, [&log, row] { log.push_back(std::string("handle ") + row); });
+    }
+    ui::Bind(button, group).OnClick(owner, [&log] { log.push_back("group"); });
+    owner->log = &log;
+    ui::Bind(button).OnClick(owner, &Owner::OnYes);
+    // Nothing to bind is no fault, and leaves the slot as it was: a template's optional button may be
+    // missing.
+    ui::Bind(static_cast<engine::ui::Button*>(nullptr), slot).OnClick(owner, [&log] {
+        log.push_back("none");
+    });
+    ui::Bind(Ref<engine::ui::Button>()).OnClick(owner, &Owner::OnYes);
+
+    s.Tap({200, 150});
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"group", "handle b", "slot b", "yes"}));
+    log.clear();
+    group.Clear();
+    s.Tap({200, 150});
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"handle b", "slot b", "yes"}));
+
+    // The owner going ends every kind: a click after finds nobody.
+    log.clear();
+    Object::DestroyImmediate(owner);
+    button->Click();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(BuildTest, SetShownTakesAnObjectOrAComponentAndSkipsWhatIsMissing) {
+    UiScene s(400, 300);
+    auto* canvas = s.AddCanvas("Canvas");
+    auto box = ui::Panel(*canvas->gameObject(), "Box");
+    auto label = ui::Text(box, "Label");
+    engine::SetShown(label.component(), false);
+    EXPECT_FALSE(label.gameObject()->activeSelf());
+    engine::SetShown(Ref<engine::ui::Text>(label.component()), true);
+    EXPECT_TRUE(label.gameObject()->activeSelf());
+    engine::SetShown(Ref<GameObject>(box.gameObject()), false);
+    EXPECT_FALSE(box.gameObject()->activeSelf());
+
+    Ref<GameObject> gone(label.gameObject());
+    Object::DestroyImmediate(label.gameObject());
+    engine::SetShown(gone, true);
+    engine::SetShown(static_cast<GameObject*>(nullptr), true);
+    engine::SetShown(static_cast<engine::ui::Text*>(nullptr), true);
+    EXPECT_FALSE(gone);
 }
 
 }  // namespace

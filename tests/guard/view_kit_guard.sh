@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Views are built from the nodes (engine/ui/Build.h) and the kit (shell/ui/Kit.h) and take their colours
 # from the kit's theme. This fails when game code places a rectangle by hand, adds an interface component
-# itself, or writes a colour of its own.
+# itself, writes a colour of its own, or writes a font size as a bare number.
 #
 #   view_kit_guard.sh SOURCE_DIR     check the game folders under SOURCE_DIR, after the self-test
 #   view_kit_guard.sh --self-test    check only that each pattern is caught and the allow-list honoured
@@ -27,6 +27,8 @@ patterns=(
     'engine::Color[[:space:]]+[A-Za-z_][A-Za-z_0-9]*[[:space:]]*(\{|=[[:space:]]*\{)'
     # one coordinate of a rectangle field: the transform keeps its rectangle and sees only whole writes
     '(anchorMin|anchorMax|pivot|anchoredPosition|sizeDelta)\.[xy][[:space:]]*[-+*/]?=[^=]'
+    # a font size written as a number: sizes come from the kit's theme and styles, or a named constant
+    '(\.Size|FontSize)\([[:space:]]*[0-9][0-9.]*f?[[:space:]]*\)'
 )
 
 check() (
@@ -48,7 +50,8 @@ check() (
         done < <(grep -rnE --include='*.h' --include='*.cpp' "$pattern" "${existing[@]}")
     done
     if [[ $found == 1 ]]; then
-        echo "build these with engine/ui/Build.h and shell/ui/Kit.h, colours from Kit::Theme;"
+        echo "build these with engine/ui/Build.h and shell/ui/Kit.h, colours from Kit::Theme, texts in a"
+        echo "Kit::Text style or a named size;"
         echo "a rectangle field is written whole (r->sizeDelta = {w, r->sizeDelta.y})"
         return 1
     fi
@@ -64,12 +67,15 @@ self_test() (
     echo 'auto c = engine::Color{1, 1, 1};' >"$tmp/foundation/GrayOuter.cpp"
     # a function returning a colour is no literal
     echo 'engine::Color GrayOuter::GetColor(bool off) {' >"$tmp/screens/Ok.cpp"
+    # a rectangle's two measurements, and a named size, are no font sizes
+    echo 'ui::Panel(p, "Row").Size(120, 40); ui::Text(p, "T").Size(Kit::Theme::CellSize);' >>"$tmp/screens/Ok.cpp"
     check "$tmp" >/dev/null || { echo "self-test: the kit or an allowed file tripped the guard"; status=1; }
     local bad
     for bad in 'auto* r = MakeRect(o);' 'o->AddComponent<engine::ui::Image>();' \
                'x = engine::Color(1, 0, 0);' 'x = engine::Color {1, 0, 0};' \
                'static constexpr engine::Color Panel{0.1f, 0.2f, 0.3f};' 'engine::Color c = {1, 0, 0};' \
-               'r->sizeDelta.x = 4;' 'rect->anchoredPosition.y += 2;'; do
+               'r->sizeDelta.x = 4;' 'rect->anchoredPosition.y += 2;' 'ui::Text(p, "T").Size(18);' \
+               'field.FontSize(20);' 'label->SetFontSize(14.5f);'; do
         echo "$bad" >"$tmp/screens/View.cpp"
         if check "$tmp" >/dev/null; then echo "self-test: not caught: $bad"; status=1; fi
     done

@@ -2,14 +2,11 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Build.h"
 #include "world/DayNightCycle.h"
 
 namespace {
 namespace tween = engine::tween;
-
-void SetShown(const engine::Ref<engine::SpriteRenderer>& renderer, bool shown) {
-    if (renderer && renderer->gameObject()) renderer->gameObject()->SetActive(shown);
-}
 
 // Fades one look out and the other in over the cross-fade's time; the faded-out object is hidden after.
 void CrossFade(engine::Component* owner, const engine::Ref<engine::SpriteRenderer>& out,
@@ -20,9 +17,9 @@ void CrossFade(engine::Component* owner, const engine::Ref<engine::SpriteRendere
         tween::Fade(faded.Get(), 0, CloudScript::TRANSITION_TIME)
             .SetEase(tween::Ease::Linear)
             .SetLink(owner)
-            .OnComplete([faded] { SetShown(faded, false); });
+            .OnComplete([faded] { engine::SetShown(faded, false); });
     }
-    SetShown(in, true);
+    engine::SetShown(in, true);
     in->SetColor(fadeInFrom);
     tween::KillTweensOf(in.Get());
     tween::Fade(in.Get(), 1, CloudScript::TRANSITION_TIME).SetEase(tween::Ease::Linear).SetLink(owner);
@@ -39,8 +36,8 @@ void CloudScript::RegisterTemplateType() {
 void CloudScript::OnEnable() {
     const bool day = DayNightCycle::IsDayTime(DayNightCycle::timeOfDay);
     _isNight = !day;
-    SetShown(_backgroundRendererDay, day);
-    SetShown(_backgroundRendererNight, !day);
+    engine::SetShown(_backgroundRendererDay, day);
+    engine::SetShown(_backgroundRendererNight, !day);
 }
 
 void CloudScript::Update() {

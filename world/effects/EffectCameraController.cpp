@@ -2,11 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
+namespace {}  // namespace
 
 void EffectCameraController::RegisterTemplateType() {
     engine::ComponentFactory::Register<EffectCameraController>(TemplateTypeName)
@@ -25,12 +21,12 @@ void EffectCameraController::RegisterTemplateType() {
 
 void EffectCameraController::ShowLayers(bool overlay, const engine::Color* overlayColour,
                                         const engine::Ref<engine::GameObject>* layer) {
-    Show(_darkOverlay, overlay);
+    engine::SetShown(_darkOverlay, overlay);
     if (overlayColour && _darkOverlaySprite) _darkOverlaySprite->SetColor(*overlayColour);
-    Show(_mistObject, layer == &_mistObject);
-    Show(_rainObject, layer == &_rainObject);
-    Show(_leafEffect, layer == &_leafEffect);
-    Show(_gasEffect, layer == &_gasEffect);
+    engine::SetShown(_mistObject, layer == &_mistObject);
+    engine::SetShown(_rainObject, layer == &_rainObject);
+    engine::SetShown(_leafEffect, layer == &_leafEffect);
+    engine::SetShown(_gasEffect, layer == &_gasEffect);
 }
 
 void EffectCameraController::ShowFogCameraEffect() {
@@ -55,12 +51,12 @@ void EffectCameraController::HideAllEffect() {
 
 engine::Routine EffectCameraController::ShowBlinkCritical() {
     if (_darkOverlaySprite) _darkOverlaySprite->SetColor(_whiteColorForBlink);
-    Show(_darkOverlay, true);
+    engine::SetShown(_darkOverlay, true);
     co_await engine::Seconds(_criticalBlinkTime);
-    Show(_darkOverlay, false);
+    engine::SetShown(_darkOverlay, false);
     co_await engine::Seconds(_criticalBlinkTime / 4);
     if (_darkOverlaySprite) _darkOverlaySprite->SetColor(_redColorForBlink);
-    Show(_darkOverlay, true);
+    engine::SetShown(_darkOverlay, true);
     co_await engine::Seconds(_criticalBlinkTime);
-    Show(_darkOverlay, false);
+    engine::SetShown(_darkOverlay, false);
 }

@@ -9,6 +9,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/routines/Routine.h"
 #include "shell/ui/Kit.h"
+#include "world/WorldLooks.h"
 
 class EffectCameraController : public engine::Cloneable<EffectCameraController> {
 public:
@@ -21,10 +22,10 @@ public:
     engine::Ref<engine::GameObject> _leafEffect;
     engine::Ref<engine::GameObject> _darkOverlay;
     engine::Ref<engine::SpriteRenderer> _darkOverlaySprite;
-    engine::Color _darkOverlayColorForRain = Kit::Theme::OverlayRain;
-    engine::Color _darkOverlayColorForSpooky = Kit::Theme::OverlaySpooky;
+    engine::Color _darkOverlayColorForRain = WorldLooks::OverlayRain;
+    engine::Color _darkOverlayColorForSpooky = WorldLooks::OverlaySpooky;
     engine::Color _whiteColorForBlink = Kit::Theme::BlinkWhite;
-    engine::Color _redColorForBlink = Kit::Theme::BlinkRed;
+    engine::Color _redColorForBlink = WorldLooks::BlinkRed;
     float _criticalBlinkTime = 0.1f;
 
     void ShowFogCameraEffect();

@@ -77,7 +77,7 @@ engine::Template Drop() {
         tooltip->transform()->SetLocalPosition({0, 0.3f, 0});
         Kit::WorldCanvas(*tooltip, 300, 36, kTooltipOrder);
         auto box = ui::Wrap(*tooltip).Fill(Theme::Panel);
-        auto text = ui::Text(box, "TextTooltip").Anchor(ui::Fill).Size(Theme::SmallSize).Colour(Theme::Body);
+        auto text = ui::Text(box, "TextTooltip").Anchor(ui::Fill).Style(Kit::Text::Detail);
         tooltip->SetActive(false);
 
         // A treasure's glow, behind it.

@@ -2,19 +2,13 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Build.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/SpriteFlash.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void PotHighlightPress::OnPressed() {
     GameController* world = GameController::Instance();
@@ -40,15 +34,15 @@ void PotHighlightEffectView::RegisterTemplateType() {
 }
 
 void PotHighlightEffectView::ShowHighlightPot() {
-    Show(_potEmpty, true);
-    Show(_tapHereObject, true);
-    Show(_potWithSeed, false);
+    engine::SetShown(_potEmpty, true);
+    engine::SetShown(_tapHereObject, true);
+    engine::SetShown(_potWithSeed, false);
 }
 
 void PotHighlightEffectView::ShowHighlightPotWithSeed() {
-    Show(_potWithSeed, true);
-    Show(_potEmpty, false);
-    Show(_tapHereObject, false);
+    engine::SetShown(_potWithSeed, true);
+    engine::SetShown(_potEmpty, false);
+    engine::SetShown(_tapHereObject, false);
 }
 
 void PotHighlightEffectView::OnReleasedOver() {
@@ -80,9 +74,9 @@ void PotHighlightEffectBlinkView::RegisterTemplateType() {
 
 void PotHighlightEffectBlinkView::Light(int indexPot, bool lit) {
     _indexPot = indexPot;
-    Show(_outlineGroup, lit);
-    Show(_tapHereObject, lit);
-    Show(_noOutlineGroup, !lit);
+    engine::SetShown(_outlineGroup, lit);
+    engine::SetShown(_tapHereObject, lit);
+    engine::SetShown(_noOutlineGroup, !lit);
     _isHighlight = lit;
     engine::Vector3 at = transform()->localPosition();
     at.z = 0;
@@ -99,8 +93,8 @@ void PotHighlightEffectBlinkView::HideHighlightPot(int indexPot) {
 
 void PotHighlightEffectBlinkView::SetBoughtSeed(bool bought) {
     _boughtSeend = bought;
-    for (auto& object : _haveSeedObjects) Show(object, bought);
-    for (auto& object : _dontHaveSeedObjects) Show(object, !bought);
+    for (auto& object : _haveSeedObjects) engine::SetShown(object, bought);
+    for (auto& object : _dontHaveSeedObjects) engine::SetShown(object, !bought);
 }
 
 void PotHighlightEffectBlinkView::OnValidPress() {
