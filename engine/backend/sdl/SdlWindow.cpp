@@ -35,12 +35,16 @@ bool Truthy(const char* value) {
     return value && *value && std::strcmp(value, "0") != 0 && std::strcmp(value, "false") != 0;
 }
 
-// Whether the window should draw through SDL's software renderer without trying GL at all: asked for (SDL's
-// render driver hint, Mesa's software switch), or no GPU to draw GL with.
+// The render driver SDL was told to use (SDL_RENDER_DRIVER), if any: that choice is kept as it is.
+const char* AskedDriver() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && *driver ? driver : nullptr;
+}
+
+// Whether the window should draw through SDL's software renderer without trying GL at all: asked for, or
+// no GPU to draw GL with (Mesa's software switch counts as none).
 bool SoftwareFromTheStart() {
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        driver && std::strcmp(driver, "software") == 0)
-        return true;
+    if (const char* driver = AskedDriver()) return std::strcmp(driver, "software") == 0;
     return Truthy(std::getenv("LIBGL_ALWAYS_SOFTWARE")) || !HasGpuDevice("/dev");
 }
 
@@ -124,7 +128,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     window->_software = SoftwareFromTheStart();
     if (!window->_software) {
         window->_renderer = SDL_CreateRenderer(window->_window, -1, 0);
-        if (window->_renderer && IsSoftwareGlRenderer(GlRendererOf(window->_renderer))) {
+        if (window->_renderer && !AskedDriver() && IsSoftwareGlRenderer(GlRendererOf(window->_renderer))) {
             // Drawn on the CPU after all: the blender is faster than the rasteriser.
             SDL_DestroyRenderer(window->_renderer);
             window->_renderer = nullptr;
