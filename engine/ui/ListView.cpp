@@ -121,13 +121,15 @@ void ListView::Reload(bool keepPosition, float factor) {
     Attach();
     const float kept = scrollPosition();
     _syncing = true;
-    for (auto& cell : _active) {
-        if (cell) Recycle(*cell);
-    }
-    _active.clear();
-
     IListViewDataSource* source = dataSource();
-    Measure(source, source ? std::max(0, source->GetNumberOfCells(*this)) : 0);
+    // Rows measured before that the source says are as they were keep their cells as bound: a log's next
+    // line binds only the cells that come into view.
+    if (!Measure(source, source ? std::max(0, source->GetNumberOfCells(*this)) : 0)) {
+        for (auto& cell : _active) {
+            if (cell) Recycle(*cell);
+        }
+        _active.clear();
+    }
     FitContent();
     if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
     MoveContent(keepPosition ? std::clamp(kept, 0.0f, scrollSize()) : math::Clamp01(factor) * scrollSize());
@@ -136,7 +138,7 @@ void ListView::Reload(bool keepPosition, float factor) {
     Sync();
 }
 
-void ListView::Measure(IListViewDataSource* source, int count) {
+bool ListView::Measure(IListViewDataSource* source, int count) {
     const int kept = static_cast<int>(_sizes.size());
     int from = 0;
     if (source && source == _measuredSource && count >= kept && spacing == _measuredSpacing &&
@@ -156,6 +158,7 @@ void ListView::Measure(IListViewDataSource* source, int count) {
     _measuredSpacing = spacing;
     _measuredPaddingTop = paddingTop;
     _measuredSource = source;
+    return from > 0;
 }
 
 void ListView::ClearAll() {

@@ -66,9 +66,10 @@ public:
     // The cell view for the row, usually taken with list.GetCellView and bound to the row's data;
     // nullptr leaves the row empty.
     virtual ListCellView* GetCellView(ListView& list, int dataIndex, int cellIndex) = 0;
-    // Whether a row the list has already measured may have changed its height since the last reload. A
-    // source whose rows only ever grow at the end (a log) answers false, and a reload then asks the size of
-    // the new rows alone, so its cost does not grow with the rows before them.
+    // Whether a row the list has already measured may have changed (its height or what its cell shows)
+    // since the last reload. A source whose rows only ever grow at the end (a log) answers false, and a
+    // reload then asks the size of the new rows alone and keeps the cells of the rows in view as they were
+    // bound, so its cost does not grow with the rows before them.
     virtual bool EarlierCellsChanged(ListView& /*list*/) { return true; }
 };
 
@@ -96,8 +97,8 @@ public:
     // when the template's object has no ListCellView.
     ListCellView* GetCellView(const Template& cellTemplate, std::string_view identifier);
 
-    // Asks the data source again for every row (only the new ones at the end, when it says the earlier ones
-    // are as they were) and rebuilds the cells in view, then scrolls to
+    // Asks the data source again for every row and rebuilds the cells in view (only the new rows at the
+    // end, when it says the earlier ones are as they were), then scrolls to
     // `scrollPositionFactor` of the scrollable range (0 the top, 1 the bottom).
     void ReloadData(float scrollPositionFactor = 0);
     // The same, keeping the scroll position (limited to the new range).
@@ -150,7 +151,8 @@ private:
     void RefreshVisible();
     void MoveContent(float position);
     void Reload(bool keepPosition, float factor);
-    void Measure(IListViewDataSource* source, int count);
+    // True when the rows measured before were kept as they were.
+    bool Measure(IListViewDataSource* source, int count);
     void Attach();
     void CheckForChanges();
     // Brings the cells and the scrolled stream up to the content's position.

@@ -8,10 +8,16 @@
 #include <string>
 #include <utility>
 
+#include <SDL.h>
+
+#include <fstream>
+
 #include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tests/foundation/TempFolder.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/UiScene.h"
 
@@ -219,6 +225,126 @@ TEST(DirectBlendTest, PlainColourPanelsMatchSdlsRenderer) {
     const Frame sdl = Draw(ui.scene, W, H, false), direct = Draw(ui.scene, W, H, true);
     EXPECT_GE(direct.direct, 6u);
     EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
+}
+
+// A camera's clear is left out where its first quad is opaque and drawn whole: the frame is SDL's all the
+// same, and only the pixels around that quad are cleared.
+TEST(DirectBlendTest, ClearsOnlyAroundAnOpaqueFirstQuad) {
+    constexpr int W = 64, H = 48;
+    const struct {
+        const char* name;
+        float x, y, scale;
+        Color tint;
+        bool turned, inset;
+        std::size_t cleared;
+    } cases[] = {
+        {"covers the frame, tinted", -10, -10, 8, {0.9f, 0.8f, 1, 1}, false, false, 0},
+        {"in the middle", 10, 8, 2, {1, 1, 1, 1}, false, false, W * H - 20 * 16},
+        {"across two edges", -6, -4, 2, {1, 1, 1, 1}, false, false, W * H - 14 * 12},
+        {"see-through", -10, -10, 8, {1, 1, 1, 0.5f}, false, false, W * H},
+        {"turned, so SDL's", 10, 8, 2, {1, 1, 1, 1}, true, false, W * H},
+        {"under a second camera too", -10, -10, 8, {1, 1, 1, 1}, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+        auto back = Noise(10, 8, 31);
+        auto raw = back->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
+        back->Apply();
+        auto* first = Place(scene, back, c.x, c.y, "Default", -5);
+        first->transform()->SetLocalScale({c.scale, c.scale, 1});
+        first->SetColor(c.tint);
+        if (c.turned) first->transform()->SetLocalRotationZ(25);
+        Place(scene, Noise(12, 10, 32), 20, 18, "Environment");  // over it and the cleared pixels
+        Place(scene, Noise(9, 7, 33), 50, 2, "Environment", 1);
+        if (c.inset) {
+            GameObject* eye = scene.CreateObject("inset camera");
+            eye->transform()->SetPosition({W / 200.0f, H / 200.0f, -10});
+            auto* inset = eye->AddComponent<Camera>();
+            inset->orthographicSize = H / 400.0f;
+            inset->rect = {0.5f, 0.25f, 0.25f, 0.5f};
+            inset->depth = 1;
+            inset->backgroundColor = {0.8f, 0.1f, 0.1f, 1};
+        }
+        sdl::OffscreenRenderer offscreen(W, H);
+        // Whatever the frame before left must not show through.
+        SDL_FillRect(offscreen.surface(), nullptr, 0xFFFF00FFu);
+        offscreen.Render(scene);
+        EXPECT_EQ(offscreen.path().clearedPixelCount(), c.cleared);
+        EXPECT_TRUE(Same(*Draw(scene, W, H, false).pixels, *offscreen.Capture()));
+    }
+}
+
+// A window's surface without alpha (RGB888, as X11 gives) is blended into directly too: its colours are
+// those SDL's renderer draws, whatever the unused alpha byte holds.
+TEST(DirectBlendTest, WindowSurfaceWithoutAlphaShowsSdlsColours) {
+    Scene scene;
+    constexpr int W = 48, H = 40;
+    AddPixelCamera(scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    auto a = Noise(12, 10, 21), b = Noise(9, 14, 22);
+    Place(scene, a, 6, 6);
+    Place(scene, b, 20.4f, 12, "Environment")->SetColor({0.5f, 1, 0.7f, 0.6f});
+    auto* big = Place(scene, a, 34, 26, "UserAvatar");  // scaled across the top edge
+    big->transform()->SetLocalScale({2, 2, 1});
+    Place(scene, b, 10, 30, "UserAvatar", 1)->transform()->SetLocalRotationZ(20);  // SDL's own
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    std::size_t direct = 0;
+    {
+        sdl::RenderPath path(renderer);
+        path.SetPixelTarget(surface);
+        path.DrawFrame(scene, 0);
+        direct = path.directQuadCount();
+    }
+    SDL_RenderPresent(renderer);
+    const Frame sdl = Draw(scene, W, H, false);
+    EXPECT_GE(direct, 3u);
+    int bad = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const std::uint32_t p = static_cast<const std::uint32_t*>(
+                surface->pixels)[static_cast<std::size_t>(y) * (surface->pitch / 4) + x];
+            const Color32 q = PixelAt(*sdl.pixels, x, H - 1 - y);
+            auto off = [](std::uint32_t u, int v) { return std::abs(static_cast<int>(u & 255) - v) > 1; };
+            if (off(p >> 16, q.r) || off(p >> 8, q.g) || off(p, q.b)) ++bad;
+        }
+    }
+    EXPECT_EQ(bad, 0);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// The window leaves GL alone where no GPU could draw it: a machine's /dev without a DRM or NVIDIA node.
+TEST(DirectBlendTest, WindowDrawsOnTheCpuWithoutAGpuDevice) {
+    const struct {
+        const char* name;
+        std::vector<const char*> nodes;
+        bool gpu;
+    } cases[] = {
+        {"nothing", {}, false},
+        {"only DRM's folders", {"dri/by-path/x"}, false},
+        {"a DRM card", {"dri/card0"}, true},
+        {"a render node", {"dri/renderD128"}, true},
+        {"NVIDIA's own", {"nvidiactl", "nvidia0"}, true},
+        {"other devices", {"null", "tty0", "input/event0"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder dev;
+        for (const char* node : c.nodes) {
+            std::filesystem::create_directories((dev.Path() / node).parent_path());
+            std::ofstream(dev.Path() / node).put('\n');
+        }
+        EXPECT_EQ(sdl::HasGpuDevice(dev.Path()), c.gpu);
+    }
+    EXPECT_TRUE(sdl::HasGpuDevice("/no/such/devices"));  // cannot tell: GL is tried
+    EXPECT_TRUE(sdl::IsSoftwareGlRenderer("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(sdl::IsSoftwareGlRenderer("softpipe"));
+    EXPECT_FALSE(sdl::IsSoftwareGlRenderer("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
 }
 
 // Pixels written into the texture show only after Apply, as with an uploaded copy.

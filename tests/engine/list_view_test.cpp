@@ -2,6 +2,7 @@
 // they sit, how cells are made, recycled and rebound, and where reloads and jumps leave the list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     std::function<ListCellView*(ListView&, int)> take;
     bool onlyAppends = false;
     std::vector<int> measured;
+    std::vector<int> boundRows;
 
     int GetNumberOfCells(ListView&) override { return count; }
     float GetCellViewSize(ListView&, int dataIndex) override {
@@ -49,6 +51,7 @@ public:
     ListCellView* GetCellView(ListView& list, int dataIndex, int) override {
         auto* row = dynamic_cast<Row*>(take(list, dataIndex));
         if (row) row->bound = dataIndex;
+        boundRows.push_back(dataIndex);
         return row;
     }
 };
@@ -323,9 +326,10 @@ TEST_F(ListViewTest, CellsAreRecycledOnlyForTheirOwnIdentifier) {
 
 }  // namespace
 
-// A log that only grows is measured once per row, however many reloads follow; anything that could have moved
-// the rows already measured (a source that says so, a shorter list, new spacing or padding) measures them
-// all.
+// A log that only grows is measured once per row, however many reloads follow, and its rows already in view
+// keep their cells as they were bound; anything that could have moved the rows already measured (a source
+// that says so, a shorter list, new spacing or padding) measures them all and binds every row in view
+// again.
 TEST_F(ListViewTest, ARowAppendedToAGrowingListIsTheOnlyOneMeasured) {
     list->spacing = 4;
     list->paddingTop = 6;
@@ -339,22 +343,34 @@ TEST_F(ListViewTest, ARowAppendedToAGrowingListIsTheOnlyOneMeasured) {
         const char* what;
         std::function<void()> change;
         size_t measuredAgain;
+        bool rebindsAll;
     };
     const std::vector<Case> cases = {
-        {"one row appended", [&] { rows->count += 1; }, 1},
-        {"three rows appended", [&] { rows->count += 3; }, 3},
-        {"nothing new", [] {}, 0},
-        {"the source says earlier rows changed", [&] { rows->onlyAppends = false; }, 1004},
-        {"a shorter list", [&] { rows->count -= 2; }, 1002},
-        {"new spacing", [&] { list->spacing = 2; }, 1002},
-        {"new padding", [&] { list->paddingTop = 0; }, 1002},
+        {"one row appended", [&] { rows->count += 1; }, 1, false},
+        {"three rows appended", [&] { rows->count += 3; }, 3, false},
+        {"nothing new", [] {}, 0, false},
+        {"the source says earlier rows changed", [&] { rows->onlyAppends = false; }, 1004, true},
+        {"a shorter list", [&] { rows->count -= 2; }, 1002, true},
+        {"new spacing", [&] { list->spacing = 2; }, 1002, true},
+        {"new padding", [&] { list->paddingTop = 0; }, 1002, true},
     };
     for (const auto& c : cases) {
         rows->onlyAppends = true;
+        std::vector<int> before;
+        for (auto& cell : list->activeCellViews()) before.push_back(cell->dataIndex());
         c.change();
         rows->measured.clear();
+        rows->boundRows.clear();
         list->ReloadData(1);
         EXPECT_EQ(rows->measured.size(), c.measuredAgain) << c.what;
+        std::vector<int> expected;
+        for (auto& cell : list->activeCellViews()) {
+            const int row = cell->dataIndex();
+            if (c.rebindsAll || std::find(before.begin(), before.end(), row) == before.end())
+                expected.push_back(row);
+            EXPECT_EQ(static_cast<Row*>(cell.Get())->bound, row) << c.what;
+        }
+        EXPECT_EQ(rows->boundRows, expected) << c.what;
         EXPECT_EQ(list->GetScrollPositionForDataIndex(rows->count - 1), Tops().back()) << c.what;
         EXPECT_TRUE(ShowsExactlyTheRowsInView(Tops())) << c.what;
     }

@@ -74,6 +74,12 @@ std::size_t CoveredPixels(const BlitRect& rect, const BlitRect& clip) {
     return w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0;
 }
 
+BlitRect Intersect(const BlitRect& a, const BlitRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? BlitRect{x0, y0, x1 - x0, y1 - y0} : BlitRect{};
+}
+
 bool BinaryAlpha(const BlitSource& source) {
     return std::all_of(source.pixels.begin(), source.pixels.end(), [](std::uint32_t p) {
         const std::uint32_t a = p >> 24;
@@ -170,9 +176,29 @@ std::size_t RenderPath::VariantHash::operator()(const VariantKey& k) const {
 RenderPath::RenderPath(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 void RenderPath::SetPixelTarget(SDL_Surface* surface) {
-    _pixelSurface = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)
-                        ? surface
-                        : nullptr;
+    // A window's surface is often RGB888: the same layout with the alpha byte unused, and no colour the
+    // blender makes depends on the target's alpha.
+    const bool layout = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                    surface->format->format == SDL_PIXELFORMAT_RGB888);
+    _pixelSurface = layout && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+}
+
+void RenderPath::SettleClear(BlitRect opaque) {
+    if (!_pendingClear) return;
+    _pendingClear = false;
+    const BlitRect all = _clearArea;
+    // The first drawing writes every pixel of `opaque` inside the clip: clear around it only.
+    const BlitRect kept = Intersect(Intersect(opaque, _clip), all);
+    auto fill = [this](BlitRect r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        FillRect(_blitTarget, r, _clearColour);
+        _clearedPixels += static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h);
+    };
+    if (kept.w <= 0) return fill(all);
+    fill({all.x, all.y, all.w, kept.y - all.y});
+    fill({all.x, kept.y + kept.h, all.w, all.y + all.h - (kept.y + kept.h)});
+    fill({all.x, kept.y, kept.x - all.x, kept.h});
+    fill({kept.x + kept.w, kept.y, all.x + all.w - (kept.x + kept.w), kept.h});
 }
 
 void RenderPath::Flush() {
@@ -197,6 +223,7 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     _directPixels = 0;
     _blendedPixels = 0;
     _groupsDrawn = 0;
+    _clearedPixels = 0;
     if (_direct) {
         _blitTarget = {static_cast<std::uint32_t*>(_pixelSurface->pixels), _pixelSurface->pitch / 4,
                        _pixelSurface->w, _pixelSurface->h};
@@ -274,8 +301,11 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         SDL_Color c = ToSdl(camera.backgroundColor);
         if (_direct) {
+            // Left until the first thing drawn, which need not be cleared under where it is opaque.
             Flush();
-            FillRect(_blitTarget, _clip, SDL_MapRGBA(_pixelSurface->format, c.r, c.g, c.b, c.a));
+            _pendingClear = true;
+            _clearColour = SDL_MapRGBA(_pixelSurface->format, c.r, c.g, c.b, c.a);
+            _clearArea = Intersect(_clip, {0, 0, _blitTarget.width, _blitTarget.height});
         } else {
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -325,6 +355,7 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         renderer.EmitQuads(_scratch);
         DrawQuads(_scratch, projection, item.layer, item.order, renderer.maskInteraction(), masks);
     }
+    SettleClear({});
     SDL_RenderSetClipRect(_renderer, nullptr);
     _direct = direct;
     if (target) {
@@ -409,6 +440,7 @@ void RenderPath::DrawQuads(const DrawList& quads, const Projection& projection, 
 
 void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL_Texture* texture,
                          Rect source, Vector2Int textureSize, Color modulate) {
+    SettleClear({});
     _queued = true;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
@@ -515,6 +547,7 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
     if (!plan.draws) return;
     const BlitSource& pixels = Pixels(texture);
     Flush();
+    SettleClear(QuadReplaces(pixels, plan.src, plan.dst, modulate) ? plan.dst : BlitRect{});
     ++_directQuads;
     _blendedPixels += CoveredPixels(plan.dst, _clip);
     _directPixels +=
@@ -533,8 +566,10 @@ bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, 
     const int top = RoundToPixel(std::min(p[0].y, p[3].y)), bottom = RoundToPixel(std::max(p[0].y, p[3].y));
     if (right <= left || bottom <= top) return true;
     Flush();
-    const std::size_t covered =
-        BlendFill(_blitTarget, _clip, {left, top, right - left, bottom - top}, Texture2D::ToColor32(colour));
+    const BlitRect rect{left, top, right - left, bottom - top};
+    const Color32 fill = Texture2D::ToColor32(colour);
+    SettleClear(fill.a == 255 ? rect : BlitRect{});
+    const std::size_t covered = BlendFill(_blitTarget, _clip, rect, fill);
     if (covered) {
         ++_directQuads;
         _directPixels += covered;
@@ -856,6 +891,9 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
     const BlitRect dst{left + picture.offsetX, top + picture.offsetY, pixels.width, pixels.height};
     if (_direct) {
         Flush();
+        SettleClear(QuadReplaces(pixels, {0, 0, pixels.width, pixels.height}, dst, {255, 255, 255, 255})
+                        ? dst
+                        : BlitRect{});
         ++_directQuads;
         _blendedPixels += CoveredPixels(dst, _clip);
         BlendQuad(_blitTarget, _clip, pixels, {0, 0, pixels.width, pixels.height}, dst, false, false,

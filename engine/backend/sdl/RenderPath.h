@@ -68,7 +68,8 @@ public:
     void DrawFrame(const Scene& scene, double now);
 
     // The surface `renderer` draws into, when it is a software renderer's (nullptr: draw through SDL
-    // alone). Must outlive this path. Only a 32-bit ARGB surface that needs no locking is written directly.
+    // alone). Must outlive this path. Only a 32-bit ARGB (or RGB888) surface that needs no locking is
+    // written directly.
     void SetPixelTarget(SDL_Surface* surface);
     // Draw the common quads through SDL anyway; for comparing the two paths.
     bool directBlending = true;
@@ -84,6 +85,9 @@ public:
     std::size_t directPixelCount() const { return _directPixels; }
     // Target pixels the last frame's unturned quads covered, whoever blended them (turned ones not counted).
     std::size_t blendedPixelCount() const { return _blendedPixels; }
+    // Pixels the last frame's camera clears wrote on the pixel target: a clear is left out under an opaque
+    // first quad.
+    std::size_t clearedPixelCount() const { return _clearedPixels; }
     // Groups the last frame drew as one picture, and pictures made since this path was made.
     std::size_t groupsDrawnCount() const { return _groupsDrawn; }
     std::size_t groupPicturesMade() const { return _groupPicturesMade; }
@@ -154,6 +158,9 @@ private:
     const BlitSource& Pixels(const Texture2D& texture);
     // Runs what SDL has queued, before pixels are written behind its back.
     void Flush();
+    // Writes a camera's waiting clear, before the first drawing of the camera; `opaque`, inside the clip,
+    // is what that drawing replaces whole.
+    void SettleClear(BlitRect opaque);
     void Expire();
 
     SDL_Renderer* _renderer;
@@ -251,6 +258,10 @@ private:
     BlitTarget _blitTarget;
     BlitRect _clip;
     bool _queued = false;
+    bool _pendingClear = false;
+    BlitRect _clearArea;
+    std::uint32_t _clearColour = 0;
+    std::size_t _clearedPixels = 0;
     std::size_t _directQuads = 0;
     std::size_t _directPixels = 0;
 };

@@ -1,6 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <SDL.h>
@@ -26,7 +30,64 @@ std::string DisplayNames() {
     return (names.find(" and ") == std::string::npos ? "the display " : "the displays ") + names;
 }
 
+// A setting such as LIBGL_ALWAYS_SOFTWARE=1, as Mesa reads it.
+bool Truthy(const char* value) {
+    return value && *value && std::strcmp(value, "0") != 0 && std::strcmp(value, "false") != 0;
+}
+
+// The render driver SDL was told to use (SDL_RENDER_DRIVER), if any: that choice is kept as it is.
+const char* AskedDriver() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && *driver ? driver : nullptr;
+}
+
+// Whether the window should draw through SDL's software renderer without trying GL at all: asked for, or
+// no GPU to draw GL with (Mesa's software switch counts as none).
+bool SoftwareFromTheStart() {
+    if (const char* driver = AskedDriver()) return std::strcmp(driver, "software") == 0;
+    return Truthy(std::getenv("LIBGL_ALWAYS_SOFTWARE")) || !HasGpuDevice("/dev");
+}
+
+// The GL_RENDERER of an OpenGL renderer's context (current once the renderer is made); empty for others.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+    // Without this SDL shows a window surface through a GL texture of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
+
+bool HasGpuDevice(const std::filesystem::path& devices) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(devices, error)) return true;
+    auto any = [](const std::filesystem::path& folder, std::initializer_list<std::string_view> prefixes) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            for (std::string_view prefix : prefixes)
+                if (name.starts_with(prefix)) return true;
+        }
+        return false;
+    };
+    return any(devices / "dri", {"card", "renderD"}) || any(devices, {"nvidia"});
+}
+
+bool IsSoftwareGlRenderer(const std::string& name) {
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(rasteriser) != std::string::npos) return true;
+    return false;
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
                                            std::string* error) {
@@ -63,9 +124,20 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     window->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window->_window) return fail("No window");
-    window->_renderer = SDL_CreateRenderer(window->_window, -1, 0);  // the frame loop paces itself
-    if (!window->_renderer)
-        window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
+    // The frame loop paces itself: no vsync.
+    window->_software = SoftwareFromTheStart();
+    if (!window->_software) {
+        window->_renderer = SDL_CreateRenderer(window->_window, -1, 0);
+        if (window->_renderer && !AskedDriver() && IsSoftwareGlRenderer(GlRendererOf(window->_renderer))) {
+            // Drawn on the CPU after all: the blender is faster than the rasteriser.
+            SDL_DestroyRenderer(window->_renderer);
+            window->_renderer = nullptr;
+        }
+    }
+    if (!window->_renderer) {
+        window->_software = true;
+        window->_renderer = SoftwareRenderer(window->_window);
+    }
     if (!window->_renderer) return fail("No renderer for the window");
     window->_path = std::make_unique<RenderPath>(window->_renderer);
     window->SyncScreen();
@@ -277,6 +349,8 @@ void SdlWindow::SyncTextInput() {
 void SdlWindow::Present(const Scene& scene, double now) {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
+    // The window's surface is made anew when the window is resized.
+    if (_software) _path->SetPixelTarget(SDL_GetWindowSurface(_window));
     _path->DrawFrame(scene, now);
     SDL_RenderPresent(_renderer);
 }

@@ -1,6 +1,11 @@
 #pragma once
 // The SDL2 window backend: a resizable window whose frames go through the one drawing path on the
-// window's renderer (accelerated when SDL has one, else SDL's software renderer). A resize raises the
+// window's renderer: accelerated when SDL has one and a GPU draws it, else SDL's software renderer on the
+// window's own surface, into which the path blends its common quads itself as it does off-screen. A GL
+// driver that draws on the CPU (Mesa's llvmpipe on a machine without a GPU, as under Xvfb) costs the
+// process some 70 MB resident (its shader compiler alone is most of it) and draws slower than the blender,
+// so without a GPU device GL is never loaded; one that turns out to be a software rasteriser anyway is
+// left for SDL's software renderer. A resize raises the
 // Screen change stream; closing the window asks to quit. Input: the left mouse button is pointer 0 and each
 // finger of a touch screen a pointer of its own (ui::Input, screen y up, in renderer pixels); the wheel
 // scrolls; keys, typed text and the input method's composition go to ui::KeyboardInput, and SDL's text input
@@ -10,6 +15,7 @@
 // has its own device. It needs a display (X11 or Wayland) and SDL's video subsystem.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +31,14 @@ union SDL_Event;
 namespace engine::sdl {
 
 class RenderPath;
+
+// Whether `devices` (/dev) holds a GPU's device node a GL driver could draw with: a DRM node
+// (dri/card*, dri/renderD*) or NVIDIA's own (nvidia0, ...). A folder that is not there says nothing, and
+// counts as a GPU.
+bool HasGpuDevice(const std::filesystem::path& devices);
+
+// Whether a GL_RENDERER string names a rasteriser that draws on the CPU.
+bool IsSoftwareGlRenderer(const std::string& name);
 
 class SdlWindow : public Backend {
 public:
@@ -58,6 +72,8 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<RenderPath> _path;
+    // SDL's software renderer on the window's surface, which the path then writes into itself.
+    bool _software = false;
     std::map<std::int64_t, int> _fingers;  // SDL finger id to pointer id (1 and up)
     bool _textInput = false;
     Rect _textArea;

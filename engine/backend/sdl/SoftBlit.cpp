@@ -326,6 +326,11 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
     return covered;
 }
 
+bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate) {
+    return source.opaque && modulate.a == 255 && src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0 &&
+           src.x >= 0 && src.y >= 0 && src.x + src.w <= source.width && src.y + src.h <= source.height;
+}
+
 std::size_t BlendFill(const BlitTarget& target, BlitRect clip, BlitRect dst, Color32 colour) {
     const int x0 = std::max({dst.x, clip.x, 0}),
               x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});

@@ -59,6 +59,9 @@ void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& o
 std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src,
                       BlitRect dst, bool flipX, bool flipY, Color32 modulate);
 
+// Whether BlendQuad with these writes every target pixel it covers with an opaque pixel, whatever was there.
+bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate);
+
 // Blends `colour` over `dst` (keeping to `clip` and the target) as SDL's renderer blends a filled
 // rectangle: the colour premultiplied by its alpha, over the target. Returns the pixels covered.
 std::size_t BlendFill(const BlitTarget& target, BlitRect clip, BlitRect dst, Color32 colour);
