@@ -106,10 +106,7 @@ void PotGauges::PaintWater(float water, engine::Color normal, engine::Color warn
 
 Utils::ButtonPressByPointer* PotHoldButton(ui::Node parent, std::string name, std::string_view label) {
     auto face = ui::Picture(parent, std::move(name)).Colour(Kit::Theme::Secondary).Prefer(150, 76);
-    ui::Text(face, "Label")
-        .Anchor(ui::Fill)
-        .Value(std::string(label))
-        .Style(Kit::Text::Button);
+    ui::Text(face, "Label").Anchor(ui::Fill).Value(std::string(label)).Style(Kit::Text::Button);
     return face.gameObject()->AddComponent<Utils::ButtonPressByPointer>();
 }
 

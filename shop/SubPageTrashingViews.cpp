@@ -58,11 +58,8 @@ void SubPageTrashingPageBase::Build() {
     _buttonMinus = stepper.Minus();
     _textQuality = stepper.Amount();
     _buttonPlus = stepper.Plus();
-    _itemTotalCoinsText = ui::Text(body, "ItemTotalCoinsText")
-                              .Wrap(true)
-                              .Style(Kit::Text::Body)
-                              .Prefer(600, 70)
-                              .component();
+    _itemTotalCoinsText =
+        ui::Text(body, "ItemTotalCoinsText").Wrap(true).Style(Kit::Text::Body).Prefer(600, 70).component();
     auto buttons = Kit::ButtonRow(body);
     auto trash = Kit::Primary(buttons, "ButtonTrashing")
                      .Label(T.trash)

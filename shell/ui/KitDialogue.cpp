@@ -67,12 +67,7 @@ DialogueBox Dialogue(ui::Node parent, const DialogueLayout& layout, std::string_
                            .Colour(Theme::Outline)
                            .component();
     }
-    texts[0] = ui::Text(lines, "MainText")
-                   .Anchor(ui::Fill)
-                   .Rich()
-                   .Wrap(true)
-                   .Style(Text::Body)
-                   .component();
+    texts[0] = ui::Text(lines, "MainText").Anchor(ui::Fill).Rich().Wrap(true).Style(Text::Body).component();
     auto buttons = ui::Row(box, "Buttons")
                        .Anchor(ui::BottomStretch)
                        .Height(layout.buttonsHeight)

@@ -9,7 +9,6 @@
 #include "world/GameController.h"
 #include "world/SpriteFlash.h"
 
-
 void PotHighlightPress::OnPressed() {
     GameController* world = GameController::Instance();
     if (world->IsKeyShowing || world->IsEditMode() || world->IsClickToSprite) return;
