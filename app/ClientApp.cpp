@@ -1,4 +1,4 @@
-#include "shell/ClientApp.h"
+#include "app/ClientApp.h"
 
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/AvatarProfileFullView.h"
 #include "characters/AvatarProfileTopView.h"
 #include "characters/AvatarView.h"
@@ -49,7 +50,6 @@
 #include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "services/Registry.h"
-#include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "social/EmojiAtlas.h"
 #include "world/DayNightCycle.h"

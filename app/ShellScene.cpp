@@ -1,4 +1,4 @@
-#include "shell/ShellScene.h"
+#include "app/ShellScene.h"
 
 #include <initializer_list>
 #include <memory>
@@ -10,13 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AnimatorController.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/NodeFactory.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "shell/SoundLoaders.h"
-#include "shell/overlays/LoadingTexts.h"
-#include "shell/overlays/LoadingToastTransition.h"
 #include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
 #include "social/ChatPanel.h"
@@ -30,10 +27,6 @@
 namespace {
 using Kit::Theme;
 namespace ui = engine::ui::build;
-
-// Loading overlays draw over every window; a toast over them, since a refusal often lands while one is up.
-constexpr int kLoadingOrder = 30000;
-constexpr int kToastOrder = kLoadingOrder + 10;
 
 // An animator that knows these states only, so the header's and the tab's looks can be told apart.
 std::shared_ptr<const engine::AnimatorController> States(std::initializer_list<std::string_view> names) {
@@ -204,77 +197,6 @@ void BuildHeader(HeaderTopGroupAView& header) {
 }
 }  // namespace
 
-std::shared_ptr<LoadingShortTransition> DefaultLoadingShort() {
-    auto asset = std::make_shared<LoadingShortTransition>();
-    asset->_pageTemplate = engine::Template("LoadingShort", [](engine::GameObject& root) {
-        Kit::Canvas(root, Kit::Reference::Upright, 0.5f, kLoadingOrder);
-        auto* view = root.AddComponent<LoadingShortView>();
-        // A dim veil over the whole screen that takes the taps while the game waits, and a word on it.
-        auto veil = ui::Picture(root, "BackgroundImage").Anchor(ui::Fill).Colour(Theme::LoadingVeil);
-        auto word = ui::Text(veil, "LoadingText").Anchor(ui::Fill).Value(LoadingTexts.loading).Size(28);
-        view->_loadingGroupAPartsNode = word.Colour(Theme::LoadingWord).gameObject();
-    });
-    return asset;
-}
-
-std::shared_ptr<LoadingLongTransition> DefaultLoadingLong() {
-    auto asset = std::make_shared<LoadingLongTransition>();
-    asset->_pageTemplate = engine::Template("LoadingLong", [](engine::GameObject& root) {
-        Kit::Canvas(root, Kit::Reference::Upright, 0.5f, kLoadingOrder);
-        auto* view = root.AddComponent<LoadingLongView>();
-        auto background =
-            ui::Picture(root, "BackgroundImage").Anchor(ui::Fill).Colour(Theme::LoadingBackdrop);
-        view->_backgroundImage = background;
-        // The title just above the middle across the screen, the tip under it with a margin each side.
-        view->_titleText = ui::Text(background, "TitleText")
-                               .AnchorMin({0, 0.5f})
-                               .AnchorMax({1, 0.5f})
-                               .SizeDelta({0, 60})
-                               .At(0, 40)
-                               .Size(36)
-                               .Colour(Theme::Body);
-        // Room for the longest tip the page takes (six lines), hanging from the middle.
-        view->_tipsText = ui::Text(background, "TipsText")
-                              .AnchorMin({0.1f, 0.5f})
-                              .AnchorMax({0.9f, 0.5f})
-                              .Pivot({0.5f, 1})
-                              .SizeDelta({0, 200})
-                              .At(0, 0)
-                              .Size(24)
-                              .Align(engine::ui::TextAnchor::UpperCenter)
-                              .Colour(Theme::Body);
-    });
-    return asset;
-}
-
-LoadingToastTransition* BuildToastStrip(engine::Scene& scene) {
-    auto* root = scene.CreateObject(std::string(LoadingToastTransition::FullName));
-    auto* toasts = root->AddComponent<LoadingToastTransition>();
-    // On the windows' own layer, which draws over the default one whatever the orders, and over them there.
-    Kit::Canvas(*root, Kit::Reference::Landscape, 0.5f, kToastOrder)->SetSortingLayerName("Overlay");
-    // A dark plate in the lower middle, clear of the header and the chat; it shows over the world and any
-    // window, and a tap goes through it to whatever lies under it.
-    auto strip = ui::Picture(ui::Wrap(*root), "ToastStrip")
-                     .Anchor(ui::Bottom)
-                     .Pivot({0.5f, 0})
-                     .Size(640, 96)
-                     .At(0, 150)
-                     .Colour(Theme::Veil)
-                     .Decor();
-    auto* group = Kit::FadeGroup(*strip.gameObject());
-    group->blocksRaycasts = false;
-    group->SetAlpha(0);
-    toasts->_toastCanvasGroup = group;
-    toasts->_toastText = ui::Text(strip, "ToastText")
-                             .Anchor(ui::Fill)
-                             .Inset(20, 8, 20, 8)
-                             .Size(Theme::BodySize)
-                             .Colour(Theme::Body)
-                             .Wrap(true);
-    toasts->_toastObject = strip.Shown(false).gameObject();
-    return toasts;
-}
-
 ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     ShellObjects shell;
     shell.world = scene.CreateObject(std::string(GameController::FullName))->AddComponent<GameController>();
@@ -295,16 +217,7 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
     // The sound player gets its music and effects once the downloaded content is open.
     scene.CreateObject(std::string(SoundContentLoader::FullName))->AddComponent<SoundContentLoader>();
 
-    // The stack reads its filter when it wakes, so it is added once the filter exists.
-    auto* stack = scene.CreateObject("PopupController");
-    auto* filter = scene.CreateObject("BlackFilter", stack->transform());
-    auto* filterCanvas = Kit::Canvas(*filter, Kit::Reference::Upright);
-    // The stack hears the taps on the dimming through its trigger and answers "close" for the top window.
-    Kit::Dimming(*filter, "Image");
-    stack->SetActive(false);
-    shell.popups = stack->AddComponent<PopupController>();
-    shell.popups->BlackFilter = filterCanvas;
-    stack->SetActive(true);
+    shell.popups = AddPopupStack(scene);
 
     shell.queue =
         scene.CreateObject(std::string(TransitionController::FullName))->AddComponent<TransitionController>();
@@ -318,18 +231,4 @@ ShellObjects BuildShellScene(engine::Scene& scene, ShellSceneAssets assets) {
 
     shell.router = AddPageRouter(scene, std::move(assets), shell.camera);
     return shell;
-}
-
-PageRouter* AddPageRouter(engine::Scene& scene, ShellSceneAssets assets, RegionCamera* camera) {
-    // Made inactive, so its overlays, camera and page folder are there when it wakes.
-    auto* routerObject = scene.CreateObject(std::string(PageRouter::FullName));
-    routerObject->SetActive(false);
-    auto* router = routerObject->AddComponent<PageRouter>();
-    router->_loadingShort = assets.loadingShort ? std::move(assets.loadingShort) : DefaultLoadingShort();
-    router->_loadingLongs = std::move(assets.loadingLongs);
-    if (router->_loadingLongs.empty()) router->_loadingLongs.push_back(DefaultLoadingLong());
-    router->_regionCamera = camera;
-    router->_pageTransitionResourcePath = std::move(assets.pageFolder);
-    routerObject->SetActive(true);
-    return router;
 }

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "activities/SubPagePlantingHarvestDetailView.h"
+#include "app/ShellScene.h"
 #include "engine/assets/ResourceListing.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -22,7 +23,6 @@
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "screens/SubPages/PlantingPotTransitions.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingToastTransition.h"

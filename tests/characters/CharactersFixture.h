@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ShellScene.h"
 #include "characters/CharacterBubbleController.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
@@ -20,7 +21,6 @@
 #include "screens/SubPages/CraftingQuestTransitions.h"
 #include "screens/SubPages/FishingTransitions.h"
 #include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "shell/ShellScene.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
 #include "world/GameController.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "engine/storage/SettingsStore.h"
 #include "foundation/ClientLinks.h"
 #include "foundation/StoredSettings.h"
@@ -20,7 +21,6 @@
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/SubPages/StartupSubPageTransitions.h"
-#include "shell/ShellScene.h"
 #include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/DownloadViewModel.h"

@@ -74,7 +74,7 @@ self_test() (
     printf '%s\n' '#include "foundation/SpriteCache.h"' '#include "engine/ui/Utf8.h"' >"$tmp/foundation/Ok.cpp"
     printf '%s\n' '#include "world/GameController.h"' '#include "foundation/BgmData.h"' >"$tmp/shell/Ok.cpp"
     echo '#include "screens/Catalogue.h"' >"$tmp/world/Ok.h"
-    printf '%s\n' '#include "shell/ClientApp.h"' '#include "screens/Catalogue.h"' >"$tmp/app/main.cpp"
+    printf '%s\n' '#include "app/ClientApp.h"' '#include "screens/Catalogue.h"' >"$tmp/app/main.cpp"
     printf '%s\n' '#include "protocol/protocol.pb.h"' '#include "tools/localstack/Lobby.h"' \
         >"$tmp/tools/localstack/Ok.cpp"
     check "$tmp" >/dev/null || { echo "self-test: an allowed include tripped the guard"; check "$tmp"; status=1; }

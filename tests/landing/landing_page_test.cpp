@@ -27,7 +27,7 @@
 #include "screens/SubPages/RewardTransitions.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/FurnitureActionLoader.h"
-#include "shell/ShellScene.h"
+#include "shell/ShellParts.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/CommonPopupTable.h"

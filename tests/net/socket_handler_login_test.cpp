@@ -28,7 +28,7 @@
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "services/local/LocalIdentity.h"
-#include "shell/ShellScene.h"
+#include "shell/ShellParts.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/Popup.h"
 #include "shell/navigation/ScreenAssets.h"

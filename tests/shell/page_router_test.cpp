@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -22,7 +23,6 @@
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/WorldPageTransition.h"
-#include "shell/ShellScene.h"
 #include "shell/SpriteCache.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"

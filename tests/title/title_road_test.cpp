@@ -11,7 +11,7 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "shell/ShellScene.h"
+#include "shell/ShellParts.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "tests/support/LoopbackHttpServer.h"

@@ -25,7 +25,7 @@
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "screens/SubPages/TutorialSubPageTransitions.h"
-#include "shell/ShellScene.h"
+#include "shell/ShellParts.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionController.h"

@@ -19,7 +19,7 @@
 #include "screens/SubPages/StartupSubPageTransitions.h"
 #include "services/Registry.h"
 #include "services/recording/RecordingLinkOpener.h"
-#include "shell/ShellScene.h"
+#include "shell/ShellParts.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"

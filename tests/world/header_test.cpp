@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
@@ -21,7 +22,6 @@
 #include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"

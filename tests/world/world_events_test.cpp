@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/AvatarView.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
@@ -17,7 +18,6 @@
 #include "screens/SubPages/PlantingRewardTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
