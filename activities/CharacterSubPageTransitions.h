@@ -1,6 +1,6 @@
 #pragma once
-// The windows the head-top display and the taps on characters open, whose views come later: each keeps the
-// data its opener hands in and shows a titled stand-in window until its view lands.
+// The fishing and quest windows the head-top display and the taps on characters open: each keeps the data
+// its opener hands in. The friend's profile a tap opens is a social window.
 
 #include <memory>
 #include <string_view>
@@ -9,34 +9,8 @@
 #include "activities/FishingConsumables.h"
 #include "activities/FishingWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "social/AllFriendListViewModel.h"
-#include "social/SubPageFriendProfileView.h"
-#include "social/SubPageFriendProfileViewModel.h"
-
-// The entry shown and whether the player is on the viewer's friend lists; the profile's model is made as
-// soon as they are handed in.
-using FriendProfileScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageFriendProfileView, ScreenLoad::Clears,
-                     std::shared_ptr<IAllFriendListViewModel>, bool>;
-class SubPageFriendProfileTransition final : public FriendProfileScreen {
-public:
-    using FriendProfileScreen::Datum;
-    void BindData(std::shared_ptr<IAllFriendListViewModel> entry, bool isFriend) {
-        _viewModel = std::make_shared<SubPageFriendProfileViewModel>(entry, isFriend);
-        FriendProfileScreen::BindData(std::move(entry), isFriend);
-    }
-    const std::shared_ptr<SubPageFriendProfileViewModel>& ViewModel() const { return _viewModel; }
-
-protected:
-    void Bind(SubPageFriendProfileView& view) override {
-        if (_viewModel) view.Bind(_viewModel);
-    }
-
-private:
-    std::shared_ptr<SubPageFriendProfileViewModel> _viewModel;
-};
+#include "shell/navigation/ScreenTransition.h"
 
 class SubPageFishingConsumeSlotSelectTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeSlotSelectView,
@@ -66,8 +40,3 @@ class SubPageTutorialQuestDetailTransition final
 protected:
     void Bind(SubPageTutorialQuestDetailView& view) override { view.Bind(); }
 };
-
-// Registers the profile with its window and the rest without a view yet with stand-in windows; the
-// fisherman's own and the consumables' slot window are registered with the fishing windows
-// (RegisterFishingSubPages).
-void RegisterCharacterSubPages(std::string_view folder = ScreenFolders::SubPages);

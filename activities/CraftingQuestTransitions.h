@@ -1,8 +1,9 @@
 #pragma once
 // The crafting, quest and tutorial-copy windows that have no other home: the crafting confirmation, the
 // missing tokens, the upgrade result, the quest tutorial notice, the three quest rewards and the forest
-// tutorial's fertiliser notice. The crafting window, the payouts, the quest sheet and help and the tutorial
-// sheets are declared with their openers' screens; all are registered here with their views.
+// tutorial's fertiliser notice; the header's quest help and sheet and the tutorial's quest sheets. The
+// crafting window and the payouts are declared with the harvest rewards; all are registered with the quest
+// windows.
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,8 @@
 #include "activities/CraftingWindows.h"
 #include "activities/QuestWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 // The header's current quest log, read when the window is bound.
 std::shared_ptr<QuestLogModel> HeaderCurrentQuestLog();
@@ -80,6 +81,24 @@ protected:
     void Bind(SubPageTutorialQuestFertRewardView& view) override { view.Bind(); }
 };
 
-// Registers the crafting, quest and tutorial-copy windows with their views, the ones declared elsewhere
-// included.
-void RegisterCraftingQuestSubPages(std::string_view folder = ScreenFolders::SubPages);
+// Both show the header's current quest log, read when bound; registered with the quest windows
+// (RegisterCraftingQuestSubPages).
+class SubPageQuestHelpTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageQuestHelpView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageQuestHelpView& view) override;
+};
+
+class SubPageQuestDetailTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageQuestDetailView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageQuestDetailView& view) override;
+};
+
+// Registered with the quest windows (RegisterCraftingQuestSubPages).
+class SubPageTutorialQuestDetailCompleteTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailCompleteView,
+                              ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialQuestDetailCompleteView& view) override { view.Bind(); }
+};

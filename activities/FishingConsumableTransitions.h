@@ -1,7 +1,7 @@
 #pragma once
 // The fishing consumables' screens: the consumables shop and its purchase confirmation, the detail of a sea
-// slot, the bag window, and the trash page of one consumable. The slot window the fisherman's tap opens is
-// declared with its opener (CharacterSubPageTransitions.h) and registered here.
+// slot and the bag window; the trash page of one consumable is a wardrobe screen. The slot window the
+// fisherman's tap opens is declared with its opener (CharacterSubPageTransitions.h) and registered here.
 
 #include <memory>
 #include <optional>
@@ -9,9 +9,8 @@
 
 #include "activities/FishingConsumables.h"
 #include "engine/rx/Observer.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "shop/SubPageTrashingConsumeView.h"
+#include "shell/navigation/ScreenTransition.h"
 
 class SubPageFishingConsumeShopTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeShopView, ScreenLoad::Clears,
@@ -34,11 +33,3 @@ class SubPageFishingConsumablesSelectTransition final
 class SubPageFishingConsumeBagSelectTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeBagSelectView, ScreenLoad::Clears,
                               std::shared_ptr<SubPageFishingConsumeBagSelectViewModel>> {};
-
-// No window opens it yet; it sends the consumable's bag id as the other trash pages send theirs.
-class SubPageTrashingConsumeTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTrashingConsumeView, ScreenLoad::Clears,
-                              FishingConsumablePtr> {};
-
-// Registers these and the slot window with their views.
-void RegisterFishingConsumableSubPages(std::string_view folder = ScreenFolders::SubPages);

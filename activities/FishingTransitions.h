@@ -1,7 +1,7 @@
 #pragma once
 // The fishing screens: the detail window while the fisherman fishes, the rush confirmation, the three
-// result windows and the coin payout. The fisherman's own windows and the help window are declared with
-// their openers (CharacterSubPageTransitions.h, HeaderSubPageTransitions.h) and registered here.
+// result windows, the coin payout and the header's help window. The fisherman's own windows are declared
+// with their opener (CharacterSubPageTransitions.h); all are registered with the fishing windows.
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +11,8 @@
 #include "engine/rx/Observer.h"
 #include "engine/rx/Unit.h"
 #include "protocol/protocol.pb.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 // Takes nothing and keeps nothing.
 class SubPageFishingDetailTransition final
@@ -66,5 +66,8 @@ protected:
     }
 };
 
-// Registers every fishing window with its view, the fisherman's and the help window included.
-void RegisterFishingSubPages(std::string_view folder = ScreenFolders::SubPages);
+class SubPageFishingHelpTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingHelpView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingHelpView& view) override { view.Bind(); }
+};

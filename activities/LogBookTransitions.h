@@ -1,6 +1,7 @@
 #pragma once
 // The log-book screens: the three books, which the connection layer queues by name once it has stored the
-// books in the world controller, and the two reward windows a claim answer opens.
+// books in the world controller, the two reward windows a claim answer opens, and the item window a
+// collected gift opens.
 
 #include <memory>
 #include <string_view>
@@ -8,9 +9,10 @@
 #include "activities/LogBookRewardWindows.h"
 #include "activities/LogBookWindows.h"
 #include "engine/rx/Observer.h"
+#include "net/Domain/Gift/GiftSewers.h"
 #include "protocol/protocol.pb.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 // The books take nothing: the windows read them from the world controller.
 class SubPageAllBookLogsTransition final
@@ -48,5 +50,9 @@ protected:
     }
 };
 
-// Registers the five with their views.
-void RegisterLogBookSubPages(std::string_view folder = ScreenFolders::SubPages);
+class SubPageRewardFurnitureOrAvatarTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageRewardFurnitureOrAvatarView, ScreenLoad::None,
+                              engine::rx::Observer<uint64_t>, GiftSewerReward> {
+public:
+    using ScreenTransition::Datum;
+};

@@ -13,8 +13,8 @@
 #include "engine/rx/Observer.h"
 #include "engine/rx/Unit.h"
 #include "net/Domain/Plants/PotModel.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 class SubPagePlantingBuySeedsTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPagePlantingBuySeedsView, ScreenLoad::None,
@@ -71,6 +71,3 @@ protected:
         if (const auto& missing = Datum<0>()) view.Bind(*missing, Datum<1>());
     }
 };
-
-// Registers the pot windows with their views, and has the shortage notice open its window.
-void RegisterPlantingPotSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -11,8 +11,8 @@
 #include "activities/SubPageCraftingFurnitureViewModel.h"
 #include "activities/TutorialCraftingQuestWindows.h"
 #include "net/Domain/Plants/PotModel.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 template <class View>
 using HarvestScreenOf = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, PotHarvest>;
@@ -67,6 +67,3 @@ class SubPageTutorialCraftingQuestFurnitureTransition final
 public:
     using CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView>::Datum;
 };
-
-// Registers the three harvest windows with their views.
-void RegisterPlantingRewardSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -7,8 +7,8 @@
 
 #include "activities/PlantingRewardWindows.h"
 #include "protocol/protocol.pb.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 using TreasureRewardScreen =
     ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureAvatarFurnituretRewardView,
@@ -27,5 +27,3 @@ protected:
         if (const auto& treasure = Datum<0>()) view.Bind(*treasure, Datum<1>());
     }
 };
-
-void RegisterTreasureRewardSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "activities/TutorialPlantingWindows.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 // Its load leaves the loading flag to the opener.
 class SubPageTutorialPlantingHarvestDetailTransition final
@@ -33,5 +33,11 @@ protected:
     void Bind(SubPageTutorialPlantingHarvestConfirmView& view) override { view.Bind(); }
 };
 
-// Registers these and the fertiliser pot (declared with the tutorial's screens) with their views.
-void RegisterTutorialPlantingSubPages(std::string_view folder = ScreenFolders::SubPages);
+// Its load leaves the loading flag to the opener; registered with the tutorial's other pot windows
+// (RegisterTutorialPlantingSubPages).
+class SubPageTutorialPlantingHarvestDetailForFertTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailForFertView,
+                              ScreenLoad::None> {
+protected:
+    void Bind(SubPageTutorialPlantingHarvestDetailForFertView& view) override { view.Bind(); }
+};

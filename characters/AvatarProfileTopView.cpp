@@ -3,8 +3,8 @@
 #include "characters/ImageHelpers.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/assets/DataAsset.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
+#include "social/SocialSubPageTransitions.h"
 #include "world/GameController.h"
 
 template <>

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of travelling and of homes: the navigator's filter and search, the home lists, a home's
-// card, buying a home, the home's settings and its rename.
+// card, buying a home, the home's settings and its rename; the navigator the header opens and its tutorial
+// highlights.
 
 #include <cstdint>
 #include <memory>
@@ -16,13 +17,15 @@
 #include "homes/SubPageHomeListWindowView.h"
 #include "homes/SubPageHomeSearchView.h"
 #include "homes/SubPageHomeTypeSelectWindowView.h"
+#include "homes/SubPageNavigatorSelectView.h"
 #include "homes/SubPageSettingHomeView.h"
 #include "homes/SubPageSettingHomeViewModel.h"
+#include "homes/SubPageTutorialNavigatorHighlightViews.h"
 #include "homes/SubPageWorldHomeFilterWindowView.h"
 #include "net/Domain/Home/HomeRoom.h"
 #include "net/Domain/Home/HomeSetting.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 // Bound only when a model was handed in; opened without one it shows unbound.
 using SettingHomeScreen = ScreenTransition<CommonSubPageTransition, SubPageSettingHomeView,
@@ -104,4 +107,29 @@ protected:
     void Bind(SubPageSettingHomeChangeNameView& view) override { view.Bind(); }
 };
 
-void RegisterHomeSubPages(std::string_view folder = ScreenFolders::SubPages);
+// Each opening binds a new navigator model for the own user.
+class SubPageNavigatorSelectTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageNavigatorSelectView, ScreenLoad::None> {
+protected:
+    void Bind(SubPageNavigatorSelectView& view) override;
+};
+
+// The navigator's own list with its tutorial pointers: the own home (step 23), the greenhouse (step 116).
+class SubPageTutorialNavigatorMyHomeInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialNavigatorMyHomeInsideHighlightView,
+                              ScreenLoad::Clears> {};
+
+// Both bind a new navigator model for the own user, read when bound.
+class SubPageTutorialNavigatorInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialNavigatorInsideHighlightView,
+                              ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialNavigatorInsideHighlightView& view) override;
+};
+
+class SubPageTutorialNavigatorForestInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialNavigatorForestInsideHighlightView,
+                              ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialNavigatorForestInsideHighlightView& view) override;
+};

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopDonePages.h"
 #include "shop/ShoppingSubPageViewModel.h"
@@ -49,5 +49,3 @@ class SubPageFurnitureFishNoLongerSoldTransition final
     : public ShopOfferScreen<SubPageFurnitureItemShopWithoutColorView, ShopFurnitureItemViewModel> {};
 class SubPageFurnitureShopItemWithoutColorDoneTransition final
     : public ShopOfferScreen<SubPageFurnitureShopItemWithoutColorDoneView, ShopFurnitureItemViewModel> {};
-
-void RegisterShopSubPages(std::string_view folder = ScreenFolders::SubPages);

@@ -1,19 +1,21 @@
 #pragma once
 // The wardrobe's screens: the wardrobe and its tutorial copy, handed a view model over the bag answer; the
-// item detail pages and the trash pages, handed the entry's view model; and the starter-avatar page, handed
+// item detail pages and the trash pages, handed the entry's view model (and a fishing consumable's trash
+// page); and the starter-avatar page, handed
 // the server's starter sets, which it splits by gender.
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "shop/AvatarSubPageViewModel.h"
 #include "shop/DetailItemSubPageViewModels.h"
 #include "shop/SubPageAvatarEquipView.h"
 #include "shop/SubPageChooseAvatarView.h"
 #include "shop/SubPageDetailItemViews.h"
+#include "shop/SubPageTrashingConsumeView.h"
 #include "shop/SubPageTrashingViews.h"
 
 class SubPageAvatarEquipTransition final
@@ -49,4 +51,7 @@ protected:
     }
 };
 
-void RegisterWardrobeSubPages(std::string_view folder = ScreenFolders::SubPages);
+// No window opens it yet; it sends the consumable's bag id as the other trash pages send theirs.
+class SubPageTrashingConsumeTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTrashingConsumeView, ScreenLoad::Clears,
+                              FishingConsumablePtr> {};

@@ -9,8 +9,8 @@
 
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "net/Domain/Friend/UserFriend.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/IAllFriendListViewModel.h"
 #include "social/InviteRewardWindows.h"
@@ -96,8 +96,3 @@ protected:
         }
     }
 };
-
-// The invite page and the invite-coin window are also the sign-in road's greeting windows, which it queues
-// by name at the landing page; `greetingWindows` false leaves those two names unregistered, so the road
-// skips them (the play files that go past the landing page do not close them yet).
-void RegisterChatSubPages(std::string_view folder = ScreenFolders::SubPages, bool greetingWindows = true);

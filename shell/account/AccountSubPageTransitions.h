@@ -1,14 +1,13 @@
 #pragma once
-// The player's account windows: the game menu, the own profile and the name change.
+// The player's account windows: the game menu and the own profile (the name change is a start-up window).
 
 #include <memory>
 #include <string_view>
 
-#include "screens/ScreenTransition.h"
 #include "shell/account/SubPageGameMenuView.h"
 #include "shell/account/SubPageMyProfileView.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "shell/startup/SubPageChangeUsernameView.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "shell/startup/SubPageChangeUsernameViewModel.h"
 
 namespace PageTransitions::SubPage {
@@ -28,16 +27,5 @@ protected:
         view.Bind(std::make_shared<SubPageChangeUsernameViewModel>());
     }
 };
-
-class SubPageChangeUsernameTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageChangeUsernameView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageChangeUsernameView& view) override {
-        view.Bind(std::make_shared<SubPageChangeUsernameViewModel>());
-    }
-};
-
-// Registers the three with their window templates.
-void RegisterAccountSubPages(std::string_view folder = ScreenFolders::SubPages);
 
 }  // namespace PageTransitions::SubPage

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "screens/ScreenTransition.h"
 #include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/account/SubPageSettingView.h"
 #include "shell/account/SubPageSettingViewModel.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 
 namespace PageTransitions::SubPage {
 
@@ -24,8 +24,5 @@ class SubPageSettingTransition final
 protected:
     void Bind(SubPageSettingView& view) override { view.Bind(std::make_shared<SubPageSettingViewModel>()); }
 };
-
-// Registers the two with their window templates.
-void RegisterSettingSubPages(std::string_view folder = ScreenFolders::SubPages);
 
 }  // namespace PageTransitions::SubPage

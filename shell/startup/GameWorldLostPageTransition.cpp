@@ -1,4 +1,4 @@
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "net/Factory/ErrorType.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/PageTransition.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "shell/startup/GameWorldLostPageView.h"
 
 namespace PageTransitions {

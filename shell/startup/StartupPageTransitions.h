@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/PageTransition.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "shell/startup/DownloadPageView.h"
 #include "shell/startup/DownloadViewModel.h"
 #include "shell/startup/GameUILoginPageView.h"

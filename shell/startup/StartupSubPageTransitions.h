@@ -1,12 +1,15 @@
 #pragma once
 // The windows of the start-up road: the extra-download confirmation, consent, the guest warning, the update
-// window and the app-tracking help.
+// window, the app-tracking help, and the name change.
 
+#include <memory>
 #include "engine/rx/Observer.h"
 #include "engine/rx/Unit.h"
 #include "net/Domain/RemoteSetting/RemoteSetting.h"
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
+#include "shell/startup/SubPageChangeUsernameView.h"
+#include "shell/startup/SubPageChangeUsernameViewModel.h"
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
@@ -35,7 +38,12 @@ class SubPageHowToTurnOnAppTrackingTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageHowToTurnOnAppTrackingView,
                               ScreenLoad::Clears> {};
 
-// Registers the five with their window templates.
-void RegisterStartupSubPages(std::string_view folder = ScreenFolders::SubPages);
+class SubPageChangeUsernameTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageChangeUsernameView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageChangeUsernameView& view) override {
+        view.Bind(std::make_shared<SubPageChangeUsernameViewModel>());
+    }
+};
 
 }  // namespace PageTransitions::SubPage

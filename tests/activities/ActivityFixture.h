@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/PlantingPotTransitions.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,7 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/Registry.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingToastTransition.h"

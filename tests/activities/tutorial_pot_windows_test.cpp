@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivityTexts.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
+#include "activities/PlantingPotTransitions.h"
+#include "activities/TutorialPlantingTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tests/tutorial/TutorialFixture.h"
 

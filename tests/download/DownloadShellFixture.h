@@ -19,11 +19,12 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "screens/PageTransitions/PageScreens.h"
-#include "screens/PageTransitions/StartupPageTransitions.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/DownloadViewModel.h"
+#include "shell/startup/StartupPageTransitions.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 #include "tests/shell/ContentStoreFixture.h"
 
 namespace downloadtest {

@@ -22,13 +22,13 @@
 #include "homes/WorldBannerItemListView.h"
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/overlays/LoadingLongTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
 #include "shell/startup/GameWorldLostPageView.h"
 #include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
@@ -41,6 +41,7 @@
 #include "tests/support/PixelScene.h"
 #include "tests/support/StackProcess.h"
 #include "world/GameController.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "engine/storage/SettingsStore.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "homes/WorldBannerItemListViewModel.h"
 #include "net/Domain/UserProfile/UserProfile.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/Registry.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopup.h"
@@ -29,6 +29,7 @@
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"
+#include "tutorial/HeaderSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace testsupport {

@@ -9,14 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/CraftingQuestTransitions.h"
+#include "activities/PlantingPotTransitions.h"
+#include "activities/PlantingRewardTransitions.h"
+#include "activities/TutorialPlantingTransitions.h"
 #include "engine/core/Scene.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "net/Factory/PlantingFactory.h"
 #include "protocol/protocol.pb.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
 #include "shell/navigation/PopupTransition.h"
+#include "shell/startup/StartupSubPageTransitions.h"
+#include "shop/ShopSubPageTransitions.h"
 #include "tests/shop/ShopOffers.h"
+#include "tutorial/TutorialSubPageTransitions.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
 

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "activities/CraftingQuestTransitions.h"
+#include "activities/TutorialPlantingTransitions.h"
 #include "engine/core/Time.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/overlays/LoadingShortTransition.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/PlantingRewardTransitions.h"
 #include "app/ShellScene.h"
 #include "characters/AvatarView.h"
 #include "characters/OtherCharacterController.h"
@@ -15,7 +16,6 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/navigation/PageRouter.h"

@@ -1,8 +1,8 @@
 #include "world/effects/PotHighlightEffectView.h"
 
+#include "activities/TutorialPlantingTransitions.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Transform.h"
-#include "screens/SubPages/TutorialPlantingTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "tutorial/TutorialController.h"

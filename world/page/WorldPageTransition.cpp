@@ -1,4 +1,4 @@
-#include "screens/PageTransitions/WorldPageTransition.h"
+#include "world/page/WorldPageTransition.h"
 
 #include "shell/BundleLoader.h"
 

@@ -3,8 +3,8 @@
 // world controller's one page view model. What tells them apart lives in their assets (template, page id,
 // loading flags); the router finds them by page id or, for the homes, by name.
 
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/PageTransition.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
 
