@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/CharacterSubPageTransitions.h"
 #include "activities/CraftingQuestTransitions.h"
+#include "activities/PlantingRewardTransitions.h"
 #include "activities/TutorialPlantingTransitions.h"
 #include "engine/core/Time.h"
 #include "homes/HomeSubPageTransitions.h"
@@ -15,6 +17,8 @@
 #include "services/local/LocalSocialGraph.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tests/tutorial/TutorialFixture.h"
+#include "tutorial/HeaderSubPageTransitions.h"
+#include "tutorial/TutorialSubPageTransitions.h"
 #include "world/effects/PotHighlightEffectView.h"
 #include "world/hud/CricleRevealEffectView.h"
 

@@ -24,6 +24,7 @@
 #include "shell/startup/StartupSubPageTransitions.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
+#include "world/GameController.h"
 
 namespace {
 
