@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "activities/CraftingQuestTexts.h"
+#include "activities/CraftingQuestTransitions.h"
 #include "activities/LogBookRewardWindows.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
@@ -14,7 +15,6 @@
 #include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "services/Registry.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/ActivityTexts.h"
+#include "activities/FishingConsumableTransitions.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/QmDebugger.h"
@@ -11,7 +12,6 @@
 #include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/FishingConsumableTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "activities/ActivityTexts.h"
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/FishingTransitions.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/RuntimeUtils.h"
@@ -15,8 +17,6 @@
 #include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/FishingTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "activities/LogBookTexts.h"
+#include "activities/LogBookTransitions.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/CompositeFormat.h"
@@ -14,7 +15,6 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/LogBookTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"

@@ -1,6 +1,7 @@
 #include "activities/PlantingRewardWindows.h"
 
 #include "activities/ActivityTexts.h"
+#include "activities/PlantingRewardTransitions.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AnimatorController.h"
 #include "engine/rx/Timers.h"
@@ -11,7 +12,6 @@
 #include "foundation/StringExtension.h"
 #include "net/Factory/AvatarSetFactory.h"
 #include "net/Factory/FurnitureFactory.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"

@@ -1,6 +1,7 @@
 #include "activities/QuestWindows.h"
 
 #include "activities/CraftingQuestTexts.h"
+#include "activities/CraftingQuestTransitions.h"
 #include "activities/LogBookRewardWindows.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/CommonSoundType.h"
@@ -13,8 +14,6 @@
 #include "net/Factory/FurnitureFactory.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/CraftingQuestTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/ActivityTexts.h"
+#include "activities/PlantingPotTransitions.h"
 #include "engine/core/Scene.h"
 #include "engine/rx/Timers.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,6 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"

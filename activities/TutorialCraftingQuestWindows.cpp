@@ -1,8 +1,8 @@
 #include "activities/TutorialCraftingQuestWindows.h"
 
 #include "activities/CraftingQuestTexts.h"
+#include "activities/CraftingQuestTransitions.h"
 #include "foundation/CompositeFormat.h"
-#include "screens/SubPages/CraftingQuestTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "tutorial/TutorialController.h"

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ClientApp.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -18,7 +19,6 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture2D.h"
 #include "shell/Autoplay.h"
-#include "shell/ClientApp.h"
 #include "shell/ClientSettings.h"
 
 namespace {

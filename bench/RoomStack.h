@@ -19,12 +19,12 @@
 #include <string>
 #include <thread>
 
+#include "app/ClientApp.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Screen.h"
 #include "net/EventCenter.h"
 #include "shell/Autoplay.h"
-#include "shell/ClientApp.h"
 #include "shell/ContentBundleManager.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/LoopbackHttpServer.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
@@ -23,7 +24,6 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/CommonPopupTable.h"

@@ -17,13 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/ClientApp.h"
 #include "engine/graphics/Screen.h"
 #include "foundation/StoredSettings.h"
 #include "net/EventCenter.h"
-#include "screens/PageTransitions/StartupPageTransitions.h"
-#include "shell/ClientApp.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
+#include "shell/startup/StartupPageTransitions.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tools/content/ContentSet.h"

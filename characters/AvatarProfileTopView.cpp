@@ -1,11 +1,12 @@
 #include "characters/AvatarProfileTopView.h"
 
+#include "activities/CharacterSubPageTransitions.h"
 #include "characters/ImageHelpers.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/ui/Build.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
+#include "social/SocialSubPageTransitions.h"
 #include "world/GameController.h"
 
 template <>

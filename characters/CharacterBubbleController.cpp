@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/CraftingQuestTransitions.h"
 #include "characters/CharacterTexts.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/GameObject.h"
@@ -17,13 +19,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Build.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/ChatBubbleView.h"
+#include "social/SocialSubPageTransitions.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"

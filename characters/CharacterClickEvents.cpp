@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/CharacterSubPageTransitions.h"
 #include "characters/CharacterBubbleController.h"
 #include "characters/NPCCharacterController.h"
 #include "characters/OtherCharacterController.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/PointerInput.h"
 #include "foundation/RuntimeUtils.h"
 #include "homes/TilemapController.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
 #include "tutorial/TutorialController.h"

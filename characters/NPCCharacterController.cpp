@@ -11,9 +11,9 @@
 #include "net/Domain/Avatar/AvatarItem.h"
 #include "net/Domain/Avatar/AvatarSkin.h"
 #include "net/Domain/Enums/EnumNames.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
+#include "shop/ShopSubPageTransitions.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 

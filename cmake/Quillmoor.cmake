@@ -13,14 +13,19 @@ endfunction()
 # The libraries that exist so far, in link order (users first), for the executable, tests and tools.
 set(QM_LIBRARIES "" CACHE INTERNAL "")
 
-# qm_library(name DIRS folder... DEPS lib...): a static (or, with QM_SHARED_LIBS, shared) library of every source below the folders.
-# A library is created only once it has a source file, so empty layers cost nothing.
+# qm_library(name DIRS folder... DEPS lib... [EXCLUDE file...] [UNLISTED]): a static (or, with
+# QM_SHARED_LIBS, shared) library of every source below the folders but the excluded ones (paths from the
+# source root). A library is created only once it has a source file, so empty layers cost nothing. An
+# UNLISTED library stays out of QM_LIBRARIES: only what names it links it.
 function(qm_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNLISTED" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${file})
   endforeach()
   if(NOT sources)
     return()
@@ -37,7 +42,9 @@ function(qm_library name)
   if(COMMAND qm_${name}_extras)
     cmake_language(CALL qm_${name}_extras ${name})
   endif()
-  set(QM_LIBRARIES ${name} ${QM_LIBRARIES} CACHE INTERNAL "")
+  if(NOT ARG_UNLISTED)
+    set(QM_LIBRARIES ${name} ${QM_LIBRARIES} CACHE INTERNAL "")
+  endif()
 endfunction()
 
 # Outside libraries, all Debian packages installed by scripts/test.sh.

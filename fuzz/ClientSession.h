@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "app/ClientApp.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerInput.h"
 #include "protocol/protocol.pb.h"
-#include "shell/ClientApp.h"
 
 class SocketConnect;
 

@@ -8,12 +8,12 @@
 #include "homes/HomeTexts.h"
 #include "homes/TilemapController.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
+#include "shop/ShopSubPageTransitions.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace {

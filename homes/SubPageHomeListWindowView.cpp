@@ -1,12 +1,12 @@
 #include "homes/SubPageHomeListWindowView.h"
 
 #include "homes/HomeRowLooks.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "homes/MyHomeItemListView.h"
 #include "homes/NavigatorTexts.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "world/GameController.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "foundation/QmDebugger.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopup.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "characters/OtherCharacterController.h"
 
+#include "activities/LogBookTransitions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "foundation/QmDebugger.h"
@@ -12,8 +13,6 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
@@ -22,6 +21,8 @@
 #include "shell/overlays/CommonPopupUtil.h"
 #include "shell/overlays/LoadingFadeView.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "social/ChatManagerView.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "foundation/RepeatActionFilter.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/DetailItemSubPageViewModels.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutElement.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shop/ShopSubPageTransitions.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "net/Domain/Enums/EnumNames.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
@@ -15,6 +14,7 @@
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "shop/ShopCells.h"
 #include "shop/ShopPrice.h"
+#include "shop/ShopSubPageTransitions.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
 

@@ -7,11 +7,11 @@
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StringExtension.h"
 #include "net/Domain/Enums/EnumNames.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/AvatarPreviewComposer.h"
+#include "shop/ShopSubPageTransitions.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
 

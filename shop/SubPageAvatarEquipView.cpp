@@ -5,12 +5,12 @@
 
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/ShopTexts.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace {

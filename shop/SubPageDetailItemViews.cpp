@@ -4,12 +4,12 @@
 
 #include "foundation/StringExtension.h"
 #include "net/Domain/Enums/EnumNames.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopTexts.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace {

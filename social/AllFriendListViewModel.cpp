@@ -3,14 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include "homes/HomeSubPageTransitions.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/ChatSubPageTransitions.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "social/ChatSubPageTransitions.h"
 #include "social/FriendWindowLinks.h"
 #include "social/PendingFriendRequests.h"
+#include "social/SocialSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "net/CloudServiceHandler.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/SocialSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "social/FriendListCells.h"
 #include "social/FriendWindowLinks.h"
+#include "social/SocialSubPageTransitions.h"
 #include "social/SubPageFriendListView.h"
 #include "world/GameController.h"
 

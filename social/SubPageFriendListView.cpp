@@ -9,14 +9,15 @@
 #include "net/CloudServiceHandler.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/SocialSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "social/ChatSubPageTransitions.h"
 #include "social/FriendListCells.h"
 #include "social/FriendWindowLinks.h"
 #include "social/PendingFriendRequests.h"
+#include "social/SocialSubPageTransitions.h"
 #include "world/GameController.h"
 
 using Parts::FriendList::AllFacebookFriendListItemView;

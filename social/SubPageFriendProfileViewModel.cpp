@@ -4,10 +4,10 @@
 
 #include "net/Domain/Friend/UserFriend.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/SocialSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "social/FriendWindowLinks.h"
+#include "social/SocialSubPageTransitions.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "tutorial/SubPageRedHoodedGirlView.h"
 
-#include "screens/SubPages/TutorialSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "tutorial/GuideTexts.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSubPageTransitions.h"
 
 namespace {
 

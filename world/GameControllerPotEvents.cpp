@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "activities/PlantingRewardTransitions.h"
 #include "activities/SubPageCraftingFurnitureViewModel.h"
 #include "foundation/QmDebugger.h"
 #include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"

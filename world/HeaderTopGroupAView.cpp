@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "activities/CraftingQuestTransitions.h"
+#include "activities/FishingTransitions.h"
 #include "characters/AvatarView.h"
 #include "characters/FisingReelBehaviour.h"
 #include "characters/UserCharacterController.h"
@@ -13,14 +15,15 @@
 #include "foundation/NodeFactory.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/AccountSubPageTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "shell/account/AccountSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "social/ChatManagerView.h"
+#include "tutorial/HeaderSubPageTransitions.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"

@@ -7,9 +7,9 @@
 #include "foundation/ClientLinks.h"
 #include "foundation/QmDebugger.h"
 #include "net/CloudServiceHandler.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 #include "world/GameController.h"
 
 using Record = Domain::RemoteSetting::RemoteSetting;

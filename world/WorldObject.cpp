@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/PlantingPotTransitions.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,8 @@
 #include "foundation/TransformExtension.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tutorial/TutorialController.h"

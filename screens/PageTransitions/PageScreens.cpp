@@ -19,15 +19,15 @@
 #include "homes/TilemapController.h"
 #include "net/Domain/World/JoinRoomWorld.h"
 #include "net/Domain/World/World.h"
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "screens/PageTransitions/RoomEffects.h"
-#include "screens/PageTransitions/StartupPageTransitions.h"
 #include "screens/PageTransitions/TownCharacters.h"
-#include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/FurnitureActionLoader.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
+#include "shell/startup/StartupPageTransitions.h"
 #include "world/WorldObject.h"
 #include "world/effects/LootTemplates.h"
 #include "world/page/WorldEditorScripts.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace PageTransitions {
 

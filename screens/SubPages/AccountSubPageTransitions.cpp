@@ -1,12 +1,10 @@
-#include "screens/SubPages/AccountSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
+#include "shell/account/AccountSubPageTransitions.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace PageTransitions::SubPage {
-
-void SubPageGameMenuTransition::Bind(SubPageGameMenuView& view) {
-    BindIfSet(view, std::static_pointer_cast<IAvatarViewModel>(GameController::Instance()->AvatarViewModel));
-}
 
 void RegisterAccountSubPages(std::string_view folder) {
     // Each template holds its view; the views build their own widgets.

@@ -1,4 +1,6 @@
-#include "screens/SubPages/ChatSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+
+#include "social/ChatSubPageTransitions.h"
 
 void RegisterChatSubPages(std::string_view folder, bool greetingWindows) {
     // Each template holds its view; the views build their own widgets.

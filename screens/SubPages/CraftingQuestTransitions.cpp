@@ -1,17 +1,10 @@
-#include "screens/SubPages/CraftingQuestTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
-#include "screens/SubPages/TutorialSubPageTransitions.h"
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/CraftingQuestTransitions.h"
+#include "activities/PlantingRewardTransitions.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
-
-std::shared_ptr<QuestLogModel> HeaderCurrentQuestLog() {
-    auto* world = GameController::Instance();
-    auto* header = world ? world->HeaderTopGroupAView.Get() : nullptr;
-    return header ? header->CurrentQuestLog() : nullptr;
-}
 
 void RegisterCraftingQuestSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};

@@ -1,6 +1,8 @@
-#include "screens/SubPages/FishingConsumableTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
-#include "screens/SubPages/CharacterSubPageTransitions.h"
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/FishingConsumableTransitions.h"
+#include "shop/WardrobeSubPageTransitions.h"
 
 void RegisterFishingConsumableSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};

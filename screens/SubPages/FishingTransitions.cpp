@@ -1,8 +1,7 @@
-#include "screens/SubPages/FishingTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/FishingConsumableTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/FishingTransitions.h"
 
 void RegisterFishingSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};

@@ -1,18 +1,7 @@
-#include "screens/SubPages/HomeSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
-#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "world/GameController.h"
-
-void SubPageHomeListWindowTransition::Bind(SubPageHomeListWindowView& view) {
-    auto* world = GameController::Instance();
-    const auto& profile = world ? world->CurrentUserProfile : nullptr;
-    view.Bind(std::make_shared<SubPageHomeListWindowViewModel>(
-        profile ? profile->UserUniqueId() : 0, profile ? profile->Username() : std::string()));
-}
-
-void SubPageOtherUserHomeListWindowTransition::Bind(SubPageOtherUserHomeListWindowView& view) {
-    view.Bind(std::make_shared<SubPageHomeListWindowViewModel>(Datum<0>(), Datum<1>()));
-}
 
 void RegisterHomeSubPages(std::string_view folder) {
     RegisterViewScreen<SubPageSettingHomeTransition, SubPageSettingHomeView>(folder, {{}, 0, false, true});

@@ -1,4 +1,6 @@
-#include "screens/SubPages/LogBookTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+
+#include "activities/LogBookTransitions.h"
 
 void RegisterLogBookSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};

@@ -1,5 +1,6 @@
-#include "screens/SubPages/PlantingPotTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
+#include "activities/PlantingPotTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 

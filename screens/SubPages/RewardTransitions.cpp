@@ -1,4 +1,7 @@
-#include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+
+#include "activities/LogBookTransitions.h"
+#include "tutorial/RewardTransitions.h"
 
 void RegisterRewardSubPages(std::string_view folder) {
     RegisterViewScreen<SubPageRewardCoinTransition, SubPageRewardGiftCashCoinCompleteView>(

@@ -1,4 +1,6 @@
-#include "screens/SubPages/SettingSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+
+#include "shell/account/SettingSubPageTransitions.h"
 
 namespace PageTransitions::SubPage {
 

@@ -1,7 +1,8 @@
-#include "screens/SubPages/ShopSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopDonePages.h"
+#include "shop/ShopSubPageTransitions.h"
 
 void RegisterShopSubPages(std::string_view folder) {
     // Each template holds its view; the views build their own widgets.

@@ -1,9 +1,10 @@
-#include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 
 namespace PageTransitions::SubPage {
 

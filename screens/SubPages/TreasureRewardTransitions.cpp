@@ -1,6 +1,6 @@
-#include "screens/SubPages/TreasureRewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
-#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "activities/TreasureRewardTransitions.h"
 
 void RegisterTreasureRewardSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};

@@ -1,6 +1,6 @@
-#include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
-#include "screens/SubPages/TutorialSubPageTransitions.h"
+#include "activities/TutorialPlantingTransitions.h"
 
 void RegisterTutorialPlantingSubPages(std::string_view folder) {
     const ScreenAsset window{{}, 0, false, true};

@@ -1,21 +1,14 @@
-#include "screens/SubPages/TutorialSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 
 #include <memory>
 
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "tutorial/SubPageTutorialHighlightView.h"
+#include "tutorial/TutorialSubPageTransitions.h"
 #include "tutorial/TutorialTexts.h"
 #include "world/GameController.h"
 
 namespace {
-
-std::shared_ptr<SubPageNavigatorSelectViewModel> OwnNavigatorModel() {
-    auto* world = GameController::Instance();
-    const uint64_t userId =
-        world && world->CurrentUserProfile ? world->CurrentUserProfile->UserUniqueId() : 0;
-    return std::make_shared<SubPageNavigatorSelectViewModel>(userId);
-}
 
 template <class Screen>
 void RegisterHighlight(std::string_view folder, SubPageTutorialHighlightView::Highlight highlight) {
@@ -25,16 +18,6 @@ void RegisterHighlight(std::string_view folder, SubPageTutorialHighlightView::Hi
 }
 
 }  // namespace
-
-void SubPageTutorialNavigatorInsideHighlightTransition::Bind(
-    SubPageTutorialNavigatorInsideHighlightView& view) {
-    view.Bind(OwnNavigatorModel());
-}
-
-void SubPageTutorialNavigatorForestInsideHighlightTransition::Bind(
-    SubPageTutorialNavigatorForestInsideHighlightView& view) {
-    view.Bind(OwnNavigatorModel());
-}
 
 void RegisterTutorialSubPages(std::string_view folder) {
     using H = SubPageTutorialHighlightView::Highlight;

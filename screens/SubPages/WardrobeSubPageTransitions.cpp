@@ -1,4 +1,6 @@
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+
+#include "shop/WardrobeSubPageTransitions.h"
 
 void RegisterWardrobeSubPages(std::string_view folder) {
     // Each template holds its view; the views build their own widgets.

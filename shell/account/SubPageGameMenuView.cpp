@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "net/SocketHandler.h"
-#include "screens/SubPages/AccountSubPageTransitions.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
-#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "shell/account/AccountSubPageTransitions.h"
 #include "shell/account/AccountTexts.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shop/ShopSubPageTransitions.h"
+#include "social/SocialSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace {

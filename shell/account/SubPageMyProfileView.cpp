@@ -6,12 +6,12 @@
 #include "foundation/StringExtension.h"
 #include "net/CloudServiceHandler.h"
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/SettingSubPageTransitions.h"
-#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "shell/account/SettingSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/startup/UsernameRule.h"
 #include "shell/ui/Kit.h"
+#include "social/SocialSubPageTransitions.h"
 #include "world/GameController.h"
 
 using Networks::Factory::ErrorType;

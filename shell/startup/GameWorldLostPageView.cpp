@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/LogBookTransitions.h"
 #include "characters/AvatarView.h"
 #include "characters/CharacterBubbleController.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "foundation/QmDebugger.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/RewardTransitions.h"
 #include "shell/FurnitureActionLoader.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
@@ -22,6 +22,7 @@
 #include "shell/startup/StartupTexts.h"
 #include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
+#include "tutorial/RewardTransitions.h"
 #include "world/GameController.h"
 #include "world/GiftObject.h"
 #include "world/page/GameWorldHomePageViewModel.h"

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "net/QMGameEvent.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 #include "shell/startup/SubPageChangeUsernameView.h"
 #include "shell/startup/UsernameRule.h"
 #include "tests/account/AccountFixture.h"

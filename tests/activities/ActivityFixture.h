@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "activities/PlantingPotTransitions.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
+#include "net/SocketConnect.h"
+#include "net/SocketHandler.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+#include "services/Registry.h"
+#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "tests/support/FrameClock.h"

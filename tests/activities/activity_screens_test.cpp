@@ -4,12 +4,13 @@
 
 #include <functional>
 
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/FishingConsumableTransitions.h"
-#include "screens/SubPages/FishingTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
-#include "screens/SubPages/TreasureRewardTransitions.h"
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/FishingConsumableTransitions.h"
+#include "activities/FishingTransitions.h"
+#include "activities/PlantingPotTransitions.h"
+#include "activities/PlantingRewardTransitions.h"
+#include "activities/TreasureRewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "tests/activities/ActivityFixture.h"
 
 namespace {

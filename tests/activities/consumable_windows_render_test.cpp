@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "activities/CharacterSubPageTransitions.h"
 #include "activities/FishingConsumables.h"
+#include "activities/TutorialPlantingTransitions.h"
 #include "activities/TutorialPlantingWindows.h"
 #include "characters/UserCharacterController.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/FishingConsumableTransitions.h"
-#include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "tests/activities/ActivityFixture.h"
 #include "tests/support/Photograph.h"
 #include "tests/support/PixelScene.h"

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "activities/CraftingQuestTransitions.h"
 #include "activities/CraftingWindows.h"
-#include "screens/SubPages/CraftingQuestTransitions.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "activities/PlantingRewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/local/LocalSocialGraph.h"
 #include "tests/activities/ActivityFixture.h"
 #include "tutorial/TutorialController.h"

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <limits>
 
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/FishingConsumableTransitions.h"
 #include "activities/FishingConsumables.h"
 #include "characters/UserCharacterController.h"
 #include "foundation/StringExtension.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/FishingConsumableTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "tests/shop/ShopFixture.h"
 

@@ -4,11 +4,12 @@
 #include <fstream>
 
 #include "activities/ActivityTexts.h"
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/FishingTransitions.h"
+#include "activities/PlantingPotTransitions.h"
 #include "foundation/Culture.h"
 #include "net/Domain/Fishing/FishLog.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/FishingTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/local/LoggingShareSheet.h"
 #include "social/ReferralLinkQueue.h"
 #include "social/RewardShare.h"

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "activities/LogBookRewardWindows.h"
+#include "activities/LogBookTransitions.h"
 #include "activities/LogBookWindows.h"
 #include "engine/rx/Subject.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StringExtension.h"
 #include "net/Domain/UserProfile/UserProfile.h"
 #include "nlohmann/json.hpp"
-#include "screens/SubPages/LogBookTransitions.h"
-#include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/local/LoggingShareSheet.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tests/activities/ActivityFixture.h"

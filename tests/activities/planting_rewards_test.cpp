@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivityTexts.h"
+#include "activities/PlantingRewardTransitions.h"
+#include "activities/TreasureRewardTransitions.h"
 #include "engine/graphics/Animator.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
-#include "screens/SubPages/TreasureRewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "tests/activities/ActivityFixture.h"
 
 namespace {

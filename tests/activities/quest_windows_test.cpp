@@ -5,15 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "activities/CharacterSubPageTransitions.h"
 #include "activities/CraftingQuestTexts.h"
+#include "activities/CraftingQuestTransitions.h"
+#include "activities/PlantingRewardTransitions.h"
 #include "activities/QuestWindows.h"
 #include "activities/TutorialCraftingQuestWindows.h"
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/CraftingQuestTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
-#include "screens/SubPages/TutorialSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/local/LoggingShareSheet.h"
 #include "tests/activities/ActivityFixture.h"
 #include "tutorial/TutorialController.h"

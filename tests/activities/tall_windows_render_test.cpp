@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "activities/FishingConsumableTransitions.h"
 #include "activities/FishingConsumables.h"
+#include "activities/FishingTransitions.h"
 #include "activities/FishingWindows.h"
+#include "activities/PlantingRewardTransitions.h"
 #include "activities/PlantingRewardWindows.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/FishingConsumableTransitions.h"
-#include "screens/SubPages/FishingTransitions.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "tests/activities/ActivityFixture.h"
 #include "tests/support/Photograph.h"
 

@@ -9,7 +9,9 @@
 #include <thread>
 #include <tuple>
 
+#include "activities/PlantingPotTransitions.h"
 #include "activities/SubPagePlantingHarvestDetailView.h"
+#include "app/ShellScene.h"
 #include "engine/assets/ResourceListing.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -21,8 +23,7 @@
 #include "engine/ui/Text.h"
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
-#include "shell/ShellScene.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingToastTransition.h"

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivityTexts.h"
+#include "activities/PlantingPotTransitions.h"
+#include "activities/TutorialPlantingTransitions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tests/tutorial/TutorialFixture.h"
 

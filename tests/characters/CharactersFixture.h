@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/CraftingQuestTransitions.h"
+#include "activities/FishingTransitions.h"
+#include "app/ShellScene.h"
 #include "characters/CharacterBubbleController.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
@@ -16,13 +20,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerInput.h"
 #include "net/EventCenter.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/CraftingQuestTransitions.h"
-#include "screens/SubPages/FishingTransitions.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "shell/ShellScene.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
+#include "tutorial/HeaderSubPageTransitions.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
 

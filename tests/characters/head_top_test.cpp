@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/CraftingQuestTransitions.h"
 #include "characters/CharacterBubbleController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/ObjectPool.h"
@@ -16,6 +17,7 @@
 #include "shell/navigation/Windows.h"
 #include "social/AllFriendListViewModel.h"
 #include "social/ChatBubbleView.h"
+#include "social/SocialSubPageTransitions.h"
 #include "tests/characters/CharactersFixture.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/ScriptedGameServer.h"

@@ -12,18 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "engine/storage/SettingsStore.h"
 #include "foundation/ClientLinks.h"
 #include "foundation/StoredSettings.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "screens/PageTransitions/PageScreens.h"
-#include "screens/PageTransitions/StartupPageTransitions.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
-#include "shell/ShellScene.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/startup/DownloadViewModel.h"
+#include "shell/startup/StartupPageTransitions.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 #include "tests/shell/ContentStoreFixture.h"
 
 namespace downloadtest {

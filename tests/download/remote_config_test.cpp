@@ -11,10 +11,11 @@
 
 #include "engine/core/Scene.h"
 #include "foundation/ClientLinks.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "shell/navigation/TransitionController.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/LoopbackHttpServer.h"

@@ -21,6 +21,8 @@
 #include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/overlays/CommonPopup.h"
 #include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
+#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
 #include "shell/startup/SubPageGDPRView.h"
 #include "shell/startup/SubPageGuestLoginView.h"
 #include "social/ChatManagerView.h"

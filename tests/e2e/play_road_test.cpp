@@ -14,14 +14,22 @@
 #include "engine/ui/EventSystem.h"
 #include "homes/SubPageNavigatorSelectView.h"
 #include "homes/WorldBannerItemListView.h"
+#include "net/EventCenter.h"
+#include "net/SocketHandler.h"
+#include "shell/ContentBundleManager.h"
+#include "shell/account/SubPageNewsWebviewView.h"
+#include "shell/navigation/PageRouter.h"
 #include "shell/overlays/LoadingLongTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
 #include "shell/startup/GameWorldLostPageView.h"
 #include "social/ChatManagerView.h"
 #include "tests/e2e/WorldRoad.h"
 #include "tests/support/PixelScene.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace {
 

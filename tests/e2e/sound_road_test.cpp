@@ -17,8 +17,18 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "foundation/SoundPlayer.h"
+#include "net/EventCenter.h"
+#include "shell/ContentBundleManager.h"
+#include "shell/navigation/PageRouter.h"
 #include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
+#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
+#include "shell/startup/SubPageGDPRView.h"
+#include "shell/startup/SubPageGuestLoginView.h"
 #include "tests/e2e/WorldRoad.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/ClientDriver.h"
+#include "tests/support/StackProcess.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The folders include downwards only: the engine, the stand-in services and the wire schema know nothing of
 # the game above them, foundation knows nothing of the shell, no game folder reaches up into the
-# executable's app/, and the local play stack speaks only the wire schema. This fails on an #include that
+# executable's app/ or into the screen catalogue's registrations in screens/, and the local play stack
+# speaks only the wire schema. This fails on an #include that
 # runs the other way.
 #
 #   layering_guard.sh SOURCE_DIR     check SOURCE_DIR, after the self-test
@@ -17,6 +18,7 @@ from=(
     "protocol"
     "foundation"
     "${game//|/ }"
+    "foundation net shell world characters homes social activities shop tutorial"
     "tools/localstack"
 )
 forbidden=(
@@ -25,6 +27,7 @@ forbidden=(
     "(engine|services|$game|app|tools|tests)/"
     "shell/"
     "app/"
+    "screens/"
     "(engine|services|$game|app|tests)/"
 )
 why=(
@@ -33,6 +36,7 @@ why=(
     "the wire schema uses nothing but protobuf"
     "foundation sits below the shell: move what it needs down, or let the shell hand it over"
     "app/ is the executable above every game folder; nothing below includes it"
+    "screens/ holds the catalogue's registration rows, which only app/ calls; a feature includes its own folder's screen descriptions"
     "the local play stack links only the wire schema, so it cannot share the client's mistakes"
 )
 
@@ -73,8 +77,9 @@ self_test() (
     echo '#include <google/protobuf/message.h>' >"$tmp/protocol/Ok.h"
     printf '%s\n' '#include "foundation/SpriteCache.h"' '#include "engine/ui/Utf8.h"' >"$tmp/foundation/Ok.cpp"
     printf '%s\n' '#include "world/GameController.h"' '#include "foundation/BgmData.h"' >"$tmp/shell/Ok.cpp"
-    echo '#include "screens/Catalogue.h"' >"$tmp/world/Ok.h"
-    printf '%s\n' '#include "shell/ClientApp.h"' '#include "screens/Catalogue.h"' >"$tmp/app/main.cpp"
+    echo '#include "activities/FishingTransitions.h"' >"$tmp/world/Ok.h"
+    echo '#include "screens/SubPages/PendingWindow.h"' >"$tmp/screens/Ok.cpp"
+    printf '%s\n' '#include "app/ClientApp.h"' '#include "screens/Catalogue.h"' >"$tmp/app/main.cpp"
     printf '%s\n' '#include "protocol/protocol.pb.h"' '#include "tools/localstack/Lobby.h"' \
         >"$tmp/tools/localstack/Ok.cpp"
     check "$tmp" >/dev/null || { echo "self-test: an allowed include tripped the guard"; check "$tmp"; status=1; }
@@ -87,6 +92,8 @@ self_test() (
         'foundation/Bad.cpp|#include "shell/SpriteCache.h"'
         'screens/Bad.cpp|#include "app/Settings.h"'
         'foundation/Bad.h|    #include "app/Settings.h"'
+        'world/Bad.cpp|#include "screens/SubPages/SubPageRegistrations.h"'
+        'shell/Bad.h|#include <screens/Catalogue.h>'
         'tools/localstack/Bad.cpp|#include "net/SocketConnect.h"'
     )
     for line in "${bad[@]}"; do

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ShellScene.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Grid.h"
@@ -21,7 +22,6 @@
 #include "homes/TilemapController.h"
 #include "net/EventCenter.h"
 #include "shell/BundleLoader.h"
-#include "shell/ShellScene.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
 #include "world/GameController.h"

@@ -10,14 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/SettingsStore.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "homes/WorldBannerItemListViewModel.h"
 #include "net/Domain/UserProfile/UserProfile.h"
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
+#include "net/SocketConnect.h"
+#include "net/SocketHandler.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+#include "services/Registry.h"
+#include "shell/navigation/Windows.h"
+#include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "tests/support/FrameClock.h"
+#include "tests/support/PopupStackScene.h"
+#include "tests/support/ScriptedGameServer.h"
 #include "tests/support/WindowsWorld.h"
+#include "tutorial/HeaderSubPageTransitions.h"
+#include "world/GameController.h"
 
 namespace testsupport {
 

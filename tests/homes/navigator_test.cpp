@@ -6,6 +6,7 @@
 #include <string>
 
 #include "homes/HomeRowLooks.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "homes/MyHomeItemListView.h"
 #include "homes/NavigatorTexts.h"
 #include "homes/SubPageHomeInfoView.h"

@@ -6,9 +6,9 @@
 
 #include "homes/HouseEditBars.h"
 #include "homes/TilemapController.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/recording/RecordingHaptics.h"
+#include "shop/ShopSubPageTransitions.h"
 #include "shop/SubPageDetailItemViews.h"
 #include "tests/homes/HomeEditorFixture.h"
 #include "tests/shop/ShopFixture.h"

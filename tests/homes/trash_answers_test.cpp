@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "homes/TilemapController.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shop/SubPageDetailItemViews.h"
 #include "shop/SubPageTrashingViews.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "tests/homes/HomeEditorFixture.h"
 #include "tests/shop/WardrobeFixture.h"
 

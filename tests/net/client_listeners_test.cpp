@@ -16,6 +16,7 @@
 #include "net/SocketConnect.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/startup/GameUILoginPageView.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
 #include "shell/startup/GameWorldLostPageView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ClientDriver.h"

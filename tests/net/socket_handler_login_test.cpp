@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/LogBookTransitions.h"
 #include "engine/assets/Resources.h"
 #include "engine/rx/Subject.h"
 #include "foundation/SoundPlayer.h"
@@ -24,11 +25,11 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "screens/PageTransitions/GameWorldLostPageTransition.h"
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "services/local/LocalIdentity.h"
-#include "shell/ShellScene.h"
+#include "shell/ShellParts.h"
+#include "shell/account/SettingSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/Popup.h"
 #include "shell/navigation/ScreenAssets.h"
@@ -38,7 +39,11 @@
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingFadeView.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
 #include "shell/startup/GameWorldLostPageView.h"
+#include "shop/WardrobeSubPageTransitions.h"
+#include "social/ChatSubPageTransitions.h"
+#include "social/SocialSubPageTransitions.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/services/ServiceTest.h"
 #include "tests/support/FrameClock.h"
@@ -50,6 +55,7 @@
 #include "world/HeaderTopGroupAView.h"
 #include "world/page/GameWorldHomePageView.h"
 #include "world/page/GameWorldHomePageViewModel.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace {
 

@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "activities/LogBookTransitions.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/rx/Subject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "screens/SubPages/RewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/navigation/Windows.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
+#include "tutorial/RewardTransitions.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -20,19 +21,19 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "screens/PageTransitions/PageScreens.h"
-#include "screens/PageTransitions/StartupPageTransitions.h"
-#include "screens/PageTransitions/WorldPageTransition.h"
-#include "shell/ShellScene.h"
 #include "shell/SpriteCache.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
 #include "shell/startup/SceneDirector.h"
+#include "shell/startup/StartupPageTransitions.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "app/ShellScene.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "net/EventCenter.h"
-#include "shell/ShellScene.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/support/PixelScene.h"
 

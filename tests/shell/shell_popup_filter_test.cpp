@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "net/EventCenter.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/CommonPopupTable.h"

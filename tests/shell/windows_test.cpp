@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "screens/ScreenTransition.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
 #include "shell/ui/Kit.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/PopupStackScene.h"

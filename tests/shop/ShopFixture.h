@@ -8,11 +8,20 @@
 #include <vector>
 
 #include "net/QMGameEvent.h"
-#include "screens/SubPages/ShopSubPageTransitions.h"
+#include "net/SocketConnect.h"
+#include "net/SocketHandler.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/JsonLinesLog.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/overlays/CommonPopupTable.h"
+#include "shell/overlays/CommonPopupTransition.h"
+#include "shop/ShopSubPageTransitions.h"
+#include "tests/foundation/TempFolder.h"
+#include "tests/support/FrameClock.h"
+#include "tests/support/PopupStackScene.h"
+#include "tests/support/ScriptedGameServer.h"
 #include "tests/support/WindowsWorld.h"
+#include "world/GameController.h"
 
 namespace testsupport {
 

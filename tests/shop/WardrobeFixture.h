@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "net/Domain/Avatar/AvatarBag.h"
-#include "screens/SubPages/WardrobeSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/recording/RecordingHaptics.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "tests/shop/ShopFixture.h"
 #include "world/HeaderTopGroupAView.h"
 

@@ -2,7 +2,8 @@
 // a name never marked rare, and the request with the consumable's bag id on the scripted server.
 #include <gtest/gtest.h>
 
-#include "screens/SubPages/FishingConsumableTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+#include "shop/WardrobeSubPageTransitions.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/shop/TrashSteps.h"
 

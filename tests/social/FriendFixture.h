@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "activities/CharacterSubPageTransitions.h"
 #include "foundation/Culture.h"
 #include "net/Domain/Friend/UserFriend.h"
-#include "screens/SubPages/CharacterSubPageTransitions.h"
-#include "screens/SubPages/ChatSubPageTransitions.h"
-#include "screens/SubPages/SocialSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
+#include "social/ChatSubPageTransitions.h"
 #include "social/PendingFriendRequests.h"
 #include "social/ReferralLinkQueue.h"
+#include "social/SocialSubPageTransitions.h"
 #include "tests/account/AccountFixture.h"
 
 namespace testsupport {

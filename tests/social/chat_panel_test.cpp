@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
 #include "engine/core/Scene.h"
@@ -29,7 +30,6 @@
 #include "net/SocketConnect.h"
 #include "services/Registry.h"
 #include "services/local/LoggingShareSheet.h"
-#include "shell/ShellScene.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/CommonPopupTable.h"

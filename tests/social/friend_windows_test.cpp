@@ -5,6 +5,7 @@
 #include "foundation/RuntimeUtils.h"
 #include "social/FriendListCells.h"
 #include "social/FriendWindowLinks.h"
+#include "social/SocialSubPageTransitions.h"
 #include "social/SubPageBonusFacebookLinkView.h"
 #include "social/SubPageFriendConfirmView.h"
 #include "social/SubPageFriendProfileView.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientApp.h"
 #include "engine/core/Component.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/PointerInput.h"
-#include "shell/ClientApp.h"
 
 namespace testsupport {
 

@@ -12,8 +12,10 @@
 #include "engine/ui/RichText.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tests/tutorial/TutorialFixture.h"
+#include "tutorial/HeaderSubPageTransitions.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"
 #include "tutorial/SubPageRichMainIntroView.h"
+#include "tutorial/TutorialSubPageTransitions.h"
 
 namespace tutorialtest {
 namespace {

@@ -11,6 +11,8 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tests/tutorial/TutorialFixture.h"
+#include "tutorial/HeaderSubPageTransitions.h"
+#include "tutorial/TutorialSubPageTransitions.h"
 #include "world/effects/PotHighlightEffectView.h"
 #include "world/hud/CricleRevealEffectView.h"
 

@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "activities/CharacterSubPageTransitions.h"
+#include "activities/CraftingQuestTransitions.h"
+#include "activities/PlantingRewardTransitions.h"
+#include "activities/TutorialPlantingTransitions.h"
 #include "engine/core/Time.h"
+#include "homes/HomeSubPageTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "tests/tutorial/TutorialFixture.h"
+#include "tutorial/HeaderSubPageTransitions.h"
+#include "tutorial/TutorialSubPageTransitions.h"
 #include "world/effects/PotHighlightEffectView.h"
 #include "world/hud/CricleRevealEffectView.h"
 

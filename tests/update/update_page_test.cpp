@@ -16,13 +16,15 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/ClientLinks.h"
 #include "net/EventCenter.h"
-#include "screens/SubPages/StartupSubPageTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "services/Registry.h"
 #include "services/recording/RecordingLinkOpener.h"
-#include "shell/ShellScene.h"
+#include "shell/ShellParts.h"
 #include "shell/startup/SceneDirector.h"
+#include "shell/startup/StartupSubPageTransitions.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
+#include "world/GameController.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ShellScene.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Camera.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "net/EventCenter.h"
-#include "shell/ShellScene.h"
 #include "shell/startup/SceneDirector.h"
 #include "shell/ui/Kit.h"
 #include "tests/support/PixelScene.h"

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "activities/TutorialPlantingTransitions.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/navigation/TransitionController.h"
 #include "tests/support/PopupStackScene.h"
 #include "tests/support/ScriptedGameServer.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -20,7 +21,6 @@
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/CommonPopupTable.h"

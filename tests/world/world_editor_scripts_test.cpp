@@ -13,7 +13,6 @@
 #include "engine/assets/Resources.h"
 #include "net/EventCenter.h"
 #include "screens/PageTransitions/PageScreens.h"
-#include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/FurnitureActionLoader.h"
 #include "shell/QuestLoader.h"
@@ -26,6 +25,7 @@
 #include "world/GiftObject.h"
 #include "world/WorldObject.h"
 #include "world/page/WorldEditorScripts.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/PlantingRewardTransitions.h"
+#include "app/ShellScene.h"
 #include "characters/AvatarView.h"
 #include "characters/OtherCharacterController.h"
 #include "characters/UserCharacterController.h"
@@ -14,10 +16,8 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "protocol/LengthPrefix.h"
-#include "screens/SubPages/PlantingRewardTransitions.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/ScreenAssets.h"

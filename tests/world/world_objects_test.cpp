@@ -12,6 +12,7 @@
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include "activities/PlantingPotTransitions.h"
 #include "engine/graphics/AnimatorController.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/physics/Collider2D.h"
@@ -20,7 +21,7 @@
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/PlantingPotTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tests/support/PixelScene.h"

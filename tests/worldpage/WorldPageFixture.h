@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellScene.h"
 #include "characters/AvatarView.h"
 #include "characters/NPCMonsterController.h"
 #include "characters/OtherCharacterController.h"
@@ -20,7 +21,6 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "shell/ContentBundleManager.h"
-#include "shell/ShellScene.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/startup/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"

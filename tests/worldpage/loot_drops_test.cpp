@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "activities/TreasureRewardTransitions.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AnimatorController.h"
@@ -14,8 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "net/SocketConnect.h"
-#include "screens/SubPages/HeaderSubPageTransitions.h"
-#include "screens/SubPages/TreasureRewardTransitions.h"
+#include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "tests/worldpage/WorldPageFixture.h"

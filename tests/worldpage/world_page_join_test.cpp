@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/TransitionLoader.h"
 #include "tests/worldpage/WorldPageFixture.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace worldpagetest {
 namespace {

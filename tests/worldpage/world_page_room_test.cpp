@@ -20,14 +20,15 @@
 #include "engine/ui/Canvas.h"
 #include "net/SocketConnect.h"
 #include "screens/PageTransitions/PageScreens.h"
-#include "screens/PageTransitions/StartupPageTransitions.h"
-#include "screens/PageTransitions/WorldPageTransition.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/TransitionLoader.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "shell/startup/GameWorldLostPageTransition.h"
+#include "shell/startup/StartupPageTransitions.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "tests/worldpage/WorldPageFixture.h"
+#include "world/page/WorldPageTransition.h"
 
 namespace worldpagetest {
 namespace {

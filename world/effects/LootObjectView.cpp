@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/TreasureRewardTransitions.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -14,7 +15,6 @@
 #include "foundation/SoundPlayer.h"
 #include "foundation/WaitForAnimation.h"
 #include "net/SocketHandler.h"
-#include "screens/SubPages/TreasureRewardTransitions.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"

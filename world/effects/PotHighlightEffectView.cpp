@@ -1,9 +1,11 @@
 #include "world/effects/PotHighlightEffectView.h"
 
+#include "activities/TutorialPlantingTransitions.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Build.h"
-#include "screens/SubPages/TutorialPlantingTransitions.h"
+#include "shell/navigation/PopupController.h"
+#include "shell/navigation/TransitionController.h"
 #include "shell/navigation/Windows.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"

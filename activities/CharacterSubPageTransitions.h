@@ -1,0 +1,42 @@
+#pragma once
+// The fishing and quest windows the head-top display and the taps on characters open: each keeps the data
+// its opener hands in. The friend's profile a tap opens is a social window.
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "activities/FishingConsumables.h"
+#include "activities/FishingWindows.h"
+#include "activities/TutorialCraftingQuestWindows.h"
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
+
+class SubPageFishingConsumeSlotSelectTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeSlotSelectView,
+                              ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingConsumeSlotSelectView& view) override { view.Bind(); }
+};
+// Bound with the header's current cast as it stands when the window is made, not when it was queued.
+class SubPageFishingIdleFishermanTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingIdleFishermanView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingIdleFishermanView& view) override;
+};
+class SubPageFishingBuyBaitTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBuyBaitView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishingBuyBaitView& view) override { view.Bind(); }
+};
+class SubPageFishermanIntroTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishermanIntroView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageFishermanIntroView& view) override { view.Bind(); }
+};
+// Registered with the quest windows (RegisterCraftingQuestSubPages).
+class SubPageTutorialQuestDetailTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailView, ScreenLoad::Clears> {
+protected:
+    void Bind(SubPageTutorialQuestDetailView& view) override { view.Bind(); }
+};

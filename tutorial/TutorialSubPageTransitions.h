@@ -1,0 +1,60 @@
+#pragma once
+// The windows the tutorial's steps open: the mayor's lines, the highlights that point at a button of the
+// menu or the editor and the tutorial detail sheet; and the online bonus countdown and the free-cash
+// thanks, which no component opens. The navigator's highlights, the finished quest sheet and the fertiliser
+// pot are declared with their features' screens.
+
+#include <string_view>
+
+#include <optional>
+
+#include "shell/navigation/ScreenAssets.h"
+#include "shell/navigation/ScreenTransition.h"
+#include "tutorial/FreeCashRewardWindow.h"
+#include "tutorial/IdleCoinWindows.h"
+#include "tutorial/SubPageRichMainIntroView.h"
+#include "tutorial/TutorialDetailWindows.h"
+
+// The mayor reads the step and the player's profile when bound.
+class SubPageRichMainIntroTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageRichMainIntroView, ScreenLoad::Clears> {};
+
+// The five highlights bind nothing: their window (SubPageTutorialHighlightView) needs no data.
+class SubPageTutorialGameMenuHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialGameMenuUpgradeInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialGameMenuInsideHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialEditModeHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialNavigatorHighlightTransition final
+    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+
+class SubPageTutorialDetailTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialDetailView, ScreenLoad::Clears> {};
+
+// A template's button may open these two without data: held as optionals, so the window then shows unbound
+// (and still closes).
+class SubPageIdleCoinWaitingTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageIdleCoinWaitingView, ScreenLoad::Clears,
+                              std::optional<float>> {
+public:
+    using ScreenTransition::Datum;
+
+protected:
+    void Bind(SubPageIdleCoinWaitingView& view) override {
+        if (const auto& timer = Datum<0>()) view.Bind(*timer);
+    }
+};
+class SubPageFreeCashRewardTransition final
+    : public ScreenTransition<CommonSubPageTransition, SubPageFreeCashRewardView, ScreenLoad::Clears,
+                              std::optional<int32_t>> {
+public:
+    using ScreenTransition::Datum;
+
+protected:
+    void Bind(SubPageFreeCashRewardView& view) override {
+        if (const auto& reward = Datum<0>()) view.Bind(*reward);
+    }
+};
