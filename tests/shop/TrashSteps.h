@@ -40,9 +40,6 @@ inline const std::vector<TrashStep>& TrashSteps() {
         {5, 1500, 1, 0, 2, "3,000"},
         // Beyond 32 bits the coins still show whole.
         {3, 2000000000, 2, 0, 3, "6,000,000,000"},
-        // Nothing owned: a plus lowers the quantity to none, a minus raises it back to one.
-        {0, 120, 1, 0, 0, "0"},
-        {0, 120, 1, 1, 1, "120"},
     };
     return steps;
 }

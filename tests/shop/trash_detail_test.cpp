@@ -107,7 +107,11 @@ TEST_F(DetailAndTrashTest, TheFurniturePageFollowsItsCountAndNamesItsType) {
 }
 
 TEST_F(DetailAndTrashTest, TheTrashQuantityStaysWithinOneAndThePiecesOwned) {
-    for (const auto& step : TrashSteps()) {
+    auto steps = TrashSteps();
+    // Nothing owned: a plus lowers the quantity to none, a minus raises it back to one.
+    steps.push_back({0, 120, 1, 0, 0, "0"});
+    steps.push_back({0, 120, 1, 1, 1, "120"});
+    for (const auto& step : steps) {
         SCOPED_TRACE(step.coinsShown);
         auto* page = OpenView<SubPageTrashingItemView, SubPageTrashingItemTransition>(
             ItemDetail(HatBox(step.owned, step.coins, true)));
