@@ -41,6 +41,12 @@ TEST(LocalStackWorld, ShippedWorldHasWhatTheClientRoadNeeds) {
     for (const auto& [id, furni] : world.furni)
         greenhouseDoor |= furni.furni_action() == Furni::GREENHOUSE && !furni.furni_states().empty();
     EXPECT_TRUE(greenhouseDoor);
+    // Beside it an aquarium of swimming carp.
+    ASSERT_TRUE(world.fishHome);
+    EXPECT_EQ(world.fishHome->houseType, CreateHome::FISH);
+    ASSERT_FALSE(world.fishHome->furniture.empty());
+    for (const auto& piece : world.fishHome->furniture)
+        EXPECT_EQ(world.furni.at(piece.furniId).fish().fish_path(), "Fish_Carp");
 }
 
 TEST(LocalStackWorld, RefusesBrokenWorlds) {
@@ -100,6 +106,11 @@ TEST(LocalStackWorld, RefusesBrokenWorlds) {
          "unknown room 7"},
         {"quest of an unknown monster", R"({"rooms": [{"id": 1}], "quest": {"id": 1, "room": 1, "mob": 9}})",
          "unknown monster kind 9"},
+        {"fish without a template", R"({"rooms": [{"id": 1}], "furni": [{"id": 7, "fish": {"id": 1}}]})",
+         "no id or no path"},
+        {"aquarium piece that is no fish", "{" + furni + R"(, "rooms": [{"id": 1}],
+            "fishHome": {"furniture": [{"id": 5, "furni": 7}]}})",
+         "is no fish"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
