@@ -399,6 +399,9 @@ void CharacterBubbleController::KeepNameOnScreen() {
     const float left = std::min(a, b), right = std::max(a, b);
     const float screen = static_cast<float>(engine::Screen::width());
     if (right - left < 1 || right - left > screen - 2 * margin) return;
+    // A character out of sight keeps its name with it: pulled in, it would lie over the name of whoever
+    // stands at that edge.
+    if (right <= 0 || left >= screen) return;
     float shift = 0;
     if (left < margin) {
         shift = margin - left;

@@ -4,11 +4,16 @@
 // are played by quest-giver.play, on the running client's real clock her timetable is written for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "activities/FishingConsumables.h"
 #include "activities/FishingWindows.h"
 #include "characters/NPCCharacterController.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "tests/e2e/WorldRoad.h"
 #include "world/HeaderTopGroupAView.h"
@@ -52,6 +57,49 @@ TEST_F(TownTapsRoadTest, TheParksFishermanAnswersATapOnHimself) {
     JoinRoom(1);
     if (HasFatalFailure()) return;
     TapTheFisherman();
+}
+
+// Each of the park's people stands in a place of his own, and the names a player sees over them never lie
+// over each other, also with one of them out of sight past the screen's edge.
+TEST_F(TownTapsRoadTest, TheParksPeopleStandApartAndTheirNamesDoNotCoverEachOther) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    JoinRoom(1);
+    if (HasFatalFailure()) return;
+    client->Frames(30);
+    struct Shown {
+        std::string who;
+        float x, left, right;
+    };
+    std::vector<Shown> people;
+    auto* camera = World()->CameraForPlayMode.Get();
+    for (auto* npc : World()
+                         ->GameWorldHomePageViewData()
+                         ->gameObject()
+                         ->GetComponentsInChildren<NPCCharacterController>()) {
+        auto* name =
+            npc->CharacterBubbleController ? npc->CharacterBubbleController->_userName.Get() : nullptr;
+        ASSERT_TRUE(name) << npc->gameObject()->Name();
+        const auto corners =
+            dynamic_cast<engine::RectTransform*>(name->transform()->parent())->GetWorldCorners();
+        const float a = camera->WorldToScreenPoint(corners[0]).x,
+                    b = camera->WorldToScreenPoint(corners[2]).x;
+        people.push_back({name->text(), npc->transform()->position().x, std::min(a, b), std::max(a, b)});
+    }
+    ASSERT_EQ(people.size(), 4u);
+    const float screen = static_cast<float>(engine::Screen::width());
+    for (size_t i = 0; i < people.size(); ++i) {
+        for (size_t j = i + 1; j < people.size(); ++j) {
+            const Shown &p = people[i], &q = people[j];
+            SCOPED_TRACE(p.who + " and " + q.who);
+            EXPECT_GT(std::fabs(p.x - q.x), 1.0f) << "one spot";
+            const bool bothSeen = p.right > 0 && p.left < screen && q.right > 0 && q.left < screen;
+            if (bothSeen) {
+                EXPECT_TRUE(p.right <= q.left || q.right <= p.left) << "names over each other";
+            }
+        }
+    }
+    Dump("park-people");
 }
 
 TEST_F(TownTapsRoadTest, TheHeadersFishingButtonLeadsToTheWharfWhoseFishermanOpensTheSlotWindow) {

@@ -71,7 +71,8 @@ protected:
         if (added)
             for (const auto& piece : added->room_furni_add().room_furnis())
                 pieces[piece.room_furni_id()] = {piece.room_furni_x(), piece.room_furni_y(),
-                                                 piece.furni().fish().fish_id(), piece.furni().fish().fish_path()};
+                                                 piece.furni().fish().fish_id(),
+                                                 piece.furni().fish().fish_path()};
         return pieces;
     }
 
