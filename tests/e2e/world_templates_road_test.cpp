@@ -47,6 +47,7 @@
 #include "shell/startup/SubPageGuestLoginView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
+#include "social/SubPageFriendProfileView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ClientDriver.h"
 #include "tests/support/StackProcess.h"
@@ -176,6 +177,24 @@ TEST_F(WorldTemplatesRoadTest, ATapOnAnotherPlayerShowsTheProfileButtonOverThatP
     auto* ownBubble = own->CharacterBubbleController.Get();
     EXPECT_FALSE(ownBubble->_buttonProfile->gameObject()->activeInHierarchy())
         << "the tap reached the own avatar";
+    // It says what it opens, on a face of the button's colour for the way the player looks.
+    auto* caption = bubble->_buttonProfile->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "Profile");
+    int faces = 0;
+    for (const auto& face : {bubble->_buttonProfileBackgroundLeft, bubble->_buttonProfileBackgroundRight}) {
+        ASSERT_TRUE(face);
+        if (!face->activeInHierarchy()) continue;
+        ++faces;
+        EXPECT_NE(face->GetComponent<engine::ui::Image>()->color(), engine::Color::White()) << "a blank box";
+    }
+    EXPECT_EQ(faces, 1);
+    // And opens the player's profile.
+    // A press on the middle of the button, in the world's canvas over the player's head.
+    client->Press(OnScreen(bubble->_buttonProfile->transform()->position()));
+    client->Release();
+    ASSERT_TRUE(
+        Reach([&] { return Showing<SubPageFriendProfileView>(Scene()) != nullptr; }, "their profile"));
 }
 
 TEST_F(WorldTemplatesRoadTest, TheOceanShowsThePlayerInTheBoatWithItsName) {
@@ -226,6 +245,12 @@ TEST_F(WorldTemplatesRoadTest, TheProfileWindowDrawsTheWornAvatar) {
     // The starter look's hair, eyes, shirt, trousers and shoes, on a skin of eight pieces.
     EXPECT_GE(items, 5);
     EXPECT_EQ(skins, 8);
+    // Nothing is drawn behind the figure but the window: its group only lays it out.
+    engine::Transform* group = nullptr;
+    for (auto* part : profile->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+        if (part->gameObject()->Name() == "AvatarGroup") group = part;
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(group->gameObject()->GetComponent<engine::ui::Graphic>()) << "a box behind the figure";
     Dump("profile-avatar");
 }
 
