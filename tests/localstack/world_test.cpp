@@ -27,6 +27,9 @@ TEST(LocalStackWorld, ShippedWorldHasWhatTheClientRoadNeeds) {
     EXPECT_EQ(world.idleCoin.seconds, 60);
     EXPECT_EQ(world.idleCoin.coins, 100);
     EXPECT_NE(world.quest.log.quest().quest_id(), 0u);
+    // Its monster with the kind's template name, which the quest sheet's picture is named by.
+    EXPECT_EQ(world.quest.log.quest().mob().mob_path(),
+              world.mobs.at(world.quest.log.quest().mob().mob_id()).path);
     EXPECT_EQ(world.gifts.size(), 2u);
     EXPECT_EQ(world.rooms.at(3).monsters.size(), 2u);
     EXPECT_EQ(world.combat.drops.coin.loot_id(), 315u);

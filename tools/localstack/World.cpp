@@ -517,6 +517,13 @@ World World::FromJsonText(const std::string& text) {
         world.friends.push_back(entry);
     }
     Check(world);
+    // The quest names its monster by kind; the quest sheet draws it by the kind's template name.
+    if (auto* mob = world.quest.log.mutable_quest()->mutable_mob(); mob->mob_id() != 0) {
+        const MobKind& kind = world.mobs.at(mob->mob_id());
+        mob->set_mob_name(kind.name);
+        mob->set_mob_path(kind.path);
+        mob->set_mob_hp(kind.hp);
+    }
     return world;
 }
 
