@@ -1,16 +1,19 @@
 // The town's people answer a new guest's taps through the pointer, in this process against the stand-in:
 // the fisherman in the park and at the wharf (reached by the header's fishing button and the help window's
-// GO NOW) opens the consumable-slot window when he is tapped himself. Elder Wren's quest icon and its sheet
-// are played by quest-giver.play, on the running client's real clock her timetable is written for.
+// GO NOW) opens the consumable-slot window when he is tapped himself, and Elder Wren's quest icon opens her
+// quest's sheet. The head-tops are world-space canvases: their buttons are pressed at the point the play
+// camera shows them at, since the driver's widget taps take a rectangle's corners as screen pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "activities/FishingConsumables.h"
 #include "activities/FishingWindows.h"
+#include "activities/QuestWindows.h"
 #include "characters/NPCCharacterController.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Screen.h"
@@ -125,6 +128,31 @@ TEST_F(TownTapsRoadTest, TheHeadersFishingButtonLeadsToTheWharfWhoseFishermanOpe
     client->Frames(90);  // the join's fade
     Dump("wharf-fisherman");
     TapTheFisherman();
+}
+
+// Elder Wren shows the icon of the quest the stand-in offers over her head, as she walks her round, and a
+// press on it opens her quest's sheet with the monster's picture.
+TEST_F(TownTapsRoadTest, ElderWrensQuestIconOpensHerQuest) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    JoinRoom(1);
+    if (HasFatalFailure()) return;
+    NPCCharacterController* wren = Townsperson(NPCTYPE::QUESTNPC);
+    ASSERT_TRUE(wren);
+    auto* headTop = wren->CharacterBubbleController.Get();
+    ASSERT_TRUE(headTop && headTop->_buttonQuest);
+    ASSERT_TRUE(Paced([&] { return headTop->_buttonQuest->gameObject()->activeInHierarchy(); },
+                      "her quest icon", std::chrono::seconds(10), 60));
+    Dump("elder-wren-quest-icon");
+    client->Press(OnScreen(headTop->_buttonQuest->transform()->position()));
+    client->Release();
+    ASSERT_TRUE(
+        Reach([&] { return Showing<SubPageQuestDetailView>(Scene()) != nullptr; }, "her quest's sheet"));
+    client->Frames(30);
+    auto* sheet = Showing<SubPageQuestDetailView>(Scene());
+    ASSERT_TRUE(sheet->_imageMob);
+    EXPECT_TRUE(sheet->_imageMob->sprite()) << "the monster's picture is blank";
+    Dump("elder-wren-quest-sheet");
 }
 
 }  // namespace
