@@ -20,6 +20,7 @@
 #include "characters/AvatarProfileFullView.h"
 #include "characters/AvatarView.h"
 #include "characters/CharacterBubbleController.h"
+#include "characters/FisingReelBehaviour.h"
 #include "characters/MountBehaviour.h"
 #include "characters/NPCMonsterController.h"
 #include "characters/OtherCharacterController.h"
@@ -215,6 +216,36 @@ TEST_F(WorldTemplatesRoadTest, TheOceanShowsThePlayerInTheBoatWithItsName) {
         drawn += part->sprite() != nullptr;
     EXPECT_GE(drawn, 3) << "the rider is not drawn from the worn look";
     Dump("ocean-boat");
+}
+
+// The header's own reel view, as the shell builds it, is the one the own avatar hides the boat's fishing
+// items through: when it takes its place in a room, and on each move of the boat.
+TEST_F(WorldTemplatesRoadTest, TheOwnAvatarHidesTheFishingItemsThroughTheHeadersReelView) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    auto* header = World()->HeaderTopGroupAView.Get();
+    ASSERT_TRUE(header);
+    FisingReelBehaviour* reel = header->FishingReelBehaviour();
+    ASSERT_TRUE(reel) << "the header has no reel view";
+    EXPECT_TRUE(reel->transform()->IsChildOf(header->transform()));
+    ASSERT_TRUE(reel->_groupReeling && reel->_fishngItemGroup);
+    EXPECT_FALSE(reel->_groupReeling->activeSelf()) << "the reel shows before a catch";
+
+    // Shown as the boat's items stand when the player arrives: the arrival on the sea hides them.
+    reel->_fishngItemGroup->SetActive(true);
+    JoinRoom(5);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(reel->_fishngItemGroup->activeSelf()) << "the arrival left the fishing items";
+
+    // And each move of the boat, walked by a touch held to the right of it.
+    reel->_fishngItemGroup->SetActive(true);
+    auto* own = World()->UserCharacterController.Get();
+    const float from = own->transform()->position().x;
+    const engine::Vector2 avatar = OnScreen(own->transform()->position());
+    client->Press({avatar.x + 250, avatar.y});
+    ASSERT_TRUE(Reach([&] { return own->transform()->position().x > from + 0.3f; }, "the boat's move"));
+    client->Release();
+    EXPECT_FALSE(reel->_fishngItemGroup->activeSelf()) << "the boat's move left the fishing items";
 }
 
 TEST_F(WorldTemplatesRoadTest, TheProfileWindowDrawsTheWornAvatar) {
