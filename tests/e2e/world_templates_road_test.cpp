@@ -191,7 +191,8 @@ TEST_F(WorldTemplatesRoadTest, ATapOnAnotherPlayerShowsTheProfileButtonOverThatP
     }
     EXPECT_EQ(faces, 1);
     // And opens the player's profile.
-    // A press on the middle of the button, in the world's canvas over the player's head.
+    // A press on the middle of the button, in the world's canvas over the player's head, once its rise ends.
+    client->Frames(30);
     client->Press(OnScreen(bubble->_buttonProfile->transform()->position()));
     client->Release();
     ASSERT_TRUE(
