@@ -175,12 +175,21 @@ CharacterBubbleController* CharacterBubbleController::BuildHeadTop(engine::GameO
     c->_colorOriginCooldown = Kit::Theme::Accent;
     c->_colorBlinkOriginCooldown = Kit::Theme::Label;
 
-    auto profile = ui::Button(top, "ButtonProfile").Size(64, 40).At(0, 70).Face(Kit::Theme::Primary);
+    auto profile = ui::Button(top, "ButtonProfile").Size(96, 40).At(0, 70).Face(Kit::Theme::Primary);
     c->_buttonProfile = profile.component();
-    c->_buttonProfileBackgroundLeft =
-        ui::Picture(profile, "BackgroundLeft").Anchor(ui::Fill).Decor().gameObject();
-    c->_buttonProfileBackgroundRight =
-        ui::Picture(profile, "BackgroundRight").Anchor(ui::Fill).Decor().gameObject();
+    // The face for each facing, in the button's own colour (the content has no picture of them), and the
+    // caption over both.
+    c->_buttonProfileBackgroundLeft = ui::Picture(profile, "BackgroundLeft")
+                                          .Anchor(ui::Fill)
+                                          .Colour(Kit::Theme::Primary)
+                                          .Decor()
+                                          .gameObject();
+    c->_buttonProfileBackgroundRight = ui::Picture(profile, "BackgroundRight")
+                                           .Anchor(ui::Fill)
+                                           .Colour(Kit::Theme::Primary)
+                                           .Decor()
+                                           .gameObject();
+    profile.Label(CharacterTexts.profileButton).LabelText().Size(Kit::Theme::SmallSize);
     auto quest = ui::Button(top, "ButtonQuest").Size(48, 48).At(0, 70).Face(Kit::Theme::Secondary);
     c->_buttonQuest = quest.component();
     c->_imageOfQuestButtonBackgroundLeft =
@@ -380,6 +389,9 @@ void CharacterBubbleController::KeepNameOnScreen() {
     const float left = std::min(a, b), right = std::max(a, b);
     const float screen = static_cast<float>(engine::Screen::width());
     if (right - left < 1 || right - left > screen - 2 * margin) return;
+    // A character out of sight keeps its name with it: pulled in, it would lie over the name of whoever
+    // stands at that edge.
+    if (right <= 0 || left >= screen) return;
     float shift = 0;
     if (left < margin) {
         shift = margin - left;

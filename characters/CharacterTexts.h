@@ -14,6 +14,8 @@ struct CharacterWindowTexts {
 struct CharacterTextTable {
     // The respawn countdown: seconds left, then "s".
     const char* respawnSuffix = "s";
+    // The top button over a tapped player, which opens the profile.
+    const char* profileButton = "Profile";
     CharacterWindowTexts windows;
 };
 

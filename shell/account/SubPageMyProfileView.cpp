@@ -62,9 +62,10 @@ void SubPageMyProfileView::Build() {
     auto top = ui::Row(body, "Top").Spacing(Theme::Gap).Height(300);
     // The avatar on the left, the VIP mark under it.
     auto left = ui::Column(top, "AvatarColumn").Spacing(12).Size(220, 300);
+    // Only a layout rectangle: the figure drawn in it is taller than the group, so a fill here would show
+    // as a box behind its middle.
     auto avatarGroup = ui::Panel(left, "AvatarGroup")
-                           .Size(_avatarGroupSizeWithoutSubPhoto.x, _avatarGroupSizeWithoutSubPhoto.y)
-                           .Fill(Theme::Field);
+                           .Size(_avatarGroupSizeWithoutSubPhoto.x, _avatarGroupSizeWithoutSubPhoto.y);
     _rectTransformOfAvatarGroup = avatarGroup.rectTransform();
     auto holder = ui::Panel(avatarGroup, "AvatarFullViewNode").Anchor(ui::Fill);
     _avatarFullViewNode = holder.gameObject()->AddComponent<NodeFactory>();

@@ -1,154 +1,137 @@
-// The aquarium of the stand-in's world swims: each fish of its fish home, as the server's room furniture
-// record carries it, is placed by the home's tile map from the shipped placeholder content, sits at its
-// furniture position, then swims its tank; the editor's fish mode brings it back to its place, and it swims
-// again when the mode ends. The client runs in this process against the stand-in, which serves the content.
+// The aquarium of the stand-in's world swims: a new guest taps the aquarium in the own home list, the
+// stand-in's join brings its furniture with each fish's record, and the home's tile map places each fish
+// from the shipped placeholder content at its furniture position; then they swim their tank. The editor's
+// fish mode, where the header's edit button opens a fish house, brings each back to its place, and they
+// swim again when the editor goes over to the furniture.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
-#include <memory>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "homes/MyHomeItemListView.h"
+#include "homes/SubPageHomeListWindowView.h"
 #include "homes/TilemapController.h"
-#include "net/EventCenter.h"
-#include "net/Factory/FurnitureFactory.h"
-#include "shell/ContentBundleManager.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "tests/foundation/TempFolder.h"
-#include "tests/support/ClientDriver.h"
-#include "tests/support/StackProcess.h"
-#include "world/GameController.h"
+#include "screens/SubPages/HomeSubPageTransitions.h"
+#include "shell/navigation/Windows.h"
+#include "tests/e2e/WorldRoad.h"
+#include "world/HeaderTopGroupAView.h"
 #include "world/effects/FishBehaviour.h"
 
 namespace {
 
-using localstacktest::StackProcess;
-using testsupport::ClientDriver;
+using e2etest::Showing;
 
-// The fish home's furniture as the server sends it: each placement with the record of its fish kind.
-std::vector<::RoomFurni> FishHomeFurniture() {
+// Where the world file stands each fish of the aquarium, x in room pixels, by its piece id there.
+std::map<uint64_t, int32_t> FurnitureXs() {
     const auto world = nlohmann::json::parse(std::ifstream(QM_AUTOPLAY_DIR "/../localstack/world.json"));
-    std::vector<::RoomFurni> pieces;
-    for (const auto& placed : world.at("fishHome").at("furniture")) {
-        for (const auto& kind : world.at("furni")) {
-            if (kind.at("id") != placed.at("furni")) continue;
-            ::RoomFurni piece;
-            piece.set_room_furni_id(placed.at("id").get<uint64_t>());
-            piece.set_room_furni_x(placed.at("x").get<int32_t>());
-            piece.set_room_furni_y(placed.at("y").get<int32_t>());
-            piece.set_home_id(1);
-            ::Furni* furni = piece.mutable_furni();
-            furni->set_furni_id(kind.at("id").get<uint64_t>());
-            furni->set_furni_name(kind.at("name").get<std::string>());
-            furni->set_furni_path(kind.at("path").get<std::string>());
-            furni->set_furni_tile_width(kind.at("tileWidth").get<int32_t>());
-            furni->set_furni_tile_height(kind.at("tileHeight").get<int32_t>());
-            const auto& fish = kind.at("fish");
-            furni->mutable_fish()->set_fish_id(fish.at("id").get<uint64_t>());
-            furni->mutable_fish()->set_fish_name(fish.at("name").get<std::string>());
-            furni->mutable_fish()->set_fish_path(fish.at("path").get<std::string>());
-            pieces.push_back(piece);
-        }
-    }
-    return pieces;
+    std::map<uint64_t, int32_t> xs;
+    for (const auto& placed : world.at("fishHome").at("furniture"))
+        xs[placed.at("id").get<uint64_t>()] = placed.at("x").get<int32_t>();
+    return xs;
 }
 
 float Distance(engine::Vector3 a, engine::Vector3 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-class AquariumRoadTest : public ::testing::Test {
+class AquariumRoadTest : public e2etest::WorldRoadTest {
 protected:
-    void SetUp() override {
-        EventCenter::ResetForTests();
-        ContentBundleManager::ResetForTesting();
-        stack = std::make_unique<StackProcess>(std::vector<std::string>{"--content", QM_CONTENT_DIR},
-                                               (temp.Path() / "stack.log").string());
-        ASSERT_TRUE(stack->Started()) << "the stack did not start";
+    TilemapController* Tiles() {
+        auto* page = World() ? World()->GameWorldHomePageViewData() : nullptr;
+        return page ? page->TileMapController.Get() : nullptr;
     }
-    void TearDown() override {
-        client.reset();
-        ContentBundleManager::ResetForTesting();
-        EventCenter::ResetForTests();
+    // The own home list's row of the aquarium, once the list shows it.
+    MyHomeItemListView* AquariumRow() {
+        if (!Showing<SubPageHomeListWindowView>(Scene())) return nullptr;
+        for (auto* row : Scene().FindObjectsOfType<MyHomeItemListView>()) {
+            const auto& model = row->ViewModel();
+            const std::string suffix = "'s Aquarium";
+            if (model && model->HomeDescription().ends_with(suffix) && row->gameObject()->activeInHierarchy())
+                return row;
+        }
+        return nullptr;
     }
-
-    testing_support::TempFolder temp;
-    std::unique_ptr<StackProcess> stack;
-    std::unique_ptr<ClientDriver> client;
 };
 
-TEST_F(AquariumRoadTest, TheFishHomesFishSitAtTheirPlaceThenSwimAndComeBackForTheEditor) {
-    const auto pieces = FishHomeFurniture();
-    ASSERT_GE(pieces.size(), 1u) << "the stand-in's world has no home with fish";
+TEST_F(AquariumRoadTest, TheAquariumsFishSitAtTheirPlaceThenSwimAndComeBackForTheEditor) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
 
-    const std::string http = stack->HttpBase();
-    client = std::make_unique<ClientDriver>(
-        std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(stack->GamePort()),
-                                 "--remote-settings", http, "--content-store", http + "content/", "--probe",
-                                 http + "probe"},
-        temp.Path() / "data");
-    engine::Scene& scene = client->Scene();
-    ASSERT_TRUE(client->StepUntil([&] {
-        auto* confirm = scene.FindObjectOfType<SubPageConfirmDownloadContentBundleView>();
-        return confirm && confirm->_buttonContinues && client->Tappable(*confirm->_buttonContinues);
-    })) << "no download confirmation";
-    client->Tap(*scene.FindObjectOfType<SubPageConfirmDownloadContentBundleView>()->_buttonContinues);
-    ASSERT_TRUE(client->StepUntil([] {
-        return GameController::Instance() &&
-               ContentBundleManager::GetLoadedContentBundle("resources/fish-action").first != nullptr;
-    })) << "the content did not open";
+    // The own homes, as the navigator's my-homes tab lists them: the aquarium's row joins it.
+    Windows::Open<SubPageHomeListWindowTransition>();
+    ASSERT_TRUE(Reach(
+        [&] {
+            auto* row = AquariumRow();
+            return row && Tappable(row->_homeButton);
+        },
+        "the aquarium in the own home list"));
+    client->Frames(30);
+    client->Tap(*AquariumRow()->_homeButton);
 
-    // The home's tile map places each piece as it does when the home's furniture arrives.
-    auto* tiles = scene.CreateObject("TileMapController")->AddComponent<TilemapController>();
-    tiles->itemRootTransform = scene.CreateObject("ItemRoot", tiles->transform())->transform();
-    for (const ::RoomFurni& piece : pieces)
-        tiles->StartRoutine(
-            tiles->ShowActionObjects(Networks::Factory::FurnitureFactory::ToEnvironmentFurniture(piece)));
-    ASSERT_TRUE(client->StepUntil([&] { return tiles->actionFurnitureObject.size() == pieces.size(); }))
-        << "the fish were not placed";
-
+    const auto xs = FurnitureXs();
+    // The stand-in's furniture: each piece a fish, placed by the page's own tile map.
+    ASSERT_TRUE(Reach(
+        [&] {
+            auto* tiles = Tiles();
+            return tiles && tiles->gameObject()->activeInHierarchy() &&
+                   tiles->actionFurnitureObject.size() == xs.size() && World()->HomeSettingResponse &&
+                   World()->HomeSettingResponse->HouseType() == Networks::Factory::EnumHouseType::Fish;
+        },
+        "the aquarium's fish"));
     std::vector<FishBehaviour*> fish;
-    for (const ::RoomFurni& piece : pieces) {
-        auto object = tiles->actionFurnitureObject.at(piece.room_furni_id());
+    std::vector<float> places;
+    for (const auto& [id, object] : Tiles()->actionFurnitureObject) {
         ASSERT_TRUE(object);
         auto* behaviour = object->GetComponentInChildren<FishBehaviour>(true);
         ASSERT_NE(behaviour, nullptr) << "the fish template carries no FishBehaviour";
         EXPECT_NE(behaviour->FishType(), FISH_TYPE::STAYING_OBJECT);
         fish.push_back(behaviour);
+        // The stand-in numbers a home's pieces of the world file by the home and the piece's own id.
+        ASSERT_TRUE(xs.contains(id % 1000)) << id;
+        places.push_back(xs.at(id % 1000) / 100.0f);
     }
     auto positions = [&] {
         std::vector<engine::Vector3> at;
         for (auto* f : fish) at.push_back(f->transform()->localPosition());
         return at;
     };
-    // Two seconds of swimming.
+    // Two seconds of swimming after the room's fade.
+    client->Frames(90);
     client->Frames(120);
     const auto swum = positions();
 
-    // The editor's fish mode: each goes back to its furniture position (x in hundredths of a unit, from the
-    // sprite's corner) and stays there.
-    GameController::Instance()->IsEditFishMode.SetValue(true);
+    // The editor's fish mode: each goes back to its furniture position and stays there.
+    auto* header = World()->HeaderTopGroupAView.Get();
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(Reach([&] { return Tappable(header->_buttonHouseEdit); }, "the header's edit button"));
+    client->Tap(*header->_buttonHouseEdit);
+    // In a fish house the editor opens on its fish.
+    ASSERT_TRUE(Reach([&] { return World()->IsEditFishMode.Value(); }, "the fish mode"));
     client->Frames(5);
-    const auto places = positions();
+    const auto held = positions();
     for (size_t i = 0; i < fish.size(); ++i) {
-        EXPECT_NEAR(places[i].x, pieces[i].room_furni_x() / 100.0f, 0.2f) << "fish " << i;
-        EXPECT_GT(Distance(swum[i], places[i]), 0.05f) << "fish " << i << " never left its place";
+        EXPECT_NEAR(held[i].x, places[i], 0.2f) << "fish " << i;
+        EXPECT_GT(Distance(swum[i], held[i]), 0.05f) << "fish " << i << " never left its place";
     }
     client->Frames(60);
-    const auto held = positions();
+    const auto still = positions();
     for (size_t i = 0; i < fish.size(); ++i)
-        EXPECT_LT(Distance(held[i], places[i]), 0.001f) << "fish " << i << " swims in the editor";
+        EXPECT_LT(Distance(still[i], held[i]), 0.001f) << "fish " << i << " swims in the editor";
+    Dump("aquarium-fish-mode");
 
-    // Out of the mode they swim again, from their places.
-    GameController::Instance()->IsEditFishMode.SetValue(false);
+    // Back to the furniture: they swim again, from their places.
+    ASSERT_TRUE(
+        Reach([&] { return Tappable(Tiles()->backToFurnitureButton); }, "the editor's furniture button"));
+    client->Tap(*Tiles()->backToFurnitureButton);
+    ASSERT_TRUE(Reach([&] { return !World()->IsEditFishMode.Value(); }, "the furniture mode"));
     client->Frames(120);
     const auto again = positions();
     for (size_t i = 0; i < fish.size(); ++i)
-        EXPECT_GT(Distance(again[i], places[i]), 0.05f) << "fish " << i << " does not swim again";
+        EXPECT_GT(Distance(again[i], held[i]), 0.05f) << "fish " << i << " does not swim again";
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 // The town's people answer a new guest's taps through the pointer, in this process against the stand-in:
 // the fisherman in the park and at the wharf (reached by the header's fishing button and the help window's
-// GO NOW) opens the consumable-slot window when he is tapped himself. Elder Wren's quest icon and its sheet
-// are played by quest-giver.play, on the running client's real clock her timetable is written for.
+// GO NOW) opens the consumable-slot window when he is tapped himself, and Elder Wren's quest icon opens her
+// quest's sheet. The head-tops are world-space canvases: their buttons are pressed at the point the play
+// camera shows them at, since the driver's widget taps take a rectangle's corners as screen pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "activities/FishingConsumables.h"
 #include "activities/FishingWindows.h"
+#include "activities/QuestWindows.h"
 #include "characters/NPCCharacterController.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "tests/e2e/WorldRoad.h"
 #include "world/HeaderTopGroupAView.h"
@@ -54,6 +62,49 @@ TEST_F(TownTapsRoadTest, TheParksFishermanAnswersATapOnHimself) {
     TapTheFisherman();
 }
 
+// Each of the park's people stands in a place of his own, and the names a player sees over them never lie
+// over each other, also with one of them out of sight past the screen's edge.
+TEST_F(TownTapsRoadTest, TheParksPeopleStandApartAndTheirNamesDoNotCoverEachOther) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    JoinRoom(1);
+    if (HasFatalFailure()) return;
+    client->Frames(30);
+    struct Shown {
+        std::string who;
+        float x, left, right;
+    };
+    std::vector<Shown> people;
+    auto* camera = World()->CameraForPlayMode.Get();
+    for (auto* npc : World()
+                         ->GameWorldHomePageViewData()
+                         ->gameObject()
+                         ->GetComponentsInChildren<NPCCharacterController>()) {
+        auto* name =
+            npc->CharacterBubbleController ? npc->CharacterBubbleController->_userName.Get() : nullptr;
+        ASSERT_TRUE(name) << npc->gameObject()->Name();
+        const auto corners =
+            dynamic_cast<engine::RectTransform*>(name->transform()->parent())->GetWorldCorners();
+        const float a = camera->WorldToScreenPoint(corners[0]).x,
+                    b = camera->WorldToScreenPoint(corners[2]).x;
+        people.push_back({name->text(), npc->transform()->position().x, std::min(a, b), std::max(a, b)});
+    }
+    ASSERT_EQ(people.size(), 4u);
+    const float screen = static_cast<float>(engine::Screen::width());
+    for (size_t i = 0; i < people.size(); ++i) {
+        for (size_t j = i + 1; j < people.size(); ++j) {
+            const Shown &p = people[i], &q = people[j];
+            SCOPED_TRACE(p.who + " and " + q.who);
+            EXPECT_GT(std::fabs(p.x - q.x), 1.0f) << "one spot";
+            const bool bothSeen = p.right > 0 && p.left < screen && q.right > 0 && q.left < screen;
+            if (bothSeen) {
+                EXPECT_TRUE(p.right <= q.left || q.right <= p.left) << "names over each other";
+            }
+        }
+    }
+    Dump("park-people");
+}
+
 TEST_F(TownTapsRoadTest, TheHeadersFishingButtonLeadsToTheWharfWhoseFishermanOpensTheSlotWindow) {
     PlayToTheLandingPage();
     if (HasFatalFailure()) return;
@@ -77,6 +128,31 @@ TEST_F(TownTapsRoadTest, TheHeadersFishingButtonLeadsToTheWharfWhoseFishermanOpe
     client->Frames(90);  // the join's fade
     Dump("wharf-fisherman");
     TapTheFisherman();
+}
+
+// Elder Wren shows the icon of the quest the stand-in offers over her head, as she walks her round, and a
+// press on it opens her quest's sheet with the monster's picture.
+TEST_F(TownTapsRoadTest, ElderWrensQuestIconOpensHerQuest) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    JoinRoom(1);
+    if (HasFatalFailure()) return;
+    NPCCharacterController* wren = Townsperson(NPCTYPE::QUESTNPC);
+    ASSERT_TRUE(wren);
+    auto* headTop = wren->CharacterBubbleController.Get();
+    ASSERT_TRUE(headTop && headTop->_buttonQuest);
+    ASSERT_TRUE(Paced([&] { return headTop->_buttonQuest->gameObject()->activeInHierarchy(); },
+                      "her quest icon", std::chrono::seconds(10), 60));
+    Dump("elder-wren-quest-icon");
+    client->Press(OnScreen(headTop->_buttonQuest->transform()->position()));
+    client->Release();
+    ASSERT_TRUE(
+        Reach([&] { return Showing<SubPageQuestDetailView>(Scene()) != nullptr; }, "her quest's sheet"));
+    client->Frames(30);
+    auto* sheet = Showing<SubPageQuestDetailView>(Scene());
+    ASSERT_TRUE(sheet->_imageMob);
+    EXPECT_TRUE(sheet->_imageMob->sprite()) << "the monster's picture is blank";
+    Dump("elder-wren-quest-sheet");
 }
 
 }  // namespace

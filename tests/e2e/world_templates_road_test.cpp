@@ -20,6 +20,7 @@
 #include "characters/AvatarProfileFullView.h"
 #include "characters/AvatarView.h"
 #include "characters/CharacterBubbleController.h"
+#include "characters/FisingReelBehaviour.h"
 #include "characters/MountBehaviour.h"
 #include "characters/NPCMonsterController.h"
 #include "characters/OtherCharacterController.h"
@@ -47,6 +48,7 @@
 #include "shell/startup/SubPageGuestLoginView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
+#include "social/SubPageFriendProfileView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ClientDriver.h"
 #include "tests/support/StackProcess.h"
@@ -176,6 +178,25 @@ TEST_F(WorldTemplatesRoadTest, ATapOnAnotherPlayerShowsTheProfileButtonOverThatP
     auto* ownBubble = own->CharacterBubbleController.Get();
     EXPECT_FALSE(ownBubble->_buttonProfile->gameObject()->activeInHierarchy())
         << "the tap reached the own avatar";
+    // It says what it opens, on a face of the button's colour for the way the player looks.
+    auto* caption = bubble->_buttonProfile->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "Profile");
+    int faces = 0;
+    for (const auto& face : {bubble->_buttonProfileBackgroundLeft, bubble->_buttonProfileBackgroundRight}) {
+        ASSERT_TRUE(face);
+        if (!face->activeInHierarchy()) continue;
+        ++faces;
+        EXPECT_NE(face->GetComponent<engine::ui::Image>()->color(), engine::Color::White()) << "a blank box";
+    }
+    EXPECT_EQ(faces, 1);
+    // And opens the player's profile.
+    // A press on the middle of the button, in the world's canvas over the player's head, once its rise ends.
+    client->Frames(30);
+    client->Press(OnScreen(bubble->_buttonProfile->transform()->position()));
+    client->Release();
+    ASSERT_TRUE(
+        Reach([&] { return Showing<SubPageFriendProfileView>(Scene()) != nullptr; }, "their profile"));
 }
 
 TEST_F(WorldTemplatesRoadTest, TheOceanShowsThePlayerInTheBoatWithItsName) {
@@ -196,6 +217,36 @@ TEST_F(WorldTemplatesRoadTest, TheOceanShowsThePlayerInTheBoatWithItsName) {
         drawn += part->sprite() != nullptr;
     EXPECT_GE(drawn, 3) << "the rider is not drawn from the worn look";
     Dump("ocean-boat");
+}
+
+// The header's own reel view, as the shell builds it, is the one the own avatar hides the boat's fishing
+// items through: when it takes its place in a room, and on each move of the boat.
+TEST_F(WorldTemplatesRoadTest, TheOwnAvatarHidesTheFishingItemsThroughTheHeadersReelView) {
+    PlayToTheLandingPage();
+    if (HasFatalFailure()) return;
+    auto* header = World()->HeaderTopGroupAView.Get();
+    ASSERT_TRUE(header);
+    FisingReelBehaviour* reel = header->FishingReelBehaviour();
+    ASSERT_TRUE(reel) << "the header has no reel view";
+    EXPECT_TRUE(reel->transform()->IsChildOf(header->transform()));
+    ASSERT_TRUE(reel->_groupReeling && reel->_fishngItemGroup);
+    EXPECT_FALSE(reel->_groupReeling->activeSelf()) << "the reel shows before a catch";
+
+    // Shown as the boat's items stand when the player arrives: the arrival on the sea hides them.
+    reel->_fishngItemGroup->SetActive(true);
+    JoinRoom(5);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(reel->_fishngItemGroup->activeSelf()) << "the arrival left the fishing items";
+
+    // And each move of the boat, walked by a touch held to the right of it.
+    reel->_fishngItemGroup->SetActive(true);
+    auto* own = World()->UserCharacterController.Get();
+    const float from = own->transform()->position().x;
+    const engine::Vector2 avatar = OnScreen(own->transform()->position());
+    client->Press({avatar.x + 250, avatar.y});
+    ASSERT_TRUE(Reach([&] { return own->transform()->position().x > from + 0.3f; }, "the boat's move"));
+    client->Release();
+    EXPECT_FALSE(reel->_fishngItemGroup->activeSelf()) << "the boat's move left the fishing items";
 }
 
 TEST_F(WorldTemplatesRoadTest, TheProfileWindowDrawsTheWornAvatar) {
@@ -226,6 +277,12 @@ TEST_F(WorldTemplatesRoadTest, TheProfileWindowDrawsTheWornAvatar) {
     // The starter look's hair, eyes, shirt, trousers and shoes, on a skin of eight pieces.
     EXPECT_GE(items, 5);
     EXPECT_EQ(skins, 8);
+    // Nothing is drawn behind the figure but the window: its group only lays it out.
+    engine::Transform* group = nullptr;
+    for (auto* part : profile->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+        if (part->gameObject()->Name() == "AvatarGroup") group = part;
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(group->gameObject()->GetComponent<engine::ui::Graphic>()) << "a box behind the figure";
     Dump("profile-avatar");
 }
 

@@ -90,7 +90,7 @@ TEST(LocalStackForTheClient, EveryRoadAnswerConverts) {
             r.mutable_home_search()->set_user_id(model.CurrentUserProfile->UserUniqueId());
         },
         Response::kWorldSearch);
-    EXPECT_EQ(HomeFactory::ToHomeRoomList(homes).size(), 1u);
+    EXPECT_EQ(HomeFactory::ToHomeRoomList(homes).size(), 2u) << "the greenhouse and the aquarium";
     const auto friends =
         ask([](Request& r) { r.mutable_friend_list_setting()->set_friend_list_type(FRIEND); },
             Response::kFriendList);

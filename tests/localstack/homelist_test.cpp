@@ -60,10 +60,11 @@ protected:
         client.Send(request);
         return client.NextOf(Response::kHomePin);
     }
-    static bool Holds(const std::vector<RoomModel>& homes, uint64_t id) {
+    static bool Holds(const std::vector<RoomModel>& homes, uint64_t id) { return Of(homes, id) != nullptr; }
+    static const RoomModel* Of(const std::vector<RoomModel>& homes, uint64_t id) {
         for (const auto& home : homes)
-            if (home.room_key().id() == id) return true;
-        return false;
+            if (home.room_key().id() == id) return &home;
+        return nullptr;
     }
 
     static std::optional<Response> Buy(WireClient& client, uint64_t offer, const std::string& colour = "") {
@@ -91,28 +92,34 @@ TEST_F(LocalHomeList, OwnAndOtherPlayersHomesCarryTheAskersPin) {
     ASSERT_NE(a.homeId, 0u);
     ASSERT_NE(b.homeId, 0u);
 
+    // Every player has the greenhouse and the aquarium beside it.
     auto own = Search(*a.client, Request::HomeSearch::USER, a.userId);
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_EQ(own[0].room_key().id(), a.homeId);
-    EXPECT_FALSE(own[0].home_pin());
+    ASSERT_EQ(own.size(), 2u);
+    ASSERT_TRUE(Of(own, a.homeId));
+    EXPECT_FALSE(Of(own, a.homeId)->home_pin());
 
     auto pinned = Pin(*a.client, a.homeId);
     ASSERT_TRUE(pinned);
     EXPECT_EQ(pinned->home_pin().home_id(), a.homeId);
     EXPECT_TRUE(pinned->home_pin().home_pin());
     own = Search(*a.client, Request::HomeSearch::USER, a.userId);
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_TRUE(own[0].home_pin());
+    ASSERT_TRUE(Of(own, a.homeId));
+    EXPECT_TRUE(Of(own, a.homeId)->home_pin());
+    for (const auto& home : own) {
+        if (home.room_key().id() != a.homeId) {
+            EXPECT_FALSE(home.home_pin()) << "one pin a player";
+        }
+    }
 
     // Another player's homes, without the other's pin; one pin a player, taken back by pinning it again.
     auto others = Search(*b.client, Request::HomeSearch::USER, a.userId);
-    ASSERT_EQ(others.size(), 1u);
-    EXPECT_FALSE(others[0].home_pin());
+    ASSERT_TRUE(Of(others, a.homeId));
+    EXPECT_FALSE(Of(others, a.homeId)->home_pin());
     auto moved = Pin(*a.client, b.homeId);
     ASSERT_TRUE(moved && moved->home_pin().home_pin());
     own = Search(*a.client, Request::HomeSearch::USER, a.userId);
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_FALSE(own[0].home_pin());
+    ASSERT_TRUE(Of(own, a.homeId));
+    EXPECT_FALSE(Of(own, a.homeId)->home_pin());
     auto unpinned = Pin(*a.client, b.homeId);
     ASSERT_TRUE(unpinned);
     EXPECT_FALSE(unpinned->home_pin().home_pin());
@@ -122,8 +129,9 @@ TEST_F(LocalHomeList, TermSearchesByNameWhateverTheCaseAndPublicListsByCategory)
     auto a = SignIn("guest:carol");
     auto b = SignIn("guest:dave");
     auto homes = Search(*a.client, Request::HomeSearch::USER, b.userId);
-    ASSERT_EQ(homes.size(), 1u);
-    const std::string name = homes[0].room_name();
+    ASSERT_EQ(homes.size(), 2u) << "the greenhouse and the aquarium";
+    ASSERT_TRUE(Of(homes, b.homeId));
+    const std::string name = Of(homes, b.homeId)->room_name();
     ASSERT_GE(name.size(), 3u);
 
     std::string upper = name.substr(1, 3);
@@ -198,7 +206,7 @@ TEST_F(LocalHomeList, OffersAreBoughtWithTheBalanceAndTheColourIsKept) {
 
     // The new homes are the player's, and the colour home brings its colour when joined.
     auto own = Search(*a.client, Request::HomeSearch::USER, a.userId);
-    EXPECT_EQ(own.size(), 5u);
+    EXPECT_EQ(own.size(), 6u) << "the greenhouse, the aquarium and the four bought";
     for (uint64_t id : bought) EXPECT_TRUE(Holds(own, id)) << id;
     auto joined = a.client->Join(RoomKey::HOME, colourHome);
     ASSERT_TRUE(joined && joined->join_room().success());

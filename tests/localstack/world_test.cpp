@@ -28,6 +28,9 @@ TEST(LocalStackWorld, ShippedWorldHasWhatTheClientRoadNeeds) {
     EXPECT_EQ(world.idleCoin.seconds, 60);
     EXPECT_EQ(world.idleCoin.coins, 100);
     EXPECT_NE(world.quest.log.quest().quest_id(), 0u);
+    // Its monster with the kind's template name, which the quest sheet's picture is named by.
+    EXPECT_EQ(world.quest.log.quest().mob().mob_path(),
+              world.mobs.at(world.quest.log.quest().mob().mob_id()).path);
     EXPECT_EQ(world.gifts.size(), 2u);
     EXPECT_EQ(world.rooms.at(3).monsters.size(), 2u);
     EXPECT_EQ(world.combat.drops.coin.loot_id(), 315u);
@@ -42,6 +45,12 @@ TEST(LocalStackWorld, ShippedWorldHasWhatTheClientRoadNeeds) {
     for (const auto& [id, furni] : world.furni)
         greenhouseDoor |= furni.furni_action() == Furni::GREENHOUSE && !furni.furni_states().empty();
     EXPECT_TRUE(greenhouseDoor);
+    // Beside it an aquarium of swimming carp.
+    ASSERT_TRUE(world.fishHome);
+    EXPECT_EQ(world.fishHome->houseType, CreateHome::FISH);
+    ASSERT_FALSE(world.fishHome->furniture.empty());
+    for (const auto& piece : world.fishHome->furniture)
+        EXPECT_EQ(world.furni.at(piece.furniId).fish().fish_path(), "Fish_Carp");
 }
 
 TEST(LocalStackWorld, RefusesBrokenWorlds) {
@@ -96,6 +105,11 @@ TEST(LocalStackWorld, RefusesBrokenWorlds) {
          "unknown room 7"},
         {"quest of an unknown monster", R"({"rooms": [{"id": 1}], "quest": {"id": 1, "room": 1, "mob": 9}})",
          "unknown monster kind 9"},
+        {"fish without a template", R"({"rooms": [{"id": 1}], "furni": [{"id": 7, "fish": {"id": 1}}]})",
+         "no id or no path"},
+        {"aquarium piece that is no fish", "{" + furni + R"(, "rooms": [{"id": 1}],
+            "fishHome": {"furniture": [{"id": 5, "furni": 7}]}})",
+         "is no fish"},
     });
 }
 

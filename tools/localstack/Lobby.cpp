@@ -529,25 +529,27 @@ Lobby::Player& Lobby::Take(const Account& account) {
     player.user.clear_avatars();
     for (const auto& piece : account.looks.empty() ? _world.starter.avatars : account.looks)
         *player.user.add_avatars() = piece;
-    if (!_rooms.contains({RoomKey::HOME, account.homeId})) MakeHome(player);
+    if (!_rooms.contains({RoomKey::HOME, account.homeId})) MakeHome(player, _world.home, account.homeId);
+    if (_world.fishHome && !_rooms.contains({RoomKey::HOME, FishHomeId(account.homeId)}))
+        MakeHome(player, *_world.fishHome, FishHomeId(account.homeId));
     // The one home is a greenhouse house: the tutorial's greenhouse and the home are the same room.
     player.user.set_plant_home_id(account.homeId);
     GardenOf(player);
     return player;
 }
 
-Lobby::LiveRoom& Lobby::MakeHome(const Player& player) {
+Lobby::LiveRoom& Lobby::MakeHome(const Player& player, const HomeTemplate& kind, uint64_t homeId) {
     LiveRoom room;
-    room.ref = {RoomKey::HOME, player.account.homeId};
-    room.name = player.user.user_name() + _world.home.nameSuffix;
+    room.ref = {RoomKey::HOME, homeId};
+    room.kind = &kind;
+    room.name = player.user.user_name() + kind.nameSuffix;
     room.ownerName = player.user.user_name();
     room.ownerId = player.user.user_id();
-    room.maxUsers = _world.home.maxUsers;
-    room.spawn = _world.home.spawn;
-    room.minX = _world.home.minX, room.maxX = _world.home.maxX;
-    room.minY = _world.home.minY, room.maxY = _world.home.maxY;
-    for (const auto& piece : _world.home.furniture)
-        Place(room, piece, HomePieceId(player.account.homeId, piece.id));
+    room.maxUsers = kind.maxUsers;
+    room.spawn = kind.spawn;
+    room.minX = kind.minX, room.maxX = kind.maxX;
+    room.minY = kind.minY, room.maxY = kind.maxY;
+    for (const auto& piece : kind.furniture) Place(room, piece, HomePieceId(homeId, piece.id));
     return _rooms.emplace(room.ref, std::move(room)).first->second;
 }
 
@@ -1120,6 +1122,11 @@ void Lobby::UserNameChange(ConnectionId from, Session& session, const std::strin
         home->second.ownerName = name;
         home->second.name = name + _world.home.nameSuffix;
     }
+    if (auto tank = _rooms.find({RoomKey::HOME, FishHomeId(player.account.homeId)});
+        _world.fishHome && tank != _rooms.end()) {
+        tank->second.ownerName = name;
+        tank->second.name = name + _world.fishHome->nameSuffix;
+    }
     answer->set_success(true);
     answer->set_user_name(name);
     out.push_back({from, std::move(response)});
@@ -1203,7 +1210,7 @@ void Lobby::GiftClaim(ConnectionId from, Session& session, uint64_t giftId, Out&
 void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
     auto owner = _players.find(room.ownerId);
     if (owner == _players.end()) return;
-    const HomeTemplate& home = _world.home;
+    const HomeTemplate& home = KindOf(room);
     Response setting;
     auto* answer = setting.mutable_home_setting();
     answer->set_success(true);
@@ -1228,7 +1235,7 @@ void Lobby::JoinHome(ConnectionId from, const LiveRoom& room, Out& out) const {
             *levels.mutable_craft_level_plant()->add_craft_levels() = level;
         out.push_back({from, std::move(levels)});
     }
-    GreenhouseJoin(from, owner->second, out);
+    if (&home == &_world.home) GreenhouseJoin(from, owner->second, out);
 }
 
 void Lobby::SpawnMob(LiveRoom& room, size_t spawn) {

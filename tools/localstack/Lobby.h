@@ -121,6 +121,8 @@ private:
         std::vector<Closing> closing;  // greenhouse doors standing open
         double mobUpdateIn = 0;
         bool locked = false;  // homes only
+        // Homes only: the kind of home it was made as; none for a bought one, made as the ordinary home.
+        const HomeTemplate* kind = nullptr;
     };
     struct Session {
         uint64_t userId = 0;
@@ -241,7 +243,12 @@ private:
     std::map<uint64_t, std::string> _keptStates;  // by user id, as last kept
     std::string _keptShared;
     std::set<uint64_t> _touched;  // players whose state the clock changed, kept after the tick
-    LiveRoom& MakeHome(const Player& player);
+    LiveRoom& MakeHome(const Player& player, const HomeTemplate& kind, uint64_t homeId);
+    const HomeTemplate& KindOf(const LiveRoom& room) const { return room.kind ? *room.kind : _world.home; }
+    // Every player's aquarium, when the world has one, takes an id of its own beside the first home's; the
+    // bought homes' ids lie above these.
+    static constexpr uint64_t kFishHomeIdOffset = 500000;
+    static uint64_t FishHomeId(uint64_t homeId) { return homeId + kFishHomeIdOffset; }
     // Stands a piece of the world file in `room` under `pieceId`.
     void Place(LiveRoom& room, const Placement& piece, uint64_t pieceId) const;
     RoomModel ModelOf(const LiveRoom& room) const;

@@ -180,7 +180,7 @@ std::vector<Bag> Lobby::TakeBackFurniture(LiveRoom& home, Player& owner, Out& ou
     std::vector<RoomFurni> kept;
     const auto madeOf = [&](const RoomFurni& piece) {
         if (piece.furni().furni_system()) return true;
-        return std::ranges::any_of(_world.home.furniture, [&](const Placement& placed) {
+        return std::ranges::any_of(KindOf(home).furniture, [&](const Placement& placed) {
             return piece.room_furni_id() == HomePieceId(home.ref.id, placed.id);
         });
     };
@@ -218,10 +218,11 @@ void Lobby::HomeClear(ConnectionId from, Session& session, const Request& reques
 void Lobby::HomeDelete(ConnectionId from, Session& session, const Request& request, Out& out) {
     LiveRoom* home = OwnHome(session);
     Player& owner = _players.at(session.userId);
-    // The player's first home is the greenhouse: it stays.
-    if (!home || home->ref.id == owner.account.homeId) {
+    // The player's first home is the greenhouse and the aquarium comes with it: both stay.
+    if (!home || home->ref.id == owner.account.homeId ||
+        (_world.fishHome && home->kind == &*_world.fishHome)) {
         Refuse(from, request, out,
-               ": deleting the greenhouse or a home the player does not stand in as its owner");
+               ": deleting the greenhouse, the aquarium or a home the player does not stand in as its owner");
         return;
     }
     const RoomRef deleted = home->ref;

@@ -243,7 +243,7 @@ void Lobby::HomeSetting(ConnectionId from, Session& session, const Request::Home
         model->set_min_y(home->maxY);
         model->set_max_y(home->minY - HomeHeadroomPixels);
         model->set_max_user_size(home->maxUsers);
-        model->set_create_home_function(_world.home.houseType);
+        model->set_create_home_function(KindOf(*home).houseType);
     }
     out.push_back({from, std::move(response)});
 }

@@ -85,6 +85,17 @@ Furni ReadFurni(const json& node) {
         state->set_furni_state_type(Enum(entry, "type", FurniState::OPEN, &FurniState_FurniStateType_Parse));
         state->set_furni_id(furni.furni_id());
     }
+    // A fish of the aquarium: the kind the tank's fish template is named by.
+    if (auto fish = node.find("fish"); fish != node.end()) {
+        if (!fish->is_object())
+            Fail("the fish of furniture " + std::to_string(furni.furni_id()) + " is no object");
+        auto* kind = furni.mutable_fish();
+        kind->set_fish_id(Get<uint64_t>(*fish, "id", 0));
+        kind->set_fish_name(Get<std::string>(*fish, "name", ""));
+        kind->set_fish_path(Get<std::string>(*fish, "path", ""));
+        if (kind->fish_id() == 0 || kind->fish_path().empty())
+            Fail("the fish of furniture " + std::to_string(furni.furni_id()) + " has no id or no path");
+    }
     return furni;
 }
 
@@ -236,6 +247,18 @@ Pot ReadPot(const json& node) {
     return pot;
 }
 
+// A kind of home every player has; what the node leaves out keeps the value `home` came with.
+void ReadHome(const json& node, HomeTemplate& home) {
+    home.nameSuffix = Get<std::string>(node, "nameSuffix", home.nameSuffix);
+    home.maxUsers = Get<int32_t>(node, "maxUsers", home.maxUsers);
+    home.spawn = ReadPoint(node, "spawn", {});
+    ReadBounds(node, home.minX, home.maxX, home.minY, home.maxY);
+    for (const auto& piece : Array(node, "furniture")) home.furniture.push_back(ReadPlacement(piece));
+    home.houseType = Enum(node, "houseType", home.houseType, &CreateHome_CreateHomeFunction_Parse);
+    for (const auto& entry : Array(node, "craftLevels")) home.craftLevels.push_back(ReadCraftLevel(entry));
+    for (const auto& entry : Array(node, "pots")) home.pots.push_back(ReadPot(entry));
+}
+
 QuestOffer ReadQuest(const json& root) {
     QuestOffer offer;
     if (auto it = root.find("quest"); it != root.end()) {
@@ -293,6 +316,13 @@ void Check(const World& world) {
                 Fail(room.name + " borders unknown tutorial room " + std::to_string(neighbour));
     }
     checkPieces(world.home.furniture, "the home");
+    if (world.fishHome) {
+        checkPieces(world.fishHome->furniture, "the aquarium");
+        // The tank holds fish only: anything else would stand in it as a piece the fish mode cannot edit.
+        for (const auto& piece : world.fishHome->furniture)
+            if (!world.furni.at(piece.furniId).has_fish())
+                Fail("piece " + std::to_string(piece.id) + " of the aquarium is no fish");
+    }
     for (const auto* rooms : {&world.rooms, &world.tutorialRooms})
         for (const auto& [id, room] : *rooms)
             for (const auto& spawn : room.monsters)
@@ -420,17 +450,12 @@ World World::FromJsonText(const std::string& text) {
             Fail("tutorial room " + std::to_string(id) + " twice");
     }
     if (world.rooms.empty()) Fail("the world has no rooms");
-    if (auto it = root.find("home"); it != root.end()) {
-        world.home.nameSuffix = Get<std::string>(*it, "nameSuffix", world.home.nameSuffix);
-        world.home.maxUsers = Get<int32_t>(*it, "maxUsers", world.home.maxUsers);
-        world.home.spawn = ReadPoint(*it, "spawn", {});
-        ReadBounds(*it, world.home.minX, world.home.maxX, world.home.minY, world.home.maxY);
-        for (const auto& piece : Array(*it, "furniture"))
-            world.home.furniture.push_back(ReadPlacement(piece));
-        world.home.houseType = Enum(*it, "houseType", CreateHome::NONE, &CreateHome_CreateHomeFunction_Parse);
-        for (const auto& node : Array(*it, "craftLevels"))
-            world.home.craftLevels.push_back(ReadCraftLevel(node));
-        for (const auto& node : Array(*it, "pots")) world.home.pots.push_back(ReadPot(node));
+    if (auto it = root.find("home"); it != root.end()) ReadHome(*it, world.home);
+    if (auto it = root.find("fishHome"); it != root.end()) {
+        world.fishHome.emplace();
+        world.fishHome->nameSuffix = "'s Aquarium";
+        world.fishHome->houseType = CreateHome::FISH;
+        ReadHome(*it, *world.fishHome);
     }
     for (const auto& node : Array(root, "mobs")) {
         MobKind mob = ReadMob(node);
@@ -492,6 +517,13 @@ World World::FromJsonText(const std::string& text) {
         world.friends.push_back(entry);
     }
     Check(world);
+    // The quest names its monster by kind; the quest sheet draws it by the kind's template name.
+    if (auto* mob = world.quest.log.mutable_quest()->mutable_mob(); mob->mob_id() != 0) {
+        const MobKind& kind = world.mobs.at(mob->mob_id());
+        mob->set_mob_name(kind.name);
+        mob->set_mob_path(kind.path);
+        mob->set_mob_hp(kind.hp);
+    }
     return world;
 }
 

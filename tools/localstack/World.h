@@ -168,6 +168,8 @@ struct CrowdSetting {
 struct World {
     Starter starter;
     HomeTemplate home;
+    // Beside it, when the world file has one, an aquarium every player has: its pieces are fish.
+    std::optional<HomeTemplate> fishHome;
     std::map<uint64_t, EnvRoom> rooms;
     // The tutorial's forest rooms, joined as ENV_TUTORIAL (3: the guide's clearing, 11: the fight).
     std::map<uint64_t, EnvRoom> tutorialRooms;
