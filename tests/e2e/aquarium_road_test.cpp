@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "homes/HomeSubPageTransitions.h"
 #include "homes/MyHomeItemListView.h"
 #include "homes/SubPageHomeListWindowView.h"
 #include "homes/TilemapController.h"
-#include "screens/SubPages/HomeSubPageTransitions.h"
 #include "shell/navigation/Windows.h"
 #include "tests/e2e/WorldRoad.h"
 #include "world/HeaderTopGroupAView.h"
