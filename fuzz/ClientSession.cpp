@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -96,6 +97,7 @@ void DiscardingPeer::Run() {
 namespace {
 
 constexpr uint64_t kPark = 1;
+constexpr int kAudioRate = 960;
 
 // The answers the local play stack gives a guest's login and its join of the park: a real server's
 // ordinary traffic, which brings the client to where the fuzz input starts.
@@ -154,6 +156,10 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
     ContentBundleManager::ResetForTesting();
     GameRows::Remembered() = {};
     engine::Screen::SetSize(Width, Height);
+    // Nobody hears it: a low rate still runs every playing clip through the mixer each frame, and ends it
+    // when it would end, at a fiftieth of the samples.
+    engine::audio::AudioMixer::Instance().SetDevice(
+        std::make_unique<engine::audio::NullAudioDevice>(kAudioRate));
     _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder));
     Frames(2);
     _socket = _client->Scene().FindObjectOfType<SocketConnect>();
@@ -254,10 +260,17 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 // The chat log's list, which the reset empties and whose pooled cells a fresh client has fewer of.
 const engine::GameObject* g_skipped = nullptr;
 
+// Hidden roots that a client makes on first use and keeps for good, whatever it shows: the pool's idle
+// instances (a spawn takes one as it would a new one, as in any long session) and the stream timers' clock.
+bool KeptForGood(const engine::GameObject& object) {
+    return !object.transform()->parent() &&
+           (object.Name() == "ObjectPool" || object.Name() == "RxFrameClock");
+}
+
 // `clocked`: below the sky, whose pictures the wall clock switches, or over the head of one of the town's
 // characters, who speak their lines (and hide their icons for them) on a clock of their own.
 void HashTree(const engine::GameObject& object, uint64_t& hash, bool clocked = false, bool inTown = false) {
-    if (&object == g_skipped) return;
+    if (&object == g_skipped || KeptForGood(object)) return;
     clocked = clocked || (inTown && object.Name() == "HeadTop");
     hash = Mix(hash, std::hash<std::string_view>{}(object.Name()));
     if (!clocked) hash = Mix(hash, object.activeSelf() ? 3 : 5);

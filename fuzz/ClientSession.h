@@ -85,7 +85,9 @@ private:
     void ResetWorld();
     void CloseWindows();
     // What a reused client must share with a fresh one: every object's name, switch and place in the
-    // tree, the page, the balances, the room, the clock's rate and the stored settings' files.
+    // tree (but for the object pool's idle instances and the stream timers' clock, which a client keeps
+    // once it has made them), the page, the balances, the room, the clock's rate and the stored settings'
+    // files.
     uint64_t Fingerprint() const;
 
     engine::ui::ScriptedInput _input;

@@ -30,8 +30,8 @@ extern "C" __attribute__((weak)) int __lsan_do_recoverable_leak_check();
 namespace {
 
 constexpr int kMaxSteps = 12;
-// Inputs between two leak checks of the whole heap.
-constexpr size_t kLeakCheckEvery = 256;
+// Inputs between two leak checks of the whole heap (a check takes as long as several inputs).
+constexpr size_t kLeakCheckEvery = 1024;
 constexpr int kFrameCounts[] = {1, 3, 12, 24};
 
 // In memory where it can be, so that a busy disk's flush of the stored settings is not taken for a hang.
@@ -111,21 +111,31 @@ fuzz::ClientSession& SessionFor(fuzz::StartPage page) {
     return *session;
 }
 
-// libFuzzer's own leak detection runs an input again, and scans the whole heap, whenever it allocated more
-// than it freed, which a client kept between inputs does nearly every time: more than half of the run's
-// time. CheckForLeaks scans now and then instead, unless the command line asks for -detect_leaks itself.
+// Flags this target sets unless the command line gives them. libFuzzer's own leak detection runs an input
+// again, and scans the whole heap, whenever it allocated more than it freed, which a client kept between
+// inputs does nearly every time: more than half of the run's time. CheckForLeaks scans now and then instead.
+// And each input that reaches a new function had its names looked up by a symbolizer process for a log line,
+// a twentieth of the run's time while the corpus still grows fast.
 std::vector<char*> g_arguments;
 char g_noLeakDetection[] = "-detect_leaks=0";
+char g_noFunctionNames[] = "-print_funcs=0";
+
+bool Given(int argc, char** argv, std::string_view flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with(flag)) return true;
+    return false;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (int i = 1; i < *argc; ++i)
-        if (std::string_view((*argv)[i]).starts_with("-detect_leaks=")) return 0;
     g_arguments.assign(*argv, *argv + *argc);
-    g_arguments.push_back(g_noLeakDetection);
+    for (char* flag : {g_noLeakDetection, g_noFunctionNames}) {
+        const std::string_view name(flag, std::string_view(flag).find('=') + 1);
+        if (!Given(*argc, *argv, name)) g_arguments.push_back(flag);
+    }
+    *argc = static_cast<int>(g_arguments.size());
     g_arguments.push_back(nullptr);
-    *argc += 1;
     *argv = g_arguments.data();
     return 0;
 }
