@@ -477,7 +477,8 @@ void SubPageFriendListView::ListenerUpdateFriendList(const FriendEntries& list) 
     _viewModel->UpdateAllFriend(list);
     if (!requests) ShowAcceptedCount();
     // A list that had rows keeps its place; one that was empty starts from its top.
-    if (before > 0 || shown() > 0) Reload(requests ? _listReceivedRequest.Get() : _listAllFriend.Get(), before > 0);
+    if (before > 0 || shown() > 0)
+        Reload(requests ? _listReceivedRequest.Get() : _listAllFriend.Get(), before > 0);
     AfterGameFriendChange();
 }
 

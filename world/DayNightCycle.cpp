@@ -32,7 +32,6 @@ void FadeTo(engine::SpriteRenderer* renderer, float alpha, engine::Object* link,
         .OnComplete(std::move(done));
 }
 
-
 // Fades the sky that goes out and the one that comes in from the fade's start colour; the stars follow the
 // night once it is in.
 void CrossFade(DayNightCycle& cycle, engine::Ref<engine::SpriteRenderer> out,
