@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "account/AccountSubPageTransitions.h"
+#include "account/SettingSubPageTransitions.h"
 #include "activities/CharacterSubPageTransitions.h"
 #include "activities/CraftingQuestTransitions.h"
 #include "activities/FishingTransitions.h"
@@ -41,15 +43,13 @@
 #include "screens/PageTransitions/PageScreens.h"
 #include "screens/SubPages/SubPageRegistrations.h"
 #include "services/Registry.h"
-#include "shell/account/AccountSubPageTransitions.h"
-#include "shell/account/SettingSubPageTransitions.h"
 #include "shell/overlays/CommonPopupTable.h"
-#include "shell/startup/StartupSubPageTransitions.h"
 #include "shop/ShopSubPageTransitions.h"
 #include "shop/WardrobeSubPageTransitions.h"
 #include "social/ChatSubPageTransitions.h"
 #include "social/EmojiAtlas.h"
 #include "social/SocialSubPageTransitions.h"
+#include "startup/StartupSubPageTransitions.h"
 #include "tutorial/HeaderSubPageTransitions.h"
 #include "tutorial/RewardTransitions.h"
 #include "tutorial/TutorialSubPageTransitions.h"

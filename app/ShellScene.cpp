@@ -19,10 +19,10 @@
 #include "social/ChatPanel.h"
 #include "world/HeaderTopGroupAView.h"
 #include "world/RemoteConfigController.h"
+#include "world/WorldTexts.h"
 #include "world/effects/CombatEffectController.h"
 #include "world/effects/SceneEffects.h"
 #include "world/hud/CurrencyView.h"
-#include "world/hud/HeaderTexts.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void BuildFishingReel(HeaderTopGroupAView& header, ui::Node top) {
     reel->_transformPerfectText = ui::Text(group, "PerfectText")
                                       .Anchor(ui::Top)
                                       .Style(Kit::Text::SmallHeading)
-                                      .Value(HeaderTexts.reel.perfect)
+                                      .Value(WorldTexts::reel.perfect)
                                       .Shown(false)
                                       .rectTransform();
     reel->_groupReeling = group.Shown(false).gameObject();
@@ -132,7 +132,7 @@ void BuildFishingReel(HeaderTopGroupAView& header, ui::Node top) {
 // The header's widgets on its landscape canvas: menu top left with the left column under it, the two
 // balance tabs and the room buttons top right. The column's buttons wait out of sight until they slide in.
 void BuildHeader(HeaderTopGroupAView& header) {
-    const auto& T = HeaderTexts.buttons;
+    const auto& T = WorldTexts::buttons;
     engine::GameObject& root = *header.gameObject();
     Kit::Canvas(root, Kit::Reference::Landscape);
     auto top = ui::Wrap(root).Anchor(ui::Fill);

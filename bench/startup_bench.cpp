@@ -23,7 +23,7 @@
 #include "net/EventCenter.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/startup/StartupPageTransitions.h"
+#include "startup/StartupPageTransitions.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tools/content/ContentSet.h"

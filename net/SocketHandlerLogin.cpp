@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 
+#include "account/SettingSubPageTransitions.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/RuntimeUtils.h"
@@ -18,7 +19,6 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
-#include "shell/account/SettingSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionLoader.h"

@@ -11,10 +11,10 @@
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/GameWorldLostPageTransition.h"
 #include "shell/ui/Kit.h"
 #include "shop/AvatarPreviewComposer.h"
 #include "shop/ShopTexts.h"
+#include "startup/GameWorldLostPageTransition.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 

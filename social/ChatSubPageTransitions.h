@@ -55,10 +55,7 @@ private:
 // Bound with the world controller's referral values.
 class SubPageFriendListFacebookInviteTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFriendListInviteFacebookView,
-                              ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFriendListInviteFacebookView& view) override { view.Bind(); }
-};
+                              ScreenLoad::Clears> {};
 
 class SubPageFriendListReferralRewardSetTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFriendListReferralRewardSetView,

@@ -14,7 +14,6 @@
 #include "services/Registry.h"
 #include "services/SocialGraph.h"
 #include "shell/SpriteCache.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -30,14 +29,6 @@ namespace {
 namespace ui = Kit::ui;
 using Kit::Theme;
 using Social::FriendTexts;
-
-// Common pop-up `id`; any answer closes it.
-void CommonPopupClosedByAnyAnswer(int id) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(id).Subscribe(
-        [](CommonPopup::SelectType) { Windows::CloseTop(); });
-}
 
 AvatarProfileTopView* HeadOf(NodeFactory* factory) {
     if (!factory) return nullptr;
@@ -225,7 +216,7 @@ void AllFacebookFriendListItemView::PressAction(FacebookFriendActionEnum action)
             return;
         }
         case FacebookFriendActionEnum::SENT:
-            CommonPopupClosedByAnyAnswer(34);
+            Kit::ClosingPopup(34);
             return;
         case FacebookFriendActionEnum::SEND:
         case FacebookFriendActionEnum::GIFTBACK:
@@ -236,7 +227,7 @@ void AllFacebookFriendListItemView::PressAction(FacebookFriendActionEnum action)
             if (world && world->CurrentFBFriendCollectedGift() < world->FbCoinRecvDailyLimit) {
                 _model->OnClickActionRequestRecv();
             } else {
-                CommonPopupClosedByAnyAnswer(33);
+                Kit::ClosingPopup(33);
             }
             return;
         }

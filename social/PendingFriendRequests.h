@@ -1,11 +1,12 @@
 #pragma once
-// The friend-add requests of this client that still await their answer. Each opened one level of the short
-// loading overlay; the first answer to arrive (a friend-list update or the add result) ends that level,
-// and answers with nothing pending end none, so they never close another flow's level.
+// This client's friend requests that still await their answer, one count a kind. Each opened one level of
+// the short loading overlay; the first answer to arrive ends that level, and answers with nothing pending
+// end none, so they never close another flow's level.
 
 namespace Social {
 
-class PendingFriendRequests {
+template <class Kind>
+class PendingAnswers {
 public:
     // A sender calls this when it opens its level and sends.
     static void Register() { ++_count; }
@@ -22,22 +23,11 @@ private:
     static inline int _count = 0;
 };
 
-// The friend removals this client asked for (a confirmed removal, a rejected request). Each opened one level
-// of the short loading overlay; the first friend window to hear the removal result ends it, so a result
-// heard by two open windows, or a removal the other player made, never ends a level nobody opened.
-class PendingFriendRemovals {
-public:
-    static void Register() { ++_count; }
-    static bool TakeOne() {
-        if (_count <= 0) return false;
-        --_count;
-        return true;
-    }
-    static int Count() { return _count; }
-    static void ResetForTests() { _count = 0; }
-
-private:
-    static inline int _count = 0;
-};
+// Friend adds: ended by a friend-list update or the add result, whichever comes first.
+using PendingFriendRequests = PendingAnswers<struct FriendAdds>;
+// Removals (a confirmed removal, a rejected request): ended by the first friend window to hear the result,
+// so a result heard by two open windows, or a removal the other player made, never ends a level nobody
+// opened.
+using PendingFriendRemovals = PendingAnswers<struct FriendRemovals>;
 
 }  // namespace Social

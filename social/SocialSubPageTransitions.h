@@ -55,16 +55,10 @@ class SubPageFriendListFacebookOnlyTransition final
     : public FriendListScreen<SubPageFriendListFacebookOnlyView> {};
 
 class SubPageBonusFacebookLinkTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageBonusFacebookLinkView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageBonusFacebookLinkView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageBonusFacebookLinkView, ScreenLoad::Clears> {};
 
 class SubPageSearchFriendsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFriendSearchView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFriendSearchView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFriendSearchView, ScreenLoad::Clears> {};
 
 using FriendConfirmScreen = std::shared_ptr<IAllFriendListViewModel>;
 class SubPageFriendAddConfirmTransition final

@@ -4,15 +4,11 @@
 
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
-#include "net/CloudServiceHandler.h"
 #include "net/QMGameEvent.h"
-#include "net/SocketHandler.h"
-#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "social/FriendListCells.h"
 #include "social/FriendWindowLinks.h"
-#include "social/SocialSubPageTransitions.h"
 #include "social/SubPageFriendListView.h"
 #include "world/GameController.h"
 
@@ -20,47 +16,31 @@ using Social::FriendListFigures;
 
 namespace {
 namespace ui = Kit::ui;
-using Kit::Theme;
 using Social::FriendTexts;
 }  // namespace
 
 void SubPageFriendListFacebookOnlyView::Build() {
-    using V = SubPageFriendListFacebookOnlyView;
     auto window = Kit::Window(*this, 960, 600).Title(FriendTexts.facebookTitle);
     // After the window, which sets the upright canvas: this one is shown over the landscape world.
     SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
     auto body = window.Body();
-    auto count = ui::Panel(body, "GroupCount").Size(880, 40);
-    _groupCount = count.gameObject();
-    _textCount = ui::Text(count, "TextCount")
-                     .Anchor(ui::Fill)
-                     .Style(Kit::Text::Body)
-                     .Align(engine::ui::TextAnchor::MiddleLeft)
-                     .component();
+    const auto count = Social::FacebookTab::CountLine(body);
+    _groupCount = count.group;
+    _textCount = count.text;
     auto area = ui::Scroll(body, "ScrollRect").Size(880, 380).Vertical(false);
     _scrollRect = area.component();
     auto lists = ui::Panel(area, "Lists").Anchor(ui::Fill);
     auto group = ui::Panel(lists, "GroupFacebookFriend").Anchor(ui::Fill).Shown(false);
     _groupList = group.gameObject();
     _list = ui::List(group, "ListView").Anchor(ui::Fill).Spacing(4).component();
-    auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
-    _groupLink = link.gameObject();
-    _textLinkPrompt =
-        ui::Text(link, "TextLinkPrompt").Size(820, 120).Style(Kit::Text::Body).Wrap(true).Rich().component();
-    _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook)
-                      .Label(FriendTexts.link)
-                      .Size(360, 76)
-                      .OnClick(this, &V::LinkAccountToFacebook)
-                      .component();
-    auto bottom = ui::Row(body, "GroupBottom").Spacing(Theme::Gap).Size(880, 76).Shown(false);
-    _groupBottom = bottom.gameObject();
-    _textDailyCoins =
-        ui::Text(bottom, "TextDailyCoins").Size(520, 60).Style(Kit::Text::Detail).Rich().component();
-    _buttonCollectAndSend = Kit::Primary(bottom, "ButtonCollectAndSend")
-                                .Label(FriendTexts.collectAndSend)
-                                .Size(320, 76)
-                                .OnClick(this, &V::CollectAndSend)
-                                .component();
+    const auto link = Social::FacebookTab::BuildLinkPrompt(lists, this);
+    _groupLink = link.group;
+    _textLinkPrompt = link.prompt;
+    _buttonLink = link.button;
+    const auto coins = Social::FacebookTab::BuildCoinRow(body, "GroupBottom", this);
+    _groupBottom = coins.group;
+    _textDailyCoins = coins.dailyCoins;
+    _buttonCollectAndSend = coins.collectAndSend;
     _buttonClose = Kit::Close(window).component();
 }
 
@@ -81,21 +61,18 @@ void SubPageFriendListFacebookOnlyView::Bind(std::shared_ptr<ISubPageFriendListV
     UpdateTextAndButtonOnBottomOfFacebookTab();
     // A window is bound before it opens; the routine starts once it is active.
     if (gameObject()->activeInHierarchy()) {
-        StartRoutine(UpdateFacebookAfterClick());
+        WaitForAddress();
     } else {
         _updateOnOpen = true;
     }
-    auto* world = GameController::Instance();
-    if (!world) return;
     engine::Ref<SubPageFriendListFacebookOnlyView> self(this);
-    _facebookNotice.Dispose();
-    _facebookNotice = world->UpdateFacebookFriendListSubject.Subscribe([self](const auto&) {
-        if (self) self->UpdateFacebookFriendList(GameController::Instance()->UserFacebookFriendList);
-    });
-    _coinBatchNotice.Dispose();
-    _coinBatchNotice = world->FacebookFriendCoinBatchSubject.Subscribe([self](const auto& batch) {
-        if (self) self->ListenerFbCoinBatch(batch);
-    });
+    _facebookTab.Listen(
+        [self](const FriendEntries& list) {
+            if (self) self->UpdateFacebookFriendList(list);
+        },
+        [self](const Domain::Friend::FacebookFriendCoinBatch& batch) {
+            if (self) self->ListenerFbCoinBatch(batch);
+        });
 }
 
 engine::Routine SubPageFriendListFacebookOnlyView::Open() {
@@ -107,7 +84,7 @@ engine::Routine SubPageFriendListFacebookOnlyView::Open() {
     _listeners.push_back(EventCenter::Subscribe<Link>(
         QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
     gameObject()->SetActive(true);
-    if (std::exchange(_updateOnOpen, false)) StartRoutine(UpdateFacebookAfterClick());
+    if (std::exchange(_updateOnOpen, false)) WaitForAddress();
     co_return;
 }
 
@@ -116,35 +93,23 @@ engine::Routine SubPageFriendListFacebookOnlyView::Close() {
     return InstantWindow::Close();
 }
 
-void SubPageFriendListFacebookOnlyView::EndDelayLevel() {
-    if (std::exchange(_delayLevelOpen, false)) LoadingShortTransition::EndLoading();
-}
-
 void SubPageFriendListFacebookOnlyView::OnDisable() {
     // A window closed during the short wait takes its routine with it: the level it opened ends here.
-    EndDelayLevel();
+    _facebookTab.EndWait();
 }
 
 void SubPageFriendListFacebookOnlyView::OnDestroy() {
-    EndDelayLevel();
+    _facebookTab.Stop();
     _listeners.clear();
-    for (auto* d : {&_facebookUrl, &_facebookNotice, &_coinBatchNotice, &_cellReset}) d->Dispose();
+    _cellReset.Dispose();
     InstantWindow::OnDestroy();
 }
 
-engine::Routine SubPageFriendListFacebookOnlyView::UpdateFacebookAfterClick() {
-    LoadingShortTransition::StartLoading(true);
-    _delayLevelOpen = true;
-    co_await engine::Seconds(facebookDelaySeconds);
-    _facebookUrl.Dispose();
-    auto* world = GameController::Instance();
-    if (world && world->CurrentUserProfile) {
-        engine::Ref<SubPageFriendListFacebookOnlyView> self(this);
-        _facebookUrl = world->CurrentUserProfile->FacebookUrl.AsObservable().Subscribe([self](const auto&) {
-            if (self) self->OnFacebookUrl();
-        });
-    }
-    EndDelayLevel();
+void SubPageFriendListFacebookOnlyView::WaitForAddress() {
+    engine::Ref<SubPageFriendListFacebookOnlyView> self(this);
+    StartRoutine(_facebookTab.Wait(facebookDelaySeconds, [self] {
+        if (self) self->OnFacebookUrl();
+    }));
 }
 
 void SubPageFriendListFacebookOnlyView::OnFacebookUrl() {
@@ -161,28 +126,9 @@ void SubPageFriendListFacebookOnlyView::OnFacebookUrl() {
     engine::ui::Canvas::ForceUpdateCanvases();
 }
 
-void SubPageFriendListFacebookOnlyView::LinkAccountToFacebook() {
-    auto* world = GameController::Instance();
-    if (!world || !world->CurrentUserProfile || world->CurrentUserProfile->IsLinkedFacebook()) return;
-    auto* cloud = CloudServiceHandler::Instance();
-    if (!cloud) return;
-    LoadingShortTransition::StartLoading(true);
-    StartRoutine(cloud->LinkFacebookAccount());
-}
-
 void SubPageFriendListFacebookOnlyView::ListenerGameSettingLinkResult(
     const std::tuple<int32_t, std::string, std::string>& result) {
-    const auto& [coins, uid, address] = result;
-    auto* world = GameController::Instance();
-    if (coins > 0 && world) {
-        world->GoldValue.SetValue(coins);
-        if (world->CurrentUserProfile) {
-            world->CurrentUserProfile->FacebookUid = uid;
-            world->CurrentUserProfile->FacebookUrl.SetValue(address);
-        }
-        Windows::Open<SubPageBonusFacebookLinkTransition>();
-    }
-    LoadingShortTransition::EndLoading();
+    Social::FacebookTab::TakeLinkResult(result);
 }
 
 void SubPageFriendListFacebookOnlyView::UpdateTextAndButtonOnBottomOfFacebookTab() {
@@ -212,18 +158,8 @@ void SubPageFriendListFacebookOnlyView::ListenerFbCoinBatch(
 }
 
 void SubPageFriendListFacebookOnlyView::ListenerFbCoinRecv(const ::Response_FbCoinRecv& answer) {
-    if (!answer.success() || !_viewModel) return;
-    if (auto* world = GameController::Instance()) world->GoldValue.SetValue(answer.user_coin());
-    for (const auto& entry : _viewModel->AllFacebookFriendList())
-        if (entry) entry->RefreshAction();
-    UpdateTextAndButtonOnBottomOfFacebookTab();
-}
-
-void SubPageFriendListFacebookOnlyView::CollectAndSend() {
-    auto* socket = SocketHandler::Instance();
-    if (!socket) return;
-    LoadingShortTransition::StartLoading(true);
-    socket->SendRequestFBCoinBatch();
+    if (_viewModel && Social::FacebookTab::TakeCoinReceipt(answer, _viewModel->AllFacebookFriendList()))
+        UpdateTextAndButtonOnBottomOfFacebookTab();
 }
 
 int SubPageFriendListFacebookOnlyView::GetNumberOfCells(engine::ui::ListView&) {

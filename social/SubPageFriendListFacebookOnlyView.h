@@ -20,6 +20,7 @@
 #include "protocol/protocol.pb.h"
 #include "shell/navigation/InstantWindow.h"
 #include "social/FriendTexts.h"
+#include "social/SubPageFriendListView.h"
 #include "social/SubPageFriendListViewModel.h"
 
 class SubPageFriendListFacebookOnlyView : public InstantWindow, public engine::ui::IListViewDataSource {
@@ -38,8 +39,6 @@ public:
     float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
 
-    engine::Routine UpdateFacebookAfterClick();
-    void LinkAccountToFacebook();
     void ListenerGameSettingLinkResult(const std::tuple<int32_t, std::string, std::string>& result);
     void UpdateTextAndButtonOnBottomOfFacebookTab();
     void UpdateFacebookFriendList(const FriendEntries& list);
@@ -67,13 +66,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void EndDelayLevel();
-    bool _delayLevelOpen = false;  // the short wait's loading level is up
+    void WaitForAddress();
     void OnFacebookUrl();
-    void CollectAndSend();
 
     std::shared_ptr<ISubPageFriendListViewModel> _viewModel;
-    engine::rx::Disposable _facebookUrl, _facebookNotice, _coinBatchNotice, _cellReset;
+    Social::FacebookTab _facebookTab;
+    engine::rx::Disposable _cellReset;
     std::vector<EventCenter::Subscription> _listeners;
     bool _updateOnOpen = false;
 };

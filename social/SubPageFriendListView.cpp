@@ -9,7 +9,6 @@
 #include "net/CloudServiceHandler.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
@@ -111,6 +110,112 @@ std::string FriendListFigures::FacebookCount(const FriendEntries& entries) {
                          entries.empty() ? 0 : static_cast<int64_t>(entries.size()) - 1);
 }
 
+FacebookTab::Line FacebookTab::CountLine(ui::Node body) {
+    auto count = ui::Panel(body, "GroupCount").Size(880, 40);
+    auto* text = ui::Text(count, "TextCount")
+                     .Anchor(ui::Fill)
+                     .Style(Kit::Text::Body)
+                     .Align(engine::ui::TextAnchor::MiddleLeft)
+                     .component();
+    return {count.gameObject(), text};
+}
+
+FacebookTab::LinkPrompt FacebookTab::BuildLinkPrompt(ui::Node lists, engine::Component* owner) {
+    auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
+    auto* prompt =
+        ui::Text(link, "TextLinkPrompt").Size(820, 120).Style(Kit::Text::Body).Wrap(true).Rich().component();
+    auto* button = Kit::Brand(link, "ButtonLink", Theme::Facebook)
+                       .Label(FriendTexts.link)
+                       .Size(360, 76)
+                       .OnClick(owner, [owner] { Link(*owner); })
+                       .component();
+    return {link.gameObject(), prompt, button};
+}
+
+FacebookTab::CoinRow FacebookTab::BuildCoinRow(ui::Node body, const char* name, engine::Component* owner) {
+    auto bottom = ui::Row(body, name).Spacing(Theme::Gap).Size(880, 76).Shown(false);
+    auto* daily =
+        ui::Text(bottom, "TextDailyCoins").Size(520, 60).Style(Kit::Text::Detail).Rich().component();
+    auto* collect = Kit::Primary(bottom, "ButtonCollectAndSend")
+                        .Label(FriendTexts.collectAndSend)
+                        .Size(320, 76)
+                        .OnClick(owner, &SendCoinBatch)
+                        .component();
+    return {bottom.gameObject(), daily, collect};
+}
+
+void FacebookTab::Link(engine::Component& owner) {
+    auto* world = GameController::Instance();
+    if (!world || !world->CurrentUserProfile || world->CurrentUserProfile->IsLinkedFacebook()) return;
+    auto* cloud = CloudServiceHandler::Instance();
+    if (!cloud) return;
+    LoadingShortTransition::StartLoading(true);
+    owner.StartRoutine(cloud->LinkFacebookAccount());
+}
+
+void FacebookTab::TakeLinkResult(const LinkResult& result) {
+    const auto& [coins, uid, address] = result;
+    auto* world = GameController::Instance();
+    if (coins > 0 && world) {
+        world->GoldValue.SetValue(coins);
+        if (world->CurrentUserProfile) {
+            world->CurrentUserProfile->FacebookUid = uid;
+            world->CurrentUserProfile->FacebookUrl.SetValue(address);
+        }
+        Windows::Open<SubPageBonusFacebookLinkTransition>();
+    }
+    LoadingShortTransition::EndLoading();
+}
+
+void FacebookTab::SendCoinBatch() {
+    auto* socket = SocketHandler::Instance();
+    if (!socket) return;
+    LoadingShortTransition::StartLoading(true);
+    socket->SendRequestFBCoinBatch();
+}
+
+bool FacebookTab::TakeCoinReceipt(const ::Response_FbCoinRecv& answer, const FriendEntries& entries) {
+    if (!answer.success()) return false;
+    if (auto* world = GameController::Instance()) world->GoldValue.SetValue(answer.user_coin());
+    for (const auto& entry : entries)
+        if (entry) entry->RefreshAction();
+    return true;
+}
+
+engine::Routine FacebookTab::Wait(float seconds, std::function<void()> changed) {
+    LoadingShortTransition::StartLoading(true);
+    _levelUp = true;
+    co_await engine::Seconds(seconds);
+    _address.Dispose();
+    auto* world = GameController::Instance();
+    if (world && world->CurrentUserProfile)
+        _address = world->CurrentUserProfile->FacebookUrl.AsObservable().Subscribe(
+            [changed = std::move(changed)](const auto&) { changed(); });
+    EndWait();
+}
+
+void FacebookTab::EndWait() {
+    if (std::exchange(_levelUp, false)) LoadingShortTransition::EndLoading();
+}
+
+void FacebookTab::Listen(std::function<void(const FriendEntries&)> list,
+                         std::function<void(const Domain::Friend::FacebookFriendCoinBatch&)> batch) {
+    _list.Dispose();
+    _batch.Dispose();
+    auto* world = GameController::Instance();
+    if (!world) return;
+    _list = world->UpdateFacebookFriendListSubject.Subscribe([list = std::move(list)](const auto&) {
+        if (auto* now = GameController::Instance()) list(now->UserFacebookFriendList);
+    });
+    _batch = world->FacebookFriendCoinBatchSubject.Subscribe(
+        [batch = std::move(batch)](const Domain::Friend::FacebookFriendCoinBatch& answer) { batch(answer); });
+}
+
+void FacebookTab::Stop() {
+    EndWait();
+    for (auto* d : {&_address, &_list, &_batch}) d->Dispose();
+}
+
 }  // namespace Social
 
 using Social::FriendListFigures;
@@ -142,13 +247,9 @@ void SubPageFriendListView::Build() {
     _buttonGuild =
         Tab(tabs, "ButtonGuild", FriendTexts.tabGuild).first.OnClick(this, &V::ShowGuildWarning).component();
 
-    auto count = ui::Panel(body, "GroupCount").Size(880, 40);
-    _groupCount = count.gameObject();
-    _textCount = ui::Text(count, "TextCount")
-                     .Anchor(ui::Fill)
-                     .Style(Kit::Text::Body)
-                     .Align(engine::ui::TextAnchor::MiddleLeft)
-                     .component();
+    const auto count = Social::FacebookTab::CountLine(body);
+    _groupCount = count.group;
+    _textCount = count.text;
 
     auto area = ui::Scroll(body, "ScrollRect").Size(880, 322).Vertical(false);
     _scrollRect = area.component();
@@ -162,15 +263,10 @@ void SubPageFriendListView::Build() {
                           .Style(Kit::Text::Note)
                           .Shown(false)
                           .gameObject();
-    auto link = ui::Column(lists, "GroupLink").Anchor(ui::Fill).Spacing(Theme::Gap).Shown(false);
-    _groupLink = link.gameObject();
-    _textLinkPrompt =
-        ui::Text(link, "TextLinkPrompt").Size(820, 120).Style(Kit::Text::Body).Wrap(true).Rich().component();
-    _buttonLink = Kit::Brand(link, "ButtonLink", Theme::Facebook)
-                      .Label(FriendTexts.link)
-                      .Size(360, 76)
-                      .OnClick(this, &V::LinkAccountToFacebook)
-                      .component();
+    const auto link = Social::FacebookTab::BuildLinkPrompt(lists, this);
+    _groupLink = link.group;
+    _textLinkPrompt = link.prompt;
+    _buttonLink = link.button;
 
     auto bottomGame = Kit::ButtonRow(body, "GroupBottomGame");
     _groupBottomGame = bottomGame.gameObject();
@@ -183,15 +279,10 @@ void SubPageFriendListView::Build() {
             .Label(FriendTexts.invite)
             .OnClick(this, [] { Windows::OpenByName("SubPageFriendListFacebookInviteTransition"); })
             .component();
-    auto bottomFacebook = ui::Row(body, "GroupBottomFacebook").Spacing(Theme::Gap).Size(880, 76).Shown(false);
-    _groupBottomFacebook = bottomFacebook.gameObject();
-    _textDailyCoins =
-        ui::Text(bottomFacebook, "TextDailyCoins").Size(520, 60).Style(Kit::Text::Detail).Rich().component();
-    _buttonCollectAndSend = Kit::Primary(bottomFacebook, "ButtonCollectAndSend")
-                                .Label(FriendTexts.collectAndSend)
-                                .Size(320, 76)
-                                .OnClick(this, &V::CollectAndSend)
-                                .component();
+    const auto coins = Social::FacebookTab::BuildCoinRow(body, "GroupBottomFacebook", this);
+    _groupBottomFacebook = coins.group;
+    _textDailyCoins = coins.dailyCoins;
+    _buttonCollectAndSend = coins.collectAndSend;
     _buttonClose = Kit::Close(window).component();
 }
 
@@ -213,17 +304,14 @@ void SubPageFriendListView::Bind(std::shared_ptr<ISubPageFriendListViewModel> vi
     _buttonReceivedRequest->gameObject()->SetActive(
         !FriendListFigures::Received(_viewModel->AllFriendList()).empty());
 
-    auto* world = GameController::Instance();
-    if (!world) return;
     engine::Ref<SubPageFriendListView> self(this);
-    _facebookNotice.Dispose();
-    _facebookNotice = world->UpdateFacebookFriendListSubject.Subscribe([self](const auto&) {
-        if (self) self->UpdateFacebookFriendList(GameController::Instance()->UserFacebookFriendList);
-    });
-    _coinBatchNotice.Dispose();
-    _coinBatchNotice = world->FacebookFriendCoinBatchSubject.Subscribe([self](const auto& batch) {
-        if (self) self->ListenerFbCoinBatch(batch);
-    });
+    _facebookTab.Listen(
+        [self](const FriendEntries& list) {
+            if (self) self->UpdateFacebookFriendList(list);
+        },
+        [self](const Domain::Friend::FacebookFriendCoinBatch& batch) {
+            if (self) self->ListenerFbCoinBatch(batch);
+        });
 }
 
 engine::Routine SubPageFriendListView::Open() {
@@ -252,19 +340,14 @@ engine::Routine SubPageFriendListView::Close() {
     return InstantWindow::Close();
 }
 
-void SubPageFriendListView::EndDelayLevel() {
-    if (std::exchange(_delayLevelOpen, false)) LoadingShortTransition::EndLoading();
-}
-
 void SubPageFriendListView::OnDisable() {
     // A window closed during the short wait takes its routine with it: the level it opened ends here.
-    EndDelayLevel();
+    _facebookTab.EndWait();
 }
 
 void SubPageFriendListView::OnDestroy() {
-    EndDelayLevel();
+    _facebookTab.Stop();
     _listeners.clear();
-    for (auto* d : {&_facebookUrl, &_facebookNotice, &_coinBatchNotice}) d->Dispose();
     for (auto& d : _cellResets) d.Dispose();
     InstantWindow::OnDestroy();
 }
@@ -324,29 +407,14 @@ void SubPageFriendListView::SelectFacebookFriend() {
     _noFriendNotice->SetActive(false);
     _scrollRect->SetVerticalNormalizedPosition(1);
     UpdateTextAndButtonOnBottomOfFacebookTab();
-    StartRoutine(UpdateFacebookAfterClick());
+    engine::Ref<SubPageFriendListView> self(this);
+    StartRoutine(_facebookTab.Wait(facebookDelaySeconds, [self] {
+        if (self) self->OnFacebookUrl();
+    }));
 }
 
 void SubPageFriendListView::ShowGuildWarning() {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(1).Subscribe(
-        [](CommonPopup::SelectType) { Windows::CloseTop(); });
-}
-
-engine::Routine SubPageFriendListView::UpdateFacebookAfterClick() {
-    LoadingShortTransition::StartLoading(true);
-    _delayLevelOpen = true;
-    co_await engine::Seconds(facebookDelaySeconds);
-    _facebookUrl.Dispose();
-    auto* world = GameController::Instance();
-    if (world && world->CurrentUserProfile) {
-        engine::Ref<SubPageFriendListView> self(this);
-        _facebookUrl = world->CurrentUserProfile->FacebookUrl.AsObservable().Subscribe([self](const auto&) {
-            if (self) self->OnFacebookUrl();
-        });
-    }
-    EndDelayLevel();
+    Kit::ClosingPopup(1);
 }
 
 void SubPageFriendListView::OnFacebookUrl() {
@@ -361,28 +429,9 @@ void SubPageFriendListView::OnFacebookUrl() {
     if (!_viewModel->AllFacebookFriendList().empty()) Reload(_listFacebookFriend.Get(), false);
 }
 
-void SubPageFriendListView::LinkAccountToFacebook() {
-    auto* world = GameController::Instance();
-    if (!world || !world->CurrentUserProfile || world->CurrentUserProfile->IsLinkedFacebook()) return;
-    auto* cloud = CloudServiceHandler::Instance();
-    if (!cloud) return;
-    LoadingShortTransition::StartLoading(true);
-    StartRoutine(cloud->LinkFacebookAccount());
-}
-
 void SubPageFriendListView::ListenerGameSettingLinkResult(
     const std::tuple<int32_t, std::string, std::string>& result) {
-    const auto& [coins, uid, address] = result;
-    auto* world = GameController::Instance();
-    if (coins > 0 && world) {
-        world->GoldValue.SetValue(coins);
-        if (world->CurrentUserProfile) {
-            world->CurrentUserProfile->FacebookUid = uid;
-            world->CurrentUserProfile->FacebookUrl.SetValue(address);
-        }
-        Windows::Open<SubPageBonusFacebookLinkTransition>();
-    }
-    LoadingShortTransition::EndLoading();
+    Social::FacebookTab::TakeLinkResult(result);
 }
 
 void SubPageFriendListView::UpdateTextAndButtonOnBottomOfFacebookTab() {
@@ -413,35 +462,23 @@ void SubPageFriendListView::ListenerFbCoinBatch(const Domain::Friend::FacebookFr
 }
 
 void SubPageFriendListView::ListenerFbCoinRecv(const ::Response_FbCoinRecv& answer) {
-    if (!answer.success() || !_viewModel) return;
-    if (auto* world = GameController::Instance()) world->GoldValue.SetValue(answer.user_coin());
-    for (const auto& entry : _viewModel->AllFacebookFriendList())
-        if (entry) entry->RefreshAction();
-    UpdateTextAndButtonOnBottomOfFacebookTab();
+    if (_viewModel && Social::FacebookTab::TakeCoinReceipt(answer, _viewModel->AllFacebookFriendList()))
+        UpdateTextAndButtonOnBottomOfFacebookTab();
 }
 
 void SubPageFriendListView::ListenerUpdateFriendList(const FriendEntries& list) {
-    if (!_viewModel) return;
-    if (_currentFriendType == Type::ReceivedRequest) {
-        const size_t before = FriendListFigures::Received(_viewModel->AllFriendList()).size();
-        _viewModel->UpdateAllFriend(list);
-        if (before > 0) {
-            Reload(_listReceivedRequest.Get(), true);
-        } else if (!FriendListFigures::Received(_viewModel->AllFriendList()).empty()) {
-            Reload(_listReceivedRequest.Get(), false);
-        }
-    } else if (_currentFriendType == Type::AllFriend) {
-        const size_t before = FriendListFigures::Accepted(_viewModel->AllFriendList()).size();
-        _viewModel->UpdateAllFriend(list);
-        ShowAcceptedCount();
-        if (before > 0) {
-            Reload(_listAllFriend.Get(), true);
-        } else if (!FriendListFigures::Accepted(_viewModel->AllFriendList()).empty()) {
-            Reload(_listAllFriend.Get(), false);
-        }
-    } else {
-        return;
-    }
+    const bool requests = _currentFriendType == Type::ReceivedRequest;
+    if (!_viewModel || (!requests && _currentFriendType != Type::AllFriend)) return;
+    const auto shown = [&] {
+        return requests ? FriendListFigures::Received(_viewModel->AllFriendList()).size()
+                        : FriendListFigures::Accepted(_viewModel->AllFriendList()).size();
+    };
+    const size_t before = shown();
+    _viewModel->UpdateAllFriend(list);
+    if (!requests) ShowAcceptedCount();
+    // A list that had rows keeps its place; one that was empty starts from its top.
+    if (before > 0 || shown() > 0)
+        Reload(requests ? _listReceivedRequest.Get() : _listAllFriend.Get(), before > 0);
     AfterGameFriendChange();
 }
 
@@ -471,13 +508,6 @@ void SubPageFriendListView::ListenerRemoveFriendList(uint64_t userId) {
         ShowAcceptedCount();
         Reload(_listAllFriend.Get(), false);
     }
-}
-
-void SubPageFriendListView::CollectAndSend() {
-    auto* socket = SocketHandler::Instance();
-    if (!socket) return;
-    LoadingShortTransition::StartLoading(true);
-    socket->SendRequestFBCoinBatch();
 }
 
 int SubPageFriendListView::GetNumberOfCells(engine::ui::ListView&) {

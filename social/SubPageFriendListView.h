@@ -4,14 +4,17 @@
 // social-account link, the day's coin gifts in one batch, and the ways to the search and the invite page.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "engine/rx/Disposable.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -46,6 +49,51 @@ struct FriendListFigures {
     static std::string FacebookCount(const FriendEntries& entries);
 };
 
+// The social-network half of the two friend windows, built and answered alike in both: the count line, the
+// prompt to link the account, the day's coin row, and the short wait before the profile's address is read.
+struct FacebookTab {
+    using LinkResult = std::tuple<int32_t, std::string, std::string>;
+
+    struct Line {
+        engine::GameObject* group;
+        engine::ui::Text* text;
+    };
+    struct LinkPrompt {
+        engine::GameObject* group;
+        engine::ui::Text* prompt;
+        engine::ui::Button* button;
+    };
+    struct CoinRow {
+        engine::GameObject* group;
+        engine::ui::Text* dailyCoins;
+        engine::ui::Button* collectAndSend;
+    };
+    static Line CountLine(engine::ui::build::Node body);
+    // Hidden until the profile says the account is not linked; its button starts the link on `owner`.
+    static LinkPrompt BuildLinkPrompt(engine::ui::build::Node lists, engine::Component* owner);
+    static CoinRow BuildCoinRow(engine::ui::build::Node body, const char* name, engine::Component* owner);
+
+    static void Link(engine::Component& owner);
+    static void TakeLinkResult(const LinkResult& result);
+    static void SendCoinBatch();
+    // A gift's answer: the purse and each entry's actions follow it; false when the gift failed.
+    static bool TakeCoinReceipt(const ::Response_FbCoinRecv& answer, const FriendEntries& entries);
+
+    // Puts a short loading level up for `seconds`, then runs `changed` on each social address the profile
+    // takes, now and later. EndWait drops the level if the window goes first; Stop ends the watch too.
+    engine::Routine Wait(float seconds, std::function<void()> changed);
+    void EndWait();
+    // Hands `list` the player's social friends on each update the world controller hears, and `batch` each
+    // coin batch's answer, until Stop.
+    void Listen(std::function<void(const FriendEntries&)> list,
+                std::function<void(const Domain::Friend::FacebookFriendCoinBatch&)> batch);
+    void Stop();
+
+private:
+    bool _levelUp = false;
+    engine::rx::Disposable _address, _list, _batch;
+};
+
 }  // namespace Social
 
 class SubPageFriendListView : public InstantWindow, public engine::ui::IListViewDataSource {
@@ -70,8 +118,6 @@ public:
     void SelectReceivedRequest();
     void SelectFacebookFriend();
     void ShowGuildWarning();
-    engine::Routine UpdateFacebookAfterClick();
-    void LinkAccountToFacebook();
     void ListenerGameSettingLinkResult(const std::tuple<int32_t, std::string, std::string>& result);
     void UpdateTextAndButtonOnBottomOfFacebookTab();
     void UpdateFacebookFriendList(const FriendEntries& list);
@@ -109,18 +155,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    void EndDelayLevel();
-    bool _delayLevelOpen = false;  // the short wait's loading level is up
     void ShowLists(bool all, bool request, bool facebook);
     void ShowChecks(FriendListSelectType type);
     void ShowAcceptedCount();
     void OnFacebookUrl();
     void AfterGameFriendChange();
-    void CollectAndSend();
 
     std::shared_ptr<ISubPageFriendListViewModel> _viewModel;
     FriendListSelectType _currentFriendType = FriendListSelectType::None;
-    engine::rx::Disposable _facebookUrl, _facebookNotice, _coinBatchNotice;
+    Social::FacebookTab _facebookTab;
     std::vector<engine::rx::Disposable> _cellResets;
     std::vector<EventCenter::Subscription> _listeners;
 };

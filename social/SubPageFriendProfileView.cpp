@@ -9,12 +9,11 @@
 #include "foundation/RuntimeUtils.h"
 #include "net/QMGameEvent.h"
 #include "shell/SpriteCache.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/UsernameRule.h"
 #include "shell/ui/Kit.h"
 #include "social/PendingFriendRequests.h"
+#include "startup/UsernameRule.h"
 #include "world/GameController.h"
 
 namespace {
@@ -117,13 +116,7 @@ void SubPageFriendProfileView::Build() {
                            .component();
     // The player's shop is not open to visitors: common pop-up 1 says so.
     _buttonMyShop = ProfileButton(more, "ButtonMyShop", FriendTexts.myShop)
-                        .OnClick(this,
-                                 [] {
-                                     auto* popups = PopupController::Instance();
-                                     if (!popups) return;
-                                     popups->ObservableCommonPopupSelectButton(1).Subscribe(
-                                         [](CommonPopup::SelectType) { Windows::CloseTop(); });
-                                 })
+                        .OnClick(this, [] { Kit::ClosingPopup(1); })
                         .component();
     _buttonClose = Kit::Close(window).component();
 }

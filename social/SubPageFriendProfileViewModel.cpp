@@ -4,22 +4,10 @@
 
 #include "net/Domain/Friend/UserFriend.h"
 #include "net/SocketHandler.h"
-#include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
+#include "shell/ui/Kit.h"
 #include "social/FriendWindowLinks.h"
 #include "social/SocialSubPageTransitions.h"
-
-namespace {
-
-// Common pop-up `id`; any answer closes the top window.
-void PopupThenCloseTop(int id) {
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(id).Subscribe(
-        [](CommonPopup::SelectType) { Windows::CloseTop(); });
-}
-
-}  // namespace
 
 SubPageFriendProfileViewModel::SubPageFriendProfileViewModel(std::shared_ptr<IAllFriendListViewModel> entry,
                                                              bool isFriend)
@@ -42,7 +30,7 @@ void SubPageFriendProfileViewModel::OnClickRemoveFriend() {
 
 void SubPageFriendProfileViewModel::OnClickChat() {
     if (_isPendingRequest.Value() || _isPendingReceiveRequest.Value() || !_isFriend) {
-        PopupThenCloseTop(25);
+        Kit::ClosingPopup(25);
         return;
     }
     Social::FriendWindowLinks::FriendChat(_entry);
@@ -54,7 +42,7 @@ void SubPageFriendProfileViewModel::OnClickVisitHome() {
 }
 
 void SubPageFriendProfileViewModel::OnClickFacebookProfile() {
-    PopupThenCloseTop(1);
+    Kit::ClosingPopup(1);
 }
 
 void SubPageFriendProfileViewModel::OnClickKickUser() {

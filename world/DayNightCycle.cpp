@@ -32,6 +32,19 @@ void FadeTo(engine::SpriteRenderer* renderer, float alpha, engine::Object* link,
         .OnComplete(std::move(done));
 }
 
+// Fades the sky that goes out and the one that comes in from the fade's start colour; the stars follow the
+// night once it is in.
+void CrossFade(DayNightCycle& cycle, engine::Ref<engine::SpriteRenderer> out,
+               const engine::Ref<engine::SpriteRenderer>& in, bool night) {
+    if (!in || !in->gameObject()) return;
+    if (out) FadeTo(out.Get(), 0, &cycle, [out] { engine::SetShown(out, false); });
+    engine::SetShown(in, true);
+    in->SetColor(cycle._colorFadeOut);
+    FadeTo(in.Get(), 1, &cycle, [&cycle, night] {
+        if (cycle._stars) cycle._stars->SetActive(night);
+    });
+}
+
 }  // namespace
 
 void DayNightCycle::RegisterTemplateType() {
@@ -148,32 +161,14 @@ void DayNightCycle::ShowNightState() {
     if (_isNight) return;
     _isNight = true;
     PublishNight();
-    if (!_backgroundRendererNight || !_backgroundRendererNight->gameObject()) return;
-    if (_backgroundRendererDay) {
-        engine::Ref<engine::SpriteRenderer> day = _backgroundRendererDay;
-        FadeTo(day.Get(), 0, this, [day] { engine::SetShown(day, false); });
-    }
-    engine::SetShown(_backgroundRendererNight, true);
-    _backgroundRendererNight->SetColor(_colorFadeOut);
-    FadeTo(_backgroundRendererNight.Get(), 1, this, [this] {
-        if (_stars) _stars->SetActive(true);
-    });
+    CrossFade(*this, _backgroundRendererDay, _backgroundRendererNight, true);
 }
 
 void DayNightCycle::ShowDayState() {
     if (!_isNight) return;
     _isNight = false;
     PublishNight();
-    if (!_backgroundRendererDay || !_backgroundRendererDay->gameObject()) return;
-    if (_backgroundRendererNight) {
-        engine::Ref<engine::SpriteRenderer> night = _backgroundRendererNight;
-        FadeTo(night.Get(), 0, this, [night] { engine::SetShown(night, false); });
-    }
-    engine::SetShown(_backgroundRendererDay, true);
-    _backgroundRendererDay->SetColor(_colorFadeOut);
-    FadeTo(_backgroundRendererDay.Get(), 1, this, [this] {
-        if (_stars) _stars->SetActive(false);
-    });
+    CrossFade(*this, _backgroundRendererNight, _backgroundRendererDay, false);
 }
 
 void DayNightCycle::OnEditModeChanged(bool isEditMode) {

@@ -25,6 +25,7 @@
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
+#include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
 #include "tutorial/TutorialController.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"
@@ -411,12 +412,7 @@ void GameController::ListenerWarning(int32_t errorPopupId) {
         return;
     }
     popups->CloseAllImmediately();
-    popups->ObservableCommonPopupSelectButton(errorPopupId)
-        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); },
-                   [](std::exception_ptr error) {
-                       QmDebugger::LogError("Warning pop-up failed: " + engine::DescribeError(error));
-                   })
-        .AddTo(_popupAnswers);
+    Kit::ClosingPopup(errorPopupId);
 }
 
 void GameController::ListenerTeleportResult(const Domain::AvatarState::TeleportPort& teleportPort) {

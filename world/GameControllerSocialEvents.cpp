@@ -5,9 +5,8 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "services/Registry.h"
-#include "shell/navigation/PopupController.h"
-#include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "shell/ui/Kit.h"
 #include "social/ChatManagerView.h"
 #include "social/PendingFriendRequests.h"
 #include "world/GameController.h"
@@ -107,11 +106,7 @@ void GameController::ListenerFbCoinBatch(Domain::Friend::FacebookFriendCoinBatch
 
 void GameController::ListenerForAddFriendResult(std::pair<bool, int64_t> result) {
     if (Social::PendingFriendRequests::TakeOne()) LoadingShortTransition::EndLoading();
-    if (result.first) return;
-    auto* popups = PopupController::Instance();
-    if (!popups) return;
-    popups->ObservableCommonPopupSelectButton(23).Subscribe(
-        [](CommonPopup::SelectType) { Windows::CloseTop(); });
+    if (!result.first) Kit::ClosingPopup(23);
 }
 
 void GameController::LogSpendCreditsEvent(const std::string& itemName, uint64_t itemId,

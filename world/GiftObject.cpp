@@ -28,20 +28,6 @@ void GiftObject::SetUniqueIdToGift(uint64_t giftId, engine::Vector2 positionPixe
     if (_worldObjectState) _worldObjectState->CallUpdateOrder();
 }
 
-void GiftObject::OnPressed() {
-    GameController* controller = GameController::Instance();
-    if (controller->IsKeyShowing || controller->IsEditMode() || controller->IsClickToSprite) return;
-    controller->ClickedOnSprite(0.2f);
-    _isClickedDown = true;
-    if (_routineMouseDown.IsRunning()) StopRoutine(_routineMouseDown);
-    _routineMouseDown = StartRoutine(ResetPress());
-}
-
-engine::Routine GiftObject::ResetPress() {
-    co_await engine::Seconds(WorldObject::PRESS_WINDOW_SECONDS);
-    _isClickedDown = false;
-}
-
 void GiftObject::OnReleasedOver() {
     if (!_isClickedDown || GameController::Instance()->IsEditMode() ||
         _worldObjectType != Domain::World::WorldObjectType::ItemWithAction ||

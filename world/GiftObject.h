@@ -11,9 +11,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/routines/Routine.h"
 #include "net/Domain/World/World.h"
+#include "world/WorldPress.h"
 #include "world/page/WorldObjectState.h"
 
-class GiftObject : public engine::Component, public engine::PressListener2D {
+class GiftObject : public WorldPress {
 public:
     // The template type name content uses for this component.
     static constexpr const char* TemplateTypeName = "GiftObject";
@@ -34,19 +35,10 @@ public:
 
     uint64_t GiftId() const { return _giftId; }
     engine::Vector2 PositionPixel() const { return _positionPixel; }
-    bool IsClickedDown() const { return _isClickedDown; }
 
-    void OnPressed() override;
     void OnReleasedOver() override;
 
-protected:
-    void OnEnable() override { _isClickedDown = false; }
-
 private:
-    engine::Routine ResetPress();
-
     uint64_t _giftId = 0;
-    bool _isClickedDown = false;
-    engine::RoutineHandle _routineMouseDown;
     engine::Vector2 _positionPixel;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "account/AccountSubPageTransitions.h"
 #include "activities/CraftingQuestTransitions.h"
 #include "activities/FishingTransitions.h"
 #include "characters/AvatarView.h"
@@ -18,7 +19,6 @@
 #include "homes/HomeSubPageTransitions.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
-#include "shell/account/AccountSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"

@@ -9,7 +9,7 @@
 #include "net/CloudServiceHandler.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/TransitionController.h"
-#include "shell/startup/StartupSubPageTransitions.h"
+#include "startup/StartupSubPageTransitions.h"
 #include "world/GameController.h"
 
 using Record = Domain::RemoteSetting::RemoteSetting;

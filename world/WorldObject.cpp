@@ -119,7 +119,7 @@ void WorldObject::UpdateTemplateValue() {
 }
 
 void WorldObject::OnEnable() {
-    _isClickedDown = false;
+    WorldPress::OnEnable();
     // The collider keeps the shape drawn in its template.
     if (_polygonCollider2D) QmDebugger::Log("polygon collider keeps its template shape");
 }
@@ -224,20 +224,6 @@ void WorldObject::UpdateStateOfObjectForHome(const Furniture& environmentFurnitu
 }
 
 // ---- Taps
-
-void WorldObject::OnPressed() {
-    GameController* controller = GameController::Instance();
-    if (controller->IsKeyShowing || controller->IsEditMode() || controller->IsClickToSprite) return;
-    controller->ClickedOnSprite(0.2f);
-    _isClickedDown = true;
-    if (_routineMouseDown.IsRunning()) StopRoutine(_routineMouseDown);
-    _routineMouseDown = StartRoutine(ResetPress());
-}
-
-engine::Routine WorldObject::ResetPress() {
-    co_await engine::Seconds(PRESS_WINDOW_SECONDS);
-    _isClickedDown = false;
-}
 
 void WorldObject::OnReleasedOver() {
     GameController* controller = GameController::Instance();

@@ -32,9 +32,10 @@
 #include "net/Domain/World/World.h"
 #include "protocol/protocol.pb.h"
 #include "world/GameController.h"
+#include "world/WorldPress.h"
 #include "world/page/WorldObjectState.h"
 
-class WorldObject : public engine::Component, public engine::PressListener2D {
+class WorldObject : public WorldPress {
 public:
     using WorldObjectType = Domain::World::WorldObjectType;
     using ObjectActionType = Domain::World::ObjectActionType;
@@ -71,7 +72,6 @@ public:
     // Above this the pot has enough water.
     static constexpr int32_t WATER_WARNING_LEVEL = 2000;
     // A sprite press is held this long at most before its release counts for nothing.
-    static constexpr float PRESS_WINDOW_SECONDS = 0.5f;
 
     // The bottom rack holds pots 0 to 3 and 8 to 11.
     static constexpr bool IsOnBottomRack(int32_t positionPot) {
@@ -126,7 +126,6 @@ public:
 
     uint64_t ObjectId() const { return _objectId; }
     int32_t PotIndex() const { return _potIndex; }
-    bool IsClickedDown() const { return _isClickedDown; }
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }
     const std::string& CurrentPlantSprite() const { return _currentPlantSprite; }
 
@@ -165,14 +164,12 @@ public:
     void InitDataByTemplateName();
     void UpdateTemplateValue();
 
-    void OnPressed() override;
     void OnReleasedOver() override;
 
 protected:
     void OnEnable() override;
 
 private:
-    engine::Routine ResetPress();
     engine::Routine PlayFurnitureAnimation();
     engine::Routine CloseGreenHouseDoorLater();
     void StartFurnitureAnimation();
@@ -182,8 +179,6 @@ private:
     uint64_t _objectId = 0;
     int32_t _potIndex = 0;
     bool _isPlayingAnimation = false;
-    bool _isClickedDown = false;
-    engine::RoutineHandle _routineMouseDown;
     engine::RoutineHandle _routineAnimation;
     engine::rx::Disposable _disposableForAnimationFurniture;
     std::string _currentPlantSprite;

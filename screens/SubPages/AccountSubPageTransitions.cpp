@@ -1,7 +1,7 @@
 #include "screens/SubPages/SubPageRegistrations.h"
 
-#include "shell/account/AccountSubPageTransitions.h"
-#include "shell/startup/StartupSubPageTransitions.h"
+#include "account/AccountSubPageTransitions.h"
+#include "startup/StartupSubPageTransitions.h"
 #include "world/GameController.h"
 
 namespace PageTransitions::SubPage {

@@ -1,6 +1,6 @@
 #include "screens/SubPages/SubPageRegistrations.h"
 
-#include "shell/account/SettingSubPageTransitions.h"
+#include "account/SettingSubPageTransitions.h"
 
 namespace PageTransitions::SubPage {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "shell/startup/StartupSubPageTransitions.h"
+#include "startup/StartupSubPageTransitions.h"
 
 namespace PageTransitions::SubPage {
 

@@ -16,7 +16,7 @@
 #include "net/SocketHandler.h"
 #include "shell/SpriteCache.h"
 #include "shell/navigation/PopupController.h"
-#include "shell/startup/SceneDirector.h"
+#include "shell/navigation/SceneDirector.h"
 #include "world/GameController.h"
 
 const std::vector<std::string_view>& PageRouter::WorldPageNames() {

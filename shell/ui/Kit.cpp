@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "foundation/QmDebugger.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/navigation/Popup.h"
 #include "shell/navigation/PopupController.h"
@@ -287,9 +289,14 @@ StepperNode StepperNode::Bind(engine::Object* owner, engine::rx::ReactivePropert
 void ClosingPopup(int popupId) {
     auto* popups = PopupController::Instance();
     if (!popups) return;
+    // A pop-up that cannot open is logged, not thrown back into the routine that asked for it.
     popups->ObservableCommonPopupSelectButton(popupId)
         .First()
-        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); })
+        .Subscribe([](CommonPopup::SelectType) { Windows::CloseTop(); },
+                   [popupId](std::exception_ptr error) {
+                       QmDebugger::LogError("Pop-up " + std::to_string(popupId) +
+                                            " failed: " + engine::DescribeError(error));
+                   })
         .AddTo(popups);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountSubPageTransitions.h"
+#include "account/SettingSubPageTransitions.h"
 #include "characters/CharacterBubbleController.h"
 #include "engine/ui/Text.h"
 #include "foundation/StoredSettings.h"
@@ -14,8 +16,6 @@
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "screens/SubPages/SubPageRegistrations.h"
-#include "shell/account/AccountSubPageTransitions.h"
-#include "shell/account/SettingSubPageTransitions.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/CommonPopupTransition.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <list>
 
-#include "shell/account/SubPageGameMenuView.h"
+#include "account/SubPageGameMenuView.h"
 #include "tests/account/AccountFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/graphics/Screen.h"
 #include "net/QMGameEvent.h"
-#include "shell/startup/StartupSubPageTransitions.h"
-#include "shell/startup/SubPageChangeUsernameView.h"
-#include "shell/startup/UsernameRule.h"
+#include "startup/StartupSubPageTransitions.h"
+#include "startup/SubPageChangeUsernameView.h"
+#include "startup/UsernameRule.h"
 #include "tests/account/AccountFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "account/SubPageMyProfileView.h"
 #include "net/QMGameEvent.h"
-#include "shell/account/SubPageMyProfileView.h"
 #include "shell/ui/Kit.h"
 #include "tests/account/AccountFixture.h"
 

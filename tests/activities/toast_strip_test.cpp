@@ -24,10 +24,10 @@
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "screens/SubPages/SubPageRegistrations.h"
+#include "shell/navigation/SceneDirector.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingToastTransition.h"
-#include "shell/startup/SceneDirector.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/ScriptedGameServer.h"
 

@@ -21,7 +21,7 @@
 #include "engine/ui/PointerInput.h"
 #include "net/EventCenter.h"
 #include "screens/SubPages/SubPageRegistrations.h"
-#include "shell/startup/SceneDirector.h"
+#include "shell/navigation/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
 #include "tutorial/HeaderSubPageTransitions.h"
 #include "world/GameController.h"

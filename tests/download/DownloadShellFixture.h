@@ -22,9 +22,9 @@
 #include "screens/SubPages/SubPageRegistrations.h"
 #include "shell/overlays/CommonPopup.h"
 #include "shell/overlays/CommonPopupTable.h"
-#include "shell/startup/DownloadViewModel.h"
-#include "shell/startup/StartupPageTransitions.h"
-#include "shell/startup/StartupSubPageTransitions.h"
+#include "startup/DownloadViewModel.h"
+#include "startup/StartupPageTransitions.h"
+#include "startup/StartupSubPageTransitions.h"
 #include "tests/shell/ContentStoreFixture.h"
 
 namespace downloadtest {

@@ -16,8 +16,8 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
-#include "shell/startup/DownloadPageView.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
+#include "startup/DownloadPageView.h"
+#include "startup/SubPageConfirmDownloadContentBundleView.h"
 #include "tests/support/PixelScene.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "services/CrashReporter.h"
 #include "services/Registry.h"
 #include "shell/navigation/TransitionController.h"
-#include "shell/startup/StartupSubPageTransitions.h"
+#include "startup/StartupSubPageTransitions.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/LoopbackHttpServer.h"

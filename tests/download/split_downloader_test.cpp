@@ -1,5 +1,5 @@
 // The download page's batch: manifest names by begin prefix, in prefix order.
-#include "shell/startup/ContentBundleSplitDownloader.h"
+#include "startup/ContentBundleSplitDownloader.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "account/SubPageNewsWebviewView.h"
 #include "characters/UserCharacterController.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
@@ -25,15 +26,14 @@
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
 #include "shell/ContentBundleManager.h"
-#include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/GameWorldLostPageTransition.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
+#include "startup/GameUILoginPageView.h"
+#include "startup/GameWorldLostPageTransition.h"
+#include "startup/SubPageConfirmDownloadContentBundleView.h"
+#include "startup/SubPageGDPRView.h"
+#include "startup/SubPageGuestLoginView.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ClientDriver.h"

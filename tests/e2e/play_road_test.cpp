@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "account/SubPageNewsWebviewView.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -17,14 +18,13 @@
 #include "net/EventCenter.h"
 #include "net/SocketHandler.h"
 #include "shell/ContentBundleManager.h"
-#include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/overlays/LoadingLongTransition.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/GameWorldLostPageTransition.h"
-#include "shell/startup/GameWorldLostPageView.h"
 #include "social/ChatManagerView.h"
+#include "startup/GameUILoginPageView.h"
+#include "startup/GameWorldLostPageTransition.h"
+#include "startup/GameWorldLostPageView.h"
 #include "tests/e2e/WorldRoad.h"
 #include "tests/support/PixelScene.h"
 #include "world/GameController.h"

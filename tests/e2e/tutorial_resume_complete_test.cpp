@@ -8,7 +8,7 @@
 
 #include "engine/storage/SettingsStore.h"
 #include "homes/SubPageNavigatorSelectView.h"
-#include "shell/startup/GameUILoginPageView.h"
+#include "startup/GameUILoginPageView.h"
 #include "tests/e2e/WorldRoad.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/TutorialDetailWindows.h"

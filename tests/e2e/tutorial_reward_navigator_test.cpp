@@ -13,7 +13,7 @@
 #include "homes/SubPageNavigatorSelectView.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/GameUILoginPageView.h"
+#include "startup/GameUILoginPageView.h"
 #include "tests/e2e/WorldRoad.h"
 #include "tutorial/SubPageRichMainIntroView.h"
 #include "tutorial/TutorialController.h"

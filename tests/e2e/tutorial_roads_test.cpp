@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "account/SubPageNewsWebviewView.h"
 #include "activities/CraftingWindows.h"
 #include "activities/PlantingWindows.h"
 #include "activities/QuestWindows.h"
@@ -30,14 +31,13 @@
 #include "homes/TilemapController.h"
 #include "net/EventCenter.h"
 #include "shell/ContentBundleManager.h"
-#include "shell/account/SubPageNewsWebviewView.h"
-#include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/SubPageConfirmDownloadContentBundleView.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
 #include "shop/SubPageAvatarEquipView.h"
 #include "social/InviteRewardWindows.h"
 #include "social/SubPageFriendListFacebookOnlyView.h"
+#include "startup/GameUILoginPageView.h"
+#include "startup/SubPageConfirmDownloadContentBundleView.h"
+#include "startup/SubPageGDPRView.h"
+#include "startup/SubPageGuestLoginView.h"
 #include "tests/e2e/WorldRoad.h"
 #include "tests/foundation/TempFolder.h"
 #include "tutorial/SubPageRedHoodedGirlView.h"

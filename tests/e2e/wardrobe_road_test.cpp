@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "account/SubPageGameMenuView.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Toggle.h"
-#include "shell/account/SubPageGameMenuView.h"
 #include "shop/AvatarItemEquipView.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopCells.h"

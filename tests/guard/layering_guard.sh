@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The folders include downwards only: the engine, the stand-in services and the wire schema know nothing of
-# the game above them, foundation knows nothing of the shell, no game folder reaches up into the
-# executable's app/ or into the screen catalogue's registrations in screens/, and the local play stack
-# speaks only the wire schema. This fails on an #include that
-# runs the other way.
+# the game above them, foundation knows nothing of the shell, the shell knows no feature but the world it
+# routes pages for, no game folder reaches up into the executable's app/ or into the screen catalogue's
+# registrations in screens/, and the local play stack speaks only the wire schema. This fails on an
+# #include that runs the other way.
 #
 #   layering_guard.sh SOURCE_DIR     check SOURCE_DIR, after the self-test
 #   layering_guard.sh --self-test    check only that each rule catches what it should and nothing else
 set -u
 
-game='foundation|net|shell|world|characters|homes|social|activities|shop|tutorial|screens'
+game='foundation|net|shell|startup|account|world|characters|homes|social|activities|shop|tutorial|screens'
 
 # One rule a row: the folders it reads, the include paths they may not name, and why.
 from=(
@@ -18,7 +18,8 @@ from=(
     "protocol"
     "foundation"
     "${game//|/ }"
-    "foundation net shell world characters homes social activities shop tutorial"
+    "foundation net shell startup account world characters homes social activities shop tutorial"
+    "shell"
     "tools/localstack"
 )
 forbidden=(
@@ -28,6 +29,7 @@ forbidden=(
     "shell/"
     "app/"
     "screens/"
+    "(startup|account|homes|social|activities|shop|tutorial)/"
     "(engine|services|$game|app|tests)/"
 )
 why=(
@@ -37,6 +39,7 @@ why=(
     "foundation sits below the shell: move what it needs down, or let the shell hand it over"
     "app/ is the executable above every game folder; nothing below includes it"
     "screens/ holds the catalogue's registration rows, which only app/ calls; a feature includes its own folder's screen descriptions"
+    "shell/ is the app shell under the features: the start-up road and the account live above it, in startup/ and account/"
     "the local play stack links only the wire schema, so it cannot share the client's mistakes"
 )
 
@@ -94,6 +97,8 @@ self_test() (
         'foundation/Bad.h|    #include "app/Settings.h"'
         'world/Bad.cpp|#include "screens/SubPages/SubPageRegistrations.h"'
         'shell/Bad.h|#include <screens/Catalogue.h>'
+        'shell/Bad.cpp|#include "startup/StartupTexts.h"'
+        'shell/Bad.cpp|#include "social/FriendTexts.h"'
         'tools/localstack/Bad.cpp|#include "net/SocketConnect.h"'
     )
     for line in "${bad[@]}"; do

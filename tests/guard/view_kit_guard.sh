@@ -7,11 +7,11 @@
 #   view_kit_guard.sh --self-test    check only that each pattern is caught and the allow-list honoured
 set -u
 
-dirs=(shell screens world characters homes social shop activities tutorial net foundation)
+dirs=(shell startup account app screens world characters homes social shop activities tutorial net foundation)
 
 # Files that may: each with why. Paths from the source root.
 allowed=(
-    "shell/ClientApp.cpp"         # the app's wiring makes the one event system; no view
+    "app/ClientApp.cpp"           # the app's wiring makes the one event system; no view
     "net/Factory/HomeFactory.cpp" # turns a server's hex colour into a colour; data, not a look
     "foundation/GrayOuter.cpp"    # a widget of its own: the grey tint it lays over a disabled control
     "foundation/ToggleGrayout.h"  # the same grey, for a toggle's widget

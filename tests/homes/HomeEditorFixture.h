@@ -22,7 +22,7 @@
 #include "homes/TilemapController.h"
 #include "net/EventCenter.h"
 #include "shell/BundleLoader.h"
-#include "shell/startup/SceneDirector.h"
+#include "shell/navigation/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
 #include "world/GameController.h"
 

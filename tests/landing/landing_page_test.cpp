@@ -31,7 +31,7 @@
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/CommonPopupTable.h"
-#include "shell/startup/GameWorldLostPageTransition.h"
+#include "startup/GameWorldLostPageTransition.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/FrameClock.h"

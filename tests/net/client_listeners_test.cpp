@@ -15,9 +15,9 @@
 #include "net/EventCenter.h"
 #include "net/SocketConnect.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/startup/GameUILoginPageView.h"
-#include "shell/startup/GameWorldLostPageTransition.h"
-#include "shell/startup/GameWorldLostPageView.h"
+#include "startup/GameUILoginPageView.h"
+#include "startup/GameWorldLostPageTransition.h"
+#include "startup/GameWorldLostPageView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/ClientDriver.h"
 

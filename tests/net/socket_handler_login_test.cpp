@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/SettingSubPageTransitions.h"
 #include "activities/LogBookTransitions.h"
 #include "engine/assets/Resources.h"
 #include "engine/rx/Subject.h"
@@ -29,7 +30,6 @@
 #include "services/Registry.h"
 #include "services/local/LocalIdentity.h"
 #include "shell/ShellParts.h"
-#include "shell/account/SettingSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/Popup.h"
 #include "shell/navigation/ScreenAssets.h"
@@ -39,11 +39,11 @@
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/LoadingFadeView.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/GameWorldLostPageTransition.h"
-#include "shell/startup/GameWorldLostPageView.h"
 #include "shop/WardrobeSubPageTransitions.h"
 #include "social/ChatSubPageTransitions.h"
 #include "social/SocialSubPageTransitions.h"
+#include "startup/GameWorldLostPageTransition.h"
+#include "startup/GameWorldLostPageView.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/services/ServiceTest.h"
 #include "tests/support/FrameClock.h"

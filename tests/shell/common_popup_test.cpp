@@ -14,6 +14,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/rx/Subject.h"
+#include "services/CrashReporter.h"
 #include "shell/navigation/ButtonController.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/AnimatorExtension.h"
@@ -21,6 +22,7 @@
 #include "shell/overlays/CommonPopupTransition.h"
 #include "shell/overlays/CommonPopupUtil.h"
 #include "shell/overlays/ObservablePopupExtensions.h"
+#include "shell/ui/Kit.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
 
@@ -286,6 +288,26 @@ TEST_F(CommonPopupTest, AWindowThatCannotOpenFailsTheQuestion) {
     EXPECT_NE(failed->error.find("common pop-up 12 is not on the stack"), std::string::npos) << failed->error;
     EXPECT_TRUE(controller->PopupList().empty());
     EXPECT_EQ(shortAsset->LoadingCount(), 0);
+}
+
+TEST_F(CommonPopupTest, AClosingPopupIsClosedByItsAnswerAndOneThatCannotOpenIsLogged) {
+    Register(Record(6, true));
+    Kit::ClosingPopup(6);
+    Frames(3);
+    ASSERT_NE(View(6), nullptr);
+    ASSERT_EQ(controller->PopupList().size(), 1u);
+    View(6)->ButtonNodes().back().second->Click();
+    Frames(3);
+    EXPECT_TRUE(controller->PopupList().empty());
+
+    // A number with no pop-up fails inside the stack's routine: a line in the log, nothing thrown.
+    const size_t before = services::CrashReporter::Instance().Lines().size();
+    Kit::ClosingPopup(99);
+    Frames(3);
+    const auto lines = services::CrashReporter::Instance().Lines();
+    ASSERT_EQ(lines.size(), before + 1);
+    EXPECT_NE(lines.back().find("Pop-up 99 failed: no common pop-up 99"), std::string::npos) << lines.back();
+    EXPECT_TRUE(controller->PopupList().empty());
 }
 
 struct Opener : engine::Component {};

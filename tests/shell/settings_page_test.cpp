@@ -1,7 +1,7 @@
 // The settings and news windows on the real window stack, a real stored-settings file, the sound player on
 // a null device, the scripted game server for the push-message setting and the recording link opener for
 // every address opened.
-#include "shell/account/SubPageSettingView.h"
+#include "account/SubPageSettingView.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "account/SettingSubPageTransitions.h"
+#include "account/SubPageNewsWebviewView.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -25,8 +27,6 @@
 #include "services/Registry.h"
 #include "services/recording/RecordingLinkOpener.h"
 #include "shell/CommonSeSoundCache.h"
-#include "shell/account/SettingSubPageTransitions.h"
-#include "shell/account/SubPageNewsWebviewView.h"
 #include "shell/navigation/Windows.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "net/EventCenter.h"
-#include "shell/startup/SceneDirector.h"
+#include "shell/navigation/SceneDirector.h"
 #include "tests/support/PixelScene.h"
 
 namespace {

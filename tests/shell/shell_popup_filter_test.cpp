@@ -16,9 +16,9 @@
 #include "engine/ui/Text.h"
 #include "net/EventCenter.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/SceneDirector.h"
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/overlays/CommonPopupTable.h"
-#include "shell/startup/SceneDirector.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/PixelScene.h"
 

@@ -9,8 +9,8 @@
 #include "net/SocketHandler.h"
 #include "services/CrashReporter.h"
 #include "services/recording/RecordingLinkOpener.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
+#include "startup/SubPageGDPRView.h"
+#include "startup/SubPageGuestLoginView.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/title/TitleFixture.h"
 

@@ -14,7 +14,7 @@
 #include "shell/ShellParts.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/ScreenAssets.h"
-#include "shell/startup/GameWorldLostPageTransition.h"
+#include "startup/GameWorldLostPageTransition.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ScriptedGameServer.h"
 #include "tests/title/TitleFixture.h"

@@ -13,9 +13,9 @@
 #include "engine/ui/SimulatedKeyboard.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "shell/navigation/Windows.h"
-#include "shell/startup/SubPageGDPRView.h"
-#include "shell/startup/SubPageGuestLoginView.h"
-#include "shell/startup/SubPageHowToTurnOnAppTrackingView.h"
+#include "startup/SubPageGDPRView.h"
+#include "startup/SubPageGuestLoginView.h"
+#include "startup/SubPageHowToTurnOnAppTrackingView.h"
 #include "tests/support/PixelScene.h"
 #include "tests/title/TitleFixture.h"
 

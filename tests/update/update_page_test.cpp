@@ -1,6 +1,6 @@
 // The update window on the real window stack and page router: its two modes, what its buttons open, the
 // cancel, and how it is drawn.
-#include "shell/startup/SubPageUpdateApplicationView.h"
+#include "startup/SubPageUpdateApplicationView.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@
 #include "services/Registry.h"
 #include "services/recording/RecordingLinkOpener.h"
 #include "shell/ShellParts.h"
-#include "shell/startup/SceneDirector.h"
-#include "shell/startup/StartupSubPageTransitions.h"
+#include "shell/navigation/SceneDirector.h"
+#include "startup/StartupSubPageTransitions.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/PopupStackScene.h"
 #include "world/GameController.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Canvas.h"
 #include "net/EventCenter.h"
-#include "shell/startup/SceneDirector.h"
+#include "shell/navigation/SceneDirector.h"
 #include "shell/ui/Kit.h"
 #include "tests/support/PixelScene.h"
 #include "world/GameController.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountSubPageTransitions.h"
 #include "activities/CraftingQuestTransitions.h"
 #include "app/ShellScene.h"
 #include "engine/core/Scene.h"
@@ -22,13 +23,12 @@
 #include "screens/SubPages/SubPageRegistrations.h"
 #include "services/Registry.h"
 #include "services/local/LocalSocialGraph.h"
-#include "shell/account/AccountSubPageTransitions.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
+#include "shell/navigation/SceneDirector.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/LoadingShortTransition.h"
-#include "shell/startup/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/FrameClock.h"
 #include "tests/support/ScriptedGameServer.h"

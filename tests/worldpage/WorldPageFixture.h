@@ -22,7 +22,7 @@
 #include "net/QMGameEvent.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
-#include "shell/startup/SceneDirector.h"
+#include "shell/navigation/SceneDirector.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/BundleFixtures.h"
 #include "tutorial/TutorialController.h"

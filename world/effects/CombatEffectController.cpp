@@ -22,7 +22,7 @@
 #include "shell/SpriteLoader.h"
 #include "world/GameController.h"
 #include "world/RegionCamera.h"
-#include "world/effects/CombatTexts.h"
+#include "world/WorldTexts.h"
 #include "world/effects/EffectCameraController.h"
 
 namespace {
@@ -239,7 +239,7 @@ void CombatEffectController::SkillFireball(int skillLV) {
     const float d = _destXForFixPosition;
     const float s = _offsetXForFixPosition;
     if (skillLV >= 1 && skillLV <= 3) {
-        ShowLabel(_textEffectName, CombatTexts.fireballLow);
+        ShowLabel(_textEffectName, WorldTexts::combat.fireballLow);
         CallDumbDumbEffect(true, d);
         const float offsets[] = {d + s, d - s, d, d + s, d - s, d, d + s, d - s};
         const engine::Ref<CombatEffectController> self(this);
@@ -250,13 +250,13 @@ void CombatEffectController::SkillFireball(int skillLV) {
             }).SetLink(this);
         }
     } else if (skillLV >= 4 && skillLV <= 6) {
-        ShowLabel(_textEffectName, CombatTexts.fireballMid);
+        ShowLabel(_textEffectName, WorldTexts::combat.fireballMid);
         for (float offset : {d, d + s, d - s}) CallFireball(true, offset);
     } else if (skillLV >= 7 && skillLV <= 9) {
-        ShowLabel(_textEffectName, CombatTexts.fireballHigh);
+        ShowLabel(_textEffectName, WorldTexts::combat.fireballHigh);
         for (float offset : {d, d + s, d - s}) CallBigFireball(true, offset);
     } else if (skillLV == 10) {
-        ShowLabel(_textEffectName, CombatTexts.fireballMax);
+        ShowLabel(_textEffectName, WorldTexts::combat.fireballMax);
         CallNuke(true, d);
         CallBigFireball(true, d + s);
         CallBigFireball(true, d - s);
@@ -397,7 +397,8 @@ void CombatEffectController::PressTesterKey(char key) {
     static constexpr std::string_view kHeals = "ERTY";
     if (key == 'C') {
         _isAvatarEffect = !_isAvatarEffect;
-        ShowLabel(_textEffectMode, _isAvatarEffect ? CombatTexts.fireFromAvatar : CombatTexts.dropFromSky);
+        ShowLabel(_textEffectMode,
+                  _isAvatarEffect ? WorldTexts::combat.fireFromAvatar : WorldTexts::combat.dropFromSky);
         return;
     }
     if (key == 'Q' || key == 'W') {

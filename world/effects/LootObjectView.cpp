@@ -212,7 +212,7 @@ void LootObjectView::OnTriggerStay(engine::Collider2D& other) {
                     queue->Transition(window);
                 }
             } else if (auto* toast = LoadingToastTransition::Instance()) {
-                toast->Show(LootDropTexts.foundFertilizer);
+                toast->Show(WorldTexts::loot.foundFertilizer);
             }
         } else if (socket) {
             socket->SendClickLootToCollect(_lootId);

@@ -20,7 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "net/Domain/Enums/DomainEnums.h"
 #include "protocol/protocol.pb.h"
-#include "world/effects/CombatTexts.h"
+#include "world/WorldTexts.h"
 
 namespace engine::ui {
 class Text;

@@ -11,22 +11,6 @@
 #include "world/GameController.h"
 #include "world/SpriteFlash.h"
 
-void PotHighlightPress::OnPressed() {
-    GameController* world = GameController::Instance();
-    if (world->IsKeyShowing || world->IsEditMode() || world->IsClickToSprite) return;
-    // The tap is the pot's, not a walk of the avatar.
-    world->ClickedOnSprite(0.2f);
-    OnValidPress();
-    _isClickedDown = true;
-    if (_pressRoutine.IsRunning()) StopRoutine(_pressRoutine);
-    _pressRoutine = StartRoutine(ResetPress());
-}
-
-engine::Routine PotHighlightPress::ResetPress() {
-    co_await engine::Seconds(PRESS_WINDOW_SECONDS);
-    _isClickedDown = false;
-}
-
 void PotHighlightEffectView::RegisterTemplateType() {
     engine::ComponentFactory::Register<PotHighlightEffectView>(TemplateTypeName)
         .Required("_potEmpty", &PotHighlightEffectView::_potEmpty)

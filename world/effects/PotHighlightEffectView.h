@@ -11,28 +11,9 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/routines/Routine.h"
+#include "world/WorldPress.h"
 
-// The press both highlights share: taken only when nothing else has the tap, and good for half a second.
-class PotHighlightPress : public engine::Component, public engine::PressListener2D {
-public:
-    static constexpr float PRESS_WINDOW_SECONDS = 0.5f;
-    bool IsClickedDown() const { return _isClickedDown; }
-
-    void OnPressed() override;
-
-protected:
-    void OnEnable() override { _isClickedDown = false; }
-    // Called on a press that counts, before the window starts.
-    virtual void OnValidPress() {}
-
-    bool _isClickedDown = false;
-
-private:
-    engine::Routine ResetPress();
-    engine::RoutineHandle _pressRoutine;
-};
-
-class PotHighlightEffectView : public PotHighlightPress {
+class PotHighlightEffectView : public WorldPress {
 public:
     static constexpr const char* TemplateTypeName = "PotHighlightEffectView";
     static void RegisterTemplateType();
@@ -47,7 +28,7 @@ public:
     void OnReleasedOver() override;
 };
 
-class PotHighlightEffectBlinkView : public PotHighlightPress {
+class PotHighlightEffectBlinkView : public WorldPress {
 public:
     static constexpr const char* TemplateTypeName = "PotHighlightEffectBlinkView";
     static void RegisterTemplateType();
