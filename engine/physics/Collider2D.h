@@ -4,6 +4,8 @@
 // scale up the hierarchy) and belongs to the nearest body on its object or above it, if any. It takes part
 // while it is enabled and its object is active; its tag and layer are its object's.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ namespace engine {
 
 class Rigidbody2D;
 class PhysicsWorld2D;
+class TriggerListener2D;
 
 class Collider2D : public Component {
 public:
@@ -39,20 +42,51 @@ public:
 
     // The shape in world space as convex shapes.
     virtual std::vector<physics_detail::Shape2D> WorldShapes() const = 0;
+    // The same, kept while the object's map and the shape stay as they were: most colliders of a room never
+    // move, and the physics asks for every one each step. Good until the next change of either.
+    const std::vector<physics_detail::Shape2D>& KeptWorldShapes() const;
+    // Their bounds together (meaningless when there are none).
+    const physics_detail::Bounds2D& KeptWorldBounds() const;
 
 protected:
+    // What the shape is made of besides the transform (offset, size, radius, a points generation).
+    virtual std::array<std::uint32_t, 5> ShapeKey() const = 0;
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PhysicsWorld2D;
     physics_detail::WorldLink _link;
+    void Keep() const;
+    mutable std::vector<physics_detail::Shape2D> _kept;
+    mutable physics_detail::Bounds2D _keptBounds;
+    mutable std::uint64_t _keptStamp = 0;
+    mutable std::array<std::uint32_t, 5> _keptKey{};
+    // The body and the trigger listeners (on this object and the body's) as found at a structure version
+    // (GameObject::structureVersion): every step asks for them for each collider and each touching pair,
+    // and only an added, removed or switched component or a moved object changes the answer. A copy
+    // starts without them.
+    struct Found {
+        Found() = default;
+        Found(const Found&) {}
+        Found& operator=(const Found&) { return *this = Found(); }
+        Found& operator=(Found&&) = default;
+        std::uint64_t bodyVersion = 0, listenersVersion = 0;
+        Rigidbody2D* body = nullptr;
+        std::vector<std::pair<Component*, TriggerListener2D*>> listeners;
+    };
+    mutable Found _found;
+    const std::vector<std::pair<Component*, TriggerListener2D*>>& TriggerListeners() const;
 };
 
 class BoxCollider2D final : public Cloneable<BoxCollider2D, Collider2D> {
 public:
     Vector2 size{1, 1};
     std::vector<physics_detail::Shape2D> WorldShapes() const override;
+
+protected:
+    std::array<std::uint32_t, 5> ShapeKey() const override;
 };
 
 class CircleCollider2D final : public Cloneable<CircleCollider2D, Collider2D> {
@@ -60,6 +94,9 @@ public:
     // Scaled by the larger of the object's x and y scales.
     float radius = 0.5f;
     std::vector<physics_detail::Shape2D> WorldShapes() const override;
+
+protected:
+    std::array<std::uint32_t, 5> ShapeKey() const override;
 };
 
 // Any simple polygon, convex or not, in the object's local units; a concave one is split into triangles
@@ -70,7 +107,11 @@ public:
     void SetPoints(std::vector<Vector2> points);
     std::vector<physics_detail::Shape2D> WorldShapes() const override;
 
+protected:
+    std::array<std::uint32_t, 5> ShapeKey() const override;
+
 private:
+    std::uint32_t _pointsGeneration = 1;
     std::vector<Vector2> _points;
     std::vector<std::vector<Vector2>> _convexShapes;
 };

@@ -42,7 +42,9 @@ struct Entry {
     Rigidbody2D* body = nullptr;
     int motion = -1;  // index into the step's moving bodies, or -1
     const Object* owner = nullptr;
-    std::vector<Shape2D> shapes;
+    // The collider's kept shapes, or for a body the solver may move, a copy it shifts.
+    const std::vector<Shape2D>* shapes = nullptr;
+    std::vector<Shape2D> moved;
     Bounds2D bounds;
     int64_t order = 0;
 };
@@ -186,17 +188,13 @@ void PhysicsWorld2D::Simulate(float dt) {
         e.collider = c;
         e.body = c->attachedRigidbody();
         e.owner = e.body ? static_cast<const Object*>(e.body) : c->gameObject();
-        e.shapes = c->WorldShapes();
-        if (e.shapes.empty()) continue;
-        e.bounds = e.shapes[0].bounds;
-        for (const auto& s : e.shapes) {
-            e.bounds.min = {std::min(e.bounds.min.x, s.bounds.min.x),
-                            std::min(e.bounds.min.y, s.bounds.min.y)};
-            e.bounds.max = {std::max(e.bounds.max.x, s.bounds.max.x),
-                            std::max(e.bounds.max.y, s.bounds.max.y)};
-        }
+        // Kept by the collider while it stands still: a room's walls and floors are not worked out again.
+        const std::vector<Shape2D>& kept = c->KeptWorldShapes();
+        if (kept.empty()) continue;
+        e.bounds = c->KeptWorldBounds();
         e.order = CreationOrder(c);
         if (IsDynamic(e.body)) {
+            e.moved = kept;
             auto it = std::find_if(motions.begin(), motions.end(),
                                    [&](const Motion& m) { return m.body == e.body; });
             if (it == motions.end()) it = motions.insert(motions.end(), Motion{e.body, {}, {}});
@@ -205,6 +203,7 @@ void PhysicsWorld2D::Simulate(float dt) {
         }
         entries.push_back(std::move(e));
     }
+    for (Entry& e : entries) e.shapes = e.motion >= 0 ? &e.moved : &e.collider->KeptWorldShapes();
 
     // 3. Pairs whose bounds meet, swept along x, then put in creation order.
     std::vector<size_t> byLeft(entries.size());
@@ -266,7 +265,7 @@ void PhysicsWorld2D::Simulate(float dt) {
             if (m.body->IsSleeping()) m.body->WakeUp();
             m.shift += shift;
             for (size_t k : m.entries) {
-                for (auto& s : entries[k].shapes) s.Translate(shift);
+                for (auto& s : entries[k].moved) s.Translate(shift);
             }
         };
         float push = contact.depth / invSum;
@@ -275,10 +274,10 @@ void PhysicsWorld2D::Simulate(float dt) {
     };
     for (int pass = 0; pass < std::max(1, settings.solverIterations); ++pass) {
         for (auto [i, j] : solids) {
-            for (size_t si = 0; si < entries[i].shapes.size(); ++si) {
-                for (size_t sj = 0; sj < entries[j].shapes.size(); ++sj) {
-                    const Shape2D& sa = entries[i].shapes[si];
-                    const Shape2D& sb = entries[j].shapes[sj];
+            for (size_t si = 0; si < entries[i].shapes->size(); ++si) {
+                for (size_t sj = 0; sj < entries[j].shapes->size(); ++sj) {
+                    const Shape2D& sa = (*entries[i].shapes)[si];
+                    const Shape2D& sb = (*entries[j].shapes)[sj];
                     if (!sa.bounds.Overlaps(sb.bounds)) continue;
                     if (auto contact = physics_detail::Collide(sa, sb))
                         resolve(entries[i], entries[j], *contact);
@@ -307,8 +306,8 @@ void PhysicsWorld2D::Simulate(float dt) {
     std::vector<TriggerPair> now;
     for (auto [i, j] : triggers) {
         bool overlap = false;
-        for (const auto& sa : entries[i].shapes) {
-            for (const auto& sb : entries[j].shapes) {
+        for (const auto& sa : *entries[i].shapes) {
+            for (const auto& sb : *entries[j].shapes) {
                 if (sa.bounds.Overlaps(sb.bounds) && physics_detail::Collide(sa, sb)) {
                     overlap = true;
                     break;
@@ -338,8 +337,12 @@ void PhysicsWorld2D::Simulate(float dt) {
         const Contact contact = report.second;
         if (contact != Contact::Exit) {
             // A listener earlier in this pass may have ended the contact already.
-            bool still = std::any_of(_touching.begin(), _touching.end(),
-                                     [&](const TriggerPair& p) { return key(p) == key(pair); });
+            // _touching stays ordered by key (removals keep the order), so a crowd's many pairs are found
+            // by halving, not by a walk per report.
+            const auto at = std::lower_bound(
+                _touching.begin(), _touching.end(), key(pair),
+                [&](const TriggerPair& p, const std::pair<int64_t, int64_t>& k) { return key(p) < k; });
+            const bool still = at != _touching.end() && key(*at) == key(pair);
             if (!still || !Lists(pair.first.Get()) || !Lists(pair.second.Get())) continue;
         }
         Report(pair, contact);
@@ -351,7 +354,11 @@ void PhysicsWorld2D::Report(const TriggerPair& pair, Contact contact) {
     if (!a || !b) return;
     auto tell = [contact](Ref<Collider2D>& self, Ref<Collider2D>& other) {
         if (!self || !other) return;
-        for (auto& [who, listener] : ListenersOf<TriggerListener2D>(*self)) {
+        // From the collider's kept list: a crowd's touching pairs ask for the same few each step. The
+        // calls may change the scene, so each listener is held by a reference that sees it go.
+        std::vector<std::pair<Ref<Component>, TriggerListener2D*>> listeners;
+        for (auto [c, l] : self->TriggerListeners()) listeners.emplace_back(c, l);
+        for (auto& [who, listener] : listeners) {
             if (!other) return;
             Collider2D& with = *other;
             Tell(

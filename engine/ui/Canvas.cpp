@@ -109,7 +109,8 @@ RectTransform* Canvas::rectTransform() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    return CanvasAbove(gameObject()) == nullptr;
+    // Asked for every canvas each frame: the kept root answers it.
+    return rootCanvas() == this;
 }
 
 Canvas* Canvas::rootCanvas() const {
@@ -163,7 +164,7 @@ void Canvas::ForceUpdateCanvases() {
         Vector2Int size{Screen::width(), Screen::height()};
         // The scene's overlay list, not a search: this runs every frame.
         for (ScreenOverlay* o : scene->Listed<ScreenOverlay>()) {
-            auto* c = dynamic_cast<Canvas*>(o);
+            auto* c = ComponentCast<Canvas>(o);
             if (c && c->enabled() && c->isRootCanvas()) c->FitToScreen(size);
         }
     }

@@ -56,14 +56,14 @@ Frame Draw(const Scene& scene, int w, int h, bool direct) {
     return {offscreen.Capture(), offscreen.path().directQuadCount()};
 }
 
-// Every pixel of the two frames within one unit a channel; names the first few that are not.
-::testing::AssertionResult Same(const Texture2D& a, const Texture2D& b) {
+// Every pixel of the two frames within `slack` units a channel; names the first few that are not.
+::testing::AssertionResult Same(const Texture2D& a, const Texture2D& b, int slack = 1) {
     int bad = 0;
     std::string where;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             Color32 p = PixelAt(a, x, y), q = PixelAt(b, x, y);
-            auto off = [](int u, int v) { return std::abs(u - v) > 1; };
+            auto off = [slack](int u, int v) { return std::abs(u - v) > slack; };
             if (off(p.r, q.r) || off(p.g, q.g) || off(p.b, q.b) || off(p.a, q.a)) {
                 if (++bad <= 5) {
                     ::testing::Message m;
@@ -130,6 +130,40 @@ TEST(DirectBlendTest, VariedSceneMatchesSdlsRenderer) {
     EXPECT_EQ(sdl.direct, 0u);
     EXPECT_GT(direct.direct, 20u);
     EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
+}
+
+// A mirrored quad that is also scaled goes through SDL's scratch surfaces and another blitter there; the
+// direct path stays within 2 in 255 of it (an alpha of 253 against 254), inside the frame and across its
+// edges, each way of mirroring, plain and tinted, over noise.
+TEST(DirectBlendTest, MirroredScaledQuadsStayWithinTwoOfSdls) {
+    constexpr int W = 64, H = 48;
+    const struct {
+        const char* name;
+        float x, y, sx, sy;
+        bool flipX, flipY;
+        Color tint;
+    } cases[] = {
+        {"x, two by two", 20, 20, 2, 2, true, false, {1, 1, 1, 1}},
+        {"y, uneven", 30, 24, 1.5f, 0.75f, false, true, {1, 1, 1, 1}},
+        {"both, three times", 32, 24, 3, 3, true, true, {1, 1, 1, 1}},
+        {"x, across the left edge", 2, 20, 2, 1.5f, true, false, {1, 1, 1, 1}},
+        {"x, tinted", 24, 22, 2, 2, true, false, {0.8f, 0.6f, 1, 0.7f}},
+        {"both, half see-through", 28, 26, 1.75f, 2.5f, true, true, {1, 1, 1, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        AddPixelCamera(scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+        Place(scene, Noise(W, H, 41), W / 2.0f, H / 2.0f);
+        auto* quad = Place(scene, Noise(13, 11, 42), c.x, c.y, "Environment");
+        quad->transform()->SetLocalScale({c.sx, c.sy, 1});
+        quad->flipX = c.flipX;
+        quad->flipY = c.flipY;
+        quad->SetColor(c.tint);
+        const Frame sdl = Draw(scene, W, H, false), direct = Draw(scene, W, H, true);
+        EXPECT_EQ(direct.direct, 2u);
+        EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels, 2));
+    }
 }
 
 // One pixel stretched into a panel, as plain backgrounds and bubbles are drawn: opaque, half clear and

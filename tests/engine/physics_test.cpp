@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -272,3 +273,129 @@ TEST_F(PhysicsTest, ReleaseCountsOnlyOverThePressedCollider) {
 }
 
 }  // namespace
+
+// Colliders keep their world shapes between steps; every change that moves or reshapes one (its object or
+// a parent moved, turned or scaled, its offset, size, radius or points) is seen at the next query and step.
+TEST_F(PhysicsTest, KeptShapesFollowEveryChange) {
+    GameObject* parent = Object("parent", {0, 0, 0});
+    GameObject* wall = Object("wall", {0, 0, 0});
+    wall->transform()->SetParent(parent->transform());
+    BoxCollider2D* box = Box(wall, {2, 2}, true);
+    GameObject* ball = Object("ball", {10, 0, 0});
+    auto* circle = ball->AddComponent<CircleCollider2D>();
+    circle->isTrigger = true;
+    GameObject* poly = Object("poly", {-10, 0, 0});
+    auto* polygon = poly->AddComponent<PolygonCollider2D>();
+    polygon->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    GameObject* probe = Object("probe", {0, 0, 0});
+    probe->AddComponent<ContactLog>();
+    Box(probe, {0.1f, 0.1f}, true);
+    auto hit = [](Collider2D* c, Vector2 at) { return c->OverlapPoint(at); };
+    EXPECT_TRUE(hit(box, {0.9f, 0}));
+    scene.Step(0.02f);
+    Take();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Collider2D* collider;
+        Vector2 inside, outside;
+    } cases[] = {
+        {"moved",
+         [&] {
+             wall->transform()->SetPosition({3, 0, 0});
+         },
+         box,
+         {3.9f, 0},
+         {0.5f, 0}},
+        {"parent moved",
+         [&] {
+             parent->transform()->SetPosition({0, 5, 0});
+         },
+         box,
+         {3, 5.9f},
+         {3, 0}},
+        {"size",
+         [&] {
+             box->size = {4, 2};
+         },
+         box,
+         {4.9f, 5},
+         {3, 6.5f}},
+        {"turned", [&] { wall->transform()->SetLocalRotationZ(90); }, box, {3, 6.9f}, {4.9f, 5}},
+        {"parent scaled",
+         [&] {
+             parent->transform()->SetLocalScale({2, 1, 1});
+         },
+         box,
+         {7.9f, 5},
+         {3, 5}},
+        {"offset",
+         [&] {
+             box->offset = {0, 1};
+         },
+         box,
+         {2.1f, 5},
+         {7.9f, 5}},
+        {"radius", [&] { circle->radius = 2; }, circle, {11.9f, 0}, {12.1f, 0}},
+        {"points",
+         [&] {
+             polygon->SetPoints({{-3, -1}, {1, -1}, {1, 1}});
+         },
+         polygon,
+         {-12.5f, -0.9f},
+         {-10.5f, 0.9f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(hit(c.collider, c.inside));
+        EXPECT_FALSE(hit(c.collider, c.outside));
+    }
+    // A trigger contact follows a move made between two steps.
+    probe->transform()->SetPosition({11.5f, 0, 0});
+    scene.Step(0.02f);
+    const std::string step = std::to_string(scene.time().fixedStepCount);
+    EXPECT_EQ(Take(), (std::vector<std::string>{step + " probe exit wall", step + " probe enter ball"}));
+}
+
+// Each collider keeps its body and listeners between steps; a listener added, switched off or on, a body
+// over a parent, or a collider moved under another object is followed at the next step; many pairs
+// touching at once (a crowd) each keep reporting.
+TEST_F(PhysicsTest, KeptListenersFollowEveryChange) {
+    GameObject* a = Object("A", {0, 0, 0});
+    Box(a, {1, 1}, true);
+    GameObject* b = Object("B", {0.2f, 0, 0});
+    Box(b, {1, 1}, true);
+    Steps(1);
+    EXPECT_EQ(Take(), Log{});  // nobody listens yet
+    auto* listener = a->AddComponent<ContactLog>();
+    Steps(1);
+    EXPECT_EQ(Take(), Log{"2 A stay B"});
+    listener->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(Take(), Log{});
+    listener->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(Take(), Log{"4 A stay B"});
+    // B's collider now belongs to a body on a parent that listens too.
+    GameObject* holder = Object("Holder", {0, 0, 0});
+    holder->AddComponent<ContactLog>();
+    holder->AddComponent<Rigidbody2D>()->bodyType = BodyType2D::Kinematic;
+    b->transform()->SetParent(holder->transform());
+    Steps(1);
+    EXPECT_EQ(Take(), (Log{"5 A stay B", "5 Holder stay A"}));
+
+    // A crowd: twenty triggers over one another, every pair staying, step after step.
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 20; ++i) {
+        GameObject* o = Object("C" + std::to_string(i), {10 + 0.01f * static_cast<float>(i), 0, 0});
+        Box(o, {1, 1}, true);
+        crowd.push_back(o);
+    }
+    crowd[0]->AddComponent<ContactLog>();
+    Steps(2);
+    Log stays = Take();
+    EXPECT_EQ(std::count_if(stays.begin(), stays.end(),
+                            [](const std::string& l) { return l.find(" C0 ") != std::string::npos; }),
+              38);
+}

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QM_BLIT_AVX2 1
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -66,9 +70,94 @@ inline void Store(std::uint32_t* p, __m128i v) {
 }
 #endif
 
+#if defined(QM_BLIT_AVX2)
+// The same rows eight pixels at a time where the processor has AVX2 (chosen once, at run time): the
+// arithmetic is the SSE2 rows' lane for lane, so the pixels are the same. The unpacks and packs work
+// inside each 128-bit half, which keeps the pixels in order.
+#define QM_AVX2 __attribute__((target("avx2")))
+QM_AVX2 inline __m256i Div255x16(__m256i x) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+QM_AVX2 inline __m256i AlphaOf16(__m256i pixels16) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+}
+QM_AVX2 inline __m256i Load8(const std::uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+QM_AVX2 inline void Store8(std::uint32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// Returns the pixels done; the caller finishes the rest.
+QM_AVX2 int AlphaRowAvx2(const std::uint32_t* in, std::uint32_t* out, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(static_cast<int>(kAlpha));
+    const __m256i colour = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i alpha256 = _mm256_set_epi16(256, 0, 0, 0, 256, 0, 0, 0, 256, 0, 0, 0, 256, 0, 0, 0);
+    const __m256i keep =
+        _mm256_set_epi16(255, 256, 256, 256, 255, 256, 256, 256, 255, 256, 256, 256, 255, 256, 256, 256);
+    auto blend = [&](__m256i s, __m256i d) QM_AVX2 {
+        const __m256i a = AlphaOf16(s);
+        const __m256i ms = _mm256_or_si256(_mm256_and_si256(a, colour), alpha256),
+                      md = _mm256_sub_epi16(keep, a);
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, ms), _mm256_mullo_epi16(d, md)), 8);
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = Load8(in + i);
+        const __m256i sa = _mm256_and_si256(s, alpha);
+        const __m256i clear = _mm256_cmpeq_epi32(sa, zero), opaque = _mm256_cmpeq_epi32(sa, alpha);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            Store8(out + i, s);
+            continue;
+        }
+        const __m256i d = Load8(out + i);
+        const __m256i mixed =
+            _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                blend(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+        const __m256i copied = _mm256_or_si256(_mm256_and_si256(opaque, s), _mm256_and_si256(clear, d));
+        Store8(out + i, _mm256_or_si256(_mm256_andnot_si256(_mm256_or_si256(clear, opaque), mixed), copied));
+    }
+    return i;
+}
+
+QM_AVX2 int PremultipliedRowAvx2(const std::uint32_t* in, std::uint32_t* out, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(static_cast<int>(kAlpha));
+    const __m256i full = _mm256_set1_epi16(255);
+    auto blend = [&](__m256i q, __m256i d) QM_AVX2 {
+        return _mm256_add_epi16(q, Div255x16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, AlphaOf16(q)))));
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m256i q = Load8(in + i);
+        const __m256i qa = _mm256_and_si256(q, alpha);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(qa, zero)) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(qa, alpha)) == -1) {
+            Store8(out + i, q);
+            continue;
+        }
+        const __m256i d = Load8(out + i);
+        Store8(out + i,
+               _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(q, zero), _mm256_unpacklo_epi8(d, zero)),
+                                   blend(_mm256_unpackhi_epi8(q, zero), _mm256_unpackhi_epi8(d, zero))));
+    }
+    return i;
+}
+
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 // BlendAlpha over a row.
 void AlphaRow(const std::uint32_t* in, std::uint32_t* out, int n) {
     int i = 0;
+#if defined(QM_BLIT_AVX2)
+    if (kHasAvx2) i = AlphaRowAvx2(in, out, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(kAlpha));
     const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
@@ -125,6 +214,9 @@ void PremultiplyRow(const std::uint32_t* in, std::uint32_t* out, int n, Color32 
 // BlendPremultiplied over a row.
 void PremultipliedRow(const std::uint32_t* in, std::uint32_t* out, int n) {
     int i = 0;
+#if defined(QM_BLIT_AVX2)
+    if (kHasAvx2) i = PremultipliedRowAvx2(in, out, n);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(kAlpha));
     const __m128i full = _mm_set1_epi16(255);
@@ -250,6 +342,8 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
     }
     // SDL scales a quad that crosses the target's edge into a scratch surface first and then blits that
     // one to one, so only a scaled quad inside the target takes the generic blitter's rounding untinted.
+    // (A mirrored scaled one goes through another scratch surface and blitter there, and may come out up
+    // to 2 in 255 apart in a few pixels.)
     const bool inside =
         dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
     const bool generic = tinted || (scaled && inside);

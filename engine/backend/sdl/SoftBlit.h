@@ -12,7 +12,8 @@
 // How it keeps near memory speed: rows are read through direct pointers at one pixel per pixel, and a
 // scaled source row is sampled once for all the target rows that repeat it; the clear margins of every
 // source row are known beforehand and never read; four pixels go at a time through SSE2 (every x86-64 has
-// it, plain C++ elsewhere), clear groups skipped and opaque ones stored; the divides by 255 are the exact
+// it, plain C++ elsewhere), eight through AVX2 where the processor has it, clear groups skipped and opaque
+// ones stored; the divides by 255 are the exact
 // (x + 1 + (x >> 8)) >> 8. Only the pixels of the quad inside the clip and the target are touched.
 //
 // What it cannot do: rotation, bilinear scaling, masks and the CPU effects; the drawing path keeps SDL for
