@@ -26,8 +26,9 @@ public:
     using Answer = std::vector<std::shared_ptr<Domain::Shopping::ShopItemsAvatar>>;
 
     ShopOffersByCollection()
-        : _answers(EventCenter::Subscribe<Answer>(QMGameEvent::GAME_GET_SHOPPING_ITEMS,
-                                                  [this](const Answer& list) { ListenerGetShopItems(list); })) {}
+        : _answers(
+              EventCenter::Subscribe<Answer>(QMGameEvent::GAME_GET_SHOPPING_ITEMS,
+                                             [this](const Answer& list) { ListenerGetShopItems(list); })) {}
     virtual ~ShopOffersByCollection() = default;
     ShopOffersByCollection(const ShopOffersByCollection&) = delete;
     ShopOffersByCollection& operator=(const ShopOffersByCollection&) = delete;
@@ -36,7 +37,9 @@ public:
 
     std::map<Collection, Offers> ShopItems;
 
-    engine::rx::Observable<Collection> ReloadUiWithItemTypesObservable() const { return _reload.AsObservable(); }
+    engine::rx::Observable<Collection> ReloadUiWithItemTypesObservable() const {
+        return _reload.AsObservable();
+    }
 
 protected:
     // True when the collection must be asked for (the request is noted); a stored one reloads at once.
