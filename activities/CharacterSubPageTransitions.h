@@ -14,10 +14,7 @@
 
 class SubPageFishingConsumeSlotSelectTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeSlotSelectView,
-                              ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFishingConsumeSlotSelectView& view) override { view.Bind(); }
-};
+                              ScreenLoad::Clears> {};
 // Bound with the header's current cast as it stands when the window is made, not when it was queued.
 class SubPageFishingIdleFishermanTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageFishingIdleFishermanView, ScreenLoad::Clears> {
@@ -25,18 +22,9 @@ protected:
     void Bind(SubPageFishingIdleFishermanView& view) override;
 };
 class SubPageFishingBuyBaitTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBuyBaitView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFishingBuyBaitView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBuyBaitView, ScreenLoad::Clears> {};
 class SubPageFishermanIntroTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishermanIntroView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFishermanIntroView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishermanIntroView, ScreenLoad::Clears> {};
 // Registered with the quest windows (RegisterCraftingQuestSubPages).
 class SubPageTutorialQuestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageTutorialQuestDetailView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailView, ScreenLoad::Clears> {};

@@ -48,10 +48,7 @@ protected:
 };
 
 class SubPageQuestNeedDoTutorialTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageQuestNeedDoTutorialView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageQuestNeedDoTutorialView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageQuestNeedDoTutorialView, ScreenLoad::Clears> {};
 
 using QuestCompleteCoinScreen =
     ScreenTransition<CommonSubPageTransition, SubPageQuestCompleteCoinView, ScreenLoad::Clears, int32_t>;
@@ -76,10 +73,7 @@ protected:
 
 class SubPageTutorialQuestFertRewardTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestFertRewardView,
-                              ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageTutorialQuestFertRewardView& view) override { view.Bind(); }
-};
+                              ScreenLoad::Clears> {};
 
 // Both show the header's current quest log, read when bound; registered with the quest windows
 // (RegisterCraftingQuestSubPages).
@@ -98,7 +92,4 @@ protected:
 // Registered with the quest windows (RegisterCraftingQuestSubPages).
 class SubPageTutorialQuestDetailCompleteTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailCompleteView,
-                              ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageTutorialQuestDetailCompleteView& view) override { view.Bind(); }
-};
+                              ScreenLoad::Clears> {};

@@ -16,6 +16,9 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitPictures.h"
+#include "shell/ui/KitQuestion.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "world/GameController.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"
@@ -29,13 +32,6 @@ const auto& C = ConsumableTexts;
 
 void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
-}
-
-// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
-void ShowIcon(const engine::Ref<engine::ui::Image>& image, std::shared_ptr<engine::Sprite> sprite) {
-    if (!image) return;
-    image->SetEnabled(sprite != nullptr);
-    image->SetSprite(std::move(sprite));
 }
 
 std::shared_ptr<engine::Sprite> IconOf(const std::string& path) {
@@ -151,7 +147,7 @@ void FishingConsumablesBagSlotView::UpdateUI(FishingConsumablePtr viewModel) {
     engine::SetShown(buttonSelectFromBag, !filled);
     engine::SetShown(buttonRemove, filled);
     if (!filled) return;
-    ShowIcon(imageIcon, IconOf(currentViewModel->FishingConsumablesThumbnailPath));
+    Kit::ShowPicture(imageIcon.Get(), IconOf(currentViewModel->FishingConsumablesThumbnailPath));
     SetText(textName,
             currentViewModel->ConsumeItemData ? currentViewModel->ConsumeItemData->ConsumeName() : "");
     _count.Set(FollowCount(currentViewModel, textCount, true));
@@ -263,7 +259,7 @@ void FishingConsumeShopItemView::Bind(std::shared_ptr<ShopConsumeItemViewModel> 
     engine::SetShown(lockImage, locked);
     engine::SetShown(buyAndEquipGroup, !locked);
     if (textRequire) textRequire->gameObject()->SetActive(locked);
-    if (!locked) ShowIcon(imageIcon, IconOf(_viewModel->ConsumePath));
+    if (!locked) Kit::ShowPicture(imageIcon.Get(), IconOf(_viewModel->ConsumePath));
 }
 
 void FishingConsumeShopItemView::OnBuy() {
@@ -323,9 +319,8 @@ engine::Template ShopCellTemplate() {
 // ---- shop window
 
 void SubPageFishingConsumeShopView::Build() {
-    // No taller than the landscape screen: the list scrolls instead.
-    auto window = Kit::Window(*this, 900, 600).Title(C.shopTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));  // too wide for an upright screen
+    // Too wide for an upright screen, and no taller than the landscape one: the list scrolls instead.
+    auto window = Kit::LandscapeWindow(*this, 900, 600).Title(C.shopTitle);
     auto body = window.Body();
     auto balances = ui::Row(body, "Balances")
                         .Spacing(Kit::Theme::Gap)
@@ -472,13 +467,9 @@ engine::ui::ListCellView* SubPageFishingConsumeShopView::GetCellView(engine::ui:
 
 void SubPageFishingConsumeShopConfirmView::Build() {
     auto window = Kit::Window(*this, 600, 380).Title(C.confirmTitle);
-    textDetail = ui::Text(window.Body(), "TextDetail")
-                     .Rich()
-                     .Wrap(true)
-                     .Style(Kit::Text::Label)
-                     .Prefer(-1, 140)
-                     .component();
-    auto buttons = Kit::ButtonRow(window.Body());
+    auto question = Kit::Question(window, "TextDetail");
+    textDetail = question.detail;
+    auto buttons = question.answers;
     buttonConfirm = Kit::Primary(buttons, "ButtonConfirm")
                         .Label(C.yes)
                         .OnClick(this, &SubPageFishingConsumeShopConfirmView::OnConfirm);
@@ -487,10 +478,10 @@ void SubPageFishingConsumeShopConfirmView::Build() {
 
 void SubPageFishingConsumeShopConfirmView::Bind(std::shared_ptr<ShopConsumeItemViewModel> viewModel) {
     _viewModel = std::move(viewModel);
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT, this,
-                                 &SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult);
+    if (!_buyAnswers) {
+        _buyAnswers = EventCenter::Subscribe<Domain::Shopping::ShopBuyResult>(
+            QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT,
+            [this](const Domain::Shopping::ShopBuyResult& result) { ListenerBuyShopItemsResult(result); });
     }
     if (!_viewModel) return;
     SetText(textDetail,
@@ -499,11 +490,7 @@ void SubPageFishingConsumeShopConfirmView::Bind(std::shared_ptr<ShopConsumeItemV
 }
 
 void SubPageFishingConsumeShopConfirmView::OnDestroy() {
-    if (_listening) {
-        EventCenter::RemoveListener(QMGameEvent::GAME_BUY_SHOPPING_ITEMS_RESULT, this,
-                                    &SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult);
-        _listening = false;
-    }
+    _buyAnswers.reset();
     InstantWindow::OnDestroy();
 }
 
@@ -588,7 +575,7 @@ void FishingConsumablesView::ShowConsumeItem(FishingConsumablePtr viewModel) {
     if (textCount) textCount->gameObject()->SetActive(filled);
     if (imageIcon) imageIcon->gameObject()->SetActive(filled);
     if (!filled) return;
-    ShowIcon(imageIcon, IconOf(currentViewModel->FishingConsumablesThumbnailPath));
+    Kit::ShowPicture(imageIcon.Get(), IconOf(currentViewModel->FishingConsumablesThumbnailPath));
     _count.Set(FollowCount(currentViewModel, textCount, false));
 }
 
@@ -673,7 +660,7 @@ engine::Routine SubPageFishingConsumablesSelectView::Fill(FishingConsumablePtr v
     if (!viewModel) co_return;
     const int32_t quantity = viewModel->FishingConsumablesQuality.Value();
     SetText(textCount, quantity > 0 ? std::to_string(quantity) : "");
-    ShowIcon(imageIcon, IconOf(viewModel->FishingConsumablesThumbnailPath));
+    Kit::ShowPicture(imageIcon.Get(), IconOf(viewModel->FishingConsumablesThumbnailPath));
     const auto& consume = viewModel->ConsumeItemData;
     SetText(textName, consume ? consume->ConsumeName() : "");
     SetText(textDescription, consume ? consume->StoryDescription() : "");
@@ -738,8 +725,8 @@ void FishingConsumablesBagView::Bind(const std::vector<FishingConsumablePtr>& on
     const auto& consume = _viewModel->ConsumeItemData;
     const std::string name = consume ? consume->ConsumeName() : std::string();
     auto icon = IconOf(_viewModel->FishingConsumablesThumbnailPath);
-    ShowIcon(imageIcon, icon);
-    ShowIcon(imageIconDimmed, icon);
+    Kit::ShowPicture(imageIcon.Get(), icon);
+    Kit::ShowPicture(imageIconDimmed.Get(), icon);
     SetText(textName, name);
     SetText(textNameDimmed, name);
     _counts.Add(FollowCount(_viewModel, textCount, false));

@@ -30,6 +30,7 @@
 #include "net/Domain/Environment/Crafting.h"
 #include "net/Domain/Shopping/ConsumeData.h"
 #include "net/Domain/Shopping/ShopItemsAvatar.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shop/ShopItemViewModel.h"
 #include "world/hud/CurrencyView.h"
@@ -199,7 +200,8 @@ protected:
 private:
     void OnConfirm();
     std::shared_ptr<ShopConsumeItemViewModel> _viewModel;
-    bool _listening = false;
+    // Bought here: listened for from the first bind.
+    std::optional<EventCenter::Subscription> _buyAnswers;
     bool _isBuying = false;
 };
 

@@ -16,10 +16,7 @@
 
 // Takes nothing and keeps nothing.
 class SubPageFishingDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingDetailView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFishingDetailView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingDetailView, ScreenLoad::Clears> {};
 
 class SubPageRushOngoingTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageRushOngoingView, ScreenLoad::Clears,
@@ -31,10 +28,7 @@ protected:
 };
 
 class SubPageFishingLoseShowTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingLoseShowView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFishingLoseShowView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingLoseShowView, ScreenLoad::Clears> {};
 
 // The fish, or none: a window bound with none closes itself; one never given a fish shows unbound.
 template <class View>
@@ -67,7 +61,4 @@ protected:
 };
 
 class SubPageFishingHelpTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingHelpView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFishingHelpView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingHelpView, ScreenLoad::Clears> {};

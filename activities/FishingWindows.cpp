@@ -5,6 +5,7 @@
 #include "activities/ActivityTexts.h"
 #include "activities/CharacterSubPageTransitions.h"
 #include "activities/FishingTransitions.h"
+#include "activities/RewardCard.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/RuntimeUtils.h"
@@ -21,6 +22,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitQuestion.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "social/RewardShare.h"
 #include "world/GameController.h"
@@ -564,13 +566,9 @@ SubPageRushOngoingView::SubPageRushOngoingView() : FORMAT_FOR_RUSH_THE_ACTION(F.
 
 void SubPageRushOngoingView::Build() {
     auto window = Kit::Window(*this, 560, 380);
-    textDetail = ui::Text(window.Body(), "textDetail")
-                     .Rich()
-                     .Wrap(true)
-                     .Style(Kit::Text::Label)
-                     .Prefer(-1, 140)
-                     .component();
-    auto buttons = Kit::ButtonRow(window.Body());
+    auto question = Kit::Question(window, "textDetail");
+    textDetail = question.detail;
+    auto buttons = question.answers;
     buttonNo = Kit::Secondary(buttons, "buttonNo").Label(F.no).OnClick(this, [] { Windows::CloseTop(); });
     buttonYes = Kit::Primary(buttons, "buttonYes").Label(F.yes).OnClick(this, [this] {
         Windows::CloseTop();
@@ -596,19 +594,11 @@ FishRewardWindow::FishRewardWindow()
 void FishRewardWindow::BuildCommon(bool withDescription) {
     auto window = Kit::Window(*this, 600, withDescription ? 640 : 580)
                       .Title(withDescription ? F.newFishTitle : F.caughtTitle);
-    auto body = window.Body();
-    imageFishIcon = ui::Picture(body, "imageFishIcon").Preserve().Prefer(160, 160).Decor().component();
-    textName =
-        ui::Text(body, "textName").Rich().Wrap(true).Style(Kit::Text::Label).Prefer(-1, 90).component();
-    if (withDescription) {
-        textDescription = ui::Text(body, "textDescription")
-                              .Rich()
-                              .Wrap(true)
-                              .Style(Kit::Text::Label)
-                              .Prefer(-1, 90)
-                              .component();
-    }
-    auto buttons = Kit::ButtonRow(body);
+    auto card = RewardCard::Build(window.Body(), "imageFishIcon", withDescription, Kit::Text::Label, 90);
+    imageFishIcon = card.picture;
+    textName = card.name;
+    if (card.description) textDescription = card.description;
+    auto buttons = card.buttons;
     buttonShare =
         Kit::Secondary(buttons, "buttonShare").Label(F.share).OnClick(this, &FishRewardWindow::ShareMethod);
     buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] {

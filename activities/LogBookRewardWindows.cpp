@@ -15,6 +15,7 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ engine::Animator* AddRewardOpeningAnimator(engine::GameObject& root) {
 // ---- the item windows
 
 void LogBookItemRewardWindow::BuildWindow(const char* title) {
-    auto window = Kit::Window(*this, 600, 520).Title(title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 600, 520).Title(title);
     auto body = window.Body();
     auto holder = ui::Panel(body, "ImageHolder").Prefer(160, 160);
     _imageHolder = holder.gameObject();
@@ -145,8 +145,7 @@ Social::RewardShare SubPageRewardFurnitureOrAvatarView::ShareOf() const {
 // ---- the set window
 
 void SubPageLogBookRewardSetView::Build() {
-    auto window = Kit::Window(*this, 700, 580).Title(R.setTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 700, 580).Title(R.setTitle);
     auto body = window.Body();
     _setNameText = ui::Text(body, "SetNameText").Style(Kit::Text::Title).Prefer(620, 40).component();
     _setDescriptionText =

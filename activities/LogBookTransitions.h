@@ -16,22 +16,13 @@
 
 // The books take nothing: the windows read them from the world controller.
 class SubPageAllBookLogsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageAllBookLogsView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageAllBookLogsView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageAllBookLogsView, ScreenLoad::Clears> {};
 
 class SubPageFishingBookLogsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBookLogsView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageFishingBookLogsView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBookLogsView, ScreenLoad::Clears> {};
 
 class SubPagePlantingBookLogsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingBookLogsView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPagePlantingBookLogsView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingBookLogsView, ScreenLoad::Clears> {};
 
 class SubPageLogBookRewardSetTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageLogBookRewardSetView, ScreenLoad::Clears,

@@ -19,6 +19,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "shop/ShopCells.h"
 #include "world/GameController.h"
 
@@ -190,8 +191,7 @@ engine::Routine PlantBookLogItemView::Countdown() {
 void BookLogsWindow::Build() {
     const char* title =
         _books == Books::Both ? T.allTitle : (_books == Books::Fish ? T.fishTitle : T.plantTitle);
-    auto window = Kit::Window(*this, 1000, 600).Title(title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1000, 600).Title(title);
     auto body = window.Body();
     if (_books == Books::Both) {
         auto tabs = Kit::TabBar(body, "Tabs", {T.greenhouseTab, T.fishingTab});
@@ -503,52 +503,24 @@ void BookLogsWindow::Collect(::RarityCategory category) {
 }
 
 void BookLogsWindow::OnDestroy() {
+    _rewardAnswers.clear();
     _collect.Dispose();
     for (auto& group : groups) group.blinking.Kill();
     InstantWindow::OnDestroy();
 }
 
-// ---- the three windows: the same listeners under their own names
-
-#define QM_BOOK_LISTENERS(View, AVATAR_LISTENER, FURNI_LISTENER)                               \
-    void View::Bind() {                                                                        \
-        if (!_listening) {                                                                     \
-            _listening = true;                                                                 \
-            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT, this,     \
-                                     &View::AVATAR_LISTENER);                                  \
-            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT, this,      \
-                                     &View::FURNI_LISTENER);                                   \
-            EventCenter::AddListener(QMGameEvent::GAME_BOOKLOG_REWARD_SET_RESULT, this,        \
-                                     &View::ListenerLogBookRewardSetResult);                   \
-            Fill();                                                                            \
-        }                                                                                      \
-    }                                                                                          \
-    void View::OnDestroy() {                                                                   \
-        if (_listening) {                                                                      \
-            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT, this,  \
-                                        &View::AVATAR_LISTENER);                               \
-            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT, this,   \
-                                        &View::FURNI_LISTENER);                                \
-            EventCenter::RemoveListener(QMGameEvent::GAME_BOOKLOG_REWARD_SET_RESULT, this,     \
-                                        &View::ListenerLogBookRewardSetResult);                \
-        }                                                                                      \
-        BookLogsWindow::OnDestroy();                                                           \
-    }                                                                                          \
-    void View::AVATAR_LISTENER(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem) {       \
-        OpenItemReward(std::move(avatarItem), nullptr);                                        \
-    }                                                                                          \
-    void View::FURNI_LISTENER(std::shared_ptr<Domain::Environment::FurnitureData> furniture) { \
-        OpenItemReward(nullptr, std::move(furniture));                                         \
-    }                                                                                          \
-    void View::ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set) {     \
-        OpenSetReward(std::move(set));                                                         \
-    }
-
-QM_BOOK_LISTENERS(SubPageAllBookLogsView, ListenerFishingAvatarItemRewardResult,
-                  ListenerFishingFurnitureItemRewardResult)
-QM_BOOK_LISTENERS(SubPageFishingBookLogsView, ListenerFishingAvatarItemRewardResult,
-                  ListenerFishingFurnitureItemRewardResult)
-QM_BOOK_LISTENERS(SubPagePlantingBookLogsView, ListenerPlantingAvatarItemRewardResult,
-                  ListenerPlantingFurnitureItemRewardResult)
-
-#undef QM_BOOK_LISTENERS
+void BookLogsWindow::Bind() {
+    if (!_rewardAnswers.empty()) return;
+    using AvatarItemPtr = std::shared_ptr<Domain::Avatar::AvatarItem>;
+    using FurniturePtr = std::shared_ptr<Domain::Environment::FurnitureData>;
+    _rewardAnswers.push_back(EventCenter::Subscribe<AvatarItemPtr>(
+        QMGameEvent::GAME_BOOKLOG_REWARD_AVATAR_RESULT,
+        [this](const AvatarItemPtr& avatarItem) { OpenItemReward(avatarItem, nullptr); }));
+    _rewardAnswers.push_back(EventCenter::Subscribe<FurniturePtr>(
+        QMGameEvent::GAME_BOOKLOG_REWARD_FURNI_RESULT,
+        [this](const FurniturePtr& furniture) { OpenItemReward(nullptr, furniture); }));
+    _rewardAnswers.push_back(EventCenter::Subscribe<Domain::CreateAvatar::CreateAvatarSet>(
+        QMGameEvent::GAME_BOOKLOG_REWARD_SET_RESULT,
+        [this](const Domain::CreateAvatar::CreateAvatarSet& set) { OpenSetReward(set); }));
+    Fill();
+}

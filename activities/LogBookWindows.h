@@ -25,6 +25,7 @@
 #include "net/Domain/Environment/FurnitureData.h"
 #include "net/Domain/Fishing/FishLog.h"
 #include "net/Domain/Plants/PlantLog.h"
+#include "net/EventCenter.h"
 #include "protocol/protocol.pb.h"
 #include "shell/navigation/InstantWindow.h"
 
@@ -106,6 +107,9 @@ public:
     void UpdateUIForPlantCommonGroup(const std::vector<std::shared_ptr<Domain::Plants::PlantLog>>& logs);
     void UpdateUIForPlantRareGroup(const std::vector<std::shared_ptr<Domain::Plants::PlantLog>>& logs);
 
+    // Listens for the answers to its claims (each opens its reward window) and fills the window, once.
+    void Bind();
+
     bool IsBlinking(Group group) const { return groups[group].blinking.IsActive(); }
     ::RarityCategory CurrentCategoryGetReward() const { return _currentCategoryGetReward; }
 
@@ -124,7 +128,6 @@ protected:
     engine::rx::Subject<::RarityCategory> _subjectForClickCollectReward;
     ::RarityCategory _currentCategoryGetReward = ::COMMON;
     bool isPlantReward = false;
-    bool _listening = false;
 
 private:
     void BuildGroup(engine::GameObject& list, Group group, const char* title);
@@ -139,43 +142,20 @@ private:
     Books _books;
     engine::rx::SerialDisposable _collect;
     bool _claimPending = false;
+    std::vector<EventCenter::Subscription> _rewardAnswers;
 };
 
 class SubPageAllBookLogsView : public BookLogsWindow {
 public:
     SubPageAllBookLogsView() : BookLogsWindow(Books::Both) {}
-    void Bind();
-    void ListenerFishingAvatarItemRewardResult(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem);
-    void ListenerFishingFurnitureItemRewardResult(
-        std::shared_ptr<Domain::Environment::FurnitureData> furniture);
-    void ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set);
-
-protected:
-    void OnDestroy() override;
 };
 
 class SubPageFishingBookLogsView : public BookLogsWindow {
 public:
     SubPageFishingBookLogsView() : BookLogsWindow(Books::Fish) {}
-    void Bind();
-    void ListenerFishingAvatarItemRewardResult(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem);
-    void ListenerFishingFurnitureItemRewardResult(
-        std::shared_ptr<Domain::Environment::FurnitureData> furniture);
-    void ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set);
-
-protected:
-    void OnDestroy() override;
 };
 
 class SubPagePlantingBookLogsView : public BookLogsWindow {
 public:
     SubPagePlantingBookLogsView() : BookLogsWindow(Books::Plant) {}
-    void Bind();
-    void ListenerPlantingAvatarItemRewardResult(std::shared_ptr<Domain::Avatar::AvatarItem> avatarItem);
-    void ListenerPlantingFurnitureItemRewardResult(
-        std::shared_ptr<Domain::Environment::FurnitureData> furniture);
-    void ListenerLogBookRewardSetResult(Domain::CreateAvatar::CreateAvatarSet set);
-
-protected:
-    void OnDestroy() override;
 };

@@ -2,6 +2,7 @@
 
 #include "activities/ActivityTexts.h"
 #include "activities/PlantingRewardTransitions.h"
+#include "activities/RewardCard.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AnimatorController.h"
 #include "engine/rx/Timers.h"
@@ -51,20 +52,12 @@ void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) 
     auto window = Kit::Window(*this, 600, withDescription ? 680 : 600);
     textTitle = window.TitleText().component();
     textTitle->SetText(title);
-    auto body = window.Body();
-    imagePlantFurnitureIcon =
-        ui::Picture(body, "imagePlantFurnitureIcon").Preserve().Prefer(160, 160).Decor().component();
-    textName =
-        ui::Text(body, "textName").Rich().Wrap(true).Style(Kit::Text::Label).Prefer(-1, 90).component();
-    if (withDescription) {
-        textDescription = ui::Text(body, "textDescription")
-                              .Rich()
-                              .Wrap(true)
-                              .Style(Kit::Text::Caption)
-                              .Prefer(-1, 120)
-                              .component();
-    }
-    auto buttons = Kit::ButtonRow(body);
+    auto card =
+        RewardCard::Build(window.Body(), "imagePlantFurnitureIcon", withDescription, Kit::Text::Caption, 120);
+    imagePlantFurnitureIcon = card.picture;
+    textName = card.name;
+    if (card.description) textDescription = card.description;
+    auto buttons = card.buttons;
     buttonShare =
         Kit::Secondary(buttons, "buttonShare").Label(R.share).OnClick(this, &PlantingRewardWindow::Share);
     buttonClose = Kit::Primary(buttons, "buttonClose").Label(ActivityTexts.close).OnClick(this, [] {

@@ -18,6 +18,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/RewardShare.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
@@ -106,8 +107,7 @@ void QuestLootItemRowView::SetData(const std::vector<::Loot>& loots, size_t firs
 // ---- the quest sheet
 
 void SubPageQuestDetailView::Build() {
-    auto window = Kit::Window(*this, 1000, 620).Title(Q.detailTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1000, 620).Title(Q.detailTitle);
     auto body = window.Body();
     auto top = ui::Row(body, "Top")
                    .Spacing(Kit::Theme::Gap)

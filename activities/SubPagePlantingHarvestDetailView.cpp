@@ -20,6 +20,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
 
@@ -48,9 +49,8 @@ void PlantCanvasOrderSupportView::UpdateCanvas(int32_t parentOrder) {
 // ---- the window's parts, top-down
 
 void SubPagePlantingHarvestDetailView::Build() {
-    auto window = Kit::Window(*this, 960, 600);
     // Shown over the greenhouse only, on the landscape screen; too wide for an upright one.
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 960, 600);
     auto body = window.Body();
     textPlantingName = ui::Text(body, "textPlantingName")
                            .Rich()

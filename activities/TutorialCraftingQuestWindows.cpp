@@ -5,6 +5,7 @@
 #include "foundation/CompositeFormat.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/page/GameWorldHomePageView.h"
@@ -18,17 +19,12 @@ const auto& C = CraftingQuestTexts.crafting;
 const auto& T = CraftingQuestTexts.tutorial;
 const auto& Q = CraftingQuestTexts.quest;
 
-void SetStep(TutorialState step) {
-    if (auto* tutorial = TutorialController::Instance()) tutorial->SetCurrentTutorialState(step);
-}
-
 }  // namespace
 
 // ---- the crafting copies
 
 void TutorialCraftingWindow::Build() {
-    auto window = Kit::Window(*this, 800, 600).Title(C.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 800, 600).Title(C.title);
     auto body = window.Body();
     auto row = Kit::ListCell(body, "ScriptedRow").Prefer(720, 90);
     auto words = ui::Column(row, "Words").Spacing(2).Prefer(420, 80).Flexible(1, 0);
@@ -180,7 +176,7 @@ void SubPageTutorialQuestFertRewardView::Build() {
     _buttonClose =
         Kit::Primary(buttons, "_buttonClose").Label(CraftingQuestTexts.close).Shown(false).OnClick(this, [] {
             Windows::CloseTop();
-            SetStep(TutorialState::T0_14_FOREST_ShowRichManCompleteQuest);
+            TutorialController::SetStep(TutorialState::T0_14_FOREST_ShowRichManCompleteQuest);
         });
 }
 

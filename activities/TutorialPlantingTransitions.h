@@ -13,10 +13,7 @@
 // Its load leaves the loading flag to the opener.
 class SubPageTutorialPlantingHarvestDetailTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailView,
-                              ScreenLoad::None> {
-protected:
-    void Bind(SubPageTutorialPlantingHarvestDetailView& view) override { view.Bind(); }
-};
+                              ScreenLoad::None> {};
 
 class SubPageTutorialPlantingBuySeedsTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingBuySeedsView,
@@ -28,16 +25,10 @@ public:
 
 class SubPageTutorialPlantingHarvestConfirmTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestConfirmView,
-                              ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageTutorialPlantingHarvestConfirmView& view) override { view.Bind(); }
-};
+                              ScreenLoad::Clears> {};
 
 // Its load leaves the loading flag to the opener; registered with the tutorial's other pot windows
 // (RegisterTutorialPlantingSubPages).
 class SubPageTutorialPlantingHarvestDetailForFertTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailForFertView,
-                              ScreenLoad::None> {
-protected:
-    void Bind(SubPageTutorialPlantingHarvestDetailForFertView& view) override { view.Bind(); }
-};
+                              ScreenLoad::None> {};

@@ -14,6 +14,8 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
+#include "shell/ui/KitPictures.h"
+#include "shell/ui/KitQuestion.h"
 #include "tutorial/TutorialController.h"
 
 namespace {
@@ -122,10 +124,7 @@ Kit::WindowNode TutorialPotWindow::BuildPot(float height) {
 }
 
 void TutorialPotWindow::ShowPlant(const std::string& picture) {
-    if (!imagePlant) return;
-    auto sprite = SpriteLoader::Instance().LoadPlantThumbnail(picture);
-    imagePlant->SetEnabled(sprite != nullptr);
-    imagePlant->SetSprite(std::move(sprite));
+    if (imagePlant) Kit::ShowPicture(imagePlant.Get(), SpriteLoader::Instance().LoadPlantThumbnail(picture));
 }
 
 void TutorialPotWindow::PlayGrowth(int32_t target, std::string picture, std::string toast) {
@@ -551,13 +550,9 @@ void SubPageTutorialPlantingHarvestDetailForFertView::OnGrown() {
 void SubPageTutorialPlantingHarvestConfirmView::Build() {
     auto window = Kit::Window(*this, 600, 400).Title(T.sellTitle);
     titleText = window.TitleText().component();
-    detailText = ui::Text(window.Body(), "detailText")
-                     .Rich()
-                     .Wrap(true)
-                     .Style(Kit::Text::Label)
-                     .Prefer(-1, 140)
-                     .component();
-    auto buttons = Kit::ButtonRow(window.Body());
+    auto question = Kit::Question(window, "detailText");
+    detailText = question.detail;
+    auto buttons = question.answers;
     confirmButton = Kit::Primary(buttons, "confirmButton")
                         .Label(T.confirm)
                         .OnClick(this, &SubPageTutorialPlantingHarvestConfirmView::OnConfirm);

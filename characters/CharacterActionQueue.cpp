@@ -192,13 +192,19 @@ void CharacterActionQueueState::ProcessStopAction() {
     if (_role != Role::Follower) ApplyFacing(FinalAvatarDirection.Value());
 }
 
-void CharacterActionQueueState::ProcessWalkingAction() {
-    const auto& action = *_currentCharacterAction;
+CharacterActionQueueState::AvatarDirection CharacterActionQueueState::TakeMove(
+    const Characters::CharacterAction& action) {
     const auto direction = action.AvatarDirection();
     WalkingDirection = direction;
     FinalAvatarDirection.SetValue(direction);
     const auto p = action.CharacterPosition();
     MoveToPosition = {p.x, p.y, 0};
+    return direction;
+}
+
+void CharacterActionQueueState::ProcessWalkingAction() {
+    const auto& action = *_currentCharacterAction;
+    const auto direction = TakeMove(action);
     if (direction == AvatarDirection::Right || direction == AvatarDirection::Left) {
         const bool right = direction == AvatarDirection::Right;
         if (_role == Role::Follower) {
@@ -233,11 +239,7 @@ void CharacterActionQueueState::ProcessWalkingAction() {
 
 void CharacterActionQueueState::ProcessBoatingAction() {
     const auto& action = *_currentCharacterAction;
-    const auto direction = action.AvatarDirection();
-    WalkingDirection = direction;
-    FinalAvatarDirection.SetValue(direction);
-    const auto p = action.CharacterPosition();
-    MoveToPosition = {p.x, p.y, 0};
+    const auto direction = TakeMove(action);
     if (direction == AvatarDirection::Right || direction == AvatarDirection::Left) {
         if (_role == Role::Own || _currentWalkingDirection != direction) ApplyFacing(direction);
         _currentWalkingDirection = direction;

@@ -142,6 +142,9 @@ protected:
     float _timeDelayForAttack = 0.05f;
 
 private:
+    // A walk's or boat move's direction and target become the character's; returns the direction.
+    AvatarDirection TakeMove(const Characters::CharacterAction& action);
+
     Role _role;
     int32_t _sitOffsetOrder;
     Characters::CharacterActionEntry _currentCharacterAction;

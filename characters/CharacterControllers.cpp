@@ -22,15 +22,33 @@
 using Domain::Enums::AvatarAction;
 using Domain::Enums::AvatarDirection;
 
+namespace {
+
+// The parts every player's template names alike: the figure, its mount holder, animator, body, draw group,
+// look and head-top.
+template <class T>
+engine::ComponentFactory::Registration<T> RegisterPlayerParts() {
+    auto parts = engine::ComponentFactory::Register<T>(std::string(T::TemplateTypeName));
+    parts.Required("AvatarTransform", &T::AvatarTransform)
+        .Field("MountTransformGroup", &T::MountTransformGroup)
+        .Required("Animator", &T::CharacterAnimator)
+        .Field("Body", &T::Body)
+        .Required("SortingGroup", &T::CharacterSortingGroup)
+        .Required("AvatarView", &T::AvatarView)
+        .Required("CharacterBubbleController", &T::CharacterBubbleController);
+    return parts;
+}
+
+}  // namespace
+
+void UserCharacterController::RegisterTemplateType() {
+    RegisterPlayerParts<UserCharacterController>()
+        .Field("CameraRenderObject", &UserCharacterController::CameraRenderObject)
+        .Field("UsernameLabel", &UserCharacterController::UsernameLabel);
+}
+
 void OtherCharacterController::RegisterTemplateType() {
-    engine::ComponentFactory::Register<OtherCharacterController>(std::string(TemplateTypeName))
-        .Required("AvatarTransform", &OtherCharacterController::AvatarTransform)
-        .Field("MountTransformGroup", &OtherCharacterController::MountTransformGroup)
-        .Required("Animator", &OtherCharacterController::CharacterAnimator)
-        .Field("Body", &OtherCharacterController::Body)
-        .Required("SortingGroup", &OtherCharacterController::CharacterSortingGroup)
-        .Required("AvatarView", &OtherCharacterController::AvatarView)
-        .Required("CharacterBubbleController", &OtherCharacterController::CharacterBubbleController)
+    RegisterPlayerParts<OtherCharacterController>()
         .Field("CanvasOfUsername", &OtherCharacterController::CanvasOfUsername)
         .Field("CanvasOfProfileButton", &OtherCharacterController::CanvasOfProfileButton);
 }
@@ -42,16 +60,13 @@ void PetController::RegisterTemplateType() {
 }
 
 void OtherCharacterController::Start() {
-    EventCenter::AddListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE, this,
-                             &OtherCharacterController::HandlePlayerAttackMob);
-    _listening = true;
+    _attacks = EventCenter::Subscribe<PlayerAttackModel>(
+        QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE,
+        [this](const PlayerAttackModel& model) { HandlePlayerAttackMob(model); });
 }
 
 void OtherCharacterController::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE, this,
-                                &OtherCharacterController::HandlePlayerAttackMob);
+    _attacks.Dispose();
 }
 
 void OtherCharacterController::Update() {

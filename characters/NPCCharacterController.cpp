@@ -223,8 +223,7 @@ void NPCCharacterController::OnUpdateTopHeadIcon() {
 void NPCCharacterController::ShowQuestIconForTutorial() {
     ++_questIconShows;
     if (!CharacterBubbleController) return;
-    auto* tutorial = TutorialController::Instance();
-    const int32_t step = tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
+    const int32_t step = TutorialController::CurrentStep();
     int32_t state = 3;  // End: hidden
     if (step == 102)
         state = 0;

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "net/Domain/UserProfile/UserProfile.h"
+#include "net/EventCenter.h"
 
 namespace engine {
 class Collider2D;
@@ -102,7 +103,7 @@ private:
     bool _isBoatMount = false;
     bool _isCombatWeapon = false;
     bool _disableMove = false;
-    bool _listening = false;
+    EventCenter::Subscription _attacks;
     engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine,
         _aliveStatusRoutine;
     float _maxRangeForHearSfx = 3;

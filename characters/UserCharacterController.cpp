@@ -48,30 +48,14 @@ void ClearChildren(engine::Transform* group) {
 
 namespace {}  // namespace
 
-void UserCharacterController::RegisterTemplateType() {
-    engine::ComponentFactory::Register<UserCharacterController>(std::string(TemplateTypeName))
-        .Required("AvatarTransform", &UserCharacterController::AvatarTransform)
-        .Field("MountTransformGroup", &UserCharacterController::MountTransformGroup)
-        .Required("Animator", &UserCharacterController::CharacterAnimator)
-        .Field("Body", &UserCharacterController::Body)
-        .Required("SortingGroup", &UserCharacterController::CharacterSortingGroup)
-        .Required("AvatarView", &UserCharacterController::AvatarView)
-        .Field("CameraRenderObject", &UserCharacterController::CameraRenderObject)
-        .Required("CharacterBubbleController", &UserCharacterController::CharacterBubbleController)
-        .Field("UsernameLabel", &UserCharacterController::UsernameLabel);
-}
-
 void UserCharacterController::Start() {
-    EventCenter::AddListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE, this,
-                             &UserCharacterController::HandlePlayerAttackMob);
-    _listening = true;
+    _attacks = EventCenter::Subscribe<PlayerAttackModel>(
+        QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE,
+        [this](const PlayerAttackModel& model) { HandlePlayerAttackMob(model); });
 }
 
 void UserCharacterController::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE, this,
-                                &UserCharacterController::HandlePlayerAttackMob);
+    _attacks.Dispose();
 }
 
 void UserCharacterController::Update() {

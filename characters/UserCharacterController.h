@@ -19,6 +19,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/Text.h"
 #include "net/Domain/UserProfile/UserProfile.h"
+#include "net/EventCenter.h"
 #include "protocol/protocol.pb.h"
 
 namespace engine::ui {
@@ -152,7 +153,7 @@ private:
     bool _disableMove = false;
     bool _disableClickControl = false;
     bool _isDead = false;
-    bool _listening = false;
+    EventCenter::Subscription _attacks;
     engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine,
         _aliveStatusRoutine;
     engine::RoutineHandle _powerRoutine;

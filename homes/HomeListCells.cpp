@@ -62,42 +62,59 @@ engine::Color HomeRowLooks::CountFace(int index) {
     return Faces[static_cast<size_t>(index) % Faces.size()];
 }
 
-// ---- a public home
-
-engine::Template WorldHomeItemListView::CellTemplate() {
-    return engine::Template(CELL_IDENTIFIER, [](engine::GameObject& root) {
-        root.AddComponent<WorldHomeItemListView>()->Build(root);
-    });
-}
-
-void WorldHomeItemListView::Build(engine::GameObject& root) {
-    cellIdentifier = CELL_IDENTIFIER;
+void HomeRowCell::Build(engine::GameObject& root, const char* identifier) {
+    cellIdentifier = identifier;
     auto parts = BuildRow(root);
-    _homeButton = parts.button.OnClick(this, &WorldHomeItemListView::OnClickHome);
+    _homeButton = parts.button.OnClick(this, &HomeRowCell::OnClickHome);
     _background = parts.button->gameObject()->GetComponent<engine::ui::Image>();
     _countBackground = parts.countBackground.component();
     _countText = parts.count.component();
     _nameText = parts.name.component();
-    _lockMarker = parts.lock;
-    _infoButton = parts.info.OnClick(this, &WorldHomeItemListView::OnClickInfo);
+    _lockGroup = parts.lock;
+    _infoButton = parts.info.OnClick(this, &HomeRowCell::OnClickInfo);
+}
+
+void HomeRowCell::Listen(std::function<void()> onClick) {
+    if (!_listening) {
+        _listening = true;
+        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                 &HomeRowCell::ListenerHomePinResult);
+    }
+    _onClick = std::move(onClick);
+}
+
+void HomeRowCell::ShowHome(int32_t users, int32_t capacity, const std::string& description, bool locked,
+                           bool pinned) {
+    _countText->SetText(std::to_string(users));
+    _nameText->SetText(Utils::StringExtension::ToShortHomeDescription(description));
+    _countSpriteIndex = HomeRowLooks::CountSpriteIndex(users, capacity);
+    _countBackground->SetColor(HomeRowLooks::CountFace(_countSpriteIndex));
+    _showsPinned = pinned;
+    _background->SetColor(pinned ? Kit::Theme::TitleArt : Kit::Theme::Field);
+    _lockGroup->SetActive(locked);
+}
+
+void HomeRowCell::OnDestroy() {
+    if (_listening)
+        EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
+                                    &HomeRowCell::ListenerHomePinResult);
+}
+
+// ---- a public home
+
+engine::Template WorldHomeItemListView::CellTemplate() {
+    return engine::Template(CELL_IDENTIFIER, [](engine::GameObject& root) {
+        root.AddComponent<WorldHomeItemListView>()->Build(root, CELL_IDENTIFIER);
+    });
 }
 
 void WorldHomeItemListView::Bind(std::shared_ptr<WorldHomeItemListViewModel> viewModel,
                                  std::function<void()> onClick) {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                 &WorldHomeItemListView::ListenerHomePinResult);
-    }
+    Listen(std::move(onClick));
     _viewModel = std::move(viewModel);
-    _onClick = std::move(onClick);
     if (!_viewModel) return;
-    _countText->SetText(std::to_string(_viewModel->UserCount));
-    _nameText->SetText(Utils::StringExtension::ToShortHomeDescription(_viewModel->HomeDescription));
-    _countSpriteIndex = HomeRowLooks::CountSpriteIndex(_viewModel->UserCount, _viewModel->MaxUserCount);
-    _countBackground->SetColor(HomeRowLooks::CountFace(_countSpriteIndex));
-    _background->SetColor(Kit::Theme::Field);
-    _lockMarker->SetActive(_viewModel->IsLock);
+    ShowHome(_viewModel->UserCount, _viewModel->MaxUserCount, _viewModel->HomeDescription, _viewModel->IsLock,
+             false);
 }
 
 void WorldHomeItemListView::OnClickHome() {
@@ -120,51 +137,23 @@ void WorldHomeItemListView::ListenerHomePinResult(const std::pair<uint64_t, bool
     if (_viewModel) _viewModel->SetPin(pin.first == _viewModel->WorldHomeId && pin.second);
 }
 
-void WorldHomeItemListView::OnDestroy() {
-    if (_listening)
-        EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                    &WorldHomeItemListView::ListenerHomePinResult);
-}
-
 // ---- one of a player's homes
 
 engine::Template MyHomeItemListView::CellTemplate() {
     return engine::Template(CELL_IDENTIFIER, [](engine::GameObject& root) {
-        root.AddComponent<MyHomeItemListView>()->Build(root);
+        root.AddComponent<MyHomeItemListView>()->Build(root, CELL_IDENTIFIER);
     });
-}
-
-void MyHomeItemListView::Build(engine::GameObject& root) {
-    cellIdentifier = CELL_IDENTIFIER;
-    auto parts = BuildRow(root);
-    _homeButton = parts.button.OnClick(this, &MyHomeItemListView::OnClickHome);
-    _background = parts.button->gameObject()->GetComponent<engine::ui::Image>();
-    _countBackground = parts.countBackground.component();
-    _countText = parts.count.component();
-    _nameText = parts.name.component();
-    _lockGroup = parts.lock;
-    _infoButton = parts.info.OnClick(this, &MyHomeItemListView::OnClickInfo);
 }
 
 void MyHomeItemListView::Bind(MyHomeItemPtr viewModel, std::function<void()> onClick, bool isOther,
                               std::string otherUsername) {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                 &MyHomeItemListView::ListenerHomePinResult);
-    }
+    Listen(std::move(onClick));
     _viewModel = std::move(viewModel);
-    _onClick = std::move(onClick);
     _isOther = isOther;
     _otherUsername = std::move(otherUsername);
     if (!_viewModel) return;
-    _countText->SetText(std::to_string(_viewModel->UserCount()));
-    _nameText->SetText(Utils::StringExtension::ToShortHomeDescription(_viewModel->HomeDescription()));
-    _countSpriteIndex = HomeRowLooks::CountSpriteIndex(_viewModel->UserCount(), _viewModel->MaxUserCount());
-    _countBackground->SetColor(HomeRowLooks::CountFace(_countSpriteIndex));
-    _showsPinned = !_isOther && _viewModel->IsPin();
-    _background->SetColor(_showsPinned ? Kit::Theme::TitleArt : Kit::Theme::Field);
-    _lockGroup->SetActive(_viewModel->IsLock());
+    ShowHome(_viewModel->UserCount(), _viewModel->MaxUserCount(), _viewModel->HomeDescription(),
+             _viewModel->IsLock(), !_isOther && _viewModel->IsPin());
 }
 
 void MyHomeItemListView::OnClickHome() {
@@ -188,10 +177,4 @@ void MyHomeItemListView::OnClickInfo() {
 
 void MyHomeItemListView::ListenerHomePinResult(const std::pair<uint64_t, bool>& pin) {
     if (_viewModel) _viewModel->SetPin(pin.first == _viewModel->MyHomeId() && pin.second);
-}
-
-void MyHomeItemListView::OnDestroy() {
-    if (_listening)
-        EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                    &MyHomeItemListView::ListenerHomePinResult);
 }

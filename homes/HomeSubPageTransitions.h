@@ -50,10 +50,7 @@ public:
 };
 
 class SubPageSearchHomeWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageHomeSearchView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageHomeSearchView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageHomeSearchView, ScreenLoad::Clears> {};
 
 // The own homes, of whoever plays when it opens.
 class SubPageHomeListWindowTransition final
@@ -78,10 +75,7 @@ class SubPageHomeInfoTransition final
                               std::shared_ptr<SubPageHomeInfoViewModel>> {};
 
 class SubPageHomeCreateWindowTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageHomeCreateWindowView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageHomeCreateWindowView& view) override { view.Bind(); }
-};
+    : public ScreenTransition<CommonSubPageTransition, SubPageHomeCreateWindowView, ScreenLoad::Clears> {};
 
 // The offer being bought, shared with its row so that it carries the colour picked there.
 using HomeCreateConfirmScreen =
@@ -97,14 +91,10 @@ protected:
 
 class SubPageHomeTypeSelectWindowTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageHomeTypeSelectWindowView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageHomeTypeSelectWindowView& view) override { view.Bind(); }
 };
 
 class SubPageChangeHomeNameTransition final
     : public ScreenTransition<CommonSubPageTransition, SubPageSettingHomeChangeNameView, ScreenLoad::Clears> {
-protected:
-    void Bind(SubPageSettingHomeChangeNameView& view) override { view.Bind(); }
 };
 
 // Each opening binds a new navigator model for the own user.

@@ -21,6 +21,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "world/GameController.h"
 
@@ -287,8 +288,7 @@ void CreateHomeColorListView::OnBuy() {
 
 void SubPageHomeCreateWindowView::Build() {
     const auto& T = NavigatorTexts.create;
-    auto window = Kit::Window(*this, 780, 580).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 780, 580).Title(T.title);
     auto area = ui::Panel(window.Body(), "ListArea").Prefer(RowWidth + 20, 420).Flexible(1, 1);
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
@@ -387,8 +387,7 @@ void SubPageHomeCreateWindowView::OnDestroy() {
 
 void SubPageHomeCreateWindowConfirmView::Build() {
     const auto& T = NavigatorTexts.create;
-    auto window = Kit::Window(*this, 600, 480).Title(T.confirmTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 600, 480).Title(T.confirmTitle);
     auto body = window.Body();
     auto pictures = ui::Panel(body, "Pictures").Prefer(220, 150);
     _thumbnail = ui::Picture(pictures, "Thumbnail").Anchor(ui::Fill).Preserve().component();

@@ -7,6 +7,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ std::string CategoryName(Domain::Home::HomeCategoryEnum category) {
 
 void SubPageHomeInfoView::Build() {
     const auto& T = NavigatorTexts.info;
-    auto window = Kit::Window(*this, 520, 420).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 520, 420).Title(T.title);
     auto body = window.Body();
     // Home names are the players' own words: plain text.
     _nameText = ui::Text(body, "NameText").Style(Kit::Text::Heading).Wrap(true).Prefer(440, 70).component();

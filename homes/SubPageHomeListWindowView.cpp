@@ -9,6 +9,7 @@
 #include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "world/GameController.h"
 
 namespace {
@@ -21,8 +22,7 @@ namespace ui = Kit::ui;
 
 engine::GameObject& HomeListWindowBase::BuildList(const char* title) {
     const auto& T = NavigatorTexts.lists;
-    auto window = Kit::Window(*this, 760, 560).Title(title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 760, 560).Title(title);
     auto area = ui::Panel(window.Body(), "ListArea").Prefer(680, 400).Flexible(1, 1);
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
@@ -137,15 +137,7 @@ engine::Routine SubPageHomeListWindowView::Close() {
 }
 
 void SubPageHomeListWindowView::ListenerCreateHomeResult(const Domain::Home::HomeAddResponse& result) {
-    if (!result.IsSuccess) return;
-    if (auto* world = GameController::Instance()) {
-        if (result.IsCash) {
-            world->CashValue.SetValue(result.CurrencyValue);
-        } else {
-            world->GoldValue.SetValue(result.CurrencyValue);
-        }
-    }
-    if (auto* socket = SocketHandler::Instance()) socket->JoinRoomTypeHome(result.HomeId);
+    EnterCreatedHome(result);
 }
 
 void SubPageHomeListWindowView::OnDestroy() {

@@ -7,6 +7,18 @@
 #include "net/SocketHandler.h"
 #include "world/GameController.h"
 
+void EnterCreatedHome(const Domain::Home::HomeAddResponse& result) {
+    if (!result.IsSuccess) return;
+    if (auto* world = GameController::Instance()) {
+        if (result.IsCash) {
+            world->CashValue.SetValue(result.CurrencyValue);
+        } else {
+            world->GoldValue.SetValue(result.CurrencyValue);
+        }
+    }
+    if (auto* socket = SocketHandler::Instance()) socket->JoinRoomTypeHome(result.HomeId);
+}
+
 SubPageHomeListWindowViewModel::SubPageHomeListWindowViewModel(uint64_t userId, std::string userName)
     : _userId(userId), _userName(std::move(userName)) {
     EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,

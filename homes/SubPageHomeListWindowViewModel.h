@@ -12,6 +12,11 @@
 #include "engine/rx/Unit.h"
 #include "homes/MyHomeItemListViewModel.h"
 #include "net/Domain/Home/HomeRoom.h"
+#include "net/Domain/Home/HomeSetting.h"
+
+// A home the player made from a home list or the navigator: the balance it was paid from, as the answer
+// gives it, and the join into it. A refused creation changes nothing.
+void EnterCreatedHome(const Domain::Home::HomeAddResponse& result);
 
 class ISubPageHomeListWindowViewModel {
 public:

@@ -9,6 +9,7 @@
 #include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ namespace ui = Kit::ui;
 
 void SubPageHomeSearchView::Build() {
     const auto& T = NavigatorTexts.search;
-    auto window = Kit::Window(*this, 760, 560).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 760, 560).Title(T.title);
     auto body = window.Body();
     auto bar = ui::Row(body, "SearchBar").Spacing(Kit::Theme::Gap).Prefer(680, 60);
     _input = Kit::TextField(bar, "SearchInput")

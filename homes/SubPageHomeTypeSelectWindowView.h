@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "homes/HomeSettingWindow.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "shell/navigation/InstantWindow.h"
 
@@ -23,7 +24,7 @@ protected:
     void Start() override;
 };
 
-class SubPageHomeTypeSelectWindowView : public InstantWindow {
+class SubPageHomeTypeSelectWindowView : public HomeSettingWindow {
 public:
     std::vector<engine::Ref<engine::ui::Toggle>> _toggles;  // by category
     std::vector<engine::Ref<ToggleForHomeTypeView>> _checkMarks;
@@ -32,12 +33,8 @@ public:
     void Bind();
     void OnConfirm();
 
-    void ListenerHomeSettingResult(const Domain::Home::HomeSettingResponse& result);
+    void ListenerHomeSettingResult(const Domain::Home::HomeSettingResponse& result) override;
 
 protected:
     void Build() override;
-    void OnDestroy() override;
-
-private:
-    bool _listening = false;
 };

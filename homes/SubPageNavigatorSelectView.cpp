@@ -16,6 +16,7 @@
 #include "shell/navigation/PopupController.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "world/GameController.h"
 
 namespace {
@@ -27,8 +28,7 @@ using Domain::Enums::NavigatorTabEnum;
 
 void SubPageNavigatorSelectView::Build() {
     const auto& T = NavigatorTexts.navigator;
-    auto window = Kit::Window(*this, 1040, 600).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1040, 600).Title(T.title);
     auto body = window.Body();
 
     auto tabs = Kit::TabBar(body, "Tabs", {T.world, T.homes, T.myHomes});
@@ -47,12 +47,7 @@ void SubPageNavigatorSelectView::Build() {
     // World tab: the banners, taken from the pool into the grid.
     auto banners = ui::Panel(area, "BannerGroup").Anchor(ui::Fill);
     _bannerGroup = banners.gameObject();
-    _bannerContent = ui::Grid(banners, "BannerContent")
-                         .Anchor(ui::Fill)
-                         .Cell(300, 150)
-                         .Spacing(16, 16)
-                         .Columns(3)
-                         .gameObject();
+    _bannerContent = WorldBannerItemListView::BuildBannerGrid(*banners.gameObject());
 
     // Homes and my-homes tabs: one list, a bar over it per tab, a spinner and the empty lines.
     auto homes = ui::Column(area, "HomeGroup").Anchor(ui::Fill).Spacing(8);

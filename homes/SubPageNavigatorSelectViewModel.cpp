@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/HomeModeEnumConverter.h"
+#include "homes/SubPageHomeListWindowViewModel.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
@@ -91,15 +92,7 @@ void SubPageNavigatorSelectViewModel::ListenerGetListHomeByWorldSearch(
 }
 
 void SubPageNavigatorSelectViewModel::ListenerCreateHomeResult(const Domain::Home::HomeAddResponse& result) {
-    if (!result.IsSuccess || ShownTab() != NavigatorTabEnum::MYHOME) return;
-    if (auto* world = GameController::Instance()) {
-        if (result.IsCash) {
-            world->CashValue.SetValue(result.CurrencyValue);
-        } else {
-            world->GoldValue.SetValue(result.CurrencyValue);
-        }
-    }
-    if (auto* socket = SocketHandler::Instance()) socket->JoinRoomTypeHome(result.HomeId);
+    if (ShownTab() == NavigatorTabEnum::MYHOME) EnterCreatedHome(result);
 }
 
 void SubPageNavigatorSelectViewModel::ListenerJoinRoomResult(const Domain::World::JoinRoomWorld& result) {

@@ -15,6 +15,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ void Tell(int popup) {
 
 void SubPageSettingHomeView::Build() {
     const auto& T = NavigatorTexts.settings;
-    auto window = Kit::Window(*this, 760, 560).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 760, 560).Title(T.title);
     auto body = window.Body();
     _homeNameText = ui::Text(body, "HomeNameText").Style(Kit::Text::Heading).Prefer(680, 44).component();
     auto category = ui::Row(body, "Category").Spacing(10).Prefer(680, 40);
@@ -63,14 +63,24 @@ void SubPageSettingHomeView::Build() {
     InitClickEvents();
 }
 
+void HomeSettingWindow::ListenForSettingAnswers() {
+    if (_listening) return;
+    _listening = true;
+    EventCenter::AddListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
+                             &HomeSettingWindow::ListenerHomeSettingResult);
+}
+
+void HomeSettingWindow::OnDestroy() {
+    if (!_listening) return;
+    _listening = false;
+    EventCenter::RemoveListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
+                                &HomeSettingWindow::ListenerHomeSettingResult);
+}
+
 void SubPageSettingHomeView::Bind(std::shared_ptr<ISubPageSettingHomeViewModel> viewModel) {
     _viewModel = std::move(viewModel);
     InitUI();
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
-                                 &SubPageSettingHomeView::ListenerHomeSettingResult);
-    }
+    ListenForSettingAnswers();
 }
 
 void SubPageSettingHomeView::InitUI() {
@@ -127,19 +137,11 @@ void SubPageSettingHomeView::ListenerHomeSettingResult(const HomeSettingResponse
     }
 }
 
-void SubPageSettingHomeView::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
-                                &SubPageSettingHomeView::ListenerHomeSettingResult);
-}
-
 // ---- the rename window
 
 void SubPageSettingHomeChangeNameView::Build() {
     const auto& T = NavigatorTexts.settings;
-    auto window = Kit::Window(*this, 640, 340).Title(T.renameTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 640, 340).Title(T.renameTitle);
     _input = Kit::TextField(window.Body(), "NameInput").Prefer(560, 56).component();
     auto buttons = Kit::ButtonRow(window.Body());
     Kit::Secondary(buttons, "ButtonCancel").Label(T.cancel).OnClick(this, [] { Windows::CloseTop(); });
@@ -150,11 +152,7 @@ void SubPageSettingHomeChangeNameView::Build() {
 }
 
 void SubPageSettingHomeChangeNameView::Bind() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
-                                 &SubPageSettingHomeChangeNameView::ListenerHomeSettingResult);
-    }
+    ListenForSettingAnswers();
     if (auto* settings = HeldSettings()) _input->SetTextWithoutNotify(settings->HomeName);
 }
 
@@ -178,13 +176,6 @@ void SubPageSettingHomeChangeNameView::ListenerHomeSettingResult(const HomeSetti
     Windows::CloseTop();
 }
 
-void SubPageSettingHomeChangeNameView::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
-                                &SubPageSettingHomeChangeNameView::ListenerHomeSettingResult);
-}
-
 // ---- the category choice
 
 void ToggleForHomeTypeView::Start() {
@@ -205,8 +196,7 @@ void ToggleForHomeTypeView::ToggleChangedValue(const engine::ui::Toggle& toggle)
 
 void SubPageHomeTypeSelectWindowView::Build() {
     const auto& T = NavigatorTexts.settings;
-    auto window = Kit::Window(*this, 760, 520).Title(T.categoryTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 760, 520).Title(T.categoryTitle);
     auto grid =
         ui::Grid(window.Body(), "Categories").Cell(320, 46).Spacing(12, 10).Columns(2).Prefer(680, 240);
     auto* group = Kit::ToggleGroup(grid, "CategoryGroup");
@@ -234,11 +224,7 @@ void SubPageHomeTypeSelectWindowView::Build() {
 }
 
 void SubPageHomeTypeSelectWindowView::Bind() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
-                                 &SubPageHomeTypeSelectWindowView::ListenerHomeSettingResult);
-    }
+    ListenForSettingAnswers();
     auto* settings = HeldSettings();
     const auto index = settings ? static_cast<size_t>(settings->HomeCategory) : _toggles.size();
     if (index < _toggles.size()) {
@@ -264,11 +250,4 @@ void SubPageHomeTypeSelectWindowView::OnConfirm() {
 void SubPageHomeTypeSelectWindowView::ListenerHomeSettingResult(const HomeSettingResponse&) {
     LoadingShortTransition::EndLoading();
     Windows::CloseTop();
-}
-
-void SubPageHomeTypeSelectWindowView::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_JOIN_HOME_SETTING_RESULT, this,
-                                &SubPageHomeTypeSelectWindowView::ListenerHomeSettingResult);
 }

@@ -8,11 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "homes/HomeSettingWindow.h"
 #include "homes/SubPageSettingHomeViewModel.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "shell/navigation/InstantWindow.h"
 
-class SubPageSettingHomeView : public InstantWindow {
+class SubPageSettingHomeView : public HomeSettingWindow {
 public:
     static constexpr int POPUP_NAME_INVALID = 26;
     static constexpr int POPUP_NAME_PROFANITY = 27;
@@ -33,19 +34,17 @@ public:
     void InitClickEvents();
     bool ShowsLocked() const { return _showsLocked; }
 
-    void ListenerHomeSettingResult(const Domain::Home::HomeSettingResponse& result);
+    void ListenerHomeSettingResult(const Domain::Home::HomeSettingResponse& result) override;
 
 protected:
     void Build() override;
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<ISubPageSettingHomeViewModel> _viewModel;
     bool _showsLocked = false;
-    bool _listening = false;
 };
 
-class SubPageSettingHomeChangeNameView : public InstantWindow {
+class SubPageSettingHomeChangeNameView : public HomeSettingWindow {
 public:
     static constexpr size_t MIN_NAME_UNITS = 3;
     static constexpr size_t MAX_NAME_UNITS = 40;
@@ -56,12 +55,8 @@ public:
     void Bind();
     void OnConfirm();
 
-    void ListenerHomeSettingResult(const Domain::Home::HomeSettingResponse& result);
+    void ListenerHomeSettingResult(const Domain::Home::HomeSettingResponse& result) override;
 
 protected:
     void Build() override;
-    void OnDestroy() override;
-
-private:
-    bool _listening = false;
 };

@@ -8,6 +8,7 @@
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 
@@ -21,8 +22,7 @@ namespace ui = Kit::ui;
 
 void SubPageTutorialNavigatorMyHomeInsideHighlightView::Build() {
     const auto& T = NavigatorTexts.navigator;
-    auto window = Kit::Window(*this, 1040, 600).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1040, 600).Title(T.title);
     auto body = window.Body();
     auto area = ui::Panel(body, "TabArea").Prefer(960, 440).Flexible(1, 1);
     _list = ui::List(area, "HomeList").Anchor(ui::Fill).component();
@@ -110,8 +110,7 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::OnDestroy() {
 
 void SubPageTutorialNavigatorInsideHighlightView::Build() {
     const auto& T = NavigatorTexts.navigator;
-    auto window = Kit::Window(*this, 1040, 600).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1040, 600).Title(T.title);
     auto body = window.Body();
     auto tab = Kit::Secondary(body, "ButtonWorldTab").Label(T.world).Prefer(200, 48);
     _worldTabButton = tab.OnClick(this, &SubPageTutorialNavigatorInsideHighlightView::OnClickWorldTab);
@@ -124,12 +123,7 @@ void SubPageTutorialNavigatorInsideHighlightView::Build() {
     auto area = ui::Panel(body, "TabArea").Prefer(960, 420).Flexible(1, 1);
     auto banners = ui::Panel(area, "BannerGroup").Anchor(ui::Fill).Shown(false);
     _bannerGroup = banners.gameObject();
-    _bannerContent = ui::Grid(banners, "BannerContent")
-                         .Anchor(ui::Fill)
-                         .Cell(300, 150)
-                         .Spacing(16, 16)
-                         .Columns(3)
-                         .gameObject();
+    _bannerContent = WorldBannerItemListView::BuildBannerGrid(*banners.gameObject());
     // The highlighted banner stands over the others, under the dimming that leaves it alone to tap.
     auto highlight = ui::Panel(area, "HighlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming);
     auto* banner = ui::Panel(highlight, "HighlightedBanner").Anchor(ui::Centre).Size(300, 150).gameObject();

@@ -5,6 +5,7 @@
 #include "homes/NavigatorTexts.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ namespace ui = Kit::ui;
 
 void SubPageWorldHomeFilterWindowView::Build() {
     const auto& T = NavigatorTexts.filter;
-    auto window = Kit::Window(*this, 760, 520).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 760, 520).Title(T.title);
     auto body = window.Body();
     auto modes = ui::Row(body, "Modes").Spacing(12).Prefer(680, 50);
     auto* modeGroup = Kit::ToggleGroup(modes, "ModeGroup");

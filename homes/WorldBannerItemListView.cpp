@@ -16,6 +16,15 @@ using Domain::Enums::TutorialState;
 
 }  // namespace
 
+engine::GameObject* WorldBannerItemListView::BuildBannerGrid(engine::GameObject& group) {
+    return ui::Grid(ui::Wrap(group), "BannerContent")
+        .Anchor(ui::Fill)
+        .Cell(300, 150)
+        .Spacing(16, 16)
+        .Columns(3)
+        .gameObject();
+}
+
 const engine::Template& WorldBannerItemListView::BannerTemplate() {
     static const engine::Template banner(std::string(NamePrefix), [](engine::GameObject& root) {
         auto* view = root.AddComponent<WorldBannerItemListView>();

@@ -35,6 +35,8 @@ public:
     // The pool's template of a banner. A banner made from it is named after the room it shows once bound,
     // WorldBanner<room id> (WorldBanner1 for the park), so that a play file can tap any one of them.
     static const engine::Template& BannerTemplate();
+    // The grid in `group` the world's banners are taken into from the pool, three to a row; returns it.
+    static engine::GameObject* BuildBannerGrid(engine::GameObject& group);
     static constexpr std::string_view NamePrefix = "WorldBanner";
     static std::string NameFor(uint64_t roomId) { return std::string(NamePrefix) + std::to_string(roomId); }
     // Builds the banner's widgets under `root` (its template does).

@@ -7,6 +7,7 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitPictures.h"
 #include "shop/DetailItemSubPageViewModels.h"
 #include "shop/WardrobeSubPageTransitions.h"
 #include "world/GameController.h"
@@ -15,12 +16,6 @@ namespace {
 
 namespace ui = Kit::ui;
 
-// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
-void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
-    if (!image) return;
-    image->SetEnabled(sprite != nullptr);
-    image->SetSprite(std::move(sprite));
-}
 using Domain::Enums::ItemType;
 using Domain::Enums::SkinType;
 
@@ -92,12 +87,13 @@ void AvatarItemEquipView::Bind(std::shared_ptr<IAvatarSubPageViewModel> subViewM
         }));
     }
     if (_viewModel) {
-        ShowIcon(_imageItemIconEquipped.Get(), IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
+        Kit::ShowPicture(_imageItemIconEquipped.Get(),
+                         IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
         UpdateHoverBackground();
         if (_equippedObject) _equippedObject->SetActive(true);
     } else {
         if (_equippedObject) _equippedObject->SetActive(false);
-        ShowIcon(_imageItemIconEquipped.Get(), nullptr);
+        Kit::ShowPicture(_imageItemIconEquipped.Get(), nullptr);
         UpdateHoverBackground();
     }
 }
@@ -173,7 +169,7 @@ void AvatarItemBoxSelectView::Bind(std::shared_ptr<IAvatarViewModel> avatarViewM
         if (_imageEmptyBox) _imageEmptyBox->SetActive(true);
         if (_itemCount) _itemCount->SetText("");
         if (_hoverEquipped) _hoverEquipped->SetEnabled(false);
-        ShowIcon(_itemIcon.Get(), nullptr);
+        Kit::ShowPicture(_itemIcon.Get(), nullptr);
         _background = UnEquipped;
         if (_boxBackgroundImage) _boxBackgroundImage->SetColor(BoxFaces[_background]);
         return;
@@ -190,7 +186,7 @@ void AvatarItemBoxSelectView::Bind(std::shared_ptr<IAvatarViewModel> avatarViewM
     _subscriptions.Add(count.Subscribe([self](const int32_t& n) {
         if (self && self->_itemCount) self->_itemCount->SetText(n > 0 ? std::to_string(n) : "");
     }));
-    ShowIcon(_itemIcon.Get(), IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
+    Kit::ShowPicture(_itemIcon.Get(), IconOf(_viewModel->AvatarItem, _viewModel->AvatarSkin));
     bool worn = false;
     if (_avatarViewModel) {
         worn = _viewModel->IsSkin ? _avatarViewModel->IsEquipped(_viewModel->AvatarSkin.get())

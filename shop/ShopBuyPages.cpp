@@ -11,6 +11,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "shop/ShopCells.h"
 #include "shop/ShopPrice.h"
@@ -55,8 +56,7 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
     const auto& T = ShopTexts.buy;
     // Sized for the landscape screen: the quantity and the price share a row, and the parts sit closer than
     // in other windows so that a picture, or two rows of a set, leave the buy button and the x on screen.
-    auto window = Kit::Window(*this, 760, PageHeight);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 760, PageHeight);
     auto body = window.Body().Spacing(PartGap);
     _bodyColumn = body.gameObject();
     // Kept clear of the x in the corner.

@@ -90,7 +90,21 @@ private:
     void TakePriceNode(bool cash);
 };
 
-class SubPageSetItemDetailView : public ShopBuyPageBase {
+// A buy page of one offer: its price, name and shop id are the offer's.
+template <class Offer>
+class ShopOfferPage : public ShopBuyPageBase {
+public:
+    const std::shared_ptr<Offer>& ViewModel() const { return _viewModel; }
+
+protected:
+    int64_t UnitPrice() const override { return _viewModel ? _viewModel->PriceValue : 0; }
+    std::string OfferName() const override { return _viewModel ? _viewModel->ItemName : ""; }
+    uint64_t OfferShopId() const override { return _viewModel ? _viewModel->ShopUniqueId : 0; }
+
+    std::shared_ptr<Offer> _viewModel;
+};
+
+class SubPageSetItemDetailView : public ShopOfferPage<ShopItemViewModel> {
 public:
     static constexpr std::string_view NAME_FORMAT_STRING = "{0} <color=#FF72A4>(Rare)</color>";
 
@@ -101,14 +115,9 @@ public:
     engine::Routine Open() override;
     engine::Routine Close() override;
 
-    const std::shared_ptr<ShopItemViewModel>& ViewModel() const { return _viewModel; }
-
 protected:
     void Build() override;
-    int64_t UnitPrice() const override { return _viewModel ? _viewModel->PriceValue : 0; }
     void BuyOffer(int32_t amount) const override;
-    std::string OfferName() const override { return _viewModel ? _viewModel->ItemName : ""; }
-    uint64_t OfferShopId() const override { return _viewModel ? _viewModel->ShopUniqueId : 0; }
     Domain::Enums::ItemObjectType SpendKind() const override {
         return Domain::Enums::ItemObjectType::AVATAR_SET;
     }
@@ -116,39 +125,30 @@ protected:
     bool TotalAtBind() const override { return true; }
 
 private:
-    std::shared_ptr<ShopItemViewModel> _viewModel;
     SetRows::Templates _boxes;
     engine::RoutineHandle _rows;
 };
 
-class SubPagePartItemWithoutColorView : public ShopBuyPageBase {
+class SubPagePartItemWithoutColorView : public ShopOfferPage<ShopItemViewModel> {
 public:
     static constexpr std::string_view DESCRRIPTION_FORMAT_STRING = "{0} <color=#FF72A4>(Rare)</color>";
 
     void Bind(std::shared_ptr<ShopItemViewModel> viewModel);
-    const std::shared_ptr<ShopItemViewModel>& ViewModel() const { return _viewModel; }
 
 protected:
     void Build() override;
-    int64_t UnitPrice() const override { return _viewModel ? _viewModel->PriceValue : 0; }
     void BuyOffer(int32_t amount) const override;
-    std::string OfferName() const override { return _viewModel ? _viewModel->ItemName : ""; }
-    uint64_t OfferShopId() const override { return _viewModel ? _viewModel->ShopUniqueId : 0; }
     Domain::Enums::ItemObjectType SpendKind() const override { return Domain::Enums::ItemObjectType::AVATAR; }
     void OpenDonePage() const override;
-
-private:
-    std::shared_ptr<ShopItemViewModel> _viewModel;
 };
 
-class SubPageFurnitureItemShopWithoutColorView : public ShopBuyPageBase {
+class SubPageFurnitureItemShopWithoutColorView : public ShopOfferPage<ShopFurnitureItemViewModel> {
 public:
     static constexpr std::string_view DESCRRIPTION_FORMAT_STRING = "{0} <color=#FF72A4>(Rare)</color>";
 
     engine::Ref<engine::ui::Text> _noLongerText;
 
     void Bind(std::shared_ptr<ShopFurnitureItemViewModel> viewModel);
-    const std::shared_ptr<ShopFurnitureItemViewModel>& ViewModel() const { return _viewModel; }
     bool IsNoLonger() const { return _isNoLonger; }
 
 protected:
@@ -160,17 +160,13 @@ public:
 
 protected:
     void Build() override;
-    int64_t UnitPrice() const override { return _viewModel ? _viewModel->PriceValue : 0; }
     void BuyOffer(int32_t amount) const override;
-    std::string OfferName() const override { return _viewModel ? _viewModel->ItemName : ""; }
-    uint64_t OfferShopId() const override { return _viewModel ? _viewModel->ShopUniqueId : 0; }
     Domain::Enums::ItemObjectType SpendKind() const override {
         return Domain::Enums::ItemObjectType::FURNITURE;
     }
     void OpenDonePage() const override;
 
 private:
-    std::shared_ptr<ShopFurnitureItemViewModel> _viewModel;
     bool _isNoLonger = false;
 };
 

@@ -4,6 +4,7 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopCells.h"
 #include "shop/ShopTexts.h"
@@ -14,8 +15,7 @@ namespace ui = Kit::ui;
 
 void ShopDonePageBase::BuildCommon(bool withPicture) {
     const auto& T = ShopTexts.buy;
-    auto window = Kit::Window(*this, 700, withPicture ? 560 : 640).Title(T.purchased);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 700, withPicture ? 560 : 640).Title(T.purchased);
     auto body = window.Body();
     _itemNameText = ui::Text(body, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(620, 44);
     if (withPicture) {

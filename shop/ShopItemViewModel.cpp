@@ -14,7 +14,7 @@ void BuyFromShop(uint64_t shopUniqueId, int32_t amount) {
 
 }  // namespace
 
-void ShopItemViewModel::BuyItem(int32_t amount) const {
+void ShopOffer::BuyItem(int32_t amount) const {
     BuyFromShop(ShopUniqueId, amount);
 }
 
@@ -45,10 +45,6 @@ ShopCollectionType ShopItemViewModel::CollectionType() const {
         default:
             return ShopCollectionType::BODY;
     }
-}
-
-void ShopFurnitureItemViewModel::BuyItem(int32_t amount) const {
-    BuyFromShop(ShopUniqueId, amount);
 }
 
 ShopCollectionType ShopFurnitureItemViewModel::CollectionType() const {

@@ -20,60 +20,16 @@
 
 using ShopEndTime = std::optional<google::protobuf::Timestamp>;
 
-// An avatar offer: a part, a skin or a set.
-class ShopItemViewModel {
+// What every offer of the avatar and furniture shops carries, and the request that buys it.
+class ShopOffer {
 public:
-    ShopItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice,
-                      int64_t priceValue, std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> avatarItem,
-                      std::shared_ptr<Domain::Avatar::AvatarSkin> avatarSkin, ShopEndTime endTime,
-                      bool isColorPicker, bool isSet, std::string storyDescription, bool isRare)
+    ShopOffer(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice, int64_t priceValue,
+              ShopEndTime endTime, bool isColorPicker, std::string storyDescription)
         : ShopUniqueId(shopUniqueId),
           ItemName(std::move(itemName)),
           IsNew(isNew),
           IsCashPrice(isCashPrice),
           PriceValue(priceValue),
-          AvatarItem(std::move(avatarItem)),
-          AvatarSkin(std::move(avatarSkin)),
-          EndTime(std::move(endTime)),
-          IsColorPicker(isColorPicker),
-          IsSet(isSet),
-          StoryDescription(std::move(storyDescription)),
-          IsRare(isRare) {}
-
-    // Asks the server for `amount` of this offer; the buy page handles the answer. An offer that is not
-    // sold (shop id 0) sends nothing.
-    void BuyItem(int32_t amount) const;
-    // SET for a set, BODY for a skin, EYE without an item, else by the first item's slot.
-    Domain::Enums::ShopCollectionType CollectionType() const;
-
-    uint64_t ShopUniqueId;
-    std::string ItemName;
-    engine::rx::ReactiveProperty<bool> IsNew;
-    engine::rx::ReactiveProperty<bool> IsCashPrice;
-    int64_t PriceValue;
-    // The set's items in set order, or the one item; empty for a skin.
-    std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> AvatarItem;
-    std::shared_ptr<Domain::Avatar::AvatarSkin> AvatarSkin;
-    ShopEndTime EndTime;
-    bool IsColorPicker;
-    bool IsSet;
-    std::string StoryDescription;
-    bool IsRare;
-};
-
-// A furniture offer.
-class ShopFurnitureItemViewModel {
-public:
-    ShopFurnitureItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice,
-                               int64_t priceValue,
-                               std::shared_ptr<Domain::Environment::FurnitureData> furniture,
-                               ShopEndTime endTime, bool isColorPicker, std::string storyDescription)
-        : ShopUniqueId(shopUniqueId),
-          ItemName(std::move(itemName)),
-          IsNew(isNew),
-          IsCashPrice(isCashPrice),
-          PriceValue(priceValue),
-          Furniture(std::move(furniture)),
           EndTime(std::move(endTime)),
           IsColorPicker(isColorPicker),
           StoryDescription(std::move(storyDescription)) {}
@@ -81,18 +37,56 @@ public:
     // Asks the server for `amount` of this offer; the buy page handles the answer. An offer that is not
     // sold (shop id 0) sends nothing.
     void BuyItem(int32_t amount) const;
-    // The furniture's own number for 11 to 32 and 34; NONE for a house, another value or no furniture.
-    Domain::Enums::ShopCollectionType CollectionType() const;
 
     uint64_t ShopUniqueId;
     std::string ItemName;
     engine::rx::ReactiveProperty<bool> IsNew;
     engine::rx::ReactiveProperty<bool> IsCashPrice;
     int64_t PriceValue;
-    std::shared_ptr<Domain::Environment::FurnitureData> Furniture;
     ShopEndTime EndTime;
     bool IsColorPicker;
     std::string StoryDescription;
+};
+
+// An avatar offer: a part, a skin or a set.
+class ShopItemViewModel : public ShopOffer {
+public:
+    ShopItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice,
+                      int64_t priceValue, std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> avatarItem,
+                      std::shared_ptr<Domain::Avatar::AvatarSkin> avatarSkin, ShopEndTime endTime,
+                      bool isColorPicker, bool isSet, std::string storyDescription, bool isRare)
+        : ShopOffer(shopUniqueId, std::move(itemName), isNew, isCashPrice, priceValue, std::move(endTime),
+                    isColorPicker, std::move(storyDescription)),
+          AvatarItem(std::move(avatarItem)),
+          AvatarSkin(std::move(avatarSkin)),
+          IsSet(isSet),
+          IsRare(isRare) {}
+
+    // SET for a set, BODY for a skin, EYE without an item, else by the first item's slot.
+    Domain::Enums::ShopCollectionType CollectionType() const;
+
+    // The set's items in set order, or the one item; empty for a skin.
+    std::vector<std::shared_ptr<Domain::Avatar::AvatarItem>> AvatarItem;
+    std::shared_ptr<Domain::Avatar::AvatarSkin> AvatarSkin;
+    bool IsSet;
+    bool IsRare;
+};
+
+// A furniture offer.
+class ShopFurnitureItemViewModel : public ShopOffer {
+public:
+    ShopFurnitureItemViewModel(uint64_t shopUniqueId, std::string itemName, bool isNew, bool isCashPrice,
+                               int64_t priceValue,
+                               std::shared_ptr<Domain::Environment::FurnitureData> furniture,
+                               ShopEndTime endTime, bool isColorPicker, std::string storyDescription)
+        : ShopOffer(shopUniqueId, std::move(itemName), isNew, isCashPrice, priceValue, std::move(endTime),
+                    isColorPicker, std::move(storyDescription)),
+          Furniture(std::move(furniture)) {}
+
+    // The furniture's own number for 11 to 32 and 34; NONE for a house, another value or no furniture.
+    Domain::Enums::ShopCollectionType CollectionType() const;
+
+    std::shared_ptr<Domain::Environment::FurnitureData> Furniture;
 };
 
 // A fishing consumable offer; always drawn locked.

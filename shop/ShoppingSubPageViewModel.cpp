@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "net/EventCenter.h"
-#include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 
 using Domain::Enums::ShopCollectionType;
@@ -12,29 +10,14 @@ ShoppingSubPageViewModel::ShoppingSubPageViewModel(std::vector<ItemPtr> avatarIt
                                                    ShopCollectionType collectionType)
     : _avatarItems(std::move(avatarItems)),
       _avatarSkin(std::move(avatarSkin)),
-      _collectionType(collectionType) {
-    EventCenter::AddListener(QMGameEvent::GAME_GET_SHOPPING_ITEMS, this,
-                             &ShoppingSubPageViewModel::ListenerGetShopItems);
-}
-
-ShoppingSubPageViewModel::~ShoppingSubPageViewModel() {
-    Dispose();
-}
+      _collectionType(collectionType) {}
 
 void ShoppingSubPageViewModel::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_SHOPPING_ITEMS, this,
-                                &ShoppingSubPageViewModel::ListenerGetShopItems);
+    StopListening();
 }
 
 void ShoppingSubPageViewModel::FillItemsAndReloadUi(ShopCollectionType collection) {
-    if (ShopItems.contains(collection)) {
-        _reload.OnNext(collection);
-        return;
-    }
-    _currentRequest = collection;
-    _requested.push_back(collection);
+    if (!NeedsRequest(collection)) return;
     auto* socket = SocketHandler::Instance();
     if (!socket) return;
     if (collection == ShopCollectionType::SET) {
@@ -44,27 +27,15 @@ void ShoppingSubPageViewModel::FillItemsAndReloadUi(ShopCollectionType collectio
     }
 }
 
-void ShoppingSubPageViewModel::ListenerGetShopItems(
-    std::vector<std::shared_ptr<Domain::Shopping::ShopItemsAvatar>> list) {
-    std::erase(list, nullptr);
-    ShopCollectionType key = _currentRequest;
+void ShoppingSubPageViewModel::ListenerGetShopItems(Answer list) {
     Offers offers;
     for (const auto& entry : list) {
+        if (!entry) continue;
         if (auto offer = entry->ToShopItemViewModel()) offers.push_back(std::move(offer));
     }
-    if (!offers.empty()) {
-        key = offers.front()->CollectionType();
-        // Offers filed under another collection than asked for still answer the oldest request.
-        if (auto it = std::ranges::find(_requested, key); it != _requested.end())
-            _requested.erase(it);
-        else if (!_requested.empty())
-            _requested.pop_front();
-    } else if (!_requested.empty()) {
-        key = _requested.front();
-        _requested.pop_front();
-    }
-    if (!ShopItems.contains(key)) ShopItems.emplace(key, std::move(offers));
-    _reload.OnNext(key);
+    // Offers filed under another collection than asked for still answer the oldest request.
+    const auto key = Settle(offers.empty() ? std::nullopt : std::optional(offers.front()->CollectionType()));
+    Keep(key, std::move(offers));
 }
 
 void ShoppingSubPageViewModel::TryEquipItem(const std::vector<ItemPtr>& items, const SkinPtr& skin) {

@@ -15,6 +15,7 @@
 #include "net/Domain/Enums/ShopCollectionType.h"
 #include "net/Domain/Shopping/ShopItemsAvatar.h"
 #include "shop/ShopItemViewModel.h"
+#include "shop/ShopOffersByCollection.h"
 
 class IShoppingSubPageViewModel {
 public:
@@ -30,13 +31,13 @@ public:
     virtual void Dispose() = 0;
 };
 
-class ShoppingSubPageViewModel : public IShoppingSubPageViewModel {
+class ShoppingSubPageViewModel : public IShoppingSubPageViewModel,
+                                 public ShopOffersByCollection<ShopItemViewModel> {
 public:
+    using Offers = IShoppingSubPageViewModel::Offers;
+
     ShoppingSubPageViewModel(std::vector<ItemPtr> avatarItems, SkinPtr avatarSkin,
                              Domain::Enums::ShopCollectionType collectionType);
-    ~ShoppingSubPageViewModel() override;
-    ShoppingSubPageViewModel(const ShoppingSubPageViewModel&) = delete;
-    ShoppingSubPageViewModel& operator=(const ShoppingSubPageViewModel&) = delete;
 
     // Stored: emitted at once. Otherwise asked for (sets through their own request).
     void FillItemsAndReloadUi(Domain::Enums::ShopCollectionType collection) override;
@@ -44,9 +45,8 @@ public:
     void TryUnEquipItem(const std::vector<ItemPtr>& items, const SkinPtr& skin) override;
     void Dispose() override;
 
-    // Answers arrive in the order their requests left on the one connection, so an answer with nothing in
-    // it to say its collection belongs to the oldest request still waiting.
-    void ListenerGetShopItems(std::vector<std::shared_ptr<Domain::Shopping::ShopItemsAvatar>> list);
+    // An answer's offers name the collection they fill; an empty one answers the oldest request waiting.
+    void ListenerGetShopItems(Answer list) override;
 
     const std::vector<ItemPtr>& AvatarItems() const { return _avatarItems; }
     const std::vector<ItemPtr>& AvatarItemList() const { return _avatarItems; }
@@ -54,14 +54,10 @@ public:
     Domain::Enums::ShopCollectionType CollectionType() const { return _collectionType; }
     Domain::Enums::ShopCollectionType CollectionDefault() const { return _collectionType; }
 
-    std::map<Domain::Enums::ShopCollectionType, Offers> ShopItems;
     std::vector<ItemPtr> ListEquipItems;
     SkinPtr SkinEquip;
     uint64_t ShopSetSelectUniqueId = 0;
 
-    engine::rx::Observable<Domain::Enums::ShopCollectionType> ReloadUiWithItemTypesObservable() const {
-        return _reload.AsObservable();
-    }
     engine::rx::Observable<TryOn> EquipItemsObservable() const { return _equip.AsObservable(); }
     engine::rx::Observable<TryOn> UnEquipItemsObservable() const { return _unEquip.AsObservable(); }
 
@@ -69,11 +65,6 @@ private:
     std::vector<ItemPtr> _avatarItems;
     SkinPtr _avatarSkin;
     Domain::Enums::ShopCollectionType _collectionType;
-    // Requests sent and not yet answered, oldest first.
-    std::deque<Domain::Enums::ShopCollectionType> _requested;
-    Domain::Enums::ShopCollectionType _currentRequest = Domain::Enums::ShopCollectionType::NONE;
-    engine::rx::Subject<Domain::Enums::ShopCollectionType> _reload;
     engine::rx::Subject<TryOn> _equip;
     engine::rx::Subject<TryOn> _unEquip;
-    bool _disposed = false;
 };

@@ -9,6 +9,8 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
+#include "shop/ShopBalances.h"
 #include "shop/ShopTexts.h"
 #include "shop/WardrobeSubPageTransitions.h"
 #include "world/GameController.h"
@@ -38,8 +40,7 @@ bool SkinEntry(const AvatarBag& bag, ItemType) {
 
 void SubPageAvatarEquipView::Build() {
     const auto& T = WardrobeTexts;
-    auto window = Kit::Window(*this, 1080, 600).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1080, 600).Title(T.title);
     auto body = ui::Row(window.Body(), "Columns")
                     .Spacing(Kit::Theme::Gap)
                     .Align(engine::ui::TextAnchor::UpperLeft)
@@ -64,16 +65,9 @@ void SubPageAvatarEquipView::Build() {
 
     auto right =
         ui::Column(body, "Bag").Spacing(10).Align(engine::ui::TextAnchor::UpperCenter).Prefer(660, 480);
-    auto balances = ui::Row(right, "Balances")
-                        .Spacing(Kit::Theme::Gap)
-                        .Align(engine::ui::TextAnchor::MiddleRight)
-                        .Prefer(640, 32);
-    auto coin = Kit::CoinLabel(balances, "GoldTab");
-    _goldTab = coin.gameObject()->AddComponent<CurrencyView>();
-    _goldTab->_currencyText = coin.component();
-    auto cash = ui::Text(balances, "CashTab").Style(Kit::Text::Cash).Prefer(140, 32);
-    _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
-    _cashTab->_currencyText = cash.component();
+    _balanceViews = ShopBalances::Build(right, "GoldTab", 640, 32, 140);
+    _goldTab = _balanceViews.coin;
+    _cashTab = _balanceViews.cash;
     auto listArea = ui::Panel(right, "ListArea").Prefer(640, 420).Flexible(1, 1);
     _uiScrollRect = ui::List(listArea, "List").Anchor(ui::Fill).Spacing(6).component();
     _buttonClose = Kit::Close(window);
@@ -328,15 +322,7 @@ std::shared_ptr<PopupTransition> SubPageAvatarEquipView::OwnTransition() const {
 
 void SubPageAvatarEquipView::InitCurrencyView() {
     _balances.Clear();
-    auto* world = GameController::Instance();
-    if (!world) return;
-    engine::Ref<SubPageAvatarEquipView> self(this);
-    _balances.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
-        if (self && self->_goldTab) self->_goldTab->SetCurrency(gold);
-    }));
-    _balances.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
-        if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
-    }));
+    _balanceViews.Follow(_balances);
 }
 
 // ---- preview

@@ -21,6 +21,7 @@
 #include "shop/AvatarPreviewComposer.h"
 #include "shop/AvatarSubPageViewModel.h"
 #include "shop/ItemBoxViewModel.h"
+#include "shop/ShopBalances.h"
 #include "world/hud/CurrencyView.h"
 
 class SubPageAvatarEquipView : public InstantWindow, public engine::ui::IListViewDataSource {
@@ -102,6 +103,7 @@ private:
     engine::Template _rowTemplate = AvatarItemBoxSelectRowView::RowTemplate();
     engine::rx::CompositeDisposable _subscriptions;
     engine::rx::CompositeDisposable _balances;
+    ShopBalances _balanceViews;
 };
 
 class SubPageTutorialAvatarEquipHighlightView : public SubPageAvatarEquipView {

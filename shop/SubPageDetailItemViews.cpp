@@ -7,6 +7,8 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitPictures.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopTexts.h"
 #include "shop/WardrobeSubPageTransitions.h"
@@ -16,12 +18,6 @@ namespace {
 
 namespace ui = Kit::ui;
 
-// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
-void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
-    if (!image) return;
-    image->SetEnabled(sprite != nullptr);
-    image->SetSprite(std::move(sprite));
-}
 using Domain::Enums::ItemType;
 
 // The two faces of the sprite pairs (0, 1) of the pages' templates.
@@ -64,8 +60,7 @@ DetailParts BuildDetail(ui::Node body) {
 
 void SubPageAvatarDetailItemView::Build() {
     const auto& T = WardrobeTexts;
-    auto window = Kit::Window(*this, 680, 520).Title("");
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 680, 520).Title("");
     auto body = window.Body();
     auto parts = BuildDetail(body);
     _itemIconImageBG = parts.iconBackground;
@@ -109,7 +104,8 @@ void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
         _isEquipped = look && look->IsEquipped(&skin);
         name = skin.SkinName();
         type = T.skin;
-        ShowIcon(_itemIconImage.Get(), sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false));
+        Kit::ShowPicture(_itemIconImage.Get(),
+                         sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false));
         count = skin.ItemCount.Value();
         rare = skin.IsRare;
         description = skin.StoryDescription();
@@ -118,7 +114,8 @@ void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
         _isEquipped = look && look->IsEquipped(item);
         name = item.ItemName();
         type = Domain::Enums::EnumName(item.ItemType());
-        ShowIcon(_itemIconImage.Get(), sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        Kit::ShowPicture(_itemIconImage.Get(),
+                         sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
         count = item.ItemCount.Value();
         rare = item.IsRare;
         description = item.StoryDescription();
@@ -171,8 +168,7 @@ void SubPageAvatarDetailItemView::OnEquip() {
 
 void SubPageFurnitureDetailItemView::Build() {
     const auto& T = WardrobeTexts;
-    auto window = Kit::Window(*this, 680, 520).Title("");
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 680, 520).Title("");
     auto body = window.Body();
     auto parts = BuildDetail(body);
     _itemIconBackground = parts.iconBackground;
@@ -212,11 +208,12 @@ void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSu
     }));
     auto& sprites = SpriteLoader::Instance();
     if (const auto& fish = furniture->FishBag()) {
-        ShowIcon(_itemIconImage.Get(), fish->ReturnTileSprite());
+        Kit::ShowPicture(_itemIconImage.Get(), fish->ReturnTileSprite());
         _itemTypeText->SetText(WardrobeTexts.underwater);
     } else {
-        ShowIcon(_itemIconImage.Get(),
-                 sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
+        Kit::ShowPicture(
+            _itemIconImage.Get(),
+            sprites.LoadFurnitureItem(furniture->ItemType(), furniture->FurnitureThumbnailPath()));
         _itemTypeText->SetText(
             Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
     }

@@ -1,53 +1,26 @@
 #include "shop/SubPageFurnitureShoppingViewModel.h"
 
-#include "net/EventCenter.h"
-#include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
 
 using Domain::Enums::ShopCollectionType;
 
-SubPageFurnitureShoppingViewModel::SubPageFurnitureShoppingViewModel() {
-    EventCenter::AddListener(QMGameEvent::GAME_GET_SHOPPING_ITEMS, this,
-                             &SubPageFurnitureShoppingViewModel::ListenerGetShopItems);
-}
-
-SubPageFurnitureShoppingViewModel::~SubPageFurnitureShoppingViewModel() {
-    Dispose();
-}
-
 void SubPageFurnitureShoppingViewModel::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_SHOPPING_ITEMS, this,
-                                &SubPageFurnitureShoppingViewModel::ListenerGetShopItems);
+    StopListening();
 }
 
 void SubPageFurnitureShoppingViewModel::FillItemsAndReloadUi(ShopCollectionType collection) {
-    if (ShopItems.contains(collection)) {
-        _reload.OnNext(collection);
-        return;
-    }
-    _currentRequest = collection;
-    _requested.push_back(collection);
+    if (!NeedsRequest(collection)) return;
     if (auto* socket = SocketHandler::Instance()) socket->GetFunritureShopItemsByCollection(collection);
 }
 
-void SubPageFurnitureShoppingViewModel::ListenerGetShopItems(
-    std::vector<std::shared_ptr<Domain::Shopping::ShopItemsAvatar>> list) {
-    ShopCollectionType key = _currentRequest;
-    if (!_requested.empty()) {
-        key = _requested.front();
-        _requested.pop_front();
+void SubPageFurnitureShoppingViewModel::ListenerGetShopItems(Answer list) {
+    const auto key = Settle(std::nullopt);
+    Offers offers;
+    for (const auto& entry : list) {
+        if (!entry) continue;
+        if (auto offer = entry->ToShopFurnitureItemViewModel()) offers.push_back(std::move(offer));
     }
-    if (!ShopItems.contains(key)) {
-        Offers offers;
-        for (const auto& entry : list) {
-            if (!entry) continue;
-            if (auto offer = entry->ToShopFurnitureItemViewModel()) offers.push_back(std::move(offer));
-        }
-        ShopItems.emplace(key, std::move(offers));
-    }
-    _reload.OnNext(key);
+    Keep(key, std::move(offers));
 }
 
 void SubPageFurnitureShoppingViewModel::ClickShowItem(FurniturePtr furniture) {

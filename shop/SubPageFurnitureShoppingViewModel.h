@@ -13,6 +13,7 @@
 #include "net/Domain/Environment/FurnitureData.h"
 #include "net/Domain/Shopping/ShopItemsAvatar.h"
 #include "shop/ShopItemViewModel.h"
+#include "shop/ShopOffersByCollection.h"
 
 class ISubPageFurnitureShoppingViewModel {
 public:
@@ -25,12 +26,10 @@ public:
     virtual void Dispose() = 0;
 };
 
-class SubPageFurnitureShoppingViewModel : public ISubPageFurnitureShoppingViewModel {
+class SubPageFurnitureShoppingViewModel : public ISubPageFurnitureShoppingViewModel,
+                                          public ShopOffersByCollection<ShopFurnitureItemViewModel> {
 public:
-    SubPageFurnitureShoppingViewModel();
-    ~SubPageFurnitureShoppingViewModel() override;
-    SubPageFurnitureShoppingViewModel(const SubPageFurnitureShoppingViewModel&) = delete;
-    SubPageFurnitureShoppingViewModel& operator=(const SubPageFurnitureShoppingViewModel&) = delete;
+    using Offers = ISubPageFurnitureShoppingViewModel::Offers;
 
     void FillItemsAndReloadUi(Domain::Enums::ShopCollectionType collection) override;
     // None clears the preview.
@@ -39,20 +38,12 @@ public:
 
     // The offers carry no collection of their own here (the new offers mix them), so an answer belongs to
     // the oldest request still waiting: answers come back in the order the requests left.
-    void ListenerGetShopItems(std::vector<std::shared_ptr<Domain::Shopping::ShopItemsAvatar>> list);
+    void ListenerGetShopItems(Answer list) override;
 
-    std::map<Domain::Enums::ShopCollectionType, Offers> ShopItems;
     uint64_t ShopSelectUniqueId = 0;
 
-    engine::rx::Observable<Domain::Enums::ShopCollectionType> ReloadUiWithItemTypesObservable() const {
-        return _reload.AsObservable();
-    }
     engine::rx::Observable<FurniturePtr> ClickShowItemsObservable() const { return _show.AsObservable(); }
 
 private:
-    std::deque<Domain::Enums::ShopCollectionType> _requested;
-    Domain::Enums::ShopCollectionType _currentRequest = Domain::Enums::ShopCollectionType::NONE;
-    engine::rx::Subject<Domain::Enums::ShopCollectionType> _reload;
     engine::rx::Subject<FurniturePtr> _show;
-    bool _disposed = false;
 };

@@ -12,6 +12,8 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
+#include "shop/ShopBalances.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
 
@@ -71,8 +73,7 @@ ShopFurnitureTabType SubPageFurnitureShoppingWindowView::TabTypeOf(int tab) {
 
 void SubPageFurnitureShoppingWindowView::Build() {
     const auto& T = FurnitureShopTexts;
-    auto window = Kit::Window(*this, 1080, 600).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1080, 600).Title(T.title);
     auto body = window.Body();
 
     auto top = ui::Row(body, "TopBar")
@@ -104,16 +105,9 @@ void SubPageFurnitureShoppingWindowView::Build() {
                                                      .Shown(false)
                                                      .gameObject();
     }
-    auto balances = ui::Row(top, "Balances")
-                        .Spacing(Kit::Theme::Gap)
-                        .Align(engine::ui::TextAnchor::MiddleRight)
-                        .Prefer(280, 40);
-    auto coin = Kit::CoinLabel(balances, "CoinTab");
-    _coinTab = coin.gameObject()->AddComponent<CurrencyView>();
-    _coinTab->_currencyText = coin.component();
-    auto cash = ui::Text(balances, "CashTab").Style(Kit::Text::Cash).Prefer(120, 32);
-    _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
-    _cashTab->_currencyText = cash.component();
+    _balances = ShopBalances::Build(top, "CoinTab", 280, 40, 120);
+    _coinTab = _balances.coin;
+    _cashTab = _balances.cash;
 
     auto content =
         ui::Row(body, "Main").Spacing(Kit::Theme::Gap).Prefer(1000, 440).Flexible(1, 1).Expand(true, true);
@@ -242,14 +236,7 @@ void SubPageFurnitureShoppingWindowView::Bind(std::shared_ptr<SubPageFurnitureSh
                 }));
         }
     }
-    if (world) {
-        _subscriptions.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
-            if (self && self->_coinTab) self->_coinTab->SetCurrency(gold);
-        }));
-        _subscriptions.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
-            if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
-        }));
-    }
+    _balances.Follow(_subscriptions);
     _subscriptions.Add(_viewModel->ClickShowItemsObservable().Subscribe(
         [self](const ISubPageFurnitureShoppingViewModel::FurniturePtr& furniture) {
             if (self) self->StartRoutine(self->ShowPiece(furniture));

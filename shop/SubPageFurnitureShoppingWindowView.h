@@ -19,6 +19,7 @@
 #include "shell/navigation/InstantWindow.h"
 #include "shop/AvatarPreviewComposer.h"
 #include "shop/FurnitureShopCells.h"
+#include "shop/ShopBalances.h"
 #include "shop/ShopFurnitureTabType.h"
 #include "shop/SubPageFurnitureShoppingViewModel.h"
 #include "world/hud/CurrencyView.h"
@@ -116,5 +117,6 @@ private:
     engine::Template _partRow = ShopFurnitureItemRowView::RowTemplate();
     engine::Template _backgroundRow = ShopFurnitureItemRowView::BackgroundRowTemplate();
     engine::rx::CompositeDisposable _subscriptions;
+    ShopBalances _balances;
     bool _listening = false;
 };

@@ -7,6 +7,8 @@
 #include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
+#include "shop/ShopBalances.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
 
@@ -21,20 +23,12 @@ constexpr size_t TabCount = 11;  // SET to WEAPON, numbered as their collections
 
 void SubPageShoppingWindowView::Build() {
     const auto& T = ShopTexts.window;
-    auto window = Kit::Window(*this, 1080, 600).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1080, 600).Title(T.title);
     auto body = window.Body();
 
-    auto balances = ui::Row(body, "Balances")
-                        .Spacing(Kit::Theme::Gap)
-                        .Align(engine::ui::TextAnchor::MiddleRight)
-                        .Prefer(1000, 32);
-    auto coin = Kit::CoinLabel(balances, "CoinTab");
-    _coinTab = coin.gameObject()->AddComponent<CurrencyView>();
-    _coinTab->_currencyText = coin.component();
-    auto cash = ui::Text(balances, "CashTab").Style(Kit::Text::Cash).Prefer(140, 32);
-    _cashTab = cash.gameObject()->AddComponent<CurrencyView>();
-    _cashTab->_currencyText = cash.component();
+    _balances = ShopBalances::Build(body, "CoinTab", 1000, 32, 140);
+    _coinTab = _balances.coin;
+    _cashTab = _balances.cash;
 
     std::vector<std::string> labels(std::begin(T.tabs), std::end(T.tabs));
     auto tabs = Kit::TabBar(body, "Tabs", labels);
@@ -115,15 +109,7 @@ void SubPageShoppingWindowView::Bind(std::shared_ptr<ShoppingSubPageViewModel> v
         }));
     }
 
-    auto* world = GameController::Instance();
-    if (world) {
-        _subscriptions.Add(world->GoldValue.Subscribe([self](const int64_t& gold) {
-            if (self && self->_coinTab) self->_coinTab->SetCurrency(gold);
-        }));
-        _subscriptions.Add(world->CashValue.Subscribe([self](const int32_t& cash) {
-            if (self && self->_cashTab) self->_cashTab->SetCurrency(cash);
-        }));
-    }
+    _balances.Follow(_subscriptions);
     _subscriptions.Add(
         _viewModel->EquipItemsObservable().Subscribe([self](const IShoppingSubPageViewModel::TryOn& on) {
             if (self && self->_preview) self->_preview->StartEquipTrying(on.first, on.second);

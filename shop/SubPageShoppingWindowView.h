@@ -15,6 +15,7 @@
 #include "net/Domain/Enums/ShopCollectionType.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shop/AvatarPreviewComposer.h"
+#include "shop/ShopBalances.h"
 #include "shop/ShopCells.h"
 #include "shop/ShoppingSubPageViewModel.h"
 #include "world/hud/CurrencyView.h"
@@ -64,6 +65,7 @@ private:
     engine::Template _partRow = ShopItemRowView::RowTemplate();
     engine::Template _setRow = ShopItemSetRowView::RowTemplate();
     engine::rx::CompositeDisposable _subscriptions;
+    ShopBalances _balances;
     bool _listening = false;
     bool _redrawWhenShown = false;
 };

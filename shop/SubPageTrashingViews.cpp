@@ -8,6 +8,8 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitPictures.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopPrice.h"
 #include "shop/ShopTexts.h"
@@ -16,21 +18,13 @@ namespace {
 
 namespace ui = Kit::ui;
 
-// A picture without its sprite (one the content lacks) is not drawn as a blank plate.
-void ShowIcon(engine::ui::Image* image, std::shared_ptr<engine::Sprite> sprite) {
-    if (!image) return;
-    image->SetEnabled(sprite != nullptr);
-    image->SetSprite(std::move(sprite));
-}
-
 constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Female};
 
 }  // namespace
 
 void SubPageTrashingPageBase::Build() {
     const auto& T = WardrobeTexts;
-    auto window = Kit::Window(*this, 680, 560).Title(T.trashTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 680, 560).Title(T.trashTitle);
     auto body = window.Body();
     auto head = ui::Row(body, "Head")
                     .Spacing(Kit::Theme::Gap)
@@ -81,7 +75,7 @@ void SubPageTrashingPageBase::BindEntry(std::string name, bool rare, std::shared
     _currentAmount.SetValue(1);
     SetQuestion();
     _itemNameText->SetText(rare ? RareTagged(name) : name);
-    ShowIcon(_itemIconImage.Get(), std::move(icon));
+    Kit::ShowPicture(_itemIconImage.Get(), std::move(icon));
     _iconBackground = withBackground && rare ? 1 : 0;
     _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
     const int32_t owned = PiecesOwned();

@@ -10,15 +10,6 @@ namespace {
 
 using Domain::Enums::TutorialState;
 
-int32_t CurrentStep() {
-    auto* tutorial = TutorialController::Instance();
-    return tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
-}
-
-void SetStep(TutorialState step) {
-    if (auto* tutorial = TutorialController::Instance()) tutorial->SetCurrentTutorialState(step);
-}
-
 }  // namespace
 
 std::vector<std::string> SubPageRedHoodedGirlView::LinesOfStep(int32_t step) {
@@ -58,7 +49,7 @@ void SubPageRedHoodedGirlView::Bind(std::shared_ptr<QuestLogModel> questLogModel
     _iconSubscribed = false;
     HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
     _richManText.clear();
-    if (_isTutorial) _richManText = LinesOfStep(CurrentStep());
+    if (_isTutorial) _richManText = LinesOfStep(TutorialController::CurrentStep());
     _nextSubscribed = true;
     if (_richManText.empty()) {
         // Nothing to say: next shows at once, so the window can still be closed.
@@ -86,14 +77,14 @@ void SubPageRedHoodedGirlView::EndOfLines() {
         Windows::CloseTop();
         return;
     }
-    switch (static_cast<TutorialState>(CurrentStep())) {
+    switch (static_cast<TutorialState>(TutorialController::CurrentStep())) {
         case TutorialState::T0_3_FOREST_AfterTapNPCIcon:
             Windows::CloseTop();
-            SetStep(TutorialState::T0_4_FOREST_OpenQuestWindow);
+            TutorialController::SetStep(TutorialState::T0_4_FOREST_OpenQuestWindow);
             break;
         case TutorialState::T0_6_FOREST_NPCTakingAboutAttackMob:
             Windows::CloseTop();
-            SetStep(TutorialState::T0_7_FOREST_BeforeKillMobToDropTreasureAndLoot);
+            TutorialController::SetStep(TutorialState::T0_7_FOREST_BeforeKillMobToDropTreasureAndLoot);
             break;
         case TutorialState::T0_9_FOREST_CollectLootAndFert:
             // The claim is the icon's: the window stays open on its one line.
@@ -120,5 +111,5 @@ void SubPageRedHoodedGirlView::OnIcon() {
     if (!_iconSubscribed) return;
     _iconSubscribed = false;
     Windows::CloseTop();
-    SetStep(TutorialState::T0_10_FOREST_ShowQuestRewardWindow);
+    TutorialController::SetStep(TutorialState::T0_10_FOREST_ShowQuestRewardWindow);
 }

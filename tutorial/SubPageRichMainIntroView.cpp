@@ -17,15 +17,6 @@ std::vector<std::string> Copy(const std::vector<const char*>& lines) {
     return {lines.begin(), lines.end()};
 }
 
-int32_t CurrentStep() {
-    auto* tutorial = TutorialController::Instance();
-    return tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
-}
-
-void SetStep(TutorialState step) {
-    if (auto* tutorial = TutorialController::Instance()) tutorial->SetCurrentTutorialState(step);
-}
-
 }  // namespace
 
 SubPageRichMainIntroView::SubPageRichMainIntroView() {
@@ -90,7 +81,7 @@ void SubPageRichMainIntroView::Bind() {
     _ended = false;
     HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
     // A step without lines of its own keeps the template's backdrop and greets as at the start.
-    if (LinesOfStep(CurrentStep(), _richManText, _richManTextBlack) && _blackBackground)
+    if (LinesOfStep(TutorialController::CurrentStep(), _richManText, _richManTextBlack) && _blackBackground)
         _blackBackground->SetActive(false);
     if (_richManText.empty()) return;
 
@@ -113,7 +104,8 @@ void SubPageRichMainIntroView::OnNext() {
         EndOfLines();
         return;
     }
-    if (CurrentStep() == static_cast<int32_t>(TutorialState::T20_GH_RichManCompleteFillPots)) {
+    if (TutorialController::CurrentStep() ==
+        static_cast<int32_t>(TutorialState::T20_GH_RichManCompleteFillPots)) {
         // The two lines about finding the red-hooded girl point at her icon.
         if (_currentIndex == count - 3 || _currentIndex == count - 2)
             ShowLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
@@ -128,7 +120,7 @@ void SubPageRichMainIntroView::EndOfLines() {
     _ended = true;
     Windows::CloseTop();
     auto* tutorial = TutorialController::Instance();
-    const auto step = static_cast<TutorialState>(CurrentStep());
+    const auto step = static_cast<TutorialState>(TutorialController::CurrentStep());
     auto complete = [] {
         LoadingShortTransition::StartLoading(false);
         if (auto* socket = SocketHandler::Instance()) socket->RequestChangeBasicTutorialComplete();
@@ -139,30 +131,30 @@ void SubPageRichMainIntroView::EndOfLines() {
             if (tutorial) tutorial->PlayCricleRevealEffect();
             break;
         case TutorialState::T9_GH_RichManFert:
-            SetStep(TutorialState::T10_GH_ShowPotDetailWindowForFert);
+            TutorialController::SetStep(TutorialState::T10_GH_ShowPotDetailWindowForFert);
             break;
         case TutorialState::T14_GH_RichManCompleteFert:
-            SetStep(TutorialState::T15_GH_HighlightMenuUprage);
+            TutorialController::SetStep(TutorialState::T15_GH_HighlightMenuUprage);
             break;
         case TutorialState::T18_GH_ShowRichmanCompleteUpgrade:
-            SetStep(TutorialState::T19_GH_Highlight4Pots);
+            TutorialController::SetStep(TutorialState::T19_GH_Highlight4Pots);
             break;
         case TutorialState::T20_GH_RichManCompleteFillPots:
             HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
-            SetStep(TutorialState::T29_HOME_CompleteTutorial);
+            TutorialController::SetStep(TutorialState::T29_HOME_CompleteTutorial);
             complete();
             break;
         case TutorialState::T29_HOME_CompleteTutorial:
             complete();
             break;
         case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
-            SetStep(TutorialState::T25_HOME_ShowHighlightEditIcon);
+            TutorialController::SetStep(TutorialState::T25_HOME_ShowHighlightEditIcon);
             break;
         case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar:
-            SetStep(TutorialState::T27_HOME_HighlightMenuAvatar);
+            TutorialController::SetStep(TutorialState::T27_HOME_HighlightMenuAvatar);
             break;
         case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
-            SetStep(TutorialState::T0_15_FOREST_NavigatorIconGreenHouse);
+            TutorialController::SetStep(TutorialState::T0_15_FOREST_NavigatorIconGreenHouse);
             break;
         default:
             break;

@@ -17,16 +17,6 @@ namespace {
 namespace ui = Kit::ui;
 using Step = Domain::Enums::TutorialState;
 
-int32_t CurrentStep() {
-    auto* tutorial = TutorialController::Instance();
-    return tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
-}
-
-void SetStep(int32_t step) {
-    if (auto* tutorial = TutorialController::Instance())
-        tutorial->SetCurrentTutorialState(static_cast<Step>(step));
-}
-
 // Where each copy stands: over the real button, so the player learns where to tap next time.
 struct Look {
     const char* label;
@@ -105,10 +95,10 @@ void SubPageTutorialHighlightView::ClickGameMenuOfNavigator() {
     // Tested in this order; a step not listed only closes the screen.
     static constexpr std::pair<int32_t, int32_t> Moves[] = {
         {115, 116}, {16, 17}, {22, 23}, {28, 29}, {111, 112}};
-    const int32_t step = CurrentStep();
+    const int32_t step = TutorialController::CurrentStep();
     for (const auto& [from, to] : Moves) {
         if (step == from) {
-            SetStep(to);
+            TutorialController::SetStep(static_cast<Step>(to));
             return;
         }
     }
@@ -116,7 +106,7 @@ void SubPageTutorialHighlightView::ClickGameMenuOfNavigator() {
 
 void SubPageTutorialHighlightView::ClickGameMenuUpgradeWindow() {
     Windows::CloseTop();
-    SetStep(CurrentStep() == 112 ? 113 : 18);
+    TutorialController::SetStep(static_cast<Step>(TutorialController::CurrentStep() == 112 ? 113 : 18));
 }
 
 void SubPageTutorialHighlightView::ClickEditMode() {

@@ -63,6 +63,14 @@ public:
     static bool DoingQuestTutorial();
 
     TutorialState CurrentTutorialState() const { return _currentTutorialState; }
+    // The running tutorial's step as a number, 0 where none runs; and a step change where one runs.
+    static int32_t CurrentStep() {
+        auto* tutorial = Instance();
+        return tutorial ? static_cast<int32_t>(tutorial->CurrentTutorialState()) : 0;
+    }
+    static void SetStep(TutorialState step) {
+        if (auto* tutorial = Instance()) tutorial->SetCurrentTutorialState(step);
+    }
     // The only way to change the step: stores a basic step, shows its balances, reports it and starts its
     // routine, whose first look for a page runs here. The same step again does nothing.
     void SetCurrentTutorialState(TutorialState state);

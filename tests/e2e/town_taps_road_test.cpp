@@ -1,8 +1,8 @@
 // The town's people answer a new guest's taps through the pointer, in this process against the stand-in:
 // the fisherman in the park and at the wharf (reached by the header's fishing button and the help window's
 // GO NOW) opens the consumable-slot window when he is tapped himself, and Elder Wren's quest icon opens her
-// quest's sheet. The head-tops are world-space canvases: their buttons are pressed at the point the play
-// camera shows them at, since the driver's widget taps take a rectangle's corners as screen pixels.
+// quest's sheet. The head-tops are world-space canvases: the driver taps their buttons where their canvas's
+// camera shows them, so the icon is tapped as a window's button is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,8 +144,8 @@ TEST_F(TownTapsRoadTest, ElderWrensQuestIconOpensHerQuest) {
     ASSERT_TRUE(Paced([&] { return headTop->_buttonQuest->gameObject()->activeInHierarchy(); },
                       "her quest icon", std::chrono::seconds(10), 60));
     Dump("elder-wren-quest-icon");
-    client->Press(OnScreen(headTop->_buttonQuest->transform()->position()));
-    client->Release();
+    ASSERT_TRUE(client->Tappable(*headTop->_buttonQuest)) << "nothing to tap where the icon shows";
+    client->Tap(*headTop->_buttonQuest);
     ASSERT_TRUE(
         Reach([&] { return Showing<SubPageQuestDetailView>(Scene()) != nullptr; }, "her quest's sheet"));
     client->Frames(30);

@@ -5,8 +5,11 @@
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace testsupport {
 
@@ -39,11 +42,17 @@ void ClientDriver::Frames(int count) {
 
 namespace {
 
+// A world-space canvas (a head-top over a character) draws in world units: its rectangle reaches the screen
+// through the canvas's event camera, the one the pointer is tested against.
 engine::Vector2 Centre(const engine::Component& widget) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(widget.transform());
     if (!rect) throw std::invalid_argument(widget.gameObject()->Name() + " is no interface rectangle");
-    const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const auto* canvas = widget.gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+    if (canvas && canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera)
+        throw std::invalid_argument(widget.gameObject()->Name() +
+                                    " is on a world-space canvas with no camera");
+    return engine::ui::RectTransformUtility::ScreenRect(*rect, camera).center();
 }
 
 }  // namespace
