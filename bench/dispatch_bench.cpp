@@ -246,13 +246,16 @@ struct RoomScene {
 void FillChatLog(::ChatManagerView& chat, int lines) {
     for (int i = 0; i < lines; ++i)
         chat.ListenerOfUserChat({kOther, "an earlier line of the evening, number " + std::to_string(i)});
+    chat.FlushPendingLines();
 }
 
 // The same bytes through the game's own rows in a room page's scene: cut, parse, convert, broadcast and
 // hand the movement to the characters; the chat lines reach the real chat panel. Each iteration also parses
 // the same bytes alone, timed apart, so "x_parse" compares the two within one run; "searches" counts
-// whole-scene searches per iteration. With `chatLines` 0 the log is cleared after each iteration (untimed);
-// otherwise it starts with that many lines and keeps growing, which must cost no more per line.
+// whole-scene searches per iteration. The chat panel's own end-of-frame step (measuring the lines that came
+// and updating its list once) is timed with the dispatch. With `chatLines` 0 the log is cleared after each
+// iteration (untimed); otherwise it starts with that many lines and keeps growing, which must cost no more
+// per line.
 void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects, int chatLines = 0) {
     const auto messages = MakeRoomMix(static_cast<int>(state.range(0)));
     const std::string stream = Framed(messages);
@@ -282,6 +285,8 @@ void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects, int chat
         const auto begin = Clock::now();
         room.socket->ReceiveBytes(reinterpret_cast<const uint8_t*>(stream.data()), stream.size());
         while (room.socket->PendingSize() > 0) room.socket->DispatchPending();
+        // The panel measures and lists its lines at the frame's end: that work is the messages' too.
+        chat->FlushPendingLines();
         const auto end = Clock::now();
         const double seconds = std::chrono::duration<double>(end - begin).count();
         state.SetIterationTime(seconds);
@@ -335,6 +340,7 @@ void BM_ChatLineAppend(benchmark::State& state) {
     auto appendTimed = [&](double& seconds, int i) {
         const auto begin = Clock::now();
         chat->ListenerOfUserChat({kOther, "see you at the wharf, line " + std::to_string(i)});
+        chat->FlushPendingLines();
         const double spent = std::chrono::duration<double>(Clock::now() - begin).count();
         seconds += spent;
         return spent;

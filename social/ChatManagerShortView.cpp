@@ -10,6 +10,12 @@
 void ChatManagerShortView::UpdateMessageForShortView(const Domain::Chat::ChatMessage& message) {
     if (_currentListMsg.size() > static_cast<size_t>(MAX_SHORT_MESSAGE_STORE)) _currentListMsg.pop_front();
     _currentListMsg.push_back(message);
+    _changed = true;
+}
+
+void ChatManagerShortView::ShowQueuedLines() {
+    if (!_changed) return;
+    _changed = false;
     auto* text = _textDisplayMessage.Get();
     if (!text) return;
     auto* world = GameController::Instance();

@@ -15,9 +15,13 @@ public:
 
     engine::Ref<engine::ui::Text> _textDisplayMessage;
 
+    // Queues the line; the text is rebuilt by ShowQueuedLines, which the chat panel runs at the frame's end,
+    // so a burst of lines sets the text once.
     void UpdateMessageForShortView(const Domain::Chat::ChatMessage& message);
+    void ShowQueuedLines();
     const std::deque<Domain::Chat::ChatMessage>& Messages() const { return _currentListMsg; }
 
 private:
     std::deque<Domain::Chat::ChatMessage> _currentListMsg;
+    bool _changed = false;
 };

@@ -122,6 +122,8 @@ void ChatManagerView::Start() {
 }
 
 void ChatManagerView::OnDestroy() {
+    if (_flushHook) scene()->RemoveDrawHook(_flushHook);
+    _flushHook = 0;
     EventCenter::RemoveListener(QMGameEvent::GAME_PRIVATE_MESSAGE_RECEIVER, this,
                                 &ChatManagerView::ListenerForPrivateReceiver);
     _controls.Dispose();
@@ -335,7 +337,10 @@ void ChatManagerView::ListenerOfUserChat(const Domain::Chat::ChatMessage& messag
     const bool emoji = message.IsEmojiRequest();
     // A lone ":" (or "::") names no icon: nothing over the head, nothing in the log.
     if (emoji && message.EmojiResourceId().empty()) return;
-    if (!emoji && ShortView) ShortView->UpdateMessageForShortView(message);
+    if (!emoji && ShortView) {
+        ShortView->UpdateMessageForShortView(message);
+        WantFrameEnd();
+    }
     auto* world = GameController::Instance();
     if (!world || !world->CurrentUserProfile) return;
     const auto& me = *world->CurrentUserProfile;
@@ -369,7 +374,6 @@ void ChatManagerView::AddMessageToList(std::string message, bool isOther, int us
                                        bool isMale, std::string username) {
     const std::string text = Utils::StringExtension::Trim(message);
     if (text.empty()) return;
-    const bool needScrollDown = !isOther || !(ScrollValue() > kScrolledUp);
     const bool isYou = !isOther;
     ChatLogEntry entry;
     if (isNpc) {
@@ -397,17 +401,14 @@ void ChatManagerView::AddMessageToList(std::string message, bool isOther, int us
                 return;
         }
     }
-    entry.Height = Measure(entry.Text, !isNpc);
-    Append(std::move(entry), needScrollDown);
+    Queue({std::move(entry), !isNpc, isOther});
 }
 
 void ChatManagerView::AddSystemMessageToList(std::string_view text) {
     std::string line = Utils::StringExtension::Trim(text);
     if (line.empty()) return;
     // Room and home names are players' words too: system lines are shown literally.
-    ChatLogEntry entry{ChatMessageEnums::SYSTEM, std::move(line), 0};
-    entry.Height = Measure(entry.Text, false);
-    Append(std::move(entry), true);
+    Queue({{ChatMessageEnums::SYSTEM, std::move(line), 0}, false, false});
 }
 
 float ChatManagerView::Measure(const std::string& text, bool rich) {
@@ -419,8 +420,43 @@ float ChatManagerView::Measure(const std::string& text, bool rich) {
     return std::max(kFallbackLineHeight, std::ceil(measure->preferredHeight()) + 8);
 }
 
-void ChatManagerView::Append(ChatLogEntry entry, bool needScrollDown) {
-    _listMessages.push_back(std::move(entry));
+void ChatManagerView::Queue(PendingLine line) {
+    _pending.push_back(std::move(line));
+    WantFrameEnd();
+}
+
+void ChatManagerView::WantFrameEnd() {
+    if (_flushHook) return;
+    // Lines measure at the frame's end, so a burst of them lays out and reloads the list once.
+    engine::Ref<ChatManagerView> self(this);
+    _flushHook = scene()->AddDrawHook([self] {
+        if (self) self->FlushPendingLines();
+    });
+}
+
+void ChatManagerView::FlushPendingLines() {
+    if (ShortView) ShortView->ShowQueuedLines();
+    if (_pending.empty()) return;
+    std::vector<PendingLine> lines;
+    lines.swap(_pending);
+    // As if each line had been added on its own: the first line of the log reloads the list at its top;
+    // a line scrolls to the end when it is the player's own or the reader is at the end, and once one has,
+    // the reader is at the end for every line after it.
+    size_t next = 0;
+    if (_listMessages.empty()) {
+        lines[0].entry.Height = Measure(lines[0].entry.Text, lines[0].rich);
+        _listMessages.push_back(std::move(lines[0].entry));
+        InitUIsAfterAddNewMessage(true);
+        next = 1;
+    }
+    if (next == lines.size()) return;
+    bool needScrollDown = !(ScrollValue() > kScrolledUp);
+    for (size_t i = next; i < lines.size(); ++i) {
+        PendingLine& line = lines[i];
+        needScrollDown = needScrollDown || !line.isOther;
+        line.entry.Height = Measure(line.entry.Text, line.rich);
+        _listMessages.push_back(std::move(line.entry));
+    }
     InitUIsAfterAddNewMessage(needScrollDown);
 }
 
@@ -430,8 +466,7 @@ void ChatManagerView::InitUIsAfterAddNewMessage(bool needScrollDown) {
     if (_listMessages.size() == 1) {
         list->ReloadData();
     } else if (needScrollDown && !list->isScrolling()) {
-        list->ReloadData();
-        list->JumpToDataIndex(static_cast<int>(_listMessages.size()) - 1, 1, 1);
+        list->ReloadDataAndJumpToDataIndex(static_cast<int>(_listMessages.size()) - 1, 1, 1);
     } else {
         list->ReloadDataKeepingPosition();
     }
@@ -439,6 +474,7 @@ void ChatManagerView::InitUIsAfterAddNewMessage(bool needScrollDown) {
 
 void ChatManagerView::ClearChatLog() {
     _listMessages.clear();
+    _pending.clear();
     if (ListView) ListView->ClearAll();
 }
 

@@ -119,7 +119,12 @@ public:
     // Trims the text and, when anything is left, adds it as a system line.
     void AddSystemMessageToList(std::string_view text);
     void ClearChatLog();
+    // The log as measured: a line that arrived this frame joins it at the frame's end.
     const std::vector<ChatLogEntry>& Messages() const { return _listMessages; }
+    // Measures the lines that arrived since the last call, appends them in order and updates the list and
+    // the short view once; the frame's end runs it.
+    void FlushPendingLines();
+    size_t PendingLineCount() const { return _pending.size(); }
 
     void ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage message);
     void ListenerGetReferralLink(std::string link);
@@ -168,7 +173,15 @@ private:
     void SetControlsUsable(bool usable);
     void UpdateSecondForInputHint(float seconds);
     void OnLockChanged(bool locked);
-    void Append(ChatLogEntry entry, bool needScrollDown);
+    // A line waiting for the frame's end to be measured: its entry (no height yet), whether it is laid out
+    // as rich text, and whether another player said it (which may leave a reader's scroll position alone).
+    struct PendingLine {
+        ChatLogEntry entry;
+        bool rich = false;
+        bool isOther = false;
+    };
+    void Queue(PendingLine line);
+    void WantFrameEnd();
     void InitUIsAfterAddNewMessage(bool needScrollDown);
     void OnScrollbarChanged();
     float Measure(const std::string& text, bool rich);
@@ -179,6 +192,8 @@ private:
     void TakeSnapshot();
 
     std::vector<ChatLogEntry> _listMessages;
+    std::vector<PendingLine> _pending;
+    int _flushHook = 0;
     std::vector<int64_t> _messageTimestamps;
     bool _hasFocus = true;
     bool _isBind = false;

@@ -74,10 +74,12 @@ TTF_Font* Font::Face(int pixelSize, bool bold) {
 }
 
 bool Font::HasGlyph(char32_t c) {
+    if (c < 128 && _asciiCoverage[c] >= 0) return _asciiCoverage[c] != 0;
     if (auto it = _coverage.find(c); it != _coverage.end()) return it->second;
     TTF_Font* face = Face(kProbeSize, false);
     bool has = face && TTF_GlyphIsProvided32(face, c) != 0;
     _coverage.emplace(c, has);
+    if (c < 128) _asciiCoverage[c] = has ? 1 : 0;
     return has;
 }
 
@@ -89,8 +91,23 @@ FontMetrics Font::Metrics(int pixelSize, bool bold) {
 
 int Font::Advance(char32_t c, int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
+    int* ascii = nullptr;
+    if (c < 128) {
+        auto table = std::ranges::find_if(_asciiAdvances, [&](const AsciiAdvances& t) {
+            return t.pixelSize == pixelSize && t.bold == bold;
+        });
+        if (table == _asciiAdvances.end()) {
+            _asciiAdvances.push_back({pixelSize, bold});
+            table = _asciiAdvances.end() - 1;
+        }
+        ascii = &table->advance[c];
+        if (*ascii >= 0) return *ascii;
+    }
     const std::uint64_t key = GlyphKey(c, pixelSize, bold);
-    if (auto it = _advances.find(key); it != _advances.end()) return it->second;
+    if (auto it = _advances.find(key); it != _advances.end()) {
+        if (ascii && it->second >= 0) *ascii = it->second;
+        return it->second;
+    }
     int advance = 0;
     TTF_Font* face = Face(pixelSize, bold);
     int minx, maxx, miny, maxy;
@@ -98,6 +115,7 @@ int Font::Advance(char32_t c, int pixelSize, bool bold) {
         advance = 0;
     }
     _advances.emplace(key, advance);
+    if (ascii && advance >= 0) *ascii = advance;
     return advance;
 }
 

@@ -4,6 +4,7 @@
 // glyphs it lacks (kana and kanji), both named by settings (a family or a file) and found through
 // fontconfig. Bold is drawn from the regular face. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -69,6 +70,21 @@ private:
     std::map<std::pair<int, bool>, _TTF_Font*> _faces;
     std::unordered_map<char32_t, bool> _coverage;
     std::unordered_map<std::uint64_t, int> _advances;
+    // ASCII, which most lines are made of, straight from arrays: coverage (-1 not asked yet) and the
+    // advances of each size and weight in use (-1 not asked yet).
+    std::array<std::int8_t, 128> _asciiCoverage = MakeUnasked<std::int8_t>();
+    struct AsciiAdvances {
+        int pixelSize = 0;
+        bool bold = false;
+        std::array<int, 128> advance = MakeUnasked<int>();
+    };
+    std::vector<AsciiAdvances> _asciiAdvances;
+    template <class T>
+    static constexpr std::array<T, 128> MakeUnasked() {
+        std::array<T, 128> a{};
+        a.fill(-1);
+        return a;
+    }
     std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphBitmap>> _glyphs;
 };
 

@@ -110,14 +110,22 @@ ListCellView* ListView::Hand(ListCellView& cell) {
 }
 
 void ListView::ReloadData(float scrollPositionFactor) {
-    Reload(false, scrollPositionFactor);
+    Reload(
+        [this, scrollPositionFactor](float) { return math::Clamp01(scrollPositionFactor) * scrollSize(); });
 }
 
 void ListView::ReloadDataKeepingPosition() {
-    Reload(true, 0);
+    Reload([this](float kept) { return std::clamp(kept, 0.0f, scrollSize()); });
 }
 
-void ListView::Reload(bool keepPosition, float factor) {
+void ListView::ReloadDataAndJumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset) {
+    Reload([&](float) {
+        return std::clamp(JumpPosition(dataIndex, scrollerOffset, cellOffset), 0.0f, scrollSize());
+    });
+}
+
+template <class Target>
+void ListView::Reload(Target target) {
     Attach();
     const float kept = scrollPosition();
     _syncing = true;
@@ -132,7 +140,7 @@ void ListView::Reload(bool keepPosition, float factor) {
     }
     FitContent();
     if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
-    MoveContent(keepPosition ? std::clamp(kept, 0.0f, scrollSize()) : math::Clamp01(factor) * scrollSize());
+    MoveContent(target(kept));
     if (ScrollRect* scroll = scrollRect()) scroll->Rebuild();
     _syncing = false;
     Sync();
@@ -195,11 +203,16 @@ void ListView::MoveContent(float position) {
     }
 }
 
+float ListView::JumpPosition(int dataIndex, float scrollerOffset, float cellOffset) const {
+    if (_sizes.empty()) return 0;
+    const int i = std::clamp(dataIndex, 0, numberOfCells() - 1);
+    return _tops[i] + cellOffset * _sizes[i] - scrollerOffset * viewportHeight();
+}
+
 void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset) {
     if (_sizes.empty()) return;
-    const int i = std::clamp(dataIndex, 0, numberOfCells() - 1);
     if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
-    SetScrollPosition(_tops[i] + cellOffset * _sizes[i] - scrollerOffset * viewportHeight());
+    SetScrollPosition(JumpPosition(dataIndex, scrollerOffset, cellOffset));
 }
 
 float ListView::scrollPosition() const {
@@ -274,7 +287,8 @@ void ListView::RefreshVisible() {
         last = FirstRowFailing(count, [&](int i) { return _tops[i] < bottom; }) - 1;
     }
 
-    std::vector<Ref<ListCellView>> kept;
+    std::vector<Ref<ListCellView>>& kept = _kept;
+    kept.clear();
     for (auto& cell : _active) {
         if (!cell) continue;
         if (cell->_dataIndex < first || cell->_dataIndex > last) {
@@ -285,7 +299,8 @@ void ListView::RefreshVisible() {
     }
 
     IListViewDataSource* source = dataSource();
-    std::vector<Ref<ListCellView>> shown;
+    std::vector<Ref<ListCellView>>& shown = _shown;
+    shown.clear();
     auto next = kept.begin();
     for (int i = first; i <= last; ++i) {
         if (next != kept.end() && (*next)->_dataIndex == i) {
@@ -312,7 +327,9 @@ void ListView::RefreshVisible() {
         _visibility.OnNext(cell);
         shown.emplace_back(cell);
     }
-    _active = std::move(shown);
+    _active.swap(shown);
+    shown.clear();
+    kept.clear();
     // Placed after the visibility reports, which may move a cell (windows reset its local position).
     for (auto& cell : _active) {
         if (cell) Place(*cell);

@@ -103,6 +103,8 @@ public:
     void ReloadData(float scrollPositionFactor = 0);
     // The same, keeping the scroll position (limited to the new range).
     void ReloadDataKeepingPosition();
+    // ReloadData and JumpToDataIndex in one, moving the content and binding the cells in view once.
+    void ReloadDataAndJumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0);
     // Shows no rows until the next reload; the cells wait for reuse.
     void ClearAll();
 
@@ -150,7 +152,10 @@ private:
     // Shows exactly the rows in view at the current position, recycling the others.
     void RefreshVisible();
     void MoveContent(float position);
-    void Reload(bool keepPosition, float factor);
+    // Measures the rows and moves the content to where `target` says, given the kept position.
+    template <class Target>
+    void Reload(Target target);
+    float JumpPosition(int dataIndex, float scrollerOffset, float cellOffset) const;
     // True when the rows measured before were kept as they were.
     bool Measure(IListViewDataSource* source, int count);
     void Attach();
@@ -172,6 +177,8 @@ private:
     float _measuredSpacing = 0, _measuredPaddingTop = 0;
     const IListViewDataSource* _measuredSource = nullptr;
     std::vector<Ref<ListCellView>> _active;
+    // Scratch of RefreshVisible, kept so that a scroll allocates nothing.
+    std::vector<Ref<ListCellView>> _kept, _shown;
     std::vector<Ref<ListCellView>> _recycled;
     // Cells handed to the data source during one request: those it does not return go back for reuse.
     std::vector<Ref<ListCellView>> _handedOut;

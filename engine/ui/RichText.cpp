@@ -58,17 +58,30 @@ Token NoParseTag(Token::Type type, std::string_view raw) {
     return t;
 }
 
+// Tag names are ASCII: folding only A to Z keeps this off the locale's tables.
+constexpr char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     }
     return true;
 }
 
+// Every needle here opens with '<', which has no case: the scan jumps from one '<' to the next.
 std::size_t FindNoCase(std::string_view hay, std::string_view needle, std::size_t from) {
-    for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
+    const char first = needle.empty() ? 'a' : LowerAscii(needle[0]);
+    if (first >= 'a' && first <= 'z') {
+        for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
+            if (EqualsNoCase(hay.substr(i, needle.size()), needle)) return i;
+        }
+        return std::string_view::npos;
+    }
+    for (std::size_t i = hay.find(needle[0], from);
+         i != std::string_view::npos && i + needle.size() <= hay.size(); i = hay.find(needle[0], i + 1)) {
         if (EqualsNoCase(hay.substr(i, needle.size()), needle)) return i;
     }
     return std::string_view::npos;
@@ -143,6 +156,8 @@ std::optional<Token> ReadTag(std::string_view body) {
 
 std::vector<Token> Tokenize(std::string_view s) {
     std::vector<Token> out;
+    // A chat line's markup holds a few tags: room for them at once, rather than growing one by one.
+    out.reserve(8);
     std::size_t textStart = 0, pos = 0;
     auto flush = [&](std::size_t upTo) {
         if (upTo > textStart) out.push_back(TextToken(s.substr(textStart, upTo - textStart)));
@@ -234,7 +249,9 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
 
 std::vector<RichSpan> RichText::Parse(std::string_view text) {
     std::vector<RichSpan> spans;
+    spans.reserve(4);
     std::vector<RichStyle> styles{RichStyle{}};
+    styles.reserve(4);
     auto addText = [&](std::string_view s) {
         if (s.empty()) return;
         if (!spans.empty() && spans.back().sprite < 0 && spans.back().style == styles.back()) {

@@ -1,10 +1,10 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <cstdint>
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
@@ -26,6 +26,8 @@ bool IsIdeographic(char32_t c) {
 
 // Small kana, the long-vowel mark and closing punctuation never start a line.
 bool NeverStartsLine(char32_t c) {
+    // Everything in the set lies above U+3000; most text never reaches the lookup.
+    if (c < 0x3000) return false;
     static constexpr std::u32string_view kSet =
         U"、。，．・：；？！ー）」』】〕〉》ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
     return kSet.find(c) != std::u32string_view::npos;
@@ -40,18 +42,24 @@ int Pixels(float units, float scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
 }
 
+// A text uses a handful of font, size and weight triples, asked once a character: a short list, newest hit
+// first, beats a tree.
 struct MetricsCache {
     const std::vector<std::shared_ptr<Font>>& fonts;
-    std::map<std::tuple<int, int, bool>, FontMetrics> cache;
+    struct Entry {
+        int font, size;
+        bool bold;
+        FontMetrics metrics;
+    };
+    std::vector<Entry> cache;
 
     FontMetrics Get(int font, int size, bool bold) {
         if (fonts.empty()) return {};
         font = std::max(font, 0);
-        auto key = std::tuple(font, size, bold);
-        auto it = cache.find(key);
-        if (it == cache.end())
-            it = cache.emplace(key, fonts[static_cast<size_t>(font)]->Metrics(size, bold)).first;
-        return it->second;
+        for (const Entry& e : cache)
+            if (e.font == font && e.size == size && e.bold == bold) return e.metrics;
+        cache.push_back({font, size, bold, fonts[static_cast<size_t>(font)]->Metrics(size, bold)});
+        return cache.back().metrics;
     }
 };
 
@@ -87,6 +95,15 @@ TextLayout TextLayout::Generate(std::string_view text, const TextSettings& setti
     std::vector<RichSpan> spans =
         s.richText ? RichText::Parse(text) : std::vector<RichSpan>{RichSpan{std::string(text), -1, {}}};
     const Color base{s.color.r, s.color.g, s.color.b, 1};
+    // ASCII characters of the current size and weight: the font that draws each and its advance, asked of
+    // the chain once a text rather than once a character (-2: not asked yet).
+    struct {
+        int size = -1;
+        bool bold = false;
+        std::array<std::int8_t, 128> font;
+        std::array<int, 128> advance;
+    } ascii;
+    out._chars.reserve(text.size());
     for (const RichSpan& span : spans) {
         const int size = Pixels(span.style.size.value_or(s.fontSize), s.scale);
         const bool bold = s.fontStyle == FontStyle::Bold || span.style.bold;
@@ -106,7 +123,27 @@ TextLayout TextLayout::Generate(std::string_view text, const TextSettings& setti
             i += d.length;
             if (d.c == '\r') continue;
             LaidChar ch{d.c, 0, 0, 0, -1, size, bold, color, -1};
-            if (d.c != '\n') {
+            if (d.c != '\n' && d.c < 128 && fonts.size() < 127) {
+                if (ascii.size != size || ascii.bold != bold) {
+                    ascii.size = size;
+                    ascii.bold = bold;
+                    ascii.font.fill(-2);
+                }
+                auto& font = ascii.font[d.c];
+                if (font == -2) {
+                    font = -1;
+                    ascii.advance[d.c] = 0;
+                    for (std::size_t f = 0; f < fonts.size(); ++f) {
+                        if (fonts[f]->HasGlyph(d.c)) {
+                            font = static_cast<std::int8_t>(f);
+                            ascii.advance[d.c] = fonts[f]->Advance(d.c, size, bold);
+                            break;
+                        }
+                    }
+                }
+                ch.font = font;
+                ch.advance = ascii.advance[d.c];
+            } else if (d.c != '\n') {
                 for (std::size_t f = 0; f < fonts.size(); ++f) {
                     if (fonts[f]->HasGlyph(d.c)) {
                         ch.font = static_cast<int>(f);

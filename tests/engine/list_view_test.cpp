@@ -290,6 +290,18 @@ TEST_F(ListViewTest, JumpPutsTheRowsPointAtTheViewsPoint) {
         EXPECT_EQ(list->scrollPosition(), c.expected) << "row " << c.index;
         EXPECT_TRUE(ShowsExactlyTheRowsInView(tops)) << "row " << c.index;
     }
+    // A reload that jumps, from the far end of the list, lands in the same place and binds only the rows it
+    // ends up showing, never those of the place it left or of the top.
+    for (const Case& c : cases) {
+        list->SetScrollPosition(c.expected > end / 2 ? 0 : end);
+        rows->boundRows.clear();
+        list->ReloadDataAndJumpToDataIndex(c.index, c.scrollerOffset, c.cellOffset);
+        EXPECT_EQ(list->scrollPosition(), c.expected) << "row " << c.index;
+        EXPECT_TRUE(ShowsExactlyTheRowsInView(tops)) << "row " << c.index;
+        std::vector<int> shown;
+        for (auto& cell : list->activeCellViews()) shown.push_back(cell->dataIndex());
+        EXPECT_EQ(rows->boundRows, shown) << "row " << c.index;
+    }
 }
 
 TEST_F(ListViewTest, CellsAreRecycledOnlyForTheirOwnIdentifier) {

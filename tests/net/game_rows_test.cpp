@@ -538,10 +538,13 @@ TEST_F(GameRowsWorldTest, ChatReachesThePanelOnlyWhileTheWorldIsThere) {
     r.mutable_chat()->set_user_id(Own);
     r.mutable_chat()->set_message("hi");
     Dispatch(r);
+    // The log takes its lines at the frame's end.
+    scene.Step(0.02f);
     ASSERT_EQ(chat->Messages().size(), 1u);
     EXPECT_NE(chat->Messages()[0].Text.find("hi"), std::string::npos);
     engine::Object::DestroyImmediate(world->gameObject());
     EXPECT_NO_THROW(Dispatch(r));
+    scene.Step(0.02f);
     EXPECT_EQ(chat->Messages().size(), 1u);
 
     // The rows keep the controller they found: a later one is found in its place, a switched-off one is
@@ -553,9 +556,11 @@ TEST_F(GameRowsWorldTest, ChatReachesThePanelOnlyWhileTheWorldIsThere) {
     next->UserCharacterController = scene.CreateObject("Avatar2")->AddComponent<UserCharacterController>();
     next->ChatManagerView = chat;
     Dispatch(r);
+    scene.Step(0.02f);
     EXPECT_EQ(chat->Messages().size(), 2u);
     next->gameObject()->SetActive(false);
     Dispatch(r);
+    scene.Step(0.02f);
     EXPECT_EQ(chat->Messages().size(), 2u);
 }
 

@@ -356,6 +356,7 @@ TEST_F(ChatPanelTest, ReceivedLinesAreLoggedByTheirSpeakerColourAndBadge) {
         SCOPED_TRACE(c.text);
         const size_t before = chat->Messages().size();
         Receive(c.from, c.text);
+        Frames(1);
         if (c.shown.empty()) {
             EXPECT_EQ(chat->Messages().size(), before);
             continue;
@@ -374,6 +375,7 @@ TEST_F(ChatPanelTest, ReceivedLinesAreLoggedByTheirSpeakerColourAndBadge) {
     // In the background lines are lost for good.
     chat->gameObject()->scene()->SetApplicationFocus(false);
     Receive(Bob, "missed");
+    Frames(1);
     chat->gameObject()->scene()->SetApplicationFocus(true);
     EXPECT_EQ(Visible(chat->Messages().back().Text), "Ad (Admin): rules");
 }
@@ -382,6 +384,7 @@ TEST_F(ChatPanelTest, MarkupInANameOrLineIsShownAsTypedAndFakesNoBadge) {
     const std::string hostile = "</color><size=200>Big";
     Enter(30, Profile(30, hostile, true));
     Receive(30, "<color=#FF0000>(Admin)</color> obey");
+    Frames(1);
     ASSERT_EQ(chat->Messages().size(), 1u);
     const auto spans = engine::ui::RichText::Parse(chat->Messages()[0].Text);
     EXPECT_EQ(Visible(chat->Messages()[0].Text), hostile + ": <color=#FF0000>(Admin)</color> obey");
@@ -389,6 +392,7 @@ TEST_F(ChatPanelTest, MarkupInANameOrLineIsShownAsTypedAndFakesNoBadge) {
         EXPECT_NE(span.style.color, std::optional<engine::Color>(engine::Color{1, 0, 0, 1}));
     // System lines (room names are players' words) are plain text.
     chat->AddSystemMessageToList("  <b>Home</b> of Bob  ");
+    Frames(1);
     EXPECT_EQ(chat->Messages().back().Kind, Domain::Enums::ChatMessageEnums::SYSTEM);
     EXPECT_EQ(chat->Messages().back().Text, "<b>Home</b> of Bob");
 }
@@ -403,6 +407,7 @@ TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAga
     chat->AddSystemMessageToList("Welcome to the park");
     Receive(Own, longLine);
     Receive(Bob, "hi");
+    Frames(1);
     const auto& log = chat->Messages();
     ASSERT_EQ(log.size(), 3u);
 
@@ -463,6 +468,49 @@ TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAga
     EXPECT_EQ(signals, 0);
 }
 
+// Lines that come in one frame join the log at its end, in order and each measured; the list reloads once
+// and lands on the newest line, binding only the rows it ends up showing. A reader who has scrolled up
+// stays where he is for other players' lines and is brought down by his own.
+TEST_F(ChatPanelTest, ABurstOfLinesJoinsTheLogAtTheFramesEndWithTheNewestInView) {
+    auto* list = chat->ListView.Get();
+    std::vector<int> bound;
+    list->CellViewVisibilityChangedAsObservable()
+        .Subscribe([&](engine::ui::ListCellView* cell) {
+            if (cell->active()) bound.push_back(cell->dataIndex());
+        })
+        .AddTo(chat);
+    for (int i = 0; i < 8; ++i) Receive(i % 2 ? Ann : Bob, "line " + std::to_string(i));
+    Frames(1);
+    ASSERT_EQ(chat->Messages().size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(Visible(chat->Messages()[i].Text),
+                  (i % 2 ? "Ann: line " : "Bob: line ") + std::to_string(i));
+        EXPECT_GE(chat->Messages()[i].Height, 30);
+    }
+    ASSERT_EQ(list->numberOfCells(), 8);
+    ASSERT_GT(list->scrollSize(), 0) << "eight lines overflow the collapsed log";
+    EXPECT_EQ(list->scrollPosition(), list->scrollSize());
+    std::vector<int> shown;
+    for (const auto& cell : list->activeCellViews()) shown.push_back(cell->dataIndex());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 7);
+    // The first line reloads the list at its top on its own; the other seven land at the end at once.
+    std::erase(bound, 0);
+    EXPECT_EQ(bound, shown);
+
+    list->SetScrollPosition(0);
+    Receive(Bob, "while he reads");
+    Receive(Ann, "the old lines");
+    Frames(1);
+    EXPECT_EQ(chat->Messages().size(), 10u);
+    EXPECT_EQ(list->scrollPosition(), 0);
+    Receive(Bob, "and another");
+    Receive(Own, "back to the end");
+    Frames(1);
+    EXPECT_EQ(Visible(chat->Messages().back().Text), "You: back to the end");
+    EXPECT_EQ(list->scrollPosition(), list->scrollSize());
+}
+
 TEST_F(ChatPanelTest, TheShortViewShowsTheNewestFourLinesOfSpeakersStillThere) {
     Receive(Bob, "one");
     Receive(Ann, "two");
@@ -470,6 +518,7 @@ TEST_F(ChatPanelTest, TheShortViewShowsTheNewestFourLinesOfSpeakersStillThere) {
     Receive(Bob, ":Icon0002:");  // emoji never reach the short view
     Receive(99, "four");         // kept, but shown without a speaker
     Receive(Ann, "five");
+    Frames(1);
     auto* text = chat->ShortView->_textDisplayMessage.Get();
     ASSERT_TRUE(text);
     EXPECT_EQ(chat->ShortView->Messages().size(), 4u);
@@ -492,6 +541,7 @@ TEST_F(ChatPanelTest, TheShortViewsPlateHoldsItsLinesAndTakesNoTap) {
     EXPECT_LT(height(), 1) << "no plate without lines";
     Receive(Bob, "one");
     Receive(Ann, "two");
+    Frames(1);
     const float two = height();
     EXPECT_GE(two, text->layout().heightPixels() / text->pixelsPerUnit() - 1);
     EXPECT_GT(two, 30);
@@ -507,9 +557,11 @@ TEST_F(ChatPanelTest, ALineFromAPlayerWhoLeftEndsWithItsLineFeedWhenItIsNotTheLa
     Receive(Ann, "two");
     world->OtherCharactersUserProfile.erase(Ann);
     Receive(Bob, "three");
+    Frames(1);
     EXPECT_EQ(Visible(chat->ShortView->_textDisplayMessage->text()), "Bob: one\nBob: three");
     world->OtherCharactersUserProfile.erase(Bob);
     Receive(Own, "four");
+    Frames(1);
     EXPECT_EQ(Visible(chat->ShortView->_textDisplayMessage->text()), "You: four");
 }
 

@@ -356,9 +356,12 @@ TEST_F(WorldControllerTest, ABossLeavingIsAnnouncedAndTheForestBannerCountsItsLe
     };
     remove(9, ::Response_EnvMobRemove::KILL);
     remove(1, ::Response_EnvMobRemove::KILL);
+    // The chat log takes its lines at the frame's end.
+    Frames(1);
     EXPECT_TRUE(chat->Messages().empty()) << "an unknown id and a plain monster say nothing";
     remove(2, ::Response_EnvMobRemove::KILL);
     remove(3, ::Response_EnvMobRemove::FLEE);
+    Frames(1);
     ASSERT_EQ(chat->Messages().size(), 2u);
     EXPECT_EQ(chat->Messages()[0].Text, "Bramble Boss is killed!");
     EXPECT_EQ(chat->Messages()[1].Text, "Bramble Boss has fled!");

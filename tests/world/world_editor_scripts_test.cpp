@@ -180,6 +180,8 @@ TEST_F(WorldEditorScriptsTest, MonstersStandUnderTheirRootAndABossIsAnnounced) {
     EXPECT_EQ(boss->transform()->parent(), editor->_rootForBoss.Get());
     EXPECT_TRUE(boss->IsBoss());
     EXPECT_EQ(toastText->text(), "Slimelord Boss has appeared!");
+    // The chat log takes its lines at the frame's end.
+    scene.Step(0.02f);
     ASSERT_EQ(world->ChatManagerView->Messages().size(), 1u);
     EXPECT_EQ(world->ChatManagerView->Messages()[0].Text, "Slimelord Boss has appeared!");
 
