@@ -3,21 +3,28 @@
 // also gets every kind in one stream, which spans several frames of dispatch. client_fuzz gets every kind
 // once, on the landing page and in the park by turns, and on both a login followed by a room's traffic; and
 // the local play stack's own answers to a guest in the park who plays (rooms, a home and its furniture, the
-// pots, fishing, crafting, the shops, friends and chat, the tutorials), as the client would receive them.
+// pots, fishing, crafting, the shops, the wardrobe, friends and chat, the tutorials), as the client would
+// receive them, each after the client asked for it through the player's grammar (PlayerRequests.h).
 //     fuzz_seeds DISPATCH_DIR CONVERTER_DIR CLIENT_DIR
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include <functional>
-
+#include "foundation/HomeModeEnumConverter.h"
+#include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
+#include "net/Domain/Enums/DomainEnums.h"
+#include "net/Domain/Enums/ShopCollectionType.h"
 #include "protocol/LengthPrefix.h"
 #include "protocol/SameMessage.h"
 #include "tools/localstack/Lobby.h"
@@ -56,15 +63,18 @@ int KindIndex(std::string_view name) {
     std::exit(1);
 }
 
-// The stand-in's answers to a guest signed in as client_fuzz signs in and standing in the park, for a play
-// given as the requests of the guest (`me`) and of a second guest in the park (`other`); each request may
-// read the answers so far (a home's id). What the stand-in sends the guest before the play is left out:
-// the client has had it.
-struct Play {
-    const char* name;
-    std::function<void(const std::function<void(bool mine, Request)>& ask, const std::vector<Response>& so)>
-        steps;
-    bool tutorial = false;
+// The player's request as the client's sender of it (PlayerRequests.h) is asked to send it: the sender's
+// name and its arguments in the order it reads them.
+struct Sender {
+    std::string kind;
+    std::vector<fuzz::PlannedArgument> arguments;
+};
+
+// One thing the client meets in a play: an answer of the stand-in's, or its own request to the stand-in,
+// which the seed makes the client send before the answers to it arrive.
+struct Event {
+    std::optional<Response> answer;
+    std::optional<Sender> request;
 };
 
 Request Join(RoomKey::RoomType type, uint64_t id) {
@@ -74,225 +84,405 @@ Request Join(RoomKey::RoomType type, uint64_t id) {
     return join;
 }
 
-std::vector<Response> Answers(const Play& play) {
-    localstack::World world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
-    world.starter.tutorialDone = !play.tutorial;
-    localstack::Lobby lobby(std::move(world), "1.0.0", [](const std::string&) {});
-    const localstack::ConnectionId me = lobby.Open(), other = lobby.Open();
-    std::vector<Response> answers;
-    bool keep = false;
-    const auto handle = [&](localstack::ConnectionId from, const Request& request) {
-        for (auto& out : lobby.Handle(from, request))
-            if (keep && out.to == me) answers.push_back(std::move(out.response));
-        for (auto& out : lobby.Tick(1.5))
-            if (keep && out.to == me) answers.push_back(std::move(out.response));
-    };
-    Request login;
-    login.mutable_login()->set_firebase_id_token("guest:fuzz");
-    handle(me, login);
-    handle(me, Join(RoomKey::ENV, 1));
-    login.mutable_login()->set_firebase_id_token("guest:fuzz-friend");
-    handle(other, login);
-    keep = true;
-    handle(other, Join(RoomKey::ENV, 1));
-    play.steps([&](bool mine, Request request) { handle(mine ? me : other, request); }, answers);
-    return answers;
+// The join the client's sender makes, facing the way a recording leaves it (the enum's first value).
+Request JoinFacing(RoomKey::RoomType type, uint64_t id) {
+    Request join = Join(type, id);
+    join.mutable_join_room()->set_src_direction(
+        static_cast<Direction>(Direction_descriptor()->value(0)->number()));
+    return join;
 }
 
+// The stand-in with a guest signed in as client_fuzz signs in and standing in the park, and a second guest
+// in the park; a play asks the stand-in on their behalf and keeps what the first guest is sent. What the
+// stand-in sends the guest before the play is left out: the client has had it.
+class Guests {
+public:
+    explicit Guests(bool tutorial) : _lobby(StarterWorld(tutorial), "1.0.0", [](const std::string&) {}) {
+        _me = _lobby.Open();
+        _other = _lobby.Open();
+        Request login;
+        login.mutable_login()->set_firebase_id_token("guest:fuzz");
+        Handle(_me, login);
+        Handle(_me, Join(RoomKey::ENV, 1));
+        login.mutable_login()->set_firebase_id_token("guest:fuzz-friend");
+        Handle(_other, login);
+        _keep = true;
+        Handle(_other, Join(RoomKey::ENV, 1));
+    }
+
+    // The guest's request through the client's sender `kind`, which sends `request`.
+    void Ask(std::string kind, std::vector<fuzz::PlannedArgument> arguments, const Request& request) {
+        _events.push_back({std::nullopt, Sender{std::move(kind), std::move(arguments)}});
+        Handle(_me, request);
+    }
+    // A request of the guest's that no sender of the player's grammar makes.
+    void AskPlainly(const Request& request) { Handle(_me, request); }
+    void OtherAsks(const Request& request) { Handle(_other, request); }
+
+    // The guest buys a home of the first kind in `colour` and is told its id; 1 when no answer tells it.
+    uint64_t BuyHome(const std::string& colour) {
+        Request buy;
+        buy.mutable_create_home_buy()->set_create_home_id(1);
+        buy.mutable_create_home_buy()->set_home_color(colour);
+        Ask("home_buy", {1, true, colour}, buy);
+        uint64_t home = 1;
+        for (const Event& event : _events)
+            if (event.answer && event.answer->has_create_home_buy() &&
+                event.answer->create_home_buy().home_id())
+                home = event.answer->create_home_buy().home_id();
+        return home;
+    }
+
+    // The bag id of the first item in the last bag list the guest was sent; 1 when there is none.
+    uint64_t FirstBagItem() const {
+        for (auto event = _events.rbegin(); event != _events.rend(); ++event)
+            if (event->answer && event->answer->has_bag_list() && event->answer->bag_list().bags_size())
+                return event->answer->bag_list().bags(0).bag_id();
+        return 1;
+    }
+
+    const std::vector<Event>& Events() const { return _events; }
+
+private:
+    static localstack::World StarterWorld(bool tutorial) {
+        localstack::World world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
+        world.starter.tutorialDone = !tutorial;
+        return world;
+    }
+
+    void Handle(localstack::ConnectionId from, const Request& request) {
+        const auto keep = [&](std::vector<localstack::Outgoing> out) {
+            for (auto& sent : out)
+                if (_keep && sent.to == _me) _events.push_back({std::move(sent.response), std::nullopt});
+        };
+        keep(_lobby.Handle(from, request));
+        keep(_lobby.Tick(1.5));
+    }
+
+    localstack::Lobby _lobby;
+    localstack::ConnectionId _me = 0, _other = 0;
+    bool _keep = false;
+    std::vector<Event> _events;
+};
+
+struct Play {
+    const char* name;
+    std::function<void(Guests&)> steps;
+    bool tutorial = false;
+};
+
 const std::vector<Play>& Plays() {
-    using Ask = std::function<void(bool, Request)>;
-    using So = std::vector<Response>;
     static const std::vector<Play> plays = {
         {"rooms",
-         [](const Ask& ask, const So&) {
-             for (uint64_t id : {2, 3, 11, 4, 5}) ask(true, Join(RoomKey::ENV, id));
+         [](Guests& g) {
+             for (uint64_t id : {2, 3, 11, 4, 5}) g.Ask("join_env", {id}, JoinFacing(RoomKey::ENV, id));
+             g.Ask("join_friend_room", {}, [] {
+                 Request r;
+                 r.mutable_join_room()->mutable_room_key()->set_room_type(RoomKey::FRIEND);
+                 return r;
+             }());
+             Request r;
+             r.mutable_env_search();
+             g.Ask("env_search", {}, r);
          }},
         {"chat_and_friends",
-         [](const Ask& ask, const So&) {
+         [](Guests& g) {
              Request r;
              r.mutable_chat()->set_message("hello park");
-             ask(false, r);
+             g.OtherAsks(r);
+             r.Clear();
+             r.mutable_chat()->set_message("hello you");
+             g.Ask("chat", {"hello you"}, r);
              r.Clear();
              r.mutable_friend_search()->set_term("guest");
-             ask(true, r);
+             g.Ask("friend_search", {"guest"}, r);
              r.Clear();
              r.mutable_friend_add()->set_friend_user_id(2);
-             ask(true, r);
-             ask(false, r);
+             g.Ask("friend_add", {2}, r);
+             g.OtherAsks(r);
              r.Clear();
              r.mutable_friend_list_setting()->set_friend_list_type(FRIEND);
-             ask(true, r);
+             g.AskPlainly(r);
              r.Clear();
              r.mutable_pm_send()->set_pm_message("hi there");
              r.mutable_pm_send()->set_friend_user_id(1);
-             ask(false, r);
+             g.OtherAsks(r);
              r.Clear();
              r.mutable_pm_list()->set_friend_user_id(2);
-             ask(true, r);
+             g.Ask("pm_list", {2, 0}, r);
+             r.Clear();
+             r.mutable_pm_send()->set_pm_message("back to you");
+             r.mutable_pm_send()->set_friend_user_id(2);
+             g.Ask("pm_send", {2, "back to you"}, r);
+             r.Clear();
+             r.mutable_fb_coin_send()->set_fb_coin_recv_user_id(2);
+             g.Ask("friend_coin_send", {2}, r);
              r.Clear();
              r.mutable_friend_remove()->set_friend_user_id(2);
-             ask(true, r);
+             g.Ask("friend_remove", {2}, r);
          }},
         {"shops",
-         [](const Ask& ask, const So&) {
+         [](Guests& g) {
              Request r;
-             for (AssetType type : {AVATAR, FURNI, FISH}) {
+             for (const auto collection :
+                  {Domain::Enums::ShopCollectionType::SET, Domain::Enums::ShopCollectionType::CLOTH}) {
                  r.Clear();
-                 r.mutable_shop_list()->set_asset_type(type);
-                 ask(true, r);
+                 r.mutable_shop_list()->set_category_id(static_cast<uint64_t>(collection));
+                 r.mutable_shop_list()->set_asset_type(AVATAR);
+                 g.Ask("shop_items", {collection}, r);
              }
              r.Clear();
+             r.mutable_shop_list()->set_category_id(
+                 static_cast<uint64_t>(Domain::Enums::ShopCollectionType::SEATING));
+             r.mutable_shop_list()->set_asset_type(FURNI);
+             g.Ask("furniture_shop_items", {Domain::Enums::ShopCollectionType::SEATING}, r);
+             r.Clear();
+             r.mutable_shop_list()->set_asset_type(FISH);
+             g.AskPlainly(r);
+             r.Clear();
              r.mutable_shop_new_category();
-             ask(true, r);
+             g.Ask("shop_news", {}, r);
              for (uint64_t id : {1, 20, 3}) {
                  r.Clear();
                  r.mutable_shop_buy()->set_shop_id(id);
                  r.mutable_shop_buy()->set_transact_qty(1);
-                 ask(true, r);
+                 g.Ask("shop_buy", {id, 1}, r);
              }
-             for (AssetType type : {AVATAR, FURNI, FISH}) {
+             for (const auto& [kind, type] :
+                  {std::pair{"avatar_bag", AVATAR}, {"furniture_bag", FURNI}, {"fish_bag", FISH}}) {
                  r.Clear();
                  r.mutable_bag_list()->set_asset_type(type);
-                 ask(true, r);
+                 g.Ask(kind, {}, r);
              }
          }},
+        {"wardrobe_and_account",
+         [](Guests& g) {
+             Request r;
+             r.mutable_shop_buy()->set_shop_id(1);
+             r.mutable_shop_buy()->set_transact_qty(1);
+             g.Ask("shop_buy", {1, 1}, r);
+             r.Clear();
+             r.mutable_bag_list()->set_asset_type(AVATAR);
+             g.Ask("avatar_bag", {}, r);
+             const uint64_t bag = g.FirstBagItem();
+             r.Clear();
+             r.mutable_avatar_equip()->set_bag_id(bag);
+             g.Ask("equip", {bag}, r);
+             r.Clear();
+             r.mutable_avatar_unequip()->set_category_type(Category_CategoryType_TOP);
+             g.Ask("unequip", {Domain::Enums::ItemType::Cloth}, r);
+             r.Clear();
+             r.mutable_bag_trash()->set_bag_id(bag);
+             r.mutable_bag_trash()->set_bag_qty(1);
+             g.Ask("trash_item", {bag, 1}, r);
+             r.Clear();
+             r.mutable_user_name_change()->set_user_name("Seed Guest");
+             g.Ask("user_name", {"Seed Guest"}, r);
+             r.Clear();
+             r.mutable_create_avatar_set();
+             g.Ask("avatar_sets", {}, r);
+             r.Clear();
+             r.mutable_version();
+             g.Ask("server_version", {}, r);
+             r.Clear();
+             r.mutable_ping();
+             g.Ask("ping", {}, r);
+             r.Clear();
+             r.mutable_referral_link()->set_source(static_cast<Request_ReferralLink_Source>(
+                 Request_ReferralLink_Source_descriptor()->value(0)->number()));
+             g.Ask("referral_link", {Request_ReferralLink_Source_descriptor()->value(0)->number()}, r);
+         }},
         {"home_and_furniture",
-         [](const Ask& ask, const So& so) {
+         [](Guests& g) {
              Request r;
              r.mutable_create_home_list();
-             ask(true, r);
-             r.Clear();
-             r.mutable_create_home_buy()->set_create_home_id(1);
-             r.mutable_create_home_buy()->set_home_color("FFCC88");
-             ask(true, r);
-             uint64_t home = 1;
-             for (const auto& answer : so)
-                 if (answer.has_create_home_buy() && answer.create_home_buy().home_id() != 0)
-                     home = answer.create_home_buy().home_id();
-             ask(true, Join(RoomKey::HOME, home));
+             g.Ask("home_kinds", {}, r);
+             const uint64_t home = g.BuyHome("FFCC88");
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
              r.Clear();
              r.mutable_shop_buy()->set_shop_id(20);
              r.mutable_shop_buy()->set_transact_qty(1);
-             ask(true, r);
+             g.Ask("shop_buy", {20, 1}, r);
              r.Clear();
              r.mutable_bag_list()->set_asset_type(FURNI);
-             ask(true, r);
+             g.Ask("furniture_bag", {}, r);
              r.Clear();
              auto* equip = r.mutable_furni_equip();
-             equip->set_bag_id(1);
+             equip->set_bag_id(g.FirstBagItem());
              equip->set_room_furni_x(200);
              equip->set_room_furni_y(0);
+             equip->set_room_furni_z(0);
              equip->set_uuid("seed-1");
-             ask(true, r);
+             g.Ask("furniture_equip", {g.FirstBagItem(), "seed-1", 0, 200, 0, false}, r);
              r.Clear();
-             r.mutable_home_setting()->set_home_name("Seed home");
-             r.mutable_home_setting()->set_home_lock(false);
-             ask(true, r);
+             auto* setting = r.mutable_home_setting();
+             setting->set_home_name("Seed home");
+             setting->set_home_lock(false);
+             g.Ask("home_setting", {"Seed home", 0, false, 0, 0}, r);
              r.Clear();
              r.mutable_home_search()->set_mode(Request_HomeSearch_Mode_USER);
              r.mutable_home_search()->set_user_id(1);
-             ask(true, r);
-             ask(false, Join(RoomKey::HOME, home));
+             g.Ask("home_search", {0, "", 1, Utils::HomeModeEnum::USER}, r);
+             r.Clear();
+             r.mutable_home_search()->set_mode(Request_HomeSearch_Mode_ACTIVE);
+             g.Ask("home_search", {0, "", 0, Utils::HomeModeEnum::ACTIVE}, r);
+             r.Clear();
+             r.mutable_home_pin()->set_home_id(home);
+             g.Ask("home_pin", {home}, r);
+             g.OtherAsks(Join(RoomKey::HOME, home));
+             r.Clear();
+             r.mutable_home_kick()->set_user_id(2);
+             g.Ask("home_kick", {2}, r);
+             r.Clear();
+             r.mutable_home_clear();
+             g.Ask("home_clear", {}, r);
          }},
         {"planting",
-         [](const Ask& ask, const So& so) {
+         [](Guests& g) {
+             const uint64_t home = g.BuyHome("");
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
              Request r;
-             r.mutable_create_home_buy()->set_create_home_id(1);
-             ask(true, r);
-             uint64_t home = 1;
-             for (const auto& answer : so)
-                 if (answer.has_create_home_buy() && answer.create_home_buy().home_id() != 0)
-                     home = answer.create_home_buy().home_id();
-             ask(true, Join(RoomKey::HOME, home));
-             r.Clear();
              r.mutable_pot_seed_coin();
-             ask(true, r);
+             g.Ask("pot_seed_coin", {}, r);
              for (int pot : {0, 1}) {
                  r.Clear();
                  r.mutable_pot_seed_buy()->set_pot_index(pot);
-                 ask(true, r);
+                 g.Ask("pot_seed_buy", {pot}, r);
                  r.Clear();
                  r.mutable_pot_water()->set_pot_index(pot);
-                 ask(true, r);
+                 g.Ask("pot_water", {pot}, r);
                  r.Clear();
                  r.mutable_pot_pest()->set_pot_index(pot);
-                 ask(true, r);
+                 g.Ask("pot_pest", {pot}, r);
                  r.Clear();
                  r.mutable_pot_fertilizer()->set_pot_index(pot);
-                 ask(true, r);
+                 g.Ask("pot_fertiliser", {pot}, r);
                  r.Clear();
                  r.mutable_pot_harvest()->set_pot_index(pot);
-                 ask(true, r);
+                 r.mutable_pot_harvest()->set_sell(pot == 1);
+                 g.Ask("pot_harvest", {pot, pot == 1}, r);
+                 r.Clear();
+                 r.mutable_pot_remove_dead()->set_pot_index(pot);
+                 g.Ask("pot_clear", {pot}, r);
              }
          }},
         {"fishing",
-         [](const Ask& ask, const So&) {
-             ask(true, Join(RoomKey::ENV, 4));
+         [](Guests& g) {
+             g.Ask("join_env", {4}, JoinFacing(RoomKey::ENV, 4));
              Request r;
              r.mutable_fish_bait_buy()->set_bait_id(1);
-             ask(true, r);
+             g.Ask("fish_bait_buy", {1}, r);
              r.Clear();
              r.mutable_fish_cast_rush();
-             ask(true, r);
+             g.Ask("fish_cast_rush", {}, r);
              r.Clear();
              r.mutable_fish_reel();
-             ask(true, r);
+             g.Ask("fish_reel", {}, r);
              r.Clear();
              r.mutable_log_book();
-             ask(true, r);
+             g.Ask("log_book", {Domain::Enums::FurnitureAction::FishLog}, r);
+             r.Clear();
+             r.mutable_log_book_reward()->set_fish_category(
+                 static_cast<RarityCategory>(RarityCategory_descriptor()->value(0)->number()));
+             g.Ask("fish_category_reward", {RarityCategory_descriptor()->value(0)->number()}, r);
          }},
         {"crafting",
-         [](const Ask& ask, const So&) {
+         [](Guests& g) {
              Request r;
              r.mutable_craft_log();
-             ask(true, r);
+             g.Ask("craft_log", {}, r);
              r.Clear();
              r.mutable_craft_level_buy()->set_craft_level_id(1);
-             ask(true, r);
+             g.Ask("craft_buy", {1}, r);
              r.Clear();
              r.mutable_log_book();
-             ask(true, r);
+             g.Ask("log_book", {Domain::Enums::FurnitureAction::PlantLog}, r);
              r.Clear();
              r.mutable_idle_coin_reward();
-             ask(true, r);
+             g.Ask("idle_coin_reward", {}, r);
              r.Clear();
              r.mutable_quest_log_state_change()->set_quest_log_state(QuestLog_QuestLogState_ONGOING);
-             ask(true, r);
+             g.Ask("quest_log_state", {QuestLog_QuestLogState_ONGOING}, r);
          }},
         {"tutorial",
-         [](const Ask& ask, const So&) {
-             for (uint64_t id : {3, 1}) ask(true, Join(RoomKey::ENV_TUTORIAL, id));
+         [](Guests& g) {
+             using Domain::Enums::TutorialEnv;
+             g.Ask("join_tutorial", {TutorialEnv::GREENHOUSE_ENV}, JoinFacing(RoomKey::ENV_TUTORIAL, 3));
+             for (const int step : {1, 2, 3, 12, 31}) {
+                 Request r;
+                 auto* analytics = r.mutable_analytics();
+                 analytics->set_analytics_type(Request_Analytics_AnalyticsType_TUTORIAL_BASIC);
+                 analytics->set_analytics_item_id(static_cast<uint64_t>(step));
+                 g.Ask("tutorial_step", {step, false}, r);
+             }
+             g.Ask("join_tutorial", {TutorialEnv::FOREST_ENV_MOB}, JoinFacing(RoomKey::ENV_TUTORIAL, 11));
              Request r;
              r.mutable_tutorial_complete()->set_basic(true);
-             ask(true, r);
-             ask(true, Join(RoomKey::ENV, 1));
+             g.Ask("basic_tutorial_complete", {}, r);
+             r.Clear();
+             r.mutable_tutorial_complete()->set_quest(true);
+             g.Ask("quest_tutorial_complete", {}, r);
+             g.Ask("join_env", {1}, JoinFacing(RoomKey::ENV, 1));
          },
          true},
     };
     return plays;
 }
 
-// client_fuzz's input for `answers` in the park, twelve frames after each, cut into inputs of the most
-// steps the target takes; false where an answer could not be encoded exactly (the seed is still written).
-bool WriteAnswers(const std::filesystem::path& dir, const std::string& name,
-                  const std::vector<Response>& answers) {
+// A pong: a message that asks nothing of the client, for a step that only carries a request or a wait.
+Response Pause() {
+    Response pong;
+    pong.mutable_pong();
+    return pong;
+}
+
+// client_fuzz's input for a play's events in the park, twelve frames after each answer, and the player's
+// requests in the steps before their answers (a join's answer a step later still, once its delay has
+// passed), cut into inputs of the most steps the target takes and never between a request and its answer;
+// false where an answer could not be encoded exactly (the seed is still written).
+bool WritePlay(const std::filesystem::path& dir, const std::string& name, const std::vector<Event>& events) {
+    struct Step {
+        Response message;
+        std::optional<Sender> request;
+    };
+    std::vector<Step> steps;
+    for (const Event& event : events) {
+        if (event.answer) {
+            steps.push_back({*event.answer, std::nullopt});
+            continue;
+        }
+        if (steps.empty() || steps.back().request) steps.push_back({Pause(), std::nullopt});
+        steps.back().request = event.request;
+        if (event.request->kind.starts_with("join_")) steps.push_back({Pause(), std::nullopt});
+    }
     constexpr size_t kSteps = 12;
     bool exact = true, written = true;
-    for (size_t from = 0, part = 0; from < answers.size(); from += kSteps, ++part) {
+    for (size_t from = 0, part = 0; from < steps.size(); ++part) {
+        size_t to = std::min(steps.size(), from + kSteps);
+        while (to < steps.size() && to - 1 > from && steps[to - 1].request) --to;
         fuzz::RecordedChoices recorded;
         recorded.Pick(2, 1);
-        for (size_t i = from; i < std::min(answers.size(), from + kSteps); ++i) {
+        for (size_t i = from; i < to; ++i) {
             // Each answer alone must rebuild as itself, or the seed would play another message.
             fuzz::RecordedChoices alone;
-            fuzz::EncodeResponse(answers[i], true, alone);
+            fuzz::EncodeResponse(steps[i].message, true, alone);
             fuzz::InputChoices replay(alone.Recorded());
-            exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, answers[i]) && exact;
-            fuzz::EncodeResponse(answers[i], true, recorded);
+            exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, steps[i].message) && exact;
+            fuzz::EncodeResponse(steps[i].message, true, recorded);
             recorded.Pick(4, 2);  // frames after the message
             recorded.Pick(4, 0);  // taps
-            recorded.Pick(2, 0);  // no request of the player's
+            recorded.Pick(2, steps[i].request ? 1 : 0);
+            if (!steps[i].request) continue;
+            if (!fuzz::RecordPlayerRequest(recorded, steps[i].request->kind, steps[i].request->arguments)) {
+                std::fprintf(stderr,
+                             "fuzz_seeds: no request of the player's is named %s or takes those values\n",
+                             steps[i].request->kind.c_str());
+                std::exit(1);
+            }
+            recorded.Pick(4, 3);  // frames after the request
         }
         written = Write(dir / (name + "-" + std::to_string(part)), recorded.Recorded()) && written;
+        from = to;
     }
     if (!written) {
         std::fprintf(stderr, "fuzz_seeds: cannot write the answers of %s\n", name.c_str());
@@ -358,12 +548,14 @@ int main(int argc, char** argv) {
         }
     }
     for (const Play& play : Plays()) {
-        const std::vector<Response> answers = Answers(play);
-        if (answers.empty()) {
+        Guests guests(play.tutorial);
+        play.steps(guests);
+        const auto& events = guests.Events();
+        if (std::none_of(events.begin(), events.end(), [](const Event& e) { return e.answer.has_value(); })) {
             std::fprintf(stderr, "fuzz_seeds: the local play stack gave nothing for %s\n", play.name);
             return 1;
         }
-        if (!WriteAnswers(clientDir, std::string("stand_in_") + play.name, answers))
+        if (!WritePlay(clientDir, std::string("stand_in_") + play.name, events))
             std::fprintf(stderr, "fuzz_seeds: %s: some answers are only nearly encoded\n", play.name);
     }
     return 0;

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -56,6 +57,41 @@ protected:
         for (double t = 0; t < seconds; t += 0.1) {
             Keep(crowd.Tick(0.1, lobby.Tick(0.1)));
         }
+    }
+
+    // The longest a pair of members stood still on one spot (less than half the lobby's spacing apart on
+    // one row), in seconds, over `seconds` of a crowd of `players` in `room` as a real player there sees it.
+    double LongestOnOneSpot(uint64_t room, int32_t players, double seconds) {
+        Watch(room);
+        Crowd crowd(lobby, {players, room}, 11);
+        Keep(crowd.Start());
+        std::map<uint64_t, AvatarState> where;
+        const auto hear = [&] {
+            for (const auto& response : seen) {
+                for (const auto& state : response.user_add().avatar_states()) where[state.user_id()] = state;
+                for (const auto& state : response.avatar_state_update().avatar_states())
+                    where[state.user_id()] = state;
+            }
+            seen.clear();
+        };
+        hear();
+        EXPECT_EQ(where.size(), static_cast<size_t>(players));
+        std::map<std::pair<uint64_t, uint64_t>, double> together;
+        double longest = 0;
+        for (double t = 0; t < seconds; t += 0.1) {
+            Keep(crowd.Tick(0.1, lobby.Tick(0.1)));
+            hear();
+            for (auto a = where.begin(); a != where.end(); ++a)
+                for (auto b = std::next(a); b != where.end(); ++b) {
+                    double& stood = together[{a->first, b->first}];
+                    const bool still = a->second.walking() == STOP && b->second.walking() == STOP;
+                    const bool oneSpot = std::abs(a->second.position_y() - b->second.position_y()) < 64 &&
+                                         std::abs(a->second.position_x() - b->second.position_x()) < 32;
+                    stood = still && oneSpot ? stood + 0.1 : 0;
+                    longest = std::max(longest, stood);
+                }
+        }
+        return longest;
     }
 
     Lobby lobby;
@@ -247,6 +283,17 @@ TEST_F(CrowdForestTest, ItsMembersFightTheMonstersAndARealPlayerSeesEveryBlow) {
     for (uint64_t user : struck) EXPECT_TRUE(hurt.contains(user)) << user << " was struck but never hurt";
     EXPECT_GE(kills, 1) << "two minutes of fighting killed no monster";
     EXPECT_GE(arrivals, 1) << "a killed monster never came back";
+}
+
+// Ten members never stand on one spot for long: each walk goes to a free place, and one that ends beside
+// another (short of its goal, or up or down a floor onto another) steps aside at once. In the park they
+// wander; in the woods they also gather round the monsters.
+TEST_F(CrowdTest, NoTwoMembersStandOnOneSpotInThePark) {
+    EXPECT_LE(LongestOnOneSpot(kPark, 10, 120), 1.0);
+}
+
+TEST_F(CrowdForestTest, NoTwoMembersStandOnOneSpotRoundTheMonsters) {
+    EXPECT_LE(LongestOnOneSpot(kWoods, 10, 120), 1.0);
 }
 
 TEST(CrowdWorld, TheWorldFileSizesTheCrowdAndNamesAKnownRoom) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace localstack {
@@ -20,6 +21,10 @@ constexpr int kFightShare = 60;
 constexpr int32_t kFightSpread = 20;
 // An interval this short or shorter (or none) would have a member report every tick.
 constexpr double kShortestAttack = 0.5;
+// Room pixels between two members' feet, as the lobby keeps arrivals apart: neither the bodies nor the
+// names above them cover each other.
+constexpr int32_t kApart = 64;
+constexpr int kSpotTries = 24;
 
 }  // namespace
 
@@ -57,7 +62,12 @@ std::vector<Avatar> Crowd::Looks(const std::vector<Avatar>& starter, uint32_t me
 }
 
 Crowd::Crowd(Lobby& lobby, CrowdSetting setting, uint32_t seed)
-    : _lobby(lobby), _setting(setting), _random(seed) {}
+    : _lobby(lobby), _setting(setting), _random(seed) {
+    const EnvRoom* room = lobby.Environment(static_cast<uint64_t>(setting.room));
+    const EnvRoom wide;
+    _minX = (room ? room : &wide)->minX;
+    _maxX = (room ? room : &wide)->maxX;
+}
 
 double Crowd::Between(double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(_random);
@@ -127,9 +137,49 @@ std::vector<Outgoing> Crowd::Tick(double seconds, std::vector<Outgoing> lobbyTic
             }
             continue;
         }
+        if (member.placed && !Free(member, member.x, member.y)) {
+            const auto aside = FreeSpot(member, member.x, _minX, _maxX);
+            if (aside && WalkTo(member, *aside, out)) continue;
+        }
         if (member.nextStep <= 0) Decide(member, out);
     }
     return out;
+}
+
+bool Crowd::Free(const Member& member, int32_t x, int32_t y) const {
+    for (const Member& other : _members) {
+        if (&other == &member || !other.placed) continue;
+        const int32_t at = other.walking != STOP ? other.targetX : other.x;
+        if (std::abs(other.y - y) < kApart && std::abs(at - x) < kApart) return false;
+    }
+    return true;
+}
+
+std::optional<int32_t> Crowd::FreeSpot(const Member& member, int32_t wanted, int32_t low,
+                                       int32_t high) const {
+    low = std::max(low, _minX);
+    high = std::min(high, _maxX);
+    if (low > high) return std::nullopt;
+    wanted = std::clamp(wanted, low, high);
+    for (int i = 0; i < kSpotTries; ++i) {
+        const int32_t step = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
+        const int64_t x = int64_t{wanted} + int64_t{step} * kApart;
+        if (x < low || x > high) continue;
+        if (Free(member, static_cast<int32_t>(x), member.y)) return static_cast<int32_t>(x);
+    }
+    return std::nullopt;
+}
+
+bool Crowd::WalkTo(Member& member, int32_t x, std::vector<Outgoing>& out) {
+    member.targetX = x;
+    if (std::abs(member.targetX - member.x) <= kNearEnough) return false;
+    member.walking = member.targetX > member.x ? RIGHT : LEFT;
+    Request walk;
+    walk.mutable_walk()->set_walking(member.walking);
+    Send(member, walk, out);
+    // The longest a walk may take before it is given up.
+    member.nextStep = 20;
+    return true;
 }
 
 void Crowd::Decide(Member& member, std::vector<Outgoing>& out) {
@@ -145,17 +195,11 @@ void Crowd::Decide(Member& member, std::vector<Outgoing>& out) {
         member.nextStep = Between(1, 3);
         return;
     }
-    member.targetX =
+    const int32_t wanted =
         member.homeX + std::uniform_int_distribution<int32_t>(-kWanderPixels, kWanderPixels)(_random);
-    if (std::abs(member.targetX - member.x) <= kNearEnough) {
-        member.nextStep = Between(0.5, 2);
-        return;
-    }
-    member.walking = member.targetX > member.x ? RIGHT : LEFT;
-    walk.mutable_walk()->set_walking(member.walking);
-    Send(member, walk, out);
-    // The longest a walk may take before it is given up.
-    member.nextStep = 20;
+    auto spot = FreeSpot(member, wanted, member.homeX - kWanderPixels, member.homeX + kWanderPixels);
+    if (!spot) spot = FreeSpot(member, wanted, _minX, _maxX);
+    if (!spot || !WalkTo(member, *spot, out)) member.nextStep = Between(0.5, 2);
 }
 
 bool Crowd::SeekFoe(Member& member, std::vector<Outgoing>& out) {
@@ -172,17 +216,16 @@ bool Crowd::SeekFoe(Member& member, std::vector<Outgoing>& out) {
         member.nextStep = Between(1, 2);
         return true;
     }
-    member.targetX =
+    // The free place nearest the monster, in its reach when one is left there.
+    const int32_t wanted =
         foe->second.x + std::uniform_int_distribution<int32_t>(-kFightSpread, kFightSpread)(_random);
-    if (std::abs(member.targetX - member.x) <= kNearEnough) {
+    const int32_t reach = std::max(foe->second.reach, kApart);
+    auto spot = FreeSpot(member, wanted, foe->second.x - reach, foe->second.x + reach);
+    if (!spot) spot = FreeSpot(member, wanted, _minX, _maxX);
+    if (spot && WalkTo(member, *spot, out))
+        member.toFight = true;
+    else
         member.nextStep = Between(6, 12);
-        return true;
-    }
-    member.walking = member.targetX > member.x ? RIGHT : LEFT;
-    member.toFight = true;
-    walk.mutable_walk()->set_walking(member.walking);
-    Send(member, walk, out);
-    member.nextStep = 20;
     return true;
 }
 

@@ -5,10 +5,13 @@
 // with monsters it also fights: members walk up to a monster and stand in its reach, and one that the
 // monster has turned on reports the monster's attacks as a client does. To the real clients in the room
 // they are players like any other, each dressed its own way; what the lobby tells the crowd itself is
-// read for its own position, the room's monsters and its hit points, and dropped.
+// read for its own position, the room's monsters and its hit points, and dropped. No two members stand
+// on one spot: each walk goes to a place no other member stands at or is walking to, and a member that
+// finds another on its spot (after a floor change, or a walk that ended short) steps aside.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -68,9 +71,17 @@ private:
     void ReportAttack(Member& member, std::vector<Outgoing>& out);
     void HearMonsters(Member& member, const Response& response);
     double Between(double low, double high);
+    // Whether no other member stands near `x` on row `y`, or walks there.
+    bool Free(const Member& member, int32_t x, int32_t y) const;
+    // The free place on `member`'s row nearest `wanted` within [low, high] (and the room), out from it
+    // right and left in turn; none when that stretch of the row is full.
+    std::optional<int32_t> FreeSpot(const Member& member, int32_t wanted, int32_t low, int32_t high) const;
+    // Starts a walk to `x`; false when `member` is there already.
+    bool WalkTo(Member& member, int32_t x, std::vector<Outgoing>& out);
 
     Lobby& _lobby;
     CrowdSetting _setting;
+    int32_t _minX = 0, _maxX = 0;  // the room's walkable width
     std::mt19937 _random;
     std::vector<Member> _members;
     std::map<ConnectionId, size_t> _byConnection;

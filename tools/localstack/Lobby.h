@@ -51,6 +51,11 @@ public:
     // For the stand-in's crowd: the starter pieces its looks are drawn from, and a signed-in member dressed
     // in its look, as its room sees it from its next join on.
     const std::vector<Avatar>& StarterLooks() const { return _world.starter.avatars; }
+    // The world's environment room `id` as its file gives it, for the crowd's walks; null when none.
+    const EnvRoom* Environment(uint64_t id) const {
+        const auto room = _world.rooms.find(id);
+        return room == _world.rooms.end() ? nullptr : &room->second;
+    }
     void Dress(ConnectionId member, const std::vector<Avatar>& looks);
     // How far above its highest walking row a home may be furnished, in room pixels.
     static constexpr int32_t HomeHeadroomPixels = 384;
