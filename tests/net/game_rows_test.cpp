@@ -544,7 +544,9 @@ TEST_F(GameRowsWorldTest, ChatReachesThePanelOnlyWhileTheWorldIsThere) {
     EXPECT_NE(chat->Messages()[0].Text.find("hi"), std::string::npos);
     engine::Object::DestroyImmediate(world->gameObject());
     EXPECT_NO_THROW(Dispatch(r));
-    scene.Step(0.02f);
+    // Nothing was queued. No frame is stepped here: a part that asks for the world in a frame without one
+    // makes a world singleton of its own, and the one created next would not be the one found.
+    EXPECT_EQ(chat->PendingLineCount(), 0u);
     EXPECT_EQ(chat->Messages().size(), 1u);
 
     // The rows keep the controller they found: a later one is found in its place, a switched-off one is
