@@ -144,8 +144,6 @@ private:
     engine::Routine MissFade();
 
     std::optional<Domain::UserProfile::User> _currentUser;
-    engine::Ref<MountBehaviour> _mountBehaviour;
-    bool _isBoatMount = false;
     Characters::MovementEnum _currentMovement = Characters::MovementEnum::NONE;
     ::Direction _verticalDirection = ::STOP;
     engine::Vector3 _tapDownPosition;

@@ -1,5 +1,7 @@
 #include "tutorial/SubPageRichMainIntroView.h"
 
+#include <utility>
+
 #include "engine/ui/RichText.h"
 #include "foundation/CompositeFormat.h"
 #include "net/SocketHandler.h"
@@ -115,6 +117,21 @@ void SubPageRichMainIntroView::OnNext() {
     TypeCurrentLine();
 }
 
+namespace {
+
+// The steps whose lines, once read, only move the tutorial on, and where to.
+constexpr std::pair<TutorialState, TutorialState> kStepAfterLines[] = {
+    {TutorialState::T9_GH_RichManFert, TutorialState::T10_GH_ShowPotDetailWindowForFert},
+    {TutorialState::T14_GH_RichManCompleteFert, TutorialState::T15_GH_HighlightMenuUprage},
+    {TutorialState::T18_GH_ShowRichmanCompleteUpgrade, TutorialState::T19_GH_Highlight4Pots},
+    {TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture, TutorialState::T25_HOME_ShowHighlightEditIcon},
+    {TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar, TutorialState::T27_HOME_HighlightMenuAvatar},
+    {TutorialState::T0_14_FOREST_ShowRichManCompleteQuest,
+     TutorialState::T0_15_FOREST_NavigatorIconGreenHouse},
+};
+
+}  // namespace
+
 void SubPageRichMainIntroView::EndOfLines() {
     // A second tap in the frame the window closes must not run the end again.
     _ended = true;
@@ -130,15 +147,6 @@ void SubPageRichMainIntroView::EndOfLines() {
         case TutorialState::T0_1_FOREST_BeginQuestOnForest:
             if (tutorial) tutorial->PlayCricleRevealEffect();
             break;
-        case TutorialState::T9_GH_RichManFert:
-            TutorialController::SetStep(TutorialState::T10_GH_ShowPotDetailWindowForFert);
-            break;
-        case TutorialState::T14_GH_RichManCompleteFert:
-            TutorialController::SetStep(TutorialState::T15_GH_HighlightMenuUprage);
-            break;
-        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade:
-            TutorialController::SetStep(TutorialState::T19_GH_Highlight4Pots);
-            break;
         case TutorialState::T20_GH_RichManCompleteFillPots:
             HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
             TutorialController::SetStep(TutorialState::T29_HOME_CompleteTutorial);
@@ -147,16 +155,12 @@ void SubPageRichMainIntroView::EndOfLines() {
         case TutorialState::T29_HOME_CompleteTutorial:
             complete();
             break;
-        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
-            TutorialController::SetStep(TutorialState::T25_HOME_ShowHighlightEditIcon);
-            break;
-        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar:
-            TutorialController::SetStep(TutorialState::T27_HOME_HighlightMenuAvatar);
-            break;
-        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
-            TutorialController::SetStep(TutorialState::T0_15_FOREST_NavigatorIconGreenHouse);
-            break;
         default:
+            for (const auto& [from, to] : kStepAfterLines) {
+                if (from != step) continue;
+                TutorialController::SetStep(to);
+                break;
+            }
             break;
     }
 }
