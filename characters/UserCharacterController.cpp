@@ -403,14 +403,18 @@ void PlaceText(const engine::Ref<engine::GameObject>& text, engine::Vector2 at) 
 }
 }  // namespace
 
-void UserCharacterController::ShowHitObject() {
+void UserCharacterController::ShowFishingText(const engine::Ref<engine::GameObject>& text) {
     engine::SetShown(_groupHit, true);
     _isWaitingHit = false;
     if (CurrentWalkingDirection() == AvatarDirection::Right)
-        PlaceText(_hitObject, _positionShowTextOnRight);
+        PlaceText(text, _positionShowTextOnRight);
     else if (CurrentWalkingDirection() == AvatarDirection::Left)
-        PlaceText(_hitObject, _positionShowTextOnLeft);
-    engine::SetShown(_hitObject, true);
+        PlaceText(text, _positionShowTextOnLeft);
+    engine::SetShown(text, true);
+}
+
+void UserCharacterController::ShowHitObject() {
+    ShowFishingText(_hitObject);
 }
 
 void UserCharacterController::HideHitObject() {
@@ -420,13 +424,7 @@ void UserCharacterController::HideHitObject() {
 }
 
 void UserCharacterController::ShowMissObject() {
-    engine::SetShown(_groupHit, true);
-    _isWaitingHit = false;
-    if (CurrentWalkingDirection() == AvatarDirection::Right)
-        PlaceText(_missObject, _positionShowTextOnRight);
-    else if (CurrentWalkingDirection() == AvatarDirection::Left)
-        PlaceText(_missObject, _positionShowTextOnLeft);
-    engine::SetShown(_missObject, true);
+    ShowFishingText(_missObject);
     StartRoutine(MissFade());
 }
 

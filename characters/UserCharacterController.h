@@ -134,6 +134,8 @@ private:
                         bool isIdle);
     void SendRequestBeginFishing(int /*power*/) {}
     void HideFishingItemGroup();
+    // A hit or miss text beside the character, on the side it faces.
+    void ShowFishingText(const engine::Ref<engine::GameObject>& text);
 
     engine::Routine SetCameraMoving();
     engine::Routine DeadRoutine();
