@@ -20,6 +20,20 @@
 
 namespace {
 
+// A hold button: its press and its release reach the view for as long as the view lives.
+template <class View>
+void BindHold(engine::rx::CompositeDisposable& presses, Utils::ButtonPressByPointer* button, View* view,
+              void (View::*down)(), void (View::*up)()) {
+    if (!button) return;
+    engine::Ref<View> self(view);
+    presses.Add(button->OnClickDownEvent.AsObservable().Subscribe([self, down](const engine::rx::Unit&) {
+        if (self) (self.Get()->*down)();
+    }));
+    presses.Add(button->OnClickUpEvent.AsObservable().Subscribe([self, up](const engine::rx::Unit&) {
+        if (self) (self.Get()->*up)();
+    }));
+}
+
 namespace ui = Kit::ui;
 const auto& T = TutorialPlantingTexts;
 const auto& P = ActivityTexts.pot;
@@ -250,17 +264,9 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             engine::SetShown(highlightWatering, true);
             engine::SetShown(highlightPest, false);
             PaintWater();
-            engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
-            if (wateringButton) {
-                _presses.Add(wateringButton->OnClickDownEvent.AsObservable().Subscribe(
-                    [self](const engine::rx::Unit&) {
-                        if (self) self->OnWateringDown();
-                    }));
-                _presses.Add(
-                    wateringButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                        if (self) self->OnWateringUp();
-                    }));
-            }
+            BindHold(_presses, wateringButton.Get(), this,
+                     &SubPageTutorialPlantingHarvestDetailView::OnWateringDown,
+                     &SubPageTutorialPlantingHarvestDetailView::OnWateringUp);
         } else if (step == Step(TutorialState::T8_GH_PotDetailPest) && !isStartedPest) {
             isStartedPest = true;
             co_await engine::Seconds(1);
@@ -268,17 +274,9 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             engine::SetShown(highlightPest, true);
             engine::SetShown(highlightWatering, false);
             engine::SetShown(insectObjects, pestCount > 0);
-            engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
-            if (sprayPestButton) {
-                _presses.Add(sprayPestButton->OnClickDownEvent.AsObservable().Subscribe(
-                    [self](const engine::rx::Unit&) {
-                        if (self) self->OnSprayDown();
-                    }));
-                _presses.Add(
-                    sprayPestButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                        if (self) self->OnSprayUp();
-                    }));
-            }
+            BindHold(_presses, sprayPestButton.Get(), this,
+                     &SubPageTutorialPlantingHarvestDetailView::OnSprayDown,
+                     &SubPageTutorialPlantingHarvestDetailView::OnSprayUp);
         } else if (step == Step(TutorialState::T8B_GH_PotDetailCountdown) && !isStartedCountdown) {
             isStartedCountdown = true;
             water = FullWater;
