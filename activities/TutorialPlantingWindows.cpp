@@ -20,6 +20,14 @@
 
 namespace {
 
+// The hold is over: its tooltip hidden and its repeat stopped.
+void EndHold(const engine::Ref<engine::GameObject>& tooltip, bool& playing,
+             engine::rx::SerialDisposable& tween) {
+    engine::SetShown(tooltip, false);
+    playing = false;
+    tween.Set(engine::rx::Disposable{});
+}
+
 // A hold button: its press and its release reach the view for as long as the view lives.
 template <class View>
 void BindHold(engine::rx::CompositeDisposable& presses, Utils::ButtonPressByPointer* button, View* view,
@@ -316,17 +324,14 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
             }
             self->SetStep(Step(TutorialState::T8_GH_PotDetailPest));
             self->RestartSteps();
-            engine::SetShown(self->tooltipWateringCan, false);
             ShowGlobalToast(P.wellWatered);
-            self->wateringPlaying = false;
-            self->tweenWatering.Set(engine::rx::Disposable{});
+            // Last: it ends this very repeat.
+            EndHold(self->tooltipWateringCan, self->wateringPlaying, self->tweenWatering);
         }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnWateringUp() {
-    engine::SetShown(tooltipWateringCan, false);
-    wateringPlaying = false;
-    tweenWatering.Set(engine::rx::Disposable{});
+    EndHold(tooltipWateringCan, wateringPlaying, tweenWatering);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
@@ -353,16 +358,12 @@ void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
             ShowGlobalToast(P.pestFree);
             self->SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
             self->RestartSteps();
-            engine::SetShown(self->tooltipPest, false);
-            self->sprayPlaying = false;
-            self->tweenSprayPest.Set(engine::rx::Disposable{});
+            EndHold(self->tooltipPest, self->sprayPlaying, self->tweenSprayPest);
         }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnSprayUp() {
-    engine::SetShown(tooltipPest, false);
-    sprayPlaying = false;
-    tweenSprayPest.Set(engine::rx::Disposable{});
+    EndHold(tooltipPest, sprayPlaying, tweenSprayPest);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::SetCountdown(const std::string& text) {
