@@ -19,6 +19,30 @@ std::vector<std::string> Copy(const std::vector<const char*>& lines) {
     return {lines.begin(), lines.end()};
 }
 
+// The mayor's lines by the step at which his window opens, the welcome (with its own outline copy) aside.
+constexpr std::pair<TutorialState, std::vector<const char*> MayorLines::*> kMayorLinesOfStep[] = {
+    {TutorialState::T9_GH_RichManFert, &MayorLines::fert},
+    {TutorialState::T14_GH_RichManCompleteFert, &MayorLines::completeFert},
+    {TutorialState::T18_GH_ShowRichmanCompleteUpgrade, &MayorLines::completeUpgrade},
+    {TutorialState::T20_GH_RichManCompleteFillPots, &MayorLines::completeFillSeed},
+    {TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture, &MayorLines::equipFurniture},
+    {TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar, &MayorLines::equipAvatar},
+    {TutorialState::T29_HOME_CompleteTutorial, &MayorLines::thank},
+    {TutorialState::T0_1_FOREST_BeginQuestOnForest, &MayorLines::beginQuest},
+    {TutorialState::T0_14_FOREST_ShowRichManCompleteQuest, &MayorLines::completeQuest},
+};
+
+// The steps whose lines, once read, only move the tutorial on, and where to.
+constexpr std::pair<TutorialState, TutorialState> kStepAfterLines[] = {
+    {TutorialState::T9_GH_RichManFert, TutorialState::T10_GH_ShowPotDetailWindowForFert},
+    {TutorialState::T14_GH_RichManCompleteFert, TutorialState::T15_GH_HighlightMenuUprage},
+    {TutorialState::T18_GH_ShowRichmanCompleteUpgrade, TutorialState::T19_GH_Highlight4Pots},
+    {TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture, TutorialState::T25_HOME_ShowHighlightEditIcon},
+    {TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar, TutorialState::T27_HOME_HighlightMenuAvatar},
+    {TutorialState::T0_14_FOREST_ShowRichManCompleteQuest,
+     TutorialState::T0_15_FOREST_NavigatorIconGreenHouse},
+};
+
 }  // namespace
 
 SubPageRichMainIntroView::SubPageRichMainIntroView() {
@@ -28,49 +52,19 @@ SubPageRichMainIntroView::SubPageRichMainIntroView() {
 bool SubPageRichMainIntroView::LinesOfStep(int32_t step, std::vector<std::string>& main,
                                            std::vector<std::string>& outline) {
     const auto& M = GuideTexts.mayor;
-    const std::vector<const char*>* lines = nullptr;
-    switch (static_cast<TutorialState>(step)) {
-        case TutorialState::T1_GH_RichManBegin:
-            main = Copy(M.begin);
-            outline = Copy(M.beginBlack);
-            return true;
-        case TutorialState::T9_GH_RichManFert:
-            lines = &M.fert;
-            break;
-        case TutorialState::T14_GH_RichManCompleteFert:
-            lines = &M.completeFert;
-            break;
-        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade:
-            lines = &M.completeUpgrade;
-            break;
-        case TutorialState::T20_GH_RichManCompleteFillPots:
-            lines = &M.completeFillSeed;
-            break;
-        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
-            lines = &M.equipFurniture;
-            break;
-        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar:
-            lines = &M.equipAvatar;
-            break;
-        case TutorialState::T29_HOME_CompleteTutorial:
-            lines = &M.thank;
-            break;
-        case TutorialState::T0_1_FOREST_BeginQuestOnForest:
-            lines = &M.beginQuest;
-            break;
-        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
-            lines = &M.completeQuest;
-            break;
-        default:
-            break;
+    if (static_cast<TutorialState>(step) == TutorialState::T1_GH_RichManBegin) {
+        main = Copy(M.begin);
+        outline = Copy(M.beginBlack);
+        return true;
     }
-    if (!lines) {
-        LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), main, outline);
-        return false;
+    for (const auto& [at, lines] : kMayorLinesOfStep) {
+        if (static_cast<int32_t>(at) != step) continue;
+        main = Copy(M.*lines);
+        outline = Copy(M.*lines);
+        return true;
     }
-    main = Copy(*lines);
-    outline = Copy(*lines);
-    return true;
+    LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), main, outline);
+    return false;
 }
 
 void SubPageRichMainIntroView::Build() {
@@ -116,21 +110,6 @@ void SubPageRichMainIntroView::OnNext() {
     }
     TypeCurrentLine();
 }
-
-namespace {
-
-// The steps whose lines, once read, only move the tutorial on, and where to.
-constexpr std::pair<TutorialState, TutorialState> kStepAfterLines[] = {
-    {TutorialState::T9_GH_RichManFert, TutorialState::T10_GH_ShowPotDetailWindowForFert},
-    {TutorialState::T14_GH_RichManCompleteFert, TutorialState::T15_GH_HighlightMenuUprage},
-    {TutorialState::T18_GH_ShowRichmanCompleteUpgrade, TutorialState::T19_GH_Highlight4Pots},
-    {TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture, TutorialState::T25_HOME_ShowHighlightEditIcon},
-    {TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar, TutorialState::T27_HOME_HighlightMenuAvatar},
-    {TutorialState::T0_14_FOREST_ShowRichManCompleteQuest,
-     TutorialState::T0_15_FOREST_NavigatorIconGreenHouse},
-};
-
-}  // namespace
 
 void SubPageRichMainIntroView::EndOfLines() {
     // A second tap in the frame the window closes must not run the end again.
