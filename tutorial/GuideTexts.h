@@ -5,6 +5,7 @@
 // outline copy {0} the name).
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 // The mayor's welcome, then the town's story: the same story under both copies of the welcome.
@@ -100,3 +101,20 @@ struct GuideTextTable {
     GuideButtonTexts buttons;
 };
 inline const GuideTextTable GuideTexts{};
+
+// A guide's lines by the step at which the guide's window opens, one row a step.
+template <class Step, class Guide>
+struct GuideLinesRow {
+    Step step;
+    std::vector<const char*> Guide::*lines;
+};
+
+// The lines the row of `step` names in `guide`; null where the step has none of its own.
+template <class Step, class Guide, std::size_t N>
+const std::vector<const char*>* GuideLinesAt(const Guide& guide, const GuideLinesRow<Step, Guide> (&rows)[N],
+                                             Step step) {
+    for (const auto& row : rows) {
+        if (row.step == step) return &(guide.*row.lines);
+    }
+    return nullptr;
+}

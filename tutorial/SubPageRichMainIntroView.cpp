@@ -20,7 +20,7 @@ std::vector<std::string> Copy(const std::vector<const char*>& lines) {
 }
 
 // The mayor's lines by the step at which his window opens, the welcome (with its own outline copy) aside.
-constexpr std::pair<TutorialState, std::vector<const char*> MayorLines::*> kMayorLinesOfStep[] = {
+constexpr GuideLinesRow<TutorialState, MayorLines> kMayorLinesOfStep[] = {
     {TutorialState::T9_GH_RichManFert, &MayorLines::fert},
     {TutorialState::T14_GH_RichManCompleteFert, &MayorLines::completeFert},
     {TutorialState::T18_GH_ShowRichmanCompleteUpgrade, &MayorLines::completeUpgrade},
@@ -57,10 +57,9 @@ bool SubPageRichMainIntroView::LinesOfStep(int32_t step, std::vector<std::string
         outline = Copy(M.beginBlack);
         return true;
     }
-    for (const auto& [at, lines] : kMayorLinesOfStep) {
-        if (static_cast<int32_t>(at) != step) continue;
-        main = Copy(M.*lines);
-        outline = Copy(M.*lines);
+    if (const auto* lines = GuideLinesAt(M, kMayorLinesOfStep, static_cast<TutorialState>(step))) {
+        main = Copy(*lines);
+        outline = Copy(*lines);
         return true;
     }
     LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), main, outline);
