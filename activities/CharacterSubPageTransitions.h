@@ -13,18 +13,13 @@
 #include "shell/navigation/ScreenTransition.h"
 
 class SubPageFishingConsumeSlotSelectTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeSlotSelectView,
-                              ScreenLoad::Clears> {};
+    : public WindowScreen<SubPageFishingConsumeSlotSelectView> {};
 // Bound with the header's current cast as it stands when the window is made, not when it was queued.
-class SubPageFishingIdleFishermanTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingIdleFishermanView, ScreenLoad::Clears> {
+class SubPageFishingIdleFishermanTransition final : public WindowScreen<SubPageFishingIdleFishermanView> {
 protected:
     void Bind(SubPageFishingIdleFishermanView& view) override;
 };
-class SubPageFishingBuyBaitTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBuyBaitView, ScreenLoad::Clears> {};
-class SubPageFishermanIntroTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishermanIntroView, ScreenLoad::Clears> {};
+class SubPageFishingBuyBaitTransition final : public WindowScreen<SubPageFishingBuyBaitView> {};
+class SubPageFishermanIntroTransition final : public WindowScreen<SubPageFishermanIntroView> {};
 // Registered with the quest windows (RegisterCraftingQuestSubPages).
-class SubPageTutorialQuestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailView, ScreenLoad::Clears> {};
+class SubPageTutorialQuestDetailTransition final : public WindowScreen<SubPageTutorialQuestDetailView> {};

@@ -19,77 +19,50 @@
 // The header's current quest log, read when the window is bound.
 std::shared_ptr<QuestLogModel> HeaderCurrentQuestLog();
 
-using CraftingConfirmScreen = ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureConfirmView,
-                                               ScreenLoad::Clears, CraftingLevelPtr, ConfirmObserver>;
-class SubPageCraftingFurnitureConfirmTransition final : public CraftingConfirmScreen {
-public:
-    using CraftingConfirmScreen::Datum;
-};
+class SubPageCraftingFurnitureConfirmTransition final
+    : public WindowScreen<SubPageCraftingFurnitureConfirmView, CraftingLevelPtr, ConfirmObserver> {};
 
-using NeedMoreCraftTokenScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageNeedMoreCraftTokenView, ScreenLoad::Clears, int32_t>;
-class SubPageNeedMoreCraftTokenTransition final : public NeedMoreCraftTokenScreen {
-public:
-    using NeedMoreCraftTokenScreen::Datum;
-};
+class SubPageNeedMoreCraftTokenTransition final
+    : public WindowScreen<SubPageNeedMoreCraftTokenView, int32_t> {};
 
 // The answer has no empty form, so the datum is optional until the first BindData.
-using RewardUpgradeScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageRewardUpgradeView, ScreenLoad::None,
-                     std::optional<Domain::Environment::CraftingBuyResult>>;
-class SubPageRewardUpgradeTransition final : public RewardUpgradeScreen {
-public:
-    using RewardUpgradeScreen::Datum;
-
+class SubPageRewardUpgradeTransition final
+    : public OpenerLoadsWindowScreen<SubPageRewardUpgradeView,
+                                     std::optional<Domain::Environment::CraftingBuyResult>> {
 protected:
     void Bind(SubPageRewardUpgradeView& view) override {
         if (Datum<0>()) view.Bind(*Datum<0>());
     }
 };
 
-class SubPageQuestNeedDoTutorialTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageQuestNeedDoTutorialView, ScreenLoad::Clears> {};
+class SubPageQuestNeedDoTutorialTransition final : public WindowScreen<SubPageQuestNeedDoTutorialView> {};
 
-using QuestCompleteCoinScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageQuestCompleteCoinView, ScreenLoad::Clears, int32_t>;
-class SubPageQuestCompleteCoinTransition final : public QuestCompleteCoinScreen {
-public:
-    using QuestCompleteCoinScreen::Datum;
+class SubPageQuestCompleteCoinTransition final : public WindowScreen<SubPageQuestCompleteCoinView, int32_t> {
 };
 
-using QuestRewardTokenScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageQuestRewardTokenView, ScreenLoad::Clears, int64_t>;
-class SubPageQuestRewardTokenTransition final : public QuestRewardTokenScreen {
-public:
-    using QuestRewardTokenScreen::Datum;
-};
+class SubPageQuestRewardTokenTransition final : public WindowScreen<SubPageQuestRewardTokenView, int64_t> {};
 
 class SubPageQuestCompleteAvatarRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageQuestCompleteAvatarRewardView,
-                              ScreenLoad::Clears> {
+    : public WindowScreen<SubPageQuestCompleteAvatarRewardView> {
 protected:
     void Bind(SubPageQuestCompleteAvatarRewardView& view) override { view.Bind(HeaderCurrentQuestLog()); }
 };
 
 class SubPageTutorialQuestFertRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestFertRewardView,
-                              ScreenLoad::Clears> {};
+    : public WindowScreen<SubPageTutorialQuestFertRewardView> {};
 
 // Both show the header's current quest log, read when bound; registered with the quest windows
 // (RegisterCraftingQuestSubPages).
-class SubPageQuestHelpTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageQuestHelpView, ScreenLoad::Clears> {
+class SubPageQuestHelpTransition final : public WindowScreen<SubPageQuestHelpView> {
 protected:
     void Bind(SubPageQuestHelpView& view) override;
 };
 
-class SubPageQuestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageQuestDetailView, ScreenLoad::Clears> {
+class SubPageQuestDetailTransition final : public WindowScreen<SubPageQuestDetailView> {
 protected:
     void Bind(SubPageQuestDetailView& view) override;
 };
 
 // Registered with the quest windows (RegisterCraftingQuestSubPages).
 class SubPageTutorialQuestDetailCompleteTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialQuestDetailCompleteView,
-                              ScreenLoad::Clears> {};
+    : public WindowScreen<SubPageTutorialQuestDetailCompleteView> {};

@@ -13,8 +13,8 @@
 #include "shell/navigation/ScreenTransition.h"
 
 class SubPageFishingConsumeShopTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeShopView, ScreenLoad::Clears,
-                              std::optional<engine::rx::Observer<FishingConsumablePtr>>> {
+    : public WindowScreen<SubPageFishingConsumeShopView,
+                          std::optional<engine::rx::Observer<FishingConsumablePtr>>> {
 protected:
     void Bind(SubPageFishingConsumeShopView& view) override {
         if (const auto& equip = Datum<0>()) view.Bind(*equip);
@@ -22,14 +22,12 @@ protected:
 };
 
 class SubPageFishingConsumeShopConfirmTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeShopConfirmView,
-                              ScreenLoad::Clears, std::shared_ptr<ShopConsumeItemViewModel>> {};
+    : public WindowScreen<SubPageFishingConsumeShopConfirmView, std::shared_ptr<ShopConsumeItemViewModel>> {};
 
 class SubPageFishingConsumablesSelectTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumablesSelectView,
-                              ScreenLoad::Clears, FishingConsumablePtr> {};
+    : public WindowScreen<SubPageFishingConsumablesSelectView, FishingConsumablePtr> {};
 
 // Nothing opens it; a button naming it shows it unbound.
 class SubPageFishingConsumeBagSelectTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingConsumeBagSelectView, ScreenLoad::Clears,
-                              std::shared_ptr<SubPageFishingConsumeBagSelectViewModel>> {};
+    : public WindowScreen<SubPageFishingConsumeBagSelectView,
+                          std::shared_ptr<SubPageFishingConsumeBagSelectViewModel>> {};

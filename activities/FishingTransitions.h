@@ -15,28 +15,24 @@
 #include "shell/navigation/ScreenTransition.h"
 
 // Takes nothing and keeps nothing.
-class SubPageFishingDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingDetailView, ScreenLoad::Clears> {};
+class SubPageFishingDetailTransition final : public WindowScreen<SubPageFishingDetailView> {};
 
 class SubPageRushOngoingTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageRushOngoingView, ScreenLoad::Clears,
-                              std::optional<engine::rx::Observer<engine::rx::Unit>>, int32_t> {
+    : public WindowScreen<SubPageRushOngoingView, std::optional<engine::rx::Observer<engine::rx::Unit>>,
+                          int32_t> {
 protected:
     void Bind(SubPageRushOngoingView& view) override {
         if (const auto& yes = Datum<0>()) view.Bind(*yes, Datum<1>());
     }
 };
 
-class SubPageFishingLoseShowTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingLoseShowView, ScreenLoad::Clears> {};
+class SubPageFishingLoseShowTransition final : public WindowScreen<SubPageFishingLoseShowView> {};
 
 // The fish, or none: a window bound with none closes itself; one never given a fish shows unbound.
 template <class View>
-class FishScreen : public ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
-                                           std::optional<std::optional<::Fish>>> {
+class FishScreen : public WindowScreen<View, std::optional<std::optional<::Fish>>> {
 public:
-    using Base = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
-                                  std::optional<std::optional<::Fish>>>;
+    using Base = WindowScreen<View, std::optional<std::optional<::Fish>>>;
     void BindData(std::optional<::Fish> fish) {
         Base::BindData(std::optional<std::optional<::Fish>>(std::move(fish)));
     }
@@ -52,13 +48,11 @@ class SubPageFishingNewRewardShowTransition final : public FishScreen<SubPageFis
 
 // Nothing opens it today; a button naming it shows it unbound.
 class SubPageFishingCompleteCoinTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingCompleteCoinView, ScreenLoad::Clears,
-                              std::optional<int32_t>> {
+    : public WindowScreen<SubPageFishingCompleteCoinView, std::optional<int32_t>> {
 protected:
     void Bind(SubPageFishingCompleteCoinView& view) override {
         if (const auto& coins = Datum<0>()) view.Bind(*coins);
     }
 };
 
-class SubPageFishingHelpTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingHelpView, ScreenLoad::Clears> {};
+class SubPageFishingHelpTransition final : public WindowScreen<SubPageFishingHelpView> {};

@@ -428,17 +428,12 @@ void SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult(FishingBuyBaitResul
             Windows::Open<SubPageFishingDetailTransition>();
             break;
         case ErrorType::InsufficientCash:
-            if (chosen != world->ListBait.end()) {
-                NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(
-                                                  chosen->bait_currency_amount(), world->CashValue.Value()),
-                                              true);
-            }
-            break;
         case ErrorType::InsufficientCoin:
             if (chosen != world->ListBait.end()) {
-                NotEnoughCurrencyNotice::Show(Networks::Factory::SaturatingSubtract64(
-                                                  chosen->bait_currency_amount(), world->GoldValue.Value()),
-                                              false);
+                const bool cash = result.Error == ErrorType::InsufficientCash;
+                const int64_t held = cash ? world->CashValue.Value() : world->GoldValue.Value();
+                NotEnoughCurrencyNotice::Show(
+                    Networks::Factory::SaturatingSubtract64(chosen->bait_currency_amount(), held), cash);
             }
             break;
         default:

@@ -15,26 +15,21 @@
 #include "shell/navigation/ScreenTransition.h"
 
 // The books take nothing: the windows read them from the world controller.
-class SubPageAllBookLogsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageAllBookLogsView, ScreenLoad::Clears> {};
+class SubPageAllBookLogsTransition final : public WindowScreen<SubPageAllBookLogsView> {};
 
-class SubPageFishingBookLogsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingBookLogsView, ScreenLoad::Clears> {};
+class SubPageFishingBookLogsTransition final : public WindowScreen<SubPageFishingBookLogsView> {};
 
-class SubPagePlantingBookLogsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingBookLogsView, ScreenLoad::Clears> {};
+class SubPagePlantingBookLogsTransition final : public WindowScreen<SubPagePlantingBookLogsView> {};
 
 class SubPageLogBookRewardSetTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageLogBookRewardSetView, ScreenLoad::Clears,
-                              engine::rx::Observer<::RarityCategory>, ::RarityCategory,
-                              Domain::CreateAvatar::CreateAvatarSet> {};
+    : public WindowScreen<SubPageLogBookRewardSetView, engine::rx::Observer<::RarityCategory>,
+                          ::RarityCategory, Domain::CreateAvatar::CreateAvatarSet> {};
 
 // One of the item and the furniture is always none, so the view is bound with whatever came.
 class SubPageFishingCategoryRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFishingCategoryRewardView, ScreenLoad::Clears,
-                              engine::rx::Observer<::RarityCategory>, ::RarityCategory,
-                              std::shared_ptr<Domain::Avatar::AvatarItem>,
-                              std::shared_ptr<Domain::Environment::FurnitureData>> {
+    : public WindowScreen<SubPageFishingCategoryRewardView, engine::rx::Observer<::RarityCategory>,
+                          ::RarityCategory, std::shared_ptr<Domain::Avatar::AvatarItem>,
+                          std::shared_ptr<Domain::Environment::FurnitureData>> {
 protected:
     void Bind(SubPageFishingCategoryRewardView& view) override {
         view.Bind(Datum<0>(), Datum<1>(), Datum<2>(), Datum<3>());
@@ -42,8 +37,5 @@ protected:
 };
 
 class SubPageRewardFurnitureOrAvatarTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageRewardFurnitureOrAvatarView, ScreenLoad::None,
-                              engine::rx::Observer<uint64_t>, GiftSewerReward> {
-public:
-    using ScreenTransition::Datum;
-};
+    : public OpenerLoadsWindowScreen<SubPageRewardFurnitureOrAvatarView, engine::rx::Observer<uint64_t>,
+                                     GiftSewerReward> {};

@@ -17,24 +17,20 @@
 #include "shell/navigation/ScreenTransition.h"
 
 class SubPagePlantingBuySeedsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingBuySeedsView, ScreenLoad::None,
-                              int32_t> {
+    : public OpenerLoadsWindowScreen<SubPagePlantingBuySeedsView, int32_t> {
 public:
-    using ScreenTransition::Datum;
     int32_t PotIndex() const { return Datum<0>(); }
 };
 
 class SubPagePlantingHarvestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingHarvestDetailView, ScreenLoad::None,
-                              std::shared_ptr<::PotModel>> {
+    : public OpenerLoadsWindowScreen<SubPagePlantingHarvestDetailView, std::shared_ptr<::PotModel>> {
 public:
-    using ScreenTransition::Datum;
     const std::shared_ptr<::PotModel>& PotModel() const { return Datum<0>(); }
 };
 
 class SubPagePlantingFertiliserConfirmTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingFertiliserConfirmView, ScreenLoad::None,
-                              std::optional<engine::rx::Observer<engine::rx::Unit>>> {
+    : public OpenerLoadsWindowScreen<SubPagePlantingFertiliserConfirmView,
+                                     std::optional<engine::rx::Observer<engine::rx::Unit>>> {
 protected:
     void Bind(SubPagePlantingFertiliserConfirmView& view) override {
         if (const auto& observer = Datum<0>()) view.Bind(*observer);
@@ -42,30 +38,22 @@ protected:
 };
 
 class SubPagePlantingHarvestConfirmTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingHarvestConfirmView, ScreenLoad::None,
-                              std::shared_ptr<::PotModel>, bool> {
-public:
-    using ScreenTransition::Datum;
-};
+    : public OpenerLoadsWindowScreen<SubPagePlantingHarvestConfirmView, std::shared_ptr<::PotModel>, bool> {};
 
 class SubPagePlantingNoMoreFertiliserTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingNoMoreFertiliserView,
-                              ScreenLoad::None> {};
+    : public OpenerLoadsWindowScreen<SubPagePlantingNoMoreFertiliserView> {};
 
 // Nothing opens it today; a button naming it shows it unbound.
 class SubPagePlantingTemperatureSettingTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingTemperatureSettingView,
-                              ScreenLoad::None, std::shared_ptr<SubPagePlantingTemperatureSettingViewModel>> {
-};
+    : public OpenerLoadsWindowScreen<SubPagePlantingTemperatureSettingView,
+                                     std::shared_ptr<SubPagePlantingTemperatureSettingViewModel>> {};
 
 class SubPageRichMainIntroMysteryBoxPlantTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageRichMainIntroMysteryBoxPlantView,
-                              ScreenLoad::Clears> {};
+    : public WindowScreen<SubPageRichMainIntroMysteryBoxPlantView> {};
 
 // The one window outside the catalogue: the missing amount (already held to 1 .. 2^31 - 1) and the currency.
 class NotEnoughCurrencyNoticeTransition final
-    : public ScreenTransition<CommonSubPageTransition, NotEnoughCurrencyNoticeView, ScreenLoad::Clears,
-                              std::optional<int32_t>, bool> {
+    : public WindowScreen<NotEnoughCurrencyNoticeView, std::optional<int32_t>, bool> {
 protected:
     void Bind(NotEnoughCurrencyNoticeView& view) override {
         if (const auto& missing = Datum<0>()) view.Bind(*missing, Datum<1>());

@@ -15,55 +15,28 @@
 #include "shell/navigation/ScreenTransition.h"
 
 template <class View>
-using HarvestScreenOf = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, PotHarvest>;
+using HarvestScreenOf = WindowScreen<View, PotHarvest>;
 template <class View>
-using CraftingScreenOf = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears,
-                                          std::shared_ptr<SubPageCraftingFurnitureViewModel>>;
+using CraftingScreenOf = WindowScreen<View, std::shared_ptr<SubPageCraftingFurnitureViewModel>>;
 
 class SubPagePlantingMysteryBoxPlantShowingTransition final
-    : public HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing> {
-public:
-    using HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing>::Datum;
-};
+    : public HarvestScreenOf<SubPagePlantingMysteryBoxPlantShowing> {};
 class SubPagePlantingNewRewardShowTransition final
-    : public HarvestScreenOf<SubPagePlantingNewRewardShowView> {
-public:
-    using HarvestScreenOf<SubPagePlantingNewRewardShowView>::Datum;
-};
-class SubPagePlantingRewardShowTransition final : public HarvestScreenOf<SubPagePlantingRewardShowView> {
-public:
-    using HarvestScreenOf<SubPagePlantingRewardShowView>::Datum;
-};
+    : public HarvestScreenOf<SubPagePlantingNewRewardShowView> {};
+class SubPagePlantingRewardShowTransition final : public HarvestScreenOf<SubPagePlantingRewardShowView> {};
 
 // Tokens and coins, as shown.
-using TokenRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureReceiverTokenView,
-                                           ScreenLoad::Clears, int64_t, int64_t>;
-class SubPageCraftingFurnitureReceiverTokenTransition final : public TokenRewardScreen {
-public:
-    using TokenRewardScreen::Datum;
-};
+class SubPageCraftingFurnitureReceiverTokenTransition final
+    : public WindowScreen<SubPageCraftingFurnitureReceiverTokenView, int64_t, int64_t> {};
 // Coins, as shown: the payout window with no tokens.
-using CoinRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageCraftingFurnitureReceiverTokenView,
-                                          ScreenLoad::Clears, int64_t>;
-class SubPageCraftingFurnitureReceiverCoinOnlyTransition final : public CoinRewardScreen {
-public:
-    using CoinRewardScreen::Datum;
-
+class SubPageCraftingFurnitureReceiverCoinOnlyTransition final
+    : public WindowScreen<SubPageCraftingFurnitureReceiverTokenView, int64_t> {
 protected:
     void Bind(SubPageCraftingFurnitureReceiverTokenView& view) override { view.Bind(0, Datum<0>()); }
 };
 
-class SubPageCraftingFurnitureTransition final : public CraftingScreenOf<SubPageCraftingFurnitureView> {
-public:
-    using CraftingScreenOf<SubPageCraftingFurnitureView>::Datum;
-};
+class SubPageCraftingFurnitureTransition final : public CraftingScreenOf<SubPageCraftingFurnitureView> {};
 class SubPageTutorialCraftingFurnitureTransition final
-    : public CraftingScreenOf<SubPageTutorialCraftingFurnitureView> {
-public:
-    using CraftingScreenOf<SubPageTutorialCraftingFurnitureView>::Datum;
-};
+    : public CraftingScreenOf<SubPageTutorialCraftingFurnitureView> {};
 class SubPageTutorialCraftingQuestFurnitureTransition final
-    : public CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView> {
-public:
-    using CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView>::Datum;
-};
+    : public CraftingScreenOf<SubPageTutorialCraftingQuestFurnitureView> {};

@@ -10,18 +10,13 @@
 #include "shell/navigation/ScreenAssets.h"
 #include "shell/navigation/ScreenTransition.h"
 
-using TreasureRewardScreen =
-    ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureAvatarFurnituretRewardView,
-                     ScreenLoad::None, ::Treasure>;
-class SubPagePlantingTreasureAvatarFurnituretRewardTransition final : public TreasureRewardScreen {
-public:
-    using TreasureRewardScreen::Datum;
-};
+class SubPagePlantingTreasureAvatarFurnituretRewardTransition final
+    : public OpenerLoadsWindowScreen<SubPagePlantingTreasureAvatarFurnituretRewardView, ::Treasure> {};
 
 // The treasure and the tutorial flag; shown unbound when never given them.
 class SubPagePlantingTreasureFerBaitRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPagePlantingTreasureFerBaitRewardView,
-                              ScreenLoad::None, std::optional<::Treasure>, bool> {
+    : public OpenerLoadsWindowScreen<SubPagePlantingTreasureFerBaitRewardView, std::optional<::Treasure>,
+                                     bool> {
 protected:
     void Bind(SubPagePlantingTreasureFerBaitRewardView& view) override {
         if (const auto& treasure = Datum<0>()) view.Bind(*treasure, Datum<1>());

@@ -12,23 +12,18 @@
 
 // Its load leaves the loading flag to the opener.
 class SubPageTutorialPlantingHarvestDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailView,
-                              ScreenLoad::None> {};
+    : public OpenerLoadsWindowScreen<SubPageTutorialPlantingHarvestDetailView> {};
 
 class SubPageTutorialPlantingBuySeedsTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingBuySeedsView,
-                              ScreenLoad::Clears, int32_t> {
+    : public WindowScreen<SubPageTutorialPlantingBuySeedsView, int32_t> {
 public:
-    using ScreenTransition::Datum;
     int32_t PotIndex() const { return Datum<0>(); }
 };
 
 class SubPageTutorialPlantingHarvestConfirmTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestConfirmView,
-                              ScreenLoad::Clears> {};
+    : public WindowScreen<SubPageTutorialPlantingHarvestConfirmView> {};
 
 // Its load leaves the loading flag to the opener; registered with the tutorial's other pot windows
 // (RegisterTutorialPlantingSubPages).
 class SubPageTutorialPlantingHarvestDetailForFertTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialPlantingHarvestDetailForFertView,
-                              ScreenLoad::None> {};
+    : public OpenerLoadsWindowScreen<SubPageTutorialPlantingHarvestDetailForFertView> {};

@@ -20,6 +20,28 @@
 
 namespace {
 
+// The hold is over: its tooltip hidden and its repeat stopped.
+void EndHold(const engine::Ref<engine::GameObject>& tooltip, bool& playing,
+             engine::rx::SerialDisposable& tween) {
+    engine::SetShown(tooltip, false);
+    playing = false;
+    tween.Set(engine::rx::Disposable{});
+}
+
+// A hold button: its press and its release reach the view for as long as the view lives.
+template <class View>
+void BindHold(engine::rx::CompositeDisposable& presses, Utils::ButtonPressByPointer* button, View* view,
+              void (View::*down)(), void (View::*up)()) {
+    if (!button) return;
+    engine::Ref<View> self(view);
+    presses.Add(button->OnClickDownEvent.AsObservable().Subscribe([self, down](const engine::rx::Unit&) {
+        if (self) (self.Get()->*down)();
+    }));
+    presses.Add(button->OnClickUpEvent.AsObservable().Subscribe([self, up](const engine::rx::Unit&) {
+        if (self) (self.Get()->*up)();
+    }));
+}
+
 namespace ui = Kit::ui;
 const auto& T = TutorialPlantingTexts;
 const auto& P = ActivityTexts.pot;
@@ -250,17 +272,9 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             engine::SetShown(highlightWatering, true);
             engine::SetShown(highlightPest, false);
             PaintWater();
-            engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
-            if (wateringButton) {
-                _presses.Add(wateringButton->OnClickDownEvent.AsObservable().Subscribe(
-                    [self](const engine::rx::Unit&) {
-                        if (self) self->OnWateringDown();
-                    }));
-                _presses.Add(
-                    wateringButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                        if (self) self->OnWateringUp();
-                    }));
-            }
+            BindHold(_presses, wateringButton.Get(), this,
+                     &SubPageTutorialPlantingHarvestDetailView::OnWateringDown,
+                     &SubPageTutorialPlantingHarvestDetailView::OnWateringUp);
         } else if (step == Step(TutorialState::T8_GH_PotDetailPest) && !isStartedPest) {
             isStartedPest = true;
             co_await engine::Seconds(1);
@@ -268,17 +282,9 @@ engine::Routine SubPageTutorialPlantingHarvestDetailView::StepRoutine() {
             engine::SetShown(highlightPest, true);
             engine::SetShown(highlightWatering, false);
             engine::SetShown(insectObjects, pestCount > 0);
-            engine::Ref<SubPageTutorialPlantingHarvestDetailView> self(this);
-            if (sprayPestButton) {
-                _presses.Add(sprayPestButton->OnClickDownEvent.AsObservable().Subscribe(
-                    [self](const engine::rx::Unit&) {
-                        if (self) self->OnSprayDown();
-                    }));
-                _presses.Add(
-                    sprayPestButton->OnClickUpEvent.AsObservable().Subscribe([self](const engine::rx::Unit&) {
-                        if (self) self->OnSprayUp();
-                    }));
-            }
+            BindHold(_presses, sprayPestButton.Get(), this,
+                     &SubPageTutorialPlantingHarvestDetailView::OnSprayDown,
+                     &SubPageTutorialPlantingHarvestDetailView::OnSprayUp);
         } else if (step == Step(TutorialState::T8B_GH_PotDetailCountdown) && !isStartedCountdown) {
             isStartedCountdown = true;
             water = FullWater;
@@ -318,17 +324,14 @@ void SubPageTutorialPlantingHarvestDetailView::OnWateringDown() {
             }
             self->SetStep(Step(TutorialState::T8_GH_PotDetailPest));
             self->RestartSteps();
-            engine::SetShown(self->tooltipWateringCan, false);
             ShowGlobalToast(P.wellWatered);
-            self->wateringPlaying = false;
-            self->tweenWatering.Set(engine::rx::Disposable{});
+            // Last: it ends this very repeat.
+            EndHold(self->tooltipWateringCan, self->wateringPlaying, self->tweenWatering);
         }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnWateringUp() {
-    engine::SetShown(tooltipWateringCan, false);
-    wateringPlaying = false;
-    tweenWatering.Set(engine::rx::Disposable{});
+    EndHold(tooltipWateringCan, wateringPlaying, tweenWatering);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
@@ -355,16 +358,12 @@ void SubPageTutorialPlantingHarvestDetailView::OnSprayDown() {
             ShowGlobalToast(P.pestFree);
             self->SetStep(Step(TutorialState::T8B_GH_PotDetailCountdown));
             self->RestartSteps();
-            engine::SetShown(self->tooltipPest, false);
-            self->sprayPlaying = false;
-            self->tweenSprayPest.Set(engine::rx::Disposable{});
+            EndHold(self->tooltipPest, self->sprayPlaying, self->tweenSprayPest);
         }));
 }
 
 void SubPageTutorialPlantingHarvestDetailView::OnSprayUp() {
-    engine::SetShown(tooltipPest, false);
-    sprayPlaying = false;
-    tweenSprayPest.Set(engine::rx::Disposable{});
+    EndHold(tooltipPest, sprayPlaying, tweenSprayPest);
 }
 
 void SubPageTutorialPlantingHarvestDetailView::SetCountdown(const std::string& text) {

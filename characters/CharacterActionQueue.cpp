@@ -5,6 +5,8 @@
 #include "characters/AvatarView.h"
 #include "characters/CharacterActionQueueState.h"
 #include "characters/CharacterAnimatorController.h"
+#include "characters/MountBehaviour.h"
+#include "characters/PaperDollMount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -16,6 +18,7 @@
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "shell/FurnitureActionLoader.h"
+#include "shell/SpriteLoader.h"
 #include "world/WorldObject.h"
 
 using Characters::CharacterAction;
@@ -432,4 +435,68 @@ void CharacterActionQueueState::PlayState(std::string_view state, int layer) {
 void CharacterActionQueueState::SetRunningFlag(bool running) {
     if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController())
         CharacterAnimator->SetBool("IsRunning", running);
+}
+
+void CharacterActionQueueState::QueueAttack(const PlayerAttackModel& model) {
+    QueueForActionPositions.push_back(std::make_shared<const CharacterAction>(
+        engine::Vector2{0, 0}, engine::Vector2{0, 0}, AvatarDirection::Stop, AvatarAction::Attack, nullptr,
+        std::make_shared<PlayerAttackModel>(model)));
+}
+
+void CharacterActionQueueState::ShowMobHit(engine::RoutineHandle& blink) {
+    blink.Stop();
+    if (AvatarView) blink = AvatarView->ShowBlinkEffect();
+    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) {
+        const auto info = CharacterAnimator->GetCurrentAnimatorStateInfo(0);
+        if (info.IsName("AttackNormalAnimation") && info.normalizedTime < 1) return;
+    } else if (LastPlayedState() == "AttackNormalAnimation") {
+        // Without an animator the attack counts as playing until another state is asked for.
+        return;
+    }
+    PlayState("Idle");
+    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController())
+        CharacterAnimator->SetTrigger("ShowHit");
+}
+
+engine::Routine CharacterActionQueueState::HoldLifeLook(bool dead) {
+    if (CharacterAnimator) CharacterAnimator->SetEnabled(false);
+    if (AvatarView) {
+        if (dead)
+            AvatarView->ShowDeadAvatarState();
+        else
+            AvatarView->ShowAliveAvatarState();
+    }
+    co_await engine::Seconds(1.0);
+    if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
+}
+
+MountBehaviour* CharacterActionQueueState::ShowMountObject(const Domain::UserProfile::User& user,
+                                                           std::string_view name,
+                                                           std::shared_ptr<IAvatarViewModel> look,
+                                                           bool usingConfig, bool isIdle,
+                                                           int32_t unsetOrder) {
+    const engine::Template templ = SpriteLoader::Instance().LoadMountObject(name);
+    ClearChildren(MountTransformGroup.Get());
+    _mountBehaviour = nullptr;
+    _isBoatMount = false;
+    if (!templ || !scene()) return nullptr;
+    engine::GameObject* mount =
+        scene()->Instantiate(templ, MountTransformGroup ? MountTransformGroup.Get() : transform());
+    _mountBehaviour = mount ? mount->GetComponentInChildren<MountBehaviour>(true) : nullptr;
+    if (!_mountBehaviour) return nullptr;
+    _mountBehaviour->ShowMount(user, std::move(look), gameObject()->layer, usingConfig, isIdle, false);
+    if (_mountBehaviour->SortingGroupOfTemplateName != "NONE" && CharacterSortingGroup) {
+        CharacterSortingGroup->SetSortingLayerName(_mountBehaviour->SortingGroupOfTemplateName);
+        const int order = _mountBehaviour->SortingGroupOfTemplateOrder;
+        CharacterSortingGroup->SetSortingOrder(order == -1 ? unsetOrder : order);
+    }
+    return _mountBehaviour.Get();
+}
+
+void CharacterActionQueueState::ClearMount() {
+    _mountBehaviour = nullptr;
+    _isBoatMount = false;
+    ClearChildren(MountTransformGroup.Get());
+    Characters::SetPaperDollShown(AvatarTransform.Get(), true);
+    if (AvatarView) AvatarView->UnloadSitStates();
 }

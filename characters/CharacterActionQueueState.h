@@ -23,6 +23,11 @@ class SortingGroup;
 class Transform;
 }  // namespace engine
 class AvatarView;
+class IAvatarViewModel;
+class MountBehaviour;
+namespace Domain::UserProfile {
+struct User;
+}
 
 class GameWorldHomePageView;
 // The world page the world controller knows, else the one that holds `character`.
@@ -134,6 +139,24 @@ protected:
     // Idle and Teleport starts (the own avatar's camera signal).
     virtual void OnStoppedInPlace() {}
     virtual float AttackVolume() const { return 1.0f; }
+
+    // What the own avatar and other players show alike.
+    // The player's own attack answer, queued behind what it is doing.
+    void QueueAttack(const PlayerAttackModel& model);
+    // A mob's hit: the blink, and the hit reaction unless the player's own attack still plays.
+    void ShowMobHit(engine::RoutineHandle& blink);
+    // The dead (or alive) look, held a second with the animator off so that no clip plays over it.
+    engine::Routine HoldLifeLook(bool dead);
+    // Puts the mount template `name` under the mount holder in place of any other and draws the character at
+    // the mount's layer and order (`unsetOrder` where the mount names none); null when it cannot be shown.
+    MountBehaviour* ShowMountObject(const Domain::UserProfile::User& user, std::string_view name,
+                                    std::shared_ptr<IAvatarViewModel> look, bool usingConfig, bool isIdle,
+                                    int32_t unsetOrder);
+    // Off the mount: the holder emptied and the paper doll shown again.
+    void ClearMount();
+
+    engine::Ref<MountBehaviour> _mountBehaviour;
+    bool _isBoatMount = false;
 
     engine::Vector3 _rightDirection{1, 1, 1};
     engine::Vector3 _leftDirection{-1, 1, 1};

@@ -198,53 +198,21 @@ void OtherCharacterController::UpdateFacebookId(const std::string& socialId, con
 
 void OtherCharacterController::HandlePlayerAttackMob(PlayerAttackModel model) {
     const auto profile = UserProfile();
-    if (!profile || model.AttackUserId != profile->UserUniqueId()) return;
-    QueueForActionPositions.push_back(std::make_shared<const Characters::CharacterAction>(
-        engine::Vector2{0, 0}, engine::Vector2{0, 0}, AvatarDirection::Stop, AvatarAction::Attack, nullptr,
-        std::make_shared<PlayerAttackModel>(model)));
+    if (profile && model.AttackUserId == profile->UserUniqueId()) QueueAttack(model);
 }
 
 void OtherCharacterController::HandleMobAttackPlayer() {
-    _routineForBlink.Stop();
-    if (AvatarView) _routineForBlink = AvatarView->ShowBlinkEffect();
-    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) {
-        const auto info = CharacterAnimator->GetCurrentAnimatorStateInfo(0);
-        if (info.IsName("AttackNormalAnimation") && info.normalizedTime < 1) return;
-    } else if (LastPlayedState() == "AttackNormalAnimation") {
-        return;
-    }
-    PlayState("Idle");
-    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController())
-        CharacterAnimator->SetTrigger("ShowHit");
+    ShowMobHit(_routineForBlink);
 }
 
 void OtherCharacterController::PlayBoatingAnimation(const Domain::UserProfile::User& user) {
     Characters::ShowPoofSmoke(transform());
     Characters::SetPaperDollShown(AvatarTransform.Get(), false);
-    const engine::Template templ = SpriteLoader::Instance().LoadMountObject(BoatMountName);
-    ClearChildren(MountTransformGroup.Get());
-    _mountBehaviour = nullptr;
-    _isBoatMount = false;
-    if (!templ || !scene()) return;
-    engine::GameObject* mount =
-        scene()->Instantiate(templ, MountTransformGroup ? MountTransformGroup.Get() : transform());
-    _mountBehaviour = mount ? mount->GetComponentInChildren<MountBehaviour>(true) : nullptr;
-    if (!_mountBehaviour) return;
-    _isBoatMount = true;
-    _mountBehaviour->ShowMount(user, OtherUserAvatarViewModel, gameObject()->layer, true, false, false);
-    if (_mountBehaviour->SortingGroupOfTemplateName != "NONE" && CharacterSortingGroup) {
-        CharacterSortingGroup->SetSortingLayerName(_mountBehaviour->SortingGroupOfTemplateName);
-        const int order = _mountBehaviour->SortingGroupOfTemplateOrder;
-        CharacterSortingGroup->SetSortingOrder(order == -1 ? 9 : order);
-    }
+    if (ShowMountObject(user, BoatMountName, OtherUserAvatarViewModel, true, false, 9)) _isBoatMount = true;
 }
 
 void OtherCharacterController::HideMount() {
-    _mountBehaviour = nullptr;
-    _isBoatMount = false;
-    ClearChildren(MountTransformGroup.Get());
-    Characters::SetPaperDollShown(AvatarTransform.Get(), true);
-    if (AvatarView) AvatarView->UnloadSitStates();
+    ClearMount();
     if (CharacterSortingGroup) CharacterSortingGroup->SetSortingLayerName("OtherAvatar");
 }
 
@@ -261,10 +229,7 @@ void OtherCharacterController::ShowingDeadStatus(float remainTime) {
 engine::Routine OtherCharacterController::DeadRoutine() {
     if (IsDead) co_return;
     IsDead = true;
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(false);
-    if (AvatarView) AvatarView->ShowDeadAvatarState();
-    co_await engine::Seconds(1.0);
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
+    co_await HoldLifeLook(true);
 }
 
 void OtherCharacterController::ShowAliveStatus(bool isFocus) {
@@ -287,10 +252,7 @@ engine::Routine OtherCharacterController::AliveRoutine(bool isFocus) {
         CharacterBubbleController->ShowPlayerHP(combat->CurrentHp, combat->TotalHp());
     IsDead = false;
     if (CharacterBubbleController) CharacterBubbleController->HideRespawnTime(false);
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(false);
-    if (AvatarView) AvatarView->ShowAliveAvatarState();
-    co_await engine::Seconds(1.0);
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
+    co_await HoldLifeLook(false);
 }
 
 void OtherCharacterController::ShowHitObject() {

@@ -161,52 +161,37 @@ engine::Routine ImageHelpers::LoadImageAndComposing(Job<Target> job, LayerKey ke
     (void)window;
 }
 
-engine::Routine ImageHelpers::StartComposingImages() {
-    while (!_queue.empty()) {
-        WorldJob& front = _queue.front();
+template <class Target>
+engine::Routine ImageHelpers::ComposeQueue(std::deque<Job<Target>>& queue, bool& working, bool window) {
+    while (!queue.empty()) {
+        Job<Target>& front = queue.front();
         if (!Usable(front.target)) {
-            _queue.pop_front();
+            queue.pop_front();  // a gone target, or a hidden or closed window, keeps what it shows
             continue;
         }
         if (front.textures.empty()) {
             front.target->SetSprite(nullptr);
-            _queue.pop_front();
+            queue.pop_front();
             continue;
         }
         LayerKey key = KeyOf(front.textures);
         if (auto cached = Cached(key)) {
             front.target->SetSprite(std::move(cached));
-            _queue.pop_front();
+            queue.pop_front();
             continue;
         }
-        engine::Routine step = LoadImageAndComposing(front, std::move(key), _queue, false);
+        engine::Routine step = LoadImageAndComposing(front, std::move(key), queue, window);
         co_await std::move(step);
     }
-    _routineWorking = false;
+    working = false;
+}
+
+engine::Routine ImageHelpers::StartComposingImages() {
+    return ComposeQueue(_queue, _routineWorking, false);
 }
 
 engine::Routine ImageHelpers::StartComposingImagesForUi() {
-    while (!_queueImage.empty()) {
-        WindowJob& front = _queueImage.front();
-        if (!Usable(front.target)) {
-            _queueImage.pop_front();  // a hidden or closed window keeps what it shows
-            continue;
-        }
-        if (front.textures.empty()) {
-            front.target->SetSprite(nullptr);
-            _queueImage.pop_front();
-            continue;
-        }
-        LayerKey key = KeyOf(front.textures);
-        if (auto cached = Cached(key)) {
-            front.target->SetSprite(std::move(cached));
-            _queueImage.pop_front();
-            continue;
-        }
-        engine::Routine step = LoadImageAndComposing(front, std::move(key), _queueImage, true);
-        co_await std::move(step);
-    }
-    _routineUIWorking = false;
+    return ComposeQueue(_queueImage, _routineUIWorking, true);
 }
 
 void ImageHelpers::LoadWithPart(const AvatarUiViewData& part, const IAvatarViewModel::SkinPtr& skin,

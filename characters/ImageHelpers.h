@@ -73,6 +73,9 @@ private:
 
     engine::Routine StartComposingImages();
     engine::Routine StartComposingImagesForUi();
+    // Works through `queue` front first, then clears `working`.
+    template <class Target>
+    engine::Routine ComposeQueue(std::deque<Job<Target>>& queue, bool& working, bool window);
     template <class Target>
     engine::Routine LoadImageAndComposing(Job<Target> job, LayerKey key, std::deque<Job<Target>>& queue,
                                           bool window);

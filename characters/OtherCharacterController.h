@@ -97,10 +97,8 @@ private:
     void SetCanvasOrders();
 
     std::optional<Domain::UserProfile::User> _currentUserData;
-    engine::Ref<MountBehaviour> _mountBehaviour;
     engine::Ref<engine::Collider2D> _boxCollider;
     bool _colliderLookedUp = false;
-    bool _isBoatMount = false;
     bool _isCombatWeapon = false;
     bool _disableMove = false;
     EventCenter::Subscription _attacks;

@@ -233,25 +233,9 @@ void UserCharacterController::SetPositionSpawn(const Domain::UserProfile::User& 
 
 void UserCharacterController::ShowMountNamed(const Domain::UserProfile::User& user, std::string_view name,
                                              bool usingConfig, bool isIdle) {
-    const engine::Template templ = SpriteLoader::Instance().LoadMountObject(name);
-    ClearChildren(MountTransformGroup.Get());
-    _mountBehaviour = nullptr;
-    _isBoatMount = false;
-    if (!templ || !scene()) return;
-    engine::GameObject* mount =
-        scene()->Instantiate(templ, MountTransformGroup ? MountTransformGroup.Get() : transform());
-    if (!mount) return;
-    _mountBehaviour = mount->GetComponentInChildren<MountBehaviour>(true);
-    if (!_mountBehaviour) return;
-    _isBoatMount = name == BoatMountName;
     auto* world = GameController::Instance();
-    _mountBehaviour->ShowMount(user, world ? world->AvatarViewModel : nullptr, gameObject()->layer,
-                               usingConfig, isIdle, false);
-    if (_mountBehaviour->SortingGroupOfTemplateName != "NONE" && CharacterSortingGroup) {
-        CharacterSortingGroup->SetSortingLayerName(_mountBehaviour->SortingGroupOfTemplateName);
-        const int order = _mountBehaviour->SortingGroupOfTemplateOrder;
-        CharacterSortingGroup->SetSortingOrder(order == -1 ? 10 : order);
-    }
+    if (ShowMountObject(user, name, world ? world->AvatarViewModel : nullptr, usingConfig, isIdle, 10))
+        _isBoatMount = name == BoatMountName;
 }
 
 void UserCharacterController::PlayBoatingAnimation(const Domain::UserProfile::User& user) {
@@ -261,11 +245,7 @@ void UserCharacterController::PlayBoatingAnimation(const Domain::UserProfile::Us
 }
 
 void UserCharacterController::HideMount() {
-    _mountBehaviour = nullptr;
-    _isBoatMount = false;
-    ClearChildren(MountTransformGroup.Get());
-    Characters::SetPaperDollShown(AvatarTransform.Get(), true);
-    if (AvatarView) AvatarView->UnloadSitStates();
+    ClearMount();
     ResetOrderLayer();
 }
 
@@ -284,25 +264,11 @@ void UserCharacterController::PlayTestMountAnimation(std::string_view name, bool
 
 void UserCharacterController::HandlePlayerAttackMob(PlayerAttackModel model) {
     if (!_currentUser || !_currentUser->UserProfile) return;
-    if (model.AttackUserId != _currentUser->UserProfile->UserUniqueId()) return;
-    QueueForActionPositions.push_back(std::make_shared<const Characters::CharacterAction>(
-        engine::Vector2{0, 0}, engine::Vector2{0, 0}, AvatarDirection::Stop, AvatarAction::Attack, nullptr,
-        std::make_shared<PlayerAttackModel>(model)));
+    if (model.AttackUserId == _currentUser->UserProfile->UserUniqueId()) QueueAttack(model);
 }
 
 void UserCharacterController::HandleMobAttackPlayer() {
-    _routineForBlink.Stop();
-    if (AvatarView) _routineForBlink = AvatarView->ShowBlinkEffect();
-    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController()) {
-        const auto info = CharacterAnimator->GetCurrentAnimatorStateInfo(0);
-        if (info.IsName("AttackNormalAnimation") && info.normalizedTime < 1) return;
-    } else if (LastPlayedState() == "AttackNormalAnimation") {
-        // Without an animator the attack counts as playing until another state is asked for.
-        return;
-    }
-    PlayState("Idle");
-    if (CharacterAnimator && CharacterAnimator->runtimeAnimatorController())
-        CharacterAnimator->SetTrigger("ShowHit");
+    ShowMobHit(_routineForBlink);
 }
 
 void UserCharacterController::ShowingDeadStatus(float remainTime) {
@@ -319,10 +285,7 @@ engine::Routine UserCharacterController::DeadRoutine() {
     co_await engine::Seconds(0.4);
     if (_isDead) co_return;
     _isDead = true;
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(false);
-    if (AvatarView) AvatarView->ShowDeadAvatarState();
-    co_await engine::Seconds(1.0);
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
+    co_await HoldLifeLook(true);
 }
 
 void UserCharacterController::ShowAliveStatus(bool isFocus) {
@@ -343,10 +306,7 @@ engine::Routine UserCharacterController::AliveRoutine(bool isFocus) {
         CharacterBubbleController->ShowPlayerHP(combat->CurrentHp, combat->TotalHp());
     _isDead = false;
     if (CharacterBubbleController) CharacterBubbleController->HideRespawnTime(false);
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(false);
-    if (AvatarView) AvatarView->ShowAliveAvatarState();
-    co_await engine::Seconds(1.0);
-    if (CharacterAnimator) CharacterAnimator->SetEnabled(true);
+    co_await HoldLifeLook(false);
 }
 
 // --- name, camera, scripted walk ---
@@ -443,14 +403,18 @@ void PlaceText(const engine::Ref<engine::GameObject>& text, engine::Vector2 at) 
 }
 }  // namespace
 
-void UserCharacterController::ShowHitObject() {
+void UserCharacterController::ShowFishingText(const engine::Ref<engine::GameObject>& text) {
     engine::SetShown(_groupHit, true);
     _isWaitingHit = false;
     if (CurrentWalkingDirection() == AvatarDirection::Right)
-        PlaceText(_hitObject, _positionShowTextOnRight);
+        PlaceText(text, _positionShowTextOnRight);
     else if (CurrentWalkingDirection() == AvatarDirection::Left)
-        PlaceText(_hitObject, _positionShowTextOnLeft);
-    engine::SetShown(_hitObject, true);
+        PlaceText(text, _positionShowTextOnLeft);
+    engine::SetShown(text, true);
+}
+
+void UserCharacterController::ShowHitObject() {
+    ShowFishingText(_hitObject);
 }
 
 void UserCharacterController::HideHitObject() {
@@ -460,13 +424,7 @@ void UserCharacterController::HideHitObject() {
 }
 
 void UserCharacterController::ShowMissObject() {
-    engine::SetShown(_groupHit, true);
-    _isWaitingHit = false;
-    if (CurrentWalkingDirection() == AvatarDirection::Right)
-        PlaceText(_missObject, _positionShowTextOnRight);
-    else if (CurrentWalkingDirection() == AvatarDirection::Left)
-        PlaceText(_missObject, _positionShowTextOnLeft);
-    engine::SetShown(_missObject, true);
+    ShowFishingText(_missObject);
     StartRoutine(MissFade());
 }
 

@@ -134,6 +134,8 @@ private:
                         bool isIdle);
     void SendRequestBeginFishing(int /*power*/) {}
     void HideFishingItemGroup();
+    // A hit or miss text beside the character, on the side it faces.
+    void ShowFishingText(const engine::Ref<engine::GameObject>& text);
 
     engine::Routine SetCameraMoving();
     engine::Routine DeadRoutine();
@@ -144,8 +146,6 @@ private:
     engine::Routine MissFade();
 
     std::optional<Domain::UserProfile::User> _currentUser;
-    engine::Ref<MountBehaviour> _mountBehaviour;
-    bool _isBoatMount = false;
     Characters::MovementEnum _currentMovement = Characters::MovementEnum::NONE;
     ::Direction _verticalDirection = ::STOP;
     engine::Vector3 _tapDownPosition;

@@ -20,24 +20,18 @@
 namespace PageTransitions::SubPage {
 
 class SubPageConfirmDownloadContentBundleTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageConfirmDownloadContentBundleView,
-                              ScreenLoad::Clears> {};
+    : public WindowScreen<SubPageConfirmDownloadContentBundleView> {};
 
-class SubPageGDPRTransition final : public ScreenTransition<CommonSubPageTransition, SubPageGDPRView,
-                                                            ScreenLoad::Clears, engine::rx::Observer<bool>> {
-};
+class SubPageGDPRTransition final : public WindowScreen<SubPageGDPRView, engine::rx::Observer<bool>> {};
 
 class SubPageGuestLoginTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageGuestLoginView, ScreenLoad::None,
-                              engine::rx::Observer<engine::rx::Unit>> {};
+    : public OpenerLoadsWindowScreen<SubPageGuestLoginView, engine::rx::Observer<engine::rx::Unit>> {};
 
 class SubPageUpdateApplicationTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageUpdateApplicationView, ScreenLoad::Clears,
-                              Domain::RemoteSetting::RemoteSetting> {};
+    : public WindowScreen<SubPageUpdateApplicationView, Domain::RemoteSetting::RemoteSetting> {};
 
-class SubPageHowToTurnOnAppTrackingTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageHowToTurnOnAppTrackingView,
-                              ScreenLoad::Clears> {};
+class SubPageHowToTurnOnAppTrackingTransition final : public WindowScreen<SubPageHowToTurnOnAppTrackingView> {
+};
 
 class SubPageChangeUsernameTransition final
     : public FreshModelScreen<CommonSubPageTransition, SubPageChangeUsernameView,

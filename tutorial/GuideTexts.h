@@ -5,25 +5,25 @@
 // outline copy {0} the name).
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
+// The mayor's welcome, then the town's story: the same story under both copies of the welcome.
+inline std::vector<const char*> MayorWelcome(const char* welcome) {
+    return {welcome,
+            "Perhaps you do not know, but this place used to be a bustling town ...",
+            "However, a group of monsters came and the whole town is destroyed overnight",
+            "We are now rebuilding this town and need your help in restoring it to its former glory",
+            "To get the economy going, we have to go into greenhouse farming to earn coins and buy building "
+            "materials",
+            "Tap on <size=14><sprite=5></size> and I will show you how"};
+}
+
 struct MayorLines {
-    std::vector<const char*> begin{
-        "Welcome <color={0}>{1}</color> to Quillmoor. I am Mr Rich Man, the Mayor of this town.",
-        "Perhaps you do not know, but this place used to be a bustling town ...",
-        "However, a group of monsters came and the whole town is destroyed overnight",
-        "We are now rebuilding this town and need your help in restoring it to its former glory",
-        "To get the economy going, we have to go into greenhouse farming to earn coins and buy building "
-        "materials",
-        "Tap on <size=14><sprite=5></size> and I will show you how"};
-    std::vector<const char*> beginBlack{
-        "Welcome {0} to Quillmoor. I am Mr Rich Man, the Mayor of this town.",
-        "Perhaps you do not know, but this place used to be a bustling town ...",
-        "However, a group of monsters came and the whole town is destroyed overnight",
-        "We are now rebuilding this town and need your help in restoring it to its former glory",
-        "To get the economy going, we have to go into greenhouse farming to earn coins and buy building "
-        "materials",
-        "Tap on <size=14><sprite=5></size> and I will show you how"};
+    std::vector<const char*> begin = MayorWelcome(
+        "Welcome <color={0}>{1}</color> to Quillmoor. I am Mr Rich Man, the Mayor of this town.");
+    std::vector<const char*> beginBlack =
+        MayorWelcome("Welcome {0} to Quillmoor. I am Mr Rich Man, the Mayor of this town.");
     std::vector<const char*> fert{"Congratulations, your plant has grown to Lv2",
                                   "We can only harvest or sell the plant from Lv3 onwards",
                                   "Let's speed up the growth by using fertilizer"};
@@ -101,3 +101,20 @@ struct GuideTextTable {
     GuideButtonTexts buttons;
 };
 inline const GuideTextTable GuideTexts{};
+
+// A guide's lines by the step at which the guide's window opens, one row a step.
+template <class Step, class Guide>
+struct GuideLinesRow {
+    Step step;
+    std::vector<const char*> Guide::*lines;
+};
+
+// The lines the row of `step` names in `guide`; null where the step has none of its own.
+template <class Step, class Guide, std::size_t N>
+const std::vector<const char*>* GuideLinesAt(const Guide& guide, const GuideLinesRow<Step, Guide> (&rows)[N],
+                                             Step step) {
+    for (const auto& row : rows) {
+        if (row.step == step) return &(guide.*row.lines);
+    }
+    return nullptr;
+}

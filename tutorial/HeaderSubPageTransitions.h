@@ -13,27 +13,14 @@
 #include "tutorial/TutorialDetailWindows.h"
 
 // isTutorial: the girl speaks her tutorial lines; she gets the header's quest log as it is when bound.
-using RedHoodedGirlScreen =
-    ScreenTransition<CommonSubPageTransition, SubPageRedHoodedGirlView, ScreenLoad::Clears, bool>;
-class SubPageRedHoodedGirlTransition final : public RedHoodedGirlScreen {
-public:
-    using RedHoodedGirlScreen::Datum;
-
+class SubPageRedHoodedGirlTransition final : public WindowScreen<SubPageRedHoodedGirlView, bool> {
 protected:
     void Bind(SubPageRedHoodedGirlView& view) override;
 };
 
 // The reward coins and the player's coins.
-using TutorialRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageTutorialDetailRewardView,
-                                              ScreenLoad::Clears, int32_t, int64_t>;
-class SubPageTutorialDetailRewardTransition final : public TutorialRewardScreen {
-public:
-    using TutorialRewardScreen::Datum;
-};
+class SubPageTutorialDetailRewardTransition final
+    : public WindowScreen<SubPageTutorialDetailRewardView, int32_t, int64_t> {};
 
-using IdleCoinRewardScreen = ScreenTransition<CommonSubPageTransition, SubPageIdleCoinRewardView,
-                                              ScreenLoad::Clears, Domain::IdleCoin::IdleCoinReward>;
-class SubPageIdleCoinRewardTransition final : public IdleCoinRewardScreen {
-public:
-    using IdleCoinRewardScreen::Datum;
-};
+class SubPageIdleCoinRewardTransition final
+    : public WindowScreen<SubPageIdleCoinRewardView, Domain::IdleCoin::IdleCoinReward> {};

@@ -12,10 +12,6 @@
 #include "shell/navigation/ScreenTransition.h"
 #include "tutorial/RewardGiftCashCoinWindow.h"
 
-using RewardGiftScreen = ScreenTransition<CommonSubPageTransition, SubPageRewardGiftCashCoinCompleteView,
-                                          ScreenLoad::None, engine::rx::Observer<uint64_t>, GiftSewerReward>;
-
-class SubPageRewardCoinTransition final : public RewardGiftScreen {
-public:
-    using RewardGiftScreen::Datum;
-};
+class SubPageRewardCoinTransition final
+    : public OpenerLoadsWindowScreen<SubPageRewardGiftCashCoinCompleteView, engine::rx::Observer<uint64_t>,
+                                     GiftSewerReward> {};

@@ -10,30 +10,20 @@ namespace {
 
 using Domain::Enums::TutorialState;
 
+// The girl's lines by the step at which her window opens.
+constexpr GuideLinesRow<TutorialState, GirlLines> kGirlLinesOfStep[] = {
+    {TutorialState::T0_3_FOREST_AfterTapNPCIcon, &GirlLines::beginTutorialQuest},
+    {TutorialState::T0_6_FOREST_NPCTakingAboutAttackMob, &GirlLines::beforeAttackMob},
+    {TutorialState::T0_9_FOREST_CollectLootAndFert, &GirlLines::getReward},
+    {TutorialState::T0_11_FOREST_HighlightMenuUprage, &GirlLines::upgrade},
+    {TutorialState::T0_13_FOREST_ShowUpgradeWindow, &GirlLines::endTutorialQuest},
+};
+
 }  // namespace
 
 std::vector<std::string> SubPageRedHoodedGirlView::LinesOfStep(int32_t step) {
-    const auto& G = GuideTexts.girl;
-    const std::vector<const char*>* lines = nullptr;
-    switch (static_cast<TutorialState>(step)) {
-        case TutorialState::T0_3_FOREST_AfterTapNPCIcon:
-            lines = &G.beginTutorialQuest;
-            break;
-        case TutorialState::T0_6_FOREST_NPCTakingAboutAttackMob:
-            lines = &G.beforeAttackMob;
-            break;
-        case TutorialState::T0_9_FOREST_CollectLootAndFert:
-            lines = &G.getReward;
-            break;
-        case TutorialState::T0_11_FOREST_HighlightMenuUprage:
-            lines = &G.upgrade;
-            break;
-        case TutorialState::T0_13_FOREST_ShowUpgradeWindow:
-            lines = &G.endTutorialQuest;
-            break;
-        default:
-            return {};
-    }
+    const auto* lines = GuideLinesAt(GuideTexts.girl, kGirlLinesOfStep, static_cast<TutorialState>(step));
+    if (!lines) return {};
     return {lines->begin(), lines->end()};
 }
 

@@ -1,5 +1,7 @@
 #include "tutorial/SubPageRichMainIntroView.h"
 
+#include <utility>
+
 #include "engine/ui/RichText.h"
 #include "foundation/CompositeFormat.h"
 #include "net/SocketHandler.h"
@@ -17,6 +19,30 @@ std::vector<std::string> Copy(const std::vector<const char*>& lines) {
     return {lines.begin(), lines.end()};
 }
 
+// The mayor's lines by the step at which his window opens, the welcome (with its own outline copy) aside.
+constexpr GuideLinesRow<TutorialState, MayorLines> kMayorLinesOfStep[] = {
+    {TutorialState::T9_GH_RichManFert, &MayorLines::fert},
+    {TutorialState::T14_GH_RichManCompleteFert, &MayorLines::completeFert},
+    {TutorialState::T18_GH_ShowRichmanCompleteUpgrade, &MayorLines::completeUpgrade},
+    {TutorialState::T20_GH_RichManCompleteFillPots, &MayorLines::completeFillSeed},
+    {TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture, &MayorLines::equipFurniture},
+    {TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar, &MayorLines::equipAvatar},
+    {TutorialState::T29_HOME_CompleteTutorial, &MayorLines::thank},
+    {TutorialState::T0_1_FOREST_BeginQuestOnForest, &MayorLines::beginQuest},
+    {TutorialState::T0_14_FOREST_ShowRichManCompleteQuest, &MayorLines::completeQuest},
+};
+
+// The steps whose lines, once read, only move the tutorial on, and where to.
+constexpr std::pair<TutorialState, TutorialState> kStepAfterLines[] = {
+    {TutorialState::T9_GH_RichManFert, TutorialState::T10_GH_ShowPotDetailWindowForFert},
+    {TutorialState::T14_GH_RichManCompleteFert, TutorialState::T15_GH_HighlightMenuUprage},
+    {TutorialState::T18_GH_ShowRichmanCompleteUpgrade, TutorialState::T19_GH_Highlight4Pots},
+    {TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture, TutorialState::T25_HOME_ShowHighlightEditIcon},
+    {TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar, TutorialState::T27_HOME_HighlightMenuAvatar},
+    {TutorialState::T0_14_FOREST_ShowRichManCompleteQuest,
+     TutorialState::T0_15_FOREST_NavigatorIconGreenHouse},
+};
+
 }  // namespace
 
 SubPageRichMainIntroView::SubPageRichMainIntroView() {
@@ -26,49 +52,18 @@ SubPageRichMainIntroView::SubPageRichMainIntroView() {
 bool SubPageRichMainIntroView::LinesOfStep(int32_t step, std::vector<std::string>& main,
                                            std::vector<std::string>& outline) {
     const auto& M = GuideTexts.mayor;
-    const std::vector<const char*>* lines = nullptr;
-    switch (static_cast<TutorialState>(step)) {
-        case TutorialState::T1_GH_RichManBegin:
-            main = Copy(M.begin);
-            outline = Copy(M.beginBlack);
-            return true;
-        case TutorialState::T9_GH_RichManFert:
-            lines = &M.fert;
-            break;
-        case TutorialState::T14_GH_RichManCompleteFert:
-            lines = &M.completeFert;
-            break;
-        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade:
-            lines = &M.completeUpgrade;
-            break;
-        case TutorialState::T20_GH_RichManCompleteFillPots:
-            lines = &M.completeFillSeed;
-            break;
-        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
-            lines = &M.equipFurniture;
-            break;
-        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar:
-            lines = &M.equipAvatar;
-            break;
-        case TutorialState::T29_HOME_CompleteTutorial:
-            lines = &M.thank;
-            break;
-        case TutorialState::T0_1_FOREST_BeginQuestOnForest:
-            lines = &M.beginQuest;
-            break;
-        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
-            lines = &M.completeQuest;
-            break;
-        default:
-            break;
+    if (static_cast<TutorialState>(step) == TutorialState::T1_GH_RichManBegin) {
+        main = Copy(M.begin);
+        outline = Copy(M.beginBlack);
+        return true;
     }
-    if (!lines) {
-        LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), main, outline);
-        return false;
+    if (const auto* lines = GuideLinesAt(M, kMayorLinesOfStep, static_cast<TutorialState>(step))) {
+        main = Copy(*lines);
+        outline = Copy(*lines);
+        return true;
     }
-    main = Copy(*lines);
-    outline = Copy(*lines);
-    return true;
+    LinesOfStep(static_cast<int32_t>(TutorialState::T1_GH_RichManBegin), main, outline);
+    return false;
 }
 
 void SubPageRichMainIntroView::Build() {
@@ -130,15 +125,6 @@ void SubPageRichMainIntroView::EndOfLines() {
         case TutorialState::T0_1_FOREST_BeginQuestOnForest:
             if (tutorial) tutorial->PlayCricleRevealEffect();
             break;
-        case TutorialState::T9_GH_RichManFert:
-            TutorialController::SetStep(TutorialState::T10_GH_ShowPotDetailWindowForFert);
-            break;
-        case TutorialState::T14_GH_RichManCompleteFert:
-            TutorialController::SetStep(TutorialState::T15_GH_HighlightMenuUprage);
-            break;
-        case TutorialState::T18_GH_ShowRichmanCompleteUpgrade:
-            TutorialController::SetStep(TutorialState::T19_GH_Highlight4Pots);
-            break;
         case TutorialState::T20_GH_RichManCompleteFillPots:
             HideLeftMenuButton(_buttonRedHoodedGirlIcon.Get());
             TutorialController::SetStep(TutorialState::T29_HOME_CompleteTutorial);
@@ -147,16 +133,12 @@ void SubPageRichMainIntroView::EndOfLines() {
         case TutorialState::T29_HOME_CompleteTutorial:
             complete();
             break;
-        case TutorialState::T24_HOME_ShowRichmanBeginEquipFurniture:
-            TutorialController::SetStep(TutorialState::T25_HOME_ShowHighlightEditIcon);
-            break;
-        case TutorialState::T26_HOME_ShowRichmanBeginEquipAvatar:
-            TutorialController::SetStep(TutorialState::T27_HOME_HighlightMenuAvatar);
-            break;
-        case TutorialState::T0_14_FOREST_ShowRichManCompleteQuest:
-            TutorialController::SetStep(TutorialState::T0_15_FOREST_NavigatorIconGreenHouse);
-            break;
         default:
+            for (const auto& [from, to] : kStepAfterLines) {
+                if (from != step) continue;
+                TutorialController::SetStep(to);
+                break;
+            }
             break;
     }
 }

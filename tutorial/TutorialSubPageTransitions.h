@@ -16,43 +16,28 @@
 #include "tutorial/TutorialDetailWindows.h"
 
 // The mayor reads the step and the player's profile when bound.
-class SubPageRichMainIntroTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageRichMainIntroView, ScreenLoad::Clears> {};
+class SubPageRichMainIntroTransition final : public WindowScreen<SubPageRichMainIntroView> {};
 
 // The five highlights bind nothing: their window (SubPageTutorialHighlightView) needs no data.
-class SubPageTutorialGameMenuHighlightTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
-class SubPageTutorialGameMenuUpgradeInsideHighlightTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
-class SubPageTutorialGameMenuInsideHighlightTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
-class SubPageTutorialEditModeHighlightTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
-class SubPageTutorialNavigatorHighlightTransition final
-    : public ScreenTransition<CommonSubPageTransition, void, ScreenLoad::Clears> {};
+class SubPageTutorialGameMenuHighlightTransition final : public WindowScreen<void> {};
+class SubPageTutorialGameMenuUpgradeInsideHighlightTransition final : public WindowScreen<void> {};
+class SubPageTutorialGameMenuInsideHighlightTransition final : public WindowScreen<void> {};
+class SubPageTutorialEditModeHighlightTransition final : public WindowScreen<void> {};
+class SubPageTutorialNavigatorHighlightTransition final : public WindowScreen<void> {};
 
-class SubPageTutorialDetailTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageTutorialDetailView, ScreenLoad::Clears> {};
+class SubPageTutorialDetailTransition final : public WindowScreen<SubPageTutorialDetailView> {};
 
 // A template's button may open these two without data: held as optionals, so the window then shows unbound
 // (and still closes).
 class SubPageIdleCoinWaitingTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageIdleCoinWaitingView, ScreenLoad::Clears,
-                              std::optional<float>> {
-public:
-    using ScreenTransition::Datum;
-
+    : public WindowScreen<SubPageIdleCoinWaitingView, std::optional<float>> {
 protected:
     void Bind(SubPageIdleCoinWaitingView& view) override {
         if (const auto& timer = Datum<0>()) view.Bind(*timer);
     }
 };
 class SubPageFreeCashRewardTransition final
-    : public ScreenTransition<CommonSubPageTransition, SubPageFreeCashRewardView, ScreenLoad::Clears,
-                              std::optional<int32_t>> {
-public:
-    using ScreenTransition::Datum;
-
+    : public WindowScreen<SubPageFreeCashRewardView, std::optional<int32_t>> {
 protected:
     void Bind(SubPageFreeCashRewardView& view) override {
         if (const auto& reward = Datum<0>()) view.Bind(*reward);

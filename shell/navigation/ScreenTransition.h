@@ -5,13 +5,10 @@
 // BindData, so a screen opened again without new data binds the old ones.
 //
 //     // data straight through: BindData(observer) now, view.Bind(observer) when the window is made
-//     class SubPageGDPRTransition final
-//         : public ScreenTransition<CommonSubPageTransition, SubPageGDPRView, ScreenLoad::Clears,
-//                                   engine::rx::Observer<bool>> {};
+//     class SubPageGDPRTransition final : public WindowScreen<SubPageGDPRView, Observer<bool>> {};
 //
 //     // no data: the view is bound with world-controller state, or with a view model made there and then
-//     class SubPageGameMenuTransition final
-//         : public ScreenTransition<CommonSubPageTransition, SubPageGameMenuView, ScreenLoad::None> {
+//     class SubPageGameMenuTransition final : public OpenerLoadsWindowScreen<SubPageGameMenuView> {
 //     protected:
 //         void Bind(SubPageGameMenuView& view) override {
 //             BindIfSet(view, GameController::Instance()->AvatarViewModel);
@@ -60,6 +57,11 @@ template <class Base, class View, ScreenLoad Load, class... Data>
 class ScreenTransition : public Base {
 public:
     void BindData(Data... data) { _data = std::tuple<Data...>(std::move(data)...); }
+    // What the opener handed in last.
+    template <size_t I>
+    const auto& Datum() const {
+        return std::get<I>(_data);
+    }
 
     engine::Routine LoadAsync() override {
         if constexpr (Load == ScreenLoad::Clears) this->_loading.SetValue(false);
@@ -109,11 +111,13 @@ protected:
         return true;
     }
 
-    template <size_t I>
-    const auto& Datum() const {
-        return std::get<I>(_data);
-    }
-
 private:
     std::tuple<Data...> _data;
 };
+
+// The usual window: a window base whose load step clears the loading flag.
+template <class View, class... Data>
+using WindowScreen = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::Clears, Data...>;
+// A window whose opener clears the loading flag once it is done with it.
+template <class View, class... Data>
+using OpenerLoadsWindowScreen = ScreenTransition<CommonSubPageTransition, View, ScreenLoad::None, Data...>;

@@ -71,6 +71,21 @@ void WorldObjectState::UpdateOrder() {
     }
 }
 
+namespace {
+
+// A plain state shows one set and hides the other, so each can be the only one seen.
+void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& shown,
+              const std::vector<engine::Ref<engine::GameObject>>& hidden) {
+    for (const auto& object : hidden) {
+        if (object) object->SetActive(false);
+    }
+    for (const auto& object : shown) {
+        if (object) object->SetActive(true);
+    }
+}
+
+}  // namespace
+
 void WorldObjectState::ShowStateOn(bool isInit) {
     UpdateOrder();
     if (_isAnimaitonState && _animatorOfStateChange) {
@@ -79,13 +94,7 @@ void WorldObjectState::ShowStateOn(bool isInit) {
         _animatorOfStateChange->Play(isInit ? ANIMATION_OPEN_IDLE : ANIMATION_OPEN);
         return;
     }
-    // A plain state shows one set and hides the other, so each can be the only one seen.
-    for (auto& object : ObjectsShowWhenOff) {
-        if (object) object->SetActive(false);
-    }
-    for (auto& object : ObjectsShowWhenOn) {
-        if (object) object->SetActive(true);
-    }
+    ShowOnly(ObjectsShowWhenOn, ObjectsShowWhenOff);
 }
 
 void WorldObjectState::ShowStateOff(bool isInit) {
@@ -96,10 +105,5 @@ void WorldObjectState::ShowStateOff(bool isInit) {
         _animatorOfStateChange->Play(isInit ? ANIMATION_CLOSE_IDLE : ANIMATION_CLOSE);
         return;
     }
-    for (auto& object : ObjectsShowWhenOn) {
-        if (object) object->SetActive(false);
-    }
-    for (auto& object : ObjectsShowWhenOff) {
-        if (object) object->SetActive(true);
-    }
+    ShowOnly(ObjectsShowWhenOff, ObjectsShowWhenOn);
 }
