@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/RenderGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/foundation/TempFolder.h"
@@ -563,5 +564,39 @@ TEST(DirectBlendTest, MovingSpritesMatchFreshFrames) {
         const Frame fresh = Draw(scene, W, H, true);
         EXPECT_TRUE(Same(*kept.Capture(), *fresh.pixels));
         EXPECT_EQ(kept.path().directQuadCount(), fresh.direct);
+    }
+}
+
+// A character's group picture is made from its parts' pixels as last applied: a part painted again shows
+// in the next frame, as drawing the parts one by one shows it.
+TEST(DirectBlendTest, GroupPictureFollowsItsPartsPixels) {
+    constexpr int W = 48, H = 40;
+    Scene scene;
+    AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+    auto binary = [](unsigned seed) {
+        auto t = Noise(10, 8, seed);
+        auto raw = t->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = raw[i] >= 128 ? 255 : 0;
+        t->Apply();
+        return t;
+    };
+    GameObject* doll = scene.CreateObject("doll");
+    doll->AddComponent<RenderGroup>();
+    auto body = binary(40), hat = binary(41);
+    Place(scene, body, 10, 10)->transform()->SetParent(doll->transform());
+    Place(scene, hat, 14, 16, "Default", 1)->transform()->SetParent(doll->transform());
+    sdl::OffscreenRenderer kept(W, H), single(W, H);
+    single.path().composeGroups = false;
+    double now = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame) {
+            hat->SetPixel(frame, 3, Color{1, 0, 0, 1});
+            hat->Apply();
+        }
+        kept.Render(scene, now += 1.0 / 60);
+        single.Render(scene, now);
+        EXPECT_EQ(kept.path().groupsDrawnCount(), 1u);
+        EXPECT_TRUE(Same(*single.Capture(), *kept.Capture(), 0));
     }
 }

@@ -824,7 +824,7 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             GroupPart part{};
             part.modulate = modulate;
             if (resolved.effect.IsPlain() && interaction == SpriteMaskInteraction::None) {
-                // Only whether its alpha is whole is kept: its pixels are read when the picture is made.
+                // Whether its alpha is whole is kept apart: a steady picture never reads its parts' pixels.
                 const Texture2D& texture = *quad.texture;
                 CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
                 if (!alpha.made || alpha.version != texture.version()) {
@@ -932,17 +932,13 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
         thread_local std::vector<std::uint32_t> whole;
         whole.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
         const BlitTarget canvas{whole.data(), w, w, h};
-        thread_local BlitSource read;
         for (const GroupPart& part : _groupParts) {
             BlitRect dst = part.plan.dst;
             dst.x -= left;
             dst.y -= top;
-            const BlitSource* source = part.source;
-            if (part.texture) {
-                ToBlitSource(part.texture->GetRawTextureData().data(), part.texture->width(),
-                             part.texture->height(), read);
-                source = &read;
-            }
+            // The parts' pixels as the blitter keeps them: a character's picture is made again at each
+            // step of its walk, and its parts need not be converted again each time.
+            const BlitSource* source = part.texture ? &Pixels(*part.texture) : part.source;
             BlendQuad(canvas, {0, 0, w, h}, *source, part.plan.src, dst, part.plan.flipH, part.plan.flipV,
                       part.modulate);
         }
