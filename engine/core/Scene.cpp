@@ -293,8 +293,34 @@ void Scene::RunPass(int pass, Hook hook) {
         return;
     }
     if (list.version != _passesVersion) {
-        CollectPass(pass, list.targets);
-        list.version = _passesVersion;
+        // One walk of the scene fills every list that is out of date (none that is running): in a crowded
+        // room something switches on or off nearly every frame, and each pass walked the scene again.
+        unsigned stale = 0;
+        for (int p = 0; p < 3; ++p) {
+            PassList& other = _passes[p];
+            if (other.version == _passesVersion || (p != pass && other.running)) continue;
+            other.targets.clear();
+            stale |= 1u << p;
+        }
+        thread_local std::vector<GameObject*> stack;
+        stack.clear();
+        for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->_activeSelf) continue;
+            for (auto& c : o->_components) {
+                if (!c->_started || !c->_enabled || c->_destroyed) continue;
+                for (int p = 0; p < 3; ++p) {
+                    if ((stale >> p & 1u) && !(c->_quiet & (1u << p)))
+                        _passes[p].targets.emplace_back(c.get());
+                }
+            }
+            for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
+        }
+        for (int p = 0; p < 3; ++p) {
+            if (stale >> p & 1u) _passes[p].version = _passesVersion;
+        }
     }
     list.running = true;
     // Indices: a hook may not add to this list (new components join at the next rebuild), but be safe.

@@ -194,7 +194,21 @@ void Canvas::EmitScreenQuads(DrawList& list, Vector2Int) const {
 }
 
 void Canvas::EmitCanvasQuads(DrawList& list) const {
-    std::vector<CanvasGraphic> entries;
+    // Every canvas is walked each frame (a name over each player): the list keeps its capacity, unless a
+    // graphic draws a canvas of its own while this one is drawn.
+    thread_local std::vector<CanvasGraphic> kept;
+    thread_local bool inUse = false;
+    std::vector<CanvasGraphic> own;
+    const bool nested = inUse;
+    std::vector<CanvasGraphic>& entries = nested ? own : kept;
+    inUse = true;
+    struct Release {
+        bool nested;
+        ~Release() {
+            if (!nested) inUse = false;
+        }
+    } release{nested};
+    entries.clear();
     CollectGraphics(entries);
     for (const CanvasGraphic& e : entries) {
         float alpha = e.graphic->inheritedAlpha();

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/RenderGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/foundation/TempFolder.h"
@@ -227,8 +229,71 @@ TEST(DirectBlendTest, StretchedCrossFadingBackgroundsMatchSdlsRenderer) {
         front->SetColor({0.5f, 0.6f, 0.9f, fade});
         sdl::OffscreenRenderer offscreen(W, H);
         offscreen.Render(scene);
-        EXPECT_EQ(offscreen.path().directPixelCount(), 2u * W * H);
+        // Blended once, as one picture of the two over the clear colour.
+        EXPECT_EQ(offscreen.path().directPixelCount(), 1u * W * H);
         EXPECT_TRUE(Same(*Draw(scene, W, H, false).pixels, *offscreen.Capture()));
+    }
+}
+
+// The stretched pictures a camera draws first over its clear colour, all at one place, are blended at
+// their own size and copied out; every frame must be the one drawing them one by one gives, exactly, and
+// a stack that does not start the camera's drawing, or whose pictures lie apart, is drawn one by one.
+TEST(DirectBlendTest, StackedBackgroundsMatchDrawingThemOneByOne) {
+    constexpr int W = 64, H = 48;
+    auto opaque = [](unsigned seed) {
+        auto t = Noise(10, 6, seed);
+        auto raw = t->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
+        t->Apply();
+        return t;
+    };
+    const struct {
+        const char* name;
+        int pictures;
+        bool seeThrough, mirrored, firstDrawn, apart;
+        std::size_t quads;  // the direct quads of the stacked frame
+    } cases[] = {
+        {"two cross-fading", 2, false, false, false, false, 1},
+        {"one tinted", 1, false, false, false, false, 1},
+        {"three see-through", 3, true, false, false, false, 1},
+        {"mirrored", 2, false, true, false, false, 1},
+        {"after another sprite", 2, false, false, true, false, 3},
+        {"apart", 2, false, false, false, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+        std::vector<SpriteRenderer*> backs;
+        for (int i = 0; i < c.pictures; ++i) {
+            auto t = c.seeThrough ? Noise(10, 6, 20 + i) : opaque(20 + i);
+            // Mirrored about its corner, it covers the frame from the other side.
+            const float x = c.mirrored ? 134.0f : c.apart && i ? -64.0f : -70.0f;
+            auto* back = Place(scene, t, x, c.mirrored ? 98.0f : -50.0f, "Default", i);
+            back->transform()->SetLocalScale({19.2f, 19.2f, 1});
+            back->flipX = back->flipY = c.mirrored;
+            backs.push_back(back);
+        }
+        if (c.firstDrawn) Place(scene, Noise(5, 5, 30), 3, 3, "Default", -1);
+        sdl::OffscreenRenderer stacked(W, H), single(W, H);
+        single.path().composeStacks = false;
+        double now = 0;
+        for (float fade : {0.0f, 0.35f, 0.6f, 1.0f}) {
+            SCOPED_TRACE(fade);
+            backs[0]->SetColor({0.9f, 0.8f, 1, 1 - fade});
+            if (backs.size() > 1) backs[1]->SetColor({0.5f, 0.6f, 0.9f, fade});
+            if (backs.size() > 2) backs[2]->SetColor({1, 1, 1, 0.5f});
+            stacked.Render(scene, now += 1.0 / 60);
+            single.Render(scene, now);
+            EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
+            EXPECT_EQ(stacked.path().directQuadCount(), c.quads);
+        }
+        // New pixels in a picture show in the next frame.
+        backs[0]->sprite()->texture()->SetPixel(3, 2, Color{1, 0, 0, 1});
+        backs[0]->sprite()->texture()->Apply();
+        stacked.Render(scene, now += 1.0 / 60);
+        single.Render(scene, now);
+        EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
     }
 }
 
@@ -275,7 +340,9 @@ TEST(DirectBlendTest, ClearsOnlyAroundAnOpaqueFirstQuad) {
         {"covers the frame, tinted", -10, -10, 8, {0.9f, 0.8f, 1, 1}, false, false, 0},
         {"in the middle", 10, 8, 2, {1, 1, 1, 1}, false, false, W * H - 20 * 16},
         {"across two edges", -6, -4, 2, {1, 1, 1, 1}, false, false, W * H - 14 * 12},
-        {"see-through", -10, -10, 8, {1, 1, 1, 0.5f}, false, false, W * H},
+        // Stretched, it is blended with the clear colour at its own size and copied out whole.
+        {"see-through, stretched", -10, -10, 8, {1, 1, 1, 0.5f}, false, false, 0},
+        {"see-through", 10, 8, 2, {1, 1, 1, 0.5f}, false, false, W * H},
         {"turned, so SDL's", 10, 8, 2, {1, 1, 1, 1}, true, false, W * H},
         {"under a second camera too", -10, -10, 8, {1, 1, 1, 1}, false, true, 0},
     };
@@ -497,5 +564,39 @@ TEST(DirectBlendTest, MovingSpritesMatchFreshFrames) {
         const Frame fresh = Draw(scene, W, H, true);
         EXPECT_TRUE(Same(*kept.Capture(), *fresh.pixels));
         EXPECT_EQ(kept.path().directQuadCount(), fresh.direct);
+    }
+}
+
+// A character's group picture is made from its parts' pixels as last applied: a part painted again shows
+// in the next frame, as drawing the parts one by one shows it.
+TEST(DirectBlendTest, GroupPictureFollowsItsPartsPixels) {
+    constexpr int W = 48, H = 40;
+    Scene scene;
+    AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+    auto binary = [](unsigned seed) {
+        auto t = Noise(10, 8, seed);
+        auto raw = t->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = raw[i] >= 128 ? 255 : 0;
+        t->Apply();
+        return t;
+    };
+    GameObject* doll = scene.CreateObject("doll");
+    doll->AddComponent<RenderGroup>();
+    auto body = binary(40), hat = binary(41);
+    Place(scene, body, 10, 10)->transform()->SetParent(doll->transform());
+    Place(scene, hat, 14, 16, "Default", 1)->transform()->SetParent(doll->transform());
+    sdl::OffscreenRenderer kept(W, H), single(W, H);
+    single.path().composeGroups = false;
+    double now = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame) {
+            hat->SetPixel(frame, 3, Color{1, 0, 0, 1});
+            hat->Apply();
+        }
+        kept.Render(scene, now += 1.0 / 60);
+        single.Render(scene, now);
+        EXPECT_EQ(kept.path().groupsDrawnCount(), 1u);
+        EXPECT_TRUE(Same(*single.Capture(), *kept.Capture(), 0));
     }
 }

@@ -346,6 +346,13 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
             }
             singlyUntil = end;
         }
+        if (kept && _pendingClear && composeStacks && !item.group) {
+            const std::size_t after = DrawStack(camera, items, index, *kept, projection, view, culls);
+            if (after > index) {
+                index = after - 1;
+                continue;
+            }
+        }
         const Renderer& renderer = *item.renderer;
         if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
         if (kept && renderer.maskInteraction() == SpriteMaskInteraction::None &&
@@ -586,6 +593,13 @@ bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection,
 
 bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
                           std::uint64_t view) {
+    if (!PlanKept(renderer, kept, projection, view)) return false;
+    BlendPlanned(*kept.texture, kept.plan, kept.modulate);
+    return true;
+}
+
+bool RenderPath::PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
+                          std::uint64_t view) {
     Renderer::QuadsKey key;
     if (!renderer.QuadsKeyOf(key)) return false;
     const Transform& transform = *renderer.transform();
@@ -615,9 +629,84 @@ bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projec
         kept.movable = renderer.LocalQuadOf(kept.local);
         kept.blends = PlanDirect(quad, projection, kept.plan);
     }
-    if (!kept.blends) return false;
-    BlendPlanned(*kept.texture, kept.plan, kept.modulate);
-    return true;
+    return kept.blends;
+}
+
+std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                                  std::vector<KeptQuad>& kept, const Projection& projection,
+                                  std::uint64_t view, bool culls) {
+    _stackParts.clear();
+    const DirectPlan* place = nullptr;
+    std::size_t after = begin;
+    for (std::size_t index = begin; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        if (item.group) break;
+        const Renderer& renderer = *item.renderer;
+        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        if (renderer.maskInteraction() != SpriteMaskInteraction::None) break;
+        KeptQuad& quad = kept[index];
+        if (!PlanKept(renderer, quad, projection, view)) break;
+        const DirectPlan& plan = quad.plan;
+        if (!plan.draws) continue;
+        if (place &&
+            (plan.src.w != place->src.w || plan.src.h != place->src.h || plan.dst.x != place->dst.x ||
+             plan.dst.y != place->dst.y || plan.dst.w != place->dst.w || plan.dst.h != place->dst.h ||
+             plan.flipH != place->flipH || plan.flipV != place->flipV))
+            break;
+        place = &plan;
+        _stackParts.push_back({quad.texture, plan.src, quad.modulate});
+        after = index + 1;
+    }
+    if (!place) return begin;
+    const BlitRect src{0, 0, place->src.w, place->src.h}, dst = place->dst;
+    // Worth it only where the pictures are stretched well past their own size; and the blender's rounding
+    // is the same at one pixel per pixel only for a quad that crosses the target's edge (SoftBlit.cpp).
+    const bool inside =
+        dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= _blitTarget.width && dst.y + dst.h <= _blitTarget.height;
+    const std::size_t covered = CoveredPixels(dst, _clip);
+    if (inside || src.w * src.h < 2 || covered < 4 * static_cast<std::size_t>(src.w) * src.h) return begin;
+    const Color32 white{255, 255, 255, 255};
+    if (_stackParts.size() == 1) {
+        const StackPart& only = _stackParts[0];
+        // One plain opaque picture is copied as it is anyway.
+        if (std::bit_cast<std::uint32_t>(only.modulate) == std::bit_cast<std::uint32_t>(white) &&
+            Pixels(*only.texture).opaque)
+            return begin;
+    }
+    _stackSignature.clear();
+    _stackSignature.push_back(_clearColour);
+    _stackSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(src.w)) << 32) |
+                              static_cast<std::uint32_t>(src.h));
+    for (const StackPart& part : _stackParts) {
+        _stackSignature.push_back(static_cast<std::uint32_t>(part.texture->GetInstanceID()));
+        _stackSignature.push_back(part.texture->version());
+        _stackSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(part.src.x)) << 32) |
+                                  static_cast<std::uint32_t>(part.src.y));
+        _stackSignature.push_back(std::bit_cast<std::uint32_t>(part.modulate));
+    }
+    StackPicture& picture = _stacks[static_cast<std::uint64_t>(camera.creationSequence())];
+    picture.lastUsed = _now;
+    BlitSource& pixels = picture.pixels;
+    if (picture.signature != _stackSignature) {
+        // Every target pixel of the stack samples the same source pixel of each picture, so blending them
+        // one to one over the clear colour gives each its final colour; the result is copied, alpha and all.
+        pixels.width = src.w;
+        pixels.height = src.h;
+        pixels.pixels.assign(static_cast<std::size_t>(src.w) * static_cast<std::size_t>(src.h), _clearColour);
+        pixels.shown.clear();
+        const BlitTarget canvas{pixels.pixels.data(), src.w, src.w, src.h};
+        for (const StackPart& part : _stackParts) {
+            BlendQuad(canvas, src, Pixels(*part.texture), part.src, src, false, false, part.modulate);
+        }
+        pixels.opaque = true;
+        picture.signature.swap(_stackSignature);
+    }
+    Flush();
+    SettleClear(dst);
+    ++_directQuads;
+    _blendedPixels += covered;
+    _directPixels += BlendQuad(_blitTarget, _clip, pixels, src, dst, place->flipH, place->flipV, white);
+    return after;
 }
 
 const BlitSource& RenderPath::Pixels(const Texture2D& texture) {
@@ -735,7 +824,7 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             GroupPart part{};
             part.modulate = modulate;
             if (resolved.effect.IsPlain() && interaction == SpriteMaskInteraction::None) {
-                // Only whether its alpha is whole is kept: its pixels are read when the picture is made.
+                // Whether its alpha is whole is kept apart: a steady picture never reads its parts' pixels.
                 const Texture2D& texture = *quad.texture;
                 CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
                 if (!alpha.made || alpha.version != texture.version()) {
@@ -843,17 +932,13 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
         thread_local std::vector<std::uint32_t> whole;
         whole.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
         const BlitTarget canvas{whole.data(), w, w, h};
-        thread_local BlitSource read;
         for (const GroupPart& part : _groupParts) {
             BlitRect dst = part.plan.dst;
             dst.x -= left;
             dst.y -= top;
-            const BlitSource* source = part.source;
-            if (part.texture) {
-                ToBlitSource(part.texture->GetRawTextureData().data(), part.texture->width(),
-                             part.texture->height(), read);
-                source = &read;
-            }
+            // The parts' pixels as the blitter keeps them: a character's picture is made again at each
+            // step of its walk, and its parts need not be converted again each time.
+            const BlitSource* source = part.texture ? &Pixels(*part.texture) : part.source;
             BlendQuad(canvas, {0, 0, w, h}, *source, part.plan.src, dst, part.plan.flipH, part.plan.flipV,
                       part.modulate);
         }
@@ -953,6 +1038,7 @@ void RenderPath::Expire() {
     KeepNewest(_groups, maxGroupPictures, destroy);
     _pixelSlots.fill({});
     std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    std::erase_if(_stacks, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_variantPixels,
                   [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });

@@ -75,6 +75,8 @@ public:
     bool directBlending = true;
     // Draw a RenderGroup's renderers one by one anyway; for comparing the two.
     bool composeGroups = true;
+    // Blend a stack of stretched quads one by one anyway (see DrawStack); for comparing the two.
+    bool composeStacks = true;
 
     std::size_t cachedTextureCount() const { return _textures.size() + _pixels.size(); }
     std::size_t cachedVariantCount() const { return _variants.size(); }
@@ -155,6 +157,15 @@ private:
     // false when it must be drawn the usual way.
     struct KeptQuad;
     bool DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
+    // Brings `kept` up to date; false when the renderer must be drawn the usual way.
+    bool PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
+    // The first drawing of a clearing camera, when it is a stack of quads stretched over the same place
+    // (a room's backgrounds cross-fading): their blend over the clear colour is made at the pictures' own
+    // size, again only when one of them changed, and copied stretched, with the same pixels. Returns the
+    // item after the stack, or `begin` when it draws nothing.
+    std::size_t DrawStack(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                          std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
+                          bool culls);
     const BlitSource& Pixels(const Texture2D& texture);
     // Runs what SDL has queued, before pixels are written behind its back.
     void Flush();
@@ -239,6 +250,20 @@ private:
         std::uint64_t sourceKey;
     };
     std::vector<GroupPart> _groupParts;
+    // A camera's stack picture (DrawStack), by camera.
+    struct StackPicture {
+        std::vector<std::uint64_t> signature;
+        BlitSource pixels;
+        double lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, StackPicture> _stacks;
+    struct StackPart {
+        const Texture2D* texture;
+        BlitRect src;
+        Color32 modulate;
+    };
+    std::vector<StackPart> _stackParts;
+    std::vector<std::uint64_t> _stackSignature;
     std::vector<std::uint64_t> _groupSignature;
     DrawList _groupQuads;
     std::size_t _blendedPixels = 0;
