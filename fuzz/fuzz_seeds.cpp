@@ -576,7 +576,9 @@ Response Pause() {
 // client_fuzz's input for a play's events in the park, twelve frames after each answer, and the player's
 // requests in the steps before their answers (a join's answer a step later still, once its delay has
 // passed), cut into inputs of the most steps the target takes and never between a request and its answer;
-// false where an answer could not be encoded exactly (the seed is still written).
+// false where an answer could not be encoded exactly (the seed is still written). Each input starts in the
+// park, so one that goes on after a join of an earlier input first makes that join again (the request, the
+// delay and the answer): a home's furniture and pots are then met in the home.
 bool WritePlay(const std::filesystem::path& dir, const std::string& name, const std::vector<Event>& events) {
     struct Step {
         Response message;
@@ -586,50 +588,81 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
     // What a step of the target takes at most.
     constexpr uint32_t kTaps = 3;
     std::vector<Step> steps;
+    // The last join made before each step: its request's sender, then the step of its answer.
+    struct Joined {
+        Sender request;
+        size_t answer = 0;
+    };
+    std::optional<Sender> joining;
+    std::vector<std::optional<Joined>> joinedBefore;
+    std::optional<Joined> joined;
+    const auto add = [&](Step step) {
+        joinedBefore.push_back(joined);
+        if (joining && step.message.has_join_room()) {
+            joined = Joined{*joining, steps.size()};
+            joining.reset();
+        }
+        steps.push_back(std::move(step));
+    };
     for (const Event& event : events) {
         if (event.answer) {
-            steps.push_back({*event.answer, std::nullopt});
+            add({*event.answer, std::nullopt});
             continue;
         }
         if (!event.request) {
             for (int left = event.taps; left > 0; --left) {
                 // A step's taps come before its request, so taps after a request go to a step of their own.
                 if (steps.empty() || steps.back().request || steps.back().taps == kTaps)
-                    steps.push_back({Pause(), std::nullopt});
+                    add({Pause(), std::nullopt});
                 ++steps.back().taps;
             }
             continue;
         }
-        if (steps.empty() || steps.back().request) steps.push_back({Pause(), std::nullopt});
+        if (steps.empty() || steps.back().request) add({Pause(), std::nullopt});
         steps.back().request = event.request;
-        if (event.request->kind.starts_with("join_")) steps.push_back({Pause(), std::nullopt});
+        if (event.request->kind.starts_with("join_")) {
+            joining = event.request;
+            add({Pause(), std::nullopt});
+        }
     }
     constexpr size_t kSteps = 12;
     bool exact = true, written = true;
     for (size_t from = 0, part = 0; from < steps.size(); ++part) {
-        size_t to = std::min(steps.size(), from + kSteps);
-        while (to < steps.size() && to - 1 > from && steps[to - 1].request) --to;
+        std::vector<const Step*> input;
+        std::vector<Step> again;
+        if (const auto& join = joinedBefore[from]; join && from > 0) {
+            again.push_back({Pause(), join->request});
+            again.push_back({Pause(), std::nullopt});
+            for (const Step& step : again) input.push_back(&step);
+            input.push_back(&steps[join->answer]);
+        }
+        size_t to = std::min(steps.size(), from + kSteps - input.size());
+        // Nor between a join's delay and its answer.
+        while (to < steps.size() && to - 1 > from &&
+               (steps[to - 1].request || steps[to].message.has_join_room()))
+            --to;
+        for (size_t i = from; i < to; ++i) input.push_back(&steps[i]);
         fuzz::RecordedChoices recorded;
         recorded.Pick(2, 1);
-        for (size_t i = from; i < to; ++i) {
+        for (const Step* step : input) {
             // Each answer alone must rebuild as itself, or the seed would play another message.
             fuzz::RecordedChoices alone;
-            fuzz::EncodeResponse(steps[i].message, true, alone);
+            fuzz::EncodeResponse(step->message, true, alone);
             fuzz::InputChoices replay(alone.Recorded());
-            exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, steps[i].message) && exact;
-            fuzz::EncodeResponse(steps[i].message, true, recorded);
+            exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, step->message) && exact;
+            fuzz::EncodeResponse(step->message, true, recorded);
             recorded.Pick(4, 2);  // frames after the message
-            recorded.Pick(kTaps + 1, steps[i].taps);
-            for (uint32_t tap = 0; tap < steps[i].taps; ++tap) {
+            recorded.Pick(kTaps + 1, step->taps);
+            for (uint32_t tap = 0; tap < step->taps; ++tap) {
                 recorded.Pick(256, 0);  // the first button
                 recorded.Pick(4, 3);    // frames after the tap
             }
-            recorded.Pick(2, steps[i].request ? 1 : 0);
-            if (!steps[i].request) continue;
-            if (!fuzz::RecordPlayerRequest(recorded, steps[i].request->kind, steps[i].request->arguments)) {
+            recorded.Pick(2, step->request ? 1 : 0);
+            if (!step->request) continue;
+            if (!fuzz::RecordPlayerRequest(recorded, step->request->kind, step->request->arguments)) {
                 std::fprintf(stderr,
                              "fuzz_seeds: no request of the player's is named %s or takes those values\n",
-                             steps[i].request->kind.c_str());
+                             step->request->kind.c_str());
                 std::exit(1);
             }
             recorded.Pick(4, 3);  // frames after the request
