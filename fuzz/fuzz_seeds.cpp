@@ -3,8 +3,9 @@
 // also gets every kind in one stream, which spans several frames of dispatch. client_fuzz gets every kind
 // once, on the landing page and in the park by turns, and on both a login followed by a room's traffic; and
 // the local play stack's own answers to a guest in the park who plays (rooms, a home and its furniture, the
-// pots, fishing, crafting, the shops, the wardrobe, friends and chat, the tutorials), as the client would
-// receive them, each after the client asked for it through the player's grammar (PlayerRequests.h).
+// pots, fishing, crafting, the shops, the wardrobe, friends and chat, a fight and its drops, gifts and
+// rewards, the tutorials), as the client would receive them, each after the client asked for it through the
+// player's grammar (PlayerRequests.h), with taps on the first button shown where a player would tap.
 //     fuzz_seeds DISPATCH_DIR CONVERTER_DIR CLIENT_DIR
 #include <algorithm>
 #include <cstdint>
@@ -75,6 +76,8 @@ struct Sender {
 struct Event {
     std::optional<Response> answer;
     std::optional<Sender> request;
+    // Taps on the first button a tap would reach, after what came before (a tutorial's pointed button).
+    int taps = 0;
 };
 
 Request Join(RoomKey::RoomType type, uint64_t id) {
@@ -115,6 +118,8 @@ public:
         _events.push_back({std::nullopt, Sender{std::move(kind), std::move(arguments)}});
         Handle(_me, request);
     }
+    // The player taps the first button the client shows, `count` times, a little time after each.
+    void Tap(int count) { _events.push_back({std::nullopt, std::nullopt, count}); }
     // A request of the guest's that no sender of the player's grammar makes.
     void AskPlainly(const Request& request) { Handle(_me, request); }
     void OtherAsks(const Request& request) { Handle(_other, request); }
@@ -131,6 +136,29 @@ public:
                 event.answer->create_home_buy().home_id())
                 home = event.answer->create_home_buy().home_id();
         return home;
+    }
+
+    // The stand-in's clocks run `seconds` on with nobody asking, as a player who stands and watches.
+    void Wait(double seconds) {
+        for (; seconds > 0; seconds -= 1.5) Keep(_lobby.Tick(1.5));
+    }
+
+    // The first monster the guest was told of; 1 when none was.
+    uint64_t FirstMob() const {
+        for (const Event& event : _events)
+            if (event.answer && event.answer->has_env_mob_add() &&
+                event.answer->env_mob_add().env_mobs_size())
+                return event.answer->env_mob_add().env_mobs(0).env_mob_id();
+        return 1;
+    }
+
+    // The room piece of the last placement the guest was told of; 1 when there is none.
+    uint64_t LastPlacedPiece() const {
+        for (auto event = _events.rbegin(); event != _events.rend(); ++event)
+            if (event->answer && event->answer->has_room_furni_add() &&
+                event->answer->room_furni_add().room_furnis_size())
+                return event->answer->room_furni_add().room_furnis(0).room_furni_id();
+        return 1;
     }
 
     // The bag id of the first item in the last bag list the guest was sent; 1 when there is none.
@@ -150,13 +178,14 @@ private:
         return world;
     }
 
+    void Keep(std::vector<localstack::Outgoing> out) {
+        for (auto& sent : out)
+            if (_keep && sent.to == _me) _events.push_back({std::move(sent.response), std::nullopt});
+    }
+
     void Handle(localstack::ConnectionId from, const Request& request) {
-        const auto keep = [&](std::vector<localstack::Outgoing> out) {
-            for (auto& sent : out)
-                if (_keep && sent.to == _me) _events.push_back({std::move(sent.response), std::nullopt});
-        };
-        keep(_lobby.Handle(from, request));
-        keep(_lobby.Tick(1.5));
+        Keep(_lobby.Handle(from, request));
+        Keep(_lobby.Tick(1.5));
     }
 
     localstack::Lobby _lobby;
@@ -337,6 +366,111 @@ const std::vector<Play>& Plays() {
              r.mutable_home_clear();
              g.Ask("home_clear", {}, r);
          }},
+        {"furniture_moves",
+         [](Guests& g) {
+             const uint64_t home = g.BuyHome("88CCFF");
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             Request r;
+             r.mutable_shop_buy()->set_shop_id(20);
+             r.mutable_shop_buy()->set_transact_qty(2);
+             g.Ask("shop_buy", {20, 2}, r);
+             r.Clear();
+             r.mutable_bag_list()->set_asset_type(FURNI);
+             g.Ask("furniture_bag", {}, r);
+             const uint64_t bag = g.FirstBagItem();
+             for (const int x : {160, 320}) {
+                 r.Clear();
+                 auto* equip = r.mutable_furni_equip();
+                 equip->set_bag_id(bag);
+                 equip->set_room_furni_x(x);
+                 equip->set_uuid("seed-" + std::to_string(x));
+                 g.Ask("furniture_equip", {bag, "seed-" + std::to_string(x), 0, x, 0, false}, r);
+             }
+             const uint64_t piece = g.LastPlacedPiece();
+             r.Clear();
+             auto* move = r.mutable_furni_move();
+             move->set_room_furni_id(piece);
+             move->set_room_furni_x(240);
+             move->set_room_furni_y(16);
+             move->set_uuid("seed-move");
+             g.Ask("furniture_move", {piece, "seed-move", 0, 240, 16, false}, r);
+             r.Clear();
+             r.mutable_action()->set_room_furni_id(piece);
+             g.Ask("furniture_action", {piece}, r);
+             g.Wait(6);
+             r.Clear();
+             r.mutable_furni_unequip()->set_room_furni_id(piece);
+             r.mutable_furni_unequip()->set_uuid("seed-off");
+             g.Ask("furniture_unequip", {piece, "seed-off"}, r);
+             g.OtherAsks(Join(RoomKey::HOME, home));
+             r.Clear();
+             r.mutable_favorite();
+             g.Ask("home_favourite", {}, r);
+             r.Clear();
+             r.mutable_home_delete();
+             g.Ask("home_remove", {1}, r);
+         }},
+        {"fight_and_loot",
+         [](Guests& g) {
+             g.Ask("join_env", {3}, JoinFacing(RoomKey::ENV, 3));
+             // Walking up to the monsters and standing there, so that the fight and its drops come.
+             for (const auto& [kind, walking] : {std::pair{"move_right", RIGHT},
+                                                 {"move_none", STOP},
+                                                 {"move_left", LEFT},
+                                                 {"move_none", STOP}}) {
+                 Request r;
+                 r.mutable_walk()->set_walking(walking);
+                 g.Ask(kind, {}, r);
+                 g.Wait(walking == STOP ? 15 : 4);
+             }
+             const uint64_t mob = g.FirstMob();
+             Request r;
+             r.mutable_mob_attack()->set_env_mob_id(mob);
+             g.Ask("mob_attack", {mob, 1, 0, 0, 5}, r);
+             r.Clear();
+             r.mutable_mob_loot()->set_loot_id(4);
+             g.Ask("loot", {4}, r);
+             r.Clear();
+             r.mutable_mob_loot_coin()->set_loot_id(315);
+             r.mutable_mob_loot_coin()->set_uuid("seed-coin");
+             g.Ask("loot_coin", {"seed-coin", 315}, r);
+             r.Clear();
+             r.mutable_mob_treasure()->set_treasure_id(901);
+             g.Ask("treasure", {901}, r);
+             g.Wait(12);
+         }},
+        {"gifts_and_rewards",
+         [](Guests& g) {
+             Request r;
+             for (const uint64_t gift : {1, 2}) {
+                 r.Clear();
+                 r.mutable_gift_claim()->set_gift_id(gift);
+                 g.Ask("gift_claim", {gift}, r);
+                 g.Tap(1);
+             }
+             r.Clear();
+             r.mutable_fb_coin_send()->set_fb_coin_recv_user_id(1);
+             g.OtherAsks(r);
+             r.Clear();
+             r.mutable_fb_coin_recv()->set_fb_coin_send_user_id(2);
+             g.Ask("friend_coin_receive", {2}, r);
+             r.Clear();
+             r.mutable_fb_coin_batch();
+             g.Ask("friend_coin_batch", {}, r);
+             r.Clear();
+             r.mutable_referral_reward();
+             g.Ask("referral_reward", {}, r);
+             r.Clear();
+             r.mutable_log_book_reward()->set_plant_category(
+                 static_cast<RarityCategory>(RarityCategory_descriptor()->value(0)->number()));
+             g.Ask("plant_category_reward", {RarityCategory_descriptor()->value(0)->number()}, r);
+             r.Clear();
+             r.mutable_firebase_user_record();
+             g.Ask("user_record", {}, r);
+             r.Clear();
+             r.mutable_shop_list();
+             g.Ask("shop_sets", {}, r);
+         }},
         {"planting",
          [](Guests& g) {
              const uint64_t home = g.BuyHome("");
@@ -378,6 +512,7 @@ const std::vector<Play>& Plays() {
              r.Clear();
              r.mutable_fish_reel();
              g.Ask("fish_reel", {}, r);
+             g.Tap(2);
              r.Clear();
              r.mutable_log_book();
              g.Ask("log_book", {Domain::Enums::FurnitureAction::FishLog}, r);
@@ -408,6 +543,7 @@ const std::vector<Play>& Plays() {
          [](Guests& g) {
              using Domain::Enums::TutorialEnv;
              g.Ask("join_tutorial", {TutorialEnv::GREENHOUSE_ENV}, JoinFacing(RoomKey::ENV_TUTORIAL, 3));
+             g.Tap(6);
              for (const int step : {1, 2, 3, 12, 31}) {
                  Request r;
                  auto* analytics = r.mutable_analytics();
@@ -416,6 +552,7 @@ const std::vector<Play>& Plays() {
                  g.Ask("tutorial_step", {step, false}, r);
              }
              g.Ask("join_tutorial", {TutorialEnv::FOREST_ENV_MOB}, JoinFacing(RoomKey::ENV_TUTORIAL, 11));
+             g.Tap(6);
              Request r;
              r.mutable_tutorial_complete()->set_basic(true);
              g.Ask("basic_tutorial_complete", {}, r);
@@ -439,44 +576,93 @@ Response Pause() {
 // client_fuzz's input for a play's events in the park, twelve frames after each answer, and the player's
 // requests in the steps before their answers (a join's answer a step later still, once its delay has
 // passed), cut into inputs of the most steps the target takes and never between a request and its answer;
-// false where an answer could not be encoded exactly (the seed is still written).
+// false where an answer could not be encoded exactly (the seed is still written). Each input starts in the
+// park, so one that goes on after a join of an earlier input first makes that join again (the request, the
+// delay and the answer): a home's furniture and pots are then met in the home.
 bool WritePlay(const std::filesystem::path& dir, const std::string& name, const std::vector<Event>& events) {
     struct Step {
         Response message;
         std::optional<Sender> request;
+        uint32_t taps = 0;
     };
+    // What a step of the target takes at most.
+    constexpr uint32_t kTaps = 3;
     std::vector<Step> steps;
+    // The last join made before each step: its request's sender, then the step of its answer.
+    struct Joined {
+        Sender request;
+        size_t answer = 0;
+    };
+    std::optional<Sender> joining;
+    std::vector<std::optional<Joined>> joinedBefore;
+    std::optional<Joined> joined;
+    const auto add = [&](Step step) {
+        joinedBefore.push_back(joined);
+        if (joining && step.message.has_join_room()) {
+            joined = Joined{*joining, steps.size()};
+            joining.reset();
+        }
+        steps.push_back(std::move(step));
+    };
     for (const Event& event : events) {
         if (event.answer) {
-            steps.push_back({*event.answer, std::nullopt});
+            add({*event.answer, std::nullopt});
             continue;
         }
-        if (steps.empty() || steps.back().request) steps.push_back({Pause(), std::nullopt});
+        if (!event.request) {
+            for (int left = event.taps; left > 0; --left) {
+                // A step's taps come before its request, so taps after a request go to a step of their own.
+                if (steps.empty() || steps.back().request || steps.back().taps == kTaps)
+                    add({Pause(), std::nullopt});
+                ++steps.back().taps;
+            }
+            continue;
+        }
+        if (steps.empty() || steps.back().request) add({Pause(), std::nullopt});
         steps.back().request = event.request;
-        if (event.request->kind.starts_with("join_")) steps.push_back({Pause(), std::nullopt});
+        if (event.request->kind.starts_with("join_")) {
+            joining = event.request;
+            add({Pause(), std::nullopt});
+        }
     }
     constexpr size_t kSteps = 12;
     bool exact = true, written = true;
     for (size_t from = 0, part = 0; from < steps.size(); ++part) {
-        size_t to = std::min(steps.size(), from + kSteps);
-        while (to < steps.size() && to - 1 > from && steps[to - 1].request) --to;
+        std::vector<const Step*> input;
+        std::vector<Step> again;
+        if (const auto& join = joinedBefore[from]; join && from > 0) {
+            again.push_back({Pause(), join->request});
+            again.push_back({Pause(), std::nullopt});
+            for (const Step& step : again) input.push_back(&step);
+            input.push_back(&steps[join->answer]);
+        }
+        size_t to = std::min(steps.size(), from + kSteps - input.size());
+        // Nor between a join's delay and its answer.
+        while (to < steps.size() && to - 1 > from &&
+               (steps[to - 1].request || steps[to].message.has_join_room()))
+            --to;
+        for (size_t i = from; i < to; ++i) input.push_back(&steps[i]);
         fuzz::RecordedChoices recorded;
         recorded.Pick(2, 1);
-        for (size_t i = from; i < to; ++i) {
+        for (const Step* step : input) {
             // Each answer alone must rebuild as itself, or the seed would play another message.
             fuzz::RecordedChoices alone;
-            fuzz::EncodeResponse(steps[i].message, true, alone);
+            fuzz::EncodeResponse(step->message, true, alone);
             fuzz::InputChoices replay(alone.Recorded());
-            exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, steps[i].message) && exact;
-            fuzz::EncodeResponse(steps[i].message, true, recorded);
+            exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, step->message) && exact;
+            fuzz::EncodeResponse(step->message, true, recorded);
             recorded.Pick(4, 2);  // frames after the message
-            recorded.Pick(4, 0);  // taps
-            recorded.Pick(2, steps[i].request ? 1 : 0);
-            if (!steps[i].request) continue;
-            if (!fuzz::RecordPlayerRequest(recorded, steps[i].request->kind, steps[i].request->arguments)) {
+            recorded.Pick(kTaps + 1, step->taps);
+            for (uint32_t tap = 0; tap < step->taps; ++tap) {
+                recorded.Pick(256, 0);  // the first button
+                recorded.Pick(4, 3);    // frames after the tap
+            }
+            recorded.Pick(2, step->request ? 1 : 0);
+            if (!step->request) continue;
+            if (!fuzz::RecordPlayerRequest(recorded, step->request->kind, step->request->arguments)) {
                 std::fprintf(stderr,
                              "fuzz_seeds: no request of the player's is named %s or takes those values\n",
-                             steps[i].request->kind.c_str());
+                             step->request->kind.c_str());
                 std::exit(1);
             }
             recorded.Pick(4, 3);  // frames after the request
