@@ -8,6 +8,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "shop/ShopSubPageTransitions.h"
 #include "social/SocialSubPageTransitions.h"
 #include "world/GameController.h"
@@ -31,8 +32,7 @@ engine::GameObject* Badge(ui::ButtonNode button, const char* name) {
 
 void SubPageGameMenuView::Build() {
     const auto& T = AccountTexts.gameMenu;
-    auto window = Kit::Window(*this, 880, 500).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 880, 500).Title(T.title);
     auto grid = ui::Grid(window.Body(), "Buttons").Cell(240, 90).Spacing(28, 24).Columns(3).Flexible(1, 1);
     using V = SubPageGameMenuView;
     _buttonMyHome = Kit::Secondary(grid, "ButtonMyHome").Label(T.myHome).OnClick(this, &V::OnMyHome);

@@ -10,6 +10,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/SocialSubPageTransitions.h"
 #include "startup/UsernameRule.h"
 #include "world/GameController.h"
@@ -76,8 +77,7 @@ std::string SubPageMyProfileView::ShownName(const std::string& username) {
 void SubPageMyProfileView::Build() {
     const auto& T = AccountTexts.myProfile;
     using V = SubPageMyProfileView;
-    auto window = Kit::Window(*this, 1040, 600).Title(T.title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 1040, 600).Title(T.title);
     auto body = window.Body();
     _mainUIRectTransform = body.component();
 

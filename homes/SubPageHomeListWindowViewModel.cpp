@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "homes/HomeListeners.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
@@ -21,10 +22,7 @@ void EnterCreatedHome(const Domain::Home::HomeAddResponse& result) {
 
 SubPageHomeListWindowViewModel::SubPageHomeListWindowViewModel(uint64_t userId, std::string userName)
     : _userId(userId), _userName(std::move(userName)) {
-    EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                             &SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch);
-    EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                             &SubPageHomeListWindowViewModel::ListenerHomePinResult);
+    SetListeners(true);
 }
 
 SubPageHomeListWindowViewModel::~SubPageHomeListWindowViewModel() {
@@ -34,10 +32,14 @@ SubPageHomeListWindowViewModel::~SubPageHomeListWindowViewModel() {
 void SubPageHomeListWindowViewModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                                &SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch);
-    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                &SubPageHomeListWindowViewModel::ListenerHomePinResult);
+    SetListeners(false);
+}
+
+void SubPageHomeListWindowViewModel::SetListeners(bool add) {
+    const auto each = ListenerSwitch(this, add);
+    each(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH,
+         &SubPageHomeListWindowViewModel::ListenerGetListHomeByWorldSearch);
+    each(QMGameEvent::GAME_HOME_PIN_RESULT, &SubPageHomeListWindowViewModel::ListenerHomePinResult);
 }
 
 bool SubPageHomeListWindowViewModel::IsOwnHomeList() const {

@@ -51,6 +51,8 @@ public:
     void Dispose();
 
 private:
+    void SetListeners(bool add);
+
     uint64_t _userId;
     std::string _userName;
     std::vector<MyHomeItemPtr> _list;

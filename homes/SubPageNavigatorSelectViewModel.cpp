@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/HomeModeEnumConverter.h"
+#include "homes/HomeListeners.h"
 #include "homes/SubPageHomeListWindowViewModel.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
@@ -21,14 +22,7 @@ NavigatorTabEnum ShownTab() {
 }  // namespace
 
 SubPageNavigatorSelectViewModel::SubPageNavigatorSelectViewModel(uint64_t userId) : _userId(userId) {
-    EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                             &SubPageNavigatorSelectViewModel::ListenerGetListHomeByWorldSearch);
-    EventCenter::AddListener(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
-                             &SubPageNavigatorSelectViewModel::ListenerCreateHomeResult);
-    EventCenter::AddListener(QMGameEvent::GAME_JOINROOM_RESULT, this,
-                             &SubPageNavigatorSelectViewModel::ListenerJoinRoomResult);
-    EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                             &SubPageNavigatorSelectViewModel::ListenerHomePinResult);
+    SetListeners(true);
 }
 
 SubPageNavigatorSelectViewModel::~SubPageNavigatorSelectViewModel() {
@@ -38,14 +32,17 @@ SubPageNavigatorSelectViewModel::~SubPageNavigatorSelectViewModel() {
 void SubPageNavigatorSelectViewModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                                &SubPageNavigatorSelectViewModel::ListenerGetListHomeByWorldSearch);
-    EventCenter::RemoveListener(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
-                                &SubPageNavigatorSelectViewModel::ListenerCreateHomeResult);
-    EventCenter::RemoveListener(QMGameEvent::GAME_JOINROOM_RESULT, this,
-                                &SubPageNavigatorSelectViewModel::ListenerJoinRoomResult);
-    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                &SubPageNavigatorSelectViewModel::ListenerHomePinResult);
+    SetListeners(false);
+}
+
+void SubPageNavigatorSelectViewModel::SetListeners(bool add) {
+    using E = QMGameEvent;
+    using T = SubPageNavigatorSelectViewModel;
+    const auto each = ListenerSwitch(this, add);
+    each(E::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, &T::ListenerGetListHomeByWorldSearch);
+    each(E::GAME_CREATE_HOME_BY_ID_RESULT, &T::ListenerCreateHomeResult);
+    each(E::GAME_JOINROOM_RESULT, &T::ListenerJoinRoomResult);
+    each(E::GAME_HOME_PIN_RESULT, &T::ListenerHomePinResult);
 }
 
 void SubPageNavigatorSelectViewModel::LoadMyHomes() {

@@ -55,6 +55,7 @@ public:
     void ListenerHomePinResult(const std::pair<uint64_t, bool>& pin);
 
 private:
+    void SetListeners(bool add);
     void SendPublicSearch();
 
     uint64_t _userId;

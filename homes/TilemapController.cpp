@@ -11,6 +11,7 @@
 #include "engine/graphics/TilemapRenderer.h"
 #include "engine/ui/Build.h"
 #include "foundation/RuntimeUtils.h"
+#include "homes/HomeListeners.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
@@ -545,43 +546,29 @@ void TilemapController::OnDestroy() {
 }
 
 void TilemapController::AddListeners() {
-    using E = QMGameEvent;
-    using T = TilemapController;
-    EventCenter::AddListener(E::GAME_GET_USER_FURNITURE_BAG, this, &T::ListenerGetFurnitureBagItems);
-    EventCenter::AddListener(E::GAME_GET_USER_FISH_BAG, this, &T::ListenerGetFurnitureFishBagItems);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT, this,
-                             &T::ListenerEquipFurnitureToUpdateBagItems);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT, this,
-                             &T::ListenerUnEquipFurnitureToUpdateBagItems);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, this,
-                             &T::ListenerMoveEquipFurnitureToUpdateBagItems);
-    EventCenter::AddListener(E::GAME_BUY_SHOPPING_ITEMS_RESULT, this, &T::ListenerBuyShopItemsResult);
-    EventCenter::AddListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &T::ListenerTrashingItem);
-    EventCenter::AddListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &T::ListenerTrashingAllItem);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_DELETE_HOME_RESULT, this, &T::ListenerDeleteHomeResult);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_REMOVE_ALL_FURNITURE_RESULT, this, &T::ListenerUnEquipAllItem);
-    EventCenter::AddListener(E::GAME_EDIT_HOME_CLEAR_HOME_RESULT, this, &T::ListenerHomeClearAllItem);
+    SetListeners(true);
     _listening = true;
 }
 
 void TilemapController::RemoveListeners() {
     if (!_listening) return;
     _listening = false;
+    SetListeners(false);
+}
+
+void TilemapController::SetListeners(bool add) {
     using E = QMGameEvent;
     using T = TilemapController;
-    EventCenter::RemoveListener(E::GAME_GET_USER_FURNITURE_BAG, this, &T::ListenerGetFurnitureBagItems);
-    EventCenter::RemoveListener(E::GAME_GET_USER_FISH_BAG, this, &T::ListenerGetFurnitureFishBagItems);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT, this,
-                                &T::ListenerEquipFurnitureToUpdateBagItems);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT, this,
-                                &T::ListenerUnEquipFurnitureToUpdateBagItems);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, this,
-                                &T::ListenerMoveEquipFurnitureToUpdateBagItems);
-    EventCenter::RemoveListener(E::GAME_BUY_SHOPPING_ITEMS_RESULT, this, &T::ListenerBuyShopItemsResult);
-    EventCenter::RemoveListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &T::ListenerTrashingItem);
-    EventCenter::RemoveListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &T::ListenerTrashingAllItem);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_DELETE_HOME_RESULT, this, &T::ListenerDeleteHomeResult);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_REMOVE_ALL_FURNITURE_RESULT, this,
-                                &T::ListenerUnEquipAllItem);
-    EventCenter::RemoveListener(E::GAME_EDIT_HOME_CLEAR_HOME_RESULT, this, &T::ListenerHomeClearAllItem);
+    const auto each = ListenerSwitch(this, add);
+    each(E::GAME_GET_USER_FURNITURE_BAG, &T::ListenerGetFurnitureBagItems);
+    each(E::GAME_GET_USER_FISH_BAG, &T::ListenerGetFurnitureFishBagItems);
+    each(E::GAME_EDIT_HOME_EQUIP_FURNITURE_RESULT, &T::ListenerEquipFurnitureToUpdateBagItems);
+    each(E::GAME_EDIT_HOME_UNEQUIP_FURNITURE_RESULT, &T::ListenerUnEquipFurnitureToUpdateBagItems);
+    each(E::GAME_EDIT_HOME_MOVE_FURNITURE_RESULT, &T::ListenerMoveEquipFurnitureToUpdateBagItems);
+    each(E::GAME_BUY_SHOPPING_ITEMS_RESULT, &T::ListenerBuyShopItemsResult);
+    each(E::GAME_TRASHING_BAG_ITEM_RESULT, &T::ListenerTrashingItem);
+    each(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, &T::ListenerTrashingAllItem);
+    each(E::GAME_EDIT_HOME_DELETE_HOME_RESULT, &T::ListenerDeleteHomeResult);
+    each(E::GAME_EDIT_HOME_REMOVE_ALL_FURNITURE_RESULT, &T::ListenerUnEquipAllItem);
+    each(E::GAME_EDIT_HOME_CLEAR_HOME_RESULT, &T::ListenerHomeClearAllItem);
 }

@@ -329,6 +329,7 @@ private:
     void SetEditCameraFromPlay();
     void AddListeners();
     void RemoveListeners();
+    void SetListeners(bool add);
     TilePtr FindBagEntry(uint64_t uniqueId) const;
     void OnPlaceModeChanged(std::pair<bool, bool> mode);
     void OnFishPlaceMode();

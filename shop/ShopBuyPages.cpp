@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/pool/ObjectPool.h"
 #include "foundation/StringExtension.h"
 #include "net/Domain/Enums/EnumNames.h"
 #include "net/EventCenter.h"
@@ -227,30 +226,7 @@ void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel
     BindPrice(_viewModel->IsCashPrice, true);
     _itemNameText->SetText(_viewModel->IsRare ? RareTagged(_viewModel->ItemName) : _viewModel->ItemName);
     _itemStoryText->SetText(_viewModel->StoryDescription);
-    InitClickEvent();
-    if (_rows.IsRunning()) StopRoutine(_rows);
-    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
-    // The window is bound before it shows; its routines run from its opening.
-    if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
-}
-
-engine::Routine SubPageSetItemDetailView::Open() {
-    co_await ShopBuyPageBase::Open();
-    if (!_rows.IsRunning() && _gridGroup && _gridGroup->transform()->childCount() == 0) {
-        _rows = StartRoutine(InitPartsItemOfSet());
-    }
-}
-
-engine::Routine SubPageSetItemDetailView::InitPartsItemOfSet() {
-    if (!_viewModel || !_gridGroup) co_return;
-    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes,
-                           _viewModel->AvatarItem, _viewModel->AvatarSkin);
-}
-
-engine::Routine SubPageSetItemDetailView::Close() {
-    if (_rows.IsRunning()) StopRoutine(_rows);
-    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
-    co_await ShopBuyPageBase::Close();
+    RestartRows();
 }
 
 void SubPageSetItemDetailView::BuyOffer(int32_t amount) const {

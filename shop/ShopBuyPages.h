@@ -22,6 +22,7 @@
 #include "shell/ui/QualityButton.h"
 #include "shop/ItemIconForSetSplitBoxView.h"
 #include "shop/ShopItemViewModel.h"
+#include "shop/ShopSetPage.h"
 #include "world/hud/CurrencyView.h"
 
 // What the three pages share: the quantity, the price display, the buy guard and the answer.
@@ -104,16 +105,11 @@ protected:
     std::shared_ptr<Offer> _viewModel;
 };
 
-class SubPageSetItemDetailView : public ShopOfferPage<ShopItemViewModel> {
+class SubPageSetItemDetailView : public ShopSetPage<ShopOfferPage<ShopItemViewModel>> {
 public:
     static constexpr std::string_view NAME_FORMAT_STRING = "{0} <color=#FF72A4>(Rare)</color>";
 
     void Bind(std::shared_ptr<ShopItemViewModel> viewModel);
-    // Its buttons were bound when built.
-    void InitClickEvent() {}
-    engine::Routine InitPartsItemOfSet();
-    engine::Routine Open() override;
-    engine::Routine Close() override;
 
 protected:
     void Build() override;
@@ -123,10 +119,7 @@ protected:
     }
     void OpenDonePage() const override;
     bool TotalAtBind() const override { return true; }
-
-private:
-    SetRows::Templates _boxes;
-    engine::RoutineHandle _rows;
+    const ShopItemViewModel* Set() const override { return _viewModel.get(); }
 };
 
 class SubPagePartItemWithoutColorView : public ShopOfferPage<ShopItemViewModel> {

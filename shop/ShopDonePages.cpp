@@ -1,6 +1,5 @@
 #include "shop/ShopDonePages.h"
 
-#include "engine/pool/ObjectPool.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
@@ -43,30 +42,7 @@ void SubPageSetItemDetailViewDone::Bind(std::shared_ptr<ShopItemViewModel> viewM
     _viewModel = std::move(viewModel);
     if (!_viewModel) return;
     _itemNameText->SetText(_viewModel->IsRare ? RareTagged(_viewModel->ItemName) : _viewModel->ItemName);
-    InitClickEvent();
-    if (_rows.IsRunning()) StopRoutine(_rows);
-    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
-    // The window is bound before it shows; its routines run from its opening.
-    if (gameObject()->activeInHierarchy()) _rows = StartRoutine(InitPartsItemOfSet());
-}
-
-engine::Routine SubPageSetItemDetailViewDone::Open() {
-    co_await ShopDonePageBase::Open();
-    if (!_rows.IsRunning() && _gridGroup && _gridGroup->transform()->childCount() == 0) {
-        _rows = StartRoutine(InitPartsItemOfSet());
-    }
-}
-
-engine::Routine SubPageSetItemDetailViewDone::InitPartsItemOfSet() {
-    if (!_viewModel || !_gridGroup) co_return;
-    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes,
-                           _viewModel->AvatarItem, _viewModel->AvatarSkin);
-}
-
-engine::Routine SubPageSetItemDetailViewDone::Close() {
-    if (_rows.IsRunning()) StopRoutine(_rows);
-    if (_gridGroup) engine::pool::DespawnChildren(_gridGroup->transform());
-    co_await ShopDonePageBase::Close();
+    RestartRows();
 }
 
 void SubPagePartItemWithoutColorViewDone::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {

@@ -12,6 +12,7 @@
 #include "shell/navigation/InstantWindow.h"
 #include "shop/ItemIconForSetSplitBoxView.h"
 #include "shop/ShopItemViewModel.h"
+#include "shop/ShopSetPage.h"
 
 class ShopDonePageBase : public InstantWindow {
 public:
@@ -33,21 +34,16 @@ protected:
     int _pictureBackground = 0;
 };
 
-class SubPageSetItemDetailViewDone : public ShopDonePageBase {
+class SubPageSetItemDetailViewDone : public ShopSetPage<ShopDonePageBase> {
 public:
     void Bind(std::shared_ptr<ShopItemViewModel> viewModel);
-    void InitClickEvent() {}
-    engine::Routine InitPartsItemOfSet();
-    engine::Routine Open() override;
-    engine::Routine Close() override;
 
 protected:
     void Build() override { BuildCommon(false); }
+    const ShopItemViewModel* Set() const override { return _viewModel.get(); }
 
 private:
     std::shared_ptr<ShopItemViewModel> _viewModel;
-    SetRows::Templates _boxes;
-    engine::RoutineHandle _rows;
 };
 
 class SubPagePartItemWithoutColorViewDone : public ShopDonePageBase {

@@ -26,62 +26,61 @@ constexpr engine::Color TrashBackgrounds[] = {Kit::Theme::Secondary, Kit::Theme:
 constexpr engine::Color EquipBackgrounds[] = {Kit::Theme::Primary, Kit::Theme::Secondary};
 constexpr engine::Color EquipOutlines[] = {{0.08f, 0.25f, 0.14f, 1}, {0.15f, 0.16f, 0.2f, 1}};
 
-// The picture, name, type, story and count every detail page has, top-down.
-struct DetailParts {
-    engine::ui::Image* iconBackground;
-    engine::ui::Image* icon;
-    engine::ui::Text* name;
-    engine::ui::Text* type;
-    engine::ui::Text* description;
-    engine::ui::Text* count;
-};
+}  // namespace
 
-DetailParts BuildDetail(ui::Node body) {
+// ---- what both pages share
+
+void SubPageDetailItemPageBase::BuildCommon(const std::function<void(ui::RowNode buttons)>& addButtons) {
+    auto window = Kit::LandscapeWindow(*this, 680, 520).Title("");
+    auto body = window.Body();
     auto head = ui::Row(body, "Head")
                     .Spacing(Kit::Theme::Gap)
                     .Align(engine::ui::TextAnchor::MiddleLeft)
                     .Prefer(600, 150);
     auto frame = ui::Picture(head, "ItemIconBackground").Colour(IconBackgrounds[0]).Prefer(140, 140);
-    auto icon = ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(12).Preserve().Decor();
+    _itemIconBackground = frame.component();
+    _itemIconImage =
+        ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(12).Preserve().Decor().component();
     auto texts =
         ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(440, 140);
-    auto name = ui::Text(texts, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(440, 40);
-    auto type = ui::Text(texts, "ItemTypeText").Style(Kit::Text::Caption).Prefer(440, 30);
-    auto count = ui::Text(texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(440, 30);
-    auto description =
-        ui::Text(body, "ItemDescriptionText").Rich().Wrap(true).Style(Kit::Text::Detail).Prefer(600, 110);
-    return {frame.component(), icon.component(),        name.component(),
-            type.component(),  description.component(), count.component()};
+    _itemNameText =
+        ui::Text(texts, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(440, 40).component();
+    _itemTypeText = ui::Text(texts, "ItemTypeText").Style(Kit::Text::Caption).Prefer(440, 30).component();
+    _itemCountText = ui::Text(texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(440, 30).component();
+    _itemDescriptionText = ui::Text(body, "ItemDescriptionText")
+                               .Rich()
+                               .Wrap(true)
+                               .Style(Kit::Text::Detail)
+                               .Prefer(600, 110)
+                               .component();
+    auto buttons = Kit::ButtonRow(body);
+    _deleteItemButton = Kit::Secondary(buttons, "DeleteItemButton")
+                            .Label(WardrobeTexts.trash)
+                            .OnClick(this, &SubPageDetailItemPageBase::OnTrash)
+                            .component();
+    addButtons(buttons);
+    _closeSubPageButton = Kit::Close(window);
 }
 
-}  // namespace
+void SubPageDetailItemPageBase::ShowName(const std::string& name, const std::string& description, bool rare) {
+    _iconBackground = rare ? 1 : 0;
+    _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
+    _itemNameText->SetText(name);
+    _itemDescriptionText->SetText(rare ? RareTagged(description) : description);
+}
 
 // ---- avatar page
 
 void SubPageAvatarDetailItemView::Build() {
-    const auto& T = WardrobeTexts;
-    auto window = Kit::LandscapeWindow(*this, 680, 520).Title("");
-    auto body = window.Body();
-    auto parts = BuildDetail(body);
-    _itemIconImageBG = parts.iconBackground;
-    _itemIconImage = parts.icon;
-    _itemNameText = parts.name;
-    _itemTypeText = parts.type;
-    _itemDescriptionText = parts.description;
-    _itemCountText = parts.count;
-    auto buttons = Kit::ButtonRow(body);
-    auto trash = Kit::Secondary(buttons, "DeleteItemButton")
-                     .Label(T.trash)
-                     .OnClick(this, &SubPageAvatarDetailItemView::OnTrash);
-    _deleteItemButton = trash;
-    _imageTrashButtonBackground = trash.gameObject()->GetComponent<engine::ui::Image>();
-    auto equip = Kit::Primary(buttons, "EquipItemButton")
-                     .Label(T.equip)
-                     .OnClick(this, &SubPageAvatarDetailItemView::OnEquip);
-    _equipItemButton = equip;
-    _textForEquipButton = equip.LabelText().component();
-    _imageEquipButtonBackground = equip.gameObject()->GetComponent<engine::ui::Image>();
-    _closeSubPageButton = Kit::Close(window);
+    BuildCommon([this](ui::RowNode buttons) {
+        _imageTrashButtonBackground = _deleteItemButton->gameObject()->GetComponent<engine::ui::Image>();
+        auto equip = Kit::Primary(buttons, "EquipItemButton")
+                         .Label(WardrobeTexts.equip)
+                         .OnClick(this, &SubPageAvatarDetailItemView::OnEquip);
+        _equipItemButton = equip;
+        _textForEquipButton = equip.LabelText().component();
+        _imageEquipButtonBackground = equip.gameObject()->GetComponent<engine::ui::Image>();
+    });
 }
 
 void SubPageAvatarDetailItemView::Bind(std::shared_ptr<IAvatarDetailItemSubPageViewModel> viewModel) {
@@ -126,11 +125,8 @@ void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
     _textForEquipButton->SetOutline(true, EquipOutlines[_isEquipped ? 1 : 0]);
     _equipBackground = _isEquipped ? 1 : 0;
     _imageEquipButtonBackground->SetColor(EquipBackgrounds[_equipBackground]);
-    _iconBackground = rare ? 1 : 0;
-    _itemIconImageBG->SetColor(IconBackgrounds[_iconBackground]);
-    _itemNameText->SetText(name);
+    ShowName(name, description, rare);
     _itemTypeText->SetText(type);
-    _itemDescriptionText->SetText(rare ? RareTagged(description) : description);
     _itemCountText->SetText(count > 0 ? std::to_string(count) : "");
 
     _deleteItemButton->gameObject()->SetActive(count != 0);
@@ -167,26 +163,13 @@ void SubPageAvatarDetailItemView::OnEquip() {
 // ---- furniture page
 
 void SubPageFurnitureDetailItemView::Build() {
-    const auto& T = WardrobeTexts;
-    auto window = Kit::LandscapeWindow(*this, 680, 520).Title("");
-    auto body = window.Body();
-    auto parts = BuildDetail(body);
-    _itemIconBackground = parts.iconBackground;
-    _itemIconImage = parts.icon;
-    _itemNameText = parts.name;
-    _itemTypeText = parts.type;
-    _itemDescriptionText = parts.description;
-    _itemCountText = parts.count;
-    auto buttons = Kit::ButtonRow(body);
-    _deleteItemButton = Kit::Secondary(buttons, "DeleteItemButton")
-                            .Label(T.trash)
-                            .OnClick(this, &SubPageFurnitureDetailItemView::OnTrash);
-    auto place = Kit::Primary(buttons, "PlaceItemButton")
-                     .Label(T.place)
-                     .OnClick(this, &SubPageFurnitureDetailItemView::OnPlace);
-    _placeItemButton = place;
-    _itemPlaceText = place.LabelText().component();
-    _closeSubPageButton = Kit::Close(window);
+    BuildCommon([this](ui::RowNode buttons) {
+        auto place = Kit::Primary(buttons, "PlaceItemButton")
+                         .Label(WardrobeTexts.place)
+                         .OnClick(this, &SubPageFurnitureDetailItemView::OnPlace);
+        _placeItemButton = place;
+        _itemPlaceText = place.LabelText().component();
+    });
 }
 
 void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSubPageViewModel> viewModel) {
@@ -195,8 +178,6 @@ void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSu
     const auto bag = tile ? tile->AvatarBag() : nullptr;
     const auto furniture = bag ? bag->FurnitureItem : nullptr;
     if (!furniture) return;
-    _iconBackground = furniture->IsRare ? 1 : 0;
-    _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
     engine::Ref<SubPageFurnitureDetailItemView> self(this);
     _count.Set(furniture->ItemCount.Subscribe([self](const int32_t& count) {
         if (!self) return;
@@ -218,9 +199,7 @@ void SubPageFurnitureDetailItemView::Bind(std::shared_ptr<IFurnitureDetailItemSu
             Utils::StringExtension::ToTitleCase(Domain::Enums::EnumName(furniture->ItemType())));
     }
     _deleteItemButton->SetInteractable(true);
-    _itemNameText->SetText(furniture->FurnitureName());
-    _itemDescriptionText->SetText(furniture->IsRare ? RareTagged(furniture->FurnitureDescription())
-                                                    : furniture->FurnitureDescription());
+    ShowName(furniture->FurnitureName(), furniture->FurnitureDescription(), furniture->IsRare);
 }
 
 void SubPageFurnitureDetailItemView::OnTrash() {

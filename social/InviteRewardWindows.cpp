@@ -22,6 +22,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/ChatSubPageTransitions.h"
 #include "social/ChatTexts.h"
 #include "social/ReferralLinkQueue.h"
@@ -57,8 +58,7 @@ float SubPageFriendListInviteFacebookView::ProgressFill(int64_t count, int64_t m
 
 void SubPageFriendListInviteFacebookView::Build() {
     const auto& T = InviteTexts;
-    auto window = Kit::Window(*this, 640, 600).Title(T.inviteTitle).Text(T.inviteBody);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 640, 600).Title(T.inviteTitle).Text(T.inviteBody);
     auto body = window.Body();
     auto progress = ui::Panel(body, "Progress").Prefer(560, 40);
     auto track = ui::Panel(progress, "Track").Anchor(ui::Fill).Fill(Theme::GaugeTrack);
@@ -181,8 +181,7 @@ void SubPageFriendListInviteFacebookView::ListenerGetReferralReward(
 // --- The coin windows ---
 
 void CoinRewardWindowBase::BuildCoinWindow(const char* title, bool withDetail) {
-    auto window = Kit::Window(*this, 600, withDetail ? 460 : 380).Title(title);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 600, withDetail ? 460 : 380).Title(title);
     auto body = window.Body();
     auto tab = ui::Panel(body, "CoinTab").Prefer(520, 36);
     _coinTabFactory = tab.gameObject()->AddComponent<NodeFactory>();
@@ -242,8 +241,7 @@ void SubPageFriendListCoinBatchRewardView::Bind(const Domain::Friend::FacebookFr
 
 void SubPageFriendListReferralRewardSetView::Build() {
     const auto& T = InviteTexts;
-    auto window = Kit::Window(*this, 700, 620).Title(T.rewardSetTitle);
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 700, 620).Title(T.rewardSetTitle);
     auto body = window.Body();
     _setNameText = ui::Text(body, "SetNameText").Style(Kit::Text::Title).Prefer(620, 40).component();
     _setDescriptionText =

@@ -6,6 +6,7 @@
 #include "foundation/SoundPlayer.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/FriendTexts.h"
 #include "world/GameController.h"
 
@@ -16,9 +17,8 @@ using Social::FriendTexts;
 }  // namespace
 
 void SubPageBonusFacebookLinkView::Build() {
-    auto window = Kit::Window(*this, 520, 400).Title(FriendTexts.bonusTitle).Text(FriendTexts.bonusText);
-    // After the window, which sets the upright canvas: this one is shown over the landscape world.
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window =
+        Kit::LandscapeWindow(*this, 520, 400).Title(FriendTexts.bonusTitle).Text(FriendTexts.bonusText);
     auto row =
         ui::Row(window.Body(), "Bonus").Spacing(12).Size(440, 60).Align(engine::ui::TextAnchor::MiddleCenter);
     _textCoinBonus = Kit::CoinLabel(row, "TextCoinBonus").Size(Theme::TitleSize).Bold().component();

@@ -5,6 +5,7 @@
 #include "net/SocketHandler.h"
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/FriendListCells.h"
 #include "social/FriendTexts.h"
 #include "social/PendingFriendRequests.h"
@@ -16,9 +17,7 @@ using Social::FriendTexts;
 }  // namespace
 
 void SubPageFriendConfirmView::Build() {
-    auto window = Kit::Window(*this, 640, 380).Title(Question());
-    // After the window, which makes its own canvas upright: the friend windows stand on the landscape one.
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 640, 380).Title(Question());
     auto head = ui::Panel(window.Body(), "AvatarTop").Size(96, 96).Fill(Theme::Field);
     _nodeFactoryOfAvatarTop = head.gameObject()->AddComponent<NodeFactory>();
     _nodeFactoryOfAvatarTop->_template = Parts::FriendList::HeadPictureTemplate();

@@ -7,10 +7,11 @@
 #include "net/QMGameEvent.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/FriendListCells.h"
+#include "social/FriendWindowEvents.h"
 #include "social/FriendWindowLinks.h"
 #include "social/SubPageFriendListView.h"
-#include "world/GameController.h"
 
 using Social::FriendListFigures;
 
@@ -20,9 +21,7 @@ using Social::FriendTexts;
 }  // namespace
 
 void SubPageFriendListFacebookOnlyView::Build() {
-    auto window = Kit::Window(*this, 960, 600).Title(FriendTexts.facebookTitle);
-    // After the window, which sets the upright canvas: this one is shown over the landscape world.
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 960, 600).Title(FriendTexts.facebookTitle);
     auto body = window.Body();
     const auto count = Social::FacebookTab::CountLine(body);
     _groupCount = count.group;
@@ -65,24 +64,12 @@ void SubPageFriendListFacebookOnlyView::Bind(std::shared_ptr<ISubPageFriendListV
     } else {
         _updateOnOpen = true;
     }
-    engine::Ref<SubPageFriendListFacebookOnlyView> self(this);
-    _facebookTab.Listen(
-        [self](const FriendEntries& list) {
-            if (self) self->UpdateFacebookFriendList(list);
-        },
-        [self](const Domain::Friend::FacebookFriendCoinBatch& batch) {
-            if (self) self->ListenerFbCoinBatch(batch);
-        });
+    _facebookTab.ListenFor(this);
 }
 
 engine::Routine SubPageFriendListFacebookOnlyView::Open() {
-    using Link = std::tuple<int32_t, std::string, std::string>;
     _listeners.clear();
-    _listeners.push_back(EventCenter::Subscribe<::Response_FbCoinRecv>(
-        QMGameEvent::GAME_RECV_FB_COIN_RESULT,
-        [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
-    _listeners.push_back(EventCenter::Subscribe<Link>(
-        QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
+    Social::FriendWindowEvents::ListenFacebookAnswers(_listeners, this);
     gameObject()->SetActive(true);
     if (std::exchange(_updateOnOpen, false)) WaitForAddress();
     co_return;
@@ -113,8 +100,7 @@ void SubPageFriendListFacebookOnlyView::WaitForAddress() {
 }
 
 void SubPageFriendListFacebookOnlyView::OnFacebookUrl() {
-    auto* world = GameController::Instance();
-    const bool linked = world && world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
+    const bool linked = Social::FacebookTab::IsLinked();
     _groupBottom->SetActive(linked);
     _groupCount->SetActive(linked);
     _groupList->SetActive(linked);
@@ -139,14 +125,7 @@ void SubPageFriendListFacebookOnlyView::UpdateTextAndButtonOnBottomOfFacebookTab
 
 void SubPageFriendListFacebookOnlyView::UpdateFacebookFriendList(const FriendEntries& list) {
     if (!_viewModel) return;
-    const size_t before = _viewModel->AllFacebookFriendList().size();
-    _viewModel->UpdateAllFacebookFriend(list);
-    _textCount->SetText(FriendListFigures::FacebookCount(_viewModel->AllFacebookFriendList()));
-    if (before > 0) {
-        _list->ReloadDataKeepingPosition();
-    } else if (!_viewModel->AllFacebookFriendList().empty()) {
-        _list->ReloadData(0);
-    }
+    Social::FacebookTab::TakeList(*_viewModel, list, *_textCount, *_list);
     UpdateTextAndButtonOnBottomOfFacebookTab();
 }
 
@@ -172,12 +151,5 @@ float SubPageFriendListFacebookOnlyView::GetCellViewSize(engine::ui::ListView&, 
 
 engine::ui::ListCellView* SubPageFriendListFacebookOnlyView::GetCellView(engine::ui::ListView& list,
                                                                          int dataIndex, int) {
-    if (!_viewModel) return nullptr;
-    const auto& entries = _viewModel->AllFacebookFriendList();
-    if (dataIndex < 0 || dataIndex >= static_cast<int>(entries.size()) || !entries[dataIndex]) return nullptr;
-    static const engine::Template cell = Parts::FriendList::FacebookFriendCellTemplate();
-    auto* view = dynamic_cast<Parts::FriendList::AllFacebookFriendListItemView*>(
-        list.GetCellView(cell, "FacebookFriendListItem"));
-    if (view) view->Bind(_viewModel->ReturnFacebookAllFriendViewMode(*entries[dataIndex]), true);
-    return view;
+    return _viewModel ? Social::FacebookTab::Cell(list, *_viewModel, dataIndex, true) : nullptr;
 }

@@ -12,8 +12,10 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/ChatSubPageTransitions.h"
 #include "social/FriendListCells.h"
+#include "social/FriendWindowEvents.h"
 #include "social/FriendWindowLinks.h"
 #include "social/PendingFriendRequests.h"
 #include "social/SocialSubPageTransitions.h"
@@ -182,6 +184,35 @@ bool FacebookTab::TakeCoinReceipt(const ::Response_FbCoinRecv& answer, const Fri
     return true;
 }
 
+bool FacebookTab::IsLinked() {
+    auto* world = GameController::Instance();
+    return world && world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
+}
+
+void FacebookTab::TakeList(ISubPageFriendListViewModel& viewModel, const FriendEntries& list,
+                           engine::ui::Text& count, engine::ui::ListView& rows) {
+    const size_t before = viewModel.AllFacebookFriendList().size();
+    viewModel.UpdateAllFacebookFriend(list);
+    count.SetText(FriendListFigures::FacebookCount(viewModel.AllFacebookFriendList()));
+    if (before > 0) {
+        Reload(&rows, true);
+    } else if (!viewModel.AllFacebookFriendList().empty()) {
+        Reload(&rows, false);
+    }
+}
+
+engine::ui::ListCellView* FacebookTab::Cell(engine::ui::ListView& list,
+                                            ISubPageFriendListViewModel& viewModel, int dataIndex,
+                                            bool onlyWindow) {
+    const auto& entries = viewModel.AllFacebookFriendList();
+    if (dataIndex < 0 || dataIndex >= static_cast<int>(entries.size()) || !entries[dataIndex]) return nullptr;
+    static const engine::Template cell = Parts::FriendList::FacebookFriendCellTemplate();
+    auto* view =
+        dynamic_cast<AllFacebookFriendListItemView*>(list.GetCellView(cell, "FacebookFriendListItem"));
+    if (view) view->Bind(viewModel.ReturnFacebookAllFriendViewMode(*entries[dataIndex]), onlyWindow);
+    return view;
+}
+
 engine::Routine FacebookTab::Wait(float seconds, std::function<void()> changed) {
     LoadingShortTransition::StartLoading(true);
     _levelUp = true;
@@ -222,9 +253,7 @@ using Social::FriendListFigures;
 
 void SubPageFriendListView::Build() {
     using V = SubPageFriendListView;
-    auto window = Kit::Window(*this, 960, 600).Title(FriendTexts.friendsTitle);
-    // After the window, which sets the upright canvas: this one is shown over the landscape world.
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 960, 600).Title(FriendTexts.friendsTitle);
     auto body = window.Body();
 
     auto tabs = ui::Row(body, "Tabs").Spacing(12).Size(880, 56);
@@ -304,30 +333,13 @@ void SubPageFriendListView::Bind(std::shared_ptr<ISubPageFriendListViewModel> vi
     _buttonReceivedRequest->gameObject()->SetActive(
         !FriendListFigures::Received(_viewModel->AllFriendList()).empty());
 
-    engine::Ref<SubPageFriendListView> self(this);
-    _facebookTab.Listen(
-        [self](const FriendEntries& list) {
-            if (self) self->UpdateFacebookFriendList(list);
-        },
-        [self](const Domain::Friend::FacebookFriendCoinBatch& batch) {
-            if (self) self->ListenerFbCoinBatch(batch);
-        });
+    _facebookTab.ListenFor(this);
 }
 
 engine::Routine SubPageFriendListView::Open() {
-    using Link = std::tuple<int32_t, std::string, std::string>;
     _listeners.clear();
-    _listeners.push_back(EventCenter::Subscribe<FriendEntries>(
-        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
-        [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
-    _listeners.push_back(
-        EventCenter::Subscribe<uint64_t>(QMGameEvent::GAME_REMOVE_FRIEND_RESULT,
-                                         [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
-    _listeners.push_back(EventCenter::Subscribe<::Response_FbCoinRecv>(
-        QMGameEvent::GAME_RECV_FB_COIN_RESULT,
-        [this](const ::Response_FbCoinRecv& r) { ListenerFbCoinRecv(r); }));
-    _listeners.push_back(EventCenter::Subscribe<Link>(
-        QMGameEvent::GAME_SETTING_LINK_RESULT, [this](const Link& r) { ListenerGameSettingLinkResult(r); }));
+    Social::FriendWindowEvents::ListenFriendChanges(_listeners, this);
+    Social::FriendWindowEvents::ListenFacebookAnswers(_listeners, this);
     gameObject()->SetActive(true);
     // Bound before it opened: the cells' head pictures compose only in an active window, so the shown tab's
     // list is filled again now.
@@ -418,8 +430,7 @@ void SubPageFriendListView::ShowGuildWarning() {
 }
 
 void SubPageFriendListView::OnFacebookUrl() {
-    auto* world = GameController::Instance();
-    const bool linked = world && world->CurrentUserProfile && world->CurrentUserProfile->IsLinkedFacebook();
+    const bool linked = Social::FacebookTab::IsLinked();
     _groupBottomFacebook->SetActive(linked);
     _groupCount->SetActive(linked);
     _groupFacebookFriend->SetActive(linked);
@@ -443,14 +454,7 @@ void SubPageFriendListView::UpdateTextAndButtonOnBottomOfFacebookTab() {
 
 void SubPageFriendListView::UpdateFacebookFriendList(const FriendEntries& list) {
     if (_currentFriendType != Type::FacebookFriend || !_viewModel) return;
-    const size_t before = _viewModel->AllFacebookFriendList().size();
-    _viewModel->UpdateAllFacebookFriend(list);
-    _textCount->SetText(FriendListFigures::FacebookCount(_viewModel->AllFacebookFriendList()));
-    if (before > 0) {
-        Reload(_listFacebookFriend.Get(), true);
-    } else if (!_viewModel->AllFacebookFriendList().empty()) {
-        Reload(_listFacebookFriend.Get(), false);
-    }
+    Social::FacebookTab::TakeList(*_viewModel, list, *_textCount, *_listFacebookFriend);
     UpdateTextAndButtonOnBottomOfFacebookTab();
 }
 
@@ -538,15 +542,8 @@ float SubPageFriendListView::GetCellViewSize(engine::ui::ListView&, int) {
 
 engine::ui::ListCellView* SubPageFriendListView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
     if (!_viewModel || dataIndex < 0) return nullptr;
-    if (_currentFriendType == Type::FacebookFriend) {
-        const auto& entries = _viewModel->AllFacebookFriendList();
-        if (dataIndex >= static_cast<int>(entries.size()) || !entries[dataIndex]) return nullptr;
-        static const engine::Template cell = Parts::FriendList::FacebookFriendCellTemplate();
-        auto* view =
-            dynamic_cast<AllFacebookFriendListItemView*>(list.GetCellView(cell, "FacebookFriendListItem"));
-        if (view) view->Bind(_viewModel->ReturnFacebookAllFriendViewMode(*entries[dataIndex]), false);
-        return view;
-    }
+    if (_currentFriendType == Type::FacebookFriend)
+        return Social::FacebookTab::Cell(list, *_viewModel, dataIndex, false);
     const bool accepted = _currentFriendType == Type::AllFriend;
     if (!accepted && _currentFriendType != Type::ReceivedRequest) return nullptr;
     const auto entries = accepted ? FriendListFigures::Accepted(_viewModel->AllFriendList())

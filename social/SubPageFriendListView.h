@@ -78,6 +78,14 @@ struct FacebookTab {
     static void SendCoinBatch();
     // A gift's answer: the purse and each entry's actions follow it; false when the gift failed.
     static bool TakeCoinReceipt(const ::Response_FbCoinRecv& answer, const FriendEntries& entries);
+    // Whether the player's profile is linked to the social account.
+    static bool IsLinked();
+    // An update of the social friends: the count follows it, and a list that had rows keeps its place.
+    static void TakeList(ISubPageFriendListViewModel& viewModel, const FriendEntries& list,
+                         engine::ui::Text& count, engine::ui::ListView& rows);
+    // The cell of social entry `dataIndex`; `onlyWindow` for the window that shows these friends alone.
+    static engine::ui::ListCellView* Cell(engine::ui::ListView& list, ISubPageFriendListViewModel& viewModel,
+                                          int dataIndex, bool onlyWindow);
 
     // Puts a short loading level up for `seconds`, then runs `changed` on each social address the profile
     // takes, now and later. EndWait drops the level if the window goes first; Stop ends the watch too.
@@ -87,6 +95,18 @@ struct FacebookTab {
     // coin batch's answer, until Stop.
     void Listen(std::function<void(const FriendEntries&)> list,
                 std::function<void(const Domain::Friend::FacebookFriendCoinBatch&)> batch);
+    // Listen, to `window`'s UpdateFacebookFriendList and ListenerFbCoinBatch while it lives.
+    template <class Window>
+    void ListenFor(Window* window) {
+        engine::Ref<Window> self(window);
+        Listen(
+            [self](const FriendEntries& list) {
+                if (self) self->UpdateFacebookFriendList(list);
+            },
+            [self](const Domain::Friend::FacebookFriendCoinBatch& batch) {
+                if (self) self->ListenerFbCoinBatch(batch);
+            });
+    }
     void Stop();
 
 private:

@@ -12,6 +12,8 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
+#include "social/FriendWindowEvents.h"
 #include "social/PendingFriendRequests.h"
 #include "startup/UsernameRule.h"
 #include "world/GameController.h"
@@ -47,9 +49,7 @@ std::string SubPageFriendProfileView::ShownName(const std::string& username) {
 }
 
 void SubPageFriendProfileView::Build() {
-    auto window = Kit::Window(*this, 900, 560).Title(FriendTexts.profileTitle);
-    // Shown over the world only, on the landscape screen: after the window, which sets the upright one.
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 900, 560).Title(FriendTexts.profileTitle);
     auto body = window.Body();
     auto top = ui::Row(body, "Top").Spacing(Theme::Gap).Size(820, 300);
 
@@ -219,12 +219,7 @@ engine::Routine SubPageFriendProfileView::UpdateCanvas() {
 
 engine::Routine SubPageFriendProfileView::Open() {
     _listeners.clear();
-    _listeners.push_back(EventCenter::Subscribe<FriendEntries>(
-        QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST,
-        [this](const FriendEntries& list) { ListenerUpdateFriendList(list); }));
-    _listeners.push_back(
-        EventCenter::Subscribe<uint64_t>(QMGameEvent::GAME_REMOVE_FRIEND_RESULT,
-                                         [this](const uint64_t& id) { ListenerRemoveFriendList(id); }));
+    Social::FriendWindowEvents::ListenFriendChanges(_listeners, this);
     gameObject()->SetActive(true);
     // Bound before it opened: the routines start now that the window is active.
     if (!_photoUrl.empty()) StartRoutine(LoadUrltoUi(std::exchange(_photoUrl, {})));

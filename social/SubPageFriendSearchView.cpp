@@ -11,6 +11,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitLandscape.h"
 #include "social/FriendListCells.h"
 #include "social/PendingFriendRequests.h"
 
@@ -98,9 +99,7 @@ void SearchFriendListItemView::SentAddFriendRequest() {
 }
 
 void SubPageFriendSearchView::Build() {
-    auto window = Kit::Window(*this, 900, 580).Title(FriendTexts.searchTitle);
-    // After the window, which sets the upright canvas: this one is shown over the landscape world.
-    SetPopupCanvas(Kit::Canvas(*gameObject(), Kit::Reference::Landscape));
+    auto window = Kit::LandscapeWindow(*this, 900, 580).Title(FriendTexts.searchTitle);
     auto body = window.Body();
     auto searchRow = ui::Row(body, "SearchRow").Spacing(Theme::Gap).Size(800, 72);
     _inputField = Kit::TextField(searchRow, "InputField")

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "homes/MyHomeItemListView.h"
 #include "homes/SubPageHomeInfoView.h"
 #include "homes/SubPageHomeListWindowView.h"
 #include "homes/SubPageHomeSearchView.h"
 #include "homes/SubPageHomeTypeSelectWindowView.h"
+#include "homes/SubPageNavigatorSelectViewModel.h"
 #include "homes/SubPageSettingHomeView.h"
 #include "homes/SubPageWorldHomeFilterWindowView.h"
+#include "net/EventCenter.h"
+#include "net/QMGameEvent.h"
 #include "tests/homes/NavigatorFixture.h"
 
 namespace {
@@ -66,6 +70,31 @@ TEST_F(HomeListTest, TheOwnListPutsPinnedHomesFirstInTheServersOrderAndShowsItsE
     AnswerHomes({});
     EXPECT_TRUE(view->_emptyGroup->activeSelf());
     EXPECT_EQ(view->_list->numberOfCells(), 0);
+}
+
+// The models add and remove their listeners from one list: each one disposed is heard no more, the other
+// still.
+TEST_F(HomeListTest, EachListModelStopsHearingWhenDisposedAndOnlyOnce) {
+    const auto heard = [] {
+        return std::vector<size_t>{
+            EventCenter::ListenerCount(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH),
+            EventCenter::ListenerCount(QMGameEvent::GAME_HOME_PIN_RESULT),
+            EventCenter::ListenerCount(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT),
+            EventCenter::ListenerCount(QMGameEvent::GAME_JOINROOM_RESULT)};
+    };
+    const auto before = heard();
+    SubPageNavigatorSelectViewModel navigator(Own);
+    SubPageHomeListWindowViewModel list(Own, "me");
+    const auto both = heard();
+    EXPECT_EQ(both[0], before[0] + 2);
+    EXPECT_EQ(both[1], before[1] + 2);
+    EXPECT_EQ(both[2], before[2] + 1);
+    EXPECT_EQ(both[3], before[3] + 1);
+    navigator.Dispose();
+    navigator.Dispose();
+    EXPECT_EQ(heard(), (std::vector<size_t>{before[0] + 1, before[1] + 1, before[2], before[3]}));
+    list.Dispose();
+    EXPECT_EQ(heard(), before);
 }
 
 TEST_F(HomeListTest, ABoughtHomeSetsTheBalanceItWasPaidInAndIsJoined) {
