@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -451,6 +452,54 @@ void BM_PlainCopyOfTheSamePixels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_PlainCopyOfTheSamePixels)->Unit(benchmark::kMillisecond);
+
+// A room's sky while it cross-fades: two 320 x 180 pictures stretched over the whole frame, tinted, the one
+// fading out as the other fades in (a new weight every frame), drawn off-screen. Arg 1: the drawing path's
+// way, their mix made at their own size and copied stretched; Arg 0: blended one by one. "x_copy": the
+// frame's drawing against a memcpy of one frame's pixels, both timed in the same run.
+void BM_CrossFadingSky(benchmark::State& state) {
+    engine::Scene scene;
+    testsupport::AddPixelCamera(scene, kWidth, kHeight, {0.1f, 0.2f, 0.3f, 1});
+    std::mt19937 random(7);
+    auto picture = [&random] {
+        auto t = engine::Texture2D::Create(320, 180, "sky");
+        auto raw = t->GetRawTextureData();
+        for (size_t i = 0; i < raw.size(); ++i)
+            raw[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(random());
+        t->Apply();
+        return t;
+    };
+    engine::SpriteRenderer* sky[2] = {testsupport::AddSprite(scene, picture(), -200, -150, "Default", 0),
+                                      testsupport::AddSprite(scene, picture(), -200, -150, "Default", 1)};
+    for (auto* r : sky) r->transform()->SetLocalScale({12, 12, 1});
+    engine::sdl::OffscreenRenderer offscreen(kWidth, kHeight);
+    offscreen.path().composeStacks = state.range(0) != 0;
+    double drawing = 0, now = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        const float fade = static_cast<float>(frame++ % 100) / 100;
+        sky[0]->SetColor({0.9f, 0.8f, 1, 1 - fade});
+        sky[1]->SetColor({0.5f, 0.6f, 0.9f, fade});
+        const auto begin = std::chrono::steady_clock::now();
+        offscreen.Render(scene, now += 1.0 / 60);
+        drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    std::vector<std::uint32_t> from(static_cast<size_t>(kWidth) * kHeight, 0xFF204060u), to(from.size());
+    double copy = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const auto begin = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        copy =
+            std::min(copy, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["copy_ms"] = copy * 1000;
+    state.counters["x_copy"] = drawing / frames / copy;
+    state.counters["mpx"] = static_cast<double>(offscreen.path().directPixelCount()) / 1e6;
+}
+BENCHMARK(BM_CrossFadingSky)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RawRowsReadAndWrite80(benchmark::State& state) {
     auto texture = testsupport::SolidTexture(80, 80, {10, 20, 30, 255});
