@@ -25,6 +25,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/Culture.h"
 #include "foundation/StringExtension.h"
@@ -416,8 +417,9 @@ float ChatManagerView::Measure(const std::string& text, bool rich) {
     if (!measure) return kFallbackLineHeight;
     if (auto* rect = measure->rectTransform()) rect->sizeDelta = {LogWidth(), rect->sizeDelta.y};
     measure->SetSupportRichText(rich);
-    measure->SetText(text);
-    return std::max(kFallbackLineHeight, std::ceil(measure->preferredHeight()) + 8);
+    // The measuring text keeps its own text: a line is measured as it would lay out there, most of them
+    // without laying their characters out at all.
+    return std::max(kFallbackLineHeight, std::ceil(engine::ui::PreferredHeightFor(*measure, text)) + 8);
 }
 
 void ChatManagerView::Queue(PendingLine line) {

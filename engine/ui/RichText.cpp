@@ -156,8 +156,9 @@ std::optional<Token> ReadTag(std::string_view body) {
 
 std::vector<Token> Tokenize(std::string_view s) {
     std::vector<Token> out;
-    // A chat line's markup holds a few tags: room for them at once, rather than growing one by one.
-    out.reserve(8);
+    // A chat line's markup (a coloured name and two no-parse spans) makes nine tokens: room for them at
+    // once, rather than growing one by one.
+    out.reserve(16);
     std::size_t textStart = 0, pos = 0;
     auto flush = [&](std::size_t upTo) {
         if (upTo > textStart) out.push_back(TextToken(s.substr(textStart, upTo - textStart)));
@@ -272,6 +273,22 @@ std::vector<RichSpan> RichText::Parse(std::string_view text) {
         }
     }
     return spans;
+}
+
+void RichText::VisitSpans(std::string_view text,
+                          const std::function<void(std::string_view, int, const RichStyle&)>& visit) {
+    std::vector<RichStyle> styles{RichStyle{}};
+    for (const Token& t : Tokenize(text)) {
+        if (IsText(t)) {
+            if (!t.raw.empty()) visit(t.raw, -1, styles.back());
+        } else if (t.type == Token::Sprite) {
+            visit({}, t.sprite, styles.back());
+        } else if (t.type == Token::Open) {
+            styles.push_back(Apply(styles.back(), t.change));
+        } else if (styles.size() > 1) {
+            styles.pop_back();
+        }
+    }
 }
 
 std::string RichText::NoParse(std::string_view text) {

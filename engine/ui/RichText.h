@@ -7,6 +7,7 @@
 // open tag of all. Whatever is not a well-formed, matched tag (an unknown tag, an opening tag never
 // closed, a stray or misplaced closing tag, a lone '<') is drawn as the text it is.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,12 @@ class RichText {
 public:
     // The spans `text` draws as; neighbouring text in the same style is one span.
     static std::vector<RichSpan> Parse(std::string_view text);
+
+    // The same spans in order, without copying their text: `visit(text, sprite, style)` for each stretch
+    // of text (neighbours in one style may come in pieces) and each sprite (`sprite` >= 0, text empty).
+    // The views point into `text`.
+    static void VisitSpans(std::string_view text,
+                           const std::function<void(std::string_view, int, const RichStyle&)>& visit);
 
     // Player-supplied text made safe to put into markup: it draws exactly as typed, styled by the markup
     // around it, and can neither end that markup nor start its own.
