@@ -234,7 +234,10 @@ bool ClientSession::Reset(StartPage page) {
     const std::optional<StartPage> here = OnLandingPage() ? std::optional(StartPage::Landing)
                                           : InWorldRoom() ? std::optional(StartPage::World)
                                                           : std::nullopt;
+    // From the park the landing page is the login away whatever the input did, so the scene is not
+    // looked at twice.
     const bool clean = !waited && _framesSinceArrival < kCheapFrames && here &&
+                       (*here == page || page == StartPage::World) &&
                        Fingerprint() == _baseline[static_cast<size_t>(*here)];
     if (clean && *here == page) return true;
     ResetWorld();

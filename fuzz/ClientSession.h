@@ -62,7 +62,7 @@ public:
     // Taint, is dropped by a reconnect as a player's would be), or the scene, the balances, the room or the
     // stored settings still differ from the first arrival on that page; a fresh client must then be made.
     bool Reset(StartPage page);
-    // The last input left something the reset cannot see or undo.
+    // The last input left a request waiting for an answer the peer never gives.
     void Taint() { _tainted = true; }
 
     // One message as the connection receives it, then `frames` frames.
