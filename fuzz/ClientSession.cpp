@@ -30,6 +30,7 @@
 #include "net/EventCenter.h"
 #include "net/GameRows.h"
 #include "net/SocketConnect.h"
+#include "net/SocketHandler.h"
 #include "protocol/LengthPrefix.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
@@ -209,8 +210,21 @@ void ClientSession::ResetWorld() {
     }
 }
 
+bool ClientSession::EndWaits() {
+    auto* handler = SocketHandler::Instance();
+    // A home's deletion still waiting keeps the owner for the answer, which only a fresh client lacks.
+    if (!handler || handler->HomeDeleteOwnerId() != 0) return false;
+    // A player's reconnect drops the join still waiting, its delay, its time-out and its overlay; the
+    // arrival after it logs in again on the new connection.
+    handler->DisconnectServer();
+    _socket->StartToConnect("");
+    return _socket->IsConnected() && !handler->IsJoiningRoom();
+}
+
 bool ClientSession::Reset(StartPage page) {
-    if (_tainted || !_socket || !_socket->IsConnected()) return false;
+    if (!_socket || !_socket->IsConnected()) return false;
+    const bool waited = std::exchange(_tainted, false);
+    if (waited && !EndWaits()) return false;
     GameRows::Remembered() = {};
     CloseWindows();
     const auto at = static_cast<size_t>(page);
@@ -220,8 +234,11 @@ bool ClientSession::Reset(StartPage page) {
     const std::optional<StartPage> here = OnLandingPage() ? std::optional(StartPage::Landing)
                                           : InWorldRoom() ? std::optional(StartPage::World)
                                                           : std::nullopt;
-    const bool clean =
-        _framesSinceArrival < kCheapFrames && here && Fingerprint() == _baseline[static_cast<size_t>(*here)];
+    // From the park the landing page is the login away whatever the input did, so the scene is not
+    // looked at twice.
+    const bool clean = !waited && _framesSinceArrival < kCheapFrames && here &&
+                       (*here == page || page == StartPage::World) &&
+                       Fingerprint() == _baseline[static_cast<size_t>(*here)];
     if (clean && *here == page) return true;
     ResetWorld();
     // From an untouched landing page the park is one join away, as it is for a fresh client right after

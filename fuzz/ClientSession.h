@@ -58,11 +58,11 @@ public:
     // landing page the park is only its join away; otherwise the world's views, furniture list and chat
     // log are reset as a restart resets them, and the start traffic is played again (the login answer,
     // which sets the player's state anew, and the park's join). False when that cannot undo what the last
-    // input did: the connection is lost, a request still waits for its answer (Taint), or the scene, the
-    // balances, the room or the stored settings still differ from the first arrival on that page; a fresh
-    // client must then be made.
+    // input did: the connection is lost, a home's deletion still waits for its answer (a join left waiting,
+    // Taint, is dropped by a reconnect as a player's would be), or the scene, the balances, the room or the
+    // stored settings still differ from the first arrival on that page; a fresh client must then be made.
     bool Reset(StartPage page);
-    // The last input left something the reset cannot see or undo.
+    // The last input left a request waiting for an answer the peer never gives.
     void Taint() { _tainted = true; }
 
     // One message as the connection receives it, then `frames` frames.
@@ -83,6 +83,9 @@ private:
     // The park's join on top of the landing page, the park's page settled and what it opened closed.
     bool JoinThePark();
     void ResetWorld();
+    // Ends what a request left waiting for an answer the peer never gives; false when only a fresh client
+    // can.
+    bool EndWaits();
     void CloseWindows();
     // What a reused client must share with a fresh one: every object's name, switch and place in the
     // tree (but for the object pool's idle instances and the stream timers' clock, which a client keeps
