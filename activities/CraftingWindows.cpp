@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "activities/CraftingQuestTexts.h"
 #include "activities/CraftingQuestTransitions.h"
@@ -187,8 +188,10 @@ void CraftingDataView::UpdateUI() {
     SetLine(_textTokenNeed,
             Utils::Format(C.tokens, Utils::StringExtension::ToMoneyTypeB(level.CraftingFurnitureCoinCost)));
     const int32_t max = level.CraftingFurnitureMaxLevel();
+    const int32_t current = level.CraftingFurnitureCurrentLevel;
+    // The level shown is the one before the next to buy; a server's lowest number has none before it.
     const int32_t shown =
-        level.IsAllowToBuy ? level.CraftingFurnitureCurrentLevel - 1 : level.CraftingFurnitureCurrentLevel;
+        level.IsAllowToBuy && current > std::numeric_limits<int32_t>::min() ? current - 1 : current;
     engine::SetShown(_tokenGroup, level.IsAllowToBuy);
     engine::SetShown(_buttonCrafting, level.IsAllowToBuy);
     engine::SetShown(_maxLevelGroup, !level.IsAllowToBuy);
