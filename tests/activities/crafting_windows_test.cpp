@@ -148,9 +148,12 @@ TEST_F(CraftingWindowsTest, CellsShowLevelsPricesEffectsAndTheTopLevel) {
 
     const auto buyable = Level(Craft(1, "Sword", Group::QUEST, ::Craft::QUEST_WEAPON), 11, 3, true, 1500);
     const auto top = Level(Craft(2, "Shield", Group::QUEST, ::Craft::QUEST_SHIELD), 12, 10, false);
+    // A server's lowest level number has no level before it to show.
+    const auto lowest = Level(Craft(3, "Heal", Group::QUEST, ::Craft::QUEST_HEAL), 13,
+                              std::numeric_limits<int32_t>::min(), true);
     auto* window = OpenCrafting(std::make_shared<SubPageCraftingFurnitureViewModel>(
         SubPageCraftingFurnitureViewModel::Levels{}, SubPageCraftingFurnitureViewModel::Levels{},
-        SubPageCraftingFurnitureViewModel::Levels{buyable, top}));
+        SubPageCraftingFurnitureViewModel::Levels{buyable, top, lowest}));
     ASSERT_NE(window, nullptr);
     auto* cell = CellOf(*window, buyable);
     ASSERT_NE(cell, nullptr);
@@ -163,6 +166,9 @@ TEST_F(CraftingWindowsTest, CellsShowLevelsPricesEffectsAndTheTopLevel) {
     EXPECT_EQ(topCell->_textLevel->text(), "Lv 10/10");
     EXPECT_FALSE(topCell->_buttonCrafting->gameObject()->activeSelf());
     EXPECT_TRUE(topCell->_maxLevelGroup->activeSelf());
+    auto* lowestCell = CellOf(*window, lowest);
+    ASSERT_NE(lowestCell, nullptr);
+    EXPECT_EQ(lowestCell->_textLevel->text(), "Lv -2147483648/10");
 
     // The confirmation names the level to buy and its price in the short form.
     for (const auto& [price, shown] : {std::pair{1500, "1.5K"}, std::pair{2000000, "2M"}}) {
