@@ -15,8 +15,8 @@ targets=("$@")
 ((${#targets[@]})) || targets=(dispatch converter client localstack)
 profdata=${LLVM_PROFDATA:-llvm-profdata-14}
 cov=${LLVM_COV:-llvm-cov-14}
-folders=(foundation net shell world characters homes social activities shop tutorial screens
-         engine services protocol/generated protocol tools/localstack)
+folders=(foundation net shell app startup account world characters homes social activities shop tutorial
+         screens engine services protocol/generated protocol tools/localstack)
 
 work="$build/coverage"
 rm -rf "$work"
