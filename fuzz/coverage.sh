@@ -50,7 +50,8 @@ for name in "${targets[@]}"; do
   seeds="$build/fuzz/seeds/$name"
   mkdir -p "$corpora/$name"
   # -runs=0 runs every input of the folders once and stops; a crash in the corpus still ends the run.
-  LLVM_PROFILE_FILE="$work/$name-%p.profraw" "$binary" "$corpora/$name" "$seeds" -runs=0 -timeout=20 \
+  # -entropic=0: its feature-frequency bookkeeping, not the target, would take most of the time.
+  LLVM_PROFILE_FILE="$work/$name-%p.profraw" "$binary" "$corpora/$name" "$seeds" -runs=0 -timeout=20 -entropic=0 \
     -rss_limit_mb=4096 >"$work/$name.log" 2>&1 ||
     echo "coverage: ${name}_fuzz stopped early, see $work/$name.log" >&2
   "$profdata" merge -sparse "$work/$name"-*.profraw -o "$work/$name.profdata"
