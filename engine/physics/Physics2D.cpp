@@ -67,6 +67,47 @@ bool InMotion(const Rigidbody2D* b) {
     return b->bodyType == BodyType2D::Dynamic || !(b->velocity() == Vector2{});
 }
 
+// Grows whenever a world's touching pairs are replaced or a collider leaves one: a step's reports look
+// their pairs up again only after it moved.
+std::uint64_t g_touchingChanges = 0;
+
+// Four corners that are the bounds' four corners in outline order, finite and within a range where an edge's
+// length squares without overflow or underflow, so the edge normals Collide works out are exactly the unit
+// axes.
+bool IsBox(const Shape2D& s) {
+    if (s.kind != Shape2D::Kind::Polygon || s.vertices.size() != 4) return false;
+    constexpr float kFar = 1e18f, kThin = 1e-18f;
+    const Bounds2D& b = s.bounds;
+    if (!(b.max.x - b.min.x >= kThin) || !(b.max.y - b.min.y >= kThin)) return false;
+    if (!(std::abs(b.min.x) <= kFar && std::abs(b.max.x) <= kFar && std::abs(b.min.y) <= kFar &&
+          std::abs(b.max.y) <= kFar))
+        return false;
+    unsigned corners = 0;
+    for (Vector2 v : s.vertices) {
+        const bool left = v.x == b.min.x, right = v.x == b.max.x;
+        const bool low = v.y == b.min.y, high = v.y == b.max.y;
+        if (!(left || right) || !(low || high)) return false;
+        corners |= 1u << ((right ? 1 : 0) + (high ? 2 : 0));
+    }
+    if (corners != 0xF) return false;
+    for (size_t i = 0; i < 4; ++i) {  // round the outline, not across it
+        const Vector2 from = s.vertices[i], to = s.vertices[(i + 1) % 4];
+        if (from.x != to.x && from.y != to.y) return false;
+    }
+    return true;
+}
+
+// Whether Collide finds a contact. Two upright boxes (a crowd's trigger rectangles) overlap exactly when
+// their bounds do with room to spare, which is what Collide's axes find for them.
+bool Overlap(const Shape2D& a, const Shape2D& b) {
+    if (!a.bounds.Overlaps(b.bounds)) return false;
+    if (IsBox(a) && IsBox(b)) {
+        return a.bounds.min.x < b.bounds.max.x && b.bounds.min.x < a.bounds.max.x &&
+               a.bounds.min.y < b.bounds.max.y && b.bounds.min.y < a.bounds.max.y;
+    }
+    return physics_detail::Collide(a, b).has_value();
+}
+
 template <class Listener>
 std::vector<std::pair<Ref<Component>, Listener*>> ListenersOf(const Collider2D& collider) {
     std::vector<std::pair<Ref<Component>, Listener*>> found;
@@ -133,6 +174,7 @@ void PhysicsWorld2D::Add(Collider2D* collider) {
 
 void PhysicsWorld2D::Remove(Collider2D* collider) {
     collider->_link.world = nullptr;
+    ++g_touchingChanges;  // a step's reports under way look their pairs up again
     std::erase_if(_colliders, [collider](const Ref<Collider2D>& c) { return !c || c.Get() == collider; });
     if (_pressed == collider) _pressed.Reset();
     std::vector<TriggerPair> ended;
@@ -162,6 +204,7 @@ bool PhysicsWorld2D::Lists(const Collider2D* collider) const {
 
 void PhysicsWorld2D::Simulate(float dt) {
     if (!(dt > 0)) return;
+    const std::uint64_t before = g_touchingChanges;
 
     // 1. Velocities and moves.
     auto bodies = _bodies;
@@ -181,7 +224,9 @@ void PhysicsWorld2D::Simulate(float dt) {
     // 2. Every listed collider where it now stands.
     std::vector<Entry> entries;
     std::vector<Motion> motions;
-    for (auto& ref : std::vector<Ref<Collider2D>>(_colliders)) {
+    entries.reserve(_colliders.size());
+    // No game code runs while the entries are made, so the list cannot change under this walk.
+    for (const Ref<Collider2D>& ref : _colliders) {
         Collider2D* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
         Entry e;
@@ -210,7 +255,13 @@ void PhysicsWorld2D::Simulate(float dt) {
     for (size_t i = 0; i < byLeft.size(); ++i) byLeft[i] = i;
     std::sort(byLeft.begin(), byLeft.end(),
               [&](size_t a, size_t b) { return entries[a].bounds.min.x < entries[b].bounds.min.x; });
-    std::vector<std::pair<size_t, size_t>> solids, triggers;
+    std::vector<std::pair<size_t, size_t>> solids;
+    // Trigger pairs with their key, so that putting them in order reads no entry.
+    struct Candidate {
+        int64_t firstOrder, secondOrder;
+        size_t first, second;
+    };
+    std::vector<Candidate> triggers;
     for (size_t i = 0; i < byLeft.size(); ++i) {
         const Entry& a = entries[byLeft[i]];
         for (size_t j = i + 1; j < byLeft.size() && entries[byLeft[j]].bounds.min.x <= a.bounds.max.x; ++j) {
@@ -219,7 +270,8 @@ void PhysicsWorld2D::Simulate(float dt) {
             if (IsLayerCollisionIgnored(a.collider->layer(), b.collider->layer())) continue;
             auto pair = a.order < b.order ? std::pair{byLeft[i], byLeft[j]} : std::pair{byLeft[j], byLeft[i]};
             if (a.collider->isTrigger || b.collider->isTrigger) {
-                triggers.push_back(pair);
+                triggers.push_back(
+                    {entries[pair.first].order, entries[pair.second].order, pair.first, pair.second});
             } else if ((IsDynamic(a.body) || IsDynamic(b.body)) && (InMotion(a.body) || InMotion(b.body))) {
                 solids.push_back(pair);
             }
@@ -230,7 +282,6 @@ void PhysicsWorld2D::Simulate(float dt) {
                std::tie(entries[y.first].order, entries[y.second].order);
     };
     std::sort(solids.begin(), solids.end(), byOrder);
-    std::sort(triggers.begin(), triggers.end(), byOrder);
 
     // 4. Solid contacts: stop the approach, rub off sliding, push apart.
     auto resolve = [&](Entry& a, Entry& b, const Contact2D& contact) {
@@ -302,50 +353,72 @@ void PhysicsWorld2D::Simulate(float dt) {
         }
     }
 
-    // 6. Trigger contacts, merged with last step's in creation order.
-    std::vector<TriggerPair> now;
-    for (auto [i, j] : triggers) {
-        bool overlap = false;
-        for (const auto& sa : *entries[i].shapes) {
-            for (const auto& sb : *entries[j].shapes) {
-                if (sa.bounds.Overlaps(sb.bounds) && physics_detail::Collide(sa, sb)) {
-                    overlap = true;
-                    break;
-                }
+    // 6. Trigger contacts, merged with last step's in creation order. A crowd keeps thousands of pairs
+    // touching step after step: those carry over with the references they hold, and only the pairs that
+    // start touching make new ones.
+    std::erase_if(triggers, [&](const Candidate& t) {
+        for (const auto& sa : *entries[t.first].shapes) {
+            for (const auto& sb : *entries[t.second].shapes) {
+                if (Overlap(sa, sb)) return false;
             }
-            if (overlap) break;
         }
-        if (overlap)
-            now.push_back({entries[i].collider, entries[j].collider, entries[i].order, entries[j].order});
-    }
+        return true;
+    });
+    std::sort(triggers.begin(), triggers.end(), [](const Candidate& x, const Candidate& y) {
+        return std::tie(x.firstOrder, x.secondOrder) < std::tie(y.firstOrder, y.secondOrder);
+    });
     auto key = [](const TriggerPair& p) { return std::pair{p.firstOrder, p.secondOrder}; };
-    std::vector<std::pair<TriggerPair, Contact>> reports;
+    std::vector<TriggerPair> now, ended;
+    now.reserve(triggers.size());
+    // Each report names its pair by its place in `now` or in `ended`, and by its key.
+    struct Due {
+        Contact contact;
+        size_t index;
+        std::pair<int64_t, int64_t> key;
+    };
+    std::vector<Due> reports;
+    reports.reserve(triggers.size() + _touching.size());
     size_t o = 0, n = 0;
-    while (o < _touching.size() || n < now.size()) {
-        if (n == now.size() || (o < _touching.size() && key(_touching[o]) < key(now[n]))) {
-            reports.emplace_back(_touching[o++], Contact::Exit);
-        } else if (o == _touching.size() || key(now[n]) < key(_touching[o])) {
-            reports.emplace_back(now[n++], Contact::Enter);
+    while (o < _touching.size() || n < triggers.size()) {
+        const std::pair<int64_t, int64_t> next =
+            n < triggers.size() ? std::pair{triggers[n].firstOrder, triggers[n].secondOrder}
+                                : std::pair<int64_t, int64_t>{};
+        if (n == triggers.size() || (o < _touching.size() && key(_touching[o]) < next)) {
+            reports.push_back({Contact::Exit, ended.size(), key(_touching[o])});
+            ended.push_back(std::move(_touching[o++]));
+        } else if (o == _touching.size() || next < key(_touching[o])) {
+            const Candidate& t = triggers[n++];
+            reports.push_back({Contact::Enter, now.size(), next});
+            now.push_back(
+                {entries[t.first].collider, entries[t.second].collider, t.firstOrder, t.secondOrder});
         } else {
-            reports.emplace_back(now[n++], Contact::Stay);
-            ++o;
+            ++n;
+            reports.push_back({Contact::Stay, now.size(), next});
+            now.push_back(std::move(_touching[o++]));
         }
     }
     _touching = std::move(now);
-    for (const auto& report : reports) {
-        const TriggerPair& pair = report.first;
-        const Contact contact = report.second;
-        if (contact != Contact::Exit) {
-            // A listener earlier in this pass may have ended the contact already.
-            // _touching stays ordered by key (removals keep the order), so a crowd's many pairs are found
-            // by halving, not by a walk per report.
-            const auto at = std::lower_bound(
-                _touching.begin(), _touching.end(), key(pair),
-                [&](const TriggerPair& p, const std::pair<int64_t, int64_t>& k) { return key(p) < k; });
-            const bool still = at != _touching.end() && key(*at) == key(pair);
-            if (!still || !Lists(pair.first.Get()) || !Lists(pair.second.Get())) continue;
+    const bool clean = g_touchingChanges == before;
+    const std::uint64_t changes = ++g_touchingChanges;
+    for (const Due& due : reports) {
+        if (due.contact == Contact::Exit) {
+            Report(ended[due.index], due.contact);
+            continue;
         }
-        Report(pair, contact);
+        if (clean && g_touchingChanges == changes) {
+            // Nothing was taken out since: the pair is where it was put, its colliders still listed.
+            Report(_touching[due.index], due.contact);
+            continue;
+        }
+        // A listener earlier in this pass may have ended the contact already. _touching stays ordered by
+        // key (removals keep the order), so the pair is found by halving.
+        const auto at = std::lower_bound(
+            _touching.begin(), _touching.end(), due.key,
+            [&](const TriggerPair& p, const std::pair<int64_t, int64_t>& k) { return key(p) < k; });
+        if (at == _touching.end() || key(*at) != due.key || !Lists(at->first.Get()) ||
+            !Lists(at->second.Get()))
+            continue;
+        Report(*at, due.contact);
     }
 }
 
@@ -356,10 +429,7 @@ void PhysicsWorld2D::Report(const TriggerPair& pair, Contact contact) {
         if (!self || !other) return;
         // From the collider's kept list: a crowd's touching pairs ask for the same few each step. The
         // calls may change the scene, so each listener is held by a reference that sees it go.
-        std::vector<std::pair<Ref<Component>, TriggerListener2D*>> listeners;
-        for (auto [c, l] : self->TriggerListeners()) listeners.emplace_back(c, l);
-        for (auto& [who, listener] : listeners) {
-            if (!other) return;
+        auto call = [&](Ref<Component>& who, TriggerListener2D* listener) {
             Collider2D& with = *other;
             Tell(
                 who,
@@ -377,6 +447,19 @@ void PhysicsWorld2D::Report(const TriggerPair& pair, Contact contact) {
                     }
                 },
                 "Trigger contact");
+        };
+        const auto& kept = self->TriggerListeners();
+        if (kept.size() == 1) {
+            // Most colliders have one listener or none: no list to copy.
+            Ref<Component> who(kept[0].first);
+            call(who, kept[0].second);
+            return;
+        }
+        std::vector<std::pair<Ref<Component>, TriggerListener2D*>> listeners;
+        for (auto [c, l] : kept) listeners.emplace_back(c, l);
+        for (auto& [who, listener] : listeners) {
+            if (!other) return;
+            call(who, listener);
         }
     };
     tell(a, b);

@@ -399,3 +399,88 @@ TEST_F(PhysicsTest, KeptListenersFollowEveryChange) {
                             [](const std::string& l) { return l.find(" C0 ") != std::string::npos; }),
               38);
 }
+
+namespace {
+
+// Switches a collider off when its object first hears of a contact.
+class SwitchOffOnContact : public Component, public TriggerListener2D {
+public:
+    Collider2D* target = nullptr;
+    void OnTriggerEnter(Collider2D& other) override { Hear("enter", other); }
+    void OnTriggerStay(Collider2D& other) override { Hear("stay", other); }
+
+private:
+    void Hear(const char* what, Collider2D& other) {
+        Note(gameObject()->Name() + " " + what + " " + other.gameObject()->Name());
+        if (target && target->enabled()) target->SetEnabled(false);
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, ContactsEndedByAListenerAreNotReportedLater) {
+    // A's contact with B comes first in the step; A's listener switches C off, so C's contacts end at once
+    // and the step's later stays with C are left out.
+    GameObject* a = Object("A", {0, 0, 0});
+    Box(a, {1, 1}, true);
+    auto* switcher = a->AddComponent<SwitchOffOnContact>();
+    GameObject* b = Object("B", {0.1f, 0, 0});
+    Box(b, {1, 1}, true);
+    GameObject* c = Object("C", {0.2f, 0, 0});
+    BoxCollider2D* cBox = Box(c, {1, 1}, true);
+    b->AddComponent<ContactLog>();
+    c->AddComponent<ContactLog>();
+    Steps(1);
+    Take();
+    switcher->target = cBox;
+    Steps(1);
+    EXPECT_EQ(Take(), (Log{"A stay B", "2 C exit A", "2 B exit C", "2 C exit B", "2 B stay A"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Log{"A stay B", "3 B stay A"}));
+}
+
+TEST_F(PhysicsTest, TriggerContactsStartOnlyWhereTheShapesOverlap) {
+    // Each case a unit box A with a listener at (x, 0) and a trigger B beside it, far from the others.
+    struct Case {
+        const char* what;
+        Vector2 at;  // B's place from A's
+        float turn;  // B's rotation, degrees
+        bool circle, meets;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0}, 0, false, true},
+        {"over a corner", {0.9f, 0.9f}, 0, false, true},
+        {"edge to edge", {1, 0}, 0, false, false},
+        {"corner to corner", {1, 1}, 0, false, false},
+        {"apart in y only", {0, 1.5f}, 0, false, false},
+        {"a hair over", {0.999f, 0}, 0, false, true},
+        {"turned, bounds meet, apart", {1.1f, 0.9f}, 45, false, false},
+        {"turned, over", {1.1f, 0.5f}, 45, false, true},
+        {"circle over", {0.7f, 0}, 0, true, true},
+        {"circle by a corner, apart", {0.75f, 0.75f}, 0, true, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const float x = 100 * static_cast<float>(i);
+        GameObject* a = Object("A" + std::to_string(i), {x, 0, 0});
+        Box(a, {1, 1}, true);
+        a->AddComponent<ContactLog>();
+        GameObject* b = Object("B" + std::to_string(i), {x + c.at.x, c.at.y, 0});
+        b->transform()->SetRotationZ(c.turn);
+        if (c.circle) {
+            auto* circle = b->AddComponent<CircleCollider2D>();
+            circle->radius = 0.3f;
+            circle->isTrigger = true;
+        } else {
+            Box(b, {1, 1}, true);
+        }
+    }
+    Steps(1);
+    const Log log = Take();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const std::string line = "1 A" + std::to_string(i) + " enter B" + std::to_string(i);
+        EXPECT_EQ(std::count(log.begin(), log.end(), line), cases[i].meets ? 1 : 0);
+    }
+    EXPECT_EQ(log.size(), 5u);
+}
