@@ -353,6 +353,13 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
                 continue;
             }
         }
+        if (kept && composeGroups && !item.group) {
+            const std::size_t after = DrawLayers(camera, items, index, *kept, projection, view, culls);
+            if (after > index) {
+                index = after - 1;
+                continue;
+            }
+        }
         const Renderer& renderer = *item.renderer;
         if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
         if (kept && renderer.maskInteraction() == SpriteMaskInteraction::None &&
@@ -824,19 +831,8 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             GroupPart part{};
             part.modulate = modulate;
             if (resolved.effect.IsPlain() && interaction == SpriteMaskInteraction::None) {
-                // Whether its alpha is whole is kept apart: a steady picture never reads its parts' pixels.
                 const Texture2D& texture = *quad.texture;
-                CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
-                if (!alpha.made || alpha.version != texture.version()) {
-                    const auto raw = texture.GetRawTextureData();
-                    alpha.binary = true;
-                    for (size_t i = 3; i < raw.size() && alpha.binary; i += 4)
-                        alpha.binary = raw[i] == 0 || raw[i] == 255;
-                    alpha.version = texture.version();
-                    alpha.made = true;
-                }
-                alpha.lastUsed = _now;
-                if (!alpha.binary || !PlanDirect(quad, projection, part.plan)) return false;
+                if (!WholeAlpha(texture) || !PlanDirect(quad, projection, part.plan)) return false;
                 part.texture = &texture;
                 part.sourceKey = Mix(
                     Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
@@ -892,6 +888,62 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             if (part.plan.draws) _groupParts.push_back(part);
         }
     }
+    const std::uint64_t id =
+        Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(items[begin].group->GetInstanceID())),
+            camera.creationSequence());
+    return DrawParts(id);
+}
+
+bool RenderPath::WholeAlpha(const Texture2D& texture) {
+    // Kept apart from the pixels: a steady picture never reads its parts' pixels.
+    CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
+    if (!alpha.made || alpha.version != texture.version()) {
+        const auto raw = texture.GetRawTextureData();
+        alpha.binary = true;
+        for (size_t i = 3; i < raw.size() && alpha.binary; i += 4)
+            alpha.binary = raw[i] == 0 || raw[i] == 255;
+        alpha.version = texture.version();
+        alpha.made = true;
+    }
+    alpha.lastUsed = _now;
+    return alpha.binary;
+}
+
+std::size_t RenderPath::DrawLayers(const Camera& camera, const std::vector<DrawItem>& items,
+                                   std::size_t begin, std::vector<KeptQuad>& kept,
+                                   const Projection& projection, std::uint64_t view, bool culls) {
+    _groupParts.clear();
+    const DirectPlan* place = nullptr;
+    std::size_t after = begin;
+    for (std::size_t index = begin; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        if (item.group) break;
+        const Renderer& renderer = *item.renderer;
+        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        if (renderer.maskInteraction() != SpriteMaskInteraction::None) break;
+        KeptQuad& quad = kept[index];
+        if (!PlanKept(renderer, quad, projection, view)) break;
+        const DirectPlan& plan = quad.plan;
+        if (!plan.draws) continue;
+        if (place && (plan.dst.x != place->dst.x || plan.dst.y != place->dst.y ||
+                      plan.dst.w != place->dst.w || plan.dst.h != place->dst.h))
+            break;
+        if (quad.modulate.a != 255 || !WholeAlpha(*quad.texture)) break;
+        place = &plan;
+        const std::uint64_t key =
+            Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
+                quad.texture->version());
+        _groupParts.push_back({quad.texture, nullptr, plan, quad.modulate, key});
+        after = index + 1;
+    }
+    if (_groupParts.size() < 2) return begin;
+    const std::uint64_t id = Mix(Mix(Mix(1469598103934665603ull, 0x4C61796572ull),
+                                     static_cast<std::uint32_t>(items[begin].renderer->GetInstanceID())),
+                                 camera.creationSequence());
+    return DrawParts(id) ? after : begin;
+}
+
+bool RenderPath::DrawParts(std::uint64_t id) {
     if (_groupParts.empty()) return true;
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     for (const GroupPart& part : _groupParts) {
@@ -900,8 +952,14 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
         right = std::max(right, part.plan.dst.x + part.plan.dst.w);
         bottom = std::max(bottom, part.plan.dst.y + part.plan.dst.h);
     }
-    // The blitter samples a quad the edge cuts as SDL does, not as an uncut one: leave those one by one.
-    if (left < _clip.x || top < _clip.y || right > _clip.x + _clip.w || bottom > _clip.y + _clip.h)
+    // A part the screen's edge cuts samples its source as an uncut one does (SDL scales the whole quad
+    // first) and takes the alpha blitter untinted where inside it would take the generic one; for pixels of
+    // whole alpha the two agree, so a cut picture shows what its cut parts would.
+    const BlitRect shows = Intersect({left, top, right - left, bottom - top}, _clip);
+    if (shows.w <= 0) return true;
+    // Nor is a picture made far past what shows of it.
+    const std::size_t area = static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top);
+    if (area > 65536 && area > 4 * static_cast<std::size_t>(shows.w) * static_cast<std::size_t>(shows.h))
         return false;
     _groupSignature.clear();
     for (const GroupPart& part : _groupParts) {
@@ -920,9 +978,6 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(part.modulate)) << 2) |
             (p.flipH ? 1u : 0u) | (p.flipV ? 2u : 0u));
     }
-    const std::uint64_t id =
-        Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(items[begin].group->GetInstanceID())),
-            camera.creationSequence());
     GroupPicture& picture = _groups[id];
     picture.lastUsed = _now;
     if (picture.signature != _groupSignature) {
@@ -981,8 +1036,8 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
                         : BlitRect{});
         ++_directQuads;
         _blendedPixels += CoveredPixels(dst, _clip);
-        BlendQuad(_blitTarget, _clip, pixels, {0, 0, pixels.width, pixels.height}, dst, false, false,
-                  {255, 255, 255, 255});
+        _directPixels += BlendQuad(_blitTarget, _clip, pixels, {0, 0, pixels.width, pixels.height}, dst,
+                                   false, false, {255, 255, 255, 255});
         return true;
     }
     if (!picture.texture || picture.uploaded != picture.version) {

@@ -137,6 +137,11 @@ private:
     bool DrawGroup(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                    std::size_t end, const Projection& projection, bool culls,
                    const std::vector<SpriteMask*>& masks);
+    // Blends `_groupParts` into the picture kept under `id` (made again only when they changed) and draws
+    // it; false when it must be drawn one by one.
+    bool DrawParts(std::uint64_t id);
+    // Whether every alpha of `texture` is 0 or 255.
+    bool WholeAlpha(const Texture2D& texture);
     // Where the blitter puts a plain quad in the pixel target.
     struct DirectPlan {
         BlitRect src, dst;
@@ -166,6 +171,13 @@ private:
     std::size_t DrawStack(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                           std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
                           bool culls);
+    // Sprites of whole alpha that sort next to each other over the same place (a character's layers) are
+    // drawn as a group's are, one picture of their blend made again only when one of them changed: the
+    // same pixels, since a pixel of whole alpha replaces or keeps what is under it. Returns the item after
+    // them, or `begin` when fewer than two are such.
+    std::size_t DrawLayers(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                           std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
+                           bool culls);
     const BlitSource& Pixels(const Texture2D& texture);
     // Runs what SDL has queued, before pixels are written behind its back.
     void Flush();
