@@ -152,8 +152,16 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
         const std::vector<std::uint32_t> before = buffer;
         PlainQuad(expected, W, H, c.clip, source, c.src, c.dst, c.flipX, c.flipY, c.modulate);
 
+        // The same quad sampled once at its size and blended from that must come out the same.
+        std::vector<std::uint32_t> again = buffer;
         const BlitTarget target{buffer.data() + Border * Stride + Border, Stride, W, H};
         BlendQuad(target, c.clip, source, c.src, c.dst, c.flipX, c.flipY, c.modulate);
+        const BlitTarget second{again.data() + Border * Stride + Border, Stride, W, H};
+        const bool premultiplied = QuadPremultiplies(second, c.src, c.dst, c.modulate);
+        BlitSource prepared;
+        PrepareQuad(source, c.src, c.dst.w, c.dst.h, c.flipX, c.flipY, c.modulate, premultiplied, prepared);
+        BlendPrepared(second, c.clip, prepared, c.dst, premultiplied);
+        EXPECT_EQ(again, buffer) << "prepared first";
         int bad = 0;
         std::string where;
         for (int y = -Border; y < H + Border; ++y) {

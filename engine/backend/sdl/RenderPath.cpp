@@ -557,13 +557,50 @@ bool RenderPath::PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bo
     return true;
 }
 
-void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate) {
+std::size_t RenderPath::PreparedHash::operator()(const PreparedKey& k) const {
+    std::uint64_t h = Mix(1469598103934665603ull, static_cast<std::uint32_t>(k.textureId));
+    h = Mix(h, k.version);
+    h = Mix(h, static_cast<std::uint32_t>(k.src.x) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.src.y)) << 32));
+    h = Mix(h, static_cast<std::uint32_t>(k.src.w) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.src.h)) << 32));
+    h = Mix(h, static_cast<std::uint32_t>(k.w) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.h)) << 32));
+    h = Mix(h, k.modulate | (static_cast<std::uint64_t>(k.flags) << 32));
+    return static_cast<std::size_t>(h);
+}
+
+void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate,
+                              bool steady) {
     if (!plan.draws) return;
     const BlitSource& pixels = Pixels(texture);
     Flush();
     SettleClear(QuadReplaces(pixels, plan.src, plan.dst, modulate) ? plan.dst : BlitRect{});
     ++_directQuads;
-    _blendedPixels += CoveredPixels(plan.dst, _clip);
+    const std::size_t covered = CoveredPixels(plan.dst, _clip);
+    _blendedPixels += covered;
+    // Sampled once, at most a few hundred of them; one-pixel panels are blended from their colour anyway.
+    constexpr int kPreparedMost = 128 * 128;
+    const bool resampled = plan.src.w != plan.dst.w || plan.src.h != plan.dst.h || plan.flipH;
+    if (steady && resampled && covered && plan.dst.w * plan.dst.h <= kPreparedMost &&
+        pixels.width * pixels.height > 1) {
+        const bool premultiplied = QuadPremultiplies(_blitTarget, plan.src, plan.dst, modulate);
+        const PreparedKey key{
+            texture.GetInstanceID(),
+            texture.version(),
+            plan.src,
+            plan.dst.w,
+            plan.dst.h,
+            std::bit_cast<std::uint32_t>(modulate),
+            static_cast<std::uint8_t>((plan.flipH ? 1 : 0) | (plan.flipV ? 2 : 0) | (premultiplied ? 4 : 0))};
+        CachedPrepared& prepared = _prepared[key];
+        if (prepared.source.pixels.empty())
+            PrepareQuad(pixels, plan.src, plan.dst.w, plan.dst.h, plan.flipH, plan.flipV, modulate,
+                        premultiplied, prepared.source);
+        prepared.lastUsed = _now;
+        _directPixels += BlendPrepared(_blitTarget, _clip, prepared.source, plan.dst, premultiplied);
+        return;
+    }
     _directPixels +=
         BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
 }
@@ -601,7 +638,7 @@ bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection,
 bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
                           std::uint64_t view) {
     if (!PlanKept(renderer, kept, projection, view)) return false;
-    BlendPlanned(*kept.texture, kept.plan, kept.modulate);
+    BlendPlanned(*kept.texture, kept.plan, kept.modulate, true);
     return true;
 }
 
@@ -1089,11 +1126,13 @@ void RenderPath::Expire() {
     KeepNewest(_pixels, maxCachedTextures, nothing);
     KeepNewest(_variants, maxCachedVariants, destroy);
     KeepNewest(_variantPixels, maxCachedVariants, nothing);
+    KeepNewest(_prepared, maxCachedVariants, nothing);
     KeepNewest(_alphas, maxCachedTextures, nothing);
     KeepNewest(_groups, maxGroupPictures, destroy);
     _pixelSlots.fill({});
     std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_stacks, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    std::erase_if(_prepared, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_variantPixels,
                   [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });

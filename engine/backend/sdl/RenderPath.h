@@ -153,7 +153,9 @@ private:
     // The same for `source` of a texture of `size` (variants are region-sized) with `point` sampling.
     bool PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point,
                   const Projection& projection, DirectPlan& plan) const;
-    void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate);
+    // `steady`: the quad is likely drawn alike next frame, so a scaled one is worth sampling once.
+    void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate,
+                      bool steady = false);
     // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
     bool FillDirect(const DrawQuad& quad, const Projection& projection, Color colour);
     // Blends a plain quad into the pixel target; false when it is not one the blitter can draw.
@@ -282,6 +284,29 @@ private:
     std::size_t _groupsDrawn = 0;
     std::size_t _groupPicturesMade = 0;
     std::unordered_map<std::int32_t, CachedPixels> _pixels;
+    // Steady scaled or mirrored quads as sampled at their size (PrepareQuad), by what they were sampled
+    // from: a name tag stretched to the screen's pixels is not sampled again every frame.
+    struct PreparedKey {
+        std::int32_t textureId;
+        std::uint64_t version;
+        BlitRect src;
+        int w, h;
+        std::uint32_t modulate;
+        std::uint8_t flags;
+        bool operator==(const PreparedKey& o) const {
+            return textureId == o.textureId && version == o.version && src.x == o.src.x && src.y == o.src.y &&
+                   src.w == o.src.w && src.h == o.src.h && w == o.w && h == o.h && modulate == o.modulate &&
+                   flags == o.flags;
+        }
+    };
+    struct PreparedHash {
+        std::size_t operator()(const PreparedKey& k) const;
+    };
+    struct CachedPrepared {
+        BlitSource source;
+        double lastUsed = 0;
+    };
+    std::unordered_map<PreparedKey, CachedPrepared, PreparedHash> _prepared;
     // A direct-mapped front for `_pixels` (its entries do not move), emptied when the cache expires: the
     // drawing order interleaves a few textures, and a hash lookup per quad showed in the frame's profile.
     struct PixelsSlot {

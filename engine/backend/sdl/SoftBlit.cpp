@@ -490,6 +490,65 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
     return covered;
 }
 
+bool QuadPremultiplies(const BlitTarget& target, BlitRect src, BlitRect dst, Color32 modulate) {
+    const bool scaled = src.w != dst.w || src.h != dst.h;
+    const bool tinted = modulate.r != 255 || modulate.g != 255 || modulate.b != 255 || modulate.a != 255;
+    const bool inside =
+        dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
+    return tinted || (scaled && inside);
+}
+
+void PrepareQuad(const BlitSource& source, BlitRect src, int w, int h, bool flipX, bool flipY,
+                 Color32 modulate, bool premultiplied, BlitSource& out) {
+    out.width = w;
+    out.height = h;
+    out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    out.shown.resize(static_cast<std::size_t>(h));
+    const Sampler columnOf(src.x, src.w, w, flipX), rowOf(src.y, src.h, h, flipY);
+    std::uint32_t all = kAlpha;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* in = source.pixels.data() + static_cast<std::size_t>(rowOf(y)) * source.width;
+        std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x) row[x] = in[columnOf(x)];
+        if (premultiplied) PremultiplyRow(row, row, w, modulate);
+        int from = w, to = 0;
+        for (int x = 0; x < w; ++x) {
+            all &= row[x];
+            if (row[x] >> 24) {
+                from = std::min(from, x);
+                to = x + 1;
+            }
+        }
+        out.shown[static_cast<std::size_t>(y)] = from < to ? BlitSpan{from, to} : BlitSpan{};
+    }
+    out.opaque = (all & kAlpha) == kAlpha;
+}
+
+std::size_t BlendPrepared(const BlitTarget& target, BlitRect clip, const BlitSource& prepared, BlitRect dst,
+                          bool premultiplied) {
+    const int x0 = std::max({dst.x, clip.x, 0}),
+              x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
+    const int y0 = std::max({dst.y, clip.y, 0}),
+              y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
+    if (x0 >= x1 || y0 >= y1) return 0;
+    for (int y = y0; y < y1; ++y) {
+        const BlitSpan shown = prepared.shown[static_cast<std::size_t>(y - dst.y)];
+        const int c0 = std::max(shown.from + dst.x, x0), c1 = std::min(shown.to + dst.x, x1);
+        if (c0 >= c1) continue;
+        const std::uint32_t* in =
+            prepared.pixels.data() + static_cast<std::size_t>(y - dst.y) * prepared.width + (c0 - dst.x);
+        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + c0;
+        if (premultiplied) {
+            PremultipliedRow(in, out, c1 - c0);
+        } else if (prepared.opaque) {
+            std::memcpy(out, in, static_cast<std::size_t>(c1 - c0) * 4);
+        } else {
+            AlphaRow(in, out, c1 - c0);
+        }
+    }
+    return static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
+}
+
 bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate) {
     return source.opaque && modulate.a == 255 && src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0 &&
            src.x >= 0 && src.y >= 0 && src.x + src.w <= source.width && src.y + src.h <= source.height;
