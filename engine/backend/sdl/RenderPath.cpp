@@ -218,6 +218,7 @@ RenderPath::~RenderPath() {
 
 void RenderPath::DrawFrame(const Scene& scene, double now) {
     _now = now;
+    ++_frame;
     _direct = _pixelSurface && directBlending;
     _directQuads = 0;
     _directPixels = 0;
@@ -644,6 +645,17 @@ bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projec
 
 bool RenderPath::PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
                           std::uint64_t view) {
+    // Asked again in the same frame (a stack is looked for before a sprite is drawn alone): nothing moved.
+    if (kept.plannedFrame == _frame && kept.plannedFor == &renderer) return kept.planned;
+    const bool planned = PlanKeptNow(renderer, kept, projection, view);
+    kept.plannedFrame = _frame;
+    kept.plannedFor = &renderer;
+    kept.planned = planned;
+    return planned;
+}
+
+bool RenderPath::PlanKeptNow(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
+                             std::uint64_t view) {
     Renderer::QuadsKey key;
     if (!renderer.QuadsKeyOf(key)) return false;
     const Transform& transform = *renderer.transform();
@@ -965,7 +977,13 @@ std::size_t RenderPath::DrawLayers(const Camera& camera, const std::vector<DrawI
         if (place && (plan.dst.x != place->dst.x || plan.dst.y != place->dst.y ||
                       plan.dst.w != place->dst.w || plan.dst.h != place->dst.h))
             break;
-        if (quad.modulate.a != 255 || !WholeAlpha(*quad.texture)) break;
+        if (quad.modulate.a != 255) break;
+        // Most sprites have nothing over them: the alphas are looked at only once a second one is there.
+        if (place && _groupParts.size() == 1 && !WholeAlpha(*_groupParts[0].texture)) {
+            _groupParts.clear();
+            break;
+        }
+        if (place && !WholeAlpha(*quad.texture)) break;
         place = &plan;
         const std::uint64_t key =
             Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),

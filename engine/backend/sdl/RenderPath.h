@@ -166,6 +166,8 @@ private:
     bool DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
     // Brings `kept` up to date; false when the renderer must be drawn the usual way.
     bool PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
+    bool PlanKeptNow(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
+                     std::uint64_t view);
     // The first drawing of a clearing camera, when it is a stack of quads stretched over the same place
     // (a room's backgrounds cross-fading): their blend over the clear colour is made at the pictures' own
     // size, again only when one of them changed, and copied stretched, with the same pixels. Returns the
@@ -214,6 +216,10 @@ private:
         DrawQuad quad;
         Renderer::LocalQuad local;
         bool movable = false;
+        // What PlanKept said this frame, and for whom.
+        std::uint64_t plannedFrame = 0;
+        const Renderer* plannedFor = nullptr;
+        bool planned = false;
     };
     struct KeptView {
         std::vector<KeptQuad> quads;
@@ -324,6 +330,7 @@ private:
     BlitRect _clearArea;
     std::uint32_t _clearColour = 0;
     std::size_t _clearedPixels = 0;
+    std::uint64_t _frame = 0;
     std::size_t _directQuads = 0;
     std::size_t _directPixels = 0;
 };
