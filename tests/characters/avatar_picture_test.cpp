@@ -222,7 +222,7 @@ TEST_F(AvatarPictureTest, TheComposedDollShowsWhatItsPartsShowOneByOne) {
          [](AvatarPictureTest& t) {
              t.character->transform()->SetPosition({-0.2f, 0.31f, 0});
          },
-         false},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -600,3 +600,61 @@ TEST(DirectBlendTest, GroupPictureFollowsItsPartsPixels) {
         EXPECT_TRUE(Same(*single.Capture(), *kept.Capture(), 0));
     }
 }
+
+// Sprites of whole alpha drawn over the same place (a character's layers, stretched alike) are blended as
+// one picture, with the pixels of drawing them one by one: inside the frame, cut by its edge, mirrored and
+// tinted; a see-through layer among them breaks the stack. The picture follows new pixels and moves.
+TEST(DirectBlendTest, LayeredSpritesMatchDrawingThemOneByOne) {
+    constexpr int W = 64, H = 48;
+    auto binary = [](unsigned seed) {
+        auto t = Noise(10, 8, seed);
+        auto raw = t->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = raw[i] >= 128 ? 255 : 0;
+        t->Apply();
+        return t;
+    };
+    const struct {
+        const char* name;
+        float x, y;
+        bool mirrored, tinted, soft;
+        std::size_t groups;
+    } cases[] = {
+        {"inside", 20, 10, false, false, false, 1},
+        {"cut by the edge", 55, 38, false, false, false, 1},
+        {"mirrored, tinted", 9, 5, true, true, false, 1},
+        {"a see-through layer", 20, 10, false, false, true, 0},
+        {"off the frame", 300, 10, false, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+        Place(scene, Noise(30, 20, 50), 5, 5, "Default", -1);  // something under them to blend over
+        std::vector<SpriteRenderer*> layers;
+        for (int i = 0; i < 3; ++i) {
+            auto* layer =
+                Place(scene, c.soft && i == 1 ? Noise(10, 8, 60) : binary(61 + i), c.x, c.y, "Default", i);
+            layer->transform()->SetLocalScale({1.6f, 1.6f, 1});
+            layer->flipX = c.mirrored;
+            if (c.tinted) layer->SetColor({0.8f, 0.5f, 1, 1});
+            layers.push_back(layer);
+        }
+        sdl::OffscreenRenderer composed(W, H), single(W, H);
+        single.path().composeGroups = false;
+        double now = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            if (frame == 1) {
+                layers[2]->sprite()->texture()->SetPixel(4, 4, Color{1, 0, 0, 1});
+                layers[2]->sprite()->texture()->Apply();
+            }
+            if (frame == 2)
+                for (auto* layer : layers)
+                    layer->transform()->SetPosition({(c.x - 3) / 100, (c.y + 2) / 100, 0});
+            composed.Render(scene, now += 1.0 / 60);
+            single.Render(scene, now);
+            EXPECT_TRUE(Same(*single.Capture(), *composed.Capture(), 0));
+            EXPECT_EQ(composed.path().groupsDrawnCount(), c.groups);
+        }
+    }
+}

@@ -123,6 +123,7 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
         {"in a clip", 30, 30, {0, 0, 30, 30}, {10, 5, 30, 30}, false, false, {255, 255, 255}, false, inset},
         {"one pixel panel", 1, 1, {0, 0, 1, 1}, {7, 5, 33, 21}, false, false, {180, 255, 255, 200}},
         {"one pixel, untinted", 1, 1, {0, 0, 1, 1}, {-3, 40, 14, 10}},
+        {"one pixel, untinted, every step", 1, 1, {0, 0, 1, 1}, {-2, 2, 15, 6}},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
@@ -151,8 +152,16 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
         const std::vector<std::uint32_t> before = buffer;
         PlainQuad(expected, W, H, c.clip, source, c.src, c.dst, c.flipX, c.flipY, c.modulate);
 
+        // The same quad sampled once at its size and blended from that must come out the same.
+        std::vector<std::uint32_t> again = buffer;
         const BlitTarget target{buffer.data() + Border * Stride + Border, Stride, W, H};
         BlendQuad(target, c.clip, source, c.src, c.dst, c.flipX, c.flipY, c.modulate);
+        const BlitTarget second{again.data() + Border * Stride + Border, Stride, W, H};
+        const bool premultiplied = QuadPremultiplies(second, c.src, c.dst, c.modulate);
+        BlitSource prepared;
+        PrepareQuad(source, c.src, c.dst.w, c.dst.h, c.flipX, c.flipY, c.modulate, premultiplied, prepared);
+        BlendPrepared(second, c.clip, prepared, c.dst, premultiplied);
+        EXPECT_EQ(again, buffer) << "prepared first";
         int bad = 0;
         std::string where;
         for (int y = -Border; y < H + Border; ++y) {
@@ -165,6 +174,26 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
             }
         }
         EXPECT_EQ(bad, 0) << "pixels differ at" << where;
+    }
+}
+
+// A plain colour fill is a white pixel through the generic formula; widths up to 20 take every row length
+// the eight-, four- and one-pixel steps leave.
+TEST(SoftBlitTest, ColourFillsMatchThePlainLoop) {
+    std::mt19937 random(11);
+    const Color32 colours[] = {{255, 255, 255, 1}, {30, 200, 90, 128}, {250, 10, 60, 254}, {0, 0, 0, 77}};
+    for (const Color32 colour : colours) {
+        for (int w = 1; w <= 20; ++w) {
+            std::vector<std::uint32_t> pixels(static_cast<size_t>(w + 2) * 3);
+            for (auto& p : pixels) p = random();
+            std::vector<std::uint32_t> expected = pixels;
+            for (int x = 1; x <= w; ++x)
+                expected[static_cast<size_t>(w + 2 + x)] =
+                    PlainGeneric(0xFFFFFFFFu, expected[static_cast<size_t>(w + 2 + x)], colour);
+            const BlitTarget target{pixels.data(), w + 2, w + 2, 3};
+            EXPECT_EQ(BlendFill(target, {0, 0, w + 2, 3}, {1, 1, w, 1}, colour), static_cast<size_t>(w));
+            EXPECT_EQ(pixels, expected) << "width " << w << ", alpha " << int{colour.a};
+        }
     }
 }
 

@@ -218,6 +218,7 @@ RenderPath::~RenderPath() {
 
 void RenderPath::DrawFrame(const Scene& scene, double now) {
     _now = now;
+    ++_frame;
     _direct = _pixelSurface && directBlending;
     _directQuads = 0;
     _directPixels = 0;
@@ -348,6 +349,13 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         }
         if (kept && _pendingClear && composeStacks && !item.group) {
             const std::size_t after = DrawStack(camera, items, index, *kept, projection, view, culls);
+            if (after > index) {
+                index = after - 1;
+                continue;
+            }
+        }
+        if (kept && composeGroups && !item.group) {
+            const std::size_t after = DrawLayers(camera, items, index, *kept, projection, view, culls);
             if (after > index) {
                 index = after - 1;
                 continue;
@@ -550,13 +558,50 @@ bool RenderPath::PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bo
     return true;
 }
 
-void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate) {
+std::size_t RenderPath::PreparedHash::operator()(const PreparedKey& k) const {
+    std::uint64_t h = Mix(1469598103934665603ull, static_cast<std::uint32_t>(k.textureId));
+    h = Mix(h, k.version);
+    h = Mix(h, static_cast<std::uint32_t>(k.src.x) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.src.y)) << 32));
+    h = Mix(h, static_cast<std::uint32_t>(k.src.w) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.src.h)) << 32));
+    h = Mix(h, static_cast<std::uint32_t>(k.w) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.h)) << 32));
+    h = Mix(h, k.modulate | (static_cast<std::uint64_t>(k.flags) << 32));
+    return static_cast<std::size_t>(h);
+}
+
+void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate,
+                              bool steady) {
     if (!plan.draws) return;
     const BlitSource& pixels = Pixels(texture);
     Flush();
     SettleClear(QuadReplaces(pixels, plan.src, plan.dst, modulate) ? plan.dst : BlitRect{});
     ++_directQuads;
-    _blendedPixels += CoveredPixels(plan.dst, _clip);
+    const std::size_t covered = CoveredPixels(plan.dst, _clip);
+    _blendedPixels += covered;
+    // Sampled once, at most a few hundred of them; one-pixel panels are blended from their colour anyway.
+    constexpr int kPreparedMost = 128 * 128;
+    const bool resampled = plan.src.w != plan.dst.w || plan.src.h != plan.dst.h || plan.flipH;
+    if (steady && resampled && covered && plan.dst.w * plan.dst.h <= kPreparedMost &&
+        pixels.width * pixels.height > 1) {
+        const bool premultiplied = QuadPremultiplies(_blitTarget, plan.src, plan.dst, modulate);
+        const PreparedKey key{
+            texture.GetInstanceID(),
+            texture.version(),
+            plan.src,
+            plan.dst.w,
+            plan.dst.h,
+            std::bit_cast<std::uint32_t>(modulate),
+            static_cast<std::uint8_t>((plan.flipH ? 1 : 0) | (plan.flipV ? 2 : 0) | (premultiplied ? 4 : 0))};
+        CachedPrepared& prepared = _prepared[key];
+        if (prepared.source.pixels.empty())
+            PrepareQuad(pixels, plan.src, plan.dst.w, plan.dst.h, plan.flipH, plan.flipV, modulate,
+                        premultiplied, prepared.source);
+        prepared.lastUsed = _now;
+        _directPixels += BlendPrepared(_blitTarget, _clip, prepared.source, plan.dst, premultiplied);
+        return;
+    }
     _directPixels +=
         BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
 }
@@ -594,12 +639,23 @@ bool RenderPath::BlendDirect(const DrawQuad& quad, const Projection& projection,
 bool RenderPath::DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
                           std::uint64_t view) {
     if (!PlanKept(renderer, kept, projection, view)) return false;
-    BlendPlanned(*kept.texture, kept.plan, kept.modulate);
+    BlendPlanned(*kept.texture, kept.plan, kept.modulate, true);
     return true;
 }
 
 bool RenderPath::PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
                           std::uint64_t view) {
+    // Asked again in the same frame (a stack is looked for before a sprite is drawn alone): nothing moved.
+    if (kept.plannedFrame == _frame && kept.plannedFor == &renderer) return kept.planned;
+    const bool planned = PlanKeptNow(renderer, kept, projection, view);
+    kept.plannedFrame = _frame;
+    kept.plannedFor = &renderer;
+    kept.planned = planned;
+    return planned;
+}
+
+bool RenderPath::PlanKeptNow(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
+                             std::uint64_t view) {
     Renderer::QuadsKey key;
     if (!renderer.QuadsKeyOf(key)) return false;
     const Transform& transform = *renderer.transform();
@@ -824,19 +880,8 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             GroupPart part{};
             part.modulate = modulate;
             if (resolved.effect.IsPlain() && interaction == SpriteMaskInteraction::None) {
-                // Whether its alpha is whole is kept apart: a steady picture never reads its parts' pixels.
                 const Texture2D& texture = *quad.texture;
-                CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
-                if (!alpha.made || alpha.version != texture.version()) {
-                    const auto raw = texture.GetRawTextureData();
-                    alpha.binary = true;
-                    for (size_t i = 3; i < raw.size() && alpha.binary; i += 4)
-                        alpha.binary = raw[i] == 0 || raw[i] == 255;
-                    alpha.version = texture.version();
-                    alpha.made = true;
-                }
-                alpha.lastUsed = _now;
-                if (!alpha.binary || !PlanDirect(quad, projection, part.plan)) return false;
+                if (!WholeAlpha(texture) || !PlanDirect(quad, projection, part.plan)) return false;
                 part.texture = &texture;
                 part.sourceKey = Mix(
                     Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
@@ -892,6 +937,68 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             if (part.plan.draws) _groupParts.push_back(part);
         }
     }
+    const std::uint64_t id =
+        Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(items[begin].group->GetInstanceID())),
+            camera.creationSequence());
+    return DrawParts(id);
+}
+
+bool RenderPath::WholeAlpha(const Texture2D& texture) {
+    // Kept apart from the pixels: a steady picture never reads its parts' pixels.
+    CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
+    if (!alpha.made || alpha.version != texture.version()) {
+        const auto raw = texture.GetRawTextureData();
+        alpha.binary = true;
+        for (size_t i = 3; i < raw.size() && alpha.binary; i += 4)
+            alpha.binary = raw[i] == 0 || raw[i] == 255;
+        alpha.version = texture.version();
+        alpha.made = true;
+    }
+    alpha.lastUsed = _now;
+    return alpha.binary;
+}
+
+std::size_t RenderPath::DrawLayers(const Camera& camera, const std::vector<DrawItem>& items,
+                                   std::size_t begin, std::vector<KeptQuad>& kept,
+                                   const Projection& projection, std::uint64_t view, bool culls) {
+    _groupParts.clear();
+    const DirectPlan* place = nullptr;
+    std::size_t after = begin;
+    for (std::size_t index = begin; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        if (item.group) break;
+        const Renderer& renderer = *item.renderer;
+        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        if (renderer.maskInteraction() != SpriteMaskInteraction::None) break;
+        KeptQuad& quad = kept[index];
+        if (!PlanKept(renderer, quad, projection, view)) break;
+        const DirectPlan& plan = quad.plan;
+        if (!plan.draws) continue;
+        if (place && (plan.dst.x != place->dst.x || plan.dst.y != place->dst.y ||
+                      plan.dst.w != place->dst.w || plan.dst.h != place->dst.h))
+            break;
+        if (quad.modulate.a != 255) break;
+        // Most sprites have nothing over them: the alphas are looked at only once a second one is there.
+        if (place && _groupParts.size() == 1 && !WholeAlpha(*_groupParts[0].texture)) {
+            _groupParts.clear();
+            break;
+        }
+        if (place && !WholeAlpha(*quad.texture)) break;
+        place = &plan;
+        const std::uint64_t key =
+            Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
+                quad.texture->version());
+        _groupParts.push_back({quad.texture, nullptr, plan, quad.modulate, key});
+        after = index + 1;
+    }
+    if (_groupParts.size() < 2) return begin;
+    const std::uint64_t id = Mix(Mix(Mix(1469598103934665603ull, 0x4C61796572ull),
+                                     static_cast<std::uint32_t>(items[begin].renderer->GetInstanceID())),
+                                 camera.creationSequence());
+    return DrawParts(id) ? after : begin;
+}
+
+bool RenderPath::DrawParts(std::uint64_t id) {
     if (_groupParts.empty()) return true;
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     for (const GroupPart& part : _groupParts) {
@@ -900,8 +1007,14 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
         right = std::max(right, part.plan.dst.x + part.plan.dst.w);
         bottom = std::max(bottom, part.plan.dst.y + part.plan.dst.h);
     }
-    // The blitter samples a quad the edge cuts as SDL does, not as an uncut one: leave those one by one.
-    if (left < _clip.x || top < _clip.y || right > _clip.x + _clip.w || bottom > _clip.y + _clip.h)
+    // A part the screen's edge cuts samples its source as an uncut one does (SDL scales the whole quad
+    // first) and takes the alpha blitter untinted where inside it would take the generic one; for pixels of
+    // whole alpha the two agree, so a cut picture shows what its cut parts would.
+    const BlitRect shows = Intersect({left, top, right - left, bottom - top}, _clip);
+    if (shows.w <= 0) return true;
+    // Nor is a picture made far past what shows of it.
+    const std::size_t area = static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top);
+    if (area > 65536 && area > 4 * static_cast<std::size_t>(shows.w) * static_cast<std::size_t>(shows.h))
         return false;
     _groupSignature.clear();
     for (const GroupPart& part : _groupParts) {
@@ -920,9 +1033,6 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
             (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(part.modulate)) << 2) |
             (p.flipH ? 1u : 0u) | (p.flipV ? 2u : 0u));
     }
-    const std::uint64_t id =
-        Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(items[begin].group->GetInstanceID())),
-            camera.creationSequence());
     GroupPicture& picture = _groups[id];
     picture.lastUsed = _now;
     if (picture.signature != _groupSignature) {
@@ -981,8 +1091,8 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
                         : BlitRect{});
         ++_directQuads;
         _blendedPixels += CoveredPixels(dst, _clip);
-        BlendQuad(_blitTarget, _clip, pixels, {0, 0, pixels.width, pixels.height}, dst, false, false,
-                  {255, 255, 255, 255});
+        _directPixels += BlendQuad(_blitTarget, _clip, pixels, {0, 0, pixels.width, pixels.height}, dst,
+                                   false, false, {255, 255, 255, 255});
         return true;
     }
     if (!picture.texture || picture.uploaded != picture.version) {
@@ -1034,11 +1144,13 @@ void RenderPath::Expire() {
     KeepNewest(_pixels, maxCachedTextures, nothing);
     KeepNewest(_variants, maxCachedVariants, destroy);
     KeepNewest(_variantPixels, maxCachedVariants, nothing);
+    KeepNewest(_prepared, maxCachedVariants, nothing);
     KeepNewest(_alphas, maxCachedTextures, nothing);
     KeepNewest(_groups, maxGroupPictures, destroy);
     _pixelSlots.fill({});
     std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_stacks, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    std::erase_if(_prepared, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
     std::erase_if(_variantPixels,
                   [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });

@@ -137,6 +137,11 @@ private:
     bool DrawGroup(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                    std::size_t end, const Projection& projection, bool culls,
                    const std::vector<SpriteMask*>& masks);
+    // Blends `_groupParts` into the picture kept under `id` (made again only when they changed) and draws
+    // it; false when it must be drawn one by one.
+    bool DrawParts(std::uint64_t id);
+    // Whether every alpha of `texture` is 0 or 255.
+    bool WholeAlpha(const Texture2D& texture);
     // Where the blitter puts a plain quad in the pixel target.
     struct DirectPlan {
         BlitRect src, dst;
@@ -148,7 +153,9 @@ private:
     // The same for `source` of a texture of `size` (variants are region-sized) with `point` sampling.
     bool PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point,
                   const Projection& projection, DirectPlan& plan) const;
-    void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate);
+    // `steady`: the quad is likely drawn alike next frame, so a scaled one is worth sampling once.
+    void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate,
+                      bool steady = false);
     // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
     bool FillDirect(const DrawQuad& quad, const Projection& projection, Color colour);
     // Blends a plain quad into the pixel target; false when it is not one the blitter can draw.
@@ -159,6 +166,8 @@ private:
     bool DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
     // Brings `kept` up to date; false when the renderer must be drawn the usual way.
     bool PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
+    bool PlanKeptNow(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
+                     std::uint64_t view);
     // The first drawing of a clearing camera, when it is a stack of quads stretched over the same place
     // (a room's backgrounds cross-fading): their blend over the clear colour is made at the pictures' own
     // size, again only when one of them changed, and copied stretched, with the same pixels. Returns the
@@ -166,6 +175,13 @@ private:
     std::size_t DrawStack(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                           std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
                           bool culls);
+    // Sprites of whole alpha that sort next to each other over the same place (a character's layers) are
+    // drawn as a group's are, one picture of their blend made again only when one of them changed: the
+    // same pixels, since a pixel of whole alpha replaces or keeps what is under it. Returns the item after
+    // them, or `begin` when fewer than two are such.
+    std::size_t DrawLayers(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                           std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
+                           bool culls);
     const BlitSource& Pixels(const Texture2D& texture);
     // Runs what SDL has queued, before pixels are written behind its back.
     void Flush();
@@ -200,6 +216,10 @@ private:
         DrawQuad quad;
         Renderer::LocalQuad local;
         bool movable = false;
+        // What PlanKept said this frame, and for whom.
+        std::uint64_t plannedFrame = 0;
+        const Renderer* plannedFor = nullptr;
+        bool planned = false;
     };
     struct KeptView {
         std::vector<KeptQuad> quads;
@@ -270,6 +290,29 @@ private:
     std::size_t _groupsDrawn = 0;
     std::size_t _groupPicturesMade = 0;
     std::unordered_map<std::int32_t, CachedPixels> _pixels;
+    // Steady scaled or mirrored quads as sampled at their size (PrepareQuad), by what they were sampled
+    // from: a name tag stretched to the screen's pixels is not sampled again every frame.
+    struct PreparedKey {
+        std::int32_t textureId;
+        std::uint64_t version;
+        BlitRect src;
+        int w, h;
+        std::uint32_t modulate;
+        std::uint8_t flags;
+        bool operator==(const PreparedKey& o) const {
+            return textureId == o.textureId && version == o.version && src.x == o.src.x && src.y == o.src.y &&
+                   src.w == o.src.w && src.h == o.src.h && w == o.w && h == o.h && modulate == o.modulate &&
+                   flags == o.flags;
+        }
+    };
+    struct PreparedHash {
+        std::size_t operator()(const PreparedKey& k) const;
+    };
+    struct CachedPrepared {
+        BlitSource source;
+        double lastUsed = 0;
+    };
+    std::unordered_map<PreparedKey, CachedPrepared, PreparedHash> _prepared;
     // A direct-mapped front for `_pixels` (its entries do not move), emptied when the cache expires: the
     // drawing order interleaves a few textures, and a hash lookup per quad showed in the frame's profile.
     struct PixelsSlot {
@@ -287,6 +330,7 @@ private:
     BlitRect _clearArea;
     std::uint32_t _clearColour = 0;
     std::size_t _clearedPixels = 0;
+    std::uint64_t _frame = 0;
     std::size_t _directQuads = 0;
     std::size_t _directPixels = 0;
 };

@@ -146,6 +146,36 @@ QM_AVX2 int PremultipliedRowAvx2(const std::uint32_t* in, std::uint32_t* out, in
     return i;
 }
 
+// One colour over a row (ConstantRow): `add` and `by` are the colour's terms, unpacked to 16-bit lanes.
+QM_AVX2 int ConstantRowAvx2(__m128i add, __m128i by, bool generic, std::uint32_t* out, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i a = _mm256_broadcastsi128_si256(add), k = _mm256_broadcastsi128_si256(by);
+    auto blend = [&](__m256i d) QM_AVX2 {
+        const __m256i dk = _mm256_mullo_epi16(d, k);
+        return generic ? _mm256_add_epi16(a, Div255x16(dk)) : _mm256_srli_epi16(_mm256_add_epi16(a, dk), 8);
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = Load8(out + i);
+        Store8(out + i, _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(d, zero)),
+                                            blend(_mm256_unpackhi_epi8(d, zero))));
+    }
+    return i;
+}
+
+QM_AVX2 int FillRowAvx2(std::uint32_t* out, int n, std::uint32_t argb) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(argb));
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        Store8(out + i, v);
+        Store8(out + i + 8, v);
+        Store8(out + i + 16, v);
+        Store8(out + i + 24, v);
+    }
+    for (; i + 8 <= n; i += 8) Store8(out + i, v);
+    return i;
+}
+
 const bool kHasAvx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -239,6 +269,43 @@ void PremultipliedRow(const std::uint32_t* in, std::uint32_t* out, int n) {
     for (; i < n; ++i) out[i] = BlendPremultiplied(in[i], out[i]);
 }
 
+// One colour `q` of an alpha strictly between 0 and 255 over a row: BlendPremultiplied (`generic`, `q`
+// premultiplied) or BlendAlpha of it over every pixel, its source half worked out once for the row.
+void ConstantRow(std::uint32_t q, bool generic, std::uint32_t* out, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const std::int16_t qa = static_cast<std::int16_t>(q >> 24),
+                       qr = static_cast<std::int16_t>((q >> 16) & 255),
+                       qg = static_cast<std::int16_t>((q >> 8) & 255),
+                       qb = static_cast<std::int16_t>(q & 255);
+    // Generic: q + k * d / 255, k = 255 - alpha in every channel. SDL's alpha blitter:
+    // (s * a + d * (256 - a)) >> 8 in the colours, (256 * a + d * (255 - a)) >> 8 in alpha.
+    const std::int16_t k = static_cast<std::int16_t>(255 - qa);
+    const __m128i add =
+        generic ? _mm_set_epi16(qa, qr, qg, qb, qa, qr, qg, qb)
+                : _mm_set_epi16(static_cast<std::int16_t>(qa * 256), static_cast<std::int16_t>(qr * qa),
+                                static_cast<std::int16_t>(qg * qa), static_cast<std::int16_t>(qb * qa),
+                                static_cast<std::int16_t>(qa * 256), static_cast<std::int16_t>(qr * qa),
+                                static_cast<std::int16_t>(qg * qa), static_cast<std::int16_t>(qb * qa));
+    const std::int16_t kc = generic ? k : static_cast<std::int16_t>(256 - qa);
+    const __m128i by = _mm_set_epi16(k, kc, kc, kc, k, kc, kc, kc);
+#if defined(QM_BLIT_AVX2)
+    if (kHasAvx2) i = ConstantRowAvx2(add, by, generic, out, n);
+#endif
+    const __m128i zero = _mm_setzero_si128();
+    auto blend2 = [&](__m128i d) {
+        const __m128i dk = _mm_mullo_epi16(d, by);
+        return generic ? _mm_add_epi16(add, Div255x8(dk)) : _mm_srli_epi16(_mm_add_epi16(add, dk), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = Load(out + i);
+        Store(out + i,
+              _mm_packus_epi16(blend2(_mm_unpacklo_epi8(d, zero)), blend2(_mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; i < n; ++i) out[i] = generic ? BlendPremultiplied(q, out[i]) : BlendAlpha(q, out[i]);
+}
+
 // Where target column (or row) i of a quad samples its source, mirrored first when asked: the pixel under
 // its centre in SDL's 16.16 steps when scaled.
 struct Sampler {
@@ -260,31 +327,34 @@ struct Sampler {
     }
 };
 
+// The compiler leaves std::fill of 32-bit pixels one store at a time, a quarter of memory speed.
+void FillRow(std::uint32_t* out, int n, std::uint32_t argb) {
+    int i = 0;
+#if defined(QM_BLIT_AVX2)
+    if (kHasAvx2) i = FillRowAvx2(out, n, argb);
+#endif
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(argb));
+    for (; i + 4 <= n; i += 4) Store(out + i, v);
+#endif
+    for (; i < n; ++i) out[i] = argb;
+}
+
 void Fill(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uint32_t argb) {
-    for (int y = y0; y < y1; ++y) {
-        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.stride;
-        std::fill(row + x0, row + x1, argb);
-    }
+    for (int y = y0; y < y1; ++y)
+        FillRow(target.pixels + static_cast<std::size_t>(y) * target.stride + x0, x1 - x0, argb);
 }
 
 // A source of one colour `s` stretched over the quad (a plain panel, a bubble, the sky in its colour): the
 // same blend of one colour over every target pixel, so its source half is worked out once.
 void BlendOne(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uint32_t s, bool generic,
-              Color32 modulate, std::vector<std::uint32_t>& row) {
+              Color32 modulate) {
     const std::uint32_t q = generic ? Premultiply(s, modulate) : s;
     const std::uint32_t a = q >> 24;
     if (a == 0) return;
     if (a == 255) return Fill(target, x0, x1, y0, y1, q);
-    const int n = x1 - x0;
-    row.assign(static_cast<std::size_t>(n), q);
-    for (int y = y0; y < y1; ++y) {
-        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + x0;
-        if (generic) {
-            PremultipliedRow(row.data(), out, n);
-        } else {
-            AlphaRow(row.data(), out, n);
-        }
-    }
+    for (int y = y0; y < y1; ++y)
+        ConstantRow(q, generic, target.pixels + static_cast<std::size_t>(y) * target.stride + x0, x1 - x0);
 }
 
 }  // namespace
@@ -349,11 +419,11 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
     const bool generic = tinted || (scaled && inside);
     // A modulated alpha of 0 leaves every target pixel as it was.
     if (generic && modulate.a == 0) return covered;
-    thread_local std::vector<std::uint32_t> row;
     if (source.width == 1 && source.height == 1) {
-        BlendOne(target, x0, x1, y0, y1, source.pixels[0], generic, modulate, row);
+        BlendOne(target, x0, x1, y0, y1, source.pixels[0], generic, modulate);
         return covered;
     }
+    thread_local std::vector<std::uint32_t> row;
     thread_local std::vector<int> columns;
     columns.resize(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) columns[static_cast<std::size_t>(c)] = columnOf(x0 - dst.x + c);
@@ -420,6 +490,65 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
     return covered;
 }
 
+bool QuadPremultiplies(const BlitTarget& target, BlitRect src, BlitRect dst, Color32 modulate) {
+    const bool scaled = src.w != dst.w || src.h != dst.h;
+    const bool tinted = modulate.r != 255 || modulate.g != 255 || modulate.b != 255 || modulate.a != 255;
+    const bool inside =
+        dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
+    return tinted || (scaled && inside);
+}
+
+void PrepareQuad(const BlitSource& source, BlitRect src, int w, int h, bool flipX, bool flipY,
+                 Color32 modulate, bool premultiplied, BlitSource& out) {
+    out.width = w;
+    out.height = h;
+    out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    out.shown.resize(static_cast<std::size_t>(h));
+    const Sampler columnOf(src.x, src.w, w, flipX), rowOf(src.y, src.h, h, flipY);
+    std::uint32_t all = kAlpha;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* in = source.pixels.data() + static_cast<std::size_t>(rowOf(y)) * source.width;
+        std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x) row[x] = in[columnOf(x)];
+        if (premultiplied) PremultiplyRow(row, row, w, modulate);
+        int from = w, to = 0;
+        for (int x = 0; x < w; ++x) {
+            all &= row[x];
+            if (row[x] >> 24) {
+                from = std::min(from, x);
+                to = x + 1;
+            }
+        }
+        out.shown[static_cast<std::size_t>(y)] = from < to ? BlitSpan{from, to} : BlitSpan{};
+    }
+    out.opaque = (all & kAlpha) == kAlpha;
+}
+
+std::size_t BlendPrepared(const BlitTarget& target, BlitRect clip, const BlitSource& prepared, BlitRect dst,
+                          bool premultiplied) {
+    const int x0 = std::max({dst.x, clip.x, 0}),
+              x1 = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
+    const int y0 = std::max({dst.y, clip.y, 0}),
+              y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
+    if (x0 >= x1 || y0 >= y1) return 0;
+    for (int y = y0; y < y1; ++y) {
+        const BlitSpan shown = prepared.shown[static_cast<std::size_t>(y - dst.y)];
+        const int c0 = std::max(shown.from + dst.x, x0), c1 = std::min(shown.to + dst.x, x1);
+        if (c0 >= c1) continue;
+        const std::uint32_t* in =
+            prepared.pixels.data() + static_cast<std::size_t>(y - dst.y) * prepared.width + (c0 - dst.x);
+        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + c0;
+        if (premultiplied) {
+            PremultipliedRow(in, out, c1 - c0);
+        } else if (prepared.opaque) {
+            std::memcpy(out, in, static_cast<std::size_t>(c1 - c0) * 4);
+        } else {
+            AlphaRow(in, out, c1 - c0);
+        }
+    }
+    return static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
+}
+
 bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate) {
     return source.opaque && modulate.a == 255 && src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0 &&
            src.x >= 0 && src.y >= 0 && src.x + src.w <= source.width && src.y + src.h <= source.height;
@@ -431,19 +560,15 @@ std::size_t BlendFill(const BlitTarget& target, BlitRect clip, BlitRect dst, Col
     const int y0 = std::max({dst.y, clip.y, 0}),
               y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
     if (x0 >= x1 || y0 >= y1) return 0;
-    thread_local std::vector<std::uint32_t> row;
     // A white pixel times the colour is the colour premultiplied, as SDL's fill makes it.
-    BlendOne(target, x0, x1, y0, y1, 0xFFFFFFFFu, true, colour, row);
+    BlendOne(target, x0, x1, y0, y1, 0xFFFFFFFFu, true, colour);
     return static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
 }
 
 void FillRect(const BlitTarget& target, BlitRect rect, std::uint32_t argb) {
     const int x0 = std::max(rect.x, 0), x1 = std::min(rect.x + rect.w, target.width);
     const int y0 = std::max(rect.y, 0), y1 = std::min(rect.y + rect.h, target.height);
-    for (int y = y0; y < y1; ++y) {
-        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.stride;
-        std::fill(row + x0, row + x1, argb);
-    }
+    if (x0 < x1) Fill(target, x0, x1, y0, y1, argb);
 }
 
 }  // namespace engine::sdl

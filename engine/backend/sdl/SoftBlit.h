@@ -60,6 +60,20 @@ void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& o
 std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource& source, BlitRect src,
                       BlitRect dst, bool flipX, bool flipY, Color32 modulate);
 
+// Whether BlendQuad of these takes SDL's generic blitter (premultiplied) rather than its alpha blitter.
+bool QuadPremultiplies(const BlitTarget& target, BlitRect src, BlitRect dst, Color32 modulate);
+
+// A scaled or mirrored quad's source as BlendQuad samples it, at the quad's size (`dst`'s), mirrored, and
+// premultiplied by `modulate` when `premultiplied` (as QuadPremultiplies says): a quad that stays the same
+// size is sampled once for many frames.
+void PrepareQuad(const BlitSource& source, BlitRect src, int w, int h, bool flipX, bool flipY,
+                 Color32 modulate, bool premultiplied, BlitSource& out);
+
+// Blends `prepared` one to one over `dst` (its size) as BlendQuad would have blended what it was prepared
+// from; returns the same count.
+std::size_t BlendPrepared(const BlitTarget& target, BlitRect clip, const BlitSource& prepared, BlitRect dst,
+                          bool premultiplied);
+
 // Whether BlendQuad with these writes every target pixel it covers with an opaque pixel, whatever was there.
 bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate);
 
