@@ -83,6 +83,14 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
     out.reserve(format.size());
     size_t i = 0;
     while (i < format.size()) {
+        // The literal run up to the next brace goes in at once.
+        const size_t brace = format.find_first_of("{}", i);
+        if (brace != i) {
+            const size_t end = brace == std::string_view::npos ? format.size() : brace;
+            out.append(format.substr(i, end - i));
+            i = end;
+            continue;
+        }
         const char c = format[i];
         if (c == '}') {
             if (i + 1 < format.size() && format[i + 1] == '}') {
@@ -91,11 +99,6 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
                 continue;
             }
             Refuse("a \"}\" without its \"{\"", format);
-        }
-        if (c != '{') {
-            out += c;
-            ++i;
-            continue;
         }
         if (i + 1 < format.size() && format[i + 1] == '{') {
             out += '{';

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RichText.h"
 #include "foundation/CompositeFormat.h"
+#include "social/ChatLine.h"
 #include "social/ChatManagerView.h"
 #include "social/ChatTexts.h"
 #include "world/GameController.h"
@@ -24,22 +25,23 @@ void ChatManagerShortView::ShowQueuedLines() {
         const auto& line = _currentListMsg[i];
         const bool isYou = world && world->CurrentUserProfile &&
                            world->CurrentUserProfile->UserUniqueId() == line.UserUniqueId;
-        std::shared_ptr<Domain::UserProfile::UserProfile> speaker;
+        const Domain::UserProfile::UserProfile* speaker = nullptr;
         if (isYou) {
-            speaker = world->CurrentUserProfile;
+            speaker = world->CurrentUserProfile.get();
         } else if (world) {
             auto found = world->OtherCharactersUserProfile.find(line.UserUniqueId);
-            if (found != world->OtherCharactersUserProfile.end()) speaker = found->second;
+            if (found != world->OtherCharactersUserProfile.end()) speaker = found->second.get();
         }
         if (!speaker) continue;
         const std::string_view colour = isYou               ? ChatManagerView::COLOR_ME_MESSAGE
                                         : speaker->IsMale() ? ChatManagerView::COLOR_MALE_MESSAGE
                                                             : ChatManagerView::COLOR_FEMALE_MESSAGE;
-        const std::string name =
-            engine::ui::RichText::NoParse(isYou ? Social::ChatTexts.you : speaker->Username());
-        shown += Utils::Format(MESSAGE_FORMAT_SHORT, colour, name,
-                               engine::ui::RichText::NoParse(line.MessageString),
-                               i + 1 == _currentListMsg.size() ? "" : "\n");
+        // MESSAGE_FORMAT_SHORT: the log's line, and a line feed after all but the last.
+        Social::AppendPlayerLine(
+            shown, colour,
+            isYou ? std::string_view(Social::ChatTexts.you) : std::string_view(speaker->Username()),
+            line.MessageString);
+        if (i + 1 != _currentListMsg.size()) shown += '\n';
     }
     text->SetSupportRichText(true);
     text->SetText(shown);

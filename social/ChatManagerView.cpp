@@ -39,6 +39,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
+#include "social/ChatLine.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatMessageView.h"
 #include "social/ChatTexts.h"
@@ -382,21 +383,22 @@ void ChatManagerView::AddMessageToList(std::string message, bool isOther, int us
         entry.Text = text;
     } else {
         // Names and lines are the players' own: shown as written, never as markup.
-        const std::string name = engine::ui::RichText::NoParse(isYou ? ChatTexts.you : username);
-        const std::string said = engine::ui::RichText::NoParse(text);
+        const std::string_view name = isYou ? std::string_view(ChatTexts.you) : std::string_view(username);
         const std::string_view colour = NameColour(isYou, isMale);
         entry.Kind = ChatMessageEnums::USER;
         switch (userPermission) {
             case 0:
-                entry.Text = Utils::Format(MESSAGE_FORMAT, colour, name, said);
+                Social::AppendPlayerLine(entry.Text, colour, name, text);
                 break;
             case 1:
-                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_MOD_MESSAGE,
-                                           ChatTexts.moderatorBadge, said);
+                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour,
+                                           engine::ui::RichText::NoParse(name), COLOR_MOD_MESSAGE,
+                                           ChatTexts.moderatorBadge, engine::ui::RichText::NoParse(text));
                 break;
             case 2:
-                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour, name, COLOR_ADMIN_MESSAGE,
-                                           ChatTexts.adminBadge, said);
+                entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour,
+                                           engine::ui::RichText::NoParse(name), COLOR_ADMIN_MESSAGE,
+                                           ChatTexts.adminBadge, engine::ui::RichText::NoParse(text));
                 break;
             default:
                 return;
@@ -410,6 +412,19 @@ void ChatManagerView::AddSystemMessageToList(std::string_view text) {
     if (line.empty()) return;
     // Room and home names are players' words too: system lines are shown literally.
     Queue({{ChatMessageEnums::SYSTEM, std::move(line), 0}, false, false});
+}
+
+void Social::AppendPlayerLine(std::string& out, std::string_view colour, std::string_view name,
+                              std::string_view said) {
+    // Written straight into the line: every line of the room takes this path.
+    constexpr std::string_view open = "<color=", close = "</color>: ";
+    out.reserve(out.size() + open.size() + colour.size() + 1 + name.size() + close.size() + said.size() + 40);
+    out += open;
+    out += colour;
+    out += '>';
+    out += engine::ui::RichText::NoParse(name);
+    out += close;
+    out += engine::ui::RichText::NoParse(said);
 }
 
 float ChatManagerView::Measure(const std::string& text, bool rich) {

@@ -154,11 +154,46 @@ std::optional<Token> ReadTag(std::string_view body) {
     return t;
 }
 
-std::vector<Token> Tokenize(std::string_view s) {
-    std::vector<Token> out;
-    // A chat line's markup (a coloured name and two no-parse spans) makes nine tokens: room for them at
-    // once, rather than growing one by one.
-    out.reserve(16);
+// The lists a text is read with. A chat log reads a line each time one arrives, so each thread keeps one
+// set and reuses it; a visitor that reads another text while it is in use gets a set of its own.
+struct Scratch {
+    std::vector<Token> tokens;
+    std::vector<std::size_t> open;
+    std::vector<RichStyle> styles;
+    bool busy = false;
+};
+
+class BorrowedScratch {
+public:
+    BorrowedScratch() : _kept(Kept()), _mine(!_kept.busy) { _kept.busy = _kept.busy || _mine; }
+    ~BorrowedScratch() {
+        if (!_mine) return;
+        _kept.busy = false;
+        // A huge text once read does not hold its lists for the rest of the run.
+        constexpr std::size_t kKeptTokens = 1024;
+        if (_kept.tokens.capacity() > kKeptTokens) {
+            _kept.tokens = {};
+            _kept.open = {};
+            _kept.styles = {};
+        }
+    }
+    BorrowedScratch(const BorrowedScratch&) = delete;
+    BorrowedScratch& operator=(const BorrowedScratch&) = delete;
+    Scratch& get() { return _mine ? _kept : _local; }
+
+private:
+    static Scratch& Kept() {
+        thread_local Scratch kept;
+        return kept;
+    }
+    Scratch& _kept;
+    bool _mine;
+    Scratch _local;
+};
+
+const std::vector<Token>& Tokenize(std::string_view s, Scratch& scratch) {
+    std::vector<Token>& out = scratch.tokens;
+    out.clear();
     std::size_t textStart = 0, pos = 0;
     auto flush = [&](std::size_t upTo) {
         if (upTo > textStart) out.push_back(TextToken(s.substr(textStart, upTo - textStart)));
@@ -200,7 +235,8 @@ std::vector<Token> Tokenize(std::string_view s) {
     }
     flush(s.size());
 
-    std::vector<std::size_t> open;
+    std::vector<std::size_t>& open = scratch.open;
+    open.clear();
     for (std::size_t i = 0; i < out.size(); ++i) {
         Token& t = out[i];
         if (t.type == Token::Sprite) {
@@ -251,8 +287,10 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
 std::vector<RichSpan> RichText::Parse(std::string_view text) {
     std::vector<RichSpan> spans;
     spans.reserve(4);
-    std::vector<RichStyle> styles{RichStyle{}};
-    styles.reserve(4);
+    BorrowedScratch borrowed;
+    Scratch& scratch = borrowed.get();
+    std::vector<RichStyle>& styles = scratch.styles;
+    styles.assign(1, RichStyle{});
     auto addText = [&](std::string_view s) {
         if (s.empty()) return;
         if (!spans.empty() && spans.back().sprite < 0 && spans.back().style == styles.back()) {
@@ -261,7 +299,7 @@ std::vector<RichSpan> RichText::Parse(std::string_view text) {
             spans.push_back({std::string(s), -1, styles.back()});
         }
     };
-    for (const Token& t : Tokenize(text)) {
+    for (const Token& t : Tokenize(text, scratch)) {
         if (IsText(t)) {
             addText(t.raw);
         } else if (t.type == Token::Sprite) {
@@ -277,8 +315,12 @@ std::vector<RichSpan> RichText::Parse(std::string_view text) {
 
 void RichText::VisitSpans(std::string_view text,
                           const std::function<void(std::string_view, int, const RichStyle&)>& visit) {
-    std::vector<RichStyle> styles{RichStyle{}};
-    for (const Token& t : Tokenize(text)) {
+    BorrowedScratch borrowed;
+    Scratch& scratch = borrowed.get();
+    // The visitor may read other texts (with scratch of their own), never this one's lists.
+    std::vector<RichStyle>& styles = scratch.styles;
+    styles.assign(1, RichStyle{});
+    for (const Token& t : Tokenize(text, scratch)) {
         if (IsText(t)) {
             if (!t.raw.empty()) visit(t.raw, -1, styles.back());
         } else if (t.type == Token::Sprite) {
@@ -292,7 +334,10 @@ void RichText::VisitSpans(std::string_view text,
 }
 
 std::string RichText::NoParse(std::string_view text) {
-    std::string out(kNoParseOpen);
+    std::string out;
+    // Room for the usual case, no closer inside, so the line is written without growing.
+    out.reserve(text.size() + kNoParseOpen.size() + kNoParseClose.size());
+    out += kNoParseOpen;
     std::size_t from = 0;
     for (std::size_t at; (at = FindNoCase(text, kNoParseClose, from)) != std::string_view::npos;) {
         // The '<' ends this span as its last character; the rest of the closer starts the next span.
@@ -308,7 +353,8 @@ std::string RichText::NoParse(std::string_view text) {
 
 std::size_t RichText::VisibleLength(std::string_view text) {
     std::size_t n = 0;
-    for (const Token& t : Tokenize(text)) {
+    BorrowedScratch borrowed;
+    for (const Token& t : Tokenize(text, borrowed.get())) {
         if (IsText(t)) {
             n += utf8::Length(t.raw);
         } else if (t.type == Token::Sprite) {
@@ -322,7 +368,8 @@ std::string RichText::Cut(std::string_view text, std::size_t visible) {
     std::string out;
     std::vector<std::string_view> closers;
     std::size_t shown = 0;
-    for (const Token& t : Tokenize(text)) {
+    BorrowedScratch borrowed;
+    for (const Token& t : Tokenize(text, borrowed.get())) {
         // Past the cut only the closers of what is shown still belong to it.
         if (shown >= visible && !(t.type == Token::Close && t.matched)) break;
         if (IsText(t)) {

@@ -31,7 +31,11 @@ int OneLineHeight(std::string_view text, const TextSettings& s, float scale,
         int font, size;
         bool bold;
     };
+    // The visitor reaches everything through this one pointer, so handing it on allocates nothing.
     struct State {
+        const TextSettings* s = nullptr;
+        const std::vector<std::shared_ptr<Font>>* fonts = nullptr;
+        float scale = 1;
         int limit = INT_MAX;
         int pen = 0, width = 0;
         bool any = false, fits = true;
@@ -43,10 +47,16 @@ int OneLineHeight(std::string_view text, const TextSettings& s, float scale,
         std::array<int, 128> asciiFont;
         std::array<int, 128> asciiAdvance;
     } st;
+    st.s = &s;
+    st.fonts = &fonts;
+    st.scale = scale;
     if (s.horizontalOverflow == HorizontalWrapMode::Wrap)
         st.limit = static_cast<int>(std::floor(s.extents.x * scale + 1e-3f));
     st.used.reserve(2);
-    auto visit = [&st, &s, &fonts, scale](std::string_view run, int sprite, const RichStyle& style) {
+    auto visit = [&st](std::string_view run, int sprite, const RichStyle& style) {
+        const TextSettings& s = *st.s;
+        const auto& fonts = *st.fonts;
+        const float scale = st.scale;
         if (!st.fits) return;
         if (sprite >= 0) {
             st.fits = false;

@@ -156,4 +156,21 @@ TEST(RichTextTest, CutKeepsTagsWholeAndClosesWhatIsOpen) {
     }
 }
 
+// A visitor that reads other texts while it is called, as a measure inside a measure would, leaves the
+// walk it is called from as it was.
+TEST(RichTextTest, VisitingInsideAVisitLeavesTheOuterWalkWhole) {
+    const std::string outer = "a<color=#FF0000>b<b>c</b></color><sprite=1><size=20>d</size>";
+    const std::string inner = "<b>x" + RichText::NoParse("</b>y") + "</b>z";
+    std::vector<RichSpan> visited;
+    RichText::VisitSpans(outer, [&](std::string_view text, int sprite, const RichStyle& style) {
+        visited.push_back({std::string(text), sprite, style});
+        EXPECT_EQ(Describe(RichText::Parse(inner)), Describe({Bold("x</b>y"), Plain("z")}));
+        EXPECT_EQ(RichText::VisibleLength(inner), 7u);
+        std::string nested;
+        RichText::VisitSpans(inner, [&](std::string_view t, int, const RichStyle&) { nested += t; });
+        EXPECT_EQ(nested, "x</b>yz");
+    });
+    EXPECT_EQ(Describe(visited), Describe(RichText::Parse(outer)));
+}
+
 }  // namespace
