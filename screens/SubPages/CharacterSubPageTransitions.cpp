@@ -7,6 +7,5 @@
 #include "world/HeaderTopGroupAView.h"
 
 void RegisterCharacterSubPages(std::string_view folder) {
-    RegisterViewScreen<SubPageFriendProfileTransition, SubPageFriendProfileView>(folder,
-                                                                                 {{}, 0, false, true});
+    RegisterViewScreen<SubPageFriendProfileTransition>(folder, {{}, 0, false, true});
 }

@@ -5,14 +5,9 @@
 void RegisterChatSubPages(std::string_view folder, bool greetingWindows) {
     // Each template holds its view; the views build their own widgets.
     const ScreenAsset window{{}, 0, false, true};
-    RegisterViewScreen<SubPageFriendChatTransition, SubPageFriendChatLinkView>(folder, window);
-    RegisterViewScreen<SubPageFriendListReferralRewardSetTransition, SubPageFriendListReferralRewardSetView>(
-        folder, window);
-    RegisterViewScreen<SubPageFriendListCoinBatchRewardTransition, SubPageFriendListCoinBatchRewardView>(
-        folder, window);
+    RegisterViewScreens<SubPageFriendChatTransition, SubPageFriendListReferralRewardSetTransition,
+                        SubPageFriendListCoinBatchRewardTransition>(folder, window);
     if (!greetingWindows) return;
-    RegisterViewScreen<SubPageFriendListFacebookInviteTransition, SubPageFriendListInviteFacebookView>(
-        folder, window);
-    RegisterViewScreen<SubPageFriendListAcceptingCoinRewardTransition,
-                       SubPageFriendListAcceptingCoinRewardView>(folder, window);
+    RegisterViewScreens<SubPageFriendListFacebookInviteTransition,
+                        SubPageFriendListAcceptingCoinRewardTransition>(folder, window);
 }

@@ -8,29 +8,13 @@
 
 void RegisterCraftingQuestSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};
-    RegisterViewScreen<SubPageCraftingFurnitureTransition, SubPageCraftingFurnitureView>(folder, asset);
-    RegisterViewScreen<SubPageCraftingFurnitureConfirmTransition, SubPageCraftingFurnitureConfirmView>(folder,
-                                                                                                       asset);
-    RegisterViewScreen<SubPageCraftingFurnitureReceiverTokenTransition,
-                       SubPageCraftingFurnitureReceiverTokenView>(folder, asset);
-    RegisterViewScreen<SubPageCraftingFurnitureReceiverCoinOnlyTransition,
-                       SubPageCraftingFurnitureReceiverTokenView>(folder, asset);
-    RegisterViewScreen<SubPageNeedMoreCraftTokenTransition, SubPageNeedMoreCraftTokenView>(folder, asset);
-    RegisterViewScreen<SubPageRewardUpgradeTransition, SubPageRewardUpgradeView>(folder, asset);
-    RegisterViewScreen<SubPageQuestDetailTransition, SubPageQuestDetailView>(folder, asset);
-    RegisterViewScreen<SubPageQuestHelpTransition, SubPageQuestHelpView>(folder, asset);
-    RegisterViewScreen<SubPageQuestNeedDoTutorialTransition, SubPageQuestNeedDoTutorialView>(folder, asset);
-    RegisterViewScreen<SubPageQuestCompleteCoinTransition, SubPageQuestCompleteCoinView>(folder, asset);
-    RegisterViewScreen<SubPageQuestRewardTokenTransition, SubPageQuestRewardTokenView>(folder, asset);
-    RegisterViewScreen<SubPageQuestCompleteAvatarRewardTransition, SubPageQuestCompleteAvatarRewardView>(
-        folder, asset);
-    RegisterViewScreen<SubPageTutorialCraftingFurnitureTransition, SubPageTutorialCraftingFurnitureView>(
-        folder, asset);
-    RegisterViewScreen<SubPageTutorialCraftingQuestFurnitureTransition,
-                       SubPageTutorialCraftingQuestFurnitureView>(folder, asset);
-    RegisterViewScreen<SubPageTutorialQuestDetailTransition, SubPageTutorialQuestDetailView>(folder, asset);
-    RegisterViewScreen<SubPageTutorialQuestDetailCompleteTransition, SubPageTutorialQuestDetailCompleteView>(
-        folder, asset);
-    RegisterViewScreen<SubPageTutorialQuestFertRewardTransition, SubPageTutorialQuestFertRewardView>(folder,
-                                                                                                     asset);
+    RegisterViewScreens<
+        SubPageCraftingFurnitureTransition, SubPageCraftingFurnitureConfirmTransition,
+        SubPageCraftingFurnitureReceiverTokenTransition, SubPageCraftingFurnitureReceiverCoinOnlyTransition,
+        SubPageNeedMoreCraftTokenTransition, SubPageRewardUpgradeTransition, SubPageQuestDetailTransition,
+        SubPageQuestHelpTransition, SubPageQuestNeedDoTutorialTransition, SubPageQuestCompleteCoinTransition,
+        SubPageQuestRewardTokenTransition, SubPageQuestCompleteAvatarRewardTransition,
+        SubPageTutorialCraftingFurnitureTransition, SubPageTutorialCraftingQuestFurnitureTransition,
+        SubPageTutorialQuestDetailTransition, SubPageTutorialQuestDetailCompleteTransition,
+        SubPageTutorialQuestFertRewardTransition>(folder, asset);
 }

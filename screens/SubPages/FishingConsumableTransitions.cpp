@@ -6,14 +6,8 @@
 
 void RegisterFishingConsumableSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};
-    RegisterViewScreen<SubPageFishingConsumeSlotSelectTransition, SubPageFishingConsumeSlotSelectView>(folder,
-                                                                                                       asset);
-    RegisterViewScreen<SubPageFishingConsumeShopTransition, SubPageFishingConsumeShopView>(folder, asset);
-    RegisterViewScreen<SubPageFishingConsumeShopConfirmTransition, SubPageFishingConsumeShopConfirmView>(
-        folder, asset);
-    RegisterViewScreen<SubPageFishingConsumablesSelectTransition, SubPageFishingConsumablesSelectView>(folder,
-                                                                                                       asset);
-    RegisterViewScreen<SubPageFishingConsumeBagSelectTransition, SubPageFishingConsumeBagSelectView>(folder,
-                                                                                                     asset);
-    RegisterViewScreen<SubPageTrashingConsumeTransition, SubPageTrashingConsumeView>(folder, asset);
+    RegisterViewScreens<SubPageFishingConsumeSlotSelectTransition, SubPageFishingConsumeShopTransition,
+                        SubPageFishingConsumeShopConfirmTransition, SubPageFishingConsumablesSelectTransition,
+                        SubPageFishingConsumeBagSelectTransition, SubPageTrashingConsumeTransition>(folder,
+                                                                                                    asset);
 }

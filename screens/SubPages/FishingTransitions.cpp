@@ -5,15 +5,11 @@
 
 void RegisterFishingSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};
-    RegisterViewScreen<SubPageFishingDetailTransition, SubPageFishingDetailView>(folder, asset);
-    RegisterViewScreen<SubPageFishingHelpTransition, SubPageFishingHelpView>(folder, asset);
-    RegisterViewScreen<SubPageFishingBuyBaitTransition, SubPageFishingBuyBaitView>(folder, asset);
-    RegisterViewScreen<SubPageFishermanIntroTransition, SubPageFishermanIntroView>(folder, asset);
-    RegisterViewScreen<SubPageFishingIdleFishermanTransition, SubPageFishingIdleFishermanView>(folder, asset);
-    RegisterViewScreen<SubPageRushOngoingTransition, SubPageRushOngoingView>(folder, asset);
-    RegisterViewScreen<SubPageFishingLoseShowTransition, SubPageFishingLoseShowView>(folder, asset);
-    RegisterViewScreen<SubPageFishingNewRewardShowTransition, SubPageFishingNewRewardShowView>(folder, asset);
-    RegisterViewScreen<SubPageFishingRewardShowTransition, SubPageFishingRewardShowView>(folder, asset);
-    RegisterViewScreen<SubPageFishingCompleteCoinTransition, SubPageFishingCompleteCoinView>(folder, asset);
+    RegisterViewScreens<SubPageFishingDetailTransition, SubPageFishingHelpTransition,
+                        SubPageFishingBuyBaitTransition, SubPageFishermanIntroTransition,
+                        SubPageFishingIdleFishermanTransition, SubPageRushOngoingTransition,
+                        SubPageFishingLoseShowTransition, SubPageFishingNewRewardShowTransition,
+                        SubPageFishingRewardShowTransition, SubPageFishingCompleteCoinTransition>(folder,
+                                                                                                  asset);
     RegisterFishingConsumableSubPages(folder);
 }

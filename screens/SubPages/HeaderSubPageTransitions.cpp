@@ -6,12 +6,7 @@
 #include "world/GameController.h"
 
 void RegisterHeaderSubPages(std::string_view folder) {
-    RegisterViewScreen<SubPageNavigatorSelectTransition, SubPageNavigatorSelectView>(folder,
-                                                                                     {{}, 0, false, true});
-    RegisterViewScreen<SubPageRedHoodedGirlTransition, SubPageRedHoodedGirlView>(folder,
-                                                                                 {{}, 0, false, true});
-    RegisterViewScreen<SubPageTutorialDetailRewardTransition, SubPageTutorialDetailRewardView>(
+    RegisterViewScreens<SubPageNavigatorSelectTransition, SubPageRedHoodedGirlTransition,
+                        SubPageTutorialDetailRewardTransition, SubPageIdleCoinRewardTransition>(
         folder, {{}, 0, false, true});
-    RegisterViewScreen<SubPageIdleCoinRewardTransition, SubPageIdleCoinRewardView>(folder,
-                                                                                   {{}, 0, false, true});
 }

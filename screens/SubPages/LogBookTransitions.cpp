@@ -4,10 +4,7 @@
 
 void RegisterLogBookSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};
-    RegisterViewScreen<SubPageAllBookLogsTransition, SubPageAllBookLogsView>(folder, asset);
-    RegisterViewScreen<SubPageFishingBookLogsTransition, SubPageFishingBookLogsView>(folder, asset);
-    RegisterViewScreen<SubPagePlantingBookLogsTransition, SubPagePlantingBookLogsView>(folder, asset);
-    RegisterViewScreen<SubPageLogBookRewardSetTransition, SubPageLogBookRewardSetView>(folder, asset);
-    RegisterViewScreen<SubPageFishingCategoryRewardTransition, SubPageFishingCategoryRewardView>(folder,
-                                                                                                 asset);
+    RegisterViewScreens<SubPageAllBookLogsTransition, SubPageFishingBookLogsTransition,
+                        SubPagePlantingBookLogsTransition, SubPageLogBookRewardSetTransition,
+                        SubPageFishingCategoryRewardTransition>(folder, asset);
 }

@@ -4,9 +4,7 @@
 
 void RegisterPlantingRewardSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};
-    RegisterViewScreen<SubPagePlantingMysteryBoxPlantShowingTransition,
-                       SubPagePlantingMysteryBoxPlantShowing>(folder, asset);
-    RegisterViewScreen<SubPagePlantingNewRewardShowTransition, SubPagePlantingNewRewardShowView>(folder,
-                                                                                                 asset);
-    RegisterViewScreen<SubPagePlantingRewardShowTransition, SubPagePlantingRewardShowView>(folder, asset);
+    RegisterViewScreens<SubPagePlantingMysteryBoxPlantShowingTransition,
+                        SubPagePlantingNewRewardShowTransition, SubPagePlantingRewardShowTransition>(folder,
+                                                                                                     asset);
 }

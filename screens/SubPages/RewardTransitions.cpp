@@ -4,8 +4,6 @@
 #include "tutorial/RewardTransitions.h"
 
 void RegisterRewardSubPages(std::string_view folder) {
-    RegisterViewScreen<SubPageRewardCoinTransition, SubPageRewardGiftCashCoinCompleteView>(
-        folder, {{}, 0, false, true});
-    RegisterViewScreen<SubPageRewardFurnitureOrAvatarTransition, SubPageRewardFurnitureOrAvatarView>(
+    RegisterViewScreens<SubPageRewardCoinTransition, SubPageRewardFurnitureOrAvatarTransition>(
         folder, {{}, 0, false, true});
 }

@@ -5,14 +5,9 @@
 
 void RegisterSocialSubPages(std::string_view folder) {
     // Each template holds its view; the views build their own widgets.
-    RegisterViewScreen<SubPageFriendListTransition, SubPageFriendListView>(folder, {{}, 0, false, true});
-    RegisterViewScreen<SubPageFriendListFacebookOnlyTransition, SubPageFriendListFacebookOnlyView>(
+    RegisterViewScreens<SubPageFriendListTransition, SubPageFriendListFacebookOnlyTransition,
+                        SubPageBonusFacebookLinkTransition, SubPageSearchFriendsTransition>(
         folder, {{}, 0, false, true});
-    RegisterViewScreen<SubPageBonusFacebookLinkTransition, SubPageBonusFacebookLinkView>(
-        folder, {{}, 0, false, true});
-    RegisterViewScreen<SubPageSearchFriendsTransition, SubPageFriendSearchView>(folder, {{}, 0, false, true});
-    RegisterViewScreen<SubPageFriendAddConfirmTransition, SubPageFriendAddConfirmView>(folder,
-                                                                                       {{}, 0, false, false});
-    RegisterViewScreen<SubPageFriendRemoveConfirmTransition, SubPageFriendRemoveConfirmView>(
+    RegisterViewScreens<SubPageFriendAddConfirmTransition, SubPageFriendRemoveConfirmTransition>(
         folder, {{}, 0, false, false});
 }

@@ -4,10 +4,8 @@
 
 void RegisterTreasureRewardSubPages(std::string_view folder) {
     const ScreenAsset asset{{}, 0, false, true};
-    RegisterViewScreen<SubPagePlantingTreasureAvatarFurnituretRewardTransition,
-                       SubPagePlantingTreasureAvatarFurnituretRewardView>(folder, asset);
-    RegisterViewScreen<SubPagePlantingTreasureFerBaitRewardTransition,
-                       SubPagePlantingTreasureFerBaitRewardView>(folder, asset);
+    RegisterViewScreens<SubPagePlantingTreasureAvatarFurnituretRewardTransition,
+                        SubPagePlantingTreasureFerBaitRewardTransition>(folder, asset);
     // The harvest windows come with the treasures: both are what the greenhouse and the forest give.
     RegisterPlantingRewardSubPages(folder);
 }

@@ -4,12 +4,8 @@
 
 void RegisterTutorialPlantingSubPages(std::string_view folder) {
     const ScreenAsset window{{}, 0, false, true};
-    RegisterViewScreen<SubPageTutorialPlantingHarvestDetailTransition,
-                       SubPageTutorialPlantingHarvestDetailView>(folder, window);
-    RegisterViewScreen<SubPageTutorialPlantingBuySeedsTransition, SubPageTutorialPlantingBuySeedsView>(
-        folder, window);
-    RegisterViewScreen<SubPageTutorialPlantingHarvestDetailForFertTransition,
-                       SubPageTutorialPlantingHarvestDetailForFertView>(folder, window);
-    RegisterViewScreen<SubPageTutorialPlantingHarvestConfirmTransition,
-                       SubPageTutorialPlantingHarvestConfirmView>(folder, window);
+    RegisterViewScreens<SubPageTutorialPlantingHarvestDetailTransition,
+                        SubPageTutorialPlantingBuySeedsTransition,
+                        SubPageTutorialPlantingHarvestDetailForFertTransition,
+                        SubPageTutorialPlantingHarvestConfirmTransition>(folder, window);
 }

@@ -21,8 +21,7 @@ void RegisterHighlight(std::string_view folder, SubPageTutorialHighlightView::Hi
 
 void RegisterTutorialSubPages(std::string_view folder) {
     using H = SubPageTutorialHighlightView::Highlight;
-    RegisterViewScreen<SubPageRichMainIntroTransition, SubPageRichMainIntroView>(folder,
-                                                                                 {{}, 0, false, true});
+    RegisterViewScreen<SubPageRichMainIntroTransition>(folder, {{}, 0, false, true});
     RegisterHighlight<SubPageTutorialGameMenuHighlightTransition>(folder, H::GameMenu);
     RegisterHighlight<SubPageTutorialGameMenuUpgradeInsideHighlightTransition>(folder,
                                                                                H::GameMenuUpgradeInside);
@@ -30,13 +29,9 @@ void RegisterTutorialSubPages(std::string_view folder) {
     RegisterHighlight<SubPageTutorialEditModeHighlightTransition>(folder, H::EditMode);
     RegisterHighlight<SubPageTutorialNavigatorHighlightTransition>(folder, H::Navigator);
     const ScreenAsset window{{}, 0, false, true};
-    RegisterViewScreen<SubPageTutorialNavigatorMyHomeInsideHighlightTransition,
-                       SubPageTutorialNavigatorMyHomeInsideHighlightView>(folder, window);
-    RegisterViewScreen<SubPageTutorialNavigatorInsideHighlightTransition,
-                       SubPageTutorialNavigatorInsideHighlightView>(folder, window);
-    RegisterViewScreen<SubPageTutorialNavigatorForestInsideHighlightTransition,
-                       SubPageTutorialNavigatorForestInsideHighlightView>(folder, window);
-    RegisterViewScreen<SubPageTutorialDetailTransition, SubPageTutorialDetailView>(folder, window);
-    RegisterViewScreen<SubPageIdleCoinWaitingTransition, SubPageIdleCoinWaitingView>(folder, window);
-    RegisterViewScreen<SubPageFreeCashRewardTransition, SubPageFreeCashRewardView>(folder, window);
+    RegisterViewScreens<SubPageTutorialNavigatorMyHomeInsideHighlightTransition,
+                        SubPageTutorialNavigatorInsideHighlightTransition,
+                        SubPageTutorialNavigatorForestInsideHighlightTransition,
+                        SubPageTutorialDetailTransition, SubPageIdleCoinWaitingTransition,
+                        SubPageFreeCashRewardTransition>(folder, window);
 }

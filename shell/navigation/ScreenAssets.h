@@ -60,12 +60,19 @@ std::string ScreenTemplateName() {
 }
 
 // Registers Screen under its class name with a template that only adds View to the root: the view builds
-// its own widgets. `asset` gives the rest of the asset's data.
-template <class Screen, class View>
+// its own widgets. `asset` gives the rest of the asset's data. View is the one the screen binds unless a
+// screen's template carries a view of another class.
+template <class Screen, class View = typename Screen::ScreenView>
 std::shared_ptr<Screen> RegisterViewScreen(std::string_view folder, ScreenAsset asset) {
     asset.pageTemplate = engine::Template(ScreenTemplateName<Screen>(),
                                           [](engine::GameObject& root) { root.AddComponent<View>(); });
     return RegisterScreen<Screen>(folder, asset);
+}
+
+// Registers each of Screens as above, with the view it binds and the same asset data.
+template <class... Screens>
+void RegisterViewScreens(std::string_view folder, const ScreenAsset& asset) {
+    (RegisterViewScreen<Screens>(folder, asset), ...);
 }
 
 // Registers the numbered pop-up of `config.Id` under folder + "/PopupId" + the padded number.

@@ -56,6 +56,9 @@ bool IsSet(const T& value) {
 template <class Base, class View, ScreenLoad Load, class... Data>
 class ScreenTransition : public Base {
 public:
+    // The view the screen's template adds and BindLoadedModels binds.
+    using ScreenView = View;
+
     void BindData(Data... data) { _data = std::tuple<Data...>(std::move(data)...); }
     // What the opener handed in last.
     template <size_t I>
