@@ -9,6 +9,7 @@
 #include "activities/LogBookRewardWindows.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/Listen.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/StringExtension.h"
@@ -363,11 +364,9 @@ void SubPageCraftingFurnitureView::Bind(
         if (self) self->OnConfirm(id);
     }));
     Reload();
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::CRAFTING_UPDATE_FURNITURE, this,
-                                 &SubPageCraftingFurnitureView::ListenerUpdateCraftingDataResult);
-    }
+    if (_listeners.empty())
+        _listeners.push_back(Listen(QMGameEvent::CRAFTING_UPDATE_FURNITURE, this,
+                                    &SubPageCraftingFurnitureView::ListenerUpdateCraftingDataResult));
 }
 
 void SubPageCraftingFurnitureView::MarkTab(CraftingFurnitureTypeEnum group) {
@@ -452,11 +451,7 @@ void SubPageCraftingFurnitureView::LogAchieveLevelEvent(const CraftingLevelData&
 }
 
 void SubPageCraftingFurnitureView::OnDestroy() {
-    if (_listening) {
-        _listening = false;
-        EventCenter::RemoveListener(QMGameEvent::CRAFTING_UPDATE_FURNITURE, this,
-                                    &SubPageCraftingFurnitureView::ListenerUpdateCraftingDataResult);
-    }
+    _listeners.clear();
     CraftingListWindow::OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activities/SubPageCraftingFurnitureViewModel.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/NodeFactory.h"
 #include "net/Domain/Environment/Crafting.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
 class CurrencyView;
@@ -127,7 +129,7 @@ private:
     void MarkTab(Domain::Environment::CraftingFurnitureTypeEnum group);
 
     CraftingLevelPtr _craftingLevelDataWillBuy;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };
 
 class SubPageCraftingFurnitureConfirmView : public InstantWindow {

@@ -8,6 +8,7 @@
 #include "activities/RewardCard.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/Listen.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/StringExtension.h"
@@ -115,10 +116,9 @@ void SubPageFishingDetailView::Bind() {
                                  fishingConsumablesGroup->fishingConsumablesFuelView})
             if (slot) slot->Bind();
     }
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_FISHING_FISH_STATE_UPDATE, this,
-                                 &SubPageFishingDetailView::ListenerFishingFishStateUpdate);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_FISHING_FISH_STATE_UPDATE, this,
+                                    &SubPageFishingDetailView::ListenerFishingFishStateUpdate));
     }
     if (_ongoing.IsRunning()) StopRoutine(_ongoing);
     _waitingPending = !isActiveAndEnabled();
@@ -134,11 +134,7 @@ engine::Routine SubPageFishingDetailView::Open() {
 }
 
 void SubPageFishingDetailView::OnDestroy() {
-    if (_listening) {
-        EventCenter::RemoveListener(QMGameEvent::GAME_FISHING_FISH_STATE_UPDATE, this,
-                                    &SubPageFishingDetailView::ListenerFishingFishStateUpdate);
-        _listening = false;
-    }
+    _listeners.clear();
     InstantWindow::OnDestroy();
 }
 
@@ -364,10 +360,9 @@ void SubPageFishingBuyBaitView::Build() {
 }
 
 void SubPageFishingBuyBaitView::Bind() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_FISHING_BUY_BAIT_RESULT, this,
-                                 &SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_FISHING_BUY_BAIT_RESULT, this,
+                                    &SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult));
     }
     subjectBuyBait.emplace();
     baitIdWillBuy = 0;
@@ -395,11 +390,7 @@ engine::Routine SubPageFishingBuyBaitView::Open() {
 }
 
 void SubPageFishingBuyBaitView::OnDestroy() {
-    if (_listening) {
-        EventCenter::RemoveListener(QMGameEvent::GAME_FISHING_BUY_BAIT_RESULT, this,
-                                    &SubPageFishingBuyBaitView::ListenerFishingBuyBaitResult);
-        _listening = false;
-    }
+    _listeners.clear();
     InstantWindow::OnDestroy();
 }
 
@@ -467,12 +458,11 @@ void SubPageFishingIdleFishermanView::Build() {
 }
 
 void SubPageFishingIdleFishermanView::Bind(::FishCast cast) {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_FISHING_FISH_CAST_UPDATE, this,
-                                 &SubPageFishingIdleFishermanView::ListenerFishCastLogUpdate);
-        EventCenter::AddListener(QMGameEvent::GAME_FISHING_FISH_CAST_RUSH_RESULT, this,
-                                 &SubPageFishingIdleFishermanView::ListenerFishCastRushUpdate);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_FISHING_FISH_CAST_UPDATE, this,
+                                    &SubPageFishingIdleFishermanView::ListenerFishCastLogUpdate));
+        _listeners.push_back(Listen(QMGameEvent::GAME_FISHING_FISH_CAST_RUSH_RESULT, this,
+                                    &SubPageFishingIdleFishermanView::ListenerFishCastRushUpdate));
     }
     const int64_t remaining = Networks::Factory::SaturatingSubtract64(
         cast.fish_cast_date_time().seconds(), Utilities::RuntimeUtils::UnixTimeNowSeconds());
@@ -498,13 +488,7 @@ engine::Routine SubPageFishingIdleFishermanView::Open() {
 }
 
 void SubPageFishingIdleFishermanView::OnDestroy() {
-    if (_listening) {
-        EventCenter::RemoveListener(QMGameEvent::GAME_FISHING_FISH_CAST_UPDATE, this,
-                                    &SubPageFishingIdleFishermanView::ListenerFishCastLogUpdate);
-        EventCenter::RemoveListener(QMGameEvent::GAME_FISHING_FISH_CAST_RUSH_RESULT, this,
-                                    &SubPageFishingIdleFishermanView::ListenerFishCastRushUpdate);
-        _listening = false;
-    }
+    _listeners.clear();
     if (_countdown.IsRunning()) StopRoutine(_countdown);
     InstantWindow::OnDestroy();
 }

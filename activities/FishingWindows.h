@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/Domain/Fishing/FishingBuyBaitResult.h"
+#include "net/EventCenter.h"
 #include "protocol/protocol.pb.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/Kit.h"
@@ -71,7 +72,7 @@ private:
     void OnReel();
     engine::RoutineHandle _ongoing;
     std::string _fishmanState;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     bool _waitingPending = false;
 };
 
@@ -152,7 +153,7 @@ private:
     void OnBegin();
     std::optional<engine::rx::Subject<uint64_t>> subjectBuyBait;
     uint64_t baitIdWillBuy = 0;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     bool _closeWhenShown = false;
 };
 
@@ -176,7 +177,7 @@ private:
     engine::rx::Subject<engine::rx::Unit> subjectForConfirmRush;
     engine::RoutineHandle _countdown;
     std::optional<int64_t> _pendingCountdown;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };
 
 class SubPageRushOngoingView : public InstantWindow {

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/Listen.h"
 #include "foundation/StringExtension.h"
 #include "net/EventCenter.h"
 #include "net/Factory/NumberConversion.h"
@@ -44,20 +45,15 @@ void SubPagePlantingBuySeedsView::Build() {
 void SubPagePlantingBuySeedsView::Bind(int32_t potIndex) {
     _potIndex = potIndex;
     if (buyCoinSeedButton) buyCoinSeedButton->SetInteractable(false);
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::POT_SEED_COIN_RESPONSE, this,
-                                 &SubPagePlantingBuySeedsView::ListenerForSeedCoin);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::POT_SEED_COIN_RESPONSE, this,
+                                    &SubPagePlantingBuySeedsView::ListenerForSeedCoin));
     }
     if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetPotCoin();
 }
 
 void SubPagePlantingBuySeedsView::OnDestroy() {
-    if (_listening) {
-        EventCenter::RemoveListener(QMGameEvent::POT_SEED_COIN_RESPONSE, this,
-                                    &SubPagePlantingBuySeedsView::ListenerForSeedCoin);
-        _listening = false;
-    }
+    _listeners.clear();
     InstantWindow::OnDestroy();
 }
 

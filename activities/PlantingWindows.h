@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "net/Domain/Plants/PotModel.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/KitDialogue.h"
 
@@ -36,7 +37,7 @@ protected:
 
 private:
     int32_t _potIndex = -1;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };
 
 class SubPagePlantingFertiliserConfirmView : public InstantWindow {

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/CommonSoundType.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/Listen.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/StringExtension.h"
@@ -307,10 +308,9 @@ void SubPageQuestNeedDoTutorialView::Build() {
 // ---- the reward windows
 
 void QuestRewardWindow::Listen() {
-    if (_listening) return;
-    _listening = true;
-    EventCenter::AddListener(QMGameEvent::GAME_QUEST_UPDATE_LOG_RESULT, this,
-                             &QuestRewardWindow::ListenerQuestLogUpdate);
+    if (_listeners.empty())
+        _listeners.push_back(::Listen(QMGameEvent::GAME_QUEST_UPDATE_LOG_RESULT, this,
+                                      &QuestRewardWindow::ListenerQuestLogUpdate));
 }
 
 void QuestRewardWindow::Finish(bool skip) {
@@ -349,10 +349,7 @@ void QuestRewardWindow::Dismiss() {
 }
 
 void QuestRewardWindow::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_QUEST_UPDATE_LOG_RESULT, this,
-                                &QuestRewardWindow::ListenerQuestLogUpdate);
+    _listeners.clear();
 }
 
 void SubPageQuestRewardTokenView::Build() {

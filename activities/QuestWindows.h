@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/NodeFactory.h"
 #include "net/Domain/Combat/CombatModels.h"
+#include "net/EventCenter.h"
 #include "protocol/protocol.pb.h"
 #include "shell/navigation/InstantWindow.h"
 
@@ -113,7 +114,7 @@ protected:
 
 private:
     std::shared_ptr<const ::QuestLog> _newQuestLogModel;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };
 
 class SubPageQuestRewardTokenView : public QuestRewardWindow {

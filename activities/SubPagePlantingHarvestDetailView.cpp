@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerInput.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/Listen.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
 #include "foundation/StringExtension.h"
@@ -154,22 +155,21 @@ void SubPagePlantingHarvestDetailView::Build() {
 
 void SubPagePlantingHarvestDetailView::Bind(std::shared_ptr<PotModel> pot) {
     if (!pot) return;
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::POTS_UPDATE_RESPONSE, this,
-                                 &SubPagePlantingHarvestDetailView::ListenerForPotUpdate);
-        EventCenter::AddListener(QMGameEvent::POT_WATERING_RESPONSE, this,
-                                 &SubPagePlantingHarvestDetailView::ListenerForPotWatering);
-        EventCenter::AddListener(QMGameEvent::POT_PEST_RESPONSE, this,
-                                 &SubPagePlantingHarvestDetailView::ListenerForPotPest);
-        EventCenter::AddListener(QMGameEvent::POT_FERTILIZER_RESPONSE, this,
-                                 &SubPagePlantingHarvestDetailView::ListenerForPotFertilizer);
-        EventCenter::AddListener(QMGameEvent::POT_FERTILIZER_FAIL_RESPONSE, this,
-                                 &SubPagePlantingHarvestDetailView::ListenerForPotFailFertilizer);
-        EventCenter::AddListener(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, this,
-                                 &SubPagePlantingHarvestDetailView::ListenerUserCountFertilizer);
-        EventCenter::AddListener(QMGameEvent::POT_REMOVE_DEAD_RESPONSE, this,
-                                 &SubPagePlantingHarvestDetailView::ListenerForPotRemoveDead);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::POTS_UPDATE_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerForPotUpdate));
+        _listeners.push_back(Listen(QMGameEvent::POT_WATERING_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerForPotWatering));
+        _listeners.push_back(Listen(QMGameEvent::POT_PEST_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerForPotPest));
+        _listeners.push_back(Listen(QMGameEvent::POT_FERTILIZER_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerForPotFertilizer));
+        _listeners.push_back(Listen(QMGameEvent::POT_FERTILIZER_FAIL_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerForPotFailFertilizer));
+        _listeners.push_back(Listen(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerUserCountFertilizer));
+        _listeners.push_back(Listen(QMGameEvent::POT_REMOVE_DEAD_RESPONSE, this,
+                                    &SubPagePlantingHarvestDetailView::ListenerForPotRemoveDead));
     }
     viewModel = std::move(pot);
     auto* world = GameController::Instance();
@@ -229,23 +229,7 @@ void SubPagePlantingHarvestDetailView::StartRoutines() {
 }
 
 void SubPagePlantingHarvestDetailView::OnDestroy() {
-    if (_listening) {
-        EventCenter::RemoveListener(QMGameEvent::POTS_UPDATE_RESPONSE, this,
-                                    &SubPagePlantingHarvestDetailView::ListenerForPotUpdate);
-        EventCenter::RemoveListener(QMGameEvent::POT_WATERING_RESPONSE, this,
-                                    &SubPagePlantingHarvestDetailView::ListenerForPotWatering);
-        EventCenter::RemoveListener(QMGameEvent::POT_PEST_RESPONSE, this,
-                                    &SubPagePlantingHarvestDetailView::ListenerForPotPest);
-        EventCenter::RemoveListener(QMGameEvent::POT_FERTILIZER_RESPONSE, this,
-                                    &SubPagePlantingHarvestDetailView::ListenerForPotFertilizer);
-        EventCenter::RemoveListener(QMGameEvent::POT_FERTILIZER_FAIL_RESPONSE, this,
-                                    &SubPagePlantingHarvestDetailView::ListenerForPotFailFertilizer);
-        EventCenter::RemoveListener(QMGameEvent::USER_COUNT_FERTILIZER_RESPONSE, this,
-                                    &SubPagePlantingHarvestDetailView::ListenerUserCountFertilizer);
-        EventCenter::RemoveListener(QMGameEvent::POT_REMOVE_DEAD_RESPONSE, this,
-                                    &SubPagePlantingHarvestDetailView::ListenerForPotRemoveDead);
-        _listening = false;
-    }
+    _listeners.clear();
     if (_releasePoll.IsRunning()) StopRoutine(_releasePoll);
     tweenWatering.Set(engine::rx::Disposable{});
     tweenSprayPest.Set(engine::rx::Disposable{});

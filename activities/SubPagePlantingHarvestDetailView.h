@@ -23,6 +23,7 @@
 #include "foundation/ButtonPressByPointer.h"
 #include "foundation/ImageResetPivotPosition.h"
 #include "net/Domain/Plants/PotModel.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/Kit.h"
 
@@ -133,6 +134,6 @@ private:
     engine::Ref<GameWorldHomePageView> gameWorldHomePageView;
     engine::RoutineHandle _releasePoll;
     engine::rx::CompositeDisposable _subscriptions;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     bool _routinesPending = false;
 };
