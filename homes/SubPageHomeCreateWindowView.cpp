@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/rx/Timers.h"
+#include "foundation/Listen.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/StringExtension.h"
 #include "homes/HomeSubPageTransitions.h"
@@ -313,10 +314,9 @@ void SubPageHomeCreateWindowView::Bind() {
     _subscriptions.Add(_scrollSwitch.Subscribe([list](bool on) {
         if (auto* scroll = list ? list->scrollRect() : nullptr) scroll->vertical = on;
     }));
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_CREATE_HOME_RESULT, this,
-                                 &SubPageHomeCreateWindowView::ListenerGetListCreateHome);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_GET_LIST_CREATE_HOME_RESULT, this,
+                                    &SubPageHomeCreateWindowView::ListenerGetListCreateHome));
     }
     // The request waits for the window to show: a routine only runs on an active window.
     _askOnOpen = true;
@@ -377,10 +377,7 @@ engine::ui::ListCellView* SubPageHomeCreateWindowView::GetCellView(engine::ui::L
 
 void SubPageHomeCreateWindowView::OnDestroy() {
     _subscriptions.Dispose();
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_LIST_CREATE_HOME_RESULT, this,
-                                &SubPageHomeCreateWindowView::ListenerGetListCreateHome);
+    _listeners.clear();
 }
 
 // ---- the confirmation
@@ -430,10 +427,9 @@ void SubPageHomeCreateWindowConfirmView::OnBuy() {
 }
 
 engine::Routine SubPageHomeCreateWindowConfirmView::Open() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
-                                 &SubPageHomeCreateWindowConfirmView::ListenerCreateHomeResult);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
+                                    &SubPageHomeCreateWindowConfirmView::ListenerCreateHomeResult));
     }
     co_await InstantWindow::Open();
 }
@@ -461,8 +457,5 @@ void SubPageHomeCreateWindowConfirmView::ListenerCreateHomeResult(
 }
 
 void SubPageHomeCreateWindowConfirmView::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
-                                &SubPageHomeCreateWindowConfirmView::ListenerCreateHomeResult);
+    _listeners.clear();
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "net/Domain/Home/HomeSetting.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
 using HomeOffer = std::shared_ptr<Domain::Home::HomeCreateResponse>;
@@ -132,7 +133,7 @@ private:
     engine::rx::CompositeDisposable _subscriptions;
     engine::Template _pictureCell;
     engine::Template _colorCell;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     bool _askOnOpen = false;
 };
 
@@ -160,5 +161,5 @@ private:
     void OnBuy();
 
     HomeOffer _offer;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };

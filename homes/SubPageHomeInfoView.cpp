@@ -1,6 +1,7 @@
 #include "homes/SubPageHomeInfoView.h"
 
 #include "engine/ui/Layout.h"
+#include "foundation/Listen.h"
 #include "homes/NavigatorTexts.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
@@ -88,10 +89,9 @@ void SubPageHomeInfoView::OnPin() {
 }
 
 engine::Routine SubPageHomeInfoView::Open() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                 &SubPageHomeInfoView::ListenerHomePinResult);
+    if (_listeners.empty()) {
+        _listeners.push_back(
+            Listen(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeInfoView::ListenerHomePinResult));
     }
     co_await InstantWindow::Open();
     if (_viewModel) StartRoutine(ButtonsRoutine());
@@ -108,8 +108,5 @@ void SubPageHomeInfoView::ListenerHomePinResult(const std::pair<uint64_t, bool>&
 }
 
 void SubPageHomeInfoView::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                &SubPageHomeInfoView::ListenerHomePinResult);
+    _listeners.clear();
 }

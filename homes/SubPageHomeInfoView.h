@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "homes/SubPageHomeInfoViewModel.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
 class SubPageHomeInfoView : public InstantWindow {
@@ -47,5 +49,5 @@ private:
 
     std::shared_ptr<SubPageHomeInfoViewModel> _viewModel;
     int _pinSpriteIndex = 0;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };

@@ -1,5 +1,6 @@
 #include "homes/SubPageHomeListWindowView.h"
 
+#include "foundation/Listen.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/HomeSubPageTransitions.h"
 #include "homes/MyHomeItemListView.h"
@@ -123,10 +124,9 @@ void SubPageHomeListWindowView::OnReload() {
 }
 
 engine::Routine SubPageHomeListWindowView::Open() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
-                                 &SubPageHomeListWindowView::ListenerCreateHomeResult);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
+                                    &SubPageHomeListWindowView::ListenerCreateHomeResult));
     }
     co_await InstantWindow::Open();
 }
@@ -141,11 +141,7 @@ void SubPageHomeListWindowView::ListenerCreateHomeResult(const Domain::Home::Hom
 }
 
 void SubPageHomeListWindowView::OnDestroy() {
-    if (_listening) {
-        _listening = false;
-        EventCenter::RemoveListener(QMGameEvent::GAME_CREATE_HOME_BY_ID_RESULT, this,
-                                    &SubPageHomeListWindowView::ListenerCreateHomeResult);
-    }
+    _listeners.clear();
     HomeListWindowBase::OnDestroy();
 }
 

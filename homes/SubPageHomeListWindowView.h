@@ -4,6 +4,7 @@
 // as rows, pinned first; a tap on a row joins that home.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ListView.h"
 #include "homes/SubPageHomeListWindowViewModel.h"
 #include "net/Domain/Home/HomeSetting.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
 // What both lists share: the rows, the loading and list groups and the close button.
@@ -58,7 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };
 
 class SubPageOtherUserHomeListWindowView : public HomeListWindowBase {

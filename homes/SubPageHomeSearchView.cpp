@@ -1,5 +1,6 @@
 #include "homes/SubPageHomeSearchView.h"
 
+#include "foundation/Listen.h"
 #include "foundation/StringExtension.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/NavigatorTexts.h"
@@ -57,12 +58,11 @@ void SubPageHomeSearchView::Bind() {
 }
 
 engine::Routine SubPageHomeSearchView::Open() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                                 &SubPageHomeSearchView::ListenerGetListHomeByWorldSearch);
-        EventCenter::AddListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                 &SubPageHomeSearchView::ListenerHomePinResult);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
+                                    &SubPageHomeSearchView::ListenerGetListHomeByWorldSearch));
+        _listeners.push_back(
+            Listen(QMGameEvent::GAME_HOME_PIN_RESULT, this, &SubPageHomeSearchView::ListenerHomePinResult));
     }
     co_await InstantWindow::Open();
     // The keyboard opens with the window.
@@ -138,10 +138,5 @@ engine::ui::ListCellView* SubPageHomeSearchView::GetCellView(engine::ui::ListVie
 void SubPageHomeSearchView::OnDestroy() {
     _subscriptions.Dispose();
     _pending.Stop();
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-                                &SubPageHomeSearchView::ListenerGetListHomeByWorldSearch);
-    EventCenter::RemoveListener(QMGameEvent::GAME_HOME_PIN_RESULT, this,
-                                &SubPageHomeSearchView::ListenerHomePinResult);
+    _listeners.clear();
 }

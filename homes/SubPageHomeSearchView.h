@@ -15,6 +15,7 @@
 #include "engine/ui/ListView.h"
 #include "homes/WorldHomeItemListViewModel.h"
 #include "net/Domain/Home/HomeRoom.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
 class SubPageHomeSearchView : public InstantWindow, public engine::ui::IListViewDataSource {
@@ -56,5 +57,5 @@ private:
     engine::RoutineHandle _pending;
     engine::Template _cell;
     engine::rx::CompositeDisposable _subscriptions;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };

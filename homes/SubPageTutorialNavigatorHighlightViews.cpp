@@ -1,6 +1,7 @@
 #include "homes/SubPageTutorialNavigatorHighlightViews.h"
 
 #include "engine/pool/ObjectPool.h"
+#include "foundation/Listen.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/MyHomeItemListView.h"
 #include "homes/NavigatorTexts.h"
@@ -50,11 +51,10 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::Build() {
 
 void SubPageTutorialNavigatorMyHomeInsideHighlightView::Bind() {
     _homeNameText->SetText(HOME_NAME);
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(
-            QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-            &SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch);
+    if (_listeners.empty()) {
+        _listeners.push_back(
+            Listen(QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
+                   &SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch));
     }
     _list->SetDataSource(this);
     auto* world = GameController::Instance();
@@ -99,11 +99,7 @@ engine::ui::ListCellView* SubPageTutorialNavigatorMyHomeInsideHighlightView::Get
 }
 
 void SubPageTutorialNavigatorMyHomeInsideHighlightView::OnDestroy() {
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(
-        QMGameEvent::GAME_GET_LIST_HOME_BY_WORLD_SEARCH, this,
-        &SubPageTutorialNavigatorMyHomeInsideHighlightView::ListenerGetListHomeByWorldSearch);
+    _listeners.clear();
 }
 
 // ---- step 116: the banners

@@ -16,6 +16,7 @@
 #include "homes/SubPageNavigatorSelectViewModel.h"
 #include "homes/WorldBannerItemListView.h"
 #include "net/Domain/Home/HomeRoom.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
 class SubPageTutorialNavigatorMyHomeInsideHighlightView : public InstantWindow,
@@ -47,7 +48,7 @@ private:
 
     std::vector<MyHomeItemPtr> _homes;
     engine::Template _cell;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };
 
 // The town's banners with one highlighted: the own greenhouse.

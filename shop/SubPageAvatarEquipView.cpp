@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/Listen.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "shell/navigation/PopupController.h"
@@ -340,14 +341,13 @@ engine::Routine SubPageAvatarEquipView::Open() {
     auto* world = GameController::Instance();
     if (world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject)
         world->UserCharacterController->CameraRenderObject->SetActive(true);
-    if (!_listening) {
-        _listening = true;
+    if (_listeners.empty()) {
         using E = QMGameEvent;
         using V = SubPageAvatarEquipView;
-        EventCenter::AddListener(E::USER_AVATAR_UNEQUIP_ITEM, this, &V::ListenerUserUnEquipItem);
-        EventCenter::AddListener(E::USER_AVATAR_EQUIP_ITEM, this, &V::ListenerUserEquipItem);
-        EventCenter::AddListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &V::ListenerTrashingItem);
-        EventCenter::AddListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &V::ListenerTrashingAllItem);
+        _listeners.push_back(Listen(E::USER_AVATAR_UNEQUIP_ITEM, this, &V::ListenerUserUnEquipItem));
+        _listeners.push_back(Listen(E::USER_AVATAR_EQUIP_ITEM, this, &V::ListenerUserEquipItem));
+        _listeners.push_back(Listen(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &V::ListenerTrashingItem));
+        _listeners.push_back(Listen(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &V::ListenerTrashingAllItem));
     }
     // Bound before it showed: the first drawing starts now.
     if (!_drawnOnce) StartDrawing();
@@ -368,14 +368,7 @@ void SubPageAvatarEquipView::OnDestroy() {
     _balances.Dispose();
     StopAllRoutines();
     if (_preview) _preview->Stop();
-    if (!_listening) return;
-    _listening = false;
-    using E = QMGameEvent;
-    using V = SubPageAvatarEquipView;
-    EventCenter::RemoveListener(E::USER_AVATAR_UNEQUIP_ITEM, this, &V::ListenerUserUnEquipItem);
-    EventCenter::RemoveListener(E::USER_AVATAR_EQUIP_ITEM, this, &V::ListenerUserEquipItem);
-    EventCenter::RemoveListener(E::GAME_TRASHING_BAG_ITEM_RESULT, this, &V::ListenerTrashingItem);
-    EventCenter::RemoveListener(E::GAME_TRASHING_ALL_BAG_ITEM_RESULT, this, &V::ListenerTrashingAllItem);
+    _listeners.clear();
 }
 
 // ---- the tutorial's copy

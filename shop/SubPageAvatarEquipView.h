@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/navigation/PopupTransition.h"
 #include "shop/AvatarItemEquipView.h"
@@ -98,7 +99,7 @@ private:
     void StartDrawing();
 
     bool _withPreview = true;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     bool _drawnOnce = false;
     engine::Template _rowTemplate = AvatarItemBoxSelectRowView::RowTemplate();
     engine::rx::CompositeDisposable _subscriptions;

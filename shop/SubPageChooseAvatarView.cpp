@@ -1,5 +1,6 @@
 #include "shop/SubPageChooseAvatarView.h"
 
+#include "foundation/Listen.h"
 #include "foundation/RuntimeUtils.h"
 #include "foundation/Utf16.h"
 #include "net/CloudServiceHandler.h"
@@ -268,10 +269,9 @@ void SubPageChooseAvatarView::EnterGame() {
 }
 
 engine::Routine SubPageChooseAvatarView::Open() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_CREATEAVATAR_RESULT, this,
-                                 &SubPageChooseAvatarView::ListenerCreateAvatarResult);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_CREATEAVATAR_RESULT, this,
+                                    &SubPageChooseAvatarView::ListenerCreateAvatarResult));
     }
     auto* world = GameController::Instance();
     if (world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject)
@@ -280,11 +280,7 @@ engine::Routine SubPageChooseAvatarView::Open() {
 }
 
 engine::Routine SubPageChooseAvatarView::Close() {
-    if (_listening) {
-        _listening = false;
-        EventCenter::RemoveListener(QMGameEvent::GAME_CREATEAVATAR_RESULT, this,
-                                    &SubPageChooseAvatarView::ListenerCreateAvatarResult);
-    }
+    _listeners.clear();
     auto* world = GameController::Instance();
     if (world && world->UserCharacterController && world->UserCharacterController->CameraRenderObject)
         world->UserCharacterController->CameraRenderObject->SetActive(false);
@@ -294,8 +290,5 @@ engine::Routine SubPageChooseAvatarView::Close() {
 
 void SubPageChooseAvatarView::OnDestroy() {
     _subscriptions.Dispose();
-    if (!_listening) return;
-    _listening = false;
-    EventCenter::RemoveListener(QMGameEvent::GAME_CREATEAVATAR_RESULT, this,
-                                &SubPageChooseAvatarView::ListenerCreateAvatarResult);
+    _listeners.clear();
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonLongPress.h"
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/Kit.h"
 #include "shop/AvatarPreviewComposer.h"
@@ -109,6 +110,6 @@ private:
     int32_t _currentIndexOfSet = 0;
     int64_t _currentSetID = 0;
     bool _wearing = false;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     engine::rx::CompositeDisposable _subscriptions;
 };

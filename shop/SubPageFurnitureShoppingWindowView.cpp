@@ -6,6 +6,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "foundation/Listen.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
@@ -423,10 +424,9 @@ engine::ui::ListCellView* SubPageFurnitureShoppingWindowView::GetCellView(engine
 }
 
 engine::Routine SubPageFurnitureShoppingWindowView::Open() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
-                                 &SubPageFurnitureShoppingWindowView::ListenerGetShoppingNewStatus);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
+                                    &SubPageFurnitureShoppingWindowView::ListenerGetShoppingNewStatus));
         if (auto* socket = SocketHandler::Instance()) socket->GetShopCategoryNews();
     }
     co_await InstantWindow::Open();
@@ -456,6 +456,5 @@ void SubPageFurnitureShoppingWindowView::OnDestroy() {
     if (_viewModel) _viewModel->Dispose();
     StopAllRoutines();
     if (_preview) _preview->Stop();
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
-                                &SubPageFurnitureShoppingWindowView::ListenerGetShoppingNewStatus);
+    _listeners.clear();
 }

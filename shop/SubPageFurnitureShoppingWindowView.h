@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shop/AvatarPreviewComposer.h"
 #include "shop/FurnitureShopCells.h"
@@ -118,5 +119,5 @@ private:
     engine::Template _backgroundRow = ShopFurnitureItemRowView::BackgroundRowTemplate();
     engine::rx::CompositeDisposable _subscriptions;
     ShopBalances _balances;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };

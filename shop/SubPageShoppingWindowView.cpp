@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/Listen.h"
 #include "net/EventCenter.h"
 #include "net/QMGameEvent.h"
 #include "net/SocketHandler.h"
@@ -183,10 +184,9 @@ engine::ui::ListCellView* SubPageShoppingWindowView::GetCellView(engine::ui::Lis
 }
 
 engine::Routine SubPageShoppingWindowView::Open() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
-                                 &SubPageShoppingWindowView::ListenerGetShoppingNewStatus);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
+                                    &SubPageShoppingWindowView::ListenerGetShoppingNewStatus));
         if (auto* socket = SocketHandler::Instance()) socket->GetShopCategoryNews();
     }
     co_await InstantWindow::Open();
@@ -210,6 +210,5 @@ void SubPageShoppingWindowView::OnDestroy() {
     if (_viewModel) _viewModel->Dispose();
     StopAllRoutines();
     if (_preview) _preview->Stop();
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
-                                &SubPageShoppingWindowView::ListenerGetShoppingNewStatus);
+    _listeners.clear();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Toggle.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shop/AvatarPreviewComposer.h"
 #include "shop/ShopBalances.h"
@@ -66,6 +67,6 @@ private:
     engine::Template _setRow = ShopItemSetRowView::RowTemplate();
     engine::rx::CompositeDisposable _subscriptions;
     ShopBalances _balances;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     bool _redrawWhenShown = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/CompositeFormat.h"
+#include "foundation/Listen.h"
 #include "foundation/NodeFactory.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/StringExtension.h"
@@ -99,10 +100,9 @@ void SubPageFriendListInviteFacebookView::Build() {
 }
 
 void SubPageFriendListInviteFacebookView::Bind() {
-    if (!_listening) {
-        _listening = true;
-        EventCenter::AddListener(QMGameEvent::GAME_GET_REFERRAL_REWARD, this,
-                                 &SubPageFriendListInviteFacebookView::ListenerGetReferralReward);
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_GET_REFERRAL_REWARD, this,
+                                    &SubPageFriendListInviteFacebookView::ListenerGetReferralReward));
     }
     auto* world = GameController::Instance();
     const int64_t count = world ? world->UserReferralCount : 0;
@@ -133,9 +133,7 @@ void SubPageFriendListInviteFacebookView::Bind() {
 
 void SubPageFriendListInviteFacebookView::OnDestroy() {
     _pulse.Kill();
-    if (_listening)
-        EventCenter::RemoveListener(QMGameEvent::GAME_GET_REFERRAL_REWARD, this,
-                                    &SubPageFriendListInviteFacebookView::ListenerGetReferralReward);
+    _listeners.clear();
 }
 
 void SubPageFriendListInviteFacebookView::OnClaim() {

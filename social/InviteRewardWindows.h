@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "net/Domain/Friend/UserFriend.h"
+#include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shop/ItemIconForSetSplitBoxView.h"
 
@@ -60,7 +62,7 @@ private:
 
     bool _claimable = false;
     bool _isNormalReferralLink = true;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
     engine::tween::Sequence _pulse;
 };
 

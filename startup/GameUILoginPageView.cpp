@@ -4,6 +4,7 @@
 
 #include "characters/AvatarView.h"
 #include "engine/core/GameObject.h"
+#include "foundation/Listen.h"
 #include "foundation/QmDebugger.h"
 #include "foundation/StoredSettings.h"
 #include "net/CloudServiceHandler.h"
@@ -112,12 +113,12 @@ void GameUILoginPageView::Bind() {
     }
     engine::ui::build::BindWhileAlive(_observerForResult.AsObservable(), this, [this] { StartServices(); });
 
-    if (!_listening) {
-        EventCenter::AddListener(QMGameEvent::GAME_GET_CREATEAVATAR_SET, this,
-                                 &GameUILoginPageView::ListenerGetCreateAvatarSet);
-        EventCenter::AddListener(QMGameEvent::GAME_WARNING, this, &GameUILoginPageView::ListenerWarning);
-        EventCenter::AddListener(QMGameEvent::GAME_USER_LOGIN, this, &GameUILoginPageView::ListenerUserLogin);
-        _listening = true;
+    if (_listeners.empty()) {
+        _listeners.push_back(Listen(QMGameEvent::GAME_GET_CREATEAVATAR_SET, this,
+                                    &GameUILoginPageView::ListenerGetCreateAvatarSet));
+        _listeners.push_back(Listen(QMGameEvent::GAME_WARNING, this, &GameUILoginPageView::ListenerWarning));
+        _listeners.push_back(
+            Listen(QMGameEvent::GAME_USER_LOGIN, this, &GameUILoginPageView::ListenerUserLogin));
     }
 
     if (world && world->AvatarViewModel && _userCharacterController) {
@@ -376,10 +377,5 @@ void GameUILoginPageView::ShowPopupWarning() {
 }
 
 void GameUILoginPageView::OnDestroy() {
-    if (!_listening) return;
-    EventCenter::RemoveListener(QMGameEvent::GAME_GET_CREATEAVATAR_SET, this,
-                                &GameUILoginPageView::ListenerGetCreateAvatarSet);
-    EventCenter::RemoveListener(QMGameEvent::GAME_WARNING, this, &GameUILoginPageView::ListenerWarning);
-    EventCenter::RemoveListener(QMGameEvent::GAME_USER_LOGIN, this, &GameUILoginPageView::ListenerUserLogin);
-    _listening = false;
+    _listeners.clear();
 }

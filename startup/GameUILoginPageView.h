@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "net/Domain/CreateAvatar/CreateAvatar.h"
 #include "net/Domain/Login/Login.h"
+#include "net/EventCenter.h"
 #include "shell/ui/Kit.h"
 #include "world/RemoteConfigController.h"
 
@@ -101,5 +102,5 @@ private:
     bool _resultFromServices = false;
     bool _servicesLevelOpen = false;
     int _signInLevels = 0;
-    bool _listening = false;
+    std::vector<EventCenter::Subscription> _listeners;
 };
