@@ -59,16 +59,6 @@ void PetController::RegisterTemplateType() {
         .Field("AnimatorOfPet", &PetController::CharacterAnimator);
 }
 
-void OtherCharacterController::Start() {
-    _attacks = EventCenter::Subscribe<PlayerAttackModel>(
-        QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE,
-        [this](const PlayerAttackModel& model) { HandlePlayerAttackMob(model); });
-}
-
-void OtherCharacterController::OnDestroy() {
-    _attacks.Dispose();
-}
-
 void OtherCharacterController::Update() {
     if (_disableMove) return;
     StepQueue();
@@ -104,7 +94,7 @@ void OtherCharacterController::Bind(const Domain::UserProfile::User& user, Avata
     _currentUserData = user;
     _isCombatWeapon = isCombatWeapon;
     SetSitting(false);
-    IsDead = false;
+    _isDead = false;
     QueueForActionPositions.clear();
     if (CharacterSortingGroup) CharacterSortingGroup->SetEnabled(true);
     if (!_colliderLookedUp) {
@@ -196,15 +186,6 @@ void OtherCharacterController::UpdateFacebookId(const std::string& socialId, con
     profile->FacebookUrl.SetValue(pictureUrl);
 }
 
-void OtherCharacterController::HandlePlayerAttackMob(PlayerAttackModel model) {
-    const auto profile = UserProfile();
-    if (profile && model.AttackUserId == profile->UserUniqueId()) QueueAttack(model);
-}
-
-void OtherCharacterController::HandleMobAttackPlayer() {
-    ShowMobHit(_routineForBlink);
-}
-
 void OtherCharacterController::PlayBoatingAnimation(const Domain::UserProfile::User& user) {
     Characters::ShowPoofSmoke(transform());
     Characters::SetPaperDollShown(AvatarTransform.Get(), false);
@@ -216,43 +197,15 @@ void OtherCharacterController::HideMount() {
     if (CharacterSortingGroup) CharacterSortingGroup->SetSortingLayerName("OtherAvatar");
 }
 
-void OtherCharacterController::ShowingDeadStatus(float remainTime) {
-    if (IsDead) return;
-    _deadStatusRoutine.Stop();
-    _showREspawnTimeStatusRoutine.Stop();
-    _deadStatusRoutine = StartRoutine(DeadRoutine());
-    if (CharacterBubbleController)
-        _showREspawnTimeStatusRoutine = CharacterBubbleController->StartRoutine(
-            CharacterBubbleController->ShowRespawnAliveTime(remainTime));
-}
-
-engine::Routine OtherCharacterController::DeadRoutine() {
-    if (IsDead) co_return;
-    IsDead = true;
-    co_await HoldLifeLook(true);
-}
-
-void OtherCharacterController::ShowAliveStatus(bool isFocus) {
-    _aliveStatusRoutine = StartRoutine(AliveRoutine(isFocus));
-}
-
-engine::Routine OtherCharacterController::AliveRoutine(bool isFocus) {
-    if (!IsDead && !isFocus) co_return;
+bool OtherCharacterController::ReviveCombat(std::shared_ptr<CombatDataModel>& combat) const {
     auto* world = GameController::Instance();
     const auto profile = UserProfile();
-    std::shared_ptr<CombatDataModel> combat;
     if (world && profile) {
         const auto found = world->OtherCharactersUserProfile.find(profile->UserUniqueId());
         if (found != world->OtherCharactersUserProfile.end() && found->second)
             combat = found->second->CombatDataModel;
     }
-    GameWorldHomePageView* page = nullptr;
-    while (!(page = WorldPageOf(*this))) co_await engine::Seconds(0.02);
-    if (page->IsForestEnvironment() && combat && CharacterBubbleController)
-        CharacterBubbleController->ShowPlayerHP(combat->CurrentHp, combat->TotalHp());
-    IsDead = false;
-    if (CharacterBubbleController) CharacterBubbleController->HideRespawnTime(false);
-    co_await HoldLifeLook(false);
+    return true;
 }
 
 void OtherCharacterController::ShowHitObject() {

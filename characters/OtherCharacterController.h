@@ -9,9 +9,8 @@
 #include <string_view>
 
 #include "characters/AvatarView.h"
-#include "characters/CharacterActionQueueState.h"
-#include "characters/CharacterBubbleController.h"
 #include "characters/MountBehaviour.h"
+#include "characters/PlayerCharacterState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "net/Domain/UserProfile/UserProfile.h"
@@ -24,8 +23,7 @@ namespace engine::ui {
 class Canvas;
 }
 
-class OtherCharacterController
-    : public engine::Cloneable<OtherCharacterController, CharacterActionQueueState> {
+class OtherCharacterController : public engine::Cloneable<OtherCharacterController, PlayerCharacterState> {
 public:
     static constexpr std::string_view TemplateTypeName = "OtherCharacterController";
     static constexpr std::string_view BoatMountName = "Boat_Normal_LV1";
@@ -36,19 +34,16 @@ public:
     OtherCharacterController() : Cloneable(Role::Other, SIT_OFFSET_ORDER) {}
     OtherCharacterController(const OtherCharacterController& other)
         : Cloneable(other),
-          CharacterBubbleController(other.CharacterBubbleController),
           CanvasOfUsername(other.CanvasOfUsername),
           CanvasOfProfileButton(other.CanvasOfProfileButton),
           _hitObject(other._hitObject),
           _groupHit(other._groupHit) {}
     static void RegisterTemplateType();
 
-    engine::Ref<::CharacterBubbleController> CharacterBubbleController;
     engine::Ref<engine::ui::Canvas> CanvasOfUsername;
     engine::Ref<engine::ui::Canvas> CanvasOfProfileButton;
     engine::Ref<engine::GameObject> _hitObject, _groupHit;
     std::shared_ptr<::AvatarViewModel> OtherUserAvatarViewModel;
-    bool IsDead = false;
 
     // Takes the player's record: look, name, draw order, facing, seat or boat, and the first action. The
     // queue is emptied: a pooled controller would otherwise replay the previous player's moves.
@@ -60,10 +55,6 @@ public:
     void UpdatePonts(int32_t questPoint, int32_t fishPoint, int32_t plantingPoint);
     void UpdateFacebookId(const std::string& socialId, const std::string& pictureUrl);
 
-    void ShowingDeadStatus(float remainTime);
-    void ShowAliveStatus(bool isFocus);
-    void HandleMobAttackPlayer();
-    void HandlePlayerAttackMob(PlayerAttackModel model);
     void PlayBoatingAnimation(const Domain::UserProfile::User& user);
     void HideMount();
     void ShowHitObject();
@@ -79,21 +70,18 @@ public:
         return CurrentCharacterAction() && CurrentCharacterAction()->AvatarAction() == AvatarAction::Boating;
     }
     bool IsCombatWeapon() const { return _isCombatWeapon; }
-    bool IsShowingDead() const { return IsDead; }
 
 protected:
-    void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     std::string_view OwnLayerName() const override { return "OtherAvatar"; }
     int32_t OwnOrder() const override;
     void OnSitOrderChanged() override;
     float AttackVolume() const override;
+    std::shared_ptr<Domain::UserProfile::UserProfile> PlayerProfile() const override { return UserProfile(); }
+    bool ReviveCombat(std::shared_ptr<CombatDataModel>& combat) const override;
 
 private:
-    engine::Routine DeadRoutine();
-    engine::Routine AliveRoutine(bool isFocus);
     void SetCanvasOrders();
 
     std::optional<Domain::UserProfile::User> _currentUserData;
@@ -101,9 +89,6 @@ private:
     bool _colliderLookedUp = false;
     bool _isCombatWeapon = false;
     bool _disableMove = false;
-    EventCenter::Subscription _attacks;
-    engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine,
-        _aliveStatusRoutine;
     float _maxRangeForHearSfx = 3;
     engine::Vector2 _positionShowTextOnLeft{16, 8};
     engine::Vector2 _positionShowTextOnRight{88, 8};

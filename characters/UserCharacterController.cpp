@@ -48,16 +48,6 @@ void ClearChildren(engine::Transform* group) {
 
 namespace {}  // namespace
 
-void UserCharacterController::Start() {
-    _attacks = EventCenter::Subscribe<PlayerAttackModel>(
-        QMGameEvent::PLAYER_ATTACK_MOB_RESPONSE,
-        [this](const PlayerAttackModel& model) { HandlePlayerAttackMob(model); });
-}
-
-void UserCharacterController::OnDestroy() {
-    _attacks.Dispose();
-}
-
 void UserCharacterController::Update() {
     StepQueue();
     if (!_disableMove) HandleTouchInput();
@@ -262,51 +252,11 @@ void UserCharacterController::PlayTestMountAnimation(std::string_view name, bool
 
 // --- attacks, hits, death ---
 
-void UserCharacterController::HandlePlayerAttackMob(PlayerAttackModel model) {
-    if (!_currentUser || !_currentUser->UserProfile) return;
-    if (model.AttackUserId == _currentUser->UserProfile->UserUniqueId()) QueueAttack(model);
-}
-
-void UserCharacterController::HandleMobAttackPlayer() {
-    ShowMobHit(_routineForBlink);
-}
-
-void UserCharacterController::ShowingDeadStatus(float remainTime) {
-    if (_isDead) return;
-    _deadStatusRoutine.Stop();
-    _showREspawnTimeStatusRoutine.Stop();
-    _deadStatusRoutine = StartRoutine(DeadRoutine());
-    if (CharacterBubbleController)
-        _showREspawnTimeStatusRoutine = CharacterBubbleController->StartRoutine(
-            CharacterBubbleController->ShowRespawnAliveTime(remainTime));
-}
-
-engine::Routine UserCharacterController::DeadRoutine() {
-    co_await engine::Seconds(0.4);
-    if (_isDead) co_return;
-    _isDead = true;
-    co_await HoldLifeLook(true);
-}
-
-void UserCharacterController::ShowAliveStatus(bool isFocus) {
-    // A revival inside the dead look's first 0.4 s would otherwise be overtaken by it.
-    if (!_isDead && _deadStatusRoutine.IsRunning()) _deadStatusRoutine.Stop();
-    _aliveStatusRoutine = StartRoutine(AliveRoutine(isFocus));
-}
-
-engine::Routine UserCharacterController::AliveRoutine(bool isFocus) {
-    if (!_isDead && !isFocus) co_return;
+bool UserCharacterController::ReviveCombat(std::shared_ptr<CombatDataModel>& combat) const {
     auto* world = GameController::Instance();
-    if (!world) co_return;
-    std::shared_ptr<CombatDataModel> combat =
-        world->CurrentUserProfile ? world->CurrentUserProfile->CombatDataModel : nullptr;
-    GameWorldHomePageView* page = nullptr;
-    while (!(page = WorldPageOf(*this))) co_await engine::Seconds(0.02);
-    if (page->IsForestEnvironment() && combat && CharacterBubbleController)
-        CharacterBubbleController->ShowPlayerHP(combat->CurrentHp, combat->TotalHp());
-    _isDead = false;
-    if (CharacterBubbleController) CharacterBubbleController->HideRespawnTime(false);
-    co_await HoldLifeLook(false);
+    if (!world) return false;
+    combat = world->CurrentUserProfile ? world->CurrentUserProfile->CombatDataModel : nullptr;
+    return true;
 }
 
 // --- name, camera, scripted walk ---

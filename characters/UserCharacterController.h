@@ -9,9 +9,8 @@
 #include <string_view>
 
 #include "characters/AvatarView.h"
-#include "characters/CharacterActionQueueState.h"
-#include "characters/CharacterBubbleController.h"
 #include "characters/MountBehaviour.h"
+#include "characters/PlayerCharacterState.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -31,7 +30,7 @@ namespace Characters {
 enum class MovementEnum : int32_t { NONE = 0, LEFT = 1, RIGHT = 2, SIT = 3, TELEPORT = 4, BOATING = 5 };
 }  // namespace Characters
 
-class UserCharacterController : public engine::Cloneable<UserCharacterController, CharacterActionQueueState> {
+class UserCharacterController : public engine::Cloneable<UserCharacterController, PlayerCharacterState> {
 public:
     static constexpr std::string_view TemplateTypeName = "UserCharacterController";
     static constexpr std::string_view BoatMountName = "Boat_Normal_LV1";
@@ -42,7 +41,6 @@ public:
     UserCharacterController(const UserCharacterController& other)
         : Cloneable(other),
           CameraRenderObject(other.CameraRenderObject),
-          CharacterBubbleController(other.CharacterBubbleController),
           UsernameLabel(other.UsernameLabel),
           _hitObject(other._hitObject),
           _missObject(other._missObject),
@@ -54,7 +52,6 @@ public:
 
     // Active only while a window that shows the own avatar is open.
     engine::Ref<engine::GameObject> CameraRenderObject;
-    engine::Ref<::CharacterBubbleController> CharacterBubbleController;
     // The name over the character, until the head-top display draws it.
     engine::Ref<engine::ui::Text> UsernameLabel;
     // Rod fishing: the texts and markers and their group.
@@ -70,7 +67,6 @@ public:
     Characters::MovementEnum CurrentMovement() const { return _currentMovement; }
     ::Direction VerticalDirection() const { return _verticalDirection; }
     bool IsDead() const { return _isDead; }
-    bool IsShowingDead() const { return _isDead; }
     // Riding the boat: its current action is a boat move (the boat's drawing may be missing).
     bool IsBoating() const {
         return CurrentCharacterAction() && CurrentCharacterAction()->AvatarAction() == AvatarAction::Boating;
@@ -85,11 +81,6 @@ public:
     bool IsMoveDisabled() const { return _disableMove; }
     // Walks from x `begin` to x `end` (world units) at 0.03 units per 0.04 s.
     engine::Routine ProcessWalkingActionByPosition(float begin, float end);
-
-    void ShowingDeadStatus(float remainTime);
-    void ShowAliveStatus(bool isFocus);
-    void HandleMobAttackPlayer();
-    void HandlePlayerAttackMob(PlayerAttackModel model);
 
     void PlayBoatingAnimation(const Domain::UserProfile::User& user);
     void HideMount();
@@ -113,9 +104,7 @@ public:
     float PowerFill() const { return _powerFill; }
 
 protected:
-    void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     float WaitOf(AvatarAction kind) const override;
     void OnSitStarted() override { _currentMovement = Characters::MovementEnum::SIT; }
@@ -123,6 +112,12 @@ protected:
     void OnTimedMoveEnded(engine::Vector3 end) override { CheckRoomEdge(end); }
     void OnStoppedInPlace() override;
     void ProcessBoatingAction() override;
+    std::shared_ptr<Domain::UserProfile::UserProfile> PlayerProfile() const override {
+        return _currentUser ? _currentUser->UserProfile : nullptr;
+    }
+    bool ReviveCombat(std::shared_ptr<CombatDataModel>& combat) const override;
+    // The own avatar shows its dead look 0.4 s after the word comes.
+    double DeadLookDelay() const override { return 0.4; }
 
 private:
     void HandleTouchInput();
@@ -138,8 +133,6 @@ private:
     void ShowFishingText(const engine::Ref<engine::GameObject>& text);
 
     engine::Routine SetCameraMoving();
-    engine::Routine DeadRoutine();
-    engine::Routine AliveRoutine(bool isFocus);
     engine::Routine PowerBarSweep();
     engine::Routine PowerBarTap();
     engine::Routine HitTap();
@@ -152,10 +145,6 @@ private:
     bool _isClickUi = false;
     bool _disableMove = false;
     bool _disableClickControl = false;
-    bool _isDead = false;
-    EventCenter::Subscription _attacks;
-    engine::RoutineHandle _routineForBlink, _deadStatusRoutine, _showREspawnTimeStatusRoutine,
-        _aliveStatusRoutine;
     engine::RoutineHandle _powerRoutine;
     float _pixelPerStep = 0.03f;
     float _timePerStep = 0.04f;
