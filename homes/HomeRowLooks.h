@@ -1,9 +1,11 @@
 #pragma once
-// What the home rows share: the count background chosen by how full a home is, and its faces.
+// What the home rows share: the count background chosen by how full a home is, its faces, and the lists
+// that lay every row at the row height.
 
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/ui/ListView.h"
 
 namespace HomeRowLooks {
 
@@ -23,3 +25,11 @@ engine::Color CountFace(int index);
 inline constexpr float ROW_HEIGHT = 47;
 
 }  // namespace HomeRowLooks
+
+// A list of home rows: what each row holds is the list's own, its height is the row height.
+class HomeRowsSource : public engine::ui::IListViewDataSource {
+public:
+    float GetCellViewSize(engine::ui::ListView& /*list*/, int /*dataIndex*/) override {
+        return HomeRowLooks::ROW_HEIGHT;
+    }
+};

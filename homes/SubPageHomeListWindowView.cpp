@@ -59,10 +59,6 @@ int HomeListWindowBase::GetNumberOfCells(engine::ui::ListView&) {
     return _viewModel ? static_cast<int>(_viewModel->ListMyHomeItemViewModels().size()) : 0;
 }
 
-float HomeListWindowBase::GetCellViewSize(engine::ui::ListView&, int) {
-    return HomeRowLooks::ROW_HEIGHT;
-}
-
 engine::ui::ListCellView* HomeListWindowBase::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
     if (!_viewModel || dataIndex < 0) return nullptr;
     const auto& items = _viewModel->ListMyHomeItemViewModels();

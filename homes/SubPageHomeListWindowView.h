@@ -10,13 +10,14 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "homes/HomeRowLooks.h"
 #include "homes/SubPageHomeListWindowViewModel.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
 // What both lists share: the rows, the loading and list groups and the close button.
-class HomeListWindowBase : public InstantWindow, public engine::ui::IListViewDataSource {
+class HomeListWindowBase : public InstantWindow, public HomeRowsSource {
 public:
     engine::Ref<engine::GameObject> _listGroup;
     engine::Ref<engine::GameObject> _loadingGroup;
@@ -25,7 +26,6 @@ public:
     const std::shared_ptr<SubPageHomeListWindowViewModel>& ViewModel() const { return _viewModel; }
 
     int GetNumberOfCells(engine::ui::ListView& list) override;
-    float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
 
 protected:

@@ -122,10 +122,6 @@ int SubPageHomeSearchView::GetNumberOfCells(engine::ui::ListView&) {
     return static_cast<int>(_rows.size());
 }
 
-float SubPageHomeSearchView::GetCellViewSize(engine::ui::ListView&, int) {
-    return HomeRowLooks::ROW_HEIGHT;
-}
-
 engine::ui::ListCellView* SubPageHomeSearchView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
     if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= _rows.size()) return nullptr;
     auto* cell =

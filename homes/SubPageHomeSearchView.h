@@ -13,12 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ListView.h"
+#include "homes/HomeRowLooks.h"
 #include "homes/WorldHomeItemListViewModel.h"
 #include "net/Domain/Home/HomeRoom.h"
 #include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
-class SubPageHomeSearchView : public InstantWindow, public engine::ui::IListViewDataSource {
+class SubPageHomeSearchView : public InstantWindow, public HomeRowsSource {
 public:
     static constexpr float SEARCH_DELAY_SECONDS = 0.2f;
 
@@ -41,7 +42,6 @@ public:
     void ListenerHomePinResult(const std::pair<uint64_t, bool>& pin);
 
     int GetNumberOfCells(engine::ui::ListView& list) override;
-    float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
 
 protected:

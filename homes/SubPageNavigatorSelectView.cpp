@@ -300,10 +300,6 @@ int SubPageNavigatorSelectView::GetNumberOfCells(engine::ui::ListView&) {
                                     : _viewModel->ListMyHomeItemViewModels.size());
 }
 
-float SubPageNavigatorSelectView::GetCellViewSize(engine::ui::ListView&, int) {
-    return HomeRowLooks::ROW_HEIGHT;
-}
-
 engine::ui::ListCellView* SubPageNavigatorSelectView::GetCellView(engine::ui::ListView& list, int dataIndex,
                                                                   int) {
     if (!_viewModel || dataIndex < 0) return nullptr;

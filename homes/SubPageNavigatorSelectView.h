@@ -17,11 +17,12 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "homes/HomeRowLooks.h"
 #include "homes/SubPageNavigatorSelectViewModel.h"
 #include "shell/navigation/InstantWindow.h"
 #include "world/hud/SpinningLoadingView.h"
 
-class SubPageNavigatorSelectView : public InstantWindow, public engine::ui::IListViewDataSource {
+class SubPageNavigatorSelectView : public InstantWindow, public HomeRowsSource {
 public:
     using Filter = std::pair<SubPageNavigatorSelectViewModel::Categories, int32_t>;
     static constexpr float OPEN_DELAY_SECONDS = 0.2f;
@@ -59,7 +60,6 @@ public:
     void ClickMyHomeTab();
 
     int GetNumberOfCells(engine::ui::ListView& list) override;
-    float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
 
 protected:

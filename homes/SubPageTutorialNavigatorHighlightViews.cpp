@@ -83,10 +83,6 @@ int SubPageTutorialNavigatorMyHomeInsideHighlightView::GetNumberOfCells(engine::
     return static_cast<int>(_homes.size());
 }
 
-float SubPageTutorialNavigatorMyHomeInsideHighlightView::GetCellViewSize(engine::ui::ListView&, int) {
-    return HomeRowLooks::ROW_HEIGHT;
-}
-
 engine::ui::ListCellView* SubPageTutorialNavigatorMyHomeInsideHighlightView::GetCellView(
     engine::ui::ListView& list, int dataIndex, int) {
     if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= _homes.size()) return nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "homes/HomeRowLooks.h"
 #include "homes/MyHomeItemListViewModel.h"
 #include "homes/SubPageNavigatorSelectViewModel.h"
 #include "homes/WorldBannerItemListView.h"
@@ -19,8 +20,7 @@
 #include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
 
-class SubPageTutorialNavigatorMyHomeInsideHighlightView : public InstantWindow,
-                                                          public engine::ui::IListViewDataSource {
+class SubPageTutorialNavigatorMyHomeInsideHighlightView : public InstantWindow, public HomeRowsSource {
 public:
     static constexpr const char* HOME_NAME = "Red Farmhouse";
 
@@ -36,7 +36,6 @@ public:
     void ListenerGetListHomeByWorldSearch(const std::vector<Domain::Home::HomeRoom>& homes);
 
     int GetNumberOfCells(engine::ui::ListView& list) override;
-    float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
 
 protected:
