@@ -146,7 +146,7 @@ int SubPageFriendListFacebookOnlyView::GetNumberOfCells(engine::ui::ListView&) {
 }
 
 float SubPageFriendListFacebookOnlyView::GetCellViewSize(engine::ui::ListView&, int) {
-    return HEIGHT_OF_ITEM_FACEBOOK_FRIEND;
+    return SubPageFriendListView::HEIGHT_OF_ITEM_FACEBOOK_FRIEND;
 }
 
 engine::ui::ListCellView* SubPageFriendListFacebookOnlyView::GetCellView(engine::ui::ListView& list,

@@ -25,10 +25,6 @@
 
 class SubPageFriendListFacebookOnlyView : public InstantWindow, public engine::ui::IListViewDataSource {
 public:
-    static constexpr const char* IS_FACEBOOK_FRIEND_STRING = Social::FriendTexts.facebookCount;
-    static constexpr const char* COLLECT_FB_COIN_TIME_STRING = Social::FriendTexts.dailyCoins;
-    static constexpr const char* COLLECT_FB_COIN_FOR_STILL_NOT_CONNECT = Social::FriendTexts.linkPrompt;
-    static constexpr float HEIGHT_OF_ITEM_FACEBOOK_FRIEND = 57.0f;
     static inline float facebookDelaySeconds = 0.1f;
 
     void Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel);

@@ -119,10 +119,8 @@ private:
 class SubPageFriendListView : public InstantWindow, public engine::ui::IListViewDataSource {
 public:
     static constexpr const char* IS_ALL_FRIEND_STRING = Social::FriendTexts.onlineCount;
-    static constexpr const char* IS_FACEBOOK_FRIEND_STRING = Social::FriendTexts.facebookCount;
-    static constexpr const char* COLLECT_FB_COIN_TIME_STRING = Social::FriendTexts.dailyCoins;
-    static constexpr const char* COLLECT_FB_COIN_FOR_STILL_NOT_CONNECT = Social::FriendTexts.linkPrompt;
     static constexpr float HEIGHT_OF_ITEM_FRIEND = 60.0f;
+    // The social-only list lays its rows at this height too.
     static constexpr float HEIGHT_OF_ITEM_FACEBOOK_FRIEND = 57.0f;
     static inline float facebookDelaySeconds = 0.4f;
 
