@@ -424,11 +424,7 @@ engine::ui::ListCellView* SubPageFurnitureShoppingWindowView::GetCellView(engine
 }
 
 engine::Routine SubPageFurnitureShoppingWindowView::Open() {
-    if (_listeners.empty()) {
-        _listeners.push_back(Listen(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
-                                    &SubPageFurnitureShoppingWindowView::ListenerGetShoppingNewStatus));
-        if (auto* socket = SocketHandler::Instance()) socket->GetShopCategoryNews();
-    }
+    ListenForCategoryNews();
     co_await InstantWindow::Open();
     StartRestore();
 }
@@ -449,12 +445,4 @@ void SubPageFurnitureShoppingWindowView::ListenerGetShoppingNewStatus(std::vecto
         any = any || lit;
     }
     _tabNewMarks[NewTab]->SetActive(any);
-}
-
-void SubPageFurnitureShoppingWindowView::OnDestroy() {
-    _subscriptions.Dispose();
-    if (_viewModel) _viewModel->Dispose();
-    StopAllRoutines();
-    if (_preview) _preview->Stop();
-    _listeners.clear();
 }

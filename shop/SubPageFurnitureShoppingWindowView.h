@@ -22,10 +22,11 @@
 #include "shop/FurnitureShopCells.h"
 #include "shop/ShopBalances.h"
 #include "shop/ShopFurnitureTabType.h"
+#include "shop/ShopWindow.h"
 #include "shop/SubPageFurnitureShoppingViewModel.h"
 #include "world/hud/CurrencyView.h"
 
-class SubPageFurnitureShoppingWindowView : public InstantWindow, public engine::ui::IListViewDataSource {
+class SubPageFurnitureShoppingWindowView : public ShopWindow<SubPageFurnitureShoppingViewModel> {
 public:
     static constexpr float RowHeight = 88.6f;
     static constexpr float AvatarY = 41.7f;
@@ -43,7 +44,6 @@ public:
         std::vector<engine::Ref<ShopCollectionView>> collections;
     };
 
-    engine::Ref<engine::ui::Button> _closeButton;
     std::array<engine::Ref<engine::ui::Button>, 4> _tabButtons;
     std::array<engine::Ref<engine::GameObject>, 4> _tabChecks;
     std::array<engine::Ref<engine::GameObject>, 4> _tabNewMarks;
@@ -53,16 +53,11 @@ public:
     engine::Ref<engine::GameObject> _newLoading;
     engine::Ref<engine::ui::ToggleGroup> _newToggleGroup;
     engine::Ref<engine::GameObject> _otherTabsGroup;
-    engine::Ref<engine::ui::ListView> _list;
-    engine::Ref<engine::GameObject> _loading;
     // Indoor, outdoor, house building.
     std::array<CategoryGroup, 3> _categories;
     engine::Ref<engine::ui::Image> _furniturePreview;
     engine::Ref<engine::ui::Image> _backgroundPreview;
     engine::Ref<engine::RectTransform> _avatarRect;
-    engine::Ref<AvatarPreviewComposer> _preview;
-    engine::Ref<CurrencyView> _coinTab;
-    engine::Ref<CurrencyView> _cashTab;
     // The room the furniture picture fills at most; the avatar scales with it.
     engine::Vector2 _previewSize{80, 80};
 
@@ -72,16 +67,14 @@ public:
 
     // A press on tab 0 to 3 (new offers, indoor, outdoor, house building).
     void PressTab(int tab);
-    void ListenerGetShoppingNewStatus(std::vector<int64_t> collections);
+    void ListenerGetShoppingNewStatus(std::vector<int64_t> collections) override;
 
     int GetNumberOfCells(engine::ui::ListView& list) override;
     float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
     engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
 
-    Domain::Enums::ShopCollectionType ShownCollection() const { return _shown; }
     int TabIndex() const { return _tabIndex; }
     bool Restored() const { return _restored; }
-    const std::shared_ptr<SubPageFurnitureShoppingViewModel>& ViewModel() const { return _viewModel; }
     // The toggle of `collection` in tab 1 to 3, none when that tab has none.
     engine::ui::Toggle* ToggleOf(int tab, Domain::Enums::ShopCollectionType collection) const;
     ShopCollectionView* CollectionViewOf(int tab, Domain::Enums::ShopCollectionType collection) const;
@@ -92,7 +85,6 @@ public:
 
 protected:
     void Build() override;
-    void OnDestroy() override;
 
 private:
     void OnCollection(int tab, size_t index, bool on);
@@ -102,9 +94,6 @@ private:
     engine::Routine Restore(Domain::Enums::ShopCollectionType collection);
     void StartRestore();
 
-    std::shared_ptr<SubPageFurnitureShoppingViewModel> _viewModel;
-    Domain::Enums::ShopCollectionType _shown = Domain::Enums::ShopCollectionType::NONE;
-    engine::Ref<engine::ui::ToggleGroup> _currentGroup;
     int _tabIndex = NewTab;
     std::vector<std::shared_ptr<ShopFurnitureItemViewModel>> _showing;
     bool _firstPreview = false;
@@ -117,7 +106,4 @@ private:
     bool _asked = false;
     engine::Template _partRow = ShopFurnitureItemRowView::RowTemplate();
     engine::Template _backgroundRow = ShopFurnitureItemRowView::BackgroundRowTemplate();
-    engine::rx::CompositeDisposable _subscriptions;
-    ShopBalances _balances;
-    std::vector<EventCenter::Subscription> _listeners;
 };

@@ -184,11 +184,7 @@ engine::ui::ListCellView* SubPageShoppingWindowView::GetCellView(engine::ui::Lis
 }
 
 engine::Routine SubPageShoppingWindowView::Open() {
-    if (_listeners.empty()) {
-        _listeners.push_back(Listen(QMGameEvent::GAME_GET_NEW_SHOPPING_CATEGORY, this,
-                                    &SubPageShoppingWindowView::ListenerGetShoppingNewStatus));
-        if (auto* socket = SocketHandler::Instance()) socket->GetShopCategoryNews();
-    }
+    ListenForCategoryNews();
     co_await InstantWindow::Open();
 }
 
@@ -203,12 +199,4 @@ void SubPageShoppingWindowView::OnEnable() {
     if (!_redrawWhenShown || !_list) return;
     _redrawWhenShown = false;
     _list->ReloadDataKeepingPosition();
-}
-
-void SubPageShoppingWindowView::OnDestroy() {
-    _subscriptions.Dispose();
-    if (_viewModel) _viewModel->Dispose();
-    StopAllRoutines();
-    if (_preview) _preview->Stop();
-    _listeners.clear();
 }
