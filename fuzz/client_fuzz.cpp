@@ -93,7 +93,8 @@ void CheckForLeaks() {
 
 void AtExit() {
     FinishSession();
-    std::fprintf(stderr, "client_fuzz: %zu inputs, %zu fresh clients\n", inputs, freshClients);
+    std::fprintf(stderr, "client_fuzz: %zu inputs, %zu fresh clients, %zu logins and %zu joins played\n",
+                 inputs, freshClients, fuzz::Arrivals().logins, fuzz::Arrivals().joins);
     CheckForLeaks();
 }
 
