@@ -98,6 +98,7 @@ void DiscardingPeer::Run() {
 namespace {
 
 constexpr uint64_t kPark = 1;
+constexpr std::string_view kParkPage = "GameWorldHomePageTransition";
 constexpr int kAudioRate = 960;
 
 // The answers the local play stack gives a guest's login and its join of the park: a real server's
@@ -280,14 +281,10 @@ bool ClientSession::Reset(StartPage page) {
         return true;
     }
     ResetWorld();
-    // The park is one join away from an untouched landing page, as it is for a fresh client right after
-    // its login, and from wherever an input that left the login's state alone ended (a join that never
-    // came, a page it left half-made): the park's fingerprint afterwards says whether it was. Only the
-    // way back to the landing page needs the login again.
-    if (near && page == StartPage::World && _baseline[at] != 0 && (clean || !here)) {
-        RestoreBalances(_arrivalBalances[at]);
+    // From an untouched landing page the park is one join away, as it is for a fresh client right after
+    // its login; only the way back to the landing page needs the login again.
+    if (clean && page == StartPage::World && _baseline[at] != 0) {
         if (reconnected) AsLoggedIn();
-        // A park that still differs after its join seldom comes right by the login and the join again.
         return JoinThePark() && _socket->IsConnected() && Fingerprint() == _baseline[at];
     }
     // The start traffic again: the login answer sets the player's state (balances, profile, quest log,
@@ -467,7 +464,7 @@ bool ClientSession::OnLandingPage() const {
 }
 
 bool ClientSession::InWorldRoom() const {
-    return Settled("GameWorldHomePageTransition");
+    return Settled(kParkPage);
 }
 
 }  // namespace fuzz
