@@ -98,6 +98,7 @@ void DiscardingPeer::Run() {
 namespace {
 
 constexpr uint64_t kPark = 1;
+constexpr std::string_view kParkPage = "GameWorldHomePageTransition";
 constexpr int kAudioRate = 960;
 
 // The answers the local play stack gives a guest's login and its join of the park: a real server's
@@ -170,7 +171,13 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
     if (!Arrive(page)) Stuck(page == StartPage::World ? "the park" : "the landing page");
 }
 
+ArrivalCounts& Arrivals() {
+    static ArrivalCounts counts;
+    return counts;
+}
+
 bool ClientSession::Arrive(StartPage page) {
+    ++Arrivals().logins;
     for (const auto& message : Start().login) Deliver(message, 1);
     if (!StepUntil(&ClientSession::OnLandingPage, 600)) return false;
     // Both pages start after a visit to the park, so that the room the client keeps as its current one is
@@ -180,6 +187,7 @@ bool ClientSession::Arrive(StartPage page) {
         if (!JoinThePark()) return false;
         if (page == StartPage::Landing) {
             ResetWorld();
+            ++Arrivals().logins;
             for (const auto& message : Start().login) Deliver(message, 1);
             if (!StepUntil(&ClientSession::OnLandingPage, 600)) return false;
         }
@@ -188,11 +196,34 @@ bool ClientSession::Arrive(StartPage page) {
     CloseWindows();
     _framesSinceArrival = 0;
     const auto at = static_cast<size_t>(page);
-    if (_baseline[at] == 0) _baseline[at] = Fingerprint();
+    if (_baseline[at] == 0) {
+        _baseline[at] = Fingerprint();
+        _arrivalBalances[at] = CurrentBalances();
+    }
     return true;
 }
 
+ClientSession::Balances ClientSession::CurrentBalances() const {
+    auto* world = GameController::Instance();
+    if (!world) return {};
+    return {world->GoldValue.Value(), world->CashValue.Value(), world->CraftingTokenValue.Value()};
+}
+
+bool ClientSession::RestoreBalances(const Balances& balances) {
+    auto* world = GameController::Instance();
+    if (!world || CurrentBalances() == balances) return false;
+    world->GoldValue.SetValue(balances.gold);
+    world->CashValue.SetValue(balances.cash);
+    world->CraftingTokenValue.SetValue(balances.tokens);
+    return true;
+}
+
+void ClientSession::AsLoggedIn() {
+    _socket->RunThreadToCheckConnect();
+}
+
 bool ClientSession::JoinThePark() {
+    ++Arrivals().joins;
     for (const auto& message : Start().join) Deliver(message, 1);
     if (!StepUntil(&ClientSession::InWorldRoom, 600)) return false;
     CloseWindows();
@@ -223,28 +254,39 @@ bool ClientSession::EndWaits() {
 
 bool ClientSession::Reset(StartPage page) {
     if (!_socket || !_socket->IsConnected()) return false;
-    const bool waited = std::exchange(_tainted, false);
-    if (waited && !EndWaits()) return false;
+    const bool reconnected = std::exchange(_tainted, false);
+    if (reconnected && !EndWaits()) return false;
     GameRows::Remembered() = {};
     CloseWindows();
     const auto at = static_cast<size_t>(page);
-    // Nothing left to undo: the input changed no object, balance, room or stored setting. Only while the
-    // waits the arrival started (the join it asks for, the day's greetings) are still far from running
-    // out, as they are for a fresh client.
+    // Only while the waits the arrival started (the join it asks for, the day's greetings) are still far
+    // from running out, as they are for a fresh client, may the client be kept without its login.
+    const bool near = _framesSinceArrival < kCheapFrames;
     const std::optional<StartPage> here = OnLandingPage() ? std::optional(StartPage::Landing)
                                           : InWorldRoom() ? std::optional(StartPage::World)
                                                           : std::nullopt;
-    // From the park the landing page is the login away whatever the input did, so the scene is not
-    // looked at twice.
-    const bool clean = !waited && _framesSinceArrival < kCheapFrames && here &&
-                       (*here == page || page == StartPage::World) &&
-                       Fingerprint() == _baseline[static_cast<size_t>(*here)];
-    if (clean && *here == page) return true;
+    // Nothing left to undo: the input changed no object, balance, room or stored setting. Balances are
+    // the commonest change an input makes (a purchase, a reward): put back as the login answer puts them,
+    // they leave the scene as it stood, and the fingerprint says whether that was all. From the park the
+    // landing page is the login away whatever the input did, so the scene is not looked at twice.
+    bool clean = false;
+    if (near && here && (*here == page || page == StartPage::World)) {
+        const auto standing = static_cast<size_t>(*here);
+        clean = Fingerprint() == _baseline[standing];
+        if (!clean && RestoreBalances(_arrivalBalances[standing]))
+            clean = Fingerprint() == _baseline[standing];
+    }
+    if (clean && *here == page) {
+        if (reconnected) AsLoggedIn();
+        return true;
+    }
     ResetWorld();
     // From an untouched landing page the park is one join away, as it is for a fresh client right after
     // its login; only the way back to the landing page needs the login again.
-    if (clean && page == StartPage::World && _baseline[at] != 0)
+    if (clean && page == StartPage::World && _baseline[at] != 0) {
+        if (reconnected) AsLoggedIn();
         return JoinThePark() && _socket->IsConnected() && Fingerprint() == _baseline[at];
+    }
     // The start traffic again: the login answer sets the player's state (balances, profile, quest log,
     // baits, the server's clock) and re-arms every wait the login starts, the join reloads the room.
     return Arrive(page) && _socket && _socket->IsConnected() && Fingerprint() == _baseline[at];
@@ -422,7 +464,7 @@ bool ClientSession::OnLandingPage() const {
 }
 
 bool ClientSession::InWorldRoom() const {
-    return Settled("GameWorldHomePageTransition");
+    return Settled(kParkPage);
 }
 
 }  // namespace fuzz

@@ -41,6 +41,12 @@ private:
 
 enum class StartPage { Landing, World };
 
+// How often the sessions of this process played the start traffic: the login answer, the park's join.
+struct ArrivalCounts {
+    size_t logins = 0, joins = 0;
+};
+ArrivalCounts& Arrivals();
+
 class ClientSession {
 public:
     static constexpr int Width = 1136;
@@ -54,13 +60,14 @@ public:
     ClientSession& operator=(const ClientSession&) = delete;
 
     // Brings this client back to where a fresh one stands on `page`, cheaply: the windows and overlays an
-    // input left are closed; an input that changed nothing else costs no more, and from an untouched
-    // landing page the park is only its join away; otherwise the world's views, furniture list and chat
-    // log are reset as a restart resets them, and the start traffic is played again (the login answer,
-    // which sets the player's state anew, and the park's join). False when that cannot undo what the last
-    // input did: the connection is lost, a home's deletion still waits for its answer (a join left waiting,
-    // Taint, is dropped by a reconnect as a player's would be), or the scene, the balances, the room or the
-    // stored settings still differ from the first arrival on that page; a fresh client must then be made.
+    // input left are closed, and a join left waiting (Taint) is dropped by a reconnect as a player's would
+    // be; an input that changed nothing else, or nothing but the balances (which are set back as the login
+    // answer sets them), costs no more, and from an untouched landing page the park is only its join away;
+    // otherwise the world's views, furniture list and chat log are reset as a restart resets them, and the
+    // start traffic is played again (the login answer, which sets the player's state anew, and the park's
+    // join). False when that cannot undo what the last input did: the connection is lost, a home's deletion
+    // still waits for its answer, or the scene, the balances, the room or the stored settings still differ
+    // from the first arrival on that page; a fresh client must then be made.
     bool Reset(StartPage page);
     // The last input left a request waiting for an answer the peer never gives.
     void Taint() { _tainted = true; }
@@ -87,6 +94,15 @@ private:
     // can.
     bool EndWaits();
     void CloseWindows();
+    struct Balances {
+        int64_t gold = 0, cash = 0, tokens = 0;
+        bool operator==(const Balances&) const = default;
+    };
+    Balances CurrentBalances() const;
+    // Sets the balances the login answer sets; false when they were already so.
+    bool RestoreBalances(const Balances& balances);
+    // A new connection is one the login answer was given on: it keeps the connection alive.
+    void AsLoggedIn();
     // What a reused client must share with a fresh one: every object's name, switch and place in the
     // tree (but for the object pool's idle instances and the stream timers' clock, which a client keeps
     // once it has made them), the page, the balances, the room, the clock's rate and the stored settings'
@@ -99,6 +115,8 @@ private:
     std::filesystem::path _dataFolder;
     // The fingerprint at the first arrival on each page, 0 before it.
     uint64_t _baseline[2] = {0, 0};
+    // The balances at that arrival.
+    Balances _arrivalBalances[2];
     bool _tainted = false;
     // Game time since the last arrival, in frames; the reset plays the arrival again past kCheapFrames
     // (30 s, within every wait the login starts).

@@ -93,7 +93,8 @@ void CheckForLeaks() {
 
 void AtExit() {
     FinishSession();
-    std::fprintf(stderr, "client_fuzz: %zu inputs, %zu fresh clients\n", inputs, freshClients);
+    std::fprintf(stderr, "client_fuzz: %zu inputs, %zu fresh clients, %zu logins and %zu joins played\n",
+                 inputs, freshClients, fuzz::Arrivals().logins, fuzz::Arrivals().joins);
     CheckForLeaks();
 }
 
@@ -127,6 +128,13 @@ bool Given(int argc, char** argv, std::string_view flag) {
 }
 
 }  // namespace
+
+// Every allocation records the stack it came from, a tenth of the run's time at the default depth of 30
+// frames: the client allocates in every frame. The nearest frames name what a report's allocation and
+// release were; ASAN_OPTIONS=malloc_context_size=30 gives the whole stacks when a saved input is run again.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=8";
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     g_arguments.assign(*argv, *argv + *argc);

@@ -229,8 +229,14 @@ TEST_F(WorldPageFurnitureTest, GreenhousePotsWaitForTheirLevelThenShowTheUsableO
     // Pot slots the server never sent count as no pot: those pots hide.
     world->ListPotModels.resize(3);
     page->StartRoutine(page->RefreshPotsOnGreenHouse(false));
-    EXPECT_EQ(PotsShown(*page), (std::vector<bool>{true, true, true, false, false, false, false, false, false,
-                                                   false, false, false, false, false, false, false}));
+    const std::vector<bool> threeSent{true,  true,  true,  false, false, false, false, false,
+                                      false, false, false, false, false, false, false, false};
+    EXPECT_EQ(PotsShown(*page), threeSent);
+
+    // An effect past the int range, as a hostile server may send, is every pot it sent.
+    page->m_listCraftingDatas = {Level(::Craft::PLANT_POT, 1e300)};
+    page->StartRoutine(page->RefreshPotsOnGreenHouse(false));
+    EXPECT_EQ(PotsShown(*page), threeSent);
 }
 
 TEST_F(WorldPageFurnitureTest, PotsDuringATutorial) {

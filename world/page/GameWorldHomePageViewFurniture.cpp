@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/QmDebugger.h"
 #include "net/EventCenter.h"
+#include "net/Factory/NumberConversion.h"
 #include "net/QMGameEvent.h"
 #include "shell/SpriteLoader.h"
 #include "tutorial/TutorialController.h"
@@ -370,7 +371,8 @@ engine::Routine PotUpdate(engine::Ref<GameWorldHomePageView> page, bool needInit
         potLevel = FirstLevelOf(page->ListCraftingDatas(), ::Craft::PLANT_POT);
     }
     if (!IsPlantsHome()) co_return;
-    const auto usable = static_cast<int32_t>(potLevel->CraftingFurnitureLevelEffect);
+    // The server's effect is untrusted: one beyond the int range is every pot, below it none.
+    const auto usable = Networks::Factory::SaturatingCast<int32_t>(potLevel->CraftingFurnitureLevelEffect);
     const auto& models = World()->ListPotModels;
     for (size_t i = 0; i < WorldObject::POT_POSITIONS.size() && i < page->_potObjects.size(); ++i) {
         auto& pot = page->_potObjects[i];
