@@ -26,7 +26,9 @@
 #include "engine/graphics/Screen.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "net/EventCenter.h"
 #include "net/GameRows.h"
 #include "net/SocketConnect.h"
@@ -416,8 +418,12 @@ bool ClientSession::TapButton(size_t index) {
         if (!button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
         const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
         if (!rect) continue;
-        const auto corners = rect->GetWorldCorners();
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        // Where the pointer meets it: a canvas drawn through a camera (the interface's, a head-top's) is not
+        // laid out in screen pixels, so its world corners are no place to press.
+        const auto* canvas = button->gameObject()->GetComponentInParent<engine::ui::Canvas>();
+        const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+        if (canvas && canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera) continue;
+        const engine::Vector2 centre = engine::ui::RectTransformUtility::ScreenRect(*rect, camera).center();
         // Only what a tap there would reach: nothing lies over it.
         const auto hits = events->RaycastAll(centre);
         if (hits.empty() || !hits.front().gameObject ||
