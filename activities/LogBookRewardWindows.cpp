@@ -145,17 +145,7 @@ Social::RewardShare SubPageRewardFurnitureOrAvatarView::ShareOf() const {
 // ---- the set window
 
 void SubPageLogBookRewardSetView::Build() {
-    auto window = Kit::LandscapeWindow(*this, 700, 580).Title(R.setTitle);
-    auto body = window.Body();
-    _setNameText = ui::Text(body, "SetNameText").Style(Kit::Text::Title).Prefer(620, 40).component();
-    _setDescriptionText =
-        ui::Text(body, "SetDescriptionText").Style(Kit::Text::Detail).Wrap(true).Prefer(620, 60).component();
-    _gridGroup = ui::Column(body, "GridGroup")
-                     .Spacing(12)
-                     .Align(engine::ui::TextAnchor::UpperCenter)
-                     .Prefer(620, 280)
-                     .gameObject();
-    auto buttons = Kit::ButtonRow(body);
+    auto buttons = Kit::ButtonRow(BuildSetWindow(R.setTitle, 580).Body());
     _shareButton = Kit::Secondary(buttons, "ButtonShare")
                        .Label(R.share)
                        .OnClick(this, &SubPageLogBookRewardSetView::ShareMethod);
@@ -170,37 +160,13 @@ void SubPageLogBookRewardSetView::Bind(engine::rx::Observer<::RarityCategory> co
                                        Domain::CreateAvatar::CreateAvatarSet createAvatarSet) {
     _collectSubject = std::move(collectSubject);
     _rewardCategory = rewardCategory;
-    _setNameText->SetText(Utils::StringExtension::ToUpper(createAvatarSet.SetName));
-    _setDescriptionText->SetText(createAvatarSet.SetDescription);
     PlayCaughtAFish();
     InitClickEvent();
-    if (_rows.IsRunning()) StopRoutine(_rows);
-    engine::pool::DespawnChildren(_gridGroup->transform());
-    _openingPlayed = false;
-    if (gameObject()->activeInHierarchy()) {
-        _rows = StartRoutine(InitPartsItemOfSet(std::move(createAvatarSet)));
-    } else {
-        _pendingSet = std::move(createAvatarSet);
-    }
+    ShowSet(std::move(createAvatarSet));
 }
 
 // The buttons are bound once when the window is built; they read the observer of the latest bind.
 void SubPageLogBookRewardSetView::InitClickEvent() {}
-
-engine::Routine SubPageLogBookRewardSetView::Open() {
-    co_await InstantWindow::Open();
-    if (_pendingSet) {
-        _rows = StartRoutine(InitPartsItemOfSet(std::move(*_pendingSet)));
-        _pendingSet.reset();
-    }
-}
-
-engine::Routine SubPageLogBookRewardSetView::InitPartsItemOfSet(Domain::CreateAvatar::CreateAvatarSet set) {
-    co_await SetRows::Fill(engine::Ref<engine::Transform>(_gridGroup->transform()), _boxes, set.AvatarItems,
-                           set.AvatarSkin);
-    if (animator) animator->Play(OPEN_REWARD_ANIMATION);
-    _openingPlayed = true;
-}
 
 void SubPageLogBookRewardSetView::Collect() {
     Windows::CloseTop();

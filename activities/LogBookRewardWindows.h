@@ -21,7 +21,7 @@
 #include "net/Domain/Gift/GiftSewers.h"
 #include "protocol/protocol.pb.h"
 #include "shell/navigation/InstantWindow.h"
-#include "shop/ItemIconForSetSplitBoxView.h"
+#include "shop/SetRewardWindow.h"
 #include "social/RewardShare.h"
 
 // The state every reward window plays once it is filled.
@@ -81,20 +81,14 @@ private:
     uint64_t _giftId = 0;
 };
 
-// A whole avatar set laid out in row boxes as on the set buy page; the opening plays after the last box.
-class SubPageLogBookRewardSetView : public InstantWindow {
+// A whole avatar set; collecting closes it and tells the opener which category it rewarded.
+class SubPageLogBookRewardSetView : public SetRewardWindow {
 public:
-    engine::Ref<engine::ui::Text> _setNameText, _setDescriptionText;
-    engine::Ref<engine::GameObject> _gridGroup;
     engine::Ref<engine::ui::Button> _closeButton, _shareButton;
-    engine::Ref<engine::Animator> animator;
 
     void Bind(engine::rx::Observer<::RarityCategory> collectSubject, ::RarityCategory rewardCategory,
               Domain::CreateAvatar::CreateAvatarSet createAvatarSet);
     void InitClickEvent();
-    engine::Routine InitPartsItemOfSet(Domain::CreateAvatar::CreateAvatarSet set);
-    engine::Routine Open() override;
-    bool OpeningPlayed() const { return _openingPlayed; }
 
 protected:
     void Build() override;
@@ -105,9 +99,4 @@ private:
 
     std::optional<engine::rx::Observer<::RarityCategory>> _collectSubject;
     ::RarityCategory _rewardCategory = ::TRASH;
-    SetRows::Templates _boxes;
-    engine::RoutineHandle _rows;
-    // Laid out once the window shows: its routines run from its opening.
-    std::optional<Domain::CreateAvatar::CreateAvatarSet> _pendingSet;
-    bool _openingPlayed = false;
 };

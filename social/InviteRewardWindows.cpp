@@ -239,17 +239,8 @@ void SubPageFriendListCoinBatchRewardView::Bind(const Domain::Friend::FacebookFr
 
 void SubPageFriendListReferralRewardSetView::Build() {
     const auto& T = InviteTexts;
-    auto window = Kit::LandscapeWindow(*this, 700, 620).Title(T.rewardSetTitle);
-    auto body = window.Body();
-    _setNameText = ui::Text(body, "SetNameText").Style(Kit::Text::Title).Prefer(620, 40).component();
-    _setDescriptionText =
-        ui::Text(body, "SetDescriptionText").Style(Kit::Text::Detail).Wrap(true).Prefer(620, 60).component();
-    _grid = ui::Column(body, "GridGroup")
-                .Spacing(12)
-                .Align(engine::ui::TextAnchor::UpperCenter)
-                .Prefer(620, 280)
-                .gameObject();
-    auto buttons = Kit::ButtonRow(body);
+    auto window = BuildSetWindow(T.rewardSetTitle, 620);
+    auto buttons = Kit::ButtonRow(window.Body());
     _buttonShare = Kit::Primary(buttons, "ButtonShare")
                        .Label(T.share)
                        .OnClick(this, &SubPageFriendListReferralRewardSetView::OnShare);
@@ -261,27 +252,9 @@ void SubPageFriendListReferralRewardSetView::Build() {
 }
 
 void SubPageFriendListReferralRewardSetView::Bind(Domain::CreateAvatar::CreateAvatarSet set) {
-    _setNameText->SetText(Utils::StringExtension::ToUpper(set.SetName));
-    _setDescriptionText->SetText(set.SetDescription);
     PlaySound(Sound::CommonSoundType::Caught_A_Fish);
     InitClickEvent();
-    if (_rows.IsRunning()) StopRoutine(_rows);
-    engine::pool::DespawnChildren(_grid->transform());
-    _openingPlayed = false;
-    // The window is bound before it shows; its routines run from its opening.
-    if (gameObject()->activeInHierarchy()) {
-        _rows = StartRoutine(InitPartsItemOfSet(std::move(set)));
-    } else {
-        _pendingSet = std::move(set);
-    }
-}
-
-engine::Routine SubPageFriendListReferralRewardSetView::Open() {
-    co_await InstantWindow::Open();
-    if (_pendingSet) {
-        _rows = StartRoutine(InitPartsItemOfSet(std::move(*_pendingSet)));
-        _pendingSet.reset();
-    }
+    ShowSet(std::move(set));
 }
 
 void SubPageFriendListReferralRewardSetView::InitClickEvent() {}
@@ -294,14 +267,6 @@ void SubPageFriendListReferralRewardSetView::OnShare() {
     });
     if (auto* socket = SocketHandler::Instance())
         socket->SendRequestGetReferralLink(Request_ReferralLink_Source_SHARE_REWARD_INVITE);
-}
-
-engine::Routine SubPageFriendListReferralRewardSetView::InitPartsItemOfSet(
-    Domain::CreateAvatar::CreateAvatarSet set) {
-    co_await SetRows::Fill(engine::Ref<engine::Transform>(_grid->transform()), _boxes, set.AvatarItems,
-                           set.AvatarSkin);
-    if (animator) animator->Play(OPEN_ANIMATION);
-    _openingPlayed = true;
 }
 
 void SubPageFriendListReferralRewardSetView::ListenerGetReferralLink(std::string link) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +21,10 @@
 #include "net/Domain/Friend/UserFriend.h"
 #include "net/EventCenter.h"
 #include "shell/navigation/InstantWindow.h"
-#include "shop/ItemIconForSetSplitBoxView.h"
+#include "shop/SetRewardWindow.h"
 
 class CurrencyView;
 class NodeFactory;
-namespace engine {
-class Animator;
-}
 
 class SubPageFriendListInviteFacebookView : public InstantWindow {
 public:
@@ -102,37 +98,23 @@ protected:
     void Build() override;
 };
 
-class SubPageFriendListReferralRewardSetView : public InstantWindow {
+class SubPageFriendListReferralRewardSetView : public SetRewardWindow {
 public:
-    static constexpr std::string_view OPEN_ANIMATION = "OpenRewardWindowCurrency";
     static constexpr std::string_view SHARE_FILE = "ShareReward.png";
 
-    engine::Ref<engine::ui::Text> _setNameText;
-    engine::Ref<engine::ui::Text> _setDescriptionText;
-    engine::Ref<engine::GameObject> _grid;
     engine::Ref<engine::ui::Button> _buttonClose;
     engine::Ref<engine::ui::Button> _buttonShare;
-    engine::Ref<engine::Animator> animator;
     // The share waits this long for the captured file; unscaled seconds.
     float CaptureWaitSeconds = 5.0f;
 
     void Bind(Domain::CreateAvatar::CreateAvatarSet set);
-    engine::Routine Open() override;
     void InitClickEvent();
-    engine::Routine InitPartsItemOfSet(Domain::CreateAvatar::CreateAvatarSet set);
     void ListenerGetReferralLink(std::string link);
     engine::Routine ShareMethod(std::string link);
-    bool OpeningPlayed() const { return _openingPlayed; }
 
 protected:
     void Build() override;
 
 private:
     void OnShare();
-
-    SetRows::Templates _boxes;
-    engine::RoutineHandle _rows;
-    // Laid out once the window shows.
-    std::optional<Domain::CreateAvatar::CreateAvatarSet> _pendingSet;
-    bool _openingPlayed = false;
 };

@@ -190,7 +190,7 @@ TEST_F(InviteRewardsTest, TheClaimedSetOpensItsWindowLaidOutByTheSharedRowsAndIt
     EXPECT_TRUE(reward->OpeningPlayed());
     EXPECT_EQ(reward->animator->GetCurrentStateName(), "OpenRewardWindowCurrency");
     // Four items and a skin: a box of three, then a two-slot box with the fourth item and the skin.
-    auto* grid = reward->_grid->transform();
+    auto* grid = reward->_gridGroup->transform();
     ASSERT_EQ(grid->childCount(), 2);
     EXPECT_EQ(grid->GetChild(0)->gameObject()->GetComponent<ItemIconForSetSplitBoxView>()->imageItems.size(),
               3u);
@@ -231,7 +231,7 @@ TEST_F(InviteRewardsTest, RewardBoxesFollowTheSetRowsAndTheOpeningAlwaysPlays) {
                 Set(c.items, c.skin));
         ASSERT_TRUE(reward);
         Frames(6);
-        auto* grid = reward->_grid->transform();
+        auto* grid = reward->_gridGroup->transform();
         std::vector<size_t> slots;
         for (int i = 0; i < grid->childCount(); ++i) {
             auto* child = grid->GetChild(i)->gameObject();
