@@ -19,7 +19,7 @@
 #include "shell/ui/KitLandscape.h"
 #include "shell/ui/KitPictures.h"
 #include "shell/ui/KitQuestion.h"
-#include "shop/NotEnoughCurrencyNotice.h"
+#include "shop/ShopBuyAnswer.h"
 #include "world/GameController.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"
 
@@ -27,7 +27,6 @@ namespace {
 
 namespace ui = Kit::ui;
 using Domain::Shopping::ConsumeTypeEnum;
-using Networks::Factory::ErrorType;
 const auto& C = ConsumableTexts;
 
 void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
@@ -511,40 +510,12 @@ void SubPageFishingConsumeShopConfirmView::ListenerBuyShopItemsResult(
     if (!_isBuying) return;
     _isBuying = false;
     LoadingShortTransition::EndLoading();
-    auto* world = GameController::Instance();
+    const auto spend = _viewModel ? ShopBuyAnswer::Spend{_viewModel->ConsumeName, _viewModel->ShopUniqueId,
+                                                         Domain::Enums::ItemObjectType::CONSUME,
+                                                         static_cast<double>(_viewModel->PriceValue)}
+                                  : ShopBuyAnswer::Spend{};
     const int64_t price = _viewModel ? FishingConsumables::PackPrice(*_viewModel) : 0;
-    switch (result.ErrorType) {
-        case ErrorType::None:
-            if (world) {
-                if (result.IsCash) {
-                    world->LogSpendCreditsEvent(_viewModel->ConsumeName, _viewModel->ShopUniqueId,
-                                                Domain::Enums::ItemObjectType::CONSUME,
-                                                static_cast<double>(_viewModel->PriceValue));
-                    world->CashValue.SetValue(result.CurrencyPostBalance);
-                } else {
-                    world->GoldValue.SetValue(result.CurrencyPostBalance);
-                }
-            }
-            Windows::CloseTop();
-            break;
-        case ErrorType::InsufficientCoin:
-            NotEnoughCurrencyNotice::Show(
-                Networks::Factory::SaturatingSubtract64(price, world ? world->GoldValue.Value() : 0), false);
-            break;
-        case ErrorType::InsufficientCash:
-            NotEnoughCurrencyNotice::Show(
-                Networks::Factory::SaturatingSubtract64(price, world ? world->CashValue.Value() : 0), true);
-            break;
-        case ErrorType::Expired:
-            ShowErrorPopupWithId(ExpiredPopup);
-            break;
-        default:
-            break;
-    }
-}
-
-void SubPageFishingConsumeShopConfirmView::ShowErrorPopupWithId(int popupId) {
-    Kit::ClosingPopup(popupId);
+    ShopBuyAnswer::Settle(result, spend, price, Networks::Factory::SaturatingSubtract64);
 }
 
 // ---- sea slots

@@ -184,13 +184,11 @@ private:
 
 class SubPageFishingConsumeShopConfirmView : public InstantWindow {
 public:
-    static constexpr int ExpiredPopup = 12;
     engine::Ref<engine::ui::Button> buttonClose, buttonConfirm;
     engine::Ref<engine::ui::Text> textDetail;
 
     void Bind(std::shared_ptr<ShopConsumeItemViewModel> viewModel);
     void ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult result);
-    void ShowErrorPopupWithId(int popupId);
     bool IsBuying() const { return _isBuying; }
 
 protected:

@@ -11,7 +11,7 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
-#include "shop/NotEnoughCurrencyNotice.h"
+#include "shop/ShopBuyAnswer.h"
 #include "shop/ShopCells.h"
 #include "shop/ShopPrice.h"
 #include "shop/ShopSubPageTransitions.h"
@@ -21,9 +21,7 @@
 namespace {
 
 namespace ui = Kit::ui;
-using Networks::Factory::ErrorType;
 
-constexpr int ExpiredPopup = 12;
 constexpr float PictureSide = 120;
 constexpr float PageHeight = 600;
 constexpr float PartGap = 12;
@@ -178,40 +176,12 @@ void ShopBuyPageBase::ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult
     if (!_isBuying) return;  // another page's purchase
     _isBuying = false;
     LoadingShortTransition::EndLoading();
-    auto* world = GameController::Instance();
     const int64_t total = ShopPrice::Total(UnitPrice(), _currentAmount.Value());
-    switch (result.ErrorType) {
-        case ErrorType::None:
-            if (world) {
-                if (result.IsCash) {
-                    world->LogSpendCreditsEvent(OfferName(), OfferShopId(), SpendKind(),
-                                                static_cast<double>(total));
-                    world->CashValue.SetValue(result.CurrencyPostBalance);
-                } else {
-                    world->GoldValue.SetValue(result.CurrencyPostBalance);
-                }
-            }
-            Windows::CloseTop();
-            OpenDonePage();
-            break;
-        case ErrorType::InsufficientCoin:
-            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->GoldValue.Value() : 0),
-                                          false);
-            break;
-        case ErrorType::InsufficientCash:
-            NotEnoughCurrencyNotice::Show(ShopPrice::Shortage(total, world ? world->CashValue.Value() : 0),
-                                          true);
-            break;
-        case ErrorType::Expired:
-            ShowErrorPopupWithId(ExpiredPopup);
-            break;
-        default:
-            break;
-    }
-}
-
-void ShopBuyPageBase::ShowErrorPopupWithId(int popupId) {
-    Kit::ClosingPopup(popupId);
+    const ShopBuyAnswer::Spend spend{OfferName(), OfferShopId(), SpendKind(), static_cast<double>(total)};
+    const auto shortage = [](int64_t price, int64_t balance) -> int64_t {
+        return ShopPrice::Shortage(price, balance);
+    };
+    if (ShopBuyAnswer::Settle(result, spend, total, shortage)) OpenDonePage();
 }
 
 // ---- set page

@@ -48,8 +48,6 @@ public:
     engine::Routine Close() override;
 
     void ListenerBuyShopItemsResult(Domain::Shopping::ShopBuyResult result);
-    // Opens common pop-up `popupId`; its first answer closes the top window once.
-    void ShowErrorPopupWithId(int popupId);
 
     int32_t CurrentAmount() const { return _currentAmount.Value(); }
     bool IsBuying() const { return _isBuying; }
