@@ -348,6 +348,22 @@ void QuestRewardWindow::Dismiss() {
     Windows::CloseTop();
 }
 
+engine::Ref<engine::ui::Text> QuestRewardWindow::BuildReward(
+    ui::ColumnNode body, const char* detail, float detailHeight, std::string amountName,
+    const engine::ui::build::TextStyle& amountStyle) {
+    _textDetail = ui::Text(body, "_textDetail")
+                      .Rich()
+                      .Wrap(true)
+                      .Value(detail)
+                      .Style(Kit::Text::Label)
+                      .Prefer(-1, detailHeight)
+                      .component();
+    auto amount = ui::Text(body, std::move(amountName)).Style(amountStyle).Prefer(-1, 70).component();
+    auto buttons = Kit::ButtonRow(body);
+    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(Q.next).OnClick(this, [this] { Dismiss(); });
+    return amount;
+}
+
 void QuestRewardWindow::OnDestroy() {
     _listeners.clear();
 }
@@ -355,16 +371,7 @@ void QuestRewardWindow::OnDestroy() {
 void SubPageQuestRewardTokenView::Build() {
     auto window = Kit::Window(*this, 600, 480).Title(Q.rewardTitle);
     auto body = window.Body();
-    _textDetail = ui::Text(body, "_textDetail")
-                      .Rich()
-                      .Wrap(true)
-                      .Value(Q.tokenTemplate)
-                      .Style(Kit::Text::Label)
-                      .Prefer(-1, 150)
-                      .component();
-    _textToken = ui::Text(body, "_textToken").Style(Kit::Text::Figure).Prefer(-1, 70).component();
-    auto buttons = Kit::ButtonRow(body);
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(Q.next).OnClick(this, [this] { Dismiss(); });
+    _textToken = BuildReward(body, Q.tokenTemplate, 150, "_textToken", Kit::Text::Figure);
 }
 
 void SubPageQuestRewardTokenView::Bind(int64_t tokenValue) {
@@ -390,16 +397,7 @@ void SubPageQuestCompleteCoinView::Build() {
                        .Align(engine::ui::TextAnchor::MiddleRight);
         root.AddComponent<CurrencyView>()->_currencyText = Kit::CoinLabel(row, "Balance").component();
     });
-    _textDetail = ui::Text(body, "_textDetail")
-                      .Rich()
-                      .Wrap(true)
-                      .Value(Q.coinDetail)
-                      .Style(Kit::Text::Label)
-                      .Prefer(-1, 110)
-                      .component();
-    _textCoinReward = ui::Text(body, "_textCoinReward").Style(Kit::Text::Prize).Prefer(-1, 70).component();
-    auto buttons = Kit::ButtonRow(body);
-    _buttonClose = Kit::Primary(buttons, "_buttonClose").Label(Q.next).OnClick(this, [this] { Dismiss(); });
+    _textCoinReward = BuildReward(body, Q.coinDetail, 110, "_textCoinReward", Kit::Text::Prize);
 }
 
 void SubPageQuestCompleteCoinView::Bind(int32_t questRewardCoin) {

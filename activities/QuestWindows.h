@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -103,6 +104,10 @@ public:
     const std::shared_ptr<const ::QuestLog>& NewQuestLog() const { return _newQuestLogModel; }
 
 protected:
+    // The detail, the amount under it and the next button, at the end of `body`; returns the amount.
+    engine::Ref<engine::ui::Text> BuildReward(engine::ui::build::ColumnNode body, const char* detail,
+                                              float detailHeight, std::string amountName,
+                                              const engine::ui::build::TextStyle& amountStyle);
     void Listen();
     // Sends END, unless `skip` (the forest tutorial's own windows).
     void Finish(bool skip);
