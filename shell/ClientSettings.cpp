@@ -145,6 +145,18 @@ Setter Text(Field ClientSettings::*field) {
     };
 }
 
+// A file or folder; none is refused with `refusal`.
+Setter PathTo(std::filesystem::path ClientSettings::*field, std::string_view refusal) {
+    return [field, refusal](ClientSettings& settings, std::string_view value, std::string& error) {
+        if (value.empty()) {
+            error = refusal;
+            return false;
+        }
+        settings.*field = std::filesystem::path(std::string(value));
+        return true;
+    };
+}
+
 // The interface text options keep their own reader; it is handed the option as a command line would.
 Setter UiText(std::string_view key) {
     return [key](ClientSettings& settings, std::string_view value, std::string& error) {
@@ -173,38 +185,17 @@ const std::vector<Row>& Rows() {
                  return true;
              }},
             {"data", "DIR", "data folder, holding quillmoor.conf (default: $XDG_DATA_HOME/quillmoor)", true,
-             [](ClientSettings& s, std::string_view v, std::string& error) {
-                 if (v.empty()) {
-                     error = "data takes a folder";
-                     return false;
-                 }
-                 s.DataFolder = std::filesystem::path(std::string(v));
-                 return true;
-             }},
+             PathTo(&ClientSettings::DataFolder, "data takes a folder")},
             {"headless", "", "open no window (also chosen when there is no display)", true,
              [](ClientSettings& s, std::string_view v, std::string& error) {
                  if (!ParseSwitch(v, s.Headless)) error = "headless is on or off";
                  return error.empty();
              }},
             {"screenshot", "FILE", "write the last frame, drawn off-screen, to FILE as PNG", true,
-             [](ClientSettings& s, std::string_view v, std::string& error) {
-                 if (v.empty()) {
-                     error = "screenshot takes a file name";
-                     return false;
-                 }
-                 s.Screenshot = std::filesystem::path(std::string(v));
-                 return true;
-             }},
+             PathTo(&ClientSettings::Screenshot, "screenshot takes a file name")},
             {"autoplay", "FILE",
              "play the steps of a play file (tools/autoplay/), then exit; 3 when a step times out", true,
-             [](ClientSettings& s, std::string_view v, std::string& error) {
-                 if (v.empty()) {
-                     error = "autoplay takes a play file";
-                     return false;
-                 }
-                 s.AutoplayFile = std::filesystem::path(std::string(v));
-                 return true;
-             }},
+             PathTo(&ClientSettings::AutoplayFile, "autoplay takes a play file")},
             {"server", "HOST[:PORT]", "game server, an IPv6 host as [::1]:18000 (default port 18000)", false,
              SetServer},
             {"server-allow-list", "A,B,...",
