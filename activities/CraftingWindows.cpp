@@ -22,6 +22,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
+#include "shell/ui/KitListNote.h"
 #include "social/RewardShare.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
@@ -253,8 +254,7 @@ void CraftingListWindow::BuildList(engine::GameObject& body, float height) {
     _tokenTabNodeFactory = counter("TokenTab", "Tokens", Kit::Theme::Accent);
     auto area = ui::Panel(ui::Wrap(body), "ListArea").Prefer(720, height).Flexible(1, 1);
     _list = ui::List(area, "CraftingList").Anchor(ui::Fill).component();
-    _loadingGroup =
-        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(C.loading).Style(Kit::Text::Note).gameObject();
+    _loadingGroup = Kit::ListNote(area, "LoadingGroup", C.loading);
     _cell = CraftingDataView::CellTemplate();
 }
 

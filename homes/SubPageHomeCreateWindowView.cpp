@@ -23,6 +23,7 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitListNote.h"
 #include "shop/NotEnoughCurrencyNotice.h"
 #include "world/GameController.h"
 
@@ -294,8 +295,7 @@ void SubPageHomeCreateWindowView::Build() {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "OfferList").Anchor(ui::Fill).component();
-    _loadingGroup =
-        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
+    _loadingGroup = Kit::ListNote(area, "LoadingGroup", T.loading);
     _cancelButton = Kit::Close(window);
     _pictureCell = CreateHomeListView::CellTemplate();
     _colorCell = CreateHomeColorListView::CellTemplate();

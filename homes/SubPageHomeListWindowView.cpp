@@ -11,6 +11,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitListNote.h"
 #include "world/GameController.h"
 
 namespace {
@@ -28,8 +29,7 @@ engine::GameObject& HomeListWindowBase::BuildList(const char* title) {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup =
-        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
+    _loadingGroup = Kit::ListNote(area, "LoadingGroup", T.loading);
     Kit::Close(window);
     _cell = MyHomeItemListView::CellTemplate();
     return *area.gameObject();
@@ -146,18 +146,8 @@ void SubPageHomeListWindowView::OnDestroy() {
 void SubPageOtherUserHomeListWindowView::Build() {
     const auto& T = NavigatorTexts.lists;
     auto& area = BuildList(T.otherTitle);
-    _emptyOwnPlaceholder = ui::Text(area, "EmptyOwnPlaceholder")
-                               .Anchor(ui::Fill)
-                               .Value(T.ownEmpty)
-                               .Style(Kit::Text::Note)
-                               .Shown(false)
-                               .gameObject();
-    _emptyOtherPlaceholder = ui::Text(area, "EmptyOtherPlaceholder")
-                                 .Anchor(ui::Fill)
-                                 .Value(T.otherEmpty)
-                                 .Style(Kit::Text::Note)
-                                 .Shown(false)
-                                 .gameObject();
+    _emptyOwnPlaceholder = Kit::ListNote(area, "EmptyOwnPlaceholder", T.ownEmpty, false);
+    _emptyOtherPlaceholder = Kit::ListNote(area, "EmptyOtherPlaceholder", T.otherEmpty, false);
 }
 
 void SubPageOtherUserHomeListWindowView::Bind(std::shared_ptr<SubPageHomeListWindowViewModel> viewModel) {

@@ -11,6 +11,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitListNote.h"
 
 namespace {
 
@@ -34,14 +35,8 @@ void SubPageHomeSearchView::Build() {
     auto listGroup = ui::Panel(area, "ListGroup").Anchor(ui::Fill);
     _listGroup = listGroup.gameObject();
     _list = ui::List(listGroup, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup =
-        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
-    _noResultGroup = ui::Text(area, "NoResultGroup")
-                         .Anchor(ui::Fill)
-                         .Value(T.noResult)
-                         .Style(Kit::Text::Note)
-                         .Shown(false)
-                         .gameObject();
+    _loadingGroup = Kit::ListNote(area, "LoadingGroup", T.loading);
+    _noResultGroup = Kit::ListNote(area, "NoResultGroup", T.noResult, false);
     Kit::Close(window);
     _cell = WorldHomeItemListView::CellTemplate();
 }

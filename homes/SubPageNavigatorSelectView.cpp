@@ -17,6 +17,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitListNote.h"
 #include "world/GameController.h"
 
 namespace {
@@ -87,11 +88,8 @@ void SubPageNavigatorSelectView::Build() {
     _spinner = spinner.gameObject()->AddComponent<SpinningLoadingView>();
     _spinner->_loadingGroupObject = spinner.gameObject();
     for (size_t i = 0; i < std::size(T.modePlaceholders); ++i) {
-        _modePlaceholders.emplace_back(ui::Text(listArea, "ModePlaceholder" + std::to_string(i))
-                                           .Anchor(ui::Fill)
-                                           .Value(T.modePlaceholders[i])
-                                           .Style(Kit::Text::Note)
-                                           .gameObject());
+        _modePlaceholders.emplace_back(
+            Kit::ListNote(listArea, "ModePlaceholder" + std::to_string(i), T.modePlaceholders[i]));
     }
     auto myEmpty = ui::Column(listArea, "MyHomePlaceholder")
                        .Anchor(ui::Fill)

@@ -10,6 +10,7 @@
 #include "net/SocketHandler.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitListNote.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 
@@ -27,8 +28,7 @@ void SubPageTutorialNavigatorMyHomeInsideHighlightView::Build() {
     auto body = window.Body();
     auto area = ui::Panel(body, "TabArea").Prefer(960, 440).Flexible(1, 1);
     _list = ui::List(area, "HomeList").Anchor(ui::Fill).component();
-    _loadingGroup =
-        ui::Text(area, "LoadingGroup").Anchor(ui::Fill).Value(T.loading).Style(Kit::Text::Note).gameObject();
+    _loadingGroup = Kit::ListNote(area, "LoadingGroup", T.loading);
     // Over the list, leaving the player only the button that joins the own home.
     auto highlight =
         ui::Panel(area, "HighlightGroup").Anchor(ui::Fill).Fill(Kit::Theme::Dimming).Shown(false);

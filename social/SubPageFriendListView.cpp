@@ -13,6 +13,7 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitListNote.h"
 #include "social/ChatSubPageTransitions.h"
 #include "social/FriendListCells.h"
 #include "social/FriendWindowEvents.h"
@@ -286,12 +287,7 @@ void SubPageFriendListView::Build() {
     std::tie(_groupAllFriend, _listAllFriend) = ListGroup(lists, "GroupAllFriend");
     std::tie(_groupReceivedRequest, _listReceivedRequest) = ListGroup(lists, "GroupReceivedRequest");
     std::tie(_groupFacebookFriend, _listFacebookFriend) = ListGroup(lists, "GroupFacebookFriend");
-    _noFriendNotice = ui::Text(lists, "NoFriendNotice")
-                          .Anchor(ui::Fill)
-                          .Value(FriendTexts.noFriend)
-                          .Style(Kit::Text::Note)
-                          .Shown(false)
-                          .gameObject();
+    _noFriendNotice = Kit::ListNote(lists, "NoFriendNotice", FriendTexts.noFriend, false);
     const auto link = Social::FacebookTab::BuildLinkPrompt(lists, this);
     _groupLink = link.group;
     _textLinkPrompt = link.prompt;

@@ -12,6 +12,7 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shell/ui/KitListNote.h"
 #include "social/FriendListCells.h"
 #include "social/PendingFriendRequests.h"
 
@@ -120,17 +121,8 @@ void SubPageFriendSearchView::Build() {
     auto results = ui::Scroll(area, "ResultGroup").Anchor(ui::Fill);
     _resultGroup = results.gameObject();
     _content = results.Content().Spacing(6).component()->transform();
-    _loadingGroup = ui::Text(area, "LoadingGroup")
-                        .Anchor(ui::Fill)
-                        .Value(FriendTexts.searching)
-                        .Style(Kit::Text::Note)
-                        .gameObject();
-    _noResultNotice = ui::Text(area, "NoResultNotice")
-                          .Anchor(ui::Fill)
-                          .Value(FriendTexts.noResult)
-                          .Style(Kit::Text::Note)
-                          .Shown(false)
-                          .gameObject();
+    _loadingGroup = Kit::ListNote(area, "LoadingGroup", FriendTexts.searching);
+    _noResultNotice = Kit::ListNote(area, "NoResultNotice", FriendTexts.noResult, false);
     _buttonClose = Kit::Close(window).component();
 }
 
