@@ -11,6 +11,7 @@
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shop/NewMark.h"
 #include "shop/ShopBuyAnswer.h"
 #include "shop/ShopCells.h"
 #include "shop/ShopPrice.h"
@@ -65,13 +66,7 @@ void ShopBuyPageBase::BuildCommon(bool withPicture) {
                          .Prefer(PictureSide, PictureSide);
         _itemIconBackground = frame.component();
         _imageItem = ui::Picture(frame, "ImageItem").Anchor(ui::Fill).Inset(10).Preserve().component();
-        _newIconImage = ui::Picture(frame, "NewIcon")
-                            .Anchor(ui::TopRight)
-                            .Size(28, 28)
-                            .Colour(Kit::Theme::Refusal)
-                            .Decor()
-                            .Shown(false)
-                            .gameObject();
+        _newIconImage = ShopMarks::NewMark(frame, 28);
     } else {
         _gridGroup = ui::Column(body, "GridGroup")
                          .Spacing(12)

@@ -11,6 +11,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/AvatarPreviewComposer.h"
+#include "shop/NewMark.h"
 #include "shop/ShopSubPageTransitions.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
@@ -88,12 +89,7 @@ void ShopOfferCellBase::BuildCell(engine::GameObject& root) {
                    .OnClick(this, &ShopOfferCellBase::OnBuy);
     buy.LabelText().Size(Kit::Theme::CellSize);
     _buyButton = buy;
-    _newIcon = ui::Picture(toggle, "NewIcon")
-                   .Anchor(ui::TopRight)
-                   .Size(18, 18)
-                   .Colour(Kit::Theme::Refusal)
-                   .Decor()
-                   .gameObject();
+    _newIcon = ShopMarks::NewMark(toggle, 18, true);
 }
 
 void ShopItemView::BuildPicture(engine::GameObject& content) {

@@ -14,6 +14,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shop/NewMark.h"
 #include "shop/ShopBalances.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
@@ -98,13 +99,7 @@ void SubPageFurnitureShoppingWindowView::Build() {
                                                    .Decor()
                                                    .Shown(false)
                                                    .gameObject();
-        _tabNewMarks[static_cast<size_t>(tab)] = ui::Picture(button, "NewIcon")
-                                                     .Anchor(ui::TopRight)
-                                                     .Size(14, 14)
-                                                     .Colour(Kit::Theme::Refusal)
-                                                     .Decor()
-                                                     .Shown(false)
-                                                     .gameObject();
+        _tabNewMarks[static_cast<size_t>(tab)] = ShopMarks::NewMark(button, 14);
     }
     _balances = ShopBalances::Build(top, "CoinTab", 280, 40, 120);
     _coinTab = _balances.coin;
@@ -167,13 +162,7 @@ void SubPageFurnitureShoppingWindowView::Build() {
             view->shopCollectionType = TabCollections[tab][k];
             view->toggleGroup = Kit::ToggleGroup(toggle, "OfferGroup");
             view->toggleGroup->allowSwitchOff = true;
-            view->newImageIcon = ui::Picture(toggle, "NewIcon")
-                                     .Anchor(ui::TopRight)
-                                     .Size(12, 12)
-                                     .Colour(Kit::Theme::Refusal)
-                                     .Decor()
-                                     .Shown(false)
-                                     .gameObject();
+            view->newImageIcon = ShopMarks::NewMark(toggle, 12);
             category.toggles.emplace_back(toggle.component());
             category.collections.emplace_back(view);
         }

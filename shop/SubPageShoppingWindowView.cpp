@@ -9,6 +9,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
+#include "shop/NewMark.h"
 #include "shop/ShopBalances.h"
 #include "shop/ShopTexts.h"
 #include "world/GameController.h"
@@ -41,13 +42,7 @@ void SubPageShoppingWindowView::Build() {
         collection->shopCollectionType = static_cast<ShopCollectionType>(i);
         collection->toggleGroup = Kit::ToggleGroup(tab, "OfferGroup");
         collection->toggleGroup->allowSwitchOff = true;  // a tapped offer that is on turns off
-        collection->newImageIcon = ui::Picture(tab, "NewIcon")
-                                       .Anchor(ui::TopRight)
-                                       .Size(16, 16)
-                                       .Colour(Kit::Theme::Refusal)
-                                       .Decor()
-                                       .Shown(false)
-                                       .gameObject();
+        collection->newImageIcon = ShopMarks::NewMark(tab, 16);
         _tabs.emplace_back(tab.component());
         _collections.emplace_back(collection);
     }
