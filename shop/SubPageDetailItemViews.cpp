@@ -9,6 +9,7 @@
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
 #include "shell/ui/KitPictures.h"
+#include "shop/EntryHead.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopTexts.h"
 #include "shop/WardrobeSubPageTransitions.h"
@@ -21,7 +22,6 @@ namespace ui = Kit::ui;
 using Domain::Enums::ItemType;
 
 // The two faces of the sprite pairs (0, 1) of the pages' templates.
-constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Female};
 constexpr engine::Color TrashBackgrounds[] = {Kit::Theme::Secondary, Kit::Theme::Warning};
 constexpr engine::Color EquipBackgrounds[] = {Kit::Theme::Primary, Kit::Theme::Secondary};
 constexpr engine::Color EquipOutlines[] = {{0.08f, 0.25f, 0.14f, 1}, {0.15f, 0.16f, 0.2f, 1}};
@@ -33,20 +33,14 @@ constexpr engine::Color EquipOutlines[] = {{0.08f, 0.25f, 0.14f, 1}, {0.15f, 0.1
 void SubPageDetailItemPageBase::BuildCommon(const std::function<void(ui::RowNode buttons)>& addButtons) {
     auto window = Kit::LandscapeWindow(*this, 680, 520).Title("");
     auto body = window.Body();
-    auto head = ui::Row(body, "Head")
-                    .Spacing(Kit::Theme::Gap)
-                    .Align(engine::ui::TextAnchor::MiddleLeft)
-                    .Prefer(600, 150);
-    auto frame = ui::Picture(head, "ItemIconBackground").Colour(IconBackgrounds[0]).Prefer(140, 140);
-    _itemIconBackground = frame.component();
-    _itemIconImage =
-        ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(12).Preserve().Decor().component();
-    auto texts =
-        ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(440, 140);
-    _itemNameText =
-        ui::Text(texts, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(440, 40).component();
-    _itemTypeText = ui::Text(texts, "ItemTypeText").Style(Kit::Text::Caption).Prefer(440, 30).component();
-    _itemCountText = ui::Text(texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(440, 30).component();
+    const auto head = EntryHead::Build(body, 140, 12);
+    _itemIconBackground = head.background;
+    _itemIconImage = head.icon;
+    _itemNameText = head.name;
+    _itemTypeText =
+        ui::Text(head.texts, "ItemTypeText").Style(Kit::Text::Caption).Prefer(440, 30).component();
+    _itemCountText =
+        ui::Text(head.texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(440, 30).component();
     _itemDescriptionText = ui::Text(body, "ItemDescriptionText")
                                .Rich()
                                .Wrap(true)
@@ -64,7 +58,7 @@ void SubPageDetailItemPageBase::BuildCommon(const std::function<void(ui::RowNode
 
 void SubPageDetailItemPageBase::ShowName(const std::string& name, const std::string& description, bool rare) {
     _iconBackground = rare ? 1 : 0;
-    _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
+    EntryHead::ShowBackground(*_itemIconBackground, _iconBackground);
     _itemNameText->SetText(name);
     _itemDescriptionText->SetText(rare ? RareTagged(description) : description);
 }

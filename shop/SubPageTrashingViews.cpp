@@ -10,6 +10,7 @@
 #include "shell/ui/Kit.h"
 #include "shell/ui/KitLandscape.h"
 #include "shell/ui/KitPictures.h"
+#include "shop/EntryHead.h"
 #include "shop/ShopBuyPages.h"
 #include "shop/ShopPrice.h"
 #include "shop/ShopTexts.h"
@@ -18,27 +19,18 @@ namespace {
 
 namespace ui = Kit::ui;
 
-constexpr engine::Color IconBackgrounds[] = {Kit::Theme::Field, Kit::Theme::Female};
-
 }  // namespace
 
 void SubPageTrashingPageBase::Build() {
     const auto& T = WardrobeTexts;
     auto window = Kit::LandscapeWindow(*this, 680, 560).Title(T.trashTitle);
     auto body = window.Body();
-    auto head = ui::Row(body, "Head")
-                    .Spacing(Kit::Theme::Gap)
-                    .Align(engine::ui::TextAnchor::MiddleLeft)
-                    .Prefer(600, 130);
-    auto frame = ui::Picture(head, "ItemIconBackground").Colour(IconBackgrounds[0]).Prefer(120, 120);
-    _itemIconBackground = frame.component();
-    _itemIconImage =
-        ui::Picture(frame, "ItemIconImage").Anchor(ui::Fill).Inset(10).Preserve().Decor().component();
-    auto texts =
-        ui::Column(head, "Texts").Spacing(6).Align(engine::ui::TextAnchor::MiddleLeft).Prefer(460, 120);
-    _itemNameText =
-        ui::Text(texts, "ItemNameText").Rich().Style(Kit::Text::Title).Prefer(460, 40).component();
-    _itemCountText = ui::Text(texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(460, 30).component();
+    const auto head = EntryHead::Build(body, 120, 10);
+    _itemIconBackground = head.background;
+    _itemIconImage = head.icon;
+    _itemNameText = head.name;
+    _itemCountText =
+        ui::Text(head.texts, "ItemCountText").Style(Kit::Text::Detail).Prefer(460, 30).component();
     auto amount = ui::Row(body, "Amount")
                       .Spacing(Kit::Theme::Gap)
                       .Align(engine::ui::TextAnchor::MiddleCenter)
@@ -77,7 +69,7 @@ void SubPageTrashingPageBase::BindEntry(std::string name, bool rare, std::shared
     _itemNameText->SetText(rare ? RareTagged(name) : name);
     Kit::ShowPicture(_itemIconImage.Get(), std::move(icon));
     _iconBackground = withBackground && rare ? 1 : 0;
-    _itemIconBackground->SetColor(IconBackgrounds[_iconBackground]);
+    EntryHead::ShowBackground(*_itemIconBackground, _iconBackground);
     const int32_t owned = PiecesOwned();
     _itemCountText->SetText(owned > 0 ? std::to_string(owned) : "");
     _canTrash = owned != 0;
