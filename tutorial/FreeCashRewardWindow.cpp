@@ -9,9 +9,6 @@
 #include "shell/ui/Kit.h"
 #include "tutorial/TutorialDetailWindows.h"
 #include "tutorial/TutorialTexts.h"
-#include "world/GameController.h"
-#include "world/HavePointHeaderCurrencyViewModel.h"
-#include "world/hud/CurrencyView.h"
 
 namespace {
 namespace ui = Kit::ui;
@@ -22,9 +19,7 @@ const auto& T = TutorialRewardTexts;
 
 void SubPageFreeCashRewardView::Build() {
     auto window = Kit::Window(*this, 600, 500).Title(T.freeCashTitle);
-    auto holder = ui::Panel(window.Body(), "CashTab").Prefer(220, 40).Fill(Kit::Theme::Field);
-    _cashTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
-    _cashTabNodeFactory->_template = RewardBalanceTabTemplate("CashTab", T.cash, Kit::Theme::Cash);
+    _cashTab.Build(window.Body());
     _textCashBonus = ui::Text(window.Body(), "_textCashBonus")
                          .Size(kPrizeSize)
                          .Bold()
@@ -37,20 +32,8 @@ void SubPageFreeCashRewardView::Build() {
         Kit::Primary(buttons, "_buttonClose").Label(T.close).OnClick(this, [] { Windows::CloseTop(); });
 }
 
-CurrencyView* SubPageFreeCashRewardView::CashTab() {
-    if (!_cashTab) _cashTab = RewardBalanceTab(_cashTabNodeFactory);
-    return _cashTab.Get();
-}
-
 void SubPageFreeCashRewardView::Bind(int32_t cashBonus) {
-    auto* world = GameController::Instance();
-    if (world && world->CurrencyViewModel) {
-        engine::Ref<SubPageFreeCashRewardView> self(this);
-        _cashSubscription.Set(world->CurrencyViewModel->cashCount.Subscribe([self](const int64_t& cash) {
-            if (!self) return;
-            if (auto* tab = self->CashTab()) tab->SetCurrency(cash);
-        }));
-    }
+    _cashTab.Follow();
     _textCashBonus->SetText("+" + std::to_string(cashBonus));
     if (auto* player = Sound::SoundPlayer::Instance())
         player->PlayCommonSound(Sound::CommonSoundType::Coin_Splash_Reward);
@@ -58,5 +41,5 @@ void SubPageFreeCashRewardView::Bind(int32_t cashBonus) {
 }
 
 void SubPageFreeCashRewardView::OnDestroy() {
-    _cashSubscription.Dispose();
+    _cashTab.Dispose();
 }

@@ -7,25 +7,23 @@
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/NodeFactory.h"
 #include "shell/navigation/InstantWindow.h"
+#include "tutorial/TutorialDetailWindows.h"
 
 class CurrencyView;
 
 class SubPageFreeCashRewardView : public InstantWindow {
 public:
     engine::Ref<engine::ui::Text> _textCashBonus, _textMessage;
-    engine::Ref<NodeFactory> _cashTabNodeFactory;
     engine::Ref<engine::ui::Button> _buttonClose;
 
     void Bind(int32_t cashBonus);
-    CurrencyView* CashTab();
+    CurrencyView* CashTab() { return _cashTab.Tab(); }
 
 protected:
     void Build() override;
     void OnDestroy() override;
 
 private:
-    engine::Ref<CurrencyView> _cashTab;
-    engine::rx::SerialDisposable _cashSubscription;
+    RewardBalanceTab _cashTab{true};
 };

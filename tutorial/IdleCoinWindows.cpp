@@ -9,9 +9,6 @@
 #include "shell/ui/Kit.h"
 #include "tutorial/TutorialDetailWindows.h"
 #include "tutorial/TutorialTexts.h"
-#include "world/GameController.h"
-#include "world/HavePointHeaderCurrencyViewModel.h"
-#include "world/hud/CurrencyView.h"
 
 namespace {
 
@@ -28,9 +25,7 @@ constexpr int ParticleSteps = 8;
 
 void SubPageIdleCoinRewardView::Build() {
     auto window = Kit::Window(*this, 640, 540).Title(T.idleTitle);
-    auto holder = ui::Panel(window.Body(), "CoinTab").Prefer(220, 40).Fill(Kit::Theme::Field);
-    _coinTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
-    _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
+    _coinTab.Build(window.Body());
     // The burst rises over the amount, never across it.
     auto bonus = ui::Panel(window.Body(), "Bonus").Prefer(-1, 84);
     auto burst = ui::Row(bonus, "_particleEffect")
@@ -58,21 +53,9 @@ int64_t SubPageIdleCoinRewardView::Amount(const Domain::IdleCoin::IdleCoinReward
     return int64_t{reward.IdleCoinPerInterval} + int64_t{reward.Bonus};
 }
 
-CurrencyView* SubPageIdleCoinRewardView::CoinTab() {
-    if (!_coinTab) _coinTab = RewardBalanceTab(_coinTabNodeFactory);
-    return _coinTab.Get();
-}
-
 void SubPageIdleCoinRewardView::Bind(Domain::IdleCoin::IdleCoinReward reward) {
     const int64_t amount = Amount(reward);
-    auto* world = GameController::Instance();
-    if (world && world->CurrencyViewModel) {
-        engine::Ref<SubPageIdleCoinRewardView> self(this);
-        _coinSubscription.Set(world->CurrencyViewModel->goldCount.Subscribe([self](const int64_t& coins) {
-            if (!self) return;
-            if (auto* tab = self->CoinTab()) tab->SetCurrency(coins);
-        }));
-    }
+    _coinTab.Follow();
     _textCoinBonus->SetText(std::to_string(amount));
     _textMessage->SetText(Utils::Format(T.FORMAT_IDLE_REWARD_STRING, amount));
     if (auto* player = Sound::SoundPlayer::Instance())
@@ -110,7 +93,7 @@ engine::Routine SubPageIdleCoinRewardView::FadeParticle() {
 }
 
 void SubPageIdleCoinRewardView::OnDestroy() {
-    _coinSubscription.Dispose();
+    _coinTab.Dispose();
 }
 
 // ---- the countdown to the next bonus

@@ -10,9 +10,9 @@
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/NodeFactory.h"
 #include "net/Domain/IdleCoin/IdleCoinReward.h"
 #include "shell/navigation/InstantWindow.h"
+#include "tutorial/TutorialDetailWindows.h"
 
 class CurrencyView;
 
@@ -21,13 +21,12 @@ public:
     engine::Ref<engine::ui::Text> _textCoinBonus, _textMessage;
     // A burst of coins that rises and fades once per reward.
     engine::Ref<engine::GameObject> _particleEffect;
-    engine::Ref<NodeFactory> _coinTabNodeFactory;
     engine::Ref<engine::ui::Button> _buttonClose;
 
     void Bind(Domain::IdleCoin::IdleCoinReward reward);
     // The coins paid: summed wide, so two large server values show whole.
     static int64_t Amount(const Domain::IdleCoin::IdleCoinReward& reward);
-    CurrencyView* CoinTab();
+    CurrencyView* CoinTab() { return _coinTab.Tab(); }
     int ParticlePlays() const { return _particlePlays; }
     // Plays the burst a bind asked for while the window was still hidden.
     engine::Routine Open() override;
@@ -40,8 +39,7 @@ private:
     void PlayParticle();
     engine::Routine FadeParticle();
 
-    engine::Ref<CurrencyView> _coinTab;
-    engine::rx::SerialDisposable _coinSubscription;
+    RewardBalanceTab _coinTab{false};
     engine::RoutineHandle _particle;
     int _particlePlays = 0;
     bool _particlePending = false;

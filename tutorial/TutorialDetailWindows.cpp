@@ -24,8 +24,13 @@ const auto& T = TutorialRewardTexts;
 
 }  // namespace
 
-engine::Template RewardBalanceTabTemplate(std::string name, const char* label, engine::Color colour) {
-    return engine::Template(std::move(name), [label, colour](engine::GameObject& root) {
+void RewardBalanceTab::Build(ui::Node parent) {
+    const char* name = _cash ? "CashTab" : "CoinTab";
+    const char* label = _cash ? T.cash : T.coins;
+    const engine::Color colour = _cash ? Kit::Theme::Cash : Kit::Theme::Coin;
+    auto holder = ui::Panel(parent, name).Prefer(220, 40).Fill(Kit::Theme::Field);
+    _factory = holder.gameObject()->AddComponent<NodeFactory>();
+    _factory->_template = engine::Template(name, [label, colour](engine::GameObject& root) {
         auto row = ui::Row(ui::Wrap(root).Anchor(ui::Fill), "Row")
                        .Anchor(ui::Fill)
                        .Spacing(8)
@@ -37,18 +42,35 @@ engine::Template RewardBalanceTabTemplate(std::string name, const char* label, e
     });
 }
 
-CurrencyView* RewardBalanceTab(const engine::Ref<NodeFactory>& factory) {
+namespace {
+
+CurrencyView* TabOf(const engine::Ref<NodeFactory>& factory) {
     auto* node = factory ? factory->Instance() : nullptr;
     return node ? node->GetComponent<CurrencyView>() : nullptr;
+}
+
+}  // namespace
+
+CurrencyView* RewardBalanceTab::Tab() {
+    if (!_tab) _tab = TabOf(_factory);
+    return _tab.Get();
+}
+
+void RewardBalanceTab::Follow() {
+    auto* world = GameController::Instance();
+    if (!world || !world->CurrencyViewModel) return;
+    const auto& balance = _cash ? world->CurrencyViewModel->cashCount : world->CurrencyViewModel->goldCount;
+    // Held by the factory, not the window: once the window is gone, a balance finds no tab.
+    _subscription.Set(balance.Subscribe([factory = _factory](const int64_t& value) {
+        if (auto* tab = TabOf(factory)) tab->SetCurrency(value);
+    }));
 }
 
 // ---- the basic tutorial's reward
 
 void SubPageTutorialDetailRewardView::Build() {
     auto window = Kit::Window(*this, 560, 460).Title(T.rewardTitle).Text(T.rewardMessage);
-    auto holder = ui::Panel(window.Body(), "CoinTab").Prefer(220, 40).Fill(Kit::Theme::Field);
-    _coinTabNodeFactory = holder.gameObject()->AddComponent<NodeFactory>();
-    _coinTabNodeFactory->_template = RewardBalanceTabTemplate("CoinTab", T.coins, Kit::Theme::Coin);
+    _coinTab.Build(window.Body());
     auto reward = ui::Row(window.Body(), "Reward").Prefer(-1, 56).Align(engine::ui::TextAnchor::MiddleCenter);
     _textCoinReward = Kit::CoinLabel(reward, "_textCoinReward").Size(kPrizeSize).component();
     auto buttons = Kit::ButtonRow(window.Body());
@@ -58,21 +80,10 @@ void SubPageTutorialDetailRewardView::Build() {
                        .OnClick(this, &SubPageTutorialDetailRewardView::OnClickClose);
 }
 
-CurrencyView* SubPageTutorialDetailRewardView::CoinTab() {
-    if (!_coinTab) _coinTab = RewardBalanceTab(_coinTabNodeFactory);
-    return _coinTab.Get();
-}
-
 void SubPageTutorialDetailRewardView::Bind(int32_t rewardCoin, int64_t userCoin) {
     _buttonClose->gameObject()->SetActive(true);
+    _coinTab.Follow();
     auto* world = GameController::Instance();
-    if (world && world->CurrencyViewModel) {
-        engine::Ref<SubPageTutorialDetailRewardView> self(this);
-        _coinSubscription.Set(world->CurrencyViewModel->goldCount.Subscribe([self](const int64_t& coins) {
-            if (!self) return;
-            if (auto* tab = self->CoinTab()) tab->SetCurrency(coins);
-        }));
-    }
     if (world) world->GoldValue.SetValue(userCoin);
     if (auto* tutorial = TutorialController::Instance()) tutorial->StoreCurrencyBeforeDoTutorial();
     _closeJoinsGreenHouse = true;
@@ -92,7 +103,7 @@ void SubPageTutorialDetailRewardView::OnClickClose() {
 }
 
 void SubPageTutorialDetailRewardView::OnDestroy() {
-    _coinSubscription.Dispose();
+    _coinTab.Dispose();
 }
 
 // ---- the detail sheet

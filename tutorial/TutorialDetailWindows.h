@@ -16,25 +16,39 @@
 #include "engine/ui/Text.h"
 #include "foundation/NodeFactory.h"
 #include "shell/navigation/InstantWindow.h"
+#include "shell/ui/Kit.h"
 
 class CurrencyView;
 
-// A reward window's own balance tab: a word and the amount its CurrencyView writes, made by a NodeFactory.
-engine::Template RewardBalanceTabTemplate(std::string name, const char* label, engine::Color colour);
-// The tab's CurrencyView, made on first use; none without a factory.
-CurrencyView* RewardBalanceTab(const engine::Ref<NodeFactory>& factory);
+// A reward window's own balance tab: a word and the player's coins or cash, made by a NodeFactory, following
+// the world's balance from the window's bind until the window goes.
+class RewardBalanceTab {
+public:
+    explicit RewardBalanceTab(bool cash) : _cash(cash) {}
+
+    void Build(Kit::ui::Node parent);
+    // Shows each balance from now on; nothing without a world.
+    void Follow();
+    // The tab's CurrencyView, made on first use; none before Build.
+    CurrencyView* Tab();
+    void Dispose() { _subscription.Dispose(); }
+
+private:
+    bool _cash;
+    engine::Ref<NodeFactory> _factory;
+    engine::Ref<CurrencyView> _tab;
+    engine::rx::SerialDisposable _subscription;
+};
 
 class SubPageTutorialDetailRewardView : public InstantWindow {
 public:
     engine::Ref<engine::ui::Button> _buttonClose;
     engine::Ref<engine::ui::Text> _textCoinReward;
-    engine::Ref<NodeFactory> _coinTabNodeFactory;
 
     // Shows the reward and the new balance, takes the real balance as the tutorial's base and slides the
     // header's tutorial button away.
     void Bind(int32_t rewardCoin, int64_t userCoin);
-    // The coin tab, found once and remembered.
-    CurrencyView* CoinTab();
+    CurrencyView* CoinTab() { return _coinTab.Tab(); }
 
 protected:
     void Build() override;
@@ -43,8 +57,7 @@ protected:
 private:
     void OnClickClose();
 
-    engine::Ref<CurrencyView> _coinTab;
-    engine::rx::SerialDisposable _coinSubscription;
+    RewardBalanceTab _coinTab{false};
     bool _closeJoinsGreenHouse = false;  // set by Bind: an unbound window only closes
 };
 
