@@ -240,49 +240,31 @@ void CombatEffectController::SkillFireball(int skillLV) {
     const float s = _offsetXForFixPosition;
     if (skillLV >= 1 && skillLV <= 3) {
         ShowLabel(_textEffectName, WorldTexts::combat.fireballLow);
-        CallDumbDumbEffect(true, d);
+        CallProjectile(Projectile::DumbDumb, true, d);
         const float offsets[] = {d + s, d - s, d, d + s, d - s, d, d + s, d - s};
         const engine::Ref<CombatEffectController> self(this);
         for (size_t i = 0; i < std::size(offsets); ++i) {
             engine::tween::DelayedCall(FIREBALL_INTERVAL * static_cast<float>(i + 1), [self,
                                                                                        offset = offsets[i]] {
-                if (self) self->CallDumbDumbEffect(true, offset);
+                if (self) self->CallProjectile(Projectile::DumbDumb, true, offset);
             }).SetLink(this);
         }
     } else if (skillLV >= 4 && skillLV <= 6) {
         ShowLabel(_textEffectName, WorldTexts::combat.fireballMid);
-        for (float offset : {d, d + s, d - s}) CallFireball(true, offset);
+        for (float offset : {d, d + s, d - s}) CallProjectile(Projectile::Fireball, true, offset);
     } else if (skillLV >= 7 && skillLV <= 9) {
         ShowLabel(_textEffectName, WorldTexts::combat.fireballHigh);
-        for (float offset : {d, d + s, d - s}) CallBigFireball(true, offset);
+        for (float offset : {d, d + s, d - s}) CallProjectile(Projectile::BigFireball, true, offset);
     } else if (skillLV == 10) {
         ShowLabel(_textEffectName, WorldTexts::combat.fireballMax);
-        CallNuke(true, d);
-        CallBigFireball(true, d + s);
-        CallBigFireball(true, d - s);
+        CallProjectile(Projectile::Nuke, true, d);
+        CallProjectile(Projectile::BigFireball, true, d + s);
+        CallProjectile(Projectile::BigFireball, true, d - s);
     }
 }
 
-void CombatEffectController::CallDumbDumbEffect(bool fixPosition, float fixOffsetX) {
-    Shoot(0, fixPosition, fixOffsetX);
-}
-void CombatEffectController::CallFireball(bool fixPosition, float fixOffsetX) {
-    Shoot(1, fixPosition, fixOffsetX);
-}
-void CombatEffectController::CallBigFireball(bool fixPosition, float fixOffsetX) {
-    Shoot(2, fixPosition, fixOffsetX);
-}
-void CombatEffectController::CallCluster(bool fixPosition, float fixOffsetX) {
-    Shoot(3, fixPosition, fixOffsetX);
-}
-void CombatEffectController::CallFatMissile(bool fixPosition, float fixOffsetX) {
-    Shoot(4, fixPosition, fixOffsetX);
-}
-void CombatEffectController::CallNuke(bool fixPosition, float fixOffsetX) {
-    Shoot(5, fixPosition, fixOffsetX);
-}
-void CombatEffectController::CallRocket(bool fixPosition, float fixOffsetX) {
-    Shoot(6, fixPosition, fixOffsetX);
+void CombatEffectController::CallProjectile(Projectile projectile, bool fixPosition, float fixOffsetX) {
+    Shoot(static_cast<size_t>(projectile), fixPosition, fixOffsetX);
 }
 
 engine::Vector3 CombatEffectController::BasePoint() const {

@@ -4,6 +4,7 @@
 // puff of smoke on a character that changes into a boat or onto a mount; and the two small helpers of
 // pooled effects that start their particles.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,13 +94,10 @@ public:
 
     // Player skills.
     void SkillFireball(int skillLV);
-    void CallDumbDumbEffect(bool fixPosition = false, float fixOffsetX = 0);
-    void CallFireball(bool fixPosition = false, float fixOffsetX = 0);
-    void CallBigFireball(bool fixPosition = false, float fixOffsetX = 0);
-    void CallCluster(bool fixPosition = false, float fixOffsetX = 0);
-    void CallFatMissile(bool fixPosition = false, float fixOffsetX = 0);
-    void CallNuke(bool fixPosition = false, float fixOffsetX = 0);
-    void CallRocket(bool fixPosition = false, float fixOffsetX = 0);
+    // The projectiles, by their index among the templates.
+    enum class Projectile : size_t { DumbDumb, Fireball, BigFireball, Cluster, FatMissile, Nuke, Rocket };
+    // Fired at `fixOffsetX` from the base point, or at a random offset.
+    void CallProjectile(Projectile projectile, bool fixPosition = false, float fixOffsetX = 0);
     void CallHealLV_1_Effect();
     void CallHealLV_2_Effect();
     void CallHealSpaceLV_1_Effect();
