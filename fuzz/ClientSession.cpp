@@ -29,6 +29,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "fuzz/NamedButtons.h"
 #include "net/EventCenter.h"
 #include "net/GameRows.h"
 #include "net/SocketConnect.h"
@@ -166,6 +168,9 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
         std::make_unique<engine::audio::NullAudioDevice>(kAudioRate));
     _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder));
     Frames(2);
+    // Headless there is nothing to download: the header and the chat show as a finished download shows
+    // them, or no tap would ever reach them.
+    if (auto* world = GameController::Instance()) world->DownloadComplete();
     _socket = _client->Scene().FindObjectOfType<SocketConnect>();
     if (!_socket) Stuck("a scene with a transport");
     _socket->StartToConnect("");
@@ -410,29 +415,57 @@ void ClientSession::Deliver(const Response& message, int frames) {
     Frames(frames);
 }
 
-bool ClientSession::TapButton(size_t index) {
+namespace {
+
+// Whether the names from `object` up its parents end with `suffix` ("Name" or "Parent/Name").
+bool PathEndsWith(const engine::GameObject& object, std::string_view suffix) {
+    const engine::GameObject* at = &object;
+    while (at) {
+        const std::string_view name = at->Name();
+        if (!suffix.ends_with(name)) return false;
+        suffix.remove_suffix(name.size());
+        if (suffix.empty()) return true;
+        if (suffix.back() != '/') return false;
+        suffix.remove_suffix(1);
+        const auto* parent = at->transform()->parent();
+        at = parent ? parent->gameObject() : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ClientSession::TapButton(size_t choice) {
     auto* events = _client->Scene().FindObjectOfType<engine::ui::EventSystem>();
     if (!events) return false;
+    const std::optional<std::string_view> named = choice >= kFirstNamedTap && choice < kTapChoices
+                                                      ? std::optional(kNamedButtons[choice - kFirstNamedTap])
+                                                      : std::nullopt;
     std::vector<engine::Vector2> reachable;
-    for (auto* button : _client->Scene().FindObjectsOfType<engine::ui::Button>()) {
-        if (!button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
-        const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
+    // Buttons, and the tabs and switches that are toggles.
+    for (auto* control : _client->Scene().FindObjectsOfType<engine::ui::Selectable>()) {
+        if (!control->gameObject()->activeInHierarchy() || !control->IsInteractable()) continue;
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(control->transform());
         if (!rect) continue;
         // Where the pointer meets it: a canvas drawn through a camera (the interface's, a head-top's) is not
         // laid out in screen pixels, so its world corners are no place to press.
-        const auto* canvas = button->gameObject()->GetComponentInParent<engine::ui::Canvas>();
+        const auto* canvas = control->gameObject()->GetComponentInParent<engine::ui::Canvas>();
         const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
         if (canvas && canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera) continue;
         const engine::Vector2 centre = engine::ui::RectTransformUtility::ScreenRect(*rect, camera).center();
         // Only what a tap there would reach: nothing lies over it.
         const auto hits = events->RaycastAll(centre);
         if (hits.empty() || !hits.front().gameObject ||
-            !hits.front().gameObject->transform()->IsChildOf(button->transform()))
+            !hits.front().gameObject->transform()->IsChildOf(control->transform()))
             continue;
+        if (named && PathEndsWith(*control->gameObject(), *named)) {
+            reachable = {centre};
+            break;
+        }
         reachable.push_back(centre);
     }
     if (reachable.empty()) return false;
-    const engine::Vector2 at = reachable[index % reachable.size()];
+    const engine::Vector2 at = reachable[choice % reachable.size()];
     _input.Press(at);
     Frames(1);
     _input.ReleaseAt(at);
