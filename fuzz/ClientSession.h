@@ -75,7 +75,8 @@ public:
     // One message as the connection receives it, then `frames` frames.
     void Deliver(const Response& message, int frames);
     // A press and release on a control a tap would reach now: the one `choice` names (NamedButtons.h)
-    // where it is there, else the `choice`th of them (modulo their count); false when none would.
+    // where it is there, else the first from the `choice`th shown (modulo their count) on; false when
+    // none would.
     bool TapButton(size_t choice);
     void Frames(int count);
 

@@ -1,9 +1,9 @@
 #pragma once
 // The controls a client_fuzz tap can choose by name. A tap's choice is one of kTapChoices: the last
-// std::size(kNamedButtons) of them name a control here, the others count among the controls a tap would
-// reach now. A named choice means the same control whatever else shows (a mutation that adds a window
-// does not shift it onto another), so an input can open a window several taps deep; where the control is
-// not there to tap, the choice counts among those that are, as any other does.
+// std::size(kNamedButtons) of them name a control here, the others count among the controls shown (the
+// first a tap would reach from there on). A named choice means the same control whatever else shows (a
+// mutation that adds a window does not shift it onto another), so an input can open a window several taps
+// deep; where the control is not there to tap, the choice counts among those that are, as any other does.
 
 #include <cstddef>
 #include <cstdint>
