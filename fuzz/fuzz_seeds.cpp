@@ -630,7 +630,22 @@ const std::vector<Play>& Plays() {
          [](Guests& g) {
              const uint64_t home = g.BuyHome("");
              g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
-             g.Idle(4);
+             Request r;
+             r.mutable_shop_buy()->set_shop_id(20);
+             r.mutable_shop_buy()->set_transact_qty(1);
+             g.AskPlainly(r);
+             r.Clear();
+             r.mutable_bag_list()->set_asset_type(FURNI);
+             g.AskPlainly(r);
+             r.Clear();
+             auto* equip = r.mutable_furni_equip();
+             equip->set_bag_id(g.FirstBagItem());
+             equip->set_room_furni_x(200);
+             equip->set_uuid("seed-edit");
+             g.AskPlainly(r);
+             g.Idle(2);
+             g.TapNamed({"ButtonHouseEdit"},
+                        {Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); })});
              g.TapNamed({"EditButtons/ButtonBag"},
                         {Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); })});
              g.TapNamed({"ButtonZoomIn", "ButtonZoomOut", "EditButtons/ButtonSettings", "ButtonClose",
@@ -752,7 +767,7 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
     };
     constexpr size_t kSteps = 12;
     constexpr int kLoadSteps = 1;
-    constexpr size_t kSentWithJoin = 4;
+    constexpr size_t kSentWithJoin = 4, kPlacedAgain = 2;
     const Step idle{Pause(), std::nullopt};
     bool exact = true, written = true;
     for (size_t from = 0, part = 0; from < steps.size(); ++part) {
@@ -763,14 +778,22 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
             again.push_back({Pause(), std::nullopt});
             for (const Step& step : again) input.push_back(&step);
             // The join's answer and what the stand-in sent with it (the home's settings, its furniture).
-            for (size_t i = join->answer; i < from && i <= join->answer + kSentWithJoin &&
-                                          (i == join->answer || IsPlainAnswer(steps[i]));
+            size_t i = join->answer;
+            for (; i < from && i <= join->answer + kSentWithJoin &&
+                   (i == join->answer || IsPlainAnswer(steps[i]));
                  ++i)
                 input.push_back(&steps[i]);
+            // And the furniture placed since: a home's page waits for its first furniture before it opens its
+            // controls.
+            for (size_t placed = 0; i < from && placed < kPlacedAgain; ++i)
+                if (steps[i].message.has_room_furni_add() && IsPlainAnswer(steps[i])) {
+                    input.push_back(&steps[i]);
+                    ++placed;
+                }
             // The room's page loads before the play goes on in it.
             for (int i = 0; i < kLoadSteps; ++i) input.push_back(&idle);
         }
-        size_t to = std::min(steps.size(), from + kSteps - input.size());
+        size_t to = std::min(steps.size(), from + std::max<size_t>(kSteps - input.size(), 1));
         // Nor between a join's delay and its answer.
         while (to < steps.size() && to - 1 > from &&
                (steps[to - 1].request || steps[to].message.has_join_room()))
