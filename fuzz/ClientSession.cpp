@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "fuzz/NamedButtons.h"
 #include "net/EventCenter.h"
 #include "net/GameRows.h"
 #include "net/SocketConnect.h"
@@ -40,6 +43,7 @@
 #include "shell/navigation/TransitionController.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "social/ChatManagerView.h"
+#include "social/EmojiIconBoxView.h"
 #include "tools/localstack/Lobby.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
@@ -166,6 +170,9 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
         std::make_unique<engine::audio::NullAudioDevice>(kAudioRate));
     _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder));
     Frames(2);
+    // Headless there is nothing to download: the header and the chat show as a finished download shows
+    // them, or no tap would ever reach them.
+    if (auto* world = GameController::Instance()) world->DownloadComplete();
     _socket = _client->Scene().FindObjectOfType<SocketConnect>();
     if (!_socket) Stuck("a scene with a transport");
     _socket->StartToConnect("");
@@ -302,6 +309,10 @@ void ClientSession::CloseWindows() {
         LoadingShortTransition::EndLoading();
         if (queue) queue->ClearQueue();
         if (popups) popups->CloseAllImmediately();
+        // The chat's emoji box is no window of the stack's; a tap elsewhere closes it as this does.
+        if (auto* world = GameController::Instance();
+            world && world->ChatManagerView && world->ChatManagerView->EmojiIconBox)
+            world->ChatManagerView->EmojiIconBox->ShowHideWindow(true);
         // The closed windows are destroyed at the end of the frame.
         Frames(1);
         // The filter behind the windows fades out over a few frames of its own.
@@ -321,9 +332,11 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 // The chat log's list, which the reset empties and whose pooled cells a fresh client has fewer of.
 const engine::GameObject* g_skipped = nullptr;
 
-// Hidden roots that a client makes on first use and keeps for good, whatever it shows: the pool's idle
-// instances (a spawn takes one as it would a new one, as in any long session) and the stream timers' clock.
+// What a client makes on first use and keeps for good, whatever it shows: the pool's idle instances (a
+// spawn takes one as it would a new one, as in any long session) and the stream timers' clock, hidden roots.
 bool KeptForGood(const engine::GameObject& object) {
+    // A text field's caret, too: made on its first focus and kept, shown only while it has the focus.
+    if (object.Name() == "Caret") return true;
     return !object.transform()->parent() &&
            (object.Name() == "ObjectPool" || object.Name() == "RxFrameClock");
 }
@@ -335,7 +348,8 @@ void HashTree(const engine::GameObject& object, uint64_t& hash, bool clocked = f
     clocked = clocked || (inTown && object.Name() == "HeadTop");
     hash = Mix(hash, std::hash<std::string_view>{}(object.Name()));
     if (!clocked) hash = Mix(hash, object.activeSelf() ? 3 : 5);
-    hash = Mix(hash, object.children().size());
+    hash = Mix(hash, static_cast<size_t>(std::ranges::count_if(
+                         object.children(), [](const auto& child) { return !KeptForGood(*child); })));
     clocked = clocked || object.Name() == DayNightCycle::FullName;
     inTown = inTown || object.Name() == "TownCharacters";
     for (const auto& child : object.children())
@@ -410,32 +424,65 @@ void ClientSession::Deliver(const Response& message, int frames) {
     Frames(frames);
 }
 
-bool ClientSession::TapButton(size_t index) {
+namespace {
+
+// Whether the names from `object` up its parents end with `suffix` ("Name" or "Parent/Name").
+bool PathEndsWith(const engine::GameObject& object, std::string_view suffix) {
+    const engine::GameObject* at = &object;
+    while (at) {
+        const std::string_view name = at->Name();
+        if (!suffix.ends_with(name)) return false;
+        suffix.remove_suffix(name.size());
+        if (suffix.empty()) return true;
+        if (suffix.back() != '/') return false;
+        suffix.remove_suffix(1);
+        const auto* parent = at->transform()->parent();
+        at = parent ? parent->gameObject() : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ClientSession::TapButton(size_t choice) {
     auto* events = _client->Scene().FindObjectOfType<engine::ui::EventSystem>();
     if (!events) return false;
-    std::vector<engine::Vector2> reachable;
-    for (auto* button : _client->Scene().FindObjectsOfType<engine::ui::Button>()) {
-        if (!button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
-        const auto* rect = dynamic_cast<const engine::RectTransform*>(button->transform());
-        if (!rect) continue;
-        // Where the pointer meets it: a canvas drawn through a camera (the interface's, a head-top's) is not
-        // laid out in screen pixels, so its world corners are no place to press.
-        const auto* canvas = button->gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    const std::optional<std::string_view> named = choice >= kFirstNamedTap && choice < kTapChoices
+                                                      ? std::optional(kNamedButtons[choice - kFirstNamedTap])
+                                                      : std::nullopt;
+    // Buttons, and the tabs and switches that are toggles.
+    std::vector<engine::ui::Selectable*> shown;
+    for (auto* control : _client->Scene().FindObjectsOfType<engine::ui::Selectable>())
+        if (control->gameObject()->activeInHierarchy() && control->IsInteractable()) shown.push_back(control);
+    // Where the pointer would meet `control`, when a tap there would reach it: nothing lies over it.
+    const auto reachedAt = [events](const engine::ui::Selectable& control) -> std::optional<engine::Vector2> {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(control.transform());
+        if (!rect) return std::nullopt;
+        // A canvas drawn through a camera (the interface's, a head-top's) is not laid out in screen pixels,
+        // so its world corners are no place to press.
+        const auto* canvas = control.gameObject()->GetComponentInParent<engine::ui::Canvas>();
         const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
-        if (canvas && canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera) continue;
+        if (canvas && canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera)
+            return std::nullopt;
         const engine::Vector2 centre = engine::ui::RectTransformUtility::ScreenRect(*rect, camera).center();
-        // Only what a tap there would reach: nothing lies over it.
         const auto hits = events->RaycastAll(centre);
         if (hits.empty() || !hits.front().gameObject ||
-            !hits.front().gameObject->transform()->IsChildOf(button->transform()))
-            continue;
-        reachable.push_back(centre);
-    }
-    if (reachable.empty()) return false;
-    const engine::Vector2 at = reachable[index % reachable.size()];
-    _input.Press(at);
+            !hits.front().gameObject->transform()->IsChildOf(control.transform()))
+            return std::nullopt;
+        return centre;
+    };
+    std::optional<engine::Vector2> at;
+    if (named)
+        for (const auto* control : shown)
+            if (PathEndsWith(*control->gameObject(), *named) && (at = reachedAt(*control))) break;
+    // Else the first a tap reaches from the `choice`th shown on: a raycast for each control costs a whole
+    // walk of the canvases, so only as many are tried as it takes.
+    for (size_t tried = 0; !at && tried < shown.size(); ++tried)
+        at = reachedAt(*shown[(choice + tried) % shown.size()]);
+    if (!at) return false;
+    _input.Press(*at);
     Frames(1);
-    _input.ReleaseAt(at);
+    _input.ReleaseAt(*at);
     Frames(1);
     return true;
 }

@@ -74,9 +74,10 @@ public:
 
     // One message as the connection receives it, then `frames` frames.
     void Deliver(const Response& message, int frames);
-    // A press and release on the `index`th button a tap would reach now (modulo their count); false when
+    // A press and release on a control a tap would reach now: the one `choice` names (NamedButtons.h)
+    // where it is there, else the first from the `choice`th shown (modulo their count) on; false when
     // none would.
-    bool TapButton(size_t index);
+    bool TapButton(size_t choice);
     void Frames(int count);
 
 private:

@@ -6,7 +6,8 @@
 //
 // Input, through fuzz::InputChoices: where the client stands (0 the landing page, 1 the park), then up to
 // kMaxSteps steps of: a message (ResponseBuilder.h), how many frames follow it, how many taps follow those,
-// and for each tap the index of the button among those a tap would reach and the frames after it; then
+// and for each tap the control it presses (by name or among those a tap would reach, NamedButtons.h) and
+// the frames after it; then
 // whether the player asks for something (PlayerRequests.h), and if so what and the frames after it.
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "fuzz/ClientSession.h"
+#include "fuzz/NamedButtons.h"
 #include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
 
@@ -156,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const fuzz::BuiltResponse built = fuzz::BuildResponse(choices);
         session.Deliver(built.response, Frames(choices));
         for (uint32_t taps = choices.Pick(4, 0); taps > 0; --taps) {
-            session.TapButton(choices.Pick(256, 0));
+            session.TapButton(choices.Pick(fuzz::kTapChoices, 0));
             session.Frames(Frames(choices));
         }
         if (choices.Pick(2, 0) == 1) {

@@ -5,7 +5,9 @@
 // the local play stack's own answers to a guest in the park who plays (rooms, a home and its furniture, the
 // pots, fishing, crafting, the shops, the wardrobe, friends and chat, a fight and its drops, gifts and
 // rewards, the tutorials), as the client would receive them, each after the client asked for it through the
-// player's grammar (PlayerRequests.h), with taps on the first button shown where a player would tap.
+// player's grammar (PlayerRequests.h), with taps on the first button shown where a player would tap; and
+// the windows a player opens with taps on the header's, the menu's and the chat's controls by name
+// (NamedButtons.h), each followed by the stand-in's answers to what the window asks for.
 //     fuzz_seeds DISPATCH_DIR CONVERTER_DIR CLIENT_DIR
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "foundation/HomeModeEnumConverter.h"
+#include "fuzz/NamedButtons.h"
 #include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
 #include "net/Domain/Enums/DomainEnums.h"
@@ -76,8 +80,9 @@ struct Sender {
 struct Event {
     std::optional<Response> answer;
     std::optional<Sender> request;
-    // Taps on the first button a tap would reach, after what came before (a tutorial's pointed button).
-    int taps = 0;
+    // Taps after what came before, each a tap's choice (NamedButtons.h): 0 the first control a tap would
+    // reach (a tutorial's pointed button), or one named.
+    std::vector<uint32_t> taps = {};
 };
 
 Request Join(RoomKey::RoomType type, uint64_t id) {
@@ -85,6 +90,14 @@ Request Join(RoomKey::RoomType type, uint64_t id) {
     join.mutable_join_room()->mutable_room_key()->set_room_type(type);
     join.mutable_join_room()->mutable_room_key()->set_id(id);
     return join;
+}
+
+// A request as `fill` makes it.
+template <class Fill>
+Request Asking(Fill fill) {
+    Request request;
+    fill(request);
+    return request;
 }
 
 // The join the client's sender makes, facing the way a recording leaves it (the enum's first value).
@@ -119,7 +132,29 @@ public:
         Handle(_me, request);
     }
     // The player taps the first button the client shows, `count` times, a little time after each.
-    void Tap(int count) { _events.push_back({std::nullopt, std::nullopt, count}); }
+    void Tap(int count) {
+        _events.push_back({std::nullopt, std::nullopt, std::vector<uint32_t>(static_cast<size_t>(count), 0)});
+    }
+    // The player taps the controls `names` (NamedButtons.h) in turn; what the last one asks of the stand-in,
+    // `asked` (the windows it opens ask for their lists), is answered after the taps.
+    void TapNamed(std::initializer_list<std::string_view> names, std::initializer_list<Request> asked = {}) {
+        std::vector<uint32_t> taps;
+        for (const std::string_view name : names) {
+            const uint32_t choice = fuzz::NamedTap(name);
+            if (choice == fuzz::kTapChoices) {
+                std::fprintf(stderr, "fuzz_seeds: no control is named %.*s\n", static_cast<int>(name.size()),
+                             name.data());
+                std::exit(1);
+            }
+            taps.push_back(choice);
+        }
+        _events.push_back({std::nullopt, std::nullopt, std::move(taps)});
+        for (const Request& request : asked) Handle(_me, request);
+    }
+    // The player waits `steps` steps with nothing to do, for a page to load.
+    void Idle(int steps) {
+        for (; steps > 0; --steps) _events.push_back({std::nullopt, std::nullopt});
+    }
     // A request of the guest's that no sender of the player's grammar makes.
     void AskPlainly(const Request& request) { Handle(_me, request); }
     void OtherAsks(const Request& request) { Handle(_other, request); }
@@ -539,6 +574,105 @@ const std::vector<Play>& Plays() {
              r.mutable_quest_log_state_change()->set_quest_log_state(QuestLog_QuestLogState_ONGOING);
              g.Ask("quest_log_state", {QuestLog_QuestLogState_ONGOING}, r);
          }},
+        // The windows a player opens with a tap, and the stand-in's answers to what they ask for.
+        {"menu_log_book_and_crafting",
+         [](Guests& g) {
+             g.TapNamed({"ButtonMenu", "ButtonLogBook"}, {Asking([](Request& r) { r.mutable_log_book(); })});
+             g.TapNamed({"Tabs/Tab1", "ButtonClose", "ButtonMenu", "ButtonCrafting"},
+                        {Asking([](Request& r) { r.mutable_craft_log(); })});
+             g.TapNamed({"Tabs/Tab1", "Tabs/Tab2", "_closeButton", "ButtonClose"});
+         }},
+        {"menu_avatar_and_shops",
+         [](Guests& g) {
+             g.TapNamed({"ButtonMenu", "ButtonAvatar"},
+                        {Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(AVATAR); })});
+             g.TapNamed({"ButtonClose", "ButtonMenu", "ButtonGoShopping"},
+                        {Asking([](Request& r) { r.mutable_shop_list(); })});
+             g.TapNamed({"Tabs/Tab1"});
+             g.TapNamed({"ButtonClose", "ButtonMenu", "ButtonFurnitureShop"}, {Asking([](Request& r) {
+                            r.mutable_shop_list()->set_category_id(
+                                static_cast<uint64_t>(Domain::Enums::ShopCollectionType::SEATING));
+                            r.mutable_shop_list()->set_asset_type(FURNI);
+                        })});
+             g.TapNamed({"ButtonClose"});
+         }},
+        {"menu_profile_and_settings",
+         [](Guests& g) {
+             g.TapNamed({"ButtonMenu", "ButtonProfile", "ButtonGameSetting", "ToggleMusic", "ToggleSound",
+                         "ToggleNotifications", "ButtonFacebookPicState", "PrimaryButton", "ButtonClose",
+                         "ButtonClose"});
+         }},
+        {"menu_friends",
+         [](Guests& g) {
+             Request r;
+             r.mutable_friend_add()->set_friend_user_id(2);
+             g.AskPlainly(r);
+             g.OtherAsks(r);
+             g.TapNamed({"PrimaryButton", "ButtonMenu", "ButtonMessenger", "ButtonFacebookFriend",
+                         "ButtonAllFriend", "ButtonAddFriend", "ButtonClose", "ButtonClose"});
+         }},
+        {"navigator_and_my_homes",
+         [](Guests& g) {
+             g.BuyHome("FFCC88");
+             g.TapNamed({"ButtonNavigator"}, {Asking([](Request& r) { r.mutable_env_search(); })});
+             g.TapNamed(
+                 {"Tabs/Tab1"},
+                 {Asking([](Request& r) { r.mutable_home_search()->set_mode(Request_HomeSearch::ACTIVE); })});
+             g.TapNamed({"Tabs/Tab2"}, {Asking([](Request& r) {
+                            r.mutable_home_search()->set_mode(Request_HomeSearch::USER);
+                            r.mutable_home_search()->set_user_id(1);
+                        })});
+             g.TapNamed({"ButtonCreateHomeFromEmpty"},
+                        {Asking([](Request& r) { r.mutable_create_home_list(); })});
+             g.TapNamed({"ButtonClose", "ButtonClose"});
+         }},
+        {"home_furnish",
+         [](Guests& g) {
+             const uint64_t home = g.BuyHome("");
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             Request r;
+             r.mutable_shop_buy()->set_shop_id(20);
+             r.mutable_shop_buy()->set_transact_qty(1);
+             g.AskPlainly(r);
+             r.Clear();
+             r.mutable_bag_list()->set_asset_type(FURNI);
+             g.AskPlainly(r);
+             r.Clear();
+             auto* equip = r.mutable_furni_equip();
+             equip->set_bag_id(g.FirstBagItem());
+             equip->set_room_furni_x(200);
+             equip->set_uuid("seed-edit");
+             g.AskPlainly(r);
+             g.Idle(2);
+             g.TapNamed({"ButtonHouseEdit"},
+                        {Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); })});
+             g.TapNamed({"EditButtons/ButtonBag"},
+                        {Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); })});
+             g.TapNamed({"ButtonZoomIn", "ButtonZoomOut", "EditButtons/ButtonSettings", "ButtonClose",
+                         "EditButtons/ButtonShop"},
+                        {Asking([](Request& r) {
+                            r.mutable_shop_list()->set_category_id(
+                                static_cast<uint64_t>(Domain::Enums::ShopCollectionType::SEATING));
+                            r.mutable_shop_list()->set_asset_type(FURNI);
+                        })});
+             g.TapNamed({"ButtonClose", "ButtonExitEdit", "ButtonHouseEdit"},
+                        {Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); })});
+         }},
+        {"chat_taps",
+         [](Guests& g) {
+             g.TapNamed({"ButtonExpand", "ButtonEmoji", "EmojiIcon/Button"},
+                        {Asking([](Request& r) { r.mutable_chat()->set_message(":emoji:"); })});
+             g.TapNamed({"ButtonSnapshot"}, {Asking([](Request& r) {
+                            r.mutable_referral_link()->set_source(Request_ReferralLink_Source_CAMERA);
+                        })});
+             g.TapNamed({"ButtonPrivateMessage", "ButtonClose", "ButtonShowShort", "ButtonShowFull"});
+         }},
+        {"quest_and_fishing_help",
+         [](Guests& g) {
+             g.TapNamed({"LeftMenu/ButtonQuest", "_buttonClose", "LeftMenu/ButtonFishing", "buttonClose",
+                         "HeadTop/ButtonQuest", "buttonNext", "buttonNext"});
+             g.TapNamed({"LeftMenu/ButtonFishing", "buttonGoNow"});
+         }},
         {"tutorial",
          [](Guests& g) {
              using Domain::Enums::TutorialEnv;
@@ -583,7 +717,7 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
     struct Step {
         Response message;
         std::optional<Sender> request;
-        uint32_t taps = 0;
+        std::vector<uint32_t> taps = {};
     };
     // What a step of the target takes at most.
     constexpr uint32_t kTaps = 3;
@@ -610,11 +744,14 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
             continue;
         }
         if (!event.request) {
-            for (int left = event.taps; left > 0; --left) {
+            if (event.taps.empty()) add({Pause(), std::nullopt});
+            for (const uint32_t tap : event.taps) {
                 // A step's taps come before its request, so taps after a request go to a step of their own.
-                if (steps.empty() || steps.back().request || steps.back().taps == kTaps)
+                // A named tap waits a step of its own, so that the window the tap before opened is up.
+                if (steps.empty() || steps.back().request || steps.back().taps.size() == kTaps ||
+                    (tap != 0 && !steps.back().taps.empty()))
                     add({Pause(), std::nullopt});
-                ++steps.back().taps;
+                steps.back().taps.push_back(tap);
             }
             continue;
         }
@@ -625,7 +762,13 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
             add({Pause(), std::nullopt});
         }
     }
+    const auto IsPlainAnswer = [](const Step& step) {
+        return step.taps.empty() && !step.request && !step.message.has_pong();
+    };
     constexpr size_t kSteps = 12;
+    constexpr int kLoadSteps = 1;
+    constexpr size_t kSentWithJoin = 4, kPlacedAgain = 2;
+    const Step idle{Pause(), std::nullopt};
     bool exact = true, written = true;
     for (size_t from = 0, part = 0; from < steps.size(); ++part) {
         std::vector<const Step*> input;
@@ -634,9 +777,23 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
             again.push_back({Pause(), join->request});
             again.push_back({Pause(), std::nullopt});
             for (const Step& step : again) input.push_back(&step);
-            input.push_back(&steps[join->answer]);
+            // The join's answer and what the stand-in sent with it (the home's settings, its furniture).
+            size_t i = join->answer;
+            for (; i < from && i <= join->answer + kSentWithJoin &&
+                   (i == join->answer || IsPlainAnswer(steps[i]));
+                 ++i)
+                input.push_back(&steps[i]);
+            // And the furniture placed since: a home's page waits for its first furniture before it opens its
+            // controls.
+            for (size_t placed = 0; i < from && placed < kPlacedAgain; ++i)
+                if (steps[i].message.has_room_furni_add() && IsPlainAnswer(steps[i])) {
+                    input.push_back(&steps[i]);
+                    ++placed;
+                }
+            // The room's page loads before the play goes on in it.
+            for (int i = 0; i < kLoadSteps; ++i) input.push_back(&idle);
         }
-        size_t to = std::min(steps.size(), from + kSteps - input.size());
+        size_t to = std::min(steps.size(), from + std::max<size_t>(kSteps - input.size(), 1));
         // Nor between a join's delay and its answer.
         while (to < steps.size() && to - 1 > from &&
                (steps[to - 1].request || steps[to].message.has_join_room()))
@@ -652,10 +809,10 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
             exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, step->message) && exact;
             fuzz::EncodeResponse(step->message, true, recorded);
             recorded.Pick(4, 2);  // frames after the message
-            recorded.Pick(kTaps + 1, step->taps);
-            for (uint32_t tap = 0; tap < step->taps; ++tap) {
-                recorded.Pick(256, 0);  // the first button
-                recorded.Pick(4, 3);    // frames after the tap
+            recorded.Pick(kTaps + 1, static_cast<uint32_t>(step->taps.size()));
+            for (const uint32_t tap : step->taps) {
+                recorded.Pick(fuzz::kTapChoices, tap);
+                recorded.Pick(4, 3);  // frames after the tap
             }
             recorded.Pick(2, step->request ? 1 : 0);
             if (!step->request) continue;
