@@ -36,7 +36,10 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    GameObject::StructureChanged();
+    if (_gameObject)
+        _gameObject->TreeChanged();
+    else
+        GameObject::StructureChanged();
     if (!_gameObject || !_gameObject->activeInHierarchy() || _destroyed) return;
     if (enabled) {
         if (!_awoken) RunAwake();
@@ -126,7 +129,10 @@ void Component::RunDestroy() {
     if (_enabledCalled) RunDisable();
     StopAllRoutines();
     _destroyed = true;
-    GameObject::StructureChanged();
+    if (_gameObject)
+        _gameObject->TreeChanged();
+    else
+        GameObject::StructureChanged();
     if (_awoken) Guarded(this, "OnDestroy", [this] { OnDestroy(); });
 }
 

@@ -17,6 +17,11 @@ void GameObject::StructureChanged() {
     ++g_structure;
 }
 
+void GameObject::TreeChanged() {
+    ++g_structure;
+    for (GameObject* o = this; o; o = o->_parent) o->_treeStamp = g_structure;
+}
+
 GameObject::GameObject(Scene* scene, std::string name) : _scene(scene) {
     SetName(std::move(name));
     auto transform = std::make_unique<Transform>();
@@ -46,7 +51,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool was = activeInHierarchy();
     _activeSelf = active;
-    StructureChanged();
+    TreeChanged();
     bool now = activeInHierarchy();
     if (!was && now) Activate();
     if (was && !now) Deactivate();
@@ -56,7 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
-    StructureChanged();
+    TreeChanged();
     if (!activeInHierarchy()) return;
     _scene->MarkFindable();
     raw->RunAwake();
@@ -109,7 +114,7 @@ void GameObject::DetachComponent(Component* component) {
     if (it == _components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     _components.erase(it);
-    StructureChanged();
+    TreeChanged();
     owned->MarkDead();
 }
 
@@ -123,6 +128,7 @@ std::unique_ptr<GameObject> GameObject::Release() {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
+    TreeChanged();  // stamps the old parent's line
     _parent = nullptr;
     StructureChanged();
     return owned;
@@ -142,7 +148,7 @@ RectTransform* GameObject::MakeRect() {
     _transform = raw;
     raw->SetLocalPosition(local);
     old->MarkDead();
-    StructureChanged();
+    TreeChanged();
     // What below measured against the old placement measures again against the rectangle.
     for (auto& child : _children) child->transform()->Invalidate();
     return raw;

@@ -116,6 +116,12 @@ public:
     // switched on or off or moved under another parent: a look-up up the hierarchy (a graphic's canvas)
     // can be kept until it moves.
     static std::uint64_t structureVersion();
+    // The structure version of the last such change on this object or anywhere below it (a child's order
+    // too): what is worked out from a subtree's shape (a canvas's drawing list) is kept while it holds.
+    std::uint64_t treeStamp() const { return _treeStamp; }
+    // A change here that such a list depends on but the hierarchy does not see (a nested canvas's own
+    // sorting): counted as one of those changes.
+    void TreeChanged();
 
 protected:
     void OnDestroyRequested(float delay) override;
@@ -136,7 +142,7 @@ private:
     // Under construction by a template (true) or done; hooks wait while it is.
     void SetBuilding(bool building) {
         _building = building;
-        StructureChanged();
+        TreeChanged();
     }
     void NotifyParentChanged();  // OnTransformParentChanged on every component here and below
     static void StructureChanged();
@@ -162,6 +168,7 @@ private:
     // component of every pass and layout, and the walk to the root showed in the frame's profile.
     mutable bool _activeCached = false;
     mutable std::uint64_t _activeVersion = 0;
+    std::uint64_t _treeStamp = 0;
 };
 
 template <class T>

@@ -92,7 +92,7 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) 
         GameObject* p = parent->gameObject();
         object->_parent = p;
         p->_children.push_back(std::move(object));
-        GameObject::StructureChanged();
+        p->TreeChanged();
     } else {
         _roots.push_back(std::move(object));
     }

@@ -172,7 +172,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetLocalScale(
             {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)});
     }
-    GameObject::StructureChanged();
+    go->TreeChanged();            // the new parent's line; Release stamped the old one
     go->_scene->PassesChanged();  // the update order follows the hierarchy
     go->NotifyParentChanged();
 
@@ -228,6 +228,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
+    go->TreeChanged();  // drawing lists follow the order of children
     go->_scene->PassesChanged();
 }
 

@@ -78,6 +78,13 @@ void Canvas::SetRenderMode(RenderMode mode) {
     SyncWorldRenderer();
 }
 
+void Canvas::SetOverrideSorting(bool value) {
+    if (_overrideSorting == value) return;
+    _overrideSorting = value;
+    // The canvas above draws this one's graphics or leaves them out.
+    if (gameObject()) gameObject()->TreeChanged();
+}
+
 void Canvas::SetSortingOrder(std::int32_t order) {
     SortingPlace::SetSortingOrder(order);
     SyncWorldRenderer();
@@ -193,27 +200,108 @@ void Canvas::EmitScreenQuads(DrawList& list, Vector2Int) const {
     EmitCanvasQuads(list);
 }
 
-void Canvas::EmitCanvasQuads(DrawList& list) const {
-    // Every canvas is walked each frame (a name over each player): the list keeps its capacity, unless a
-    // graphic draws a canvas of its own while this one is drawn.
-    thread_local std::vector<CanvasGraphic> kept;
-    thread_local bool inUse = false;
-    std::vector<CanvasGraphic> own;
-    const bool nested = inUse;
-    std::vector<CanvasGraphic>& entries = nested ? own : kept;
-    inUse = true;
-    struct Release {
-        bool nested;
-        ~Release() {
-            if (!nested) inUse = false;
+void Canvas::RebuildDrawCache() const {
+    DrawCache& d = _draw;
+    d.entries.clear();
+    d.clips.clear();
+    d.groups.clear();
+    d.groupComponents.clear();
+    d.stamp = gameObject()->treeStamp();
+    d.valid = true;
+    // The same walk as CollectGraphics, noting links instead of rectangles.
+    struct Builder {
+        DrawCache& d;
+        void Walk(const GameObject& object, bool isStart, int clip, int group) {
+            if (!isStart) {
+                if (Canvas* c = EnabledCanvasOn(&object); c && c->overrideSorting()) return;
+            }
+            object.ForEachComponent<RectMask2D>([&](RectMask2D* m) {
+                if (!m->enabled()) return;
+                d.clips.push_back({m, clip});
+                clip = static_cast<int>(d.clips.size()) - 1;
+            });
+            const int first = static_cast<int>(d.groupComponents.size());
+            object.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+                if (g->enabled()) d.groupComponents.push_back(g);
+            });
+            if (const int count = static_cast<int>(d.groupComponents.size()) - first; count > 0) {
+                d.groups.push_back({first, count, group});
+                group = static_cast<int>(d.groups.size()) - 1;
+            }
+            object.ForEachComponent<Graphic>([&](Graphic* g) {
+                if (g->enabled()) d.entries.push_back({g, clip, group});
+            });
+            for (auto& child : object.children()) {
+                if (child->activeSelf()) Walk(*child, false, clip, group);
+            }
         }
-    } release{nested};
-    entries.clear();
-    CollectGraphics(entries);
-    for (const CanvasGraphic& e : entries) {
-        float alpha = e.graphic->inheritedAlpha();
+    } builder{d};
+    builder.Walk(*gameObject(), true, -1, -1);
+}
+
+void Canvas::EmitCanvasQuads(DrawList& list) const {
+    const GameObject* object = gameObject();
+    if (!object || !object->activeInHierarchy()) return;
+    DrawCache& d = _draw;
+    if (d.inUse) {
+        // A graphic draws this canvas while it is being drawn: walked afresh, the kept list left alone.
+        std::vector<CanvasGraphic> entries;
+        CollectGraphics(entries);
+        for (const CanvasGraphic& e : entries) {
+            float alpha = e.graphic->inheritedAlpha();
+            if (alpha <= 0) continue;
+            e.graphic->Populate(list, alpha, e.clip);
+        }
+        return;
+    }
+    // Every canvas is drawn each frame (a name over each player): its tree is walked only when its shape
+    // changed.
+    if (!d.valid || d.stamp != object->treeStamp()) RebuildDrawCache();
+    d.inUse = true;
+    struct Release {
+        DrawCache& d;
+        ~Release() { d.inUse = false; }
+    } release{d};
+
+    // The masks' cuts, parents first, as the walk would make them.
+    std::optional<Rect> base;
+    if (object->parent()) base = RectMask2D::ClipFor(*object->parent());
+    d.clipRects.resize(d.clips.size());
+    for (std::size_t i = 0; i < d.clips.size(); ++i) {
+        const DrawCache::ClipLink& link = d.clips[i];
+        const std::optional<Rect>& above =
+            link.parent < 0 ? base : d.clipRects[static_cast<size_t>(link.parent)];
+        const Rect rect = link.mask->canvasRect();
+        d.clipRects[i] = above ? RectTransformUtility::Intersection(*above, rect) : rect;
+    }
+    // The enabled groups above the canvas, in the order a graphic's alpha meets them.
+    d.groupsAbove.clear();
+    for (const GameObject* o = object->parent(); o; o = o->parent()) {
+        bool stop = false;
+        o->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+            if (!g->enabled()) return;
+            d.groupsAbove.push_back(g);
+            stop = stop || g->ignoreParentGroups;
+        });
+        if (stop) break;
+    }
+    for (const DrawCache::Entry& e : d.entries) {
+        // Multiplied from the graphic up, as CanvasGroup::AlphaFor does, for the same rounding.
+        float alpha = 1;
+        bool stop = false;
+        for (int n = e.group; n >= 0 && !stop; n = d.groups[static_cast<size_t>(n)].parent) {
+            const DrawCache::GroupLink& link = d.groups[static_cast<size_t>(n)];
+            for (int i = link.first; i < link.first + link.count; ++i) {
+                const CanvasGroup& g = *d.groupComponents[static_cast<size_t>(i)];
+                alpha *= g.alpha();
+                stop = stop || g.ignoreParentGroups;
+            }
+        }
+        if (!stop) {
+            for (const CanvasGroup* g : d.groupsAbove) alpha *= g->alpha();
+        }
         if (alpha <= 0) continue;
-        e.graphic->Populate(list, alpha, e.clip);
+        e.graphic->Populate(list, alpha, e.clip < 0 ? base : d.clipRects[static_cast<size_t>(e.clip)]);
     }
 }
 

@@ -27,7 +27,9 @@ class Scene;
 
 namespace engine::ui {
 
+class CanvasGroup;
 class Graphic;
+class RectMask2D;
 class WorldCanvasRenderer;
 
 // A graphic in its canvas's drawing order, with the cut of the rect masks above it (canvas space).
@@ -54,7 +56,7 @@ public:
 
     // Nested canvases only: draw and hit-test by this canvas's own layer and order.
     bool overrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
 
     // The layer and order it sorts by; these hide SortingPlace's so a world-space canvas's renderer follows.
     void SetSortingOrder(std::int32_t order);
@@ -113,11 +115,42 @@ protected:
 private:
     void SyncWorldRenderer();
 
+    // The drawing list as of the canvas object's tree stamp: the graphics in order, each with the rect
+    // masks and canvas groups above it inside the canvas as links into chains. The masks' rectangles and
+    // the groups' alphas are read again every frame; only the shape of the tree is kept.
+    struct DrawCache {
+        struct Entry {
+            Graphic* graphic;
+            int clip;   // into clips, or -1: only the masks above the canvas
+            int group;  // into groups, or -1: only the groups above the canvas
+        };
+        struct ClipLink {
+            RectMask2D* mask;
+            int parent;
+        };
+        struct GroupLink {
+            int first, count;  // into groupComponents: the object's enabled groups in their order
+            int parent;
+        };
+        std::uint64_t stamp = 0;
+        bool valid = false;
+        bool inUse = false;
+        std::vector<Entry> entries;
+        std::vector<ClipLink> clips;
+        std::vector<GroupLink> groups;
+        std::vector<CanvasGroup*> groupComponents;
+        // Per frame.
+        std::vector<std::optional<Rect>> clipRects;
+        std::vector<const CanvasGroup*> groupsAbove;
+    };
+    void RebuildDrawCache() const;
+
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     bool _overrideSorting = false;
     Ref<WorldCanvasRenderer> _worldRenderer;
     mutable Ref<Canvas> _root;  // rootCanvas(), as of GameObject::structureVersion() below
     mutable std::uint64_t _rootVersion = 0;
+    mutable DrawCache _draw;
 };
 
 // The renderer a world-space canvas adds to its object: it draws the canvas in the renderers' path, at the

@@ -2,7 +2,9 @@
 // over every camera, world-space canvases sorted among the sprites.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -139,6 +141,103 @@ TEST_F(DrawTest, WorldSpaceCanvasSortsAmongSpritesAndOverlaysDrawOnTop) {
     // The world canvas takes the pointer through the main camera.
     EXPECT_EQ(ui.Hits({25, 10}), "Name");
     EXPECT_EQ(ui.Hits({5, 5}), "Corner");
+}
+
+// What a canvas draws is what a fresh walk of its tree gives: each graphic, in order, with its clip and the
+// alpha of the groups above it.
+DrawList WalkedAfresh(const Canvas& canvas) {
+    std::vector<CanvasGraphic> entries;
+    canvas.CollectGraphics(entries);
+    DrawList list;
+    for (const CanvasGraphic& e : entries) {
+        const float alpha = e.graphic->inheritedAlpha();
+        if (alpha > 0) e.graphic->Populate(list, alpha, e.clip);
+    }
+    return list;
+}
+
+::testing::AssertionResult SameQuads(const DrawList& expected, const DrawList& actual) {
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure()
+               << expected.size() << " quads expected, " << actual.size() << " drawn";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const DrawQuad &a = expected[i], &b = actual[i];
+        const bool same = a.texture == b.texture && a.material == b.material && a.source.x == b.source.x &&
+                          a.source.y == b.source.y && a.source.width == b.source.width &&
+                          a.source.height == b.source.height && a.color.r == b.color.r &&
+                          a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+                          a.corners == b.corners;
+        if (!same) return ::testing::AssertionFailure() << "quad " << i << " differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(DrawTest, ACanvasDrawsWhatAFreshWalkGivesAfterEveryChangeToItsTree) {
+    // The canvas sits under a fading holder; inside: a masked window, a faded panel, a nested canvas.
+    GameObject* holder = ui.AddRect(nullptr, "Holder", {0, 0, 60, 40});
+    auto* outerGroup = holder->AddComponent<CanvasGroup>();
+    outerGroup->SetAlpha(0.8f);
+    Canvas* canvas = ui.AddCanvas("Canvas", 0, holder->transform());
+    ui.AddImage(canvas->transform(), "Back", {0, 0, 60, 40}, {0.2f, 0.2f, 0.2f, 1});
+    GameObject* window = ui.AddRect(canvas->transform(), "Window", {10, 10, 20, 10});
+    auto* mask = window->AddComponent<RectMask2D>();
+    Image* inside = ui.AddImage(window->transform(), "Inside", {-5, -5, 40, 20}, {1, 0, 0, 1});
+    GameObject* panel = ui.AddRect(canvas->transform(), "Panel", {30, 0, 30, 30});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.6f);
+    Image* a = ui.AddImage(panel->transform(), "A", {0, 0, 10, 10}, {0, 1, 0, 1});
+    Image* b = ui.AddImage(panel->transform(), "B", {5, 5, 10, 10}, {0, 0, 1, 1});
+    Canvas* nested = ui.AddCanvas("Nested", 3, panel->transform());
+    ui.AddImage(nested->transform(), "InNested", {0, 0, 4, 4}, {1, 1, 0, 1});
+    GameObject* elsewhere = ui.AddRect(nullptr, "Elsewhere", {0, 0, 60, 40});
+    ui.Frame();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a graphic added",
+         [&] {
+             ui.AddImage(panel->transform(), "C", {1, 1, 3, 3}, {1, 0, 1, 1});
+         }},
+        {"an object switched off", [&] { a->gameObject()->SetActive(false); }},
+        {"and on again", [&] { a->gameObject()->SetActive(true); }},
+        {"a graphic disabled", [&] { b->SetEnabled(false); }},
+        {"and enabled", [&] { b->SetEnabled(true); }},
+        {"children re-ordered", [&] { b->transform()->SetSiblingIndex(0); }},
+        {"a graphic moved under the mask", [&] { b->transform()->SetParent(window->transform(), false); }},
+        {"a graphic moved out of the canvas",
+         [&] { a->transform()->SetParent(elsewhere->transform(), false); }},
+        {"and back", [&] { a->transform()->SetParent(panel->transform(), false); }},
+        {"the mask moved",
+         [&] {
+             window->transform()->SetPosition({14, 12, 0});
+         }},
+        {"the mask disabled", [&] { mask->SetEnabled(false); }},
+        {"the mask enabled", [&] { mask->SetEnabled(true); }},
+        {"a group's alpha", [&] { group->SetAlpha(0.3f); }},
+        {"the group above the canvas", [&] { outerGroup->SetAlpha(0.5f); }},
+        {"a group ignoring its parents", [&] { group->ignoreParentGroups = true; }},
+        {"a group added inside", [&] { inside->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.9f); }},
+        {"a group faded out", [&] { group->SetAlpha(0); }},
+        {"the group disabled", [&] { group->SetEnabled(false); }},
+        {"the nested canvas sorting by itself", [&] { nested->SetOverrideSorting(true); }},
+        {"and with the canvas again", [&] { nested->SetOverrideSorting(false); }},
+        {"a graphic destroyed", [&] { Object::DestroyImmediate(inside->gameObject()); }},
+        {"an image's colour",
+         [&] {
+             a->SetColor({0.5f, 0.5f, 0.5f, 1});
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (int frame = 0; frame < 2; ++frame) {
+            DrawList drawn;
+            canvas->EmitCanvasQuads(drawn);
+            EXPECT_TRUE(SameQuads(WalkedAfresh(*canvas), drawn)) << step.what << ", frame " << frame;
+        }
+    }
 }
 
 }  // namespace

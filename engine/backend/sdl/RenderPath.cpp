@@ -688,31 +688,42 @@ bool RenderPath::PlanKeptNow(const Renderer& renderer, KeptQuad& kept, const Pro
     return kept.blends;
 }
 
+template <class Take>
+void RenderPath::ScanKept(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                          std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
+                          bool culls, Take&& take) {
+    for (std::size_t index = begin; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        if (item.group) return;
+        const Renderer& renderer = *item.renderer;
+        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
+        if (renderer.maskInteraction() != SpriteMaskInteraction::None) return;
+        KeptQuad& quad = kept[index];
+        if (!PlanKept(renderer, quad, projection, view)) return;
+        if (!quad.plan.draws) continue;
+        if (!take(index, static_cast<const KeptQuad&>(quad))) return;
+    }
+}
+
 std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                                   std::vector<KeptQuad>& kept, const Projection& projection,
                                   std::uint64_t view, bool culls) {
     _stackParts.clear();
     const DirectPlan* place = nullptr;
     std::size_t after = begin;
-    for (std::size_t index = begin; index < items.size(); ++index) {
-        const DrawItem& item = items[index];
-        if (item.group) break;
-        const Renderer& renderer = *item.renderer;
-        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
-        if (renderer.maskInteraction() != SpriteMaskInteraction::None) break;
-        KeptQuad& quad = kept[index];
-        if (!PlanKept(renderer, quad, projection, view)) break;
-        const DirectPlan& plan = quad.plan;
-        if (!plan.draws) continue;
-        if (place &&
-            (plan.src.w != place->src.w || plan.src.h != place->src.h || plan.dst.x != place->dst.x ||
-             plan.dst.y != place->dst.y || plan.dst.w != place->dst.w || plan.dst.h != place->dst.h ||
-             plan.flipH != place->flipH || plan.flipV != place->flipV))
-            break;
-        place = &plan;
-        _stackParts.push_back({quad.texture, plan.src, quad.modulate});
-        after = index + 1;
-    }
+    ScanKept(
+        camera, items, begin, kept, projection, view, culls, [&](std::size_t index, const KeptQuad& quad) {
+            const DirectPlan& plan = quad.plan;
+            if (place &&
+                (plan.src.w != place->src.w || plan.src.h != place->src.h || plan.dst.x != place->dst.x ||
+                 plan.dst.y != place->dst.y || plan.dst.w != place->dst.w || plan.dst.h != place->dst.h ||
+                 plan.flipH != place->flipH || plan.flipV != place->flipV))
+                return false;
+            place = &plan;
+            _stackParts.push_back({quad.texture, plan.src, quad.modulate});
+            after = index + 1;
+            return true;
+        });
     if (!place) return begin;
     const BlitRect src{0, 0, place->src.w, place->src.h}, dst = place->dst;
     // Worth it only where the pictures are stretched well past their own size; and the blender's rounding
@@ -964,33 +975,27 @@ std::size_t RenderPath::DrawLayers(const Camera& camera, const std::vector<DrawI
     _groupParts.clear();
     const DirectPlan* place = nullptr;
     std::size_t after = begin;
-    for (std::size_t index = begin; index < items.size(); ++index) {
-        const DrawItem& item = items[index];
-        if (item.group) break;
-        const Renderer& renderer = *item.renderer;
-        if (culls && !(camera.cullingMask & (1u << (renderer.gameObject()->layer & 31)))) continue;
-        if (renderer.maskInteraction() != SpriteMaskInteraction::None) break;
-        KeptQuad& quad = kept[index];
-        if (!PlanKept(renderer, quad, projection, view)) break;
-        const DirectPlan& plan = quad.plan;
-        if (!plan.draws) continue;
-        if (place && (plan.dst.x != place->dst.x || plan.dst.y != place->dst.y ||
-                      plan.dst.w != place->dst.w || plan.dst.h != place->dst.h))
-            break;
-        if (quad.modulate.a != 255) break;
-        // Most sprites have nothing over them: the alphas are looked at only once a second one is there.
-        if (place && _groupParts.size() == 1 && !WholeAlpha(*_groupParts[0].texture)) {
-            _groupParts.clear();
-            break;
-        }
-        if (place && !WholeAlpha(*quad.texture)) break;
-        place = &plan;
-        const std::uint64_t key =
-            Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
-                quad.texture->version());
-        _groupParts.push_back({quad.texture, nullptr, plan, quad.modulate, key});
-        after = index + 1;
-    }
+    ScanKept(
+        camera, items, begin, kept, projection, view, culls, [&](std::size_t index, const KeptQuad& quad) {
+            const DirectPlan& plan = quad.plan;
+            if (place && (plan.dst.x != place->dst.x || plan.dst.y != place->dst.y ||
+                          plan.dst.w != place->dst.w || plan.dst.h != place->dst.h))
+                return false;
+            if (quad.modulate.a != 255) return false;
+            // Most sprites have nothing over them: the alphas are looked at only once a second one is there.
+            if (place && _groupParts.size() == 1 && !WholeAlpha(*_groupParts[0].texture)) {
+                _groupParts.clear();
+                return false;
+            }
+            if (place && !WholeAlpha(*quad.texture)) return false;
+            place = &plan;
+            const std::uint64_t key =
+                Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
+                    quad.texture->version());
+            _groupParts.push_back({quad.texture, nullptr, plan, quad.modulate, key});
+            after = index + 1;
+            return true;
+        });
     if (_groupParts.size() < 2) return begin;
     const std::uint64_t id = Mix(Mix(Mix(1469598103934665603ull, 0x4C61796572ull),
                                      static_cast<std::uint32_t>(items[begin].renderer->GetInstanceID())),

@@ -168,6 +168,13 @@ private:
     bool PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
     bool PlanKeptNow(const Renderer& renderer, KeptQuad& kept, const Projection& projection,
                      std::uint64_t view);
+    // The run of plain kept quads from `begin` that DrawStack and DrawLayers look at: culled items and
+    // quads that draw nothing are passed over; a group, a masked renderer or a quad the direct path cannot
+    // plan ends it, and so does `take(index, quad)` answering false.
+    template <class Take>
+    void ScanKept(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
+                  std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view, bool culls,
+                  Take&& take);
     // The first drawing of a clearing camera, when it is a stack of quads stretched over the same place
     // (a room's backgrounds cross-fading): their blend over the clear colour is made at the pictures' own
     // size, again only when one of them changed, and copied stretched, with the same pixels. Returns the
