@@ -198,11 +198,8 @@ const std::vector<Token>& Tokenize(std::string_view s, Scratch& scratch) {
     auto flush = [&](std::size_t upTo) {
         if (upTo > textStart) out.push_back(TextToken(s.substr(textStart, upTo - textStart)));
     };
-    while (pos < s.size()) {
-        if (s[pos] != '<') {
-            ++pos;
-            continue;
-        }
+    // Plain text runs up to the next '<'.
+    while ((pos = s.find('<', pos)) != std::string_view::npos) {
         std::size_t end = s.find('>', pos + 1);
         if (end == std::string_view::npos) break;
         std::string_view body = s.substr(pos + 1, end - pos - 1);
@@ -335,8 +332,13 @@ void RichText::VisitSpans(std::string_view text,
 
 std::string RichText::NoParse(std::string_view text) {
     std::string out;
+    AppendNoParse(out, text);
+    return out;
+}
+
+void RichText::AppendNoParse(std::string& out, std::string_view text) {
     // Room for the usual case, no closer inside, so the line is written without growing.
-    out.reserve(text.size() + kNoParseOpen.size() + kNoParseClose.size());
+    out.reserve(out.size() + text.size() + kNoParseOpen.size() + kNoParseClose.size());
     out += kNoParseOpen;
     std::size_t from = 0;
     for (std::size_t at; (at = FindNoCase(text, kNoParseClose, from)) != std::string_view::npos;) {
@@ -348,7 +350,6 @@ std::string RichText::NoParse(std::string_view text) {
     }
     out += text.substr(from);
     out += kNoParseClose;
-    return out;
 }
 
 std::size_t RichText::VisibleLength(std::string_view text) {

@@ -111,6 +111,8 @@ private:
     float NormalizedOn(int axis) const;
     void SetNormalizedOn(int axis, float value);
     void UpdateScrollbars();
+    // The same with the bounds and view of the moment, worked out once by the caller.
+    void UpdateScrollbars(const Rect& bounds, const Rect& view);
     void NotifyIfMoved();
 
     Ref<Scrollbar> _horizontalScrollbar;
