@@ -422,9 +422,9 @@ void Social::AppendPlayerLine(std::string& out, std::string_view colour, std::st
     out += open;
     out += colour;
     out += '>';
-    out += engine::ui::RichText::NoParse(name);
+    engine::ui::RichText::AppendNoParse(out, name);
     out += close;
-    out += engine::ui::RichText::NoParse(said);
+    engine::ui::RichText::AppendNoParse(out, said);
 }
 
 float ChatManagerView::Measure(const std::string& text, bool rich) {
