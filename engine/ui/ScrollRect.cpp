@@ -87,6 +87,13 @@ Rect ScrollRect::contentBounds() const {
     RectTransform* view = ViewRectTransform();
     RectTransform* c = content.Get();
     if (!view || !c) return {};
+    // Both walks follow from the two maps and rectangles alone, and each transform's stamp changes with
+    // those.
+    const std::uint64_t contentStamp = c->worldStamp(), viewStamp = view->worldStamp();
+    const KeptBounds& kept = _keptBounds;
+    if (kept.content == c && kept.view == view && kept.contentStamp == contentStamp &&
+        kept.viewStamp == viewStamp)
+        return kept.bounds;
     auto corners = c->GetWorldCorners();
     for (Vector3& corner : corners) corner = view->InverseTransformPoint(corner);
     Rect bounds = RectTransformUtility::BoundsOf(corners);
@@ -103,6 +110,7 @@ Rect ScrollRect::contentBounds() const {
         bounds.y -= excess * pivot.y;
         bounds.height = v.height;
     }
+    _keptBounds = {c, view, contentStamp, viewStamp, bounds};
     return bounds;
 }
 

@@ -120,6 +120,8 @@ int OneLineHeight(std::string_view text, const TextSettings& s, float scale, Fon
         Used last{-1, 0, false};
         // A chain too long to keep tables for gets one for this text alone.
         AsciiAdvances local;
+        // The table of the run before.
+        AsciiAdvances* ascii = nullptr;
     } st;
     st.s = &s;
     st.fonts = fonts;
@@ -135,9 +137,11 @@ int OneLineHeight(std::string_view text, const TextSettings& s, float scale, Fon
         }
         const int size = Pixels(style.size.value_or(st.s->fontSize), st.scale);
         const bool bold = st.s->fontStyle == FontStyle::Bold || style.bold;
-        AsciiAdvances* ascii = nullptr;
-        if (keep) {
-            ascii = &KeptAdvances(st.fonts, size, bold);
+        AsciiAdvances* ascii = st.ascii;
+        if (ascii && ascii->size == size && ascii->bold == bold) {
+            // The run before was in the same size and weight.
+        } else if (keep) {
+            ascii = st.ascii = &KeptAdvances(st.fonts, size, bold);
         } else {
             if (!st.local.Serves({}, size, bold)) st.local.Reset({}, size, bold);
             ascii = &st.local;
