@@ -297,9 +297,17 @@ std::string StringExtension::ToLower(std::string_view text) {
 
 std::string StringExtension::Trim(std::string_view text) {
     if (text.size() > static_cast<size_t>(INT32_MAX)) return std::string(text);
+    // ASCII is decided here; only other characters ask ICU.
+    auto asciiBlank = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     int32_t begin = 0;
     const auto size = static_cast<int32_t>(text.size());
     while (begin < size) {
+        const auto byte = static_cast<unsigned char>(text[static_cast<size_t>(begin)]);
+        if (byte < 0x80) {
+            if (!asciiBlank(byte)) break;
+            ++begin;
+            continue;
+        }
         int32_t next = begin;
         const UChar32 c = NextCodePoint(text, next);
         if (c < 0 || !u_isUWhiteSpace(c)) break;
@@ -307,6 +315,12 @@ std::string StringExtension::Trim(std::string_view text) {
     }
     int32_t end = size;
     while (end > begin) {
+        const auto byte = static_cast<unsigned char>(text[static_cast<size_t>(end - 1)]);
+        if (byte < 0x80) {
+            if (!asciiBlank(byte)) break;
+            --end;
+            continue;
+        }
         int32_t previous = end;
         const UChar32 c = PreviousCodePoint(text, previous);
         if (c < 0 || !u_isUWhiteSpace(c)) break;

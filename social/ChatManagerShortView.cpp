@@ -21,6 +21,10 @@ void ChatManagerShortView::ShowQueuedLines() {
     if (!text) return;
     auto* world = GameController::Instance();
     std::string shown;
+    // Room for every line at once, so the text does not grow line by line.
+    size_t room = 0;
+    for (const auto& line : _currentListMsg) room += line.MessageString.size() + 96;
+    shown.reserve(room);
     for (size_t i = 0; i < _currentListMsg.size(); ++i) {
         const auto& line = _currentListMsg[i];
         const bool isYou = world && world->CurrentUserProfile &&

@@ -422,9 +422,9 @@ void Social::AppendPlayerLine(std::string& out, std::string_view colour, std::st
     out += open;
     out += colour;
     out += '>';
-    out += engine::ui::RichText::NoParse(name);
+    engine::ui::RichText::AppendNoParse(out, name);
     out += close;
-    out += engine::ui::RichText::NoParse(said);
+    engine::ui::RichText::AppendNoParse(out, said);
 }
 
 float ChatManagerView::Measure(const std::string& text, bool rich) {
@@ -466,15 +466,19 @@ void ChatManagerView::FlushPendingLines() {
         InitUIsAfterAddNewMessage(true);
         next = 1;
     }
-    if (next == lines.size()) return;
-    bool needScrollDown = !(ScrollValue() > kScrolledUp);
-    for (size_t i = next; i < lines.size(); ++i) {
-        PendingLine& line = lines[i];
-        needScrollDown = needScrollDown || !line.isOther;
-        line.entry.Height = Measure(line.entry.Text, line.rich);
-        _listMessages.push_back(std::move(line.entry));
+    if (next < lines.size()) {
+        bool needScrollDown = !(ScrollValue() > kScrolledUp);
+        for (size_t i = next; i < lines.size(); ++i) {
+            PendingLine& line = lines[i];
+            needScrollDown = needScrollDown || !line.isOther;
+            line.entry.Height = Measure(line.entry.Text, line.rich);
+            _listMessages.push_back(std::move(line.entry));
+        }
+        InitUIsAfterAddNewMessage(needScrollDown);
     }
-    InitUIsAfterAddNewMessage(needScrollDown);
+    // The queue keeps its room for the next frame's lines, unless one came in meanwhile.
+    lines.clear();
+    if (_pending.empty()) _pending.swap(lines);
 }
 
 void ChatManagerView::InitUIsAfterAddNewMessage(bool needScrollDown) {

@@ -1,5 +1,7 @@
 #include "social/ChatMessageView.h"
 
+#include <array>
+
 #include "engine/core/Transform.h"
 #include "net/Domain/Enums/EnumNames.h"
 #include "social/ChatManagerView.h"
@@ -8,8 +10,20 @@
 #include "social/PlayerFriendListViewModel.h"
 #include "social/PrivateChatWindow.h"
 
-std::string ChatMessageView::IdentifierOf(Domain::Enums::ChatMessageEnums kind) {
-    return "ChatLog-" + Domain::Enums::EnumName(kind);
+const std::string& ChatMessageView::IdentifierOf(Domain::Enums::ChatMessageEnums kind) {
+    using Kind = Domain::Enums::ChatMessageEnums;
+    // Every bound cell asks: the names of the kinds are made once.
+    static const std::array<std::string, 5> known = [] {
+        std::array<std::string, 5> names;
+        for (int k = 0; k < 5; ++k)
+            names[static_cast<size_t>(k)] = "ChatLog-" + Domain::Enums::EnumName(Kind(k));
+        return names;
+    }();
+    const auto index = static_cast<size_t>(kind);
+    if (index < known.size()) return known[index];
+    thread_local std::string other;
+    other = "ChatLog-" + Domain::Enums::EnumName(kind);
+    return other;
 }
 
 void ChatMessageView::SetText(const ChatLogEntry& entry, float width) {

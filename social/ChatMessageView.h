@@ -30,7 +30,7 @@ public:
     ChatMessageView(const ChatMessageView& other) : Cloneable(other) {}
 
     // "ChatLog-" + the kind's name.
-    static std::string IdentifierOf(Domain::Enums::ChatMessageEnums kind);
+    static const std::string& IdentifierOf(Domain::Enums::ChatMessageEnums kind);
     void SetText(const ChatLogEntry& entry, float width);
 
     std::array<engine::Ref<engine::GameObject>, KindCount> KindObjects;

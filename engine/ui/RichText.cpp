@@ -109,18 +109,18 @@ std::optional<int> ParseIndex(std::string_view v) {
     return index;
 }
 
-// The tag inside the brackets, or nothing when it is not one of ours.
-std::optional<Token> ReadTag(std::string_view body) {
-    Token t;
+// The tag inside the brackets into `t`; false when it is not one of ours.
+bool ReadTag(std::string_view body, Token& t) {
+    t = Token{};
     if (!body.empty() && body[0] == '/') {
         for (Tag tag : {Tag::Color, Tag::Bold, Tag::Size, Tag::NoParse}) {
             if (EqualsNoCase(body.substr(1), NameOf(tag))) {
                 t.type = Token::Close;
                 t.tag = tag;
-                return t;
+                return true;
             }
         }
-        return std::nullopt;
+        return false;
     }
     std::size_t eq = body.find('=');
     std::string_view name = body.substr(0, eq);
@@ -136,22 +136,22 @@ std::optional<Token> ReadTag(std::string_view body) {
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         t.change.color = RichText::ParseColor(value);
-        if (!t.change.color) return std::nullopt;
+        if (!t.change.color) return false;
         t.tag = Tag::Color;
     } else if (EqualsNoCase(name, "size") && hasValue) {
         t.change.size = ParseSize(value);
-        if (!t.change.size) return std::nullopt;
+        if (!t.change.size) return false;
         t.tag = Tag::Size;
     } else if (EqualsNoCase(name, "sprite") && hasValue) {
         auto index = ParseIndex(value);
-        if (!index) return std::nullopt;
+        if (!index) return false;
         t.type = Token::Sprite;
         t.tag = Tag::Sprite;
         t.sprite = *index;
     } else {
-        return std::nullopt;
+        return false;
     }
-    return t;
+    return true;
 }
 
 // The lists a text is read with. A chat log reads a line each time one arrives, so each thread keeps one
@@ -198,20 +198,17 @@ const std::vector<Token>& Tokenize(std::string_view s, Scratch& scratch) {
     auto flush = [&](std::size_t upTo) {
         if (upTo > textStart) out.push_back(TextToken(s.substr(textStart, upTo - textStart)));
     };
-    while (pos < s.size()) {
-        if (s[pos] != '<') {
-            ++pos;
-            continue;
-        }
+    // Plain text runs up to the next '<'.
+    while ((pos = s.find('<', pos)) != std::string_view::npos) {
         std::size_t end = s.find('>', pos + 1);
         if (end == std::string_view::npos) break;
         std::string_view body = s.substr(pos + 1, end - pos - 1);
-        std::optional<Token> tag = body.find('<') == std::string_view::npos ? ReadTag(body) : std::nullopt;
-        if (!tag) {
+        Token tag;
+        if (body.find('<') != std::string_view::npos || !ReadTag(body, tag)) {
             ++pos;
             continue;
         }
-        if (tag->type == Token::Open && tag->tag == Tag::NoParse) {
+        if (tag.type == Token::Open && tag.tag == Tag::NoParse) {
             std::size_t close = FindNoCase(s, kNoParseClose, end + 1);
             if (close == std::string_view::npos) {
                 ++pos;  // never closed: drawn as text
@@ -229,8 +226,8 @@ const std::vector<Token>& Tokenize(std::string_view s, Scratch& scratch) {
             continue;
         }
         flush(pos);
-        tag->raw = s.substr(pos, end + 1 - pos);
-        out.push_back(*tag);
+        tag.raw = s.substr(pos, end + 1 - pos);
+        out.push_back(tag);
         pos = textStart = end + 1;
     }
     flush(s.size());
@@ -335,8 +332,13 @@ void RichText::VisitSpans(std::string_view text,
 
 std::string RichText::NoParse(std::string_view text) {
     std::string out;
+    AppendNoParse(out, text);
+    return out;
+}
+
+void RichText::AppendNoParse(std::string& out, std::string_view text) {
     // Room for the usual case, no closer inside, so the line is written without growing.
-    out.reserve(text.size() + kNoParseOpen.size() + kNoParseClose.size());
+    out.reserve(out.size() + text.size() + kNoParseOpen.size() + kNoParseClose.size());
     out += kNoParseOpen;
     std::size_t from = 0;
     for (std::size_t at; (at = FindNoCase(text, kNoParseClose, from)) != std::string_view::npos;) {
@@ -348,7 +350,6 @@ std::string RichText::NoParse(std::string_view text) {
     }
     out += text.substr(from);
     out += kNoParseClose;
-    return out;
 }
 
 std::size_t RichText::VisibleLength(std::string_view text) {

@@ -53,6 +53,8 @@ public:
     // Player-supplied text made safe to put into markup: it draws exactly as typed, styled by the markup
     // around it, and can neither end that markup nor start its own.
     static std::string NoParse(std::string_view text);
+    // The same, appended to `out`.
+    static void AppendNoParse(std::string& out, std::string_view text);
 
     // Characters `text` shows (an inline sprite counts as one).
     static std::size_t VisibleLength(std::string_view text);

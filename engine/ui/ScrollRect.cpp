@@ -31,6 +31,14 @@ float RubberDelta(float overStretching, float viewSize) {
            (overStretching < 0 ? -1.0f : 1.0f);
 }
 
+// Where the view stands over the content on one axis, 0 at its start and 1 at its end.
+float NormalizedFrom(const Rect& bounds, const Rect& view, int axis) {
+    float contentMin = AxisOf(bounds, axis).x, contentSize = AxisOf(bounds, axis).y;
+    float viewMin = AxisOf(view, axis).x, viewSize = AxisOf(view, axis).y;
+    if (contentSize <= viewSize + 1e-3f) return viewMin > contentMin ? 1.0f : 0.0f;
+    return (viewMin - contentMin) / (contentSize - viewSize);
+}
+
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
@@ -79,6 +87,13 @@ Rect ScrollRect::contentBounds() const {
     RectTransform* view = ViewRectTransform();
     RectTransform* c = content.Get();
     if (!view || !c) return {};
+    // Both walks follow from the two maps and rectangles alone, and each transform's stamp changes with
+    // those.
+    const std::uint64_t contentStamp = c->worldStamp(), viewStamp = view->worldStamp();
+    const KeptBounds& kept = _keptBounds;
+    if (kept.content == c && kept.view == view && kept.contentStamp == contentStamp &&
+        kept.viewStamp == viewStamp)
+        return kept.bounds;
     auto corners = c->GetWorldCorners();
     for (Vector3& corner : corners) corner = view->InverseTransformPoint(corner);
     Rect bounds = RectTransformUtility::BoundsOf(corners);
@@ -95,6 +110,7 @@ Rect ScrollRect::contentBounds() const {
         bounds.y -= excess * pivot.y;
         bounds.height = v.height;
     }
+    _keptBounds = {c, view, contentStamp, viewStamp, bounds};
     return bounds;
 }
 
@@ -124,11 +140,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 }
 
 float ScrollRect::NormalizedOn(int axis) const {
-    Rect b = contentBounds(), v = viewRect();
-    float contentMin = AxisOf(b, axis).x, contentSize = AxisOf(b, axis).y;
-    float viewMin = AxisOf(v, axis).x, viewSize = AxisOf(v, axis).y;
-    if (contentSize <= viewSize + 1e-3f) return viewMin > contentMin ? 1.0f : 0.0f;
-    return (viewMin - contentMin) / (contentSize - viewSize);
+    return NormalizedFrom(contentBounds(), viewRect(), axis);
 }
 
 void ScrollRect::SetNormalizedOn(int axis, float value) {
@@ -238,26 +250,35 @@ void ScrollRect::Rebuild() {
 }
 
 void ScrollRect::UpdateScrollbars() {
-    Rect b = contentBounds(), v = viewRect();
+    UpdateScrollbars(contentBounds(), viewRect());
+}
+
+void ScrollRect::UpdateScrollbars(const Rect& bounds, const Rect& view) {
+    Rect b = bounds;
+    const Rect& v = view;
     _scrollbarUpdating = true;
     if (Scrollbar* h = _horizontalScrollbar.Get()) {
         h->SetSize(b.width > 0 ? math::Clamp01(v.width / b.width) : 1);
-        h->SetValue(horizontalNormalizedPosition());
+        h->SetValue(NormalizedFrom(b, v, 0));
+        // The bar's listeners may have moved the content.
+        b = contentBounds();
     }
     if (Scrollbar* s = _verticalScrollbar.Get()) {
         s->SetSize(b.height > 0 ? math::Clamp01(v.height / b.height) : 1);
-        s->SetValue(verticalNormalizedPosition());
+        s->SetValue(NormalizedFrom(b, v, 1));
     }
     _scrollbarUpdating = false;
 }
 
 void ScrollRect::NotifyIfMoved() {
     if (!content) return;
-    Vector2 n = normalizedPosition();
+    // The bounds take a walk up both hierarchies: once serves the position and both bars.
+    const Rect b = contentBounds(), v = viewRect();
+    const Vector2 n{NormalizedFrom(b, v, 0), NormalizedFrom(b, v, 1)};
     if (n == _lastNormalized && content->anchoredPosition == _lastContentPosition) return;
     _lastNormalized = n;
     _lastContentPosition = content->anchoredPosition;
-    UpdateScrollbars();
+    UpdateScrollbars(b, v);
     _valueChanged.OnNext(n);
 }
 

@@ -5,6 +5,7 @@
 // in LateUpdate on real time. Content larger than the viewport scrolls; smaller content does not move.
 // Disabling the component stops it taking drags and moving.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -111,6 +112,8 @@ private:
     float NormalizedOn(int axis) const;
     void SetNormalizedOn(int axis, float value);
     void UpdateScrollbars();
+    // The same with the bounds and view of the moment, worked out once by the caller.
+    void UpdateScrollbars(const Rect& bounds, const Rect& view);
     void NotifyIfMoved();
 
     Ref<Scrollbar> _horizontalScrollbar;
@@ -123,6 +126,14 @@ private:
     Vector2 _previousPosition;
     Vector2 _lastNormalized = {-1, -1};
     bool _scrollbarUpdating = false;
+    // The content's bounds as last worked out, kept while neither transform's map has changed.
+    struct KeptBounds {
+        const RectTransform* content = nullptr;
+        const RectTransform* view = nullptr;
+        std::uint64_t contentStamp = 0, viewStamp = 0;
+        Rect bounds;
+    };
+    mutable KeptBounds _keptBounds;
     rx::Subject<Vector2> _valueChanged;
     rx::Subject<PointerEventData> _beginDrag;
     rx::Subject<PointerEventData> _drag;

@@ -4,6 +4,9 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -22,92 +25,170 @@ int Pixels(float units, float scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
 }
 
+using FontChain = std::span<const std::shared_ptr<Font>>;
+
+// A font chain's ASCII characters at one size and weight: the font that draws each (-1: none has it; -2:
+// not asked yet) and its advance. Chat lines are measured one after another in the same fonts, so these are
+// kept across texts; the chain is held weakly, so a font let go or replaced (a settings change) never
+// answers through a table made for another.
+struct AsciiAdvances {
+    static constexpr std::size_t kMaxChain = 4;
+    std::array<std::weak_ptr<Font>, kMaxChain> chain;
+    std::size_t chainSize = 0;
+    int size = 0;
+    bool bold = false;
+    std::array<std::int8_t, 128> font;
+    std::array<int, 128> advance;
+
+    void Reset(FontChain fonts, int pixelSize, bool isBold) {
+        chainSize = fonts.size();
+        for (std::size_t f = 0; f < kMaxChain; ++f) chain[f] = f < chainSize ? fonts[f] : nullptr;
+        size = pixelSize;
+        bold = isBold;
+        font.fill(-2);
+    }
+    bool Serves(FontChain fonts, int pixelSize, bool isBold) const {
+        if (size != pixelSize || bold != isBold || chainSize != fonts.size()) return false;
+        for (std::size_t f = 0; f < chainSize; ++f) {
+            // Owners compare without touching the counts; a font that is gone matches no font alive.
+            if (chain[f].owner_before(fonts[f]) || fonts[f].owner_before(chain[f])) return false;
+        }
+        return true;
+    }
+    bool Stale() const {
+        for (std::size_t f = 0; f < chainSize; ++f)
+            if (chain[f].expired()) return true;
+        return false;
+    }
+};
+
+// The first font of the chain that has `c`, and its advance; font -1 and advance 0 when none has it.
+void Ask(FontChain fonts, char32_t c, int size, bool bold, int& font, int& advance) {
+    font = -1;
+    advance = 0;
+    for (std::size_t f = 0; f < fonts.size(); ++f) {
+        if (fonts[f]->HasGlyph(c)) {
+            font = static_cast<int>(f);
+            advance = fonts[f]->Advance(c, size, bold);
+            return;
+        }
+    }
+}
+
+// The tables kept on this thread (fonts are used from one thread), the oldest making room for a new one.
+AsciiAdvances& KeptAdvances(FontChain fonts, int size, bool bold) {
+    struct Kept {
+        std::array<AsciiAdvances, 8> tables;
+        std::size_t used = 0, next = 0;
+    };
+    thread_local Kept kept;
+    for (std::size_t t = 0; t < kept.used; ++t)
+        if (kept.tables[t].Serves(fonts, size, bold)) return kept.tables[t];
+    std::size_t slot = kept.used;
+    if (slot == kept.tables.size()) {
+        // A table of a font that is gone goes first.
+        slot = kept.next;
+        for (std::size_t t = 0; t < kept.used; ++t)
+            if (kept.tables[t].Stale()) slot = t;
+        if (slot == kept.next) kept.next = (kept.next + 1) % kept.tables.size();
+    } else {
+        ++kept.used;
+    }
+    kept.tables[slot].Reset(fonts, size, bold);
+    return kept.tables[slot];
+}
+
 // The height of `text` when it lays out as a single line (no line feed, no sprite, nothing wider than the
 // rectangle, so no break is ever taken), else -1. A one-line block is as high as the largest line skip of
 // the fonts and sizes its characters are drawn in.
-int OneLineHeight(std::string_view text, const TextSettings& s, float scale,
-                  const std::vector<std::shared_ptr<Font>>& fonts) {
+int OneLineHeight(std::string_view text, const TextSettings& s, float scale, FontChain fonts) {
     struct Used {
         int font, size;
         bool bold;
+        bool operator==(const Used&) const = default;
     };
     // The visitor reaches everything through this one pointer, so handing it on allocates nothing.
     struct State {
         const TextSettings* s = nullptr;
-        const std::vector<std::shared_ptr<Font>>* fonts = nullptr;
+        FontChain fonts;
         float scale = 1;
         int limit = INT_MAX;
         int pen = 0, width = 0;
         bool any = false, fits = true;
-        std::vector<Used> used;
-        // ASCII characters at the current size and weight: their font and advance, asked once a text
-        // (-2: not asked yet).
-        int asciiSize = -1;
-        bool asciiBold = false;
-        std::array<int, 128> asciiFont;
-        std::array<int, 128> asciiAdvance;
+        std::array<Used, 8> used;
+        std::size_t usedCount = 0;
+        Used last{-1, 0, false};
+        // A chain too long to keep tables for gets one for this text alone.
+        AsciiAdvances local;
+        // The table of the run before.
+        AsciiAdvances* ascii = nullptr;
     } st;
     st.s = &s;
-    st.fonts = &fonts;
+    st.fonts = fonts;
     st.scale = scale;
     if (s.horizontalOverflow == HorizontalWrapMode::Wrap)
         st.limit = static_cast<int>(std::floor(s.extents.x * scale + 1e-3f));
-    st.used.reserve(2);
-    auto visit = [&st](std::string_view run, int sprite, const RichStyle& style) {
-        const TextSettings& s = *st.s;
-        const auto& fonts = *st.fonts;
-        const float scale = st.scale;
+    const bool keep = fonts.size() <= AsciiAdvances::kMaxChain;
+    auto visit = [&st, keep](std::string_view run, int sprite, const RichStyle& style) {
         if (!st.fits) return;
         if (sprite >= 0) {
             st.fits = false;
             return;
         }
-        const int size = Pixels(style.size.value_or(s.fontSize), scale);
-        const bool bold = s.fontStyle == FontStyle::Bold || style.bold;
+        const int size = Pixels(style.size.value_or(st.s->fontSize), st.scale);
+        const bool bold = st.s->fontStyle == FontStyle::Bold || style.bold;
+        AsciiAdvances* ascii = st.ascii;
+        if (ascii && ascii->size == size && ascii->bold == bold) {
+            // The run before was in the same size and weight.
+        } else if (keep) {
+            ascii = st.ascii = &KeptAdvances(st.fonts, size, bold);
+        } else {
+            if (!st.local.Serves({}, size, bold)) st.local.Reset({}, size, bold);
+            ascii = &st.local;
+        }
         for (std::size_t i = 0; i < run.size();) {
-            const utf8::Decoded d = utf8::Decode(run, i);
-            i += d.length;
-            if (d.c == '\r') continue;
-            if (d.c == '\n') {
-                st.fits = false;
-                return;
-            }
+            char32_t c = static_cast<unsigned char>(run[i]);
             int font = -1, advance = 0;
-            const bool asciiChar = d.c < 128;
-            if (asciiChar && (st.asciiSize != size || st.asciiBold != bold)) {
-                st.asciiSize = size;
-                st.asciiBold = bold;
-                st.asciiFont.fill(-2);
-            }
-            if (asciiChar && st.asciiFont[d.c] != -2) {
-                font = st.asciiFont[d.c];
-                advance = st.asciiAdvance[d.c];
+            if (c < 128) {
+                ++i;
+                if (c == '\r') continue;
+                if (c == '\n') {
+                    st.fits = false;
+                    return;
+                }
+                if (ascii->font[c] == -2) {
+                    Ask(st.fonts, c, size, bold, font, advance);
+                    ascii->font[c] = static_cast<std::int8_t>(font);
+                    ascii->advance[c] = advance;
+                }
+                font = ascii->font[c];
+                advance = ascii->advance[c];
             } else {
-                for (std::size_t f = 0; f < fonts.size(); ++f) {
-                    if (fonts[f]->HasGlyph(d.c)) {
-                        font = static_cast<int>(f);
-                        advance = fonts[f]->Advance(d.c, size, bold);
-                        break;
-                    }
-                }
-                if (asciiChar) {
-                    st.asciiFont[d.c] = font;
-                    st.asciiAdvance[d.c] = advance;
-                }
+                const utf8::Decoded d = utf8::Decode(run, i);
+                i += d.length;
+                c = d.c;
+                Ask(st.fonts, c, size, bold, font, advance);
             }
             st.pen += advance;
-            if (!IsBlank(d.c)) st.width = st.pen;
+            if (!IsBlank(c)) st.width = st.pen;
             if (st.width > st.limit) {
                 st.fits = false;
                 return;
             }
             st.any = true;
             // A character no font has takes the first font's metrics, as in the full layout.
-            font = std::max(font, 0);
-            if (std::none_of(st.used.begin(), st.used.end(), [&](const Used& u) {
-                    return u.font == font && u.size == size && u.bold == bold;
-                }))
-                st.used.push_back({font, size, bold});
+            const Used now{std::max(font, 0), size, bold};
+            if (now == st.last) continue;
+            st.last = now;
+            if (std::find(st.used.begin(), st.used.begin() + st.usedCount, now) !=
+                st.used.begin() + st.usedCount)
+                continue;
+            if (st.usedCount == st.used.size()) {
+                // More fonts and sizes on one line than kept here: the full layout answers.
+                st.fits = false;
+                return;
+            }
+            st.used[st.usedCount++] = now;
         }
     };
     if (s.richText)
@@ -119,8 +200,11 @@ int OneLineHeight(std::string_view text, const TextSettings& s, float scale,
     if (!st.any) return 0;
     int skip = 0;
     if (!fonts.empty())
-        for (const Used& u : st.used)
-            skip = std::max(skip, fonts[static_cast<std::size_t>(u.font)]->Metrics(u.size, u.bold).lineSkip);
+        for (std::size_t u = 0; u < st.usedCount; ++u) {
+            const Used& used = st.used[u];
+            skip = std::max(
+                skip, fonts[static_cast<std::size_t>(used.font)]->Metrics(used.size, used.bold).lineSkip);
+        }
     return static_cast<int>(std::lround(skip * s.lineSpacing));
 }
 
@@ -135,7 +219,8 @@ int LaidHeightPixels(std::string_view text, const TextSettings& settings) {
 }
 
 float PreferredHeightFor(const Text& like, std::string_view text) {
-    // The settings Text lays itself out with.
+    // The settings Text lays itself out with; the font list is only made for a text that needs the full
+    // layout.
     TextSettings s;
     s.fontSize = like.fontSize();
     s.fontStyle = like.fontStyle();
@@ -144,14 +229,25 @@ float PreferredHeightFor(const Text& like, std::string_view text) {
     s.horizontalOverflow = like.horizontalOverflow();
     s.verticalOverflow = like.verticalOverflow();
     s.richText = like.supportRichText();
+    std::array<std::shared_ptr<Font>, 2> chain;
+    std::size_t chainSize = 0;
     if (const auto& font = like.font()) {
-        s.fonts.push_back(font);
-        if (auto fallback = Fonts::Fallback(); fallback && fallback != font) s.fonts.push_back(fallback);
+        chain[chainSize++] = font;
+        if (auto fallback = Fonts::Fallback(); fallback && fallback != font)
+            chain[chainSize++] = std::move(fallback);
     }
     s.scale = like.pixelsPerUnit();
     if (const RectTransform* rect = like.rectTransform()) s.extents = rect->rect().size();
     s.sprites = like.spriteSheet() ? &like.spriteSheet()->sprites : nullptr;
-    return static_cast<float>(LaidHeightPixels(text, s)) / s.scale;
+    const float scale = s.scale > 0 ? s.scale : 1;
+    const FontChain fonts =
+        chainSize > 0 ? FontChain(chain.data(), chainSize) : FontChain(Fonts::DefaultChain());
+    int pixels = OneLineHeight(text, s, scale, fonts);
+    if (pixels < 0) {
+        s.fonts.assign(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainSize));
+        pixels = TextLayout::Generate(text, s).heightPixels();
+    }
+    return static_cast<float>(pixels) / s.scale;
 }
 
 }  // namespace engine::ui

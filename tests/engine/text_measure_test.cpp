@@ -3,6 +3,7 @@
 // fonts, with sprites; and a Text measured for another text reports what it would with that text set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,59 @@ TEST(TextMeasureTest, ATextMeasuredForAnotherTextReportsWhatItWouldWithItSet) {
             same->SetText(line);
             EXPECT_FLOAT_EQ(measured, same->preferredHeight()) << line << " rich " << rich;
             Object::DestroyImmediate(same->gameObject());
+        }
+    }
+}
+
+// Advances are kept from one line to the next: a line in another font, or in a font loaded where one was
+// let go, must still measure as its own layout does. Each width is the natural width of the line in one of
+// the fonts, so a wrong table turns one line into two or two into one.
+TEST(TextMeasureTest, KeptAdvancesFollowTheFontALineIsMeasuredIn) {
+    const auto& chain = Fonts::DefaultChain();
+    ASSERT_EQ(chain.size(), 2u);
+    const std::vector<std::filesystem::path> files{chain[0]->file(), chain[1]->file(), chain[0]->file()};
+    const std::string line = "Hello there, see you at the wharf";
+    auto naturalIn = [&](const std::shared_ptr<Font>& font) {
+        TextSettings s;
+        s.fonts = {font};
+        s.fontSize = 20;
+        s.extents = {5000, 24};
+        return TextLayout::Generate(line, s).naturalWidthPixels();
+    };
+    std::vector<int> widths;
+    for (const auto& font : chain) widths.push_back(naturalIn(font));
+    ASSERT_NE(widths[0], widths[1]);
+    for (const auto& file : files) {
+        // Each font is loaded afresh and let go after its lines, so the next may take its place in memory.
+        std::shared_ptr<Font> font = Font::Load(file);
+        ASSERT_TRUE(font);
+        for (int width : widths) {
+            for (bool bold : {false, true}) {
+                TextSettings s;
+                s.fonts = {font};
+                s.fontSize = 20;
+                s.fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
+                s.extents = {static_cast<float>(width), 24};
+                EXPECT_EQ(LaidHeightPixels(line, s), TextLayout::Generate(line, s).heightPixels())
+                    << file << " width " << width << " bold " << bold;
+            }
+        }
+    }
+    // A Text that changes its font between two measures.
+    Scene scene;
+    GameObject* root = scene.CreateObject("Canvas");
+    root->AddComponent<Canvas>();
+    Text* text = scene.CreateObject("Measure", root->transform())->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetSupportRichText(true);
+    for (int width : widths) {
+        text->rectTransform()->sizeDelta = {static_cast<float>(width), 24};
+        for (const auto& font : {chain[0], chain[1], chain[0]}) {
+            text->SetFont(font);
+            const float measured = PreferredHeightFor(*text, line);
+            text->SetText(line);
+            EXPECT_FLOAT_EQ(measured, text->preferredHeight()) << font->familyName() << " width " << width;
+            text->SetText("");
         }
     }
 }

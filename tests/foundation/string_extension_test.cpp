@@ -266,6 +266,19 @@ TEST(TextSetTest, CaseAndTrimGoByUnicodeNotByBytes) {
     }
 }
 
+TEST(TextSetTest, TrimTakesExactlyTheUnicodeBlanksAmongAscii) {
+    // Tab to carriage return and the space; the separators 0x1C to 0x1F are no white space.
+    const std::string blanks = "\t\n\v\f\r ";
+    for (int c = 1; c < 128; ++c) {
+        const std::string end(1, static_cast<char>(c));
+        const std::string text = end + "bench" + end;
+        SCOPED_TRACE(c);
+        EXPECT_EQ(StringExtension::Trim(text), blanks.find(end) != std::string::npos ? "bench" : text);
+    }
+    // ASCII blanks around a character ICU decides, and the other way round.
+    EXPECT_EQ(StringExtension::Trim(" \u00A0\tbench\u3000 \n"), "bench");
+}
+
 TEST(TextSetTest, SplitKeepsEveryPiece) {
     using Pieces = std::vector<std::string>;
     EXPECT_EQ(StringExtension::Split("join home 42", ' '), (Pieces{"join", "home", "42"}));
