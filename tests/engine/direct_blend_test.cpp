@@ -46,6 +46,15 @@ std::shared_ptr<Texture2D> Noise(int w, int h, unsigned seed) {
     return t;
 }
 
+// A character's part: 10 x 8 noise whose every pixel is clear or opaque.
+std::shared_ptr<Texture2D> WholeAlphaNoise(unsigned seed) {
+    auto t = Noise(10, 8, seed);
+    auto raw = t->GetRawTextureData();
+    for (size_t i = 3; i < raw.size(); i += 4) raw[i] = raw[i] >= 128 ? 255 : 0;
+    t->Apply();
+    return t;
+}
+
 struct Frame {
     std::shared_ptr<Texture2D> pixels;
     std::size_t direct;
@@ -573,16 +582,9 @@ TEST(DirectBlendTest, GroupPictureFollowsItsPartsPixels) {
     constexpr int W = 48, H = 40;
     Scene scene;
     AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
-    auto binary = [](unsigned seed) {
-        auto t = Noise(10, 8, seed);
-        auto raw = t->GetRawTextureData();
-        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = raw[i] >= 128 ? 255 : 0;
-        t->Apply();
-        return t;
-    };
     GameObject* doll = scene.CreateObject("doll");
     doll->AddComponent<RenderGroup>();
-    auto body = binary(40), hat = binary(41);
+    auto body = WholeAlphaNoise(40), hat = WholeAlphaNoise(41);
     Place(scene, body, 10, 10)->transform()->SetParent(doll->transform());
     Place(scene, hat, 14, 16, "Default", 1)->transform()->SetParent(doll->transform());
     sdl::OffscreenRenderer kept(W, H), single(W, H);
@@ -606,13 +608,6 @@ TEST(DirectBlendTest, GroupPictureFollowsItsPartsPixels) {
 // tinted; a see-through layer among them breaks the stack. The picture follows new pixels and moves.
 TEST(DirectBlendTest, LayeredSpritesMatchDrawingThemOneByOne) {
     constexpr int W = 64, H = 48;
-    auto binary = [](unsigned seed) {
-        auto t = Noise(10, 8, seed);
-        auto raw = t->GetRawTextureData();
-        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = raw[i] >= 128 ? 255 : 0;
-        t->Apply();
-        return t;
-    };
     const struct {
         const char* name;
         float x, y;
@@ -632,8 +627,8 @@ TEST(DirectBlendTest, LayeredSpritesMatchDrawingThemOneByOne) {
         Place(scene, Noise(30, 20, 50), 5, 5, "Default", -1);  // something under them to blend over
         std::vector<SpriteRenderer*> layers;
         for (int i = 0; i < 3; ++i) {
-            auto* layer =
-                Place(scene, c.soft && i == 1 ? Noise(10, 8, 60) : binary(61 + i), c.x, c.y, "Default", i);
+            auto* layer = Place(scene, c.soft && i == 1 ? Noise(10, 8, 60) : WholeAlphaNoise(61 + i), c.x,
+                                c.y, "Default", i);
             layer->transform()->SetLocalScale({1.6f, 1.6f, 1});
             layer->flipX = c.mirrored;
             if (c.tinted) layer->SetColor({0.8f, 0.5f, 1, 1});

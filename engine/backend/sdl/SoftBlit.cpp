@@ -271,6 +271,17 @@ void PremultipliedRow(const std::uint32_t* in, std::uint32_t* out, int n) {
 
 // One colour `q` of an alpha strictly between 0 and 255 over a row: BlendPremultiplied (`generic`, `q`
 // premultiplied) or BlendAlpha of it over every pixel, its source half worked out once for the row.
+// A prepared row onto the target: premultiplied terms, a plain copy of opaque pixels, or straight alpha.
+void PreparedRow(const std::uint32_t* in, std::uint32_t* out, int n, bool premultiplied, bool opaque) {
+    if (premultiplied) {
+        PremultipliedRow(in, out, n);
+    } else if (opaque) {
+        std::memcpy(out, in, static_cast<std::size_t>(n) * 4);
+    } else {
+        AlphaRow(in, out, n);
+    }
+}
+
 void ConstantRow(std::uint32_t q, bool generic, std::uint32_t* out, int n) {
     int i = 0;
 #if defined(__SSE2__)
@@ -479,13 +490,7 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
         }
         if (c0 == c1) continue;
         std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + x0 + c0;
-        if (generic) {
-            PremultipliedRow(prepared, out, c1 - c0);
-        } else if (source.opaque) {
-            std::memcpy(out, prepared, static_cast<std::size_t>(c1 - c0) * 4);
-        } else {
-            AlphaRow(prepared, out, c1 - c0);
-        }
+        PreparedRow(prepared, out, c1 - c0, generic, source.opaque);
     }
     return covered;
 }
@@ -538,13 +543,7 @@ std::size_t BlendPrepared(const BlitTarget& target, BlitRect clip, const BlitSou
         const std::uint32_t* in =
             prepared.pixels.data() + static_cast<std::size_t>(y - dst.y) * prepared.width + (c0 - dst.x);
         std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + c0;
-        if (premultiplied) {
-            PremultipliedRow(in, out, c1 - c0);
-        } else if (prepared.opaque) {
-            std::memcpy(out, in, static_cast<std::size_t>(c1 - c0) * 4);
-        } else {
-            AlphaRow(in, out, c1 - c0);
-        }
+        PreparedRow(in, out, c1 - c0, premultiplied, prepared.opaque);
     }
     return static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
 }
