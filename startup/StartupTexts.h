@@ -27,7 +27,7 @@ struct TitlePageTexts {
     const char* guest = "Play as guest";
     const char* apple = "Sign in with Apple";
     const char* gameCenter = "Game Center";
-    const char* addressHint = "Server HOST[:PORT] (empty: the configured server)";
+    const char* addressHint = "Server HOST[:PORT] (empty: default)";
 };
 
 struct ConsentTexts {
