@@ -47,6 +47,7 @@
 #include "tools/localstack/Lobby.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 
 namespace fuzz {
 
@@ -205,7 +206,7 @@ bool ClientSession::Arrive(StartPage page) {
     CloseWindows();
     _framesSinceArrival = 0;
     const auto at = static_cast<size_t>(page);
-    if (_baseline[at] == 0) {
+    if (!_baseline[at]) {
         _baseline[at] = Fingerprint();
         _arrivalBalances[at] = CurrentBalances();
     }
@@ -274,31 +275,69 @@ bool ClientSession::Reset(StartPage page) {
     const std::optional<StartPage> here = OnLandingPage() ? std::optional(StartPage::Landing)
                                           : InWorldRoom() ? std::optional(StartPage::World)
                                                           : std::nullopt;
-    // Nothing left to undo: the input changed no object, balance, room or stored setting. Balances are
-    // the commonest change an input makes (a purchase, a reward): put back as the login answer puts them,
-    // they leave the scene as it stood, and the fingerprint says whether that was all. From the park the
-    // landing page is the login away whatever the input did, so the scene is not looked at twice.
+    // Nothing left to undo: the input changed no object, balance, room or stored setting. What inputs
+    // change most is undone directly first: the balances (a purchase, a reward), put back as the login
+    // answer puts them, and the players a message added to the park, taken off as the server's removals
+    // take them; the fingerprint says whether that was all. From the park the landing page is the login
+    // away whatever the input did, so the scene is not looked at twice.
     bool clean = false;
     if (near && here && (*here == page || page == StartPage::World)) {
         const auto standing = static_cast<size_t>(*here);
         clean = Fingerprint() == _baseline[standing];
-        if (!clean && RestoreBalances(_arrivalBalances[standing]))
-            clean = Fingerprint() == _baseline[standing];
+        if (!clean) {
+            bool undone = RestoreBalances(_arrivalBalances[standing]);
+            if (*here == StartPage::World) undone = RemoveOtherPlayers() || undone;
+            if (undone) clean = Fingerprint() == _baseline[standing];
+        }
     }
     if (clean && *here == page) {
         if (reconnected) AsLoggedIn();
         return true;
     }
+    // Another room's page (a join answer took the client there, or into a home's editing) is, like an
+    // untouched landing page, only the park's join away when what the account holds is as the arrival
+    // left it: the join makes the page, the room and the views anew, and the fingerprint after it says
+    // whether that was all. Not while the router names the park's page, which a join so soon after the
+    // last leaves as it is.
+    const auto world = static_cast<size_t>(StartPage::World);
+    if (!clean && near && page == StartPage::World && here != StartPage::Landing && _baseline[world] &&
+        !NamesTheParksPage()) {
+        RestoreBalances(_arrivalBalances[world]);
+        clean = Fingerprint().stored == _baseline[world]->stored;
+    }
     ResetWorld();
-    // From an untouched landing page the park is one join away, as it is for a fresh client right after
-    // its login; only the way back to the landing page needs the login again.
-    if (clean && page == StartPage::World && _baseline[at] != 0) {
+    if (clean && page == StartPage::World && _baseline[at]) {
         if (reconnected) AsLoggedIn();
         return JoinThePark() && _socket->IsConnected() && Fingerprint() == _baseline[at];
     }
     // The start traffic again: the login answer sets the player's state (balances, profile, quest log,
     // baits, the server's clock) and re-arms every wait the login starts, the join reloads the room.
     return Arrive(page) && _socket && _socket->IsConnected() && Fingerprint() == _baseline[at];
+}
+
+bool ClientSession::RemoveOtherPlayers() {
+    auto* world = GameController::Instance();
+    const auto* users =
+        world ? dynamic_cast<const GameWorldHomePageViewModel*>(world->PageViewModel.get()) : nullptr;
+    if (!users || users->Users().Count() == 0) return false;
+    std::vector<uint64_t> ids;
+    for (int i = 0; i < users->Users().Count(); ++i)
+        if (const auto& user = users->Users()[i]; user && user->UserProfile)
+            ids.push_back(user->UserProfile->UserUniqueId());
+    for (const uint64_t id : ids) {
+        Response removal;
+        removal.mutable_user_remove()->set_user_id(id);
+        Deliver(removal, 0);
+    }
+    // Their characters go at the end of the frame that handles the removals.
+    Frames(1);
+    return !ids.empty();
+}
+
+bool ClientSession::NamesTheParksPage() const {
+    auto* router = PageRouter::Instance();
+    const auto& current = router ? router->CurrentPageTransition() : nullptr;
+    return current && current->AssetName() == kParkPage;
 }
 
 void ClientSession::CloseWindows() {
@@ -379,29 +418,30 @@ void HashStore(const std::filesystem::path& path, uint64_t& hash) {
 
 }  // namespace
 
-uint64_t ClientSession::Fingerprint() const {
-    uint64_t hash = 0xcbf29ce484222325ULL;
+ClientSession::Print ClientSession::Fingerprint() const {
+    Print print{0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL};
     auto* world = GameController::Instance();
     g_skipped = world && world->ChatManagerView && world->ChatManagerView->ListView
                     ? world->ChatManagerView->ListView->gameObject()
                     : nullptr;
-    for (const auto& root : _client->Scene().roots())
-        if (!root->IsDestroying()) HashTree(*root, hash);
     auto* router = PageRouter::Instance();
+    const engine::GameObject* pages = router ? router->gameObject() : nullptr;
+    for (const auto& root : _client->Scene().roots())
+        if (!root->IsDestroying()) HashTree(*root, &*root == pages ? print.place : print.scene);
     const auto* page = router ? router->CurrentPageTransition().get() : nullptr;
-    hash = Mix(hash, std::hash<std::string_view>{}(page ? page->AssetName() : ""));
-    hash = Mix(hash, router && router->IsTransiting().Value());
+    print.place = Mix(print.place, std::hash<std::string_view>{}(page ? page->AssetName() : ""));
+    print.place = Mix(print.place, router && router->IsTransiting().Value());
     if (world) {
-        hash = Mix(hash, static_cast<uint64_t>(world->GoldValue.Value()));
-        hash = Mix(hash, static_cast<uint64_t>(world->CashValue.Value()));
-        hash = Mix(hash, static_cast<uint64_t>(world->CraftingTokenValue.Value()));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(world->GoldValue.Value()));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(world->CashValue.Value()));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(world->CraftingTokenValue.Value()));
         const auto& room = world->CurrentEnvironment();
-        hash = Mix(hash, room ? room->RoomKey + 1 : 0);
+        print.place = Mix(print.place, room ? room->RoomKey + 1 : 0);
     }
-    hash = Mix(hash, std::bit_cast<uint32_t>(engine::Time::timeScale()));
+    print.scene = Mix(print.scene, std::bit_cast<uint32_t>(engine::Time::timeScale()));
     const std::filesystem::path store = _dataFolder / engine::SettingsStore::FileName;
-    HashStore(store, hash);
-    return hash;
+    HashStore(store, print.stored);
+    return print;
 }
 
 ClientSession::~ClientSession() {
