@@ -202,6 +202,7 @@ bool ClientSession::Arrive(StartPage page) {
             if (!StepUntil(&ClientSession::OnLandingPage, 600)) return false;
         }
     }
+    OutwaitTheNavigatorsHold();
     // What the arrival opened (the day's greetings) goes, as the reset closes what an input opened.
     CloseWindows();
     _framesSinceArrival = 0;
@@ -236,8 +237,21 @@ bool ClientSession::JoinThePark() {
     ++Arrivals().joins;
     for (const auto& message : Start().join) Deliver(message, 1);
     if (!StepUntil(&ClientSession::InWorldRoom, 600)) return false;
+    OutwaitTheNavigatorsHold();
     CloseWindows();
     return true;
+}
+
+void ClientSession::OutwaitTheNavigatorsHold() {
+    // A settled page holds the navigator shut for a second. A fresh client would take its input inside
+    // that second and a kept one long after it, so a tap on the navigator opened it on one and not on the
+    // other; both start past it. Tenths of a second: the arrival's animations need not be seen frame by
+    // frame.
+    auto* router = PageRouter::Instance();
+    for (int i = 0; i < 30 && router && router->IsBlockingNavigator(); ++i) {
+        _framesSinceArrival += 6;
+        _client->Step(0.1f);
+    }
 }
 
 void ClientSession::ResetWorld() {

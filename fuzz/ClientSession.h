@@ -92,6 +92,8 @@ private:
     bool Arrive(StartPage page);
     // The park's join on top of the landing page, the park's page settled and what it opened closed.
     bool JoinThePark();
+    // Steps until the page router lets the navigator open again after a page change.
+    void OutwaitTheNavigatorsHold();
     void ResetWorld();
     // Ends what a request left waiting for an answer the peer never gives; false when only a fresh client
     // can.
