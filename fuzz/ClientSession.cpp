@@ -496,6 +496,18 @@ bool PathEndsWith(const engine::GameObject& object, std::string_view suffix) {
     return false;
 }
 
+// Under the sky or over a town character's head, whose showing follows a clock of its own (HashTree): a
+// kept client shows such a control at other moments than a fresh one would.
+bool OnItsOwnClock(const engine::GameObject& object) {
+    bool overAHead = false;
+    for (const engine::Transform* at = object.transform(); at; at = at->parent()) {
+        const std::string_view name = at->gameObject()->Name();
+        if (name == DayNightCycle::FullName || (overAHead && name == "TownCharacters")) return true;
+        overAHead = overAHead || name == "HeadTop";
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ClientSession::TapButton(size_t choice) {
@@ -530,7 +542,9 @@ bool ClientSession::TapButton(size_t choice) {
         for (const auto* control : shown)
             if (PathEndsWith(*control->gameObject(), *named) && (at = reachedAt(*control))) break;
     // Else the first a tap reaches from the `choice`th shown on: a raycast for each control costs a whole
-    // walk of the canvases, so only as many are tried as it takes.
+    // walk of the canvases, so only as many are tried as it takes. Counted among them only those a fresh
+    // client shows whenever a kept one does, so that a saved input taps the same control on either.
+    std::erase_if(shown, [](const auto* control) { return OnItsOwnClock(*control->gameObject()); });
     for (size_t tried = 0; !at && tried < shown.size(); ++tried)
         at = reachedAt(*shown[(choice + tried) % shown.size()]);
     if (!at) return false;
