@@ -47,6 +47,7 @@
 #include "tools/localstack/Lobby.h"
 #include "world/DayNightCycle.h"
 #include "world/GameController.h"
+#include "world/page/GameWorldHomePageViewModel.h"
 
 namespace fuzz {
 
@@ -201,11 +202,12 @@ bool ClientSession::Arrive(StartPage page) {
             if (!StepUntil(&ClientSession::OnLandingPage, 600)) return false;
         }
     }
+    OutwaitTheNavigatorsHold();
     // What the arrival opened (the day's greetings) goes, as the reset closes what an input opened.
     CloseWindows();
     _framesSinceArrival = 0;
     const auto at = static_cast<size_t>(page);
-    if (_baseline[at] == 0) {
+    if (!_baseline[at]) {
         _baseline[at] = Fingerprint();
         _arrivalBalances[at] = CurrentBalances();
     }
@@ -235,8 +237,21 @@ bool ClientSession::JoinThePark() {
     ++Arrivals().joins;
     for (const auto& message : Start().join) Deliver(message, 1);
     if (!StepUntil(&ClientSession::InWorldRoom, 600)) return false;
+    OutwaitTheNavigatorsHold();
     CloseWindows();
     return true;
+}
+
+void ClientSession::OutwaitTheNavigatorsHold() {
+    // A settled page holds the navigator shut for a second. A fresh client would take its input inside
+    // that second and a kept one long after it, so a tap on the navigator opened it on one and not on the
+    // other; both start past it. Tenths of a second: the arrival's animations need not be seen frame by
+    // frame.
+    auto* router = PageRouter::Instance();
+    for (int i = 0; i < 30 && router && router->IsBlockingNavigator(); ++i) {
+        _framesSinceArrival += 6;
+        _client->Step(0.1f);
+    }
 }
 
 void ClientSession::ResetWorld() {
@@ -274,31 +289,69 @@ bool ClientSession::Reset(StartPage page) {
     const std::optional<StartPage> here = OnLandingPage() ? std::optional(StartPage::Landing)
                                           : InWorldRoom() ? std::optional(StartPage::World)
                                                           : std::nullopt;
-    // Nothing left to undo: the input changed no object, balance, room or stored setting. Balances are
-    // the commonest change an input makes (a purchase, a reward): put back as the login answer puts them,
-    // they leave the scene as it stood, and the fingerprint says whether that was all. From the park the
-    // landing page is the login away whatever the input did, so the scene is not looked at twice.
+    // Nothing left to undo: the input changed no object, balance, room or stored setting. What inputs
+    // change most is undone directly first: the balances (a purchase, a reward), put back as the login
+    // answer puts them, and the players a message added to the park, taken off as the server's removals
+    // take them; the fingerprint says whether that was all. From the park the landing page is the login
+    // away whatever the input did, so the scene is not looked at twice.
     bool clean = false;
     if (near && here && (*here == page || page == StartPage::World)) {
         const auto standing = static_cast<size_t>(*here);
         clean = Fingerprint() == _baseline[standing];
-        if (!clean && RestoreBalances(_arrivalBalances[standing]))
-            clean = Fingerprint() == _baseline[standing];
+        if (!clean) {
+            bool undone = RestoreBalances(_arrivalBalances[standing]);
+            if (*here == StartPage::World) undone = RemoveOtherPlayers() || undone;
+            if (undone) clean = Fingerprint() == _baseline[standing];
+        }
     }
     if (clean && *here == page) {
         if (reconnected) AsLoggedIn();
         return true;
     }
+    // Another room's page (a join answer took the client there, or into a home's editing) is, like an
+    // untouched landing page, only the park's join away when what the account holds is as the arrival
+    // left it: the join makes the page, the room and the views anew, and the fingerprint after it says
+    // whether that was all. Not while the router names the park's page, which a join so soon after the
+    // last leaves as it is.
+    const auto world = static_cast<size_t>(StartPage::World);
+    if (!clean && near && page == StartPage::World && here != StartPage::Landing && _baseline[world] &&
+        !NamesTheParksPage()) {
+        RestoreBalances(_arrivalBalances[world]);
+        clean = Fingerprint().stored == _baseline[world]->stored;
+    }
     ResetWorld();
-    // From an untouched landing page the park is one join away, as it is for a fresh client right after
-    // its login; only the way back to the landing page needs the login again.
-    if (clean && page == StartPage::World && _baseline[at] != 0) {
+    if (clean && page == StartPage::World && _baseline[at]) {
         if (reconnected) AsLoggedIn();
         return JoinThePark() && _socket->IsConnected() && Fingerprint() == _baseline[at];
     }
     // The start traffic again: the login answer sets the player's state (balances, profile, quest log,
     // baits, the server's clock) and re-arms every wait the login starts, the join reloads the room.
     return Arrive(page) && _socket && _socket->IsConnected() && Fingerprint() == _baseline[at];
+}
+
+bool ClientSession::RemoveOtherPlayers() {
+    auto* world = GameController::Instance();
+    const auto* users =
+        world ? dynamic_cast<const GameWorldHomePageViewModel*>(world->PageViewModel.get()) : nullptr;
+    if (!users || users->Users().Count() == 0) return false;
+    std::vector<uint64_t> ids;
+    for (int i = 0; i < users->Users().Count(); ++i)
+        if (const auto& user = users->Users()[i]; user && user->UserProfile)
+            ids.push_back(user->UserProfile->UserUniqueId());
+    for (const uint64_t id : ids) {
+        Response removal;
+        removal.mutable_user_remove()->set_user_id(id);
+        Deliver(removal, 0);
+    }
+    // Their characters go at the end of the frame that handles the removals.
+    Frames(1);
+    return !ids.empty();
+}
+
+bool ClientSession::NamesTheParksPage() const {
+    auto* router = PageRouter::Instance();
+    const auto& current = router ? router->CurrentPageTransition() : nullptr;
+    return current && current->AssetName() == kParkPage;
 }
 
 void ClientSession::CloseWindows() {
@@ -379,29 +432,30 @@ void HashStore(const std::filesystem::path& path, uint64_t& hash) {
 
 }  // namespace
 
-uint64_t ClientSession::Fingerprint() const {
-    uint64_t hash = 0xcbf29ce484222325ULL;
+ClientSession::Print ClientSession::Fingerprint() const {
+    Print print{0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL};
     auto* world = GameController::Instance();
     g_skipped = world && world->ChatManagerView && world->ChatManagerView->ListView
                     ? world->ChatManagerView->ListView->gameObject()
                     : nullptr;
-    for (const auto& root : _client->Scene().roots())
-        if (!root->IsDestroying()) HashTree(*root, hash);
     auto* router = PageRouter::Instance();
+    const engine::GameObject* pages = router ? router->gameObject() : nullptr;
+    for (const auto& root : _client->Scene().roots())
+        if (!root->IsDestroying()) HashTree(*root, &*root == pages ? print.place : print.scene);
     const auto* page = router ? router->CurrentPageTransition().get() : nullptr;
-    hash = Mix(hash, std::hash<std::string_view>{}(page ? page->AssetName() : ""));
-    hash = Mix(hash, router && router->IsTransiting().Value());
+    print.place = Mix(print.place, std::hash<std::string_view>{}(page ? page->AssetName() : ""));
+    print.place = Mix(print.place, router && router->IsTransiting().Value());
     if (world) {
-        hash = Mix(hash, static_cast<uint64_t>(world->GoldValue.Value()));
-        hash = Mix(hash, static_cast<uint64_t>(world->CashValue.Value()));
-        hash = Mix(hash, static_cast<uint64_t>(world->CraftingTokenValue.Value()));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(world->GoldValue.Value()));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(world->CashValue.Value()));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(world->CraftingTokenValue.Value()));
         const auto& room = world->CurrentEnvironment();
-        hash = Mix(hash, room ? room->RoomKey + 1 : 0);
+        print.place = Mix(print.place, room ? room->RoomKey + 1 : 0);
     }
-    hash = Mix(hash, std::bit_cast<uint32_t>(engine::Time::timeScale()));
+    print.scene = Mix(print.scene, std::bit_cast<uint32_t>(engine::Time::timeScale()));
     const std::filesystem::path store = _dataFolder / engine::SettingsStore::FileName;
-    HashStore(store, hash);
-    return hash;
+    HashStore(store, print.stored);
+    return print;
 }
 
 ClientSession::~ClientSession() {
@@ -442,6 +496,18 @@ bool PathEndsWith(const engine::GameObject& object, std::string_view suffix) {
     return false;
 }
 
+// Under the sky or over a town character's head, whose showing follows a clock of its own (HashTree): a
+// kept client shows such a control at other moments than a fresh one would.
+bool OnItsOwnClock(const engine::GameObject& object) {
+    bool overAHead = false;
+    for (const engine::Transform* at = object.transform(); at; at = at->parent()) {
+        const std::string_view name = at->gameObject()->Name();
+        if (name == DayNightCycle::FullName || (overAHead && name == "TownCharacters")) return true;
+        overAHead = overAHead || name == "HeadTop";
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ClientSession::TapButton(size_t choice) {
@@ -476,7 +542,9 @@ bool ClientSession::TapButton(size_t choice) {
         for (const auto* control : shown)
             if (PathEndsWith(*control->gameObject(), *named) && (at = reachedAt(*control))) break;
     // Else the first a tap reaches from the `choice`th shown on: a raycast for each control costs a whole
-    // walk of the canvases, so only as many are tried as it takes.
+    // walk of the canvases, so only as many are tried as it takes. Counted among them only those a fresh
+    // client shows whenever a kept one does, so that a saved input taps the same control on either.
+    std::erase_if(shown, [](const auto* control) { return OnItsOwnClock(*control->gameObject()); });
     for (size_t tried = 0; !at && tried < shown.size(); ++tried)
         at = reachedAt(*shown[(choice + tried) % shown.size()]);
     if (!at) return false;

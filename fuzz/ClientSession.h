@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ClientApp.h"
@@ -61,13 +62,14 @@ public:
 
     // Brings this client back to where a fresh one stands on `page`, cheaply: the windows and overlays an
     // input left are closed, and a join left waiting (Taint) is dropped by a reconnect as a player's would
-    // be; an input that changed nothing else, or nothing but the balances (which are set back as the login
-    // answer sets them), costs no more, and from an untouched landing page the park is only its join away;
-    // otherwise the world's views, furniture list and chat log are reset as a restart resets them, and the
-    // start traffic is played again (the login answer, which sets the player's state anew, and the park's
-    // join). False when that cannot undo what the last input did: the connection is lost, a home's deletion
-    // still waits for its answer, or the scene, the balances, the room or the stored settings still differ
-    // from the first arrival on that page; a fresh client must then be made.
+    // be; the balances and the players an input added to the park are undone directly, an input that
+    // changed nothing else costs no more, and from an untouched landing page, another room's page or a
+    // home's editing the park is only its join away; otherwise the world's views, furniture list and chat
+    // log are reset as a restart resets them, and the start traffic is played again (the login answer,
+    // which sets the player's state anew, and the park's join). False when that cannot undo what the last
+    // input did: the connection is lost, a home's deletion still waits for its answer, or the scene, the
+    // balances, the room or the stored settings still differ from the first arrival on that page; a fresh
+    // client must then be made.
     bool Reset(StartPage page);
     // The last input left a request waiting for an answer the peer never gives.
     void Taint() { _tainted = true; }
@@ -90,6 +92,8 @@ private:
     bool Arrive(StartPage page);
     // The park's join on top of the landing page, the park's page settled and what it opened closed.
     bool JoinThePark();
+    // Steps until the page router lets the navigator open again after a page change.
+    void OutwaitTheNavigatorsHold();
     void ResetWorld();
     // Ends what a request left waiting for an answer the peer never gives; false when only a fresh client
     // can.
@@ -107,15 +111,25 @@ private:
     // What a reused client must share with a fresh one: every object's name, switch and place in the
     // tree (but for the object pool's idle instances and the stream timers' clock, which a client keeps
     // once it has made them), the page, the balances, the room, the clock's rate and the stored settings'
-    // files.
-    uint64_t Fingerprint() const;
+    // files. `place` is what a join of the park makes anew (the page router's tree, the page, the room),
+    // `stored` what the player's account holds (the balances, the stored settings), `scene` the rest.
+    struct Print {
+        uint64_t place = 0, scene = 0, stored = 0;
+        bool operator==(const Print&) const = default;
+    };
+    Print Fingerprint() const;
+    // Takes the players a message added to the park off it again, as the server's removals would; false
+    // when there were none to take off.
+    bool RemoveOtherPlayers();
+    // The router names the park's page, settled or not.
+    bool NamesTheParksPage() const;
 
     engine::ui::ScriptedInput _input;
     std::unique_ptr<ClientApp> _client;
     engine::Ref<SocketConnect> _socket;
     std::filesystem::path _dataFolder;
-    // The fingerprint at the first arrival on each page, 0 before it.
-    uint64_t _baseline[2] = {0, 0};
+    // The fingerprint at the first arrival on each page, none before it.
+    std::optional<Print> _baseline[2];
     // The balances at that arrival.
     Balances _arrivalBalances[2];
     bool _tainted = false;
