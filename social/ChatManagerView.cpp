@@ -636,19 +636,17 @@ void ChatManagerView::UpdateKeyboardHeight(int keyboardHeight) {
         if (TopUiAnimator) TopUiAnimator->Play("HideTopUI");
         return;
     }
-    SetUsable(ButtonExpand.Get(), true);
-    if (ButtonExpandImage) ButtonExpandImage->SetEnabled(true);
-    if (ButtonShowShort) ButtonShowShort->gameObject()->SetActive(true);
-    _cameraMovingWithChatKeyBroad.SetValueAndForceNotify(CAMERA_DEFAULT_VALUE);
-    if (PanelContent) PanelContent->anchoredPosition = {0, 0};
-    if (world) world->IsKeyShowing = false;
-    if (TopUiAnimator) TopUiAnimator->Play("ShowTopUI");
+    LayOutWithoutKeyboard(world);
 }
 
 void ChatManagerView::ResetKeyboardHeight() {
     _keyboardHeight = 0;
     auto* world = GameController::Instance();
     if (world) world->KeyBoardHeight.SetValue(0.0f);
+    LayOutWithoutKeyboard(world);
+}
+
+void ChatManagerView::LayOutWithoutKeyboard(GameController* world) {
     SetUsable(ButtonExpand.Get(), true);
     if (ButtonExpandImage) ButtonExpandImage->SetEnabled(true);
     if (ButtonShowShort) ButtonShowShort->gameObject()->SetActive(true);

@@ -39,6 +39,7 @@ class Text;
 }  // namespace engine::ui
 
 class ChatManagerShortView;
+class GameController;
 class ChatMessageView;
 class EmojiIconBoxView;
 
@@ -173,6 +174,8 @@ private:
     void SetControlsUsable(bool usable);
     void UpdateSecondForInputHint(float seconds);
     void OnLockChanged(bool locked);
+    // The panel back in its place and the header shown, as when no keyboard covers the screen.
+    void LayOutWithoutKeyboard(GameController* world);
     // A line waiting for the frame's end to be measured: its entry (no height yet), whether it is laid out
     // as rich text, and whether another player said it (which may leave a reader's scroll position alone).
     struct PendingLine {
