@@ -44,6 +44,7 @@
 #include "social/ChatMessageView.h"
 #include "social/ChatTexts.h"
 #include "social/EmojiIconBoxView.h"
+#include "social/FriendUnread.h"
 #include "social/LastPrivateSender.h"
 #include "social/ReferralLinkQueue.h"
 #include "social/SocialSubPageTransitions.h"
@@ -548,24 +549,7 @@ void ChatManagerView::ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage
     if (!world) return;
     if (world->CurrentUserProfile && message.FromUser == world->CurrentUserProfile->UserUniqueId()) return;
     Social::LastPrivateSender::Note(message.FromUser);
-    auto find = [&](const auto& list) -> std::shared_ptr<Domain::Friend::UserFriend> {
-        for (const auto& entry : list)
-            if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == message.FromUser)
-                return entry;
-        return nullptr;
-    };
-    using FriendList = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
-    if (auto game = find(world->UserFriendList)) {
-        game->SetUnreadStatusTo(true);
-        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, FriendList{game});
-        if (auto social = find(world->UserFacebookFriendList))
-            EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
-        return;
-    }
-    if (auto social = find(world->UserFacebookFriendList)) {
-        social->SetUnreadStatusTo(true);
-        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
-    }
+    Social::MarkFriendUnread(message.FromUser, true);
 }
 
 void ChatManagerView::ListenerGetReferralLink(std::string link) {
