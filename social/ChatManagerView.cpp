@@ -177,13 +177,7 @@ void ChatManagerView::OpenPrivateMessages() {
 }
 
 void ChatManagerView::TakeSnapshot() {
-    LoadingShortTransition::StartLoading(true);
-    engine::Ref<ChatManagerView> self(this);
-    Social::ReferralLinkQueue::Enter(self, [self](const std::string& link) {
-        if (self) self->ListenerGetReferralLink(link);
-    });
-    if (auto* socket = SocketHandler::Instance())
-        socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_CAMERA);
+    Social::ReferralLinkQueue::AskFor(this, ::Request_ReferralLink_Source_CAMERA);
 }
 
 void ChatManagerView::ShowShort() {
