@@ -516,23 +516,9 @@ engine::Routine ChatManagerView::ScrollButtonRoutine() {
     if (ButtonScrollDown) ButtonScrollDown->gameObject()->SetActive(ScrollValue() > kScrolledUp);
 }
 
-int ChatManagerView::GetNumberOfCells(engine::ui::ListView&) {
-    return static_cast<int>(_listMessages.size());
-}
-
-float ChatManagerView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
-    if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return 0;
-    return _listMessages[static_cast<size_t>(dataIndex)].Height;
-}
-
-engine::ui::ListCellView* ChatManagerView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
-    if (!CellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return nullptr;
-    const auto& entry = _listMessages[static_cast<size_t>(dataIndex)];
-    auto* cell = dynamic_cast<ChatMessageView*>(
-        list.GetCellView(CellTemplate, ChatMessageView::IdentifierOf(entry.Kind)));
-    if (!cell) return nullptr;
-    cell->transform()->SetLocalPosition({0, 0, 0});
-    cell->SetText(entry, LogWidth());
+ChatMessageView* ChatManagerView::FillCell(engine::ui::ListView& list, const ChatLogEntry& entry) {
+    auto* cell = ChatMessageView::CellFor(list, CellTemplate, ChatMessageView::IdentifierOf(entry.Kind));
+    if (cell) cell->SetText(entry, LogWidth());
     return cell;
 }
 

@@ -523,24 +523,12 @@ void SubPageFriendChatView::OnEndDrag() {
 
 // --- The list's rows ---
 
-int SubPageFriendChatView::GetNumberOfCells(engine::ui::ListView&) {
-    return static_cast<int>(_listMessages.size());
-}
-
-float SubPageFriendChatView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
-    if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return 0;
-    return _listMessages[static_cast<size_t>(dataIndex)].Height;
-}
-
-engine::ui::ListCellView* SubPageFriendChatView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
-    if (!_cellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size()))
-        return nullptr;
-    const auto& entry = _listMessages[static_cast<size_t>(dataIndex)];
-    auto* cell = dynamic_cast<ChatMessageView*>(
-        list.GetCellView(_cellTemplate, ChatMessageView::PrivateIdentifierOf(entry.Kind)));
-    if (!cell) return nullptr;
-    cell->transform()->SetLocalPosition({0, 0, 0});
-    cell->SetTextPrivateMessage(entry, _viewModel ? _viewModel->AllFriendViewModel() : nullptr, FriendId());
+ChatMessageView* SubPageFriendChatView::FillCell(engine::ui::ListView& list, const PrivateChatEntry& entry) {
+    auto* cell =
+        ChatMessageView::CellFor(list, _cellTemplate, ChatMessageView::PrivateIdentifierOf(entry.Kind));
+    if (cell)
+        cell->SetTextPrivateMessage(entry, _viewModel ? _viewModel->AllFriendViewModel() : nullptr,
+                                    FriendId());
     return cell;
 }
 
