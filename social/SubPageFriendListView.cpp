@@ -369,10 +369,16 @@ engine::Routine SubPageFriendListView::Open() {
     co_return;
 }
 
-void SubPageFriendListView::ShowLists(bool all, bool request, bool facebook) {
-    _groupAllFriend->SetActive(all);
-    _groupReceivedRequest->SetActive(request);
-    _groupFacebookFriend->SetActive(facebook);
+void SubPageFriendListView::ShowGameTab(Type type) {
+    _currentFriendType = type;
+    _groupBottomGame->SetActive(true);
+    _groupBottomFacebook->SetActive(false);
+    _groupCount->SetActive(type == Type::AllFriend);
+    _groupAllFriend->SetActive(type == Type::AllFriend);
+    _groupReceivedRequest->SetActive(type == Type::ReceivedRequest);
+    _groupFacebookFriend->SetActive(false);
+    _groupLink->SetActive(false);
+    ShowChecks(type);
 }
 
 void SubPageFriendListView::ShowChecks(Type type) {
@@ -390,26 +396,14 @@ void SubPageFriendListView::ShowAcceptedCount() {
 
 void SubPageFriendListView::SelectAllFriend() {
     if (_currentFriendType == Type::AllFriend || !_viewModel) return;
-    _currentFriendType = Type::AllFriend;
-    _groupBottomGame->SetActive(true);
-    _groupBottomFacebook->SetActive(false);
-    _groupCount->SetActive(true);
-    ShowLists(true, false, false);
-    _groupLink->SetActive(false);
-    ShowChecks(_currentFriendType);
+    ShowGameTab(Type::AllFriend);
     Reload(_listAllFriend.Get(), false);
     ShowAcceptedCount();
 }
 
 void SubPageFriendListView::SelectReceivedRequest() {
     if (_currentFriendType == Type::ReceivedRequest || !_viewModel) return;
-    _currentFriendType = Type::ReceivedRequest;
-    _groupBottomGame->SetActive(true);
-    _groupBottomFacebook->SetActive(false);
-    _groupCount->SetActive(false);
-    ShowLists(false, true, false);
-    _groupLink->SetActive(false);
-    ShowChecks(_currentFriendType);
+    ShowGameTab(Type::ReceivedRequest);
     _noFriendNotice->SetActive(false);
     Reload(_listReceivedRequest.Get(), false);
 }

@@ -192,7 +192,9 @@ protected:
     void Build() override;
 
 private:
-    void ShowLists(bool all, bool request, bool facebook);
+    // A tab of game friends: its list and check mark and the game's bottom row; the count line shows for
+    // all friends only, and the social tab's parts are hidden.
+    void ShowGameTab(FriendListSelectType type);
     void ShowChecks(FriendListSelectType type);
     void ShowAcceptedCount();
     void OnFacebookUrl();
