@@ -177,16 +177,7 @@ void SubPageNavigatorSelectView::HidePlaceholders() {
 
 void SubPageNavigatorSelectView::ClickWorldTab() {
     ShowTab(NavigatorTabEnum::WORLD);
-    engine::pool::DespawnChildren(_bannerContent->transform());
-    if (auto* world = GameController::Instance()) {
-        for (const auto& banner : world->ListWorldViewModels) {
-            if (!banner) continue;
-            auto* object = engine::pool::Spawn(WorldBannerItemListView::BannerTemplate(),
-                                               _bannerContent->transform(), engine::Vector3{0, 0, 0});
-            if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr)
-                view->Bind(banner, false);
-        }
-    }
+    WorldBannerItemListView::FillBannerGrid(*_bannerContent, false);
     if (auto* socket = SocketHandler::Instance()) socket->SendEnvSearch();
 }
 
