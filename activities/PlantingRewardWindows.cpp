@@ -23,6 +23,15 @@ namespace {
 namespace ui = Kit::ui;
 const auto& R = ActivityTexts.rewards;
 
+// What the two harvest windows and the two treasure windows share.
+Social::RewardShare HarvestShare() {
+    return {::Request_ReferralLink_Source_SHARE_POT_HARVEST, R.plantFile, R.plantSubject, R.plantText};
+}
+
+Social::RewardShare TreasureShare() {
+    return {::Request_ReferralLink_Source_SHARE_TREASURE, R.treasureFile, R.treasureSubject, R.treasureText};
+}
+
 void Play(Sound::CommonSoundType sound) {
     if (auto* player = Sound::SoundPlayer::Instance()) player->PlayCommonSound(sound);
 }
@@ -48,7 +57,8 @@ void SetLine(const engine::Ref<engine::ui::Text>& text, const std::string& value
 
 // ---- shared
 
-void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription) {
+void PlantingRewardWindow::BuildCommon(const char* title, bool withDescription, Social::RewardShare share) {
+    _share = std::move(share);
     auto window = Kit::Window(*this, 600, withDescription ? 680 : 600);
     textTitle = window.TitleText().component();
     textTitle->SetText(title);
@@ -78,17 +88,13 @@ engine::Routine PlantingRewardWindow::Open() {
 }
 
 void PlantingRewardWindow::Share() {
-    Social::ShareReward(*this, ShareOf());
+    Social::ShareReward(*this, _share);
 }
 
 // ---- returning harvest
 
 void SubPagePlantingRewardShowView::Build() {
-    BuildCommon(R.harvestedTitle, false);
-}
-
-Social::RewardShare SubPagePlantingRewardShowView::ShareOf() const {
-    return {::Request_ReferralLink_Source_SHARE_POT_HARVEST, R.plantFile, R.plantSubject, R.plantText};
+    BuildCommon(R.harvestedTitle, false, HarvestShare());
 }
 
 void SubPagePlantingRewardShowView::Bind(const PotHarvest& harvest) {
@@ -108,11 +114,7 @@ void SubPagePlantingRewardShowView::Bind(const PotHarvest& harvest) {
 // ---- first harvest
 
 void SubPagePlantingNewRewardShowView::Build() {
-    BuildCommon(R.newPlantTitle, true);
-}
-
-Social::RewardShare SubPagePlantingNewRewardShowView::ShareOf() const {
-    return {::Request_ReferralLink_Source_SHARE_POT_HARVEST, R.plantFile, R.plantSubject, R.plantText};
+    BuildCommon(R.newPlantTitle, true, HarvestShare());
 }
 
 void SubPagePlantingNewRewardShowView::Bind(const PotHarvest& harvest) {
@@ -146,11 +148,7 @@ void SubPagePlantingNewRewardShowView::Bind(const PotHarvest& harvest) {
 // ---- treasures
 
 void SubPagePlantingTreasureAvatarFurnituretRewardView::Build() {
-    BuildCommon(R.treasureTitle, true);
-}
-
-Social::RewardShare SubPagePlantingTreasureAvatarFurnituretRewardView::ShareOf() const {
-    return {::Request_ReferralLink_Source_SHARE_TREASURE, R.treasureFile, R.treasureSubject, R.treasureText};
+    BuildCommon(R.treasureTitle, true, TreasureShare());
 }
 
 void SubPagePlantingTreasureAvatarFurnituretRewardView::Bind(const ::Treasure& treasure) {
@@ -181,12 +179,8 @@ void SubPagePlantingTreasureAvatarFurnituretRewardView::FillFrom(const ::Treasur
 }
 
 void SubPagePlantingTreasureFerBaitRewardView::Build() {
-    BuildCommon(R.fertiliserTitle, true);
+    BuildCommon(R.fertiliserTitle, true, TreasureShare());
     imageIcon = imagePlantFurnitureIcon;
-}
-
-Social::RewardShare SubPagePlantingTreasureFerBaitRewardView::ShareOf() const {
-    return {::Request_ReferralLink_Source_SHARE_TREASURE, R.treasureFile, R.treasureSubject, R.treasureText};
 }
 
 void SubPagePlantingTreasureFerBaitRewardView::Bind(const ::Treasure& treasure, bool) {

@@ -30,14 +30,15 @@ public:
     engine::Routine Open() override;
 
 protected:
-    // Builds the window with `title` on top; the description line when `withDescription`.
-    void BuildCommon(const char* title, bool withDescription);
+    // Builds the window with `title` on top; the description line when `withDescription`. The share button
+    // shares `share`.
+    void BuildCommon(const char* title, bool withDescription, Social::RewardShare share);
     // Closes when `hasReward` is false; else plays the opening sound. Says whether to fill.
     bool Opening(bool hasReward);
     void Share();
-    virtual Social::RewardShare ShareOf() const = 0;
     // A window bound before it is on the stack closes once it shows.
     bool _closeWhenShown = false;
+    Social::RewardShare _share;
 };
 
 class SubPagePlantingRewardShowView : public PlantingRewardWindow {
@@ -46,7 +47,6 @@ public:
 
 protected:
     void Build() override;
-    Social::RewardShare ShareOf() const override;
 };
 
 class SubPagePlantingNewRewardShowView : public PlantingRewardWindow {
@@ -55,7 +55,6 @@ public:
 
 protected:
     void Build() override;
-    Social::RewardShare ShareOf() const override;
 };
 
 class SubPagePlantingTreasureAvatarFurnituretRewardView : public PlantingRewardWindow {
@@ -64,7 +63,6 @@ public:
 
 protected:
     void Build() override;
-    Social::RewardShare ShareOf() const override;
 
 private:
     void FillFrom(const ::Treasure& treasure);
@@ -78,7 +76,6 @@ public:
 
 protected:
     void Build() override;
-    Social::RewardShare ShareOf() const override;
 };
 
 // The mystery plant's reveal: its animation's end, or a 12 s backup, hands over to the new-plant window.

@@ -25,6 +25,7 @@
 #include "world/GameController.h"
 #include "world/HavePointHeaderCurrencyViewModel.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/WorldHeader.h"
 #include "world/hud/CurrencyView.h"
 
 namespace {
@@ -40,13 +41,8 @@ void SetLine(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-HeaderTopGroupAView* Header() {
-    auto* world = GameController::Instance();
-    return world ? world->HeaderTopGroupAView.Get() : nullptr;
-}
-
 std::shared_ptr<const ::QuestLog> CurrentLog() {
-    auto* header = Header();
+    auto* header = WorldHeader();
     const auto& model = header ? header->CurrentQuestLog() : nullptr;
     return model ? model->QuestLog : nullptr;
 }
@@ -290,7 +286,7 @@ void SubPageQuestHelpView::Bind(const std::shared_ptr<QuestLogModel>& questLogMo
 
 void SubPageQuestHelpView::OnGoNow() {
     if (_questLog && _questLog->has_quest()) JoinEnv(_questLog->quest().npc().env_id(), ::STOP);
-    if (auto* header = Header()) header->HideButtonQuest();
+    if (auto* header = WorldHeader()) header->HideButtonQuest();
     Windows::CloseTop();
 }
 
@@ -468,7 +464,7 @@ void SubPageQuestCompleteAvatarRewardView::Bind(const std::shared_ptr<QuestLogMo
     if (animator) animator->Play(OPEN_REWARD_ANIMATION);
     if (_buttonComplete) _buttonComplete->SetInteractable(false);
     Listen();
-    if (auto* header = Header()) header->HideButtonQuest();
+    if (auto* header = WorldHeader()) header->HideButtonQuest();
     LoadingShortTransition::StartLoading(true);
     Finish(false);
 }

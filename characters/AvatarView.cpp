@@ -137,6 +137,20 @@ constexpr std::string_view HitEffectBlend = "_HitEffectBlend";
 // Node names of the standard parts, by AvatarPart value.
 constexpr const char* PartNames[] = {"Head", "Body", "LegLeft", "LegRight", "Behind", "GhostTail"};
 
+// A ghost shows its tail and no legs, a little see-through; the living the other way round, opaque.
+void PaintGhost(std::vector<AvatarViewData>& parts, const std::shared_ptr<engine::Material>& material,
+                bool ghost) {
+    for (auto& part : parts) {
+        engine::SpriteRenderer* renderer = part.SpriteRenderOfPart.Get();
+        if (!renderer) continue;
+        if (part.AvatarPart == AvatarPart::GhostTail) renderer->SetEnabled(ghost);
+        if (part.AvatarPart == AvatarPart::LegLeft || part.AvatarPart == AvatarPart::LegRight)
+            renderer->SetEnabled(!ghost);
+        renderer->SetSharedMaterial(material);
+        renderer->SetColor({255.0f, 255.0f, 255.0f, ghost ? 0.8f : 1.0f});
+    }
+}
+
 }  // namespace
 
 const std::vector<AvatarView::StandardPart>& AvatarView::StandardParts() {
@@ -356,31 +370,13 @@ void AvatarView::UnloadSitStates() {
 
 void AvatarView::ShowDeadAvatarState() {
     _isGhostAvatar = true;
-    const auto grey = DeadMaterial();
-    for (auto& part : _avaratParts) {
-        engine::SpriteRenderer* renderer = part.SpriteRenderOfPart.Get();
-        if (!renderer) continue;
-        if (part.AvatarPart == AvatarPart::GhostTail) renderer->SetEnabled(true);
-        if (part.AvatarPart == AvatarPart::LegLeft || part.AvatarPart == AvatarPart::LegRight)
-            renderer->SetEnabled(false);
-        renderer->SetSharedMaterial(grey);
-        renderer->SetColor({255.0f, 255.0f, 255.0f, 0.8f});
-    }
+    PaintGhost(_avaratParts, DeadMaterial(), true);
     ReemitSkin();
 }
 
 void AvatarView::ShowAliveAvatarState() {
     _isGhostAvatar = false;
-    const auto normal = NormalMaterial();
-    for (auto& part : _avaratParts) {
-        engine::SpriteRenderer* renderer = part.SpriteRenderOfPart.Get();
-        if (!renderer) continue;
-        if (part.AvatarPart == AvatarPart::GhostTail) renderer->SetEnabled(false);
-        if (part.AvatarPart == AvatarPart::LegLeft || part.AvatarPart == AvatarPart::LegRight)
-            renderer->SetEnabled(true);
-        renderer->SetSharedMaterial(normal);
-        renderer->SetColor({255.0f, 255.0f, 255.0f, 1.0f});
-    }
+    PaintGhost(_avaratParts, NormalMaterial(), false);
     ReemitSkin();
 }
 

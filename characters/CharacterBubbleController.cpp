@@ -28,6 +28,7 @@
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
 #include "world/HeaderTopGroupAView.h"
+#include "world/WorldHeader.h"
 #include "world/page/GameWorldHomePageView.h"
 
 namespace ui = engine::ui::build;
@@ -39,11 +40,6 @@ namespace {
 
 // The figure inside the head-top life bar, as small as the bar is thin.
 constexpr float kBarFigureSize = 10;
-
-HeaderTopGroupAView* Header() {
-    auto* world = GameController::Instance();
-    return world ? world->HeaderTopGroupAView.Get() : nullptr;
-}
 
 // The general number format of the countdown: 3 as "3", 2.5 as "2.5".
 std::string GeneralNumber(float value) {
@@ -643,7 +639,7 @@ void CharacterBubbleController::SetQuestLook(const std::shared_ptr<engine::Sprit
 }
 
 void CharacterBubbleController::UpdateButtonTopButtonUI() {
-    auto* header = Header();
+    auto* header = WorldHeader();
     if (_npcType == NPCTYPE::FISHNPC) {
         if (_imageOfQuestButtonBackgroundLeft)
             _imageOfQuestButtonBackgroundLeft->SetSprite(_spriteQuestBackgroundOngoing);
@@ -699,7 +695,7 @@ void CharacterBubbleController::UpdateButtonTopButtonUI() {
 }
 
 void CharacterBubbleController::OnClickQuest() {
-    auto* header = Header();
+    auto* header = WorldHeader();
     if (!header) return;
     if (_npcType == NPCTYPE::FISHNPC) {
         const auto& cast = header->CurrentFishCast();

@@ -1,6 +1,7 @@
 #include "homes/SubPageHomeListWindowView.h"
 
 #include "foundation/Listen.h"
+#include "homes/CreateHomeNote.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/HomeSubPageTransitions.h"
 #include "homes/MyHomeItemListView.h"
@@ -81,22 +82,16 @@ void HomeListWindowBase::OnDestroy() {
 void SubPageHomeListWindowView::Build() {
     const auto& T = NavigatorTexts.lists;
     auto& area = BuildList(T.title);
-    auto empty = ui::Column(area, "EmptyGroup")
-                     .Anchor(ui::Fill)
-                     .Spacing(Kit::Theme::Gap)
-                     .Align(engine::ui::TextAnchor::MiddleCenter);
-    _emptyGroup = empty.gameObject();
-    ui::Text(empty, "EmptyText").Value(T.empty).Style(Kit::Text::Note).Prefer(600, 40);
-    _createHomeButtonInEmpty =
-        Kit::Primary(empty, "ButtonCreateHomeInEmpty").Label(T.createHome).OnClick(this, [] {
-            Windows::Open<SubPageHomeCreateWindowTransition>();
-        });
+    const auto empty = CreateHomeNote::Build(area, {"EmptyGroup", "EmptyText", "ButtonCreateHomeInEmpty"},
+                                             T.empty, T.createHome);
+    _emptyGroup = empty.group;
+    _createHomeButtonInEmpty = empty.button;
     _createHomeButton = Kit::Primary(area, "ButtonCreateHome")
                             .Label(T.createHome)
                             .Anchor(ui::BottomRight)
                             .Size(200, 56)
                             .IgnoreLayout()
-                            .OnClick(this, [] { Windows::Open<SubPageHomeCreateWindowTransition>(); });
+                            .OnClick(this, &CreateHomeNote::OpenCreation);
     _emptyGroup->SetActive(false);
     _createHomeButton->gameObject()->SetActive(false);
 }

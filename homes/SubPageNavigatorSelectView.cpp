@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/pool/ObjectPool.h"
+#include "homes/CreateHomeNote.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/HomeSubPageTransitions.h"
 #include "homes/MyHomeItemListView.h"
@@ -75,10 +76,10 @@ void SubPageNavigatorSelectView::Build() {
     auto myHomesTop =
         ui::Row(homes, "MyHomesTopGroup").Align(engine::ui::TextAnchor::MiddleRight).Prefer(960, 48);
     _myHomesTopGroup = myHomesTop.gameObject();
-    _createHomeButton =
-        Kit::Primary(myHomesTop, "ButtonCreateHome").Label(T.createHome).Prefer(220, 48).OnClick(this, [] {
-            Windows::Open<SubPageHomeCreateWindowTransition>();
-        });
+    _createHomeButton = Kit::Primary(myHomesTop, "ButtonCreateHome")
+                            .Label(T.createHome)
+                            .Prefer(220, 48)
+                            .OnClick(this, &CreateHomeNote::OpenCreation);
 
     auto listArea = ui::Panel(homes, "ListArea").Prefer(960, 360).Flexible(1, 1);
     auto listGroup = ui::Panel(listArea, "ListGroup").Anchor(ui::Fill);
@@ -91,17 +92,11 @@ void SubPageNavigatorSelectView::Build() {
         _modePlaceholders.emplace_back(
             Kit::ListNote(listArea, "ModePlaceholder" + std::to_string(i), T.modePlaceholders[i]));
     }
-    auto myEmpty = ui::Column(listArea, "MyHomePlaceholder")
-                       .Anchor(ui::Fill)
-                       .Spacing(Kit::Theme::Gap)
-                       .Align(engine::ui::TextAnchor::MiddleCenter);
-    _myHomePlaceholder = myEmpty.gameObject();
-    ui::Text(myEmpty, "MyHomeEmptyText").Value(T.myHomesEmpty).Style(Kit::Text::Note).Prefer(600, 40);
-    _createHomeFromEmptyButton =
-        Kit::Primary(myEmpty, "ButtonCreateHomeFromEmpty")
-            .Label(T.createHomeFromEmpty)
-            .Prefer(360, 60)
-            .OnClick(this, [] { Windows::Open<SubPageHomeCreateWindowTransition>(); });
+    const auto myEmpty =
+        CreateHomeNote::Build(listArea, {"MyHomePlaceholder", "MyHomeEmptyText", "ButtonCreateHomeFromEmpty"},
+                              T.myHomesEmpty, T.createHomeFromEmpty);
+    _myHomePlaceholder = myEmpty.group;
+    _createHomeFromEmptyButton = myEmpty.button.Prefer(360, 60);
 
     _closeButton = Kit::Close(window, this, &SubPageNavigatorSelectView::OnClose);
 
@@ -182,16 +177,7 @@ void SubPageNavigatorSelectView::HidePlaceholders() {
 
 void SubPageNavigatorSelectView::ClickWorldTab() {
     ShowTab(NavigatorTabEnum::WORLD);
-    engine::pool::DespawnChildren(_bannerContent->transform());
-    if (auto* world = GameController::Instance()) {
-        for (const auto& banner : world->ListWorldViewModels) {
-            if (!banner) continue;
-            auto* object = engine::pool::Spawn(WorldBannerItemListView::BannerTemplate(),
-                                               _bannerContent->transform(), engine::Vector3{0, 0, 0});
-            if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr)
-                view->Bind(banner, false);
-        }
-    }
+    WorldBannerItemListView::FillBannerGrid(*_bannerContent, false);
     if (auto* socket = SocketHandler::Instance()) socket->SendEnvSearch();
 }
 

@@ -1,6 +1,5 @@
 #include "homes/SubPageTutorialNavigatorHighlightViews.h"
 
-#include "engine/pool/ObjectPool.h"
 #include "foundation/Listen.h"
 #include "homes/HomeRowLooks.h"
 #include "homes/MyHomeItemListView.h"
@@ -137,18 +136,12 @@ uint64_t SubPageTutorialNavigatorInsideHighlightView::HighlightedWorldId() const
 void SubPageTutorialNavigatorInsideHighlightView::OnClickWorldTab() {
     _bannerGroup->SetActive(true);
     _worldTabHighlight->SetActive(true);
-    engine::pool::DespawnChildren(_bannerContent->transform());
+    WorldBannerItemListView::FillBannerGrid(*_bannerContent, true);
     auto* world = GameController::Instance();
     if (!world) return;
     const uint64_t highlighted = HighlightedWorldId();
-    for (const auto& entry : world->ListWorldViewModels) {
-        if (!entry) continue;
-        auto* object = engine::pool::Spawn(WorldBannerItemListView::BannerTemplate(),
-                                           _bannerContent->transform(), engine::Vector3{0, 0, 0});
-        if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr)
-            view->Bind(entry, true);
-        if (entry->World.UniqueID == highlighted) _highlightedBanner->Bind(entry, true);
-    }
+    for (const auto& entry : world->ListWorldViewModels)
+        if (entry && entry->World.UniqueID == highlighted) _highlightedBanner->Bind(entry, true);
 }
 
 void SubPageTutorialNavigatorInsideHighlightView::OnDestroy() {

@@ -3,11 +3,13 @@
 #include <array>
 #include <ctime>
 
+#include "engine/pool/ObjectPool.h"
 #include "net/SocketHandler.h"
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "tutorial/TutorialController.h"
+#include "world/GameController.h"
 
 namespace {
 
@@ -23,6 +25,18 @@ engine::GameObject* WorldBannerItemListView::BuildBannerGrid(engine::GameObject&
         .Spacing(16, 16)
         .Columns(3)
         .gameObject();
+}
+
+void WorldBannerItemListView::FillBannerGrid(engine::GameObject& grid, bool isTutorial) {
+    engine::pool::DespawnChildren(grid.transform());
+    auto* world = GameController::Instance();
+    if (!world) return;
+    for (const auto& banner : world->ListWorldViewModels) {
+        if (!banner) continue;
+        auto* object = engine::pool::Spawn(BannerTemplate(), grid.transform(), engine::Vector3{0, 0, 0});
+        if (auto* view = object ? object->GetComponent<WorldBannerItemListView>() : nullptr)
+            view->Bind(banner, isTutorial);
+    }
 }
 
 const engine::Template& WorldBannerItemListView::BannerTemplate() {

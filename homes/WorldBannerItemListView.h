@@ -37,6 +37,8 @@ public:
     static const engine::Template& BannerTemplate();
     // The grid in `group` the world's banners are taken into from the pool, three to a row; returns it.
     static engine::GameObject* BuildBannerGrid(engine::GameObject& group);
+    // Fills that grid with a banner for each of the world's worlds, the earlier ones back to the pool first.
+    static void FillBannerGrid(engine::GameObject& grid, bool isTutorial);
     static constexpr std::string_view NamePrefix = "WorldBanner";
     static std::string NameFor(uint64_t roomId) { return std::string(NamePrefix) + std::to_string(roomId); }
     // Builds the banner's widgets under `root` (its template does).

@@ -7,6 +7,7 @@
 #include "shell/SpriteLoader.h"
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
+#include "shop/CellRow.h"
 #include "shop/ShopSubPageTransitions.h"
 
 namespace {
@@ -93,27 +94,10 @@ void ShopFurnitureItemRowView::SetData(const std::vector<std::shared_ptr<ShopFur
     }
 }
 
-namespace {
-
-engine::Template FurnitureRow(const char* name, size_t count) {
-    return engine::Template(name, [count](engine::GameObject& root) {
-        auto row = ui::Row(ui::Wrap(root), "Cells").Anchor(ui::Fill).Spacing(8).Pad(4).Expand(true, true);
-        auto* view = root.AddComponent<ShopFurnitureItemRowView>();
-        for (size_t k = 0; k < count; ++k) {
-            auto* object = ui::Panel(row, "Cell" + std::to_string(k)).Flexible(1, 1).gameObject();
-            auto* cell = object->AddComponent<ShopFurnitureItemView>();
-            cell->BuildCell(*object);
-            view->cells.emplace_back(cell);
-        }
-    });
-}
-
-}  // namespace
-
 engine::Template ShopFurnitureItemRowView::RowTemplate() {
-    return FurnitureRow("PartRow", 4);
+    return ShopRows::CellRow<ShopFurnitureItemRowView, ShopFurnitureItemView>("PartRow", 4);
 }
 
 engine::Template ShopFurnitureItemRowView::BackgroundRowTemplate() {
-    return FurnitureRow("PartBackgroundRow", 2);
+    return ShopRows::CellRow<ShopFurnitureItemRowView, ShopFurnitureItemView>("PartBackgroundRow", 2);
 }

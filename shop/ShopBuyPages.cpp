@@ -186,16 +186,10 @@ void SubPageSetItemDetailView::Build() {
 }
 
 void SubPageSetItemDetailView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
-    _viewModel = std::move(viewModel);
-    if (!_viewModel) return;
-    BindPrice(_viewModel->IsCashPrice, true);
+    if (!TakeOffer(std::move(viewModel), true)) return;
     _itemNameText->SetText(_viewModel->IsRare ? RareTagged(_viewModel->ItemName) : _viewModel->ItemName);
     _itemStoryText->SetText(_viewModel->StoryDescription);
     RestartRows();
-}
-
-void SubPageSetItemDetailView::BuyOffer(int32_t amount) const {
-    if (_viewModel) _viewModel->BuyItem(amount);
 }
 
 void SubPageSetItemDetailView::OpenDonePage() const {
@@ -209,9 +203,7 @@ void SubPagePartItemWithoutColorView::Build() {
 }
 
 void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> viewModel) {
-    _viewModel = std::move(viewModel);
-    if (!_viewModel) return;
-    BindPrice(_viewModel->IsCashPrice, true);
+    if (!TakeOffer(std::move(viewModel), true)) return;
     _itemNameText->SetText("");
     _itemStoryText->SetText("");
     _itemTypeText->SetText("");
@@ -236,10 +228,6 @@ void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> vi
     ShowNew(_viewModel->IsNew);
 }
 
-void SubPagePartItemWithoutColorView::BuyOffer(int32_t amount) const {
-    if (_viewModel) _viewModel->BuyItem(amount);
-}
-
 void SubPagePartItemWithoutColorView::OpenDonePage() const {
     Windows::Open<SubPagePartItemWithoutColorDoneTransition>(_viewModel);
 }
@@ -262,9 +250,7 @@ void SubPageFurnitureItemShopWithoutColorView::Build() {
 }
 
 void SubPageFurnitureItemShopWithoutColorView::Bind(std::shared_ptr<ShopFurnitureItemViewModel> viewModel) {
-    _viewModel = std::move(viewModel);
-    if (!_viewModel) return;
-    BindPrice(_viewModel->IsCashPrice, _viewModel->PriceValue > 0);
+    if (!TakeOffer(std::move(viewModel), false)) return;
     _itemNameText->SetText("");
     _itemStoryText->SetText("");
     _itemTypeText->SetText("");
@@ -290,10 +276,6 @@ void SubPageFurnitureItemShopWithoutColorView::Bind(std::shared_ptr<ShopFurnitur
         _noLongerText->SetText(T.noLongerSold);
     }
     ShowNew(_viewModel->IsNew);
-}
-
-void SubPageFurnitureItemShopWithoutColorView::BuyOffer(int32_t amount) const {
-    if (_viewModel) _viewModel->BuyItem(amount);
 }
 
 void SubPageFurnitureItemShopWithoutColorView::OpenDonePage() const {

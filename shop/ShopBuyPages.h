@@ -99,6 +99,16 @@ protected:
     int64_t UnitPrice() const override { return _viewModel ? _viewModel->PriceValue : 0; }
     std::string OfferName() const override { return _viewModel ? _viewModel->ItemName : ""; }
     uint64_t OfferShopId() const override { return _viewModel ? _viewModel->ShopUniqueId : 0; }
+    void BuyOffer(int32_t amount) const override {
+        if (_viewModel) _viewModel->BuyItem(amount);
+    }
+    // Takes the offer and binds its price, shown when it has one; false without an offer.
+    bool TakeOffer(std::shared_ptr<Offer> viewModel, bool alwaysShowPrice) {
+        _viewModel = std::move(viewModel);
+        if (!_viewModel) return false;
+        BindPrice(_viewModel->IsCashPrice, alwaysShowPrice || _viewModel->PriceValue > 0);
+        return true;
+    }
 
     std::shared_ptr<Offer> _viewModel;
 };
@@ -111,7 +121,6 @@ public:
 
 protected:
     void Build() override;
-    void BuyOffer(int32_t amount) const override;
     Domain::Enums::ItemObjectType SpendKind() const override {
         return Domain::Enums::ItemObjectType::AVATAR_SET;
     }
@@ -128,7 +137,6 @@ public:
 
 protected:
     void Build() override;
-    void BuyOffer(int32_t amount) const override;
     Domain::Enums::ItemObjectType SpendKind() const override { return Domain::Enums::ItemObjectType::AVATAR; }
     void OpenDonePage() const override;
 };
@@ -151,7 +159,6 @@ public:
 
 protected:
     void Build() override;
-    void BuyOffer(int32_t amount) const override;
     Domain::Enums::ItemObjectType SpendKind() const override {
         return Domain::Enums::ItemObjectType::FURNITURE;
     }

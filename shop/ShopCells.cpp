@@ -11,6 +11,7 @@
 #include "shell/navigation/Windows.h"
 #include "shell/ui/Kit.h"
 #include "shop/AvatarPreviewComposer.h"
+#include "shop/CellRow.h"
 #include "shop/NewMark.h"
 #include "shop/ShopSubPageTransitions.h"
 #include "shop/ShopTexts.h"
@@ -406,30 +407,12 @@ engine::Routine ShopItemSetRowView::DrawMiniAvatars(std::vector<engine::Ref<Shop
     }
 }
 
-namespace {
-
-template <class Row, class Cell>
-engine::Template RowOf(const char* name, size_t count) {
-    return engine::Template(name, [count](engine::GameObject& root) {
-        auto row = ui::Row(ui::Wrap(root), "Cells").Anchor(ui::Fill).Spacing(8).Pad(4).Expand(true, true);
-        auto* view = root.AddComponent<Row>();
-        for (size_t k = 0; k < count; ++k) {
-            auto* object = ui::Panel(row, "Cell" + std::to_string(k)).Flexible(1, 1).gameObject();
-            auto* cell = object->AddComponent<Cell>();
-            cell->BuildCell(*object);
-            view->cells.emplace_back(cell);
-        }
-    });
-}
-
-}  // namespace
-
 engine::Template ShopItemRowView::RowTemplate() {
-    return RowOf<ShopItemRowView, ShopItemView>("PartRow", PartsARow);
+    return ShopRows::CellRow<ShopItemRowView, ShopItemView>("PartRow", PartsARow);
 }
 
 engine::Template ShopItemSetRowView::RowTemplate() {
-    return RowOf<ShopItemSetRowView, ShopItemSetView>("SetRow", SetsARow);
+    return ShopRows::CellRow<ShopItemSetRowView, ShopItemSetView>("SetRow", SetsARow);
 }
 
 std::shared_ptr<engine::Sprite> ShopIcons::DrawnPart(const std::shared_ptr<engine::Sprite>& sprite) {

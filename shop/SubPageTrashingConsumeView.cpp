@@ -1,7 +1,6 @@
 #include "shop/SubPageTrashingConsumeView.h"
 
 #include "shell/SpriteLoader.h"
-#include "shell/ui/Kit.h"
 
 void SubPageTrashingConsumeView::Bind(std::shared_ptr<FishingConsumablesViewModel> viewModel) {
     _viewModel = std::move(viewModel);
@@ -22,9 +21,4 @@ int32_t SubPageTrashingConsumeView::CoinsPerPiece() const {
 
 uint64_t SubPageTrashingConsumeView::BagId() const {
     return _viewModel ? _viewModel->FishingConsumablesUniqueId : 0;
-}
-
-void SubPageTrashingConsumeView::PrepareTrashButton() {
-    _textTrash->SetColor(Kit::Theme::Label);
-    _buttonTrashing->SetInteractable(true);
 }

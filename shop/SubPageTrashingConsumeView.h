@@ -17,7 +17,7 @@ protected:
     int32_t PiecesOwned() const override;
     int32_t CoinsPerPiece() const override;
     uint64_t BagId() const override;
-    void PrepareTrashButton() override;
+    bool TurnsTrashButtonOn() const override { return true; }
 
 private:
     std::shared_ptr<FishingConsumablesViewModel> _viewModel;

@@ -73,7 +73,10 @@ void SubPageTrashingPageBase::BindEntry(std::string name, bool rare, std::shared
     const int32_t owned = PiecesOwned();
     _itemCountText->SetText(owned > 0 ? std::to_string(owned) : "");
     _canTrash = owned != 0;
-    if (_canTrash) PrepareTrashButton();
+    if (_canTrash && TurnsTrashButtonOn()) {
+        _textTrash->SetColor(Kit::Theme::Label);
+        _buttonTrashing->SetInteractable(true);
+    }
 }
 
 void SubPageTrashingPageBase::OnTrash() {
@@ -153,9 +156,4 @@ int32_t SubPageTrashingFurnitureView::CoinsPerPiece() const {
 uint64_t SubPageTrashingFurnitureView::BagId() const {
     const auto bag = BagOf(_viewModel);
     return bag ? bag->UniqueId : 0;
-}
-
-void SubPageTrashingFurnitureView::PrepareTrashButton() {
-    _textTrash->SetColor(Kit::Theme::Label);
-    _buttonTrashing->SetInteractable(true);
 }

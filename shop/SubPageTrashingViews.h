@@ -48,7 +48,7 @@ protected:
     virtual int32_t CoinsPerPiece() const = 0;
     virtual uint64_t BagId() const = 0;
     // The furniture and consumable pages turn their trash button on; the item page keeps the template's.
-    virtual void PrepareTrashButton() {}
+    virtual bool TurnsTrashButtonOn() const { return false; }
 
     engine::rx::ReactiveProperty<int32_t> _currentAmount{1};
     int _iconBackground = 0;
@@ -81,7 +81,7 @@ protected:
     int32_t PiecesOwned() const override;
     int32_t CoinsPerPiece() const override;
     uint64_t BagId() const override;
-    void PrepareTrashButton() override;
+    bool TurnsTrashButtonOn() const override { return true; }
 
 private:
     std::shared_ptr<IFurnitureDetailItemSubPageViewModel> _viewModel;

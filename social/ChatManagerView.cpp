@@ -44,6 +44,7 @@
 #include "social/ChatMessageView.h"
 #include "social/ChatTexts.h"
 #include "social/EmojiIconBoxView.h"
+#include "social/FriendUnread.h"
 #include "social/LastPrivateSender.h"
 #include "social/ReferralLinkQueue.h"
 #include "social/SocialSubPageTransitions.h"
@@ -176,13 +177,7 @@ void ChatManagerView::OpenPrivateMessages() {
 }
 
 void ChatManagerView::TakeSnapshot() {
-    LoadingShortTransition::StartLoading(true);
-    engine::Ref<ChatManagerView> self(this);
-    Social::ReferralLinkQueue::Enter(self, [self](const std::string& link) {
-        if (self) self->ListenerGetReferralLink(link);
-    });
-    if (auto* socket = SocketHandler::Instance())
-        socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_CAMERA);
+    Social::ReferralLinkQueue::AskFor(this, ::Request_ReferralLink_Source_CAMERA);
 }
 
 void ChatManagerView::ShowShort() {
@@ -521,23 +516,9 @@ engine::Routine ChatManagerView::ScrollButtonRoutine() {
     if (ButtonScrollDown) ButtonScrollDown->gameObject()->SetActive(ScrollValue() > kScrolledUp);
 }
 
-int ChatManagerView::GetNumberOfCells(engine::ui::ListView&) {
-    return static_cast<int>(_listMessages.size());
-}
-
-float ChatManagerView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
-    if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return 0;
-    return _listMessages[static_cast<size_t>(dataIndex)].Height;
-}
-
-engine::ui::ListCellView* ChatManagerView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
-    if (!CellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return nullptr;
-    const auto& entry = _listMessages[static_cast<size_t>(dataIndex)];
-    auto* cell = dynamic_cast<ChatMessageView*>(
-        list.GetCellView(CellTemplate, ChatMessageView::IdentifierOf(entry.Kind)));
-    if (!cell) return nullptr;
-    cell->transform()->SetLocalPosition({0, 0, 0});
-    cell->SetText(entry, LogWidth());
+ChatMessageView* ChatManagerView::FillCell(engine::ui::ListView& list, const ChatLogEntry& entry) {
+    auto* cell = ChatMessageView::CellFor(list, CellTemplate, ChatMessageView::IdentifierOf(entry.Kind));
+    if (cell) cell->SetText(entry, LogWidth());
     return cell;
 }
 
@@ -548,24 +529,7 @@ void ChatManagerView::ListenerForPrivateReceiver(Domain::Chat::FriendChatMessage
     if (!world) return;
     if (world->CurrentUserProfile && message.FromUser == world->CurrentUserProfile->UserUniqueId()) return;
     Social::LastPrivateSender::Note(message.FromUser);
-    auto find = [&](const auto& list) -> std::shared_ptr<Domain::Friend::UserFriend> {
-        for (const auto& entry : list)
-            if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == message.FromUser)
-                return entry;
-        return nullptr;
-    };
-    using FriendList = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
-    if (auto game = find(world->UserFriendList)) {
-        game->SetUnreadStatusTo(true);
-        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, FriendList{game});
-        if (auto social = find(world->UserFacebookFriendList))
-            EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
-        return;
-    }
-    if (auto social = find(world->UserFacebookFriendList)) {
-        social->SetUnreadStatusTo(true);
-        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
-    }
+    Social::MarkFriendUnread(message.FromUser, true);
 }
 
 void ChatManagerView::ListenerGetReferralLink(std::string link) {
@@ -636,19 +600,17 @@ void ChatManagerView::UpdateKeyboardHeight(int keyboardHeight) {
         if (TopUiAnimator) TopUiAnimator->Play("HideTopUI");
         return;
     }
-    SetUsable(ButtonExpand.Get(), true);
-    if (ButtonExpandImage) ButtonExpandImage->SetEnabled(true);
-    if (ButtonShowShort) ButtonShowShort->gameObject()->SetActive(true);
-    _cameraMovingWithChatKeyBroad.SetValueAndForceNotify(CAMERA_DEFAULT_VALUE);
-    if (PanelContent) PanelContent->anchoredPosition = {0, 0};
-    if (world) world->IsKeyShowing = false;
-    if (TopUiAnimator) TopUiAnimator->Play("ShowTopUI");
+    LayOutWithoutKeyboard(world);
 }
 
 void ChatManagerView::ResetKeyboardHeight() {
     _keyboardHeight = 0;
     auto* world = GameController::Instance();
     if (world) world->KeyBoardHeight.SetValue(0.0f);
+    LayOutWithoutKeyboard(world);
+}
+
+void ChatManagerView::LayOutWithoutKeyboard(GameController* world) {
     SetUsable(ButtonExpand.Get(), true);
     if (ButtonExpandImage) ButtonExpandImage->SetEnabled(true);
     if (ButtonShowShort) ButtonShowShort->gameObject()->SetActive(true);

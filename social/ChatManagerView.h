@@ -24,6 +24,7 @@
 #include "engine/ui/ListView.h"
 #include "net/Domain/Chat/ChatMessages.h"
 #include "net/Domain/Enums/DomainEnums.h"
+#include "social/ChatMessageView.h"
 
 namespace engine {
 class Animator;
@@ -39,7 +40,7 @@ class Text;
 }  // namespace engine::ui
 
 class ChatManagerShortView;
-class ChatMessageView;
+class GameController;
 class EmojiIconBoxView;
 
 // One line of the log: its kind, the finished line and its height at the log width.
@@ -49,7 +50,7 @@ struct ChatLogEntry {
     float Height = 0;
 };
 
-class ChatManagerView : public engine::Component, public engine::ui::IListViewDataSource {
+class ChatManagerView : public engine::Component, public ChatLogRows<ChatLogEntry> {
 public:
     static constexpr int TOTAL_MESSAGE_WILL_LOCK_SPAMMING = 3;
     static constexpr int64_t MMSECONDS_FOR_MESSAGES_FOR_LOCK = 1000;
@@ -119,10 +120,8 @@ public:
     // Trims the text and, when anything is left, adds it as a system line.
     void AddSystemMessageToList(std::string_view text);
     void ClearChatLog();
-    // The log as measured: a line that arrived this frame joins it at the frame's end.
-    const std::vector<ChatLogEntry>& Messages() const { return _listMessages; }
-    // Measures the lines that arrived since the last call, appends them in order and updates the list and
-    // the short view once; the frame's end runs it.
+    // Measures the lines that arrived since the last call, appends them in order to Messages() (the log as
+    // measured) and updates the list and the short view once; the frame's end runs it.
     void FlushPendingLines();
     size_t PendingLineCount() const { return _pending.size(); }
 
@@ -152,10 +151,6 @@ public:
     // The share waits this long for the captured file; unscaled seconds.
     float CaptureWaitSeconds = 5.0f;
 
-    // IListViewDataSource
-    int GetNumberOfCells(engine::ui::ListView& list) override;
-    float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
-    engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
     // The log only grows (a clear empties the list too), and each line's height is measured once as it
     // arrives, so a reload measures only the new lines.
     bool EarlierCellsChanged(engine::ui::ListView&) override { return false; }
@@ -164,6 +159,7 @@ protected:
     void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
+    ChatMessageView* FillCell(engine::ui::ListView& list, const ChatLogEntry& entry) override;
 
 private:
     void RunCommand(const std::string& text);
@@ -173,6 +169,8 @@ private:
     void SetControlsUsable(bool usable);
     void UpdateSecondForInputHint(float seconds);
     void OnLockChanged(bool locked);
+    // The panel back in its place and the header shown, as when no keyboard covers the screen.
+    void LayOutWithoutKeyboard(GameController* world);
     // A line waiting for the frame's end to be measured: its entry (no height yet), whether it is laid out
     // as rich text, and whether another player said it (which may leave a reader's scroll position alone).
     struct PendingLine {
@@ -191,7 +189,6 @@ private:
     void OpenPrivateMessages();
     void TakeSnapshot();
 
-    std::vector<ChatLogEntry> _listMessages;
     std::vector<PendingLine> _pending;
     int _flushHook = 0;
     std::vector<int64_t> _messageTimestamps;

@@ -10,6 +10,14 @@
 #include "social/PlayerFriendListViewModel.h"
 #include "social/PrivateChatWindow.h"
 
+ChatMessageView* ChatMessageView::CellFor(engine::ui::ListView& list, const engine::Template& cellTemplate,
+                                          std::string_view identifier) {
+    if (!cellTemplate) return nullptr;
+    auto* cell = dynamic_cast<ChatMessageView*>(list.GetCellView(cellTemplate, identifier));
+    if (cell) cell->transform()->SetLocalPosition({0, 0, 0});
+    return cell;
+}
+
 const std::string& ChatMessageView::IdentifierOf(Domain::Enums::ChatMessageEnums kind) {
     using Kind = Domain::Enums::ChatMessageEnums;
     // Every bound cell asks: the names of the kinds are made once.

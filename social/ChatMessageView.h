@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "net/Domain/Enums/DomainEnums.h"
@@ -28,6 +31,10 @@ public:
     ChatMessageView() = default;
     // A copy names none of the original's children.
     ChatMessageView(const ChatMessageView& other) : Cloneable(other) {}
+
+    // A recycled cell of `identifier` at its row's origin; none without a template.
+    static ChatMessageView* CellFor(engine::ui::ListView& list, const engine::Template& cellTemplate,
+                                    std::string_view identifier);
 
     // "ChatLog-" + the kind's name.
     static const std::string& IdentifierOf(Domain::Enums::ChatMessageEnums kind);
@@ -50,4 +57,34 @@ public:
     std::array<engine::Ref<Utils::ImageResizeWithTextView>, 2> PrivateBubbles;
     engine::Ref<UserIconMessengerView> UserIcon;
     engine::Ref<OtherUserIconMessengerView> OtherIcon;
+};
+
+// A chat log as its list's source: a row a line in order, each as high as it was measured, its cell a
+// ChatMessageView the owner fills for the line's kind.
+template <class Entry>
+class ChatLogRows : public engine::ui::IListViewDataSource {
+public:
+    const std::vector<Entry>& Messages() const { return _listMessages; }
+
+    int GetNumberOfCells(engine::ui::ListView&) override { return static_cast<int>(_listMessages.size()); }
+    float GetCellViewSize(engine::ui::ListView&, int dataIndex) override {
+        const Entry* entry = RowAt(dataIndex);
+        return entry ? entry->Height : 0;
+    }
+    engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int) override {
+        const Entry* entry = RowAt(dataIndex);
+        return entry ? FillCell(list, *entry) : nullptr;
+    }
+
+protected:
+    // The recycled cell of `entry`'s kind, filled; none without a cell template.
+    virtual ChatMessageView* FillCell(engine::ui::ListView& list, const Entry& entry) = 0;
+
+    std::vector<Entry> _listMessages;
+
+private:
+    const Entry* RowAt(int dataIndex) const {
+        if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return nullptr;
+        return &_listMessages[static_cast<size_t>(dataIndex)];
+    }
 };

@@ -202,17 +202,10 @@ void AllFacebookFriendListItemView::PressAction(FacebookFriendActionEnum action)
                 Windows::OpenByName("SubPageFriendListFacebookInviteTransition");
                 return;
             }
-            auto* socket = SocketHandler::Instance();
-            if (!socket) return;
-            LoadingShortTransition::StartLoading(true);
+            if (!SocketHandler::Instance()) return;
             _waitsForLink = true;
             // Link answers carry no id: the queue hands this cell the answer to its own request only.
-            engine::Ref<AllFacebookFriendListItemView> self(this);
-            Social::ReferralLinkQueue::Enter(engine::Ref<engine::Object>(this),
-                                             [self](const std::string& link) {
-                                                 if (self) self->ListenerGetReferralLink(link);
-                                             });
-            socket->SendRequestGetReferralLink(::Request_ReferralLink_Source_FRIEND_LIST_MESSENGER);
+            Social::ReferralLinkQueue::AskFor(this, ::Request_ReferralLink_Source_FRIEND_LIST_MESSENGER);
             return;
         }
         case FacebookFriendActionEnum::SENT:

@@ -260,13 +260,7 @@ void SubPageFriendListReferralRewardSetView::Bind(Domain::CreateAvatar::CreateAv
 void SubPageFriendListReferralRewardSetView::InitClickEvent() {}
 
 void SubPageFriendListReferralRewardSetView::OnShare() {
-    LoadingShortTransition::StartLoading(true);
-    engine::Ref<SubPageFriendListReferralRewardSetView> self(this);
-    Social::ReferralLinkQueue::Enter(self, [self](const std::string& link) {
-        if (self) self->ListenerGetReferralLink(link);
-    });
-    if (auto* socket = SocketHandler::Instance())
-        socket->SendRequestGetReferralLink(Request_ReferralLink_Source_SHARE_REWARD_INVITE);
+    Social::ReferralLinkQueue::AskFor(this, Request_ReferralLink_Source_SHARE_REWARD_INVITE);
 }
 
 void SubPageFriendListReferralRewardSetView::ListenerGetReferralLink(std::string link) {

@@ -25,6 +25,7 @@
 #include "social/ChatTexts.h"
 #include "social/EmojiIconBoxView.h"
 #include "social/FriendListCells.h"
+#include "social/FriendUnread.h"
 #include "social/ImageResizeWithTextView.h"
 #include "social/PlayerFriendListViewModel.h"
 #include "world/GameController.h"
@@ -395,24 +396,7 @@ engine::Routine SubPageFriendChatView::Close() {
 }
 
 void SubPageFriendChatView::ClearUnreadMark() {
-    auto* world = GameController::Instance();
-    if (!world) return;
-    const uint64_t id = FriendId();
-    auto find = [id](const auto& list) -> std::shared_ptr<Domain::Friend::UserFriend> {
-        for (const auto& entry : list)
-            if (entry && entry->FriendProfile && entry->FriendProfile->UserUniqueId() == id) return entry;
-        return nullptr;
-    };
-    using FriendList = std::vector<std::shared_ptr<Domain::Friend::UserFriend>>;
-    if (auto game = find(world->UserFriendList)) {
-        game->SetUnreadStatusTo(false);
-        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FRIEND_LIST, FriendList{game});
-        if (auto social = find(world->UserFacebookFriendList))
-            EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
-    } else if (auto social = find(world->UserFacebookFriendList)) {
-        social->SetUnreadStatusTo(false);
-        EventCenter::Broadcast(QMGameEvent::GAME_UPDATE_ALL_FACEBOOK_FRIEND_LIST, FriendList{social});
-    }
+    Social::MarkFriendUnread(FriendId(), false);
 }
 
 // --- Pages and messages: one queue of measuring jobs in arrival order ---
@@ -539,24 +523,12 @@ void SubPageFriendChatView::OnEndDrag() {
 
 // --- The list's rows ---
 
-int SubPageFriendChatView::GetNumberOfCells(engine::ui::ListView&) {
-    return static_cast<int>(_listMessages.size());
-}
-
-float SubPageFriendChatView::GetCellViewSize(engine::ui::ListView&, int dataIndex) {
-    if (dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size())) return 0;
-    return _listMessages[static_cast<size_t>(dataIndex)].Height;
-}
-
-engine::ui::ListCellView* SubPageFriendChatView::GetCellView(engine::ui::ListView& list, int dataIndex, int) {
-    if (!_cellTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(_listMessages.size()))
-        return nullptr;
-    const auto& entry = _listMessages[static_cast<size_t>(dataIndex)];
-    auto* cell = dynamic_cast<ChatMessageView*>(
-        list.GetCellView(_cellTemplate, ChatMessageView::PrivateIdentifierOf(entry.Kind)));
-    if (!cell) return nullptr;
-    cell->transform()->SetLocalPosition({0, 0, 0});
-    cell->SetTextPrivateMessage(entry, _viewModel ? _viewModel->AllFriendViewModel() : nullptr, FriendId());
+ChatMessageView* SubPageFriendChatView::FillCell(engine::ui::ListView& list, const PrivateChatEntry& entry) {
+    auto* cell =
+        ChatMessageView::CellFor(list, _cellTemplate, ChatMessageView::PrivateIdentifierOf(entry.Kind));
+    if (cell)
+        cell->SetTextPrivateMessage(entry, _viewModel ? _viewModel->AllFriendViewModel() : nullptr,
+                                    FriendId());
     return cell;
 }
 

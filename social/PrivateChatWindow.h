@@ -25,6 +25,7 @@
 #include "net/Domain/Enums/DomainEnums.h"
 #include "shell/navigation/InstantWindow.h"
 #include "shell/ui/Kit.h"
+#include "social/ChatMessageView.h"
 #include "social/ChatMessengerViewModel.h"
 #include "social/IAllFriendListViewModel.h"
 
@@ -79,7 +80,7 @@ public:
     void Bind(const std::shared_ptr<IChatMessengerViewModel>& viewModel);
 };
 
-class SubPageFriendChatView : public Popup, public engine::ui::IListViewDataSource {
+class SubPageFriendChatView : public Popup, public ChatLogRows<PrivateChatEntry> {
 public:
     static constexpr std::string_view IS_ONLINE_STRING = "Online";
     static constexpr std::string_view IS_OFFLINE_STRING = "Offline";
@@ -121,21 +122,16 @@ public:
     void OnEndDrag();
     void ScrollerScrolled();
 
-    const std::vector<PrivateChatEntry>& Messages() const { return _listMessages; }
     int TotalMessages() const { return _totalMessages; }
     bool PullArmed() const { return _pullToRefresh; }
     // Measuring jobs not finished yet (pages and received messages, in arrival order).
     bool IsMeasuring() const { return _runner.IsRunning(); }
 
-    // IListViewDataSource
-    int GetNumberOfCells(engine::ui::ListView& list) override;
-    float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
-    engine::ui::ListCellView* GetCellView(engine::ui::ListView& list, int dataIndex, int cellIndex) override;
-
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ChatMessageView* FillCell(engine::ui::ListView& list, const PrivateChatEntry& entry) override;
 
 private:
     struct Job {
@@ -156,7 +152,6 @@ private:
 
     std::shared_ptr<ISubPageFriendChatViewModel> _viewModel;
     std::shared_ptr<EmojiIconBoxViewModel> _emoViewModel;
-    std::vector<PrivateChatEntry> _listMessages;
     int _totalMessages = 0;
     bool _dragging = false;
     bool _pullToRefresh = false;

@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "net/QMGameEvent.h"
+#include "net/SocketHandler.h"
+#include "shell/overlays/LoadingShortTransition.h"
 
 namespace Social {
 
@@ -14,6 +16,13 @@ void ReferralLinkQueue::Enter(engine::Ref<engine::Object> owner, Answer answer) 
         _listener = EventCenter::Subscribe<std::string>(QMGameEvent::GAME_GET_REFERRAL_LINK,
                                                         [](const std::string& link) { Deliver(link); });
     _entries.push_back({std::move(owner), std::move(answer)});
+}
+
+void ReferralLinkQueue::Ask(engine::Ref<engine::Object> owner, ::Request_ReferralLink_Source source,
+                            Answer answer) {
+    LoadingShortTransition::StartLoading(true);
+    Enter(std::move(owner), std::move(answer));
+    if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetReferralLink(source);
 }
 
 void ReferralLinkQueue::Deliver(const std::string& link) {

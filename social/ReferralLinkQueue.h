@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "net/EventCenter.h"
+#include "protocol/protocol.pb.h"
 
 namespace Social {
 
@@ -20,6 +21,16 @@ public:
     using Answer = std::function<void(const std::string& link)>;
     // Before the request goes out. The answer runs only while `owner` stands.
     static void Enter(engine::Ref<engine::Object> owner, Answer answer);
+    // Asks the server for a link from `source` under the asker's own overlay level, which `answer` ends.
+    static void Ask(engine::Ref<engine::Object> owner, ::Request_ReferralLink_Source source, Answer answer);
+    // The usual asker, whose ListenerGetReferralLink takes the link.
+    template <class Asker>
+    static void AskFor(Asker* asker, ::Request_ReferralLink_Source source) {
+        engine::Ref<Asker> self(asker);
+        Ask(self, source, [self](const std::string& link) {
+            if (self) self->ListenerGetReferralLink(link);
+        });
+    }
     // One link answer from the server: the oldest entry takes it; with none waiting it is dropped.
     static void Deliver(const std::string& link);
     static size_t Waiting() { return _entries.size(); }

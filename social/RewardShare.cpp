@@ -4,7 +4,6 @@
 #include <system_error>
 #include <utility>
 
-#include "net/SocketHandler.h"
 #include "services/Registry.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "social/ChatTexts.h"
@@ -31,17 +30,15 @@ engine::Routine CaptureAndShare(RewardShare share, std::string link) {
 }  // namespace
 
 void ShareReward(engine::Component& window, RewardShare share) {
-    LoadingShortTransition::StartLoading(true);
     engine::Ref<engine::Component> self(&window);
     const auto source = share.Source;
-    ReferralLinkQueue::Enter(self, [self, share = std::move(share)](const std::string& link) {
+    ReferralLinkQueue::Ask(self, source, [self, share = std::move(share)](const std::string& link) {
         // The old picture goes first, so the sheet never gets it for the new one.
         std::error_code ignored;
         std::filesystem::remove(services::Registry::Capture().PathOf(share.FileName), ignored);
         LoadingShortTransition::EndLoading();
         if (self) self->StartRoutine(CaptureAndShare(share, link));
     });
-    if (auto* socket = SocketHandler::Instance()) socket->SendRequestGetReferralLink(source);
 }
 
 }  // namespace Social

@@ -44,18 +44,12 @@ void SubPageFriendListFacebookOnlyView::Build() {
 }
 
 void SubPageFriendListFacebookOnlyView::Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel) {
-    _viewModel = std::move(viewModel);
-    if (!_viewModel) return;
-    _viewModel->SubjectForClickFriendList().OnNext(true);
-    _list->SetDataSource(this);
+    if (!TakeViewModel(std::move(viewModel))) return;
+    Serve(*_list);
     _groupBottom->SetActive(false);
     _groupList->SetActive(false);
     _groupLink->SetActive(false);
     _textLinkPrompt->SetText(FriendListFigures::LinkPrompt());
-    _cellReset.Dispose();
-    _cellReset = _list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
-        if (cell && cell->gameObject()) cell->transform()->SetLocalPosition({0, 0, 0});
-    });
     _scrollRect->SetVerticalNormalizedPosition(1);
     UpdateTextAndButtonOnBottomOfFacebookTab();
     // A window is bound before it opens; the routine starts once it is active.
@@ -73,23 +67,6 @@ engine::Routine SubPageFriendListFacebookOnlyView::Open() {
     gameObject()->SetActive(true);
     if (std::exchange(_updateOnOpen, false)) WaitForAddress();
     co_return;
-}
-
-engine::Routine SubPageFriendListFacebookOnlyView::Close() {
-    if (_viewModel) _viewModel->SubjectForClickFriendList().OnNext(false);
-    return InstantWindow::Close();
-}
-
-void SubPageFriendListFacebookOnlyView::OnDisable() {
-    // A window closed during the short wait takes its routine with it: the level it opened ends here.
-    _facebookTab.EndWait();
-}
-
-void SubPageFriendListFacebookOnlyView::OnDestroy() {
-    _facebookTab.Stop();
-    _listeners.clear();
-    _cellReset.Dispose();
-    InstantWindow::OnDestroy();
 }
 
 void SubPageFriendListFacebookOnlyView::WaitForAddress() {

@@ -23,13 +23,12 @@
 #include "social/SubPageFriendListView.h"
 #include "social/SubPageFriendListViewModel.h"
 
-class SubPageFriendListFacebookOnlyView : public InstantWindow, public engine::ui::IListViewDataSource {
+class SubPageFriendListFacebookOnlyView : public Social::FriendWindow {
 public:
     static inline float facebookDelaySeconds = 0.1f;
 
     void Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel);
     engine::Routine Open() override;
-    engine::Routine Close() override;
 
     int GetNumberOfCells(engine::ui::ListView& list) override;
     float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
@@ -40,8 +39,6 @@ public:
     void UpdateFacebookFriendList(const FriendEntries& list);
     void ListenerFbCoinBatch(const Domain::Friend::FacebookFriendCoinBatch& batch);
     void ListenerFbCoinRecv(const ::Response_FbCoinRecv& answer);
-
-    const std::shared_ptr<ISubPageFriendListViewModel>& ViewModel() const { return _viewModel; }
 
     engine::Ref<engine::ui::Button> _buttonClose;
     engine::Ref<engine::GameObject> _groupCount;
@@ -58,16 +55,10 @@ public:
 
 protected:
     void Build() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void WaitForAddress();
     void OnFacebookUrl();
 
-    std::shared_ptr<ISubPageFriendListViewModel> _viewModel;
-    Social::FacebookTab _facebookTab;
-    engine::rx::Disposable _cellReset;
-    std::vector<EventCenter::Subscription> _listeners;
     bool _updateOnOpen = false;
 };

@@ -248,6 +248,40 @@ void FacebookTab::Stop() {
     for (auto* d : {&_address, &_list, &_batch}) d->Dispose();
 }
 
+engine::Routine FriendWindow::Close() {
+    if (_viewModel) _viewModel->SubjectForClickFriendList().OnNext(false);
+    return InstantWindow::Close();
+}
+
+bool FriendWindow::TakeViewModel(std::shared_ptr<ISubPageFriendListViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (!_viewModel) return false;
+    _viewModel->SubjectForClickFriendList().OnNext(true);
+    for (auto& d : _cellResets) d.Dispose();
+    _cellResets.clear();
+    return true;
+}
+
+void FriendWindow::Serve(engine::ui::ListView& list) {
+    list.SetDataSource(this);
+    _cellResets.push_back(
+        list.CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
+            if (cell && cell->gameObject()) cell->transform()->SetLocalPosition({0, 0, 0});
+        }));
+}
+
+void FriendWindow::OnDisable() {
+    // A window closed during the short wait takes its routine with it: the level it opened ends here.
+    _facebookTab.EndWait();
+}
+
+void FriendWindow::OnDestroy() {
+    _facebookTab.Stop();
+    _listeners.clear();
+    for (auto& d : _cellResets) d.Dispose();
+    InstantWindow::OnDestroy();
+}
+
 }  // namespace Social
 
 using Social::FriendListFigures;
@@ -312,18 +346,10 @@ void SubPageFriendListView::Build() {
 }
 
 void SubPageFriendListView::Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel) {
-    _viewModel = std::move(viewModel);
-    if (!_viewModel) return;
-    _viewModel->SubjectForClickFriendList().OnNext(true);
+    if (!TakeViewModel(std::move(viewModel))) return;
     _badgeFacebook->SetActive(FriendListFigures::AnyCoinToTrade(_viewModel->AllFacebookFriendList()));
-    for (auto* list : {_listAllFriend.Get(), _listReceivedRequest.Get(), _listFacebookFriend.Get()}) {
-        list->SetDataSource(this);
-        // Recycled cells start from the origin, wherever their last row was.
-        _cellResets.push_back(
-            list->CellViewVisibilityChangedAsObservable().Subscribe([](engine::ui::ListCellView* cell) {
-                if (cell && cell->gameObject()) cell->transform()->SetLocalPosition({0, 0, 0});
-            }));
-    }
+    for (auto* list : {_listAllFriend.Get(), _listReceivedRequest.Get(), _listFacebookFriend.Get()})
+        Serve(*list);
     _textLinkPrompt->SetText(FriendListFigures::LinkPrompt());
     SelectAllFriend();
     _buttonReceivedRequest->gameObject()->SetActive(
@@ -343,27 +369,16 @@ engine::Routine SubPageFriendListView::Open() {
     co_return;
 }
 
-engine::Routine SubPageFriendListView::Close() {
-    if (_viewModel) _viewModel->SubjectForClickFriendList().OnNext(false);
-    return InstantWindow::Close();
-}
-
-void SubPageFriendListView::OnDisable() {
-    // A window closed during the short wait takes its routine with it: the level it opened ends here.
-    _facebookTab.EndWait();
-}
-
-void SubPageFriendListView::OnDestroy() {
-    _facebookTab.Stop();
-    _listeners.clear();
-    for (auto& d : _cellResets) d.Dispose();
-    InstantWindow::OnDestroy();
-}
-
-void SubPageFriendListView::ShowLists(bool all, bool request, bool facebook) {
-    _groupAllFriend->SetActive(all);
-    _groupReceivedRequest->SetActive(request);
-    _groupFacebookFriend->SetActive(facebook);
+void SubPageFriendListView::ShowGameTab(Type type) {
+    _currentFriendType = type;
+    _groupBottomGame->SetActive(true);
+    _groupBottomFacebook->SetActive(false);
+    _groupCount->SetActive(type == Type::AllFriend);
+    _groupAllFriend->SetActive(type == Type::AllFriend);
+    _groupReceivedRequest->SetActive(type == Type::ReceivedRequest);
+    _groupFacebookFriend->SetActive(false);
+    _groupLink->SetActive(false);
+    ShowChecks(type);
 }
 
 void SubPageFriendListView::ShowChecks(Type type) {
@@ -381,26 +396,14 @@ void SubPageFriendListView::ShowAcceptedCount() {
 
 void SubPageFriendListView::SelectAllFriend() {
     if (_currentFriendType == Type::AllFriend || !_viewModel) return;
-    _currentFriendType = Type::AllFriend;
-    _groupBottomGame->SetActive(true);
-    _groupBottomFacebook->SetActive(false);
-    _groupCount->SetActive(true);
-    ShowLists(true, false, false);
-    _groupLink->SetActive(false);
-    ShowChecks(_currentFriendType);
+    ShowGameTab(Type::AllFriend);
     Reload(_listAllFriend.Get(), false);
     ShowAcceptedCount();
 }
 
 void SubPageFriendListView::SelectReceivedRequest() {
     if (_currentFriendType == Type::ReceivedRequest || !_viewModel) return;
-    _currentFriendType = Type::ReceivedRequest;
-    _groupBottomGame->SetActive(true);
-    _groupBottomFacebook->SetActive(false);
-    _groupCount->SetActive(false);
-    ShowLists(false, true, false);
-    _groupLink->SetActive(false);
-    ShowChecks(_currentFriendType);
+    ShowGameTab(Type::ReceivedRequest);
     _noFriendNotice->SetActive(false);
     Reload(_listReceivedRequest.Get(), false);
 }

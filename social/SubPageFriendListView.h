@@ -114,9 +114,32 @@ private:
     engine::rx::Disposable _address, _list, _batch;
 };
 
+// The opening and closing both friend windows go through alike: the view model hears the list open and
+// close, the social tab's wait and watch end with the window, and so do the listeners it held while open.
+class FriendWindow : public InstantWindow, public engine::ui::IListViewDataSource {
+public:
+    engine::Routine Close() override;
+    const std::shared_ptr<ISubPageFriendListViewModel>& ViewModel() const { return _viewModel; }
+
+protected:
+    // Takes the view model and tells it the list is shown; false, and nothing told, without one.
+    bool TakeViewModel(std::shared_ptr<ISubPageFriendListViewModel> viewModel);
+    // Makes this window `list`'s source; recycled cells start from the origin, wherever their last row was.
+    void Serve(engine::ui::ListView& list);
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    std::shared_ptr<ISubPageFriendListViewModel> _viewModel;
+    FacebookTab _facebookTab;
+    std::vector<EventCenter::Subscription> _listeners;
+
+private:
+    std::vector<engine::rx::Disposable> _cellResets;
+};
+
 }  // namespace Social
 
-class SubPageFriendListView : public InstantWindow, public engine::ui::IListViewDataSource {
+class SubPageFriendListView : public Social::FriendWindow {
 public:
     static constexpr const char* IS_ALL_FRIEND_STRING = Social::FriendTexts.onlineCount;
     static constexpr float HEIGHT_OF_ITEM_FRIEND = 60.0f;
@@ -126,7 +149,6 @@ public:
 
     void Bind(std::shared_ptr<ISubPageFriendListViewModel> viewModel);
     engine::Routine Open() override;
-    engine::Routine Close() override;
 
     int GetNumberOfCells(engine::ui::ListView& list) override;
     float GetCellViewSize(engine::ui::ListView& list, int dataIndex) override;
@@ -145,7 +167,6 @@ public:
     void ListenerRemoveFriendList(uint64_t userId);
 
     FriendListSelectType CurrentFriendType() const { return _currentFriendType; }
-    const std::shared_ptr<ISubPageFriendListViewModel>& ViewModel() const { return _viewModel; }
 
     engine::Ref<engine::ui::Button> _buttonClose;
     engine::Ref<engine::ui::Button> _buttonAllFriend, _buttonReceivedRequest, _buttonFacebookFriend,
@@ -169,19 +190,15 @@ public:
 
 protected:
     void Build() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void ShowLists(bool all, bool request, bool facebook);
+    // A tab of game friends: its list and check mark and the game's bottom row; the count line shows for
+    // all friends only, and the social tab's parts are hidden.
+    void ShowGameTab(FriendListSelectType type);
     void ShowChecks(FriendListSelectType type);
     void ShowAcceptedCount();
     void OnFacebookUrl();
     void AfterGameFriendChange();
 
-    std::shared_ptr<ISubPageFriendListViewModel> _viewModel;
     FriendListSelectType _currentFriendType = FriendListSelectType::None;
-    Social::FacebookTab _facebookTab;
-    std::vector<engine::rx::Disposable> _cellResets;
-    std::vector<EventCenter::Subscription> _listeners;
 };

@@ -21,6 +21,7 @@
 #include "shell/overlays/LoadingToastTransition.h"
 #include "tutorial/TutorialController.h"
 #include "world/GameController.h"
+#include "world/WorldHeader.h"
 #include "world/hud/CoinEffectView.h"
 #include "world/page/GameWorldHomePageView.h"
 
@@ -28,13 +29,8 @@ namespace {
 
 using Domain::Enums::AvatarDirection;
 
-HeaderTopGroupAView* Header() {
-    GameController* world = GameController::Instance();
-    return world ? world->HeaderTopGroupAView.Get() : nullptr;
-}
-
 bool QuestTutorialDone() {
-    HeaderTopGroupAView* header = Header();
+    HeaderTopGroupAView* header = WorldHeader();
     return header && header->IsDoneQuestTutorial();
 }
 
@@ -231,7 +227,7 @@ void LootObjectView::ShowCoinEffect(int32_t increaseCoin, int64_t userCoin) {
     if (_isHiding) return;
     const int64_t wanted = increaseCoin > 0 ? (static_cast<int64_t>(increaseCoin) + 1) / 2 : 0;
     const int64_t count = std::min<int64_t>(wanted, std::max(0, _maxFlyingCoins));
-    HeaderTopGroupAView* header = Header();
+    HeaderTopGroupAView* header = WorldHeader();
     const engine::Vector3 target = header ? header->GetGoldTabWorldPosition() : engine::Vector3{};
     const engine::Vector3 at = transform()->position();
     bool flying = false;
