@@ -540,6 +540,73 @@ TEST(DirectBlendTest, KeptFramesFollowEveryChange) {
     }
 }
 
+// The interface's stretched pictures (a canvas's, drawn without a kept renderer) are sampled once they
+// come back alike in a later frame; after each change, and in the frames after it, the frame must be the
+// one a new renderer draws (which samples them afresh), and SDL's within its rounding.
+TEST(DirectBlendTest, StretchedInterfacePicturesFollowEveryChange) {
+    constexpr int W = 64, H = 48;
+    testsupport::UiScene ui{W, H};
+    AddPixelCamera(ui.scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    Place(ui.scene, Noise(W, H, 21), 0, 0);
+    ui::Canvas* canvas = ui.AddCanvas("Canvas");
+    auto a = Noise(10, 8, 22), b = Noise(7, 9, 23);
+    auto picture = [&](const char* name, const std::shared_ptr<Texture2D>& t, Rect area) {
+        ui::Image* image = ui.AddImage(canvas->transform(), name, area);
+        image->SetSprite(Sprite::Create(
+            t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())}, {0.5f, 0.5f}));
+        return image;
+    };
+    ui::Image* tag = picture("tag", a, {4, 6, 25, 19});      // stretched inside the frame
+    ui::Image* edge = picture("edge", b, {50, 30, 21, 27});  // across two edges
+    ui::Image* plain = picture("plain", a, {30, 4, 10, 8});  // one to one
+    auto* tagRect = dynamic_cast<RectTransform*>(tag->transform());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"resized",
+         [&] {
+             tagRect->sizeDelta = {31, 13};
+         }},
+        {"moved",
+         [&] {
+             tagRect->anchoredPosition = {9, 20};
+         }},
+        {"tinted",
+         [&] {
+             tag->SetColor({0.6f, 1, 0.4f, 0.7f});
+         }},
+        {"pixels applied",
+         [&] {
+             a->SetPixel(3, 2, Color{1, 0, 0, 0.5f});
+             a->Apply();
+         }},
+        {"other picture",
+         [&] {
+             edge->SetSprite(Sprite::Create(a, {1, 1, 8, 6}, {0.5f, 0.5f}));
+         }},
+        {"hidden", [&] { plain->SetEnabled(false); }},
+        {"back as it was",
+         [&] {
+             tagRect->sizeDelta = {25, 19};
+             tagRect->anchoredPosition = {4, 6};
+             tag->SetColor(Color::White());
+         }},
+    };
+    sdl::OffscreenRenderer kept(W, H);
+    double now = 0;
+    for (const auto& [name, change] : changes) {
+        change();
+        ui.Frame();
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(std::string(name) + ", frame " + std::to_string(frame));
+            kept.Render(ui.scene, now += 1.0 / 60);
+            const Frame fresh = Draw(ui.scene, W, H, true);
+            EXPECT_TRUE(Same(*kept.Capture(), *fresh.pixels, 0));
+            EXPECT_EQ(kept.path().directQuadCount(), fresh.direct);
+            EXPECT_TRUE(Same(*kept.Capture(), *Draw(ui.scene, W, H, false).pixels));
+        }
+    }
+}
+
 // Sprites that only move are planned again from what was kept, not asked for their quads: every frame of
 // a walk (sub-pixel steps across the halves, off the edges, under a scaled and a moving parent, turned
 // for a while, mirrored) must be the one a new renderer draws of the same scene.

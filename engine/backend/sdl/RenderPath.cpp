@@ -583,7 +583,7 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
     // Sampled once, at most a few hundred of them; one-pixel panels are blended from their colour anyway.
     constexpr int kPreparedMost = 128 * 128;
     const bool resampled = plan.src.w != plan.dst.w || plan.src.h != plan.dst.h || plan.flipH;
-    if (steady && resampled && covered && plan.dst.w * plan.dst.h <= kPreparedMost &&
+    if (resampled && covered && plan.dst.w * plan.dst.h <= kPreparedMost &&
         pixels.width * pixels.height > 1) {
         const bool premultiplied = QuadPremultiplies(_blitTarget, plan.src, plan.dst, modulate);
         const PreparedKey key{
@@ -595,12 +595,19 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
             std::bit_cast<std::uint32_t>(modulate),
             static_cast<std::uint8_t>((plan.flipH ? 1 : 0) | (plan.flipV ? 2 : 0) | (premultiplied ? 4 : 0))};
         CachedPrepared& prepared = _prepared[key];
-        if (prepared.source.pixels.empty())
+        prepared.lastUsed = _now;
+        // A quad of no steady renderer (a canvas's: name tags, texts) is sampled once it came back in a
+        // later frame the same, so a quad that changes size every frame is not sampled twice each time.
+        if (!prepared.made && (steady || (prepared.seenFrame != 0 && prepared.seenFrame != _frame))) {
             PrepareQuad(pixels, plan.src, plan.dst.w, plan.dst.h, plan.flipH, plan.flipV, modulate,
                         premultiplied, prepared.source);
-        prepared.lastUsed = _now;
-        _directPixels += BlendPrepared(_blitTarget, _clip, prepared.source, plan.dst, premultiplied);
-        return;
+            prepared.made = true;
+        }
+        if (prepared.made) {
+            _directPixels += BlendPrepared(_blitTarget, _clip, prepared.source, plan.dst, premultiplied);
+            return;
+        }
+        prepared.seenFrame = _frame;
     }
     _directPixels +=
         BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
@@ -1072,11 +1079,22 @@ bool RenderPath::DrawParts(std::uint64_t id) {
         out.width = std::max(0, x1 - x0);
         out.height = std::max(0, y1 - y0);
         out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+        // Each row's clear margins too (a character is narrower at its head and feet than its bounds), so
+        // drawing the picture never reads them.
+        out.shown.resize(static_cast<std::size_t>(out.height));
         std::uint32_t all = 0xFF000000u;
         for (int y = 0; y < out.height; ++y) {
             const std::uint32_t* row = whole.data() + static_cast<std::size_t>(y0 + y) * w + x0;
             std::copy(row, row + out.width, out.pixels.data() + static_cast<std::size_t>(y) * out.width);
-            for (int x = 0; x < out.width; ++x) all &= row[x];
+            int from = out.width, to = 0;
+            for (int x = 0; x < out.width; ++x) {
+                all &= row[x];
+                if (row[x] >> 24) {
+                    from = std::min(from, x);
+                    to = x + 1;
+                }
+            }
+            out.shown[static_cast<std::size_t>(y)] = from < to ? BlitSpan{from, to} : BlitSpan{};
         }
         out.opaque = (all & 0xFF000000u) == 0xFF000000u;
         picture.offsetX = x0;

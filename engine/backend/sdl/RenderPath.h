@@ -153,7 +153,8 @@ private:
     // The same for `source` of a texture of `size` (variants are region-sized) with `point` sampling.
     bool PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point,
                   const Projection& projection, DirectPlan& plan) const;
-    // `steady`: the quad is likely drawn alike next frame, so a scaled one is worth sampling once.
+    // `steady`: the quad is likely drawn alike next frame, so a scaled one is worth sampling at once
+    // (any other one is sampled once it is seen alike in a second frame).
     void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate,
                       bool steady = false);
     // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
@@ -318,6 +319,8 @@ private:
     struct CachedPrepared {
         BlitSource source;
         double lastUsed = 0;
+        bool made = false;
+        std::uint64_t seenFrame = 0;  // of its first sight, while not made
     };
     std::unordered_map<PreparedKey, CachedPrepared, PreparedHash> _prepared;
     // A direct-mapped front for `_pixels` (its entries do not move), emptied when the cache expires: the
