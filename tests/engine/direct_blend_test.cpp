@@ -260,10 +260,13 @@ TEST(DirectBlendTest, StackedBackgroundsMatchDrawingThemOneByOne) {
         const char* name;
         int pictures;
         bool seeThrough, mirrored, firstDrawn, apart;
-        std::size_t quads;  // the direct quads of the stacked frame
+        std::size_t quads;   // the direct quads of the stacked frame
+        bool plain = false;  // the first picture untinted and opaque
     } cases[] = {
         {"two cross-fading", 2, false, false, false, false, 1},
         {"one tinted", 1, false, false, false, false, 1},
+        {"one plain", 1, false, false, false, false, 1, true},
+        {"one plain, mirrored", 1, false, true, false, false, 1, true},
         {"three see-through", 3, true, false, false, false, 1},
         {"mirrored", 2, false, true, false, false, 1},
         {"after another sprite", 2, false, false, true, false, 3},
@@ -289,7 +292,7 @@ TEST(DirectBlendTest, StackedBackgroundsMatchDrawingThemOneByOne) {
         double now = 0;
         for (float fade : {0.0f, 0.35f, 0.6f, 1.0f}) {
             SCOPED_TRACE(fade);
-            backs[0]->SetColor({0.9f, 0.8f, 1, 1 - fade});
+            backs[0]->SetColor(c.plain ? Color::White() : Color{0.9f, 0.8f, 1, 1 - fade});
             if (backs.size() > 1) backs[1]->SetColor({0.5f, 0.6f, 0.9f, fade});
             if (backs.size() > 2) backs[2]->SetColor({1, 1, 1, 0.5f});
             stacked.Render(scene, now += 1.0 / 60);
@@ -303,6 +306,15 @@ TEST(DirectBlendTest, StackedBackgroundsMatchDrawingThemOneByOne) {
         stacked.Render(scene, now += 1.0 / 60);
         single.Render(scene, now);
         EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
+        // And so does the camera's every step along the stack, a pixel at a time and by halves.
+        for (const float step : {0.01f, 0.005f, -0.03f}) {
+            SCOPED_TRACE(step);
+            Transform* eye = scene.Find("Main Camera")->transform();
+            eye->SetPosition(eye->position() + Vector3{step, step / 2, 0});
+            stacked.Render(scene, now += 1.0 / 60);
+            single.Render(scene, now);
+            EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
+        }
     }
 }
 

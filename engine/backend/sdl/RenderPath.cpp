@@ -739,14 +739,8 @@ std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawIt
         dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= _blitTarget.width && dst.y + dst.h <= _blitTarget.height;
     const std::size_t covered = CoveredPixels(dst, _clip);
     if (inside || src.w * src.h < 2 || covered < 4 * static_cast<std::size_t>(src.w) * src.h) return begin;
+    // A single plain opaque picture too: its rows are sampled across once, not every frame.
     const Color32 white{255, 255, 255, 255};
-    if (_stackParts.size() == 1) {
-        const StackPart& only = _stackParts[0];
-        // One plain opaque picture is copied as it is anyway.
-        if (std::bit_cast<std::uint32_t>(only.modulate) == std::bit_cast<std::uint32_t>(white) &&
-            Pixels(*only.texture).opaque)
-            return begin;
-    }
     _stackSignature.clear();
     _stackSignature.push_back(_clearColour);
     _stackSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(src.w)) << 32) |
@@ -774,12 +768,24 @@ std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawIt
         }
         pixels.opaque = true;
         picture.signature.swap(_stackSignature);
+        picture.acrossMade = false;
+    }
+    // The stack crosses the target's edge untinted and its picture is opaque: BlendQuad would copy it.
+    const int x0 = std::max({dst.x, _clip.x, 0}),
+              x1 = std::min({dst.x + dst.w, _clip.x + _clip.w, _blitTarget.width});
+    if (!picture.acrossMade || picture.across.width != x1 - x0 || picture.acrossOffset != x0 - dst.x ||
+        picture.acrossQuadWidth != dst.w || picture.acrossFlip != place->flipH) {
+        SampleAcross(pixels, src, dst, place->flipH, x0, x1, picture.across);
+        picture.acrossMade = true;
+        picture.acrossOffset = x0 - dst.x;
+        picture.acrossQuadWidth = dst.w;
+        picture.acrossFlip = place->flipH;
     }
     Flush();
     SettleClear(dst);
     ++_directQuads;
     _blendedPixels += covered;
-    _directPixels += BlendQuad(_blitTarget, _clip, pixels, src, dst, place->flipH, place->flipV, white);
+    _directPixels += CopyDown(_blitTarget, _clip, picture.across, x0, src, dst, place->flipV);
     return after;
 }
 

@@ -177,8 +177,9 @@ private:
                   std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view, bool culls,
                   Take&& take);
     // The first drawing of a clearing camera, when it is a stack of quads stretched over the same place
-    // (a room's backgrounds cross-fading): their blend over the clear colour is made at the pictures' own
-    // size, again only when one of them changed, and copied stretched, with the same pixels. Returns the
+    // (a room's backgrounds cross-fading, or one background alone): their blend over the clear colour is
+    // made at the pictures' own size and stretched across, again only when one of them changed, and its
+    // rows copied stretched down, with the same pixels. Returns the
     // item after the stack, or `begin` when it draws nothing.
     std::size_t DrawStack(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                           std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
@@ -282,6 +283,11 @@ private:
     struct StackPicture {
         std::vector<std::uint64_t> signature;
         BlitSource pixels;
+        // `pixels` sampled across for the target's columns that show (SampleAcross), while the quad's
+        // width, place across and mirroring stay: only its rows are copied down when it is drawn.
+        BlitSource across;
+        bool acrossMade = false, acrossFlip = false;
+        int acrossOffset = 0, acrossQuadWidth = 0;  // of its first column in the quad, and the quad's
         double lastUsed = 0;
     };
     std::unordered_map<std::uint64_t, StackPicture> _stacks;
