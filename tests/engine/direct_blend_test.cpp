@@ -347,6 +347,46 @@ TEST(DirectBlendTest, PlainColourPanelsMatchSdlsRenderer) {
     EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
 }
 
+// The background is not copied under the interface's big opaque panels, which are drawn over it whole
+// later: with world sprites and see-through panels between, overlapping and cut by the frame's edges, the
+// frame must be the one drawing the background one by one gives, and SDL's.
+TEST(DirectBlendTest, BackgroundUnderOpaquePanelsMatchesSdlsRenderer) {
+    constexpr int W = 160, H = 120;
+    testsupport::UiScene ui{W, H};
+    AddPixelCamera(ui.scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    auto back = Noise(20, 12, 31);
+    {
+        auto raw = back->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
+        back->Apply();
+    }
+    Place(ui.scene, back, -10, -8, "Default", 0)->transform()->SetLocalScale({9.5f, 11.2f, 1});
+    Place(ui.scene, Noise(30, 20, 32), 20, 30, "Default", 1);   // under a panel, partly
+    Place(ui.scene, Noise(12, 12, 33), 100, 90, "Default", 2);  // under none
+    ui::Canvas* canvas = ui.AddCanvas("Canvas");
+    const struct {
+        Rect area;
+        Color colour;
+    } panels[] = {
+        {{10, 20, 70, 64}, {0.36f, 0.39f, 0.46f, 1}},
+        {{50, 40, 90, 50}, {0.9f, 0.2f, 0.1f, 1}},     // over the first
+        {{40, 30, 80, 60}, {0.1f, 0.7f, 0.3f, 0.5f}},  // see-through, over both
+        {{-20, 100, 200, 40}, {0.2f, 0.2f, 0.9f, 1}},  // across three edges
+        {{120, 0, 20, 20}, {1, 1, 0, 1}},              // too small to leave out
+    };
+    int i = 0;
+    for (const auto& panel : panels)
+        ui.AddImage(canvas->transform(), "Panel" + std::to_string(i++), panel.area, panel.colour);
+    ui.Frame();
+    sdl::OffscreenRenderer stacked(W, H), single(W, H);
+    single.path().composeStacks = false;
+    stacked.Render(ui.scene, 1.0);
+    single.Render(ui.scene, 1.0);
+    EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
+    EXPECT_EQ(stacked.path().directPixelCount(), single.path().directPixelCount());
+    EXPECT_TRUE(Same(*Draw(ui.scene, W, H, false).pixels, *stacked.Capture()));
+}
+
 // A camera's clear is left out where its first quad is opaque and drawn whole: the frame is SDL's all the
 // same, and only the pixels around that quad are cleared.
 TEST(DirectBlendTest, ClearsOnlyAroundAnOpaqueFirstQuad) {

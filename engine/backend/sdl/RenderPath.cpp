@@ -238,11 +238,6 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     scene.ForEachListed<SpriteMask>([&masks](SpriteMask* m) {
         if (m->isActiveAndEnabled()) masks.push_back(m);
     });
-    auto cameras = Camera::AllCameras(scene);
-    // Render-to-texture cameras first, so screen cameras show this frame's pictures.
-    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture; });
-    for (const Camera* camera : cameras) DrawCamera(*camera, items, masks);
-
     std::vector<ScreenOverlay*> overlays;
     scene.ForEachListed<ScreenOverlay>([&overlays](ScreenOverlay* o) {
         if (o->isActiveAndEnabled()) overlays.push_back(o);
@@ -254,13 +249,51 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     Projection screen{nullptr, h};
-    if (_direct) _clip = {0, 0, w, h};
-    for (const ScreenOverlay* o : overlays) {
-        _scratch.clear();
-        o->EmitScreenQuads(_scratch, {w, h});
-        DrawQuads(_scratch, screen, o->sortingLayerID(), o->sortingOrder(), SpriteMaskInteraction::None,
-                  masks);
+    _occluders.clear();
+    if (_direct) {
+        // The overlays' quads are what they are whenever they are asked for (pictures are read when
+        // drawn), so they are asked first and their opaque panels known before the world is drawn.
+        if (_overlayQuads.size() < overlays.size()) _overlayQuads.resize(overlays.size());
+        const BlitRect all{0, 0, w, h};
+        for (std::size_t i = 0; i < overlays.size(); ++i) {
+            _overlayQuads[i].clear();
+            overlays[i]->EmitScreenQuads(_overlayQuads[i], {w, h});
+            for (const DrawQuad& quad : _overlayQuads[i]) {
+                BlitRect rect;
+                if (quad.texture || Texture2D::ToColor32(quad.color).a != 255 ||
+                    !FillPlace(quad, screen, rect))
+                    continue;
+                rect = Intersect(rect, all);
+                // Small ones are not worth looking at for every row.
+                if (rect.w * rect.h >= 4096) _occluders.push_back(rect);
+            }
+        }
+        constexpr std::size_t kMostOccluders = 16;
+        auto bigger = [](const BlitRect& a, const BlitRect& b) { return a.w * a.h > b.w * b.h; };
+        if (_occluders.size() > kMostOccluders) {
+            std::nth_element(_occluders.begin(), _occluders.begin() + kMostOccluders, _occluders.end(),
+                             bigger);
+            _occluders.resize(kMostOccluders);
+        }
+        std::sort(_occluders.begin(), _occluders.end(),
+                  [](const BlitRect& a, const BlitRect& b) { return a.x < b.x; });
     }
+    auto cameras = Camera::AllCameras(scene);
+    // Render-to-texture cameras first, so screen cameras show this frame's pictures.
+    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture; });
+    for (const Camera* camera : cameras) DrawCamera(*camera, items, masks);
+
+    if (_direct) _clip = {0, 0, w, h};
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        const ScreenOverlay* o = overlays[i];
+        if (!_direct) {
+            _scratch.clear();
+            o->EmitScreenQuads(_scratch, {w, h});
+        }
+        DrawQuads(_direct ? _overlayQuads[i] : _scratch, screen, o->sortingLayerID(), o->sortingOrder(),
+                  SpriteMaskInteraction::None, masks);
+    }
+    _occluders.clear();
     // The frame's reader may look at the pixels as soon as this returns.
     if (_direct) Flush();
     _direct = false;
@@ -613,7 +646,8 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
         BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
 }
 
-bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, Color colour) {
+bool RenderPath::FillPlace(const DrawQuad& quad, const Projection& projection, BlitRect& rect) {
+    rect = {};
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
         if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return true;  // SDL would skip it too
@@ -623,9 +657,15 @@ bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, 
     // The same whole pixels as DrawOne fills.
     const int left = RoundToPixel(std::min(p[0].x, p[1].x)), right = RoundToPixel(std::max(p[0].x, p[1].x));
     const int top = RoundToPixel(std::min(p[0].y, p[3].y)), bottom = RoundToPixel(std::max(p[0].y, p[3].y));
-    if (right <= left || bottom <= top) return true;
+    if (right > left && bottom > top) rect = {left, top, right - left, bottom - top};
+    return true;
+}
+
+bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, Color colour) {
+    BlitRect rect;
+    if (!FillPlace(quad, projection, rect)) return false;
+    if (rect.w <= 0) return true;
     Flush();
-    const BlitRect rect{left, top, right - left, bottom - top};
     const Color32 fill = Texture2D::ToColor32(colour);
     SettleClear(fill.a == 255 ? rect : BlitRect{});
     const std::size_t covered = BlendFill(_blitTarget, _clip, rect, fill);
@@ -785,7 +825,7 @@ std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawIt
     SettleClear(dst);
     ++_directQuads;
     _blendedPixels += covered;
-    _directPixels += CopyDown(_blitTarget, _clip, picture.across, x0, src, dst, place->flipV);
+    _directPixels += CopyDown(_blitTarget, _clip, picture.across, x0, src, dst, place->flipV, _occluders);
     return after;
 }
 

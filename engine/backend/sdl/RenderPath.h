@@ -159,6 +159,9 @@ private:
                       bool steady = false);
     // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
     bool FillDirect(const DrawQuad& quad, const Projection& projection, Color colour);
+    // Where FillDirect fills an untextured quad; false when it is turned, an empty rectangle when it
+    // fills nothing.
+    static bool FillPlace(const DrawQuad& quad, const Projection& projection, BlitRect& rect);
     // Blends a plain quad into the pixel target; false when it is not one the blitter can draw.
     bool BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate);
     // Draws a renderer whose quads it can keep (Renderer::QuadsKey) while they and the view stay put;
@@ -210,6 +213,11 @@ private:
     };
     std::unordered_map<std::uint64_t, TargetTexture> _targets;
     DrawList _scratch;
+    // The frame's screen-overlay quads, emitted before the cameras draw when the frame goes to the pixel
+    // target, and the biggest opaque fills among them, sorted by x: whatever is drawn under those is
+    // replaced whole, so the background's copy leaves them out.
+    std::vector<DrawList> _overlayQuads;
+    std::vector<BlitRect> _occluders;
     // What each renderer of the screen camera's frame came to on the direct path, by drawing-order
     // place: a steady sprite costs a comparison and its blend.
     struct KeptQuad {

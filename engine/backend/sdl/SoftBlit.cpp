@@ -573,7 +573,7 @@ void SampleAcross(const BlitSource& source, BlitRect src, BlitRect dst, bool fli
 }
 
 std::size_t CopyDown(const BlitTarget& target, BlitRect clip, const BlitSource& across, int x0, BlitRect src,
-                     BlitRect dst, bool flipY) {
+                     BlitRect dst, bool flipY, const std::vector<BlitRect>& skip) {
     const int left = std::max({dst.x, clip.x, 0}),
               right = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
     const int y0 = std::max({dst.y, clip.y, 0}),
@@ -583,9 +583,18 @@ std::size_t CopyDown(const BlitTarget& target, BlitRect clip, const BlitSource& 
     const Sampler rowOf(0, src.h, dst.h, flipY);
     for (int y = y0; y < y1 && from < to; ++y) {
         const std::uint32_t* in =
-            across.pixels.data() + static_cast<std::size_t>(rowOf(y - dst.y)) * across.width + (from - x0);
-        std::memcpy(target.pixels + static_cast<std::size_t>(y) * target.stride + from, in,
-                    static_cast<std::size_t>(to - from) * 4);
+            across.pixels.data() + static_cast<std::size_t>(rowOf(y - dst.y)) * across.width;
+        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride;
+        auto copy = [&](int a, int b) {
+            if (a < b) std::memcpy(out + a, in + (a - x0), static_cast<std::size_t>(b - a) * 4);
+        };
+        int at = from;
+        for (const BlitRect& r : skip) {
+            if (y < r.y || y >= r.y + r.h || r.x >= to) continue;
+            copy(at, std::min(r.x, to));
+            at = std::max(at, r.x + r.w);
+        }
+        copy(at, to);
     }
     return static_cast<std::size_t>(right - left) * static_cast<std::size_t>(y1 - y0);
 }

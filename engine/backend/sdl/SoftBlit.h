@@ -82,9 +82,10 @@ void SampleAcross(const BlitSource& source, BlitRect src, BlitRect dst, bool fli
 
 // Copies the rows of `across` (SampleAcross's of an opaque quad, from target column x0) down over `dst`,
 // rows sampled as BlendQuad samples them, keeping to `clip` and the target: the pixels BlendQuad writes for
-// an opaque untinted quad that crosses the target's edge. Returns the same count.
+// an opaque untinted quad that crosses the target's edge. Returns the same count. Pixels inside `skip`
+// (sorted by x; what is drawn over whole later) are counted but left as they were.
 std::size_t CopyDown(const BlitTarget& target, BlitRect clip, const BlitSource& across, int x0, BlitRect src,
-                     BlitRect dst, bool flipY);
+                     BlitRect dst, bool flipY, const std::vector<BlitRect>& skip = {});
 
 // Whether BlendQuad with these writes every target pixel it covers with an opaque pixel, whatever was there.
 bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate);
