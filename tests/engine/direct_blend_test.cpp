@@ -260,10 +260,13 @@ TEST(DirectBlendTest, StackedBackgroundsMatchDrawingThemOneByOne) {
         const char* name;
         int pictures;
         bool seeThrough, mirrored, firstDrawn, apart;
-        std::size_t quads;  // the direct quads of the stacked frame
+        std::size_t quads;   // the direct quads of the stacked frame
+        bool plain = false;  // the first picture untinted and opaque
     } cases[] = {
         {"two cross-fading", 2, false, false, false, false, 1},
         {"one tinted", 1, false, false, false, false, 1},
+        {"one plain", 1, false, false, false, false, 1, true},
+        {"one plain, mirrored", 1, false, true, false, false, 1, true},
         {"three see-through", 3, true, false, false, false, 1},
         {"mirrored", 2, false, true, false, false, 1},
         {"after another sprite", 2, false, false, true, false, 3},
@@ -289,7 +292,7 @@ TEST(DirectBlendTest, StackedBackgroundsMatchDrawingThemOneByOne) {
         double now = 0;
         for (float fade : {0.0f, 0.35f, 0.6f, 1.0f}) {
             SCOPED_TRACE(fade);
-            backs[0]->SetColor({0.9f, 0.8f, 1, 1 - fade});
+            backs[0]->SetColor(c.plain ? Color::White() : Color{0.9f, 0.8f, 1, 1 - fade});
             if (backs.size() > 1) backs[1]->SetColor({0.5f, 0.6f, 0.9f, fade});
             if (backs.size() > 2) backs[2]->SetColor({1, 1, 1, 0.5f});
             stacked.Render(scene, now += 1.0 / 60);
@@ -303,6 +306,15 @@ TEST(DirectBlendTest, StackedBackgroundsMatchDrawingThemOneByOne) {
         stacked.Render(scene, now += 1.0 / 60);
         single.Render(scene, now);
         EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
+        // And so does the camera's every step along the stack, a pixel at a time and by halves.
+        for (const float step : {0.01f, 0.005f, -0.03f}) {
+            SCOPED_TRACE(step);
+            Transform* eye = scene.Find("Main Camera")->transform();
+            eye->SetPosition(eye->position() + Vector3{step, step / 2, 0});
+            stacked.Render(scene, now += 1.0 / 60);
+            single.Render(scene, now);
+            EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
+        }
     }
 }
 
@@ -333,6 +345,46 @@ TEST(DirectBlendTest, PlainColourPanelsMatchSdlsRenderer) {
     const Frame sdl = Draw(ui.scene, W, H, false), direct = Draw(ui.scene, W, H, true);
     EXPECT_GE(direct.direct, 6u);
     EXPECT_TRUE(Same(*sdl.pixels, *direct.pixels));
+}
+
+// The background is not copied under the interface's big opaque panels, which are drawn over it whole
+// later: with world sprites and see-through panels between, overlapping and cut by the frame's edges, the
+// frame must be the one drawing the background one by one gives, and SDL's.
+TEST(DirectBlendTest, BackgroundUnderOpaquePanelsMatchesSdlsRenderer) {
+    constexpr int W = 160, H = 120;
+    testsupport::UiScene ui{W, H};
+    AddPixelCamera(ui.scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    auto back = Noise(20, 12, 31);
+    {
+        auto raw = back->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
+        back->Apply();
+    }
+    Place(ui.scene, back, -10, -8, "Default", 0)->transform()->SetLocalScale({9.5f, 11.2f, 1});
+    Place(ui.scene, Noise(30, 20, 32), 20, 30, "Default", 1);   // under a panel, partly
+    Place(ui.scene, Noise(12, 12, 33), 100, 90, "Default", 2);  // under none
+    ui::Canvas* canvas = ui.AddCanvas("Canvas");
+    const struct {
+        Rect area;
+        Color colour;
+    } panels[] = {
+        {{10, 20, 70, 64}, {0.36f, 0.39f, 0.46f, 1}},
+        {{50, 40, 90, 50}, {0.9f, 0.2f, 0.1f, 1}},     // over the first
+        {{40, 30, 80, 60}, {0.1f, 0.7f, 0.3f, 0.5f}},  // see-through, over both
+        {{-20, 100, 200, 40}, {0.2f, 0.2f, 0.9f, 1}},  // across three edges
+        {{120, 0, 20, 20}, {1, 1, 0, 1}},              // too small to leave out
+    };
+    int i = 0;
+    for (const auto& panel : panels)
+        ui.AddImage(canvas->transform(), "Panel" + std::to_string(i++), panel.area, panel.colour);
+    ui.Frame();
+    sdl::OffscreenRenderer stacked(W, H), single(W, H);
+    single.path().composeStacks = false;
+    stacked.Render(ui.scene, 1.0);
+    single.Render(ui.scene, 1.0);
+    EXPECT_TRUE(Same(*single.Capture(), *stacked.Capture(), 0));
+    EXPECT_EQ(stacked.path().directPixelCount(), single.path().directPixelCount());
+    EXPECT_TRUE(Same(*Draw(ui.scene, W, H, false).pixels, *stacked.Capture()));
 }
 
 // A camera's clear is left out where its first quad is opaque and drawn whole: the frame is SDL's all the
@@ -537,6 +589,73 @@ TEST(DirectBlendTest, KeptFramesFollowEveryChange) {
         change();
         kept.Render(scene, now += 1.0 / 60);
         EXPECT_TRUE(Same(*kept.Capture(), *Draw(scene, W, H, true).pixels));
+    }
+}
+
+// The interface's stretched pictures (a canvas's, drawn without a kept renderer) are sampled once they
+// come back alike in a later frame; after each change, and in the frames after it, the frame must be the
+// one a new renderer draws (which samples them afresh), and SDL's within its rounding.
+TEST(DirectBlendTest, StretchedInterfacePicturesFollowEveryChange) {
+    constexpr int W = 64, H = 48;
+    testsupport::UiScene ui{W, H};
+    AddPixelCamera(ui.scene, W, H, {0.2f, 0.3f, 0.4f, 1});
+    Place(ui.scene, Noise(W, H, 21), 0, 0);
+    ui::Canvas* canvas = ui.AddCanvas("Canvas");
+    auto a = Noise(10, 8, 22), b = Noise(7, 9, 23);
+    auto picture = [&](const char* name, const std::shared_ptr<Texture2D>& t, Rect area) {
+        ui::Image* image = ui.AddImage(canvas->transform(), name, area);
+        image->SetSprite(Sprite::Create(
+            t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())}, {0.5f, 0.5f}));
+        return image;
+    };
+    ui::Image* tag = picture("tag", a, {4, 6, 25, 19});      // stretched inside the frame
+    ui::Image* edge = picture("edge", b, {50, 30, 21, 27});  // across two edges
+    ui::Image* plain = picture("plain", a, {30, 4, 10, 8});  // one to one
+    auto* tagRect = dynamic_cast<RectTransform*>(tag->transform());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"resized",
+         [&] {
+             tagRect->sizeDelta = {31, 13};
+         }},
+        {"moved",
+         [&] {
+             tagRect->anchoredPosition = {9, 20};
+         }},
+        {"tinted",
+         [&] {
+             tag->SetColor({0.6f, 1, 0.4f, 0.7f});
+         }},
+        {"pixels applied",
+         [&] {
+             a->SetPixel(3, 2, Color{1, 0, 0, 0.5f});
+             a->Apply();
+         }},
+        {"other picture",
+         [&] {
+             edge->SetSprite(Sprite::Create(a, {1, 1, 8, 6}, {0.5f, 0.5f}));
+         }},
+        {"hidden", [&] { plain->SetEnabled(false); }},
+        {"back as it was",
+         [&] {
+             tagRect->sizeDelta = {25, 19};
+             tagRect->anchoredPosition = {4, 6};
+             tag->SetColor(Color::White());
+         }},
+    };
+    sdl::OffscreenRenderer kept(W, H);
+    double now = 0;
+    for (const auto& [name, change] : changes) {
+        change();
+        ui.Frame();
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(std::string(name) + ", frame " + std::to_string(frame));
+            kept.Render(ui.scene, now += 1.0 / 60);
+            const Frame fresh = Draw(ui.scene, W, H, true);
+            EXPECT_TRUE(Same(*kept.Capture(), *fresh.pixels, 0));
+            EXPECT_EQ(kept.path().directQuadCount(), fresh.direct);
+            EXPECT_TRUE(Same(*kept.Capture(), *Draw(ui.scene, W, H, false).pixels));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // outside the quad, the clip and the target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -117,6 +118,17 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
         {"far past it", 16, 9, {0, 0, 16, 9}, {-300, -170, 400, 260}, false, false, {255, 230, 210, 180}},
         {"stretched across an edge untinted", 9, 7, {0, 0, 9, 7}, {50, 40, 27, 21}},
         {"shrunk", 40, 30, {0, 0, 40, 30}, {10, 10, 17, 11}},
+        {"stretched only down", 15, 6, {0, 0, 15, 6}, {6, 3, 15, 26}},
+        {"stretched only down, mirrored, edge", 15, 6, {1, 0, 13, 6}, {50, -5, 13, 30}, false, true},
+        {"stretched only down, opaque",
+         15,
+         6,
+         {0, 0, 15, 6},
+         {-2, 10, 15, 18},
+         false,
+         false,
+         {255, 255, 255, 255},
+         true},
         {"opaque copy", 19, 11, {0, 0, 19, 11}, {-4, 36, 19, 11}, false, false, {255, 255, 255, 255}, true},
         {"opaque flipped scaled", 9, 6, {0, 0, 9, 6}, {20, 20, 13, 14}, true, false, {255, 255, 255}, true},
         {"opaque tinted", 19, 11, {0, 0, 19, 11}, {4, 6, 19, 11}, false, false, {255, 255, 255, 128}, true},
@@ -194,6 +206,45 @@ TEST(SoftBlitTest, ColourFillsMatchThePlainLoop) {
             EXPECT_EQ(BlendFill(target, {0, 0, w + 2, 3}, {1, 1, w, 1}, colour), static_cast<size_t>(w));
             EXPECT_EQ(pixels, expected) << "width " << w << ", alpha " << int{colour.a};
         }
+    }
+}
+
+// An opaque picture stretched across the target's edges, sampled across once for the columns that show
+// and copied down, must write what BlendQuad writes of it, and nothing else: mirrored either way, far past
+// the target, in a clip.
+TEST(SoftBlitTest, SampledAcrossAndCopiedDownIsTheStretchedBlend) {
+    constexpr int W = 61, H = 47;
+    const struct {
+        const char* name;
+        BlitRect src, dst;
+        bool flipX, flipY;
+        BlitRect clip = {0, 0, W, H};
+    } cases[] = {
+        {"whole picture, far past", {0, 0, 16, 9}, {-300, -170, 400, 260}, false, false},
+        {"part of it, across the left", {2, 1, 11, 7}, {-20, 3, 50, 40}, false, false},
+        {"mirrored across", {0, 0, 16, 9}, {-37, -11, 131, 75}, true, false},
+        {"mirrored down", {0, 0, 16, 9}, {-37, -11, 131, 75}, false, true},
+        {"mirrored both, in a clip", {1, 0, 15, 9}, {-50, -20, 160, 90}, true, true, {13, 7, 30, 25}},
+    };
+    BlitSource source;
+    const auto rgba = Picture(16, 9, 5, true);
+    ToBlitSource(rgba.data(), 16, 9, source);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(7);
+        std::vector<std::uint32_t> blended(static_cast<size_t>(W) * H);
+        for (auto& p : blended) p = random();
+        std::vector<std::uint32_t> copied = blended;
+        const BlitTarget a{blended.data(), W, W, H}, b{copied.data(), W, W, H};
+        const std::size_t covered =
+            BlendQuad(a, c.clip, source, c.src, c.dst, c.flipX, c.flipY, {255, 255, 255, 255});
+        const int x0 = std::max({c.dst.x, c.clip.x, 0}),
+                  x1 = std::min({c.dst.x + c.dst.w, c.clip.x + c.clip.w, W});
+        BlitSource across;
+        SampleAcross(source, c.src, c.dst, c.flipX, x0, x1, across);
+        EXPECT_TRUE(across.opaque);
+        EXPECT_EQ(CopyDown(b, c.clip, across, x0, c.src, c.dst, c.flipY), covered);
+        EXPECT_EQ(copied, blended);
     }
 }
 

@@ -238,11 +238,6 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     scene.ForEachListed<SpriteMask>([&masks](SpriteMask* m) {
         if (m->isActiveAndEnabled()) masks.push_back(m);
     });
-    auto cameras = Camera::AllCameras(scene);
-    // Render-to-texture cameras first, so screen cameras show this frame's pictures.
-    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture; });
-    for (const Camera* camera : cameras) DrawCamera(*camera, items, masks);
-
     std::vector<ScreenOverlay*> overlays;
     scene.ForEachListed<ScreenOverlay>([&overlays](ScreenOverlay* o) {
         if (o->isActiveAndEnabled()) overlays.push_back(o);
@@ -254,13 +249,51 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     Projection screen{nullptr, h};
-    if (_direct) _clip = {0, 0, w, h};
-    for (const ScreenOverlay* o : overlays) {
-        _scratch.clear();
-        o->EmitScreenQuads(_scratch, {w, h});
-        DrawQuads(_scratch, screen, o->sortingLayerID(), o->sortingOrder(), SpriteMaskInteraction::None,
-                  masks);
+    _occluders.clear();
+    if (_direct) {
+        // The overlays' quads are what they are whenever they are asked for (pictures are read when
+        // drawn), so they are asked first and their opaque panels known before the world is drawn.
+        if (_overlayQuads.size() < overlays.size()) _overlayQuads.resize(overlays.size());
+        const BlitRect all{0, 0, w, h};
+        for (std::size_t i = 0; i < overlays.size(); ++i) {
+            _overlayQuads[i].clear();
+            overlays[i]->EmitScreenQuads(_overlayQuads[i], {w, h});
+            for (const DrawQuad& quad : _overlayQuads[i]) {
+                BlitRect rect;
+                if (quad.texture || Texture2D::ToColor32(quad.color).a != 255 ||
+                    !FillPlace(quad, screen, rect))
+                    continue;
+                rect = Intersect(rect, all);
+                // Small ones are not worth looking at for every row.
+                if (rect.w * rect.h >= 4096) _occluders.push_back(rect);
+            }
+        }
+        constexpr std::size_t kMostOccluders = 16;
+        auto bigger = [](const BlitRect& a, const BlitRect& b) { return a.w * a.h > b.w * b.h; };
+        if (_occluders.size() > kMostOccluders) {
+            std::nth_element(_occluders.begin(), _occluders.begin() + kMostOccluders, _occluders.end(),
+                             bigger);
+            _occluders.resize(kMostOccluders);
+        }
+        std::sort(_occluders.begin(), _occluders.end(),
+                  [](const BlitRect& a, const BlitRect& b) { return a.x < b.x; });
     }
+    auto cameras = Camera::AllCameras(scene);
+    // Render-to-texture cameras first, so screen cameras show this frame's pictures.
+    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture; });
+    for (const Camera* camera : cameras) DrawCamera(*camera, items, masks);
+
+    if (_direct) _clip = {0, 0, w, h};
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        const ScreenOverlay* o = overlays[i];
+        if (!_direct) {
+            _scratch.clear();
+            o->EmitScreenQuads(_scratch, {w, h});
+        }
+        DrawQuads(_direct ? _overlayQuads[i] : _scratch, screen, o->sortingLayerID(), o->sortingOrder(),
+                  SpriteMaskInteraction::None, masks);
+    }
+    _occluders.clear();
     // The frame's reader may look at the pixels as soon as this returns.
     if (_direct) Flush();
     _direct = false;
@@ -583,7 +616,7 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
     // Sampled once, at most a few hundred of them; one-pixel panels are blended from their colour anyway.
     constexpr int kPreparedMost = 128 * 128;
     const bool resampled = plan.src.w != plan.dst.w || plan.src.h != plan.dst.h || plan.flipH;
-    if (steady && resampled && covered && plan.dst.w * plan.dst.h <= kPreparedMost &&
+    if (resampled && covered && plan.dst.w * plan.dst.h <= kPreparedMost &&
         pixels.width * pixels.height > 1) {
         const bool premultiplied = QuadPremultiplies(_blitTarget, plan.src, plan.dst, modulate);
         const PreparedKey key{
@@ -595,18 +628,26 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
             std::bit_cast<std::uint32_t>(modulate),
             static_cast<std::uint8_t>((plan.flipH ? 1 : 0) | (plan.flipV ? 2 : 0) | (premultiplied ? 4 : 0))};
         CachedPrepared& prepared = _prepared[key];
-        if (prepared.source.pixels.empty())
+        prepared.lastUsed = _now;
+        // A quad of no steady renderer (a canvas's: name tags, texts) is sampled once it came back in a
+        // later frame the same, so a quad that changes size every frame is not sampled twice each time.
+        if (!prepared.made && (steady || (prepared.seenFrame != 0 && prepared.seenFrame != _frame))) {
             PrepareQuad(pixels, plan.src, plan.dst.w, plan.dst.h, plan.flipH, plan.flipV, modulate,
                         premultiplied, prepared.source);
-        prepared.lastUsed = _now;
-        _directPixels += BlendPrepared(_blitTarget, _clip, prepared.source, plan.dst, premultiplied);
-        return;
+            prepared.made = true;
+        }
+        if (prepared.made) {
+            _directPixels += BlendPrepared(_blitTarget, _clip, prepared.source, plan.dst, premultiplied);
+            return;
+        }
+        prepared.seenFrame = _frame;
     }
     _directPixels +=
         BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
 }
 
-bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, Color colour) {
+bool RenderPath::FillPlace(const DrawQuad& quad, const Projection& projection, BlitRect& rect) {
+    rect = {};
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
         if (!projection(quad.corners[static_cast<size_t>(i)], p[i])) return true;  // SDL would skip it too
@@ -616,9 +657,15 @@ bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, 
     // The same whole pixels as DrawOne fills.
     const int left = RoundToPixel(std::min(p[0].x, p[1].x)), right = RoundToPixel(std::max(p[0].x, p[1].x));
     const int top = RoundToPixel(std::min(p[0].y, p[3].y)), bottom = RoundToPixel(std::max(p[0].y, p[3].y));
-    if (right <= left || bottom <= top) return true;
+    if (right > left && bottom > top) rect = {left, top, right - left, bottom - top};
+    return true;
+}
+
+bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, Color colour) {
+    BlitRect rect;
+    if (!FillPlace(quad, projection, rect)) return false;
+    if (rect.w <= 0) return true;
     Flush();
-    const BlitRect rect{left, top, right - left, bottom - top};
     const Color32 fill = Texture2D::ToColor32(colour);
     SettleClear(fill.a == 255 ? rect : BlitRect{});
     const std::size_t covered = BlendFill(_blitTarget, _clip, rect, fill);
@@ -732,14 +779,8 @@ std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawIt
         dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= _blitTarget.width && dst.y + dst.h <= _blitTarget.height;
     const std::size_t covered = CoveredPixels(dst, _clip);
     if (inside || src.w * src.h < 2 || covered < 4 * static_cast<std::size_t>(src.w) * src.h) return begin;
+    // A single plain opaque picture too: its rows are sampled across once, not every frame.
     const Color32 white{255, 255, 255, 255};
-    if (_stackParts.size() == 1) {
-        const StackPart& only = _stackParts[0];
-        // One plain opaque picture is copied as it is anyway.
-        if (std::bit_cast<std::uint32_t>(only.modulate) == std::bit_cast<std::uint32_t>(white) &&
-            Pixels(*only.texture).opaque)
-            return begin;
-    }
     _stackSignature.clear();
     _stackSignature.push_back(_clearColour);
     _stackSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(src.w)) << 32) |
@@ -767,12 +808,24 @@ std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawIt
         }
         pixels.opaque = true;
         picture.signature.swap(_stackSignature);
+        picture.acrossMade = false;
+    }
+    // The stack crosses the target's edge untinted and its picture is opaque: BlendQuad would copy it.
+    const int x0 = std::max({dst.x, _clip.x, 0}),
+              x1 = std::min({dst.x + dst.w, _clip.x + _clip.w, _blitTarget.width});
+    if (!picture.acrossMade || picture.across.width != x1 - x0 || picture.acrossOffset != x0 - dst.x ||
+        picture.acrossQuadWidth != dst.w || picture.acrossFlip != place->flipH) {
+        SampleAcross(pixels, src, dst, place->flipH, x0, x1, picture.across);
+        picture.acrossMade = true;
+        picture.acrossOffset = x0 - dst.x;
+        picture.acrossQuadWidth = dst.w;
+        picture.acrossFlip = place->flipH;
     }
     Flush();
     SettleClear(dst);
     ++_directQuads;
     _blendedPixels += covered;
-    _directPixels += BlendQuad(_blitTarget, _clip, pixels, src, dst, place->flipH, place->flipV, white);
+    _directPixels += CopyDown(_blitTarget, _clip, picture.across, x0, src, dst, place->flipV, _occluders);
     return after;
 }
 
@@ -1072,11 +1125,22 @@ bool RenderPath::DrawParts(std::uint64_t id) {
         out.width = std::max(0, x1 - x0);
         out.height = std::max(0, y1 - y0);
         out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+        // Each row's clear margins too (a character is narrower at its head and feet than its bounds), so
+        // drawing the picture never reads them.
+        out.shown.resize(static_cast<std::size_t>(out.height));
         std::uint32_t all = 0xFF000000u;
         for (int y = 0; y < out.height; ++y) {
             const std::uint32_t* row = whole.data() + static_cast<std::size_t>(y0 + y) * w + x0;
             std::copy(row, row + out.width, out.pixels.data() + static_cast<std::size_t>(y) * out.width);
-            for (int x = 0; x < out.width; ++x) all &= row[x];
+            int from = out.width, to = 0;
+            for (int x = 0; x < out.width; ++x) {
+                all &= row[x];
+                if (row[x] >> 24) {
+                    from = std::min(from, x);
+                    to = x + 1;
+                }
+            }
+            out.shown[static_cast<std::size_t>(y)] = from < to ? BlitSpan{from, to} : BlitSpan{};
         }
         out.opaque = (all & 0xFF000000u) == 0xFF000000u;
         picture.offsetX = x0;

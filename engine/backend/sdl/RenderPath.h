@@ -153,11 +153,15 @@ private:
     // The same for `source` of a texture of `size` (variants are region-sized) with `point` sampling.
     bool PlanQuad(const DrawQuad& quad, Rect source, Vector2Int size, bool point,
                   const Projection& projection, DirectPlan& plan) const;
-    // `steady`: the quad is likely drawn alike next frame, so a scaled one is worth sampling once.
+    // `steady`: the quad is likely drawn alike next frame, so a scaled one is worth sampling at once
+    // (any other one is sampled once it is seen alike in a second frame).
     void BlendPlanned(const Texture2D& texture, const DirectPlan& plan, Color32 modulate,
                       bool steady = false);
     // Blends an untextured quad (a panel's colour) into the pixel target; false when it is turned.
     bool FillDirect(const DrawQuad& quad, const Projection& projection, Color colour);
+    // Where FillDirect fills an untextured quad; false when it is turned, an empty rectangle when it
+    // fills nothing.
+    static bool FillPlace(const DrawQuad& quad, const Projection& projection, BlitRect& rect);
     // Blends a plain quad into the pixel target; false when it is not one the blitter can draw.
     bool BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate);
     // Draws a renderer whose quads it can keep (Renderer::QuadsKey) while they and the view stay put;
@@ -176,8 +180,9 @@ private:
                   std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view, bool culls,
                   Take&& take);
     // The first drawing of a clearing camera, when it is a stack of quads stretched over the same place
-    // (a room's backgrounds cross-fading): their blend over the clear colour is made at the pictures' own
-    // size, again only when one of them changed, and copied stretched, with the same pixels. Returns the
+    // (a room's backgrounds cross-fading, or one background alone): their blend over the clear colour is
+    // made at the pictures' own size and stretched across, again only when one of them changed, and its
+    // rows copied stretched down, with the same pixels. Returns the
     // item after the stack, or `begin` when it draws nothing.
     std::size_t DrawStack(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                           std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
@@ -208,6 +213,11 @@ private:
     };
     std::unordered_map<std::uint64_t, TargetTexture> _targets;
     DrawList _scratch;
+    // The frame's screen-overlay quads, emitted before the cameras draw when the frame goes to the pixel
+    // target, and the biggest opaque fills among them, sorted by x: whatever is drawn under those is
+    // replaced whole, so the background's copy leaves them out.
+    std::vector<DrawList> _overlayQuads;
+    std::vector<BlitRect> _occluders;
     // What each renderer of the screen camera's frame came to on the direct path, by drawing-order
     // place: a steady sprite costs a comparison and its blend.
     struct KeptQuad {
@@ -281,6 +291,11 @@ private:
     struct StackPicture {
         std::vector<std::uint64_t> signature;
         BlitSource pixels;
+        // `pixels` sampled across for the target's columns that show (SampleAcross), while the quad's
+        // width, place across and mirroring stay: only its rows are copied down when it is drawn.
+        BlitSource across;
+        bool acrossMade = false, acrossFlip = false;
+        int acrossOffset = 0, acrossQuadWidth = 0;  // of its first column in the quad, and the quad's
         double lastUsed = 0;
     };
     std::unordered_map<std::uint64_t, StackPicture> _stacks;
@@ -318,6 +333,8 @@ private:
     struct CachedPrepared {
         BlitSource source;
         double lastUsed = 0;
+        bool made = false;
+        std::uint64_t seenFrame = 0;  // of its first sight, while not made
     };
     std::unordered_map<PreparedKey, CachedPrepared, PreparedHash> _prepared;
     // A direct-mapped front for `_pixels` (its entries do not move), emptied when the cache expires: the

@@ -439,8 +439,9 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
     columns.resize(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) columns[static_cast<std::size_t>(c)] = columnOf(x0 - dst.x + c);
     row.resize(static_cast<std::size_t>(n));
-    // The target rows that sample one source row (a scaled quad repeats each) share its prepared pixels.
-    const bool direct = !scaled && !flipX;
+    // The target rows that sample one source row (a scaled quad repeats each) share its prepared pixels;
+    // a quad stretched only up and down reads its rows in place.
+    const bool direct = src.w == dst.w && !flipX;
     const bool hasSpans = source.shown.size() == static_cast<std::size_t>(source.height);
     int preparedRow = -1, c0 = 0, c1 = 0;
     const std::uint32_t* prepared = nullptr;
@@ -546,6 +547,56 @@ std::size_t BlendPrepared(const BlitTarget& target, BlitRect clip, const BlitSou
         PreparedRow(in, out, c1 - c0, premultiplied, prepared.opaque);
     }
     return static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
+}
+
+void SampleAcross(const BlitSource& source, BlitRect src, BlitRect dst, bool flipX, int x0, int x1,
+                  BlitSource& out) {
+    const int w = std::max(0, x1 - x0);
+    out.width = w;
+    out.height = src.h;
+    out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::max(0, src.h)));
+    out.shown.clear();
+    const Sampler columnOf(src.x, src.w, dst.w, flipX);
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(w));
+    for (int c = 0; c < w; ++c) columns[static_cast<std::size_t>(c)] = columnOf(x0 - dst.x + c);
+    std::uint32_t all = kAlpha;
+    for (int y = 0; y < src.h; ++y) {
+        const std::uint32_t* in = source.pixels.data() + static_cast<std::size_t>(src.y + y) * source.width;
+        std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int c = 0; c < w; ++c) {
+            row[c] = in[columns[static_cast<std::size_t>(c)]];
+            all &= row[c];
+        }
+    }
+    out.opaque = (all & kAlpha) == kAlpha;
+}
+
+std::size_t CopyDown(const BlitTarget& target, BlitRect clip, const BlitSource& across, int x0, BlitRect src,
+                     BlitRect dst, bool flipY, const std::vector<BlitRect>& skip) {
+    const int left = std::max({dst.x, clip.x, 0}),
+              right = std::min({dst.x + dst.w, clip.x + clip.w, target.width});
+    const int y0 = std::max({dst.y, clip.y, 0}),
+              y1 = std::min({dst.y + dst.h, clip.y + clip.h, target.height});
+    if (left >= right || y0 >= y1 || src.h <= 0 || dst.h <= 0) return 0;
+    const int from = std::max(left, x0), to = std::min(right, x0 + across.width);
+    const Sampler rowOf(0, src.h, dst.h, flipY);
+    for (int y = y0; y < y1 && from < to; ++y) {
+        const std::uint32_t* in =
+            across.pixels.data() + static_cast<std::size_t>(rowOf(y - dst.y)) * across.width;
+        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride;
+        auto copy = [&](int a, int b) {
+            if (a < b) std::memcpy(out + a, in + (a - x0), static_cast<std::size_t>(b - a) * 4);
+        };
+        int at = from;
+        for (const BlitRect& r : skip) {
+            if (y < r.y || y >= r.y + r.h || r.x >= to) continue;
+            copy(at, std::min(r.x, to));
+            at = std::max(at, r.x + r.w);
+        }
+        copy(at, to);
+    }
+    return static_cast<std::size_t>(right - left) * static_cast<std::size_t>(y1 - y0);
 }
 
 bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate) {

@@ -74,6 +74,19 @@ void PrepareQuad(const BlitSource& source, BlitRect src, int w, int h, bool flip
 std::size_t BlendPrepared(const BlitTarget& target, BlitRect clip, const BlitSource& prepared, BlitRect dst,
                           bool premultiplied);
 
+// A stretched quad's source sampled across once for each of its rows, for the target columns [x0, x1) only
+// (inside the quad): `out` is x1 - x0 pixels wide and src.h high, each row as BlendQuad samples the columns
+// (mirrored as asked). A big stretched picture that stays put is then drawn by copying rows (CopyDown).
+void SampleAcross(const BlitSource& source, BlitRect src, BlitRect dst, bool flipX, int x0, int x1,
+                  BlitSource& out);
+
+// Copies the rows of `across` (SampleAcross's of an opaque quad, from target column x0) down over `dst`,
+// rows sampled as BlendQuad samples them, keeping to `clip` and the target: the pixels BlendQuad writes for
+// an opaque untinted quad that crosses the target's edge. Returns the same count. Pixels inside `skip`
+// (sorted by x; what is drawn over whole later) are counted but left as they were.
+std::size_t CopyDown(const BlitTarget& target, BlitRect clip, const BlitSource& across, int x0, BlitRect src,
+                     BlitRect dst, bool flipY, const std::vector<BlitRect>& skip = {});
+
 // Whether BlendQuad with these writes every target pixel it covers with an opaque pixel, whatever was there.
 bool QuadReplaces(const BlitSource& source, BlitRect src, BlitRect dst, Color32 modulate);
 
