@@ -10,7 +10,10 @@
 // "weather" 1 when the room's weather effect was showing (it follows the clock, and costs drawing).
 // Beside each frame what its drawing blended: "quads" and "mpx" (millions of target pixels) a frame on the
 // direct path, "copy_ms" the floor, a memcpy of as many pixels timed in the same run, and "x_copy" the
-// frame's drawing against that floor ("x_copy_frame" the whole frame against it).
+// frame's drawing against that floor ("x_copy_frame" the whole frame against it). What is blended against
+// what must be: "x_screen" the blended pixels against the screen's (the union of what a frame covers, as
+// the background covers it all), and for the characters' pictures that show whole, "group_mpx" the pixels
+// they cover, "group_seen_mpx" those their seen pixels take and "x_seen" the one against the other.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,7 +90,7 @@ void BM_TownRoomFrame(benchmark::State& state) {
     const double rss = roombench::ResidentMegabytes();
     std::vector<double> costs;
     costs.reserve(static_cast<size_t>(state.max_iterations));
-    double step = 0, draw = 0, pixels = 0, quads = 0;
+    double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0;
     for (auto _ : state) {
         const double cost = stack->Frame();
         state.SetIterationTime(cost);
@@ -96,6 +99,8 @@ void BM_TownRoomFrame(benchmark::State& state) {
         draw += stack->LastDraw();
         pixels += static_cast<double>(stack->Offscreen().path().directPixelCount());
         quads += static_cast<double>(stack->Offscreen().path().directQuadCount());
+        groupPixels += static_cast<double>(stack->Offscreen().path().groupPixelCount());
+        groupSeen += static_cast<double>(stack->Offscreen().path().groupSeenPixelCount());
     }
     const Seen seen = Players(stack->Scene());
     // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
@@ -110,6 +115,11 @@ void BM_TownRoomFrame(benchmark::State& state) {
     state.counters["draw_ms"] = draw * 1000 / frames;
     state.counters["quads"] = quads / frames;
     state.counters["mpx"] = pixels / frames / 1e6;
+    state.counters["x_screen"] =
+        pixels / frames / (static_cast<double>(roombench::kWidth) * roombench::kHeight);
+    state.counters["group_mpx"] = groupPixels / frames / 1e6;
+    state.counters["group_seen_mpx"] = groupSeen / frames / 1e6;
+    state.counters["x_seen"] = groupSeen > 0 ? groupPixels / groupSeen : 0;
     const double copy = CopySeconds(pixels / frames);
     state.counters["copy_ms"] = copy * 1000;
     state.counters["x_copy"] = copy > 0 ? draw / frames / copy : 0;

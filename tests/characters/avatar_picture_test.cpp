@@ -4,11 +4,14 @@
 // room's scale (80-pixel textures at 128 pixels), and the two frames must agree in every pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/AvatarView.h"
@@ -233,6 +236,26 @@ TEST_F(AvatarPictureTest, TheComposedDollShowsWhatItsPartsShowOneByOne) {
         EXPECT_EQ(composed.path().groupsDrawnCount(), c.asOnePicture ? 1u : 0u);
         if (c.asOnePicture) {
             EXPECT_LT(composed.path().blendedPixelCount(), singly.path().blendedPixelCount());
+            // The picture's seen pixels are those the doll changes on the screen (its parts' alphas are
+            // whole), counted only for a picture the screen shows whole.
+            const std::size_t seen = composed.path().groupSeenPixelCount();
+            const std::size_t covered = composed.path().groupPixelCount();
+            const auto with = composed.Capture();
+            character->SetActive(false);
+            composed.Render(scene);
+            const auto without = composed.Capture();
+            character->SetActive(true);
+            std::size_t changed = 0;
+            for (int y = 0; y < kHeight; ++y) {
+                const auto ra = with->Row(y), rb = without->Row(y);
+                for (size_t i = 0; i + 4 <= ra.size(); i += 4)
+                    changed += !std::equal(ra.begin() + i, ra.begin() + i + 4, rb.begin() + i);
+            }
+            EXPECT_EQ(covered > 0, std::string_view(c.name) != "cut by the screen's edge");
+            if (covered > 0) {
+                EXPECT_EQ(seen, changed);
+                EXPECT_LT(seen, covered);
+            }
         }
         // Back to standing, alive and in place for the next case.
         view->UnloadSitStates();

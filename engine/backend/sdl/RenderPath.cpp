@@ -224,6 +224,8 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     _directPixels = 0;
     _blendedPixels = 0;
     _groupsDrawn = 0;
+    _groupPixels = 0;
+    _groupSeenPixels = 0;
     _clearedPixels = 0;
     if (_direct) {
         _blitTarget = {static_cast<std::uint32_t*>(_pixelSurface->pixels), _pixelSurface->pitch / 4,
@@ -1129,6 +1131,7 @@ bool RenderPath::DrawParts(std::uint64_t id) {
         // drawing the picture never reads them.
         out.shown.resize(static_cast<std::size_t>(out.height));
         std::uint32_t all = 0xFF000000u;
+        picture.seen = 0;
         for (int y = 0; y < out.height; ++y) {
             const std::uint32_t* row = whole.data() + static_cast<std::size_t>(y0 + y) * w + x0;
             std::copy(row, row + out.width, out.pixels.data() + static_cast<std::size_t>(y) * out.width);
@@ -1138,6 +1141,7 @@ bool RenderPath::DrawParts(std::uint64_t id) {
                 if (row[x] >> 24) {
                     from = std::min(from, x);
                     to = x + 1;
+                    ++picture.seen;
                 }
             }
             out.shown[static_cast<std::size_t>(y)] = from < to ? BlitSpan{from, to} : BlitSpan{};
@@ -1154,6 +1158,11 @@ bool RenderPath::DrawParts(std::uint64_t id) {
     if (pixels.width <= 0 || pixels.height <= 0) return true;
     const BlitRect dst{left + picture.offsetX, top + picture.offsetY, pixels.width, pixels.height};
     if (_direct) {
+        if (const std::size_t covered = CoveredPixels(dst, _clip);
+            covered == static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h)) {
+            _groupPixels += covered;
+            _groupSeenPixels += picture.seen;
+        }
         Flush();
         SettleClear(QuadReplaces(pixels, {0, 0, pixels.width, pixels.height}, dst, {255, 255, 255, 255})
                         ? dst

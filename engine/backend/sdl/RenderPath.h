@@ -93,6 +93,10 @@ public:
     // Groups the last frame drew as one picture, and pictures made since this path was made.
     std::size_t groupsDrawnCount() const { return _groupsDrawn; }
     std::size_t groupPicturesMade() const { return _groupPicturesMade; }
+    // Of the last frame's group pictures that showed whole: the target pixels they covered, and those their
+    // seen pixels (any alpha above 0) took; the two compare what is blended with what must be.
+    std::size_t groupPixelCount() const { return _groupPixels; }
+    std::size_t groupSeenPixelCount() const { return _groupSeenPixels; }
 
 private:
     struct CachedTexture {
@@ -272,6 +276,7 @@ private:
         std::vector<std::uint64_t> signature;  // what its quads were when it was made
         BlitSource pixels;                     // cropped to what shows
         int offsetX = 0, offsetY = 0;          // of the crop inside the quads' bounds
+        std::size_t seen = 0;                  // pixels of any alpha above 0
         std::uint64_t version = 0;
         SDL_Texture* texture = nullptr;  // for SDL's renderer, made from `pixels`
         std::uint64_t uploaded = 0;
@@ -310,6 +315,7 @@ private:
     DrawList _groupQuads;
     std::size_t _blendedPixels = 0;
     std::size_t _groupsDrawn = 0;
+    std::size_t _groupPixels = 0, _groupSeenPixels = 0;
     std::size_t _groupPicturesMade = 0;
     std::unordered_map<std::int32_t, CachedPixels> _pixels;
     // Steady scaled or mirrored quads as sampled at their size (PrepareQuad), by what they were sampled
