@@ -113,12 +113,17 @@ Request JoinFacing(RoomKey::RoomType type, uint64_t id) {
 // stand-in sends the guest before the play is left out: the client has had it.
 class Guests {
 public:
-    explicit Guests(bool tutorial) : _lobby(StarterWorld(tutorial), "1.0.0", [](const std::string&) {}) {
+    // With `withLogin`, the play begins with the stand-in's own sign-in answer (a new guest's, who has
+    // the tutorials before them when `tutorial`).
+    Guests(bool tutorial, bool withLogin)
+        : _lobby(StarterWorld(tutorial), "1.0.0", [](const std::string&) {}) {
         _me = _lobby.Open();
         _other = _lobby.Open();
         Request login;
         login.mutable_login()->set_firebase_id_token("guest:fuzz");
+        _keep = withLogin;
         Handle(_me, login);
+        _keep = false;
         Handle(_me, Join(RoomKey::ENV, 1));
         login.mutable_login()->set_firebase_id_token("guest:fuzz-friend");
         Handle(_other, login);
@@ -240,7 +245,37 @@ struct Play {
     const char* name;
     std::function<void(Guests&)> steps;
     bool tutorial = false;
+    bool withLogin = false;
 };
+
+// The tutorials as a new guest plays them: the greenhouse's steps and its lit pots, the forest and its
+// monster trail, then the park.
+void PlayTutorials(Guests& g) {
+    using Domain::Enums::TutorialEnv;
+    g.Ask("join_tutorial", {TutorialEnv::GREENHOUSE_ENV}, JoinFacing(RoomKey::ENV_TUTORIAL, 3));
+    g.Tap(6);
+    // The lit pots the greenhouse's steps point at, one after the other.
+    for (const uint32_t pot : {0u, 1u, 2u, 3u}) {
+        g.Act("tap_sprite", {fuzz::WorldSprite::Pot, pot});
+        g.Tap(2);
+    }
+    for (const int step : {1, 2, 3, 12, 31}) {
+        Request r;
+        auto* analytics = r.mutable_analytics();
+        analytics->set_analytics_type(Request_Analytics_AnalyticsType_TUTORIAL_BASIC);
+        analytics->set_analytics_item_id(static_cast<uint64_t>(step));
+        g.Ask("tutorial_step", {step, false}, r);
+    }
+    g.Ask("join_tutorial", {TutorialEnv::FOREST_ENV_MOB}, JoinFacing(RoomKey::ENV_TUTORIAL, 11));
+    g.Tap(6);
+    Request r;
+    r.mutable_tutorial_complete()->set_basic(true);
+    g.Ask("basic_tutorial_complete", {}, r);
+    r.Clear();
+    r.mutable_tutorial_complete()->set_quest(true);
+    g.Ask("quest_tutorial_complete", {}, r);
+    g.Ask("join_env", {1}, JoinFacing(RoomKey::ENV, 1));
+}
 
 const std::vector<Play>& Plays() {
     static const std::vector<Play> plays = {
@@ -748,34 +783,9 @@ const std::vector<Play>& Plays() {
              g.Act("tap_sprite", {WorldSprite::Anything, 3});
              g.Wait(12);
          }},
-        {"tutorial",
-         [](Guests& g) {
-             using Domain::Enums::TutorialEnv;
-             g.Ask("join_tutorial", {TutorialEnv::GREENHOUSE_ENV}, JoinFacing(RoomKey::ENV_TUTORIAL, 3));
-             g.Tap(6);
-             // The lit pots the greenhouse's steps point at, one after the other.
-             for (const uint32_t pot : {0u, 1u, 2u, 3u}) {
-                 g.Act("tap_sprite", {fuzz::WorldSprite::Pot, pot});
-                 g.Tap(2);
-             }
-             for (const int step : {1, 2, 3, 12, 31}) {
-                 Request r;
-                 auto* analytics = r.mutable_analytics();
-                 analytics->set_analytics_type(Request_Analytics_AnalyticsType_TUTORIAL_BASIC);
-                 analytics->set_analytics_item_id(static_cast<uint64_t>(step));
-                 g.Ask("tutorial_step", {step, false}, r);
-             }
-             g.Ask("join_tutorial", {TutorialEnv::FOREST_ENV_MOB}, JoinFacing(RoomKey::ENV_TUTORIAL, 11));
-             g.Tap(6);
-             Request r;
-             r.mutable_tutorial_complete()->set_basic(true);
-             g.Ask("basic_tutorial_complete", {}, r);
-             r.Clear();
-             r.mutable_tutorial_complete()->set_quest(true);
-             g.Ask("quest_tutorial_complete", {}, r);
-             g.Ask("join_env", {1}, JoinFacing(RoomKey::ENV, 1));
-         },
-         true},
+        {"tutorial", PlayTutorials, true},
+        // The same after the stand-in's sign-in answer, which tells the client the tutorials are still to do.
+        {"tutorial_signed_in", PlayTutorials, true, true},
     };
     return plays;
 }
@@ -971,7 +981,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const Play& play : Plays()) {
-        Guests guests(play.tutorial);
+        Guests guests(play.tutorial, play.withLogin);
         play.steps(guests);
         const auto& events = guests.Events();
         if (std::none_of(events.begin(), events.end(), [](const Event& e) { return e.answer.has_value(); })) {
