@@ -83,8 +83,8 @@ void InstallShippedContent() {
     }
     for (const auto& [name, bytes] : archives.bytes)
         Manager::m_LoadedContentBundles[name] = LoadedContentBundle{Open(name, bytes), {}};
-    Manager::m_ContentBundleManifest = ManifestOf(*Manager::m_LoadedContentBundles.at(archives.manifestName)
-                                                        .m_ContentBundle);
+    Manager::m_ContentBundleManifest =
+        ManifestOf(*Manager::m_LoadedContentBundles.at(archives.manifestName).m_ContentBundle);
     const auto& manifest = *Manager::m_ContentBundleManifest;
     for (const auto& name : manifest.GetAllContentBundles()) {
         auto dependencies = manifest.GetAllDependencies(name);
