@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "activities/CharacterSubPageTransitions.h"
@@ -37,6 +38,12 @@ using Domain::Enums::AvatarDirection;
 namespace Characters {
 
 namespace {
+
+// The change between two of the server's figures, which may lie too far apart for 32 bits; held at the
+// ends of the range then.
+int32_t HpChange(int32_t from, int32_t to) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
+}
 
 // The figure inside the head-top life bar, as small as the bar is thin.
 constexpr float kBarFigureSize = 10;
@@ -506,7 +513,7 @@ void CharacterBubbleController::UpdateHpBarStatus(bool isDead) {
 void CharacterBubbleController::ShowPlayerHP(int32_t currentHp, int32_t maxHp) {
     if (!_hpRectTransform) return;
     if (_textHpView) _textHpView->SetText(std::to_string(currentHp));
-    if (currentHp != _currentHp && isInitedHP) ShowHpUpdateValue(currentHp - _currentHp);
+    if (currentHp != _currentHp && isInitedHP) ShowHpUpdateValue(HpChange(_currentHp, currentHp));
     _currentHp = currentHp;
     isInitedHP = true;
     if (!_imageHpFill) return;

@@ -1,7 +1,9 @@
 #include "characters/NPCMonsterController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "characters/NPCMonsterHpBar.h"
@@ -24,6 +26,12 @@ namespace Characters {
 using Domain::Enums::AvatarDirection;
 
 namespace {
+
+// The change between two of the server's figures, which may lie too far apart for 32 bits; held at the
+// ends of the range then.
+int32_t HpChange(int32_t from, int32_t to) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
+}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -327,9 +335,9 @@ void NPCMonsterController::UpdateHP(int32_t maxHp, int32_t currentHp) {
     if (group) group->SetActive(true);
     if (_textHpView) _textHpView->SetText(std::to_string(currentHp));
     if (currentHp == 0)
-        ShowHpUpdateValue(-_currentHp, true);
+        ShowHpUpdateValue(HpChange(_currentHp, 0), true);
     else if (currentHp < _currentHp)
-        ShowHpUpdateValue(currentHp - _currentHp, false);
+        ShowHpUpdateValue(HpChange(_currentHp, currentHp), false);
     _currentHp = currentHp;
     // A server maximum of 0 or less would divide by zero: no bar then, as for no hit points.
     float ratio = maxHp > 0 ? static_cast<float>(currentHp) / static_cast<float>(maxHp) : 0.0f;

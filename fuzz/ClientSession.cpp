@@ -31,6 +31,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "fuzz/FuzzContent.h"
 #include "fuzz/NamedButtons.h"
 #include "net/EventCenter.h"
 #include "net/GameRows.h"
@@ -170,6 +171,7 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
     engine::audio::AudioMixer::Instance().SetDevice(
         std::make_unique<engine::audio::NullAudioDevice>(kAudioRate));
     _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder));
+    InstallShippedContent();
     Frames(2);
     // Headless there is nothing to download: the header and the chat show as a finished download shows
     // them, or no tap would ever reach them.

@@ -51,6 +51,11 @@ inline constexpr std::string_view kNamedButtons[] = {
     "Tabs/Tab0",
     "Tabs/Tab1",
     "Tabs/Tab2",
+    // The furniture shop's own tabs.
+    "TabRow/Tab0",
+    "TabRow/Tab1",
+    "TabRow/Tab2",
+    "TabRow/Tab3",
     "BannerButton",
     "ButtonFilter",
     "ButtonSearch",

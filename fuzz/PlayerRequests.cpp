@@ -1,16 +1,30 @@
 #include "fuzz/PlayerRequests.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "characters/NPCCharacterController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/PointerInput.h"
 #include "net/Domain/Combat/CombatModels.h"
 #include "net/Domain/Enums/DomainEnums.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
 #include "net/Domain/Home/HomeRoom.h"
 #include "net/Domain/Home/HomeSetting.h"
 #include "net/SocketHandler.h"
+#include "world/GiftObject.h"
+#include "world/WorldObject.h"
+#include "world/effects/PotHighlightEffectView.h"
 
 namespace fuzz {
 
@@ -63,6 +77,142 @@ struct Arguments {
         return {x, y, 0};
     }
 };
+
+// The player's own hand on the world, besides the requests: a tap where the camera shows a sprite of the
+// room (a door, a lamp, a gift, a townsman, a monster or anyone's avatar), or a touch anywhere on the
+// screen, held and perhaps dragged (a walk, a cast, a piece of furniture moved). Each steps the frames its
+// press and release take, as a tap on a control does, so that no pointer event waits past the input.
+
+// A sprite a tap can aim at: its object, and the shape a press there meets. Without the content bundles
+// the rooms' furniture is made without its shape; a tap on such a sprite reaches it as a press on its
+// shape would, told by hand after the pointer's own frames.
+struct Target {
+    engine::GameObject* object = nullptr;
+    const engine::Collider2D* shape = nullptr;
+};
+
+const engine::Collider2D* ShapeOf(const engine::GameObject& object) {
+    const auto* shape = object.GetComponent<engine::Collider2D>();
+    return shape && shape->isActiveAndEnabled() ? shape : nullptr;
+}
+
+template <class Listener>
+void Gather(const engine::Scene& scene, std::vector<Target>& found) {
+    for (auto* listener : scene.FindObjectsOfType<Listener>())
+        if (listener->isActiveAndEnabled())
+            found.push_back({listener->gameObject(), ShapeOf(*listener->gameObject())});
+}
+
+std::vector<Target> TargetsOf(const engine::Scene& scene, WorldSprite kind) {
+    std::vector<Target> found;
+    switch (kind) {
+        case WorldSprite::Pressable:
+            for (auto* component : scene.FindObjectsOfType<engine::Component>())
+                if (component->isActiveAndEnabled() &&
+                    engine::ComponentCast<engine::PressListener2D>(component))
+                    found.push_back({component->gameObject(), ShapeOf(*component->gameObject())});
+            return found;
+        case WorldSprite::Furniture:
+            Gather<WorldObject>(scene, found);
+            return found;
+        case WorldSprite::Pot:
+            Gather<PotHighlightEffectView>(scene, found);
+            Gather<PotHighlightEffectBlinkView>(scene, found);
+            return found;
+        case WorldSprite::Gift:
+            Gather<GiftObject>(scene, found);
+            return found;
+        case WorldSprite::Townsman:
+            Gather<Characters::NPCCharacterController>(scene, found);
+            return found;
+        case WorldSprite::Avatar:
+        case WorldSprite::Anything:
+        case WorldSprite::Count:
+            break;
+    }
+    for (auto* shape : scene.FindObjectsOfType<engine::Collider2D>()) {
+        const std::string& tag = shape->tag();
+        if (shape->isActiveAndEnabled() &&
+            (kind != WorldSprite::Avatar || tag == "Player" || tag == "OtherAvatar"))
+            found.push_back({shape->gameObject(), shape});
+    }
+    return found;
+}
+
+void StepFrames(engine::Scene& scene, int count) {
+    for (int i = 0; i < count; ++i) scene.Step(1.0f / 60);
+}
+
+// Presses at `at`, holds for `frames` frames (moving to `to`, when given, half way), and releases;
+// `pressed` and `released` run after the frames that saw the press and the release.
+void Touch(engine::Scene& scene, engine::Vector2 at, int frames, const engine::Vector2* to = nullptr,
+           const std::function<void()>& pressed = {}, const std::function<void()>& released = {}) {
+    engine::ui::Input::PushDown(0, at);
+    StepFrames(scene, 1);
+    if (pressed) pressed();
+    if (to) {
+        StepFrames(scene, frames / 2);
+        engine::ui::Input::PushMove(0, *to);
+    }
+    StepFrames(scene, to ? frames - frames / 2 : frames);
+    engine::ui::Input::PushUp(0, to ? *to : at);
+    StepFrames(scene, 1);
+    if (released) released();
+}
+
+// Tells the press listeners of `object`, as the physics tells them of a press on their shape: a failure
+// of one is logged there and ends nothing.
+template <class Call>
+void TellListeners(const engine::Ref<engine::GameObject>& object, Call call) {
+    if (!object) return;
+    std::vector<engine::Ref<engine::Component>> listeners;
+    object->ForEachComponent<engine::Component>([&listeners](engine::Component* c) {
+        if (engine::ComponentCast<engine::PressListener2D>(c) && c->isActiveAndEnabled())
+            listeners.emplace_back(c);
+    });
+    for (auto& listener : listeners) {
+        if (!listener) continue;
+        try {
+            call(*engine::ComponentCast<engine::PressListener2D>(listener.Get()));
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// The `index`th sprite of `kind` (modulo their count) in the current scene, tapped where the main camera
+// shows it: its shape's centre, or its object's place.
+void TapSprite(WorldSprite kind, uint32_t index) {
+    engine::Scene* scene = engine::Scene::Current();
+    engine::Camera* camera = scene ? engine::Camera::Main(*scene) : nullptr;
+    if (!camera) return;
+    const std::vector<Target> found = TargetsOf(*scene, kind);
+    if (found.empty()) return;
+    const Target& target = found[index % found.size()];
+    engine::Vector3 centre = target.object->transform()->position();
+    if (target.shape) {
+        const auto& bounds = target.shape->KeptWorldBounds();
+        centre.x = (bounds.min.x + bounds.max.x) / 2;
+        centre.y = (bounds.min.y + bounds.max.y) / 2;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
+    if (target.shape) {
+        Touch(*scene, {screen.x, screen.y}, 1);
+        return;
+    }
+    const engine::Ref<engine::GameObject> object(target.object);
+    Touch(
+        *scene, {screen.x, screen.y}, 1, nullptr,
+        [&object] { TellListeners(object, [](engine::PressListener2D& l) { l.OnPressed(); }); },
+        [&object] { TellListeners(object, [](engine::PressListener2D& l) { l.OnReleasedOver(); }); });
+}
+
+// A point of a 16 by 9 grid over the screen, in its cells' centres.
+engine::Vector2 GridPoint(uint32_t column, uint32_t row) {
+    return {(static_cast<float>(column) + 0.5f) * static_cast<float>(engine::Screen::width()) / 16,
+            (static_cast<float>(row) + 0.5f) * static_cast<float>(engine::Screen::height()) / 9};
+}
+
+constexpr int kHoldFrames[] = {1, 6, 20, 60};
 
 // A sender reads its arguments, then sends them when there is a request API to send with; a recording
 // runs it without one.
@@ -475,6 +625,25 @@ const std::vector<Kind>& Kinds() {
         {"greet_news",
          [](Arguments&, SocketHandler* h) {
              if (h) h->ShowNewsSubPage();
+         }},
+        {"tap_sprite",
+         [](Arguments& a, SocketHandler* h) {
+             const auto kind = a.Named<WorldSprite>(static_cast<uint32_t>(WorldSprite::Count));
+             const auto index = a.Below(16);
+             if (h) TapSprite(kind, index);
+         }},
+        {"touch",
+         [](Arguments& a, SocketHandler* h) {
+             const auto column = a.Below(16);
+             const auto row = a.Below(9);
+             const auto hold = a.Below(static_cast<uint32_t>(std::size(kHoldFrames)));
+             const bool drag = a.Flag();
+             const auto toColumn = a.Below(16);
+             const auto toRow = a.Below(9);
+             engine::Scene* scene = engine::Scene::Current();
+             if (!h || !scene) return;
+             const engine::Vector2 to = GridPoint(toColumn, toRow);
+             Touch(*scene, GridPoint(column, row), kHoldFrames[hold], drag ? &to : nullptr);
          }},
         // From here on, each leaves the request API waiting for an answer that the discarding peer never
         // gives (the home being deleted, then the joins, which also put up an overlay).

@@ -1,6 +1,7 @@
 #pragma once
 // What the player's taps on views not built yet would ask for: one of the request API's senders, chosen and
-// given its arguments by the fuzz input. Several senders remember something that a later answer's row or
+// given its arguments by the fuzz input; or the player's hand on the world itself (a tap on a sprite, a
+// touch held or dragged). Several senders remember something that a later answer's row or
 // listener reads (the log book asked for, a shown advert, the home being deleted, a pending join), so the
 // messages that follow meet those states too. The seed writer records a request by its name, so a seed can
 // ask what a player asks and then get the server's real answer to it.
@@ -15,6 +16,11 @@
 #include "fuzz/ResponseBuilder.h"
 
 namespace fuzz {
+
+// What the player's tap on the world ("tap_sprite") aims at: a sprite that answers taps, furniture of the
+// room (its doors, and in a home its pots), the greenhouse tutorial's lit pots, a gift, a townsman, the
+// player's or another's avatar, or anything with a shape at all (monsters, what they drop).
+enum class WorldSprite : uint32_t { Pressable, Furniture, Pot, Gift, Townsman, Avatar, Anything, Count };
 
 // Calls one sender on the scene's request API; does nothing without one. True when the request API now
 // waits for an answer that will never come (a join, a home's deletion).

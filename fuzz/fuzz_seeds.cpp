@@ -113,12 +113,17 @@ Request JoinFacing(RoomKey::RoomType type, uint64_t id) {
 // stand-in sends the guest before the play is left out: the client has had it.
 class Guests {
 public:
-    explicit Guests(bool tutorial) : _lobby(StarterWorld(tutorial), "1.0.0", [](const std::string&) {}) {
+    // With `withLogin`, the play begins with the stand-in's own sign-in answer (a new guest's, who has
+    // the tutorials before them when `tutorial`).
+    Guests(bool tutorial, bool withLogin)
+        : _lobby(StarterWorld(tutorial), "1.0.0", [](const std::string&) {}) {
         _me = _lobby.Open();
         _other = _lobby.Open();
         Request login;
         login.mutable_login()->set_firebase_id_token("guest:fuzz");
+        _keep = withLogin;
         Handle(_me, login);
+        _keep = false;
         Handle(_me, Join(RoomKey::ENV, 1));
         login.mutable_login()->set_firebase_id_token("guest:fuzz-friend");
         Handle(_other, login);
@@ -149,6 +154,13 @@ public:
             taps.push_back(choice);
         }
         _events.push_back({std::nullopt, std::nullopt, std::move(taps)});
+        for (const Request& request : asked) Handle(_me, request);
+    }
+    // The player's hand on the world (PlayerRequests.h: a tap on a sprite, a touch), then what it asks of
+    // the stand-in, `asked`, answered after it.
+    void Act(std::string kind, std::vector<fuzz::PlannedArgument> arguments,
+             std::initializer_list<Request> asked = {}) {
+        _events.push_back({std::nullopt, Sender{std::move(kind), std::move(arguments)}});
         for (const Request& request : asked) Handle(_me, request);
     }
     // The player waits `steps` steps with nothing to do, for a page to load.
@@ -233,7 +245,37 @@ struct Play {
     const char* name;
     std::function<void(Guests&)> steps;
     bool tutorial = false;
+    bool withLogin = false;
 };
+
+// The tutorials as a new guest plays them: the greenhouse's steps and its lit pots, the forest and its
+// monster trail, then the park.
+void PlayTutorials(Guests& g) {
+    using Domain::Enums::TutorialEnv;
+    g.Ask("join_tutorial", {TutorialEnv::GREENHOUSE_ENV}, JoinFacing(RoomKey::ENV_TUTORIAL, 3));
+    g.Tap(6);
+    // The lit pots the greenhouse's steps point at, one after the other.
+    for (const uint32_t pot : {0u, 1u, 2u, 3u}) {
+        g.Act("tap_sprite", {fuzz::WorldSprite::Pot, pot});
+        g.Tap(2);
+    }
+    for (const int step : {1, 2, 3, 12, 31}) {
+        Request r;
+        auto* analytics = r.mutable_analytics();
+        analytics->set_analytics_type(Request_Analytics_AnalyticsType_TUTORIAL_BASIC);
+        analytics->set_analytics_item_id(static_cast<uint64_t>(step));
+        g.Ask("tutorial_step", {step, false}, r);
+    }
+    g.Ask("join_tutorial", {TutorialEnv::FOREST_ENV_MOB}, JoinFacing(RoomKey::ENV_TUTORIAL, 11));
+    g.Tap(6);
+    Request r;
+    r.mutable_tutorial_complete()->set_basic(true);
+    g.Ask("basic_tutorial_complete", {}, r);
+    r.Clear();
+    r.mutable_tutorial_complete()->set_quest(true);
+    g.Ask("quest_tutorial_complete", {}, r);
+    g.Ask("join_env", {1}, JoinFacing(RoomKey::ENV, 1));
+}
 
 const std::vector<Play>& Plays() {
     static const std::vector<Play> plays = {
@@ -594,6 +636,17 @@ const std::vector<Play>& Plays() {
                                 static_cast<uint64_t>(Domain::Enums::ShopCollectionType::SEATING));
                             r.mutable_shop_list()->set_asset_type(FURNI);
                         })});
+             // Its tabs past the newest: what each opens on first.
+             using C = Domain::Enums::ShopCollectionType;
+             for (const auto& [tab, collection] : {std::pair{"TabRow/Tab1", C::SEATING},
+                                                   {"TabRow/Tab2", C::TREE},
+                                                   {"TabRow/Tab3", C::ROOF}}) {
+                 g.TapNamed({tab}, {Asking([collection = collection](Request& r) {
+                                r.mutable_shop_list()->set_category_id(static_cast<uint64_t>(collection));
+                                r.mutable_shop_list()->set_asset_type(FURNI);
+                            })});
+             }
+             g.TapNamed({"TabRow/Tab0"}, {Asking([](Request& r) { r.mutable_shop_new_category(); })});
              g.TapNamed({"ButtonClose"});
          }},
         {"menu_profile_and_settings",
@@ -673,29 +726,66 @@ const std::vector<Play>& Plays() {
                          "HeadTop/ButtonQuest", "buttonNext", "buttonNext"});
              g.TapNamed({"LeftMenu/ButtonFishing", "buttonGoNow"});
          }},
-        {"tutorial",
+        // The player's hand on the world: taps on what the room shows, and walks.
+        {"park_by_hand",
          [](Guests& g) {
-             using Domain::Enums::TutorialEnv;
-             g.Ask("join_tutorial", {TutorialEnv::GREENHOUSE_ENV}, JoinFacing(RoomKey::ENV_TUTORIAL, 3));
-             g.Tap(6);
-             for (const int step : {1, 2, 3, 12, 31}) {
-                 Request r;
-                 auto* analytics = r.mutable_analytics();
-                 analytics->set_analytics_type(Request_Analytics_AnalyticsType_TUTORIAL_BASIC);
-                 analytics->set_analytics_item_id(static_cast<uint64_t>(step));
-                 g.Ask("tutorial_step", {step, false}, r);
+             using fuzz::WorldSprite;
+             // The park's pieces as the room lists them (a bench, a lamp, the door home, a ladder, the
+             // greenhouse's door), each tap's use answered; the door home last, which takes the player away.
+             for (const uint32_t i : {0u, 1u, 3u, 4u})
+                 g.Act("tap_sprite", {WorldSprite::Furniture, i},
+                       {Asking([i](Request& r) { r.mutable_action()->set_room_furni_id(1001 + i); })});
+             for (const auto kind :
+                  {WorldSprite::Avatar, WorldSprite::Townsman, WorldSprite::Gift, WorldSprite::Pressable})
+                 for (const uint32_t i : {0u, 1u}) g.Act("tap_sprite", {kind, i});
+             // Held on the left, then on the right, then dragged across: walks the stand-in hears of.
+             g.Act("touch", {1, 4, 3, false},
+                   {Asking([](Request& r) { r.mutable_walk()->set_walking(LEFT); }),
+                    Asking([](Request& r) { r.mutable_walk()->set_walking(STOP); })});
+             g.Act("touch", {14, 4, 3, false},
+                   {Asking([](Request& r) { r.mutable_walk()->set_walking(RIGHT); }),
+                    Asking([](Request& r) { r.mutable_walk()->set_walking(STOP); })});
+             g.Act("touch", {3, 2, 2, true, 12, 6});
+             g.Act("tap_sprite", {WorldSprite::Furniture, 2},
+                   {Asking([](Request& r) { r.mutable_action()->set_room_furni_id(1003); })});
+             g.Idle(2);
+         }},
+        {"home_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.BuyHome("");
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.Idle(2);
+             // The home's furniture and its pots, each tapped and what it opens tapped once.
+             for (uint32_t i = 0; i < 8; ++i) {
+                 g.Act("tap_sprite", {WorldSprite::Furniture, i});
+                 g.Tap(1);
              }
-             g.Ask("join_tutorial", {TutorialEnv::FOREST_ENV_MOB}, JoinFacing(RoomKey::ENV_TUTORIAL, 11));
-             g.Tap(6);
-             Request r;
-             r.mutable_tutorial_complete()->set_basic(true);
-             g.Ask("basic_tutorial_complete", {}, r);
-             r.Clear();
-             r.mutable_tutorial_complete()->set_quest(true);
-             g.Ask("quest_tutorial_complete", {}, r);
-             g.Ask("join_env", {1}, JoinFacing(RoomKey::ENV, 1));
-         },
-         true},
+             for (const uint32_t i : {0u, 1u, 2u}) g.Act("tap_sprite", {WorldSprite::Pressable, i});
+             g.Act("touch", {2, 3, 3, false});
+             g.Act("touch", {13, 3, 3, false});
+         }},
+        {"fight_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             g.Ask("join_env", {3}, JoinFacing(RoomKey::ENV, 3));
+             g.Idle(1);
+             // Walking into the monsters on either side and standing among them until they fight.
+             for (const uint32_t column : {2u, 2u, 13u, 13u}) {
+                 g.Act("touch", {column, 4, 3, false},
+                       {Asking([column](Request& r) {
+                            r.mutable_walk()->set_walking(column < 8 ? LEFT : RIGHT);
+                        }),
+                        Asking([](Request& r) { r.mutable_walk()->set_walking(STOP); })});
+                 g.Wait(6);
+             }
+             g.Act("tap_sprite", {WorldSprite::Anything, 0});
+             g.Act("tap_sprite", {WorldSprite::Anything, 3});
+             g.Wait(12);
+         }},
+        {"tutorial", PlayTutorials, true},
+        // The same after the stand-in's sign-in answer, which tells the client the tutorials are still to do.
+        {"tutorial_signed_in", PlayTutorials, true, true},
     };
     return plays;
 }
@@ -891,7 +981,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const Play& play : Plays()) {
-        Guests guests(play.tutorial);
+        Guests guests(play.tutorial, play.withLogin);
         play.steps(guests);
         const auto& events = guests.Events();
         if (std::none_of(events.begin(), events.end(), [](const Event& e) { return e.answer.has_value(); })) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/core/Log.h"
@@ -265,17 +266,23 @@ engine::Routine TilemapController::ShowActionObjects(FurniturePtr furniture) {
     Record("ShowActionObjects", furniture);
     if (!furniture || !furniture->FurnitureData() || !gameObject()->activeInHierarchy()) co_return;
     const auto& kind = *furniture->FurnitureData();
-    engine::Template loaded;
-    bool done = false;
-    auto take = [&loaded, &done](engine::Template t) {
-        loaded = std::move(t);
-        done = true;
+    // The load runs on this component and outlives this routine when the page stops it mid-load (a join
+    // elsewhere), so what it hands back must not live in this frame.
+    struct Result {
+        engine::Template loaded;
+        bool done = false;
+    };
+    const auto result = std::make_shared<Result>();
+    auto take = [result](engine::Template t) {
+        result->loaded = std::move(t);
+        result->done = true;
     };
     auto& loader = FurnitureActionLoader::Instance();
     engine::RoutineHandle handle =
         kind.FishBag() ? loader.ProcessLoadFurnitureObjectTypeFish(*this, kind.FishBag()->FishPath(), take)
                        : loader.ProcessLoadFurnitureObjectWithAction(*this, kind.FurniturePath(), take);
-    if (!done) co_await handle;
+    if (!result->done) co_await handle;
+    const engine::Template loaded = std::move(result->loaded);
     if (!loaded) co_return;
 
     const uint64_t id = furniture->RoomFurnitureId();

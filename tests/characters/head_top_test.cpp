@@ -152,17 +152,21 @@ TEST_F(HeadTopTest, AStatusIconGoesBackToThePoolAfterOnePointFourSeconds) {
 
 TEST_F(HeadTopTest, HitPointsShowTheirChangeAsAFloatingNumberAfterTheFirst) {
     struct Case {
-        int hp, max;
+        int32_t hp, max;
         const char* number;  // none: no floating number
         bool green;
         float fill;
     };
     const Case cases[] = {
         {20, 40, nullptr, false, 0.5f},  // the first value after a set-up is silent
-        {15, 40, "-5", false, 0.375f},   {18, 40, "3", true, 0.45f},
+        {15, 40, "-5", false, 0.375f},
+        {18, 40, "3", true, 0.45f},
         {18, 40, nullptr, false, 0.45f},  // no change
         {12, 0, "-6", false, 0.0f},       // a maximum of 0 fills nothing
         {50, 40, "38", true, 1.0f},       // above the maximum: full
+        // A server's extremes: the change is held at the ends of the range.
+        {INT32_MIN, 40, "-2147483648", false, 0.0f},
+        {INT32_MAX, 40, "2147483647", true, 1.0f},
     };
     auto* numbers = a.bubble->_hpGroupTransform.Get();
     for (const auto& c : cases) {

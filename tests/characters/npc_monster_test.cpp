@@ -217,6 +217,18 @@ TEST_F(MonsterHpTest, DropsShowTheirLossRisesShowNothingAndZeroShowsTheRestThenH
     EXPECT_FALSE(monster->_hpGroupTransform->gameObject()->activeSelf()) << "hidden once the number is done";
 }
 
+TEST_F(MonsterHpTest, AServerDropToTheLowestFigureShowsALossHeldAtTheRangesEnd) {
+    auto* monster = Bound(10, 10);
+    monster->UpdateHPToMob(INT32_MIN);
+    auto numbers = Numbers(monster);
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(TextOf(numbers[0]), "2147483648");
+    monster->UpdateHPToMob(0);
+    numbers = Numbers(monster);
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(TextOf(numbers[1]), "2147483647") << "the rest, from the lowest figure";
+}
+
 TEST_F(MonsterHpTest, AServerMaximumOfZeroOrLessGivesAnEmptyHiddenBar) {
     for (int32_t maxHp : {0, -5}) {
         auto* monster = Bound(maxHp, 7);

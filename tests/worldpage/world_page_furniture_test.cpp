@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/assets/ContentBundle.h"
 #include "shell/ContentBundleManager.h"
+#include "shell/FurnitureActionLoader.h"
 #include "shell/SpriteLoader.h"
 #include "tests/foundation/TempFolder.h"
 #include "tests/support/BundleFixtures.h"
@@ -318,6 +319,30 @@ TEST_F(WorldPageFurnitureTest, CraftingFurnitureIsMadeFromTheMappingAndRefreshed
     Step(1);
     ASSERT_EQ(page->_listCraftingObject.size(), 1u);
     EXPECT_EQ(page->_listCraftingObject[0]->CraftingLevelData->CraftingFurnitureCurrentLevel, 4);
+}
+
+TEST_F(WorldPageFurnitureTest, AJoinElsewhereWhileAHomePieceLoadsDropsItsTemplate) {
+    // The piece's template comes a frame after it is asked for, by then the page was stopped.
+    FurnitureActionLoader::Instance().ResetForTesting();
+    OpenCraftingBundle({"Lantern-9"});
+    world->IsInitEnvHome = true;
+    world->EnvironmentFurnitureList = {
+        Piece(5, {0, 0, 3}, FurnitureItemType::SEATING, FurnitureAction::State, "Lantern-9")};
+    auto* page = BindPage(RoomEnum::MyHouse);
+    auto asked = [&] {
+        for (const auto& call : page->TileMapController->Calls)
+            if (call.What == "ShowActionObjects") return true;
+        return false;
+    };
+    for (int frame = 0; frame < 40 && !asked(); ++frame) Step(1);
+    ASSERT_TRUE(asked());
+    auto* items = page->TileMapController->itemRootTransform.Get();
+    ASSERT_EQ(items->childCount(), 0) << "still loading";
+    // What a join elsewhere does to the current page (GameController::ResetViewWhenJoinRoom).
+    page->StopAllRoutines();
+    Run(0.5f);
+    EXPECT_EQ(items->childCount(), 0) << "nothing is placed for a page that was left";
+    FurnitureActionLoader::Instance().ResetForTesting();
 }
 
 TEST_F(WorldPageFurnitureTest, TheEditInterfaceNeedsItsObject) {
