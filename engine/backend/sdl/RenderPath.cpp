@@ -782,7 +782,6 @@ std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawIt
     const std::size_t covered = CoveredPixels(dst, _clip);
     if (inside || src.w * src.h < 2 || covered < 4 * static_cast<std::size_t>(src.w) * src.h) return begin;
     // A single plain opaque picture too: its rows are sampled across once, not every frame.
-    const Color32 white{255, 255, 255, 255};
     _stackSignature.clear();
     _stackSignature.push_back(_clearColour);
     _stackSignature.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(src.w)) << 32) |
