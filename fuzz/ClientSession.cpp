@@ -388,12 +388,15 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 const engine::GameObject* g_skipped = nullptr;
 
 // What a client makes on first use and keeps for good, whatever it shows: the pool's idle instances (a
-// spawn takes one as it would a new one, as in any long session) and the stream timers' clock, hidden roots.
+// spawn takes one as it would a new one, as in any long session) and the stream timers' clock, hidden roots;
+// and the sound manager's groups and players, made on a sound's first play and kept, which play to a
+// device nobody hears and fade on clocks of their own.
 bool KeptForGood(const engine::GameObject& object) {
     // A text field's caret, too: made on its first focus and kept, shown only while it has the focus.
     if (object.Name() == "Caret") return true;
-    return !object.transform()->parent() &&
-           (object.Name() == "ObjectPool" || object.Name() == "RxFrameClock");
+    if (object.transform()->parent()) return false;
+    return object.Name() == "ObjectPool" || object.Name() == "RxFrameClock" ||
+           object.Name() == "SoundManager";
 }
 
 // `clocked`: below the sky, whose pictures the wall clock switches, or over the head of one of the town's
