@@ -8,8 +8,9 @@
 namespace fuzz {
 
 // Call once the client's scene exists and before its first frame. The archives are read from disk once per
-// process; each call opens them anew, so a client never sees assets another client's input loaded or
-// changed. Aborts when the content is missing or does not open: the campaign would otherwise run without it.
+// process; each call opens them anew, but for a bundle a cache of the client before still holds open (a kept
+// sprite keeps its bundle), which is taken as it is: its assets may carry what that client loaded from it.
+// Aborts when the content is missing or does not open: the campaign would otherwise run without it.
 void InstallShippedContent();
 
 }  // namespace fuzz
