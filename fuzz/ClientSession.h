@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/PointerInput.h"
 #include "protocol/protocol.pb.h"
+#include "shop/ShopFurnitureTabType.h"
 
 class SocketConnect;
 
@@ -153,9 +154,10 @@ private:
     std::filesystem::path _dataFolder;
     // The fingerprint at the first arrival on each page, none before it.
     std::optional<Print> _baseline[2];
-    // The balances and the stored settings at that arrival.
+    // The balances, the stored settings and the furniture shop's first tab at that arrival.
     Balances _arrivalBalances[2];
     std::vector<StoredRow> _arrivalSettings[2];
+    ShopFurnitureTabType _arrivalShopTab[2] = {};
     bool _tainted = false;
     // Game time since the last arrival, in frames; the reset plays the arrival again past kCheapFrames
     // (30 s, within every wait the login starts).
