@@ -217,7 +217,10 @@ bool ClientSession::Arrive(StartPage page, bool bindAPage) {
         _baseline[at] = Fingerprint();
         _arrivalBalances[at] = CurrentBalances();
         _arrivalSettings[at] = StoredRows();
-        if (auto* world = GameController::Instance()) _arrivalShopTab[at] = world->FurnitureShopTabDefault;
+        if (auto* world = GameController::Instance()) {
+            _arrivalShopTab[at] = world->FurnitureShopTabDefault;
+            _arrivalFriends[at] = {world->UserFriendList, world->UserFacebookFriendList};
+        }
     }
     return true;
 }
@@ -296,9 +299,14 @@ bool ClientSession::Reset(StartPage page) {
     // header reads the zoom when a page is bound (the park's join), the login answer sets the name and
     // gender in the profile.
     const SettingsPut put = _baseline[at] ? RestoreSettings(_arrivalSettings[at]) : SettingsPut{};
-    // The tab the furniture shop last showed, which it opens on next time: no tree shows it until then.
-    if (auto* world = GameController::Instance(); world && _baseline[at])
+    // What the world controller keeps for windows not open yet, which no tree shows until then: the tab
+    // the furniture shop opens on (the last it showed) and the friend lists the last answers gave (the
+    // friend window's badges).
+    if (auto* world = GameController::Instance(); world && _baseline[at]) {
         world->FurnitureShopTabDefault = _arrivalShopTab[at];
+        world->UserFriendList = _arrivalFriends[at].all;
+        world->UserFacebookFriendList = _arrivalFriends[at].facebook;
+    }
     // Only while the waits the arrival started (the join it asks for, the day's greetings) are still far
     // from running out, as they are for a fresh client, may the client be kept without its login.
     const bool near = _framesSinceArrival < kCheapFrames;

@@ -15,6 +15,7 @@
 #include "app/ClientApp.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerInput.h"
+#include "net/Domain/Friend/UserFriend.h"
 #include "protocol/protocol.pb.h"
 #include "shop/ShopFurnitureTabType.h"
 
@@ -154,10 +155,15 @@ private:
     std::filesystem::path _dataFolder;
     // The fingerprint at the first arrival on each page, none before it.
     std::optional<Print> _baseline[2];
-    // The balances, the stored settings and the furniture shop's first tab at that arrival.
+    // The balances, the stored settings, the furniture shop's first tab and the friend lists at that
+    // arrival.
     Balances _arrivalBalances[2];
     std::vector<StoredRow> _arrivalSettings[2];
     ShopFurnitureTabType _arrivalShopTab[2] = {};
+    struct Friends {
+        std::vector<std::shared_ptr<Domain::Friend::UserFriend>> all, facebook;
+    };
+    Friends _arrivalFriends[2];
     bool _tainted = false;
     // Game time since the last arrival, in frames; the reset plays the arrival again past kCheapFrames
     // (30 s, within every wait the login starts).
