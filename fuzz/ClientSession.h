@@ -70,10 +70,9 @@ public:
     // another room's page or a home's editing the park is only its join away; otherwise (or when the join
     // alone leaves a difference) the world's views, furniture list and chat log are reset as a restart
     // resets them, and the start traffic is played again (the login answer, which sets the player's state
-    // anew, and the park's join). False when that cannot undo what the last
-    // input did: the connection is lost, a home's deletion still waits for its answer, or the scene, the
-    // balances, the room or the stored settings still differ from the first arrival on that page; a fresh
-    // client must then be made.
+    // anew, and the park's join). False when that cannot undo what the last input did: the connection is
+    // lost, a home's deletion still waits for its answer, or the scene, the balances, the room or the
+    // stored settings still differ from the first arrival on that page; a fresh client must then be made.
     bool Reset(StartPage page);
     // The last input left a request waiting for an answer the peer never gives.
     void Taint() { _tainted = true; }
