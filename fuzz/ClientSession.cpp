@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -31,6 +32,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/RuntimeUtils.h"
+#include "foundation/SoundPlayer.h"
+#include "foundation/StoredSettings.h"
 #include "fuzz/FuzzContent.h"
 #include "fuzz/NamedButtons.h"
 #include "net/EventCenter.h"
@@ -188,14 +192,14 @@ ArrivalCounts& Arrivals() {
     return counts;
 }
 
-bool ClientSession::Arrive(StartPage page) {
+bool ClientSession::Arrive(StartPage page, bool bindAPage) {
     ++Arrivals().logins;
     for (const auto& message : Start().login) Deliver(message, 1);
     if (!StepUntil(&ClientSession::OnLandingPage, 600)) return false;
     // Both pages start after a visit to the park, so that the room the client keeps as its current one is
     // the same whichever page the input before stood on: that room is never forgotten, and a fresh client
     // for every landing input after a park input would cost more than the inputs themselves.
-    if (page == StartPage::World || !KeepsThePark()) {
+    if (page == StartPage::World || !KeepsThePark() || bindAPage) {
         if (!JoinThePark()) return false;
         if (page == StartPage::Landing) {
             ResetWorld();
@@ -212,6 +216,11 @@ bool ClientSession::Arrive(StartPage page) {
     if (!_baseline[at]) {
         _baseline[at] = Fingerprint();
         _arrivalBalances[at] = CurrentBalances();
+        _arrivalSettings[at] = StoredRows();
+        if (auto* world = GameController::Instance()) {
+            _arrivalShopTab[at] = world->FurnitureShopTabDefault;
+            _arrivalFriends[at] = {world->UserFriendList, world->UserFacebookFriendList};
+        }
     }
     return true;
 }
@@ -285,6 +294,19 @@ bool ClientSession::Reset(StartPage page) {
     GameRows::Remembered() = {};
     CloseWindows();
     const auto at = static_cast<size_t>(page);
+    // The stored settings go back to the arrival's (a tutorial's step, the zoom, the sound switches, a day's
+    // greeting). What the client read of them and keeps elsewhere is made anew by what it takes: the
+    // header reads the zoom when a page is bound (the park's join), the login answer sets the name and
+    // gender in the profile.
+    const SettingsPut put = _baseline[at] ? RestoreSettings(_arrivalSettings[at]) : SettingsPut{};
+    // What the world controller keeps for windows not open yet, which no tree shows until then: the tab
+    // the furniture shop opens on (the last it showed) and the friend lists the last answers gave (the
+    // friend window's badges).
+    if (auto* world = GameController::Instance(); world && _baseline[at]) {
+        world->FurnitureShopTabDefault = _arrivalShopTab[at];
+        world->UserFriendList = _arrivalFriends[at].all;
+        world->UserFacebookFriendList = _arrivalFriends[at].facebook;
+    }
     // Only while the waits the arrival started (the join it asks for, the day's greetings) are still far
     // from running out, as they are for a fresh client, may the client be kept without its login.
     const bool near = _framesSinceArrival < kCheapFrames;
@@ -297,7 +319,7 @@ bool ClientSession::Reset(StartPage page) {
     // take them; the fingerprint says whether that was all. From the park the landing page is the login
     // away whatever the input did, so the scene is not looked at twice.
     bool clean = false;
-    if (near && here && (*here == page || page == StartPage::World)) {
+    if (near && here && !put.profile && !put.zoom && (*here == page || page == StartPage::World)) {
         const auto standing = static_cast<size_t>(*here);
         clean = Fingerprint() == _baseline[standing];
         if (!clean) {
@@ -316,19 +338,22 @@ bool ClientSession::Reset(StartPage page) {
     // whether that was all. Not while the router names the park's page, which a join so soon after the
     // last leaves as it is.
     const auto world = static_cast<size_t>(StartPage::World);
-    if (!clean && near && page == StartPage::World && here != StartPage::Landing && _baseline[world] &&
-        !NamesTheParksPage()) {
+    if (!clean && near && !put.profile && page == StartPage::World && here != StartPage::Landing &&
+        _baseline[world] && !NamesTheParksPage()) {
         RestoreBalances(_arrivalBalances[world]);
         clean = Fingerprint().stored == _baseline[world]->stored;
     }
     ResetWorld();
     if (clean && page == StartPage::World && _baseline[at]) {
         if (reconnected) AsLoggedIn();
-        return JoinThePark() && _socket->IsConnected() && Fingerprint() == _baseline[at];
+        if (JoinThePark() && _socket->IsConnected() && Fingerprint() == _baseline[at]) return true;
+        // What the login answer sets (the quest log behind the header's buttons) still differs.
+        if (!_socket->IsConnected()) return false;
+        ResetWorld();
     }
     // The start traffic again: the login answer sets the player's state (balances, profile, quest log,
     // baits, the server's clock) and re-arms every wait the login starts, the join reloads the room.
-    return Arrive(page) && _socket && _socket->IsConnected() && Fingerprint() == _baseline[at];
+    return Arrive(page, put.zoom) && _socket && _socket->IsConnected() && Fingerprint() == _baseline[at];
 }
 
 bool ClientSession::RemoveOtherPlayers() {
@@ -414,27 +439,6 @@ void HashTree(const engine::GameObject& object, uint64_t& hash, bool clocked = f
         if (!child->IsDestroying()) HashTree(*child, hash, clocked, inTown);
 }
 
-// Every stored setting as the file holds it.
-void HashStore(const std::filesystem::path& path, uint64_t& hash) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* rows = nullptr;
-    constexpr const char* kAll = "SELECT key, value FROM settings ORDER BY key";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, kAll, -1, &rows, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            for (int column = 0; column < 2; ++column) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
-                const std::string_view value = text ? text : "";
-                hash = Mix(hash, std::hash<std::string_view>{}(value));
-            }
-        }
-    } else {
-        hash = Mix(hash, 7);
-    }
-    sqlite3_finalize(rows);
-    sqlite3_close(db);
-}
-
 }  // namespace
 
 ClientSession::Print ClientSession::Fingerprint() const {
@@ -458,9 +462,85 @@ ClientSession::Print ClientSession::Fingerprint() const {
         print.place = Mix(print.place, room ? room->RoomKey + 1 : 0);
     }
     print.scene = Mix(print.scene, std::bit_cast<uint32_t>(engine::Time::timeScale()));
-    const std::filesystem::path store = _dataFolder / engine::SettingsStore::FileName;
-    HashStore(store, print.stored);
+    for (const auto& row : StoredRows()) {
+        print.stored = Mix(print.stored, std::hash<std::string_view>{}(row.key));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(row.type));
+        print.stored = Mix(print.stored, static_cast<uint64_t>(row.integer));
+        print.stored = Mix(print.stored, std::bit_cast<uint64_t>(row.real));
+        print.stored = Mix(print.stored, std::hash<std::string_view>{}(row.text));
+    }
     return print;
+}
+
+std::vector<ClientSession::StoredRow> ClientSession::StoredRows() const {
+    std::vector<StoredRow> rows;
+    const std::filesystem::path path = _dataFolder / engine::SettingsStore::FileName;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* all = nullptr;
+    constexpr const char* kAll = "SELECT key, value FROM settings ORDER BY key";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, kAll, -1, &all, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            StoredRow& row = rows.emplace_back();
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+            row.key = key ? key : "";
+            row.type = sqlite3_column_type(all, 1);
+            if (row.type == SQLITE_INTEGER)
+                row.integer = sqlite3_column_int64(all, 1);
+            else if (row.type == SQLITE_FLOAT)
+                row.real = sqlite3_column_double(all, 1);
+            else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all, 1)))
+                row.text = text;
+        }
+    } else {
+        // No file the store could be read from: unlike any store a client writes.
+        rows.push_back({.key = "", .type = -1});
+    }
+    sqlite3_finalize(all);
+    sqlite3_close(db);
+    return rows;
+}
+
+ClientSession::SettingsPut ClientSession::RestoreSettings(const std::vector<StoredRow>& rows) {
+    namespace Stored = Utilities::StoredSettings;
+    SettingsPut put;
+    auto& store = engine::SettingsStore::Default();
+    bool sound = false;
+    const auto touched = [&](std::string_view key) {
+        put.profile = put.profile || key == Stored::LoginUsername.Key || key == Stored::LoginIsMale.Key;
+        put.zoom = put.zoom || key == Stored::ZoomIndexes.Key || key == Stored::ZoomValues.Key;
+        sound = sound || key == Stored::MusicStatus.Key || key == Stored::SoundStatus.Key;
+    };
+    const auto now = StoredRows();
+    // Both are in key order: one walk finds the keys an input added, changed or deleted.
+    auto was = rows.begin();
+    auto is = now.begin();
+    while (was != rows.end() || is != now.end()) {
+        if (is != now.end() && (was == rows.end() || is->key < was->key)) {
+            touched(is->key);
+            store.DeleteKey(is->key);
+            ++is;
+            continue;
+        }
+        const bool same = is != now.end() && is->key == was->key;
+        if (!same || !(*is == *was)) {
+            touched(was->key);
+            if (was->type == SQLITE_INTEGER)
+                store.SetInt(was->key, static_cast<int>(was->integer));
+            else if (was->type == SQLITE_FLOAT)
+                store.SetFloat(was->key, static_cast<float>(was->real));
+            else
+                store.SetString(was->key, was->text);
+        }
+        ++was;
+        if (same) ++is;
+    }
+    // What the settings page's switches do besides storing themselves.
+    if (auto* player = Sound::SoundPlayer::Instance(); sound && player) {
+        Utilities::RuntimeUtils::GetMusicStatus() ? player->UnPauseBgm() : player->PauseBgm();
+        player->SetSeMute(!Utilities::RuntimeUtils::GetSoundStatus());
+    }
+    return put;
 }
 
 ClientSession::~ClientSession() {

@@ -10,11 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ClientApp.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerInput.h"
+#include "net/Domain/Friend/UserFriend.h"
 #include "protocol/protocol.pb.h"
+#include "shop/ShopFurnitureTabType.h"
 
 class SocketConnect;
 
@@ -62,14 +65,14 @@ public:
 
     // Brings this client back to where a fresh one stands on `page`, cheaply: the windows and overlays an
     // input left are closed, and a join left waiting (Taint) is dropped by a reconnect as a player's would
-    // be; the balances and the players an input added to the park are undone directly, an input that
-    // changed nothing else costs no more, and from an untouched landing page, another room's page or a
-    // home's editing the park is only its join away; otherwise the world's views, furniture list and chat
-    // log are reset as a restart resets them, and the start traffic is played again (the login answer,
-    // which sets the player's state anew, and the park's join). False when that cannot undo what the last
-    // input did: the connection is lost, a home's deletion still waits for its answer, or the scene, the
-    // balances, the room or the stored settings still differ from the first arrival on that page; a fresh
-    // client must then be made.
+    // be; the balances, the stored settings and the players an input added to the park are undone
+    // directly, an input that changed nothing else costs no more, and from an untouched landing page,
+    // another room's page or a home's editing the park is only its join away; otherwise (or when the join
+    // alone leaves a difference) the world's views, furniture list and chat log are reset as a restart
+    // resets them, and the start traffic is played again (the login answer, which sets the player's state
+    // anew, and the park's join). False when that cannot undo what the last input did: the connection is
+    // lost, a home's deletion still waits for its answer, or the scene, the balances, the room or the
+    // stored settings still differ from the first arrival on that page; a fresh client must then be made.
     bool Reset(StartPage page);
     // The last input left a request waiting for an answer the peer never gives.
     void Taint() { _tainted = true; }
@@ -88,8 +91,9 @@ private:
     bool InWorldRoom() const;
     // The park is the room the client keeps as its current one.
     bool KeepsThePark() const;
-    // Plays the start traffic up to `page`; false when the client never gets there.
-    bool Arrive(StartPage page);
+    // Plays the start traffic up to `page`, through the park's page when `bindAPage` even if the client
+    // keeps the park; false when the client never gets there.
+    bool Arrive(StartPage page, bool bindAPage = false);
     // The park's join on top of the landing page, the park's page settled and what it opened closed.
     bool JoinThePark();
     // Steps until the page router lets the navigator open again after a page change.
@@ -118,6 +122,26 @@ private:
         bool operator==(const Print&) const = default;
     };
     Print Fingerprint() const;
+    // One stored setting as the file holds it, typed as SQLite stored it.
+    struct StoredRow {
+        std::string key;
+        int type = 0;
+        int64_t integer = 0;
+        double real = 0;
+        std::string text;
+        bool operator==(const StoredRow&) const = default;
+    };
+    std::vector<StoredRow> StoredRows() const;
+    // What putting the stored settings back touched that the client also holds outside the store.
+    struct SettingsPut {
+        // The player's name and gender, which the login answer also sets in the profile it keeps.
+        bool profile = false;
+        // The camera's zoom, which the header reads when a page is bound.
+        bool zoom = false;
+    };
+    // Puts the stored settings back to `rows` through the store, as a restart would find them, and the
+    // sound switches' effect with them.
+    SettingsPut RestoreSettings(const std::vector<StoredRow>& rows);
     // Takes the players a message added to the park off it again, as the server's removals would; false
     // when there were none to take off.
     bool RemoveOtherPlayers();
@@ -130,8 +154,15 @@ private:
     std::filesystem::path _dataFolder;
     // The fingerprint at the first arrival on each page, none before it.
     std::optional<Print> _baseline[2];
-    // The balances at that arrival.
+    // The balances, the stored settings, the furniture shop's first tab and the friend lists at that
+    // arrival.
     Balances _arrivalBalances[2];
+    std::vector<StoredRow> _arrivalSettings[2];
+    ShopFurnitureTabType _arrivalShopTab[2] = {};
+    struct Friends {
+        std::vector<std::shared_ptr<Domain::Friend::UserFriend>> all, facebook;
+    };
+    Friends _arrivalFriends[2];
     bool _tainted = false;
     // Game time since the last arrival, in frames; the reset plays the arrival again past kCheapFrames
     // (30 s, within every wait the login starts).
