@@ -9,8 +9,16 @@
 #include "world/GameController.h"
 
 void ChatManagerShortView::UpdateMessageForShortView(const Domain::Chat::ChatMessage& message) {
-    if (_currentListMsg.size() > static_cast<size_t>(MAX_SHORT_MESSAGE_STORE)) _currentListMsg.pop_front();
-    _currentListMsg.push_back(message);
+    if (_currentListMsg.size() > static_cast<size_t>(MAX_SHORT_MESSAGE_STORE)) {
+        // The line that leaves lends its room to the one that comes.
+        Domain::Chat::ChatMessage reused = std::move(_currentListMsg.front());
+        _currentListMsg.pop_front();
+        reused.UserUniqueId = message.UserUniqueId;
+        reused.MessageString.assign(message.MessageString);
+        _currentListMsg.push_back(std::move(reused));
+    } else {
+        _currentListMsg.push_back(message);
+    }
     _changed = true;
 }
 
