@@ -1,5 +1,7 @@
 #include "social/ChatManagerShortView.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RichText.h"
 #include "foundation/CompositeFormat.h"
@@ -56,7 +58,7 @@ void ChatManagerShortView::ShowQueuedLines() {
         if (i + 1 != _currentListMsg.size()) shown += '\n';
     }
     text->SetSupportRichText(true);
-    text->SetText(shown);
+    text->SetText(std::move(shown));
     // Off and on again, so it redraws.
     text->SetEnabled(false);
     text->SetEnabled(true);
