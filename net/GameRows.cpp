@@ -251,13 +251,16 @@ void RegisterGameRows(ResponseDispatchTable& table, SocketConnect& socket) {
         auto message = ChatFactory::ToChatMessage(r);
         if (controller->ChatManagerView) controller->ChatManagerView->ListenerOfUserChat(message);
     });
-    add(Response::kAvatarStateUpdate, [&socket](R r) {
-        GameController* controller = PresentController();
-        if (!controller) return;
-        auto states = AvatarStateFactory::ToAvatarState(r);
-        if (controller->TryUserMovementNow(states)) return;
-        socket.StartRoutine(controller->ListenerUserMovement(std::move(states)));
-    });
+    // The row keeps its list of states from one message to the next: movement is most of a room's traffic.
+    add(Response::kAvatarStateUpdate,
+        [&socket, states = std::vector<Domain::Avatar::AvatarState>()](R r) mutable {
+            GameController* controller = PresentController();
+            if (!controller) return;
+            AvatarStateFactory::ToAvatarState(r, states);
+            if (controller->TryUserMovementNow(states)) return;
+            socket.StartRoutine(controller->ListenerUserMovement(std::move(states)));
+            states = {};
+        });
     add(Response::kTeleport,
         [](R r) { Raise(E::GAME_FURNITURE_TELEPORT_RESULT, TeleportFactory::ToTeleportPort(r)); });
     add(Response::kFireworks,

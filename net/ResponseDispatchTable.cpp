@@ -6,12 +6,15 @@
 #include "protocol/SameMessage.h"
 
 void ResponseDispatchTable::Register(Response::PayloadCase kind, std::string_view name, Handler handler) {
-    _rows[static_cast<int>(kind)] = Row{kind, name, std::move(handler)};
+    const auto index = static_cast<size_t>(kind);
+    if (index >= _rows.size()) _rows.resize(index + 1);
+    _rows[index] = Row{kind, name, std::move(handler)};
 }
 
 const ResponseDispatchTable::Row* ResponseDispatchTable::Find(Response::PayloadCase kind) const {
-    auto it = _rows.find(static_cast<int>(kind));
-    return it == _rows.end() ? nullptr : &it->second;
+    const auto index = static_cast<size_t>(kind);
+    if (index >= _rows.size() || !_rows[index]) return nullptr;
+    return &*_rows[index];
 }
 
 bool ResponseDispatchTable::SameAsLast(const Response& response, std::string_view encoded) const {

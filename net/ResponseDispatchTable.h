@@ -4,10 +4,11 @@
 // A join_room or mob_drop answer that is the same message as the one handled just before it is skipped.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "protocol/protocol.pb.h"
 
@@ -22,7 +23,8 @@ public:
         Handler handler;
     };
 
-    // Replaces the row of that kind.
+    // Replaces the row of that kind. Not from inside a handler: a row of a kind past the last one moves the
+    // rows, the running handler's among them.
     void Register(Response::PayloadCase kind, std::string_view name, Handler handler);
     const Row* Find(Response::PayloadCase kind) const;
 
@@ -46,7 +48,9 @@ private:
 
     void NoteUnhandled(const Response& response);
 
-    std::unordered_map<int, Row> _rows;
+    // Indexed by kind: kinds are the payload's field numbers, a hundred or so, and a row is found for every
+    // message.
+    std::vector<std::optional<Row>> _rows;
     std::unordered_set<int> _unhandled;
     // The message handled last, as it arrived, when it was of a kind that compares with its successor: a
     // message of any other kind can never equal a join or a drop, so for those only the fact is kept.

@@ -60,8 +60,8 @@ SocketConnect::~SocketConnect() {
 }
 
 size_t SocketConnect::PendingSize() const {
-    std::lock_guard lock(dataBuffLock);
-    return _dataBuff.Size();
+    // Asked after every message: the size each change under the lock leaves, without taking the lock.
+    return _dataBuff.PublishedSize();
 }
 
 std::shared_ptr<QMTCPClient> SocketConnect::Client() const {
@@ -243,7 +243,9 @@ void SocketConnect::ReaderLoop(std::shared_ptr<QMTCPClient> client, ConnectionId
         {
             // At the cap the reader waits and TCP holds the rest; the dispatcher frees space.
             std::unique_lock lock(dataBuffLock);
+            ++_readersParked;
             _spaceFreed.wait(lock, [&] { return _dataBuff.Size() < _maxPendingBytes || !IsCurrent(id); });
+            --_readersParked;
             if (!IsCurrent(id)) return;
             room = std::min(buffer.size(), _maxPendingBytes - _dataBuff.Size());
         }
@@ -340,6 +342,7 @@ void SocketConnect::DispatchPending() {
         size_t headSize = 0;
         // The bytes, only for the kinds that compare with the message before them.
         std::string encoded;
+        bool wakeReader = false;
         {
             std::lock_guard lock(dataBuffLock);
             auto view = _dataBuff.View();
@@ -373,13 +376,15 @@ void SocketConnect::DispatchPending() {
                 }
                 _dataBuff.Consume(prefix.prefixBytes + prefix.length);
                 if (_dataBuff.Empty()) _nFlag = 0;
+                // Only a reader parked at the cap waits for the space.
+                wakeReader = _readersParked > 0;
             }
         }
         if (cut == Cut::FramingError) {
             OnFramingError(error);
             return;
         }
-        if (cut != Cut::Nothing) _spaceFreed.notify_all();
+        if (wakeReader) _spaceFreed.notify_all();
         if (cut == Cut::Unparsable) {
             Drop(error, length, std::string_view(head.data(), headSize));
         } else if (cut == Cut::Message) {

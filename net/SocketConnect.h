@@ -124,6 +124,7 @@ private:
 
     mutable std::mutex dataBuffLock;
     std::condition_variable _spaceFreed;  // the reader waits on it while the pending bytes are at the cap
+    int _readersParked = 0;               // how many wait there now; under dataBuffLock
     PendingBytes _dataBuff;
     uint32_t _maxFrameLength = 4 * 1024 * 1024;
     size_t _maxPendingBytes = 8 * 1024 * 1024 + RECEIVE_BUFFER_SIZE;

@@ -1,5 +1,7 @@
 #include "social/ChatManagerShortView.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RichText.h"
 #include "foundation/CompositeFormat.h"
@@ -9,8 +11,16 @@
 #include "world/GameController.h"
 
 void ChatManagerShortView::UpdateMessageForShortView(const Domain::Chat::ChatMessage& message) {
-    if (_currentListMsg.size() > static_cast<size_t>(MAX_SHORT_MESSAGE_STORE)) _currentListMsg.pop_front();
-    _currentListMsg.push_back(message);
+    if (_currentListMsg.size() > static_cast<size_t>(MAX_SHORT_MESSAGE_STORE)) {
+        // The line that leaves lends its room to the one that comes.
+        Domain::Chat::ChatMessage reused = std::move(_currentListMsg.front());
+        _currentListMsg.pop_front();
+        reused.UserUniqueId = message.UserUniqueId;
+        reused.MessageString.assign(message.MessageString);
+        _currentListMsg.push_back(std::move(reused));
+    } else {
+        _currentListMsg.push_back(message);
+    }
     _changed = true;
 }
 
@@ -48,7 +58,7 @@ void ChatManagerShortView::ShowQueuedLines() {
         if (i + 1 != _currentListMsg.size()) shown += '\n';
     }
     text->SetSupportRichText(true);
-    text->SetText(shown);
+    text->SetText(std::move(shown));
     // Off and on again, so it redraws.
     text->SetEnabled(false);
     text->SetEnabled(true);

@@ -1,10 +1,12 @@
 #include "social/ChatManagerView.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "characters/CharacterBubbleController.h"
@@ -100,6 +102,10 @@ void SetUsable(engine::ui::Selectable* control, bool usable) {
 
 // A line that is measured with no measuring text takes one line's height.
 constexpr float kFallbackLineHeight = 30;
+
+constexpr bool IsPrintableAscii(char c) {
+    return c > ' ' && c < 0x7f;
+}
 constexpr float kScrolledUp = 0.005f;
 
 }  // namespace
@@ -367,11 +373,19 @@ void ChatManagerView::ListenerOfUserChat(const Domain::Chat::ChatMessage& messag
                      profile->IsMale(), profile->Username());
 }
 
-void ChatManagerView::AddMessageToList(std::string message, bool isOther, int userPermission, bool isNpc,
-                                       bool isMale, std::string username) {
-    const std::string text = Utils::StringExtension::Trim(message);
+void ChatManagerView::AddMessageToList(std::string_view message, bool isOther, int userPermission, bool isNpc,
+                                       bool isMale, std::string_view username) {
+    // A line that starts and ends in a printable ASCII character has nothing to trim: most lines, which
+    // then need no copy for it.
+    std::string trimmed;
+    std::string_view text = message;
+    if (text.empty() || !IsPrintableAscii(text.front()) || !IsPrintableAscii(text.back())) {
+        trimmed = Utils::StringExtension::Trim(message);
+        text = trimmed;
+    }
     if (text.empty()) return;
     const bool isYou = !isOther;
+    Social::ShownPieces shown;
     ChatLogEntry entry;
     if (isNpc) {
         entry.Kind = ChatMessageEnums::NPC;
@@ -383,7 +397,7 @@ void ChatManagerView::AddMessageToList(std::string message, bool isOther, int us
         entry.Kind = ChatMessageEnums::USER;
         switch (userPermission) {
             case 0:
-                Social::AppendPlayerLine(entry.Text, colour, name, text);
+                shown = Social::AppendPlayerLine(entry.Text, colour, name, text);
                 break;
             case 1:
                 entry.Text = Utils::Format(MOD_ADMIN_MESSAGE_FORMAT, colour,
@@ -399,37 +413,67 @@ void ChatManagerView::AddMessageToList(std::string message, bool isOther, int us
                 return;
         }
     }
-    Queue({std::move(entry), !isNpc, isOther});
+    Queue({std::move(entry), !isNpc, isOther, shown});
 }
 
 void ChatManagerView::AddSystemMessageToList(std::string_view text) {
     std::string line = Utils::StringExtension::Trim(text);
     if (line.empty()) return;
     // Room and home names are players' words too: system lines are shown literally.
-    Queue({{ChatMessageEnums::SYSTEM, std::move(line), 0}, false, false});
+    Queue({{ChatMessageEnums::SYSTEM, std::move(line), 0}, false, false, {}});
 }
 
-void Social::AppendPlayerLine(std::string& out, std::string_view colour, std::string_view name,
-                              std::string_view said) {
+Social::ShownPieces Social::AppendPlayerLine(std::string& out, std::string_view colour, std::string_view name,
+                                             std::string_view said) {
     // Written straight into the line: every line of the room takes this path.
-    constexpr std::string_view open = "<color=", close = "</color>: ";
+    constexpr std::string_view open = "<color=", close = "</color>: ", noParseOpen = "<noparse>",
+                               noParseClose = "</noparse>";
     out.reserve(out.size() + open.size() + colour.size() + 1 + name.size() + close.size() + said.size() + 40);
     out += open;
     out += colour;
     out += '>';
-    engine::ui::RichText::AppendNoParse(out, name);
+    // A piece written whole is its no-parse span and nothing more; one holding the closer was cut in parts.
+    const auto appendLiteral = [&out, noParseOpen, noParseClose](std::string_view text) {
+        const size_t before = out.size();
+        engine::ui::RichText::AppendNoParse(out, text);
+        return out.size() - before == noParseOpen.size() + text.size() + noParseClose.size();
+    };
+    const size_t nameAt = out.size() + noParseOpen.size();
+    const bool nameWhole = appendLiteral(name);
+    // ": " follows the colour's closer.
+    const size_t separatorAt = out.size() + close.size() - 2;
     out += close;
-    engine::ui::RichText::AppendNoParse(out, said);
+    const size_t saidAt = out.size() + noParseOpen.size();
+    const bool saidWhole = appendLiteral(said);
+    ShownPieces shown;
+    if (!nameWhole || !saidWhole || out.size() > UINT32_MAX) return shown;
+    const auto piece = [](size_t at, size_t size) {
+        return ShownPieces::Piece{static_cast<uint32_t>(at), static_cast<uint32_t>(size)};
+    };
+    shown.pieces = {piece(nameAt, name.size()), piece(separatorAt, 2), piece(saidAt, said.size())};
+    shown.count = 3;
+    return shown;
 }
 
-float ChatManagerView::Measure(const std::string& text, bool rich) {
-    engine::ui::Text* measure = rich ? MeasureUserText.Get() : MeasureSystemText.Get();
+float ChatManagerView::Measure(const PendingLine& line) {
+    engine::ui::Text* measure = line.rich ? MeasureUserText.Get() : MeasureSystemText.Get();
     if (!measure) return kFallbackLineHeight;
     if (auto* rect = measure->rectTransform()) rect->sizeDelta = {LogWidth(), rect->sizeDelta.y};
-    measure->SetSupportRichText(rich);
+    measure->SetSupportRichText(line.rich);
     // The measuring text keeps its own text: a line is measured as it would lay out there, most of them
-    // without laying their characters out at all.
-    return std::max(kFallbackLineHeight, std::ceil(engine::ui::PreferredHeightFor(*measure, text)) + 8);
+    // without laying their characters out at all, and a player's line without reading its tags.
+    const std::string& text = line.entry.Text;
+    float height = 0;
+    if (line.shown.count > 0) {
+        std::array<std::string_view, 3> pieces;
+        for (size_t i = 0; i < line.shown.count; ++i)
+            pieces[i] = std::string_view(text).substr(line.shown.pieces[i].at, line.shown.pieces[i].size);
+        height = engine::ui::PreferredHeightFor(
+            *measure, text, std::span<const std::string_view>(pieces.data(), line.shown.count));
+    } else {
+        height = engine::ui::PreferredHeightFor(*measure, text);
+    }
+    return std::max(kFallbackLineHeight, std::ceil(height) + 8);
 }
 
 void ChatManagerView::Queue(PendingLine line) {
@@ -456,7 +500,7 @@ void ChatManagerView::FlushPendingLines() {
     // the reader is at the end for every line after it.
     size_t next = 0;
     if (_listMessages.empty()) {
-        lines[0].entry.Height = Measure(lines[0].entry.Text, lines[0].rich);
+        lines[0].entry.Height = Measure(lines[0]);
         _listMessages.push_back(std::move(lines[0].entry));
         InitUIsAfterAddNewMessage(true);
         next = 1;
@@ -466,7 +510,7 @@ void ChatManagerView::FlushPendingLines() {
         for (size_t i = next; i < lines.size(); ++i) {
             PendingLine& line = lines[i];
             needScrollDown = needScrollDown || !line.isOther;
-            line.entry.Height = Measure(line.entry.Text, line.rich);
+            line.entry.Height = Measure(line);
             _listMessages.push_back(std::move(line.entry));
         }
         InitUIsAfterAddNewMessage(needScrollDown);

@@ -24,6 +24,7 @@
 #include "engine/ui/ListView.h"
 #include "net/Domain/Chat/ChatMessages.h"
 #include "net/Domain/Enums/DomainEnums.h"
+#include "social/ChatLine.h"
 #include "social/ChatMessageView.h"
 
 namespace engine {
@@ -115,8 +116,8 @@ public:
 
     // A world-chat line from the server.
     virtual void ListenerOfUserChat(const Domain::Chat::ChatMessage& message);
-    void AddMessageToList(std::string message, bool isOther, int userPermission, bool isNpc, bool isMale,
-                          std::string username);
+    void AddMessageToList(std::string_view message, bool isOther, int userPermission, bool isNpc, bool isMale,
+                          std::string_view username);
     // Trims the text and, when anything is left, adds it as a system line.
     void AddSystemMessageToList(std::string_view text);
     void ClearChatLog();
@@ -177,12 +178,15 @@ private:
         ChatLogEntry entry;
         bool rich = false;
         bool isOther = false;
+        // Where a player line's shown characters lie in its text, so that measuring it need not read the
+        // tags it was just written with.
+        Social::ShownPieces shown;
     };
     void Queue(PendingLine line);
     void WantFrameEnd();
     void InitUIsAfterAddNewMessage(bool needScrollDown);
     void OnScrollbarChanged();
-    float Measure(const std::string& text, bool rich);
+    float Measure(const PendingLine& line);
     float ScrollValue() const;
     engine::Routine ScrollButtonRoutine();
     engine::Routine ShareSnapshot(std::string link);

@@ -50,7 +50,9 @@ PageRouter* FindRouter() {
 
 engine::GameObject* CurrentPageInstance() {
     PageRouter* router = FindRouter();
-    const auto& page = router ? router->CurrentPageTransition() : nullptr;
+    if (!router) return nullptr;
+    // Read where it is held: a copy of the handle would count a reference up and down for every message.
+    const PageTransition* page = router->CurrentPageTransition().get();
     return page ? page->PageInstance() : nullptr;
 }
 

@@ -100,8 +100,10 @@ AsciiAdvances& KeptAdvances(FontChain fonts, int size, bool bold) {
 
 // The height of `text` when it lays out as a single line (no line feed, no sprite, nothing wider than the
 // rectangle, so no break is ever taken), else -1. A one-line block is as high as the largest line skip of
-// the fonts and sizes its characters are drawn in.
-int OneLineHeight(std::string_view text, const TextSettings& s, float scale, FontChain fonts) {
+// the fonts and sizes its characters are drawn in. With `shown`, a rich text's characters are those pieces,
+// all in the text's own style, and its tags are not read.
+int OneLineHeight(std::string_view text, const TextSettings& s, float scale, FontChain fonts,
+                  const std::span<const std::string_view>* shown = nullptr) {
     struct Used {
         int font, size;
         bool bold;
@@ -191,10 +193,13 @@ int OneLineHeight(std::string_view text, const TextSettings& s, float scale, Fon
             st.used[st.usedCount++] = now;
         }
     };
-    if (s.richText)
-        RichText::VisitSpans(text, visit);
-    else
+    if (!s.richText) {
         visit(text, -1, RichStyle{});
+    } else if (shown) {
+        for (std::string_view run : *shown) visit(run, -1, RichStyle{});
+    } else {
+        RichText::VisitSpans(text, visit);
+    }
     if (!st.fits) return -1;
     // An empty text has no line at all.
     if (!st.any) return 0;
@@ -218,7 +223,10 @@ int LaidHeightPixels(std::string_view text, const TextSettings& settings) {
     return TextLayout::Generate(text, settings).heightPixels();
 }
 
-float PreferredHeightFor(const Text& like, std::string_view text) {
+namespace {
+
+float PreferredHeight(const Text& like, std::string_view text,
+                      const std::span<const std::string_view>* shown) {
     // The settings Text lays itself out with; the font list is only made for a text that needs the full
     // layout.
     TextSettings s;
@@ -242,12 +250,22 @@ float PreferredHeightFor(const Text& like, std::string_view text) {
     const float scale = s.scale > 0 ? s.scale : 1;
     const FontChain fonts =
         chainSize > 0 ? FontChain(chain.data(), chainSize) : FontChain(Fonts::DefaultChain());
-    int pixels = OneLineHeight(text, s, scale, fonts);
+    int pixels = OneLineHeight(text, s, scale, fonts, shown);
     if (pixels < 0) {
         s.fonts.assign(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainSize));
         pixels = TextLayout::Generate(text, s).heightPixels();
     }
     return static_cast<float>(pixels) / s.scale;
+}
+
+}  // namespace
+
+float PreferredHeightFor(const Text& like, std::string_view text) {
+    return PreferredHeight(like, text, nullptr);
+}
+
+float PreferredHeightFor(const Text& like, std::string_view text, std::span<const std::string_view> shown) {
+    return PreferredHeight(like, text, &shown);
 }
 
 }  // namespace engine::ui

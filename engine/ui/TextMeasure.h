@@ -3,6 +3,7 @@
 // adds: the same figure the text would report with the line set on it, without setting it, and for the
 // common line that fits its width without laying its characters out.
 
+#include <span>
 #include <string_view>
 
 #include "engine/ui/TextLayout.h"
@@ -17,5 +18,10 @@ int LaidHeightPixels(std::string_view text, const TextSettings& settings);
 // What `like.preferredHeight()` would be with `text` as its text: its font, size, style, wrapping, rich-text
 // setting, sprites, rectangle and canvas scale of the moment.
 float PreferredHeightFor(const Text& like, std::string_view text);
+
+// The same for a text whose characters, when it is read as rich text, are the pieces `shown` in order, all in
+// the text's own size and weight (its tags only colour them or keep them literal): a line that fits on one
+// line is measured from the pieces without reading the tags; any other is laid out from `text`.
+float PreferredHeightFor(const Text& like, std::string_view text, std::span<const std::string_view> shown);
 
 }  // namespace engine::ui

@@ -32,13 +32,19 @@ Domain::Avatar::AvatarState Convert(uint64_t userId, const ::AvatarState& wire, 
 }  // namespace
 
 std::vector<Domain::Avatar::AvatarState> AvatarStateFactory::ToAvatarState(const Response& response) {
-    Require(response.has_avatar_state_update(), "Response.avatar_state_update");
     std::vector<Domain::Avatar::AvatarState> states;
+    ToAvatarState(response, states);
+    return states;
+}
+
+void AvatarStateFactory::ToAvatarState(const Response& response,
+                                       std::vector<Domain::Avatar::AvatarState>& states) {
+    states.clear();
+    Require(response.has_avatar_state_update(), "Response.avatar_state_update");
     states.reserve(static_cast<size_t>(response.avatar_state_update().avatar_states_size()));
     for (const ::AvatarState& wire : response.avatar_state_update().avatar_states()) {
         states.push_back(Convert(wire.user_id(), wire, wire.teleport()));
     }
-    return states;
 }
 
 std::optional<Domain::Avatar::AvatarState> AvatarStateFactory::ToAvatarState(uint64_t userId,

@@ -15,6 +15,8 @@ class AvatarStateFactory {
 public:
     // Every state of an avatar_state_update payload, in wire order.
     static std::vector<Domain::Avatar::AvatarState> ToAvatarState(const Response& response);
+    // The same into `states` (emptied first), which keeps its room from one message to the next.
+    static void ToAvatarState(const Response& response, std::vector<Domain::Avatar::AvatarState>& states);
     // One player's state; none for none. The teleport flag is not taken here.
     static std::optional<Domain::Avatar::AvatarState> ToAvatarState(uint64_t userId,
                                                                     const ::AvatarState* state);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -106,6 +107,44 @@ TEST(TextMeasureTest, ATextMeasuredForAnotherTextReportsWhatItWouldWithItSet) {
             same->SetText(line);
             EXPECT_FLOAT_EQ(measured, same->preferredHeight()) << line << " rich " << rich;
             Object::DestroyImmediate(same->gameObject());
+        }
+    }
+}
+
+// Measured from the pieces it shows, a rich line gives what reading its tags gives: at widths it fits, at
+// its natural width exactly and one pixel short of it, and when it wraps.
+TEST(TextMeasureTest, ALineMeasuredFromItsShownPiecesMeasuresAsItsTags) {
+    Scene scene;
+    GameObject* root = scene.CreateObject("Canvas");
+    root->AddComponent<Canvas>();
+    Text* text = scene.CreateObject("Measure", root->transform())->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetSupportRichText(true);
+    struct Case {
+        std::string line;
+        std::vector<std::string_view> shown;
+    };
+    const std::vector<Case> cases{
+        {kChatLine, {"P42", ": ", "hello there, see you at the wharf 12"}},
+        {"<color=#FF87A9>" + RichText::NoParse("ロード") +
+             "</color>: " + RichText::NoParse("mixed ロード text"),
+         {"ロード", ": ", "mixed ロード text"}},
+        {"<color=#24B13F>" + RichText::NoParse("You") + "</color>: " + RichText::NoParse("<b>not bold</b>"),
+         {"You", ": ", "<b>not bold</b>"}},
+        {"<color=#24B13F>" + RichText::NoParse("You") + "</color>: " + RichText::NoParse("two\nlines"),
+         {"You", ": ", "two\nlines"}},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (std::string_view piece : c.shown) shown += piece;
+        TextSettings natural;
+        natural.fontSize = 20;
+        natural.extents = {5000, 24};
+        const int width = TextLayout::Generate(shown, natural).naturalWidthPixels();
+        for (int w : {5000, width, width - 1, width / 2}) {
+            text->rectTransform()->sizeDelta = {static_cast<float>(w), 24};
+            EXPECT_FLOAT_EQ(PreferredHeightFor(*text, c.line, c.shown), PreferredHeightFor(*text, c.line))
+                << c.line << " width " << w;
         }
     }
 }

@@ -36,6 +36,7 @@
 #include "shell/overlays/CommonPopupTable.h"
 #include "shell/overlays/LoadingShortTransition.h"
 #include "shell/overlays/LoadingToastTransition.h"
+#include "social/ChatLine.h"
 #include "social/ChatManagerShortView.h"
 #include "social/ChatManagerView.h"
 #include "social/ChatMessageView.h"
@@ -466,6 +467,64 @@ TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAga
     EXPECT_TRUE(seen.count(Kind::SYSTEM));
     EXPECT_TRUE(seen.count(Kind::USER));
     EXPECT_EQ(signals, 0);
+}
+
+// Whatever a player's words hold (blanks to trim at either end, markup, the no-parse closer, other scripts),
+// the line is logged trimmed and shown as written, at the height its own layout gives.
+TEST_F(ChatPanelTest, PlayerLinesAreTrimmedAndMeasuredAsTheirLayoutWhateverTheyHold) {
+    const std::vector<std::pair<std::string, std::string>> said{
+        {"  padded at both ends\t", "padded at both ends"},
+        {"ends in an ideographic space\u3000", "ends in an ideographic space"},
+        {"holds </noparse> a closer", "holds </noparse> a closer"},
+        {"<b>looks bold</b> and <size=40>big</size>", "<b>looks bold</b> and <size=40>big</size>"},
+        {"ローディング中です、しばらくお待ちください、もう少しだけ待ってね",
+         "ローディング中です、しばらくお待ちください、もう少しだけ待ってね"},
+        {"hi", "hi"},
+    };
+    for (const auto& [words, trimmed] : said) Receive(Bob, words);
+    Frames(1);
+    const auto& log = chat->Messages();
+    ASSERT_EQ(log.size(), said.size());
+    const float width = std::trunc(chat->LogWidth());
+    for (size_t i = 0; i < said.size(); ++i) {
+        std::string expected;
+        Social::AppendPlayerLine(expected, ChatManagerView::COLOR_MALE_MESSAGE, "Bob", said[i].second);
+        EXPECT_EQ(log[i].Text, expected);
+        auto* ruler = engine::ui::build::Text(*chat->gameObject(), "Ruler")
+                          .Size(width, 24)
+                          .Size(20)
+                          .Wrap(true)
+                          .component();
+        ruler->SetSupportRichText(true);
+        ruler->SetText(log[i].Text);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(log[i].Height, std::max(30.0f, std::ceil(ruler->preferredHeight()) + 8)) << log[i].Text;
+        engine::Object::DestroyImmediate(ruler->gameObject());
+    }
+}
+
+// A player's line says where the characters it shows lie in it, unless a piece had to be cut around a
+// no-parse closer; they are the name, ": " and the words, as its tags read.
+TEST(ChatLineTest, APlayerLineNamesWhereItsShownCharactersLie) {
+    struct Case {
+        std::string_view name, said;
+        bool whole;
+    };
+    for (const Case& c :
+         {Case{"BoB", "see you at the wharf", true}, Case{"ロード", "mixed ロード text", true},
+          Case{"You", "", true}, Case{"Ann", "<b>not bold</b> <sprite=0>", true},
+          Case{"Ann", "holds </NOPARSE> a closer", false}, Case{"</noparse>Eve", "hi", false}}) {
+        std::string line = "kept before ";
+        const Social::ShownPieces shown = Social::AppendPlayerLine(line, "#25CEFF", c.name, c.said);
+        std::string visible;
+        for (const auto& span : engine::ui::RichText::Parse(line)) visible += span.text;
+        EXPECT_EQ(visible, "kept before " + std::string(c.name) + ": " + std::string(c.said));
+        ASSERT_EQ(shown.count, c.whole ? 3 : 0) << c.name << c.said;
+        if (!c.whole) continue;
+        std::string pieces;
+        for (const auto& piece : shown.pieces) pieces += line.substr(piece.at, piece.size);
+        EXPECT_EQ(pieces, std::string(c.name) + ": " + std::string(c.said));
+    }
 }
 
 // Lines that come in one frame join the log at its end, in order and each measured; the list reloads once
