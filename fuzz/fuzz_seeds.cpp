@@ -320,8 +320,8 @@ void PlayGreenhouseSignedIn(Guests& g) {
     g.AskPlainly(JoinFacing(RoomKey::ENV_TUTORIAL, 3));
     g.LeaveOut([](const Response& r) { return r.has_leave_room(); });
     g.IdleLong(1);
-    g.ReadLines(6);
-    g.IdleLong(1);
+    g.ReadLines(4);
+    g.IdleLong(2);
     g.Act("tap_sprite", {WorldSprite::Pot, 0u});
     g.TapTogether({"buyCoinSeedButton", "confirmButton"});
     g.Act("tap_sprite", {WorldSprite::Pot, 0u});
@@ -864,8 +864,8 @@ const std::vector<Play>& Plays() {
              g.TapNamed({"buttonFishBookLog"}, {Asking([](Request& r) { r.mutable_log_book(); })});
              g.TapNamed({"ButtonClose"});
          }},
-        // A friend's request accepted from the list, then the friend's row: the private chat, a message
-        // and an emoji sent, the friend's profile, and the friend removed there.
+        // A friend from the friends' list: the friend's profile, the private chat there and an emoji sent in
+        // it, and the friend removed.
         {"friends_by_hand",
          [](Guests& g) {
              Request r;
@@ -879,19 +879,15 @@ const std::vector<Play>& Plays() {
                  Asking([](Request& r) { r.mutable_friend_list_setting()->set_friend_list_type(FRIEND); });
              g.AskPlainly(friends);
              g.TapNamed({"ButtonMenu", "ButtonMessenger"}, {friends});
-             g.IdleLong(2);
-             g.TapNamed({"ButtonAccept"},
-                        {Asking([](Request& r) { r.mutable_friend_add()->set_friend_user_id(2); }), friends});
+             g.IdleLong(1);
+             g.TapNamed({"ButtonShowProfile"});
              g.TapNamed({"ButtonChat"},
                         {Asking([](Request& r) { r.mutable_pm_list()->set_friend_user_id(2); })});
              g.TapTogether({"ButtonEmoji", "EmojiIcon/Button"}, {Asking([](Request& r) {
                                r.mutable_pm_send()->set_pm_message(":emoji:");
                                r.mutable_pm_send()->set_friend_user_id(2);
                            })});
-             g.TapNamed({"ButtonSend"});
              g.TapNamed({"ButtonClose"});
-             g.TapNamed({"ButtonShowProfile"});
-             g.TapNamed({"ButtonProfile"});
              g.TapNamed({"ButtonRemove"},
                         {Asking([](Request& r) { r.mutable_friend_remove()->set_friend_user_id(2); })});
              g.TapTogether({"PrimaryButton", "ButtonClose", "ButtonClose"});
