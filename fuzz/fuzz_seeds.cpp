@@ -246,6 +246,9 @@ public:
         return 1;
     }
 
+    // The home every guest has from the start, furnished; 1 when the sign-in answer named none.
+    uint64_t OwnHome() const { return _ownHome ? _ownHome : 1; }
+
     const std::vector<Event>& Events() const { return _events; }
 
 private:
@@ -256,6 +259,9 @@ private:
     }
 
     void Keep(std::vector<localstack::Outgoing> out) {
+        for (const auto& sent : out)
+            if (sent.to == _me && sent.response.has_login())
+                _ownHome = sent.response.login().user().plant_home_id();
         for (auto& sent : out)
             if (_keep && sent.to == _me) _events.push_back({std::move(sent.response), std::nullopt});
     }
@@ -267,6 +273,7 @@ private:
 
     localstack::Lobby _lobby;
     localstack::ConnectionId _me = 0, _other = 0;
+    uint64_t _ownHome = 0;
     bool _keep = false;
     std::vector<Event> _events;
 };
@@ -823,6 +830,28 @@ const std::vector<Play>& Plays() {
              for (const uint32_t i : {0u, 1u, 2u}) g.Act("tap_sprite", {WorldSprite::Pressable, i});
              g.Act("touch", {2, 3, 3, false});
              g.Act("touch", {13, 3, 3, false});
+         }},
+        // The guest's own home, furnished from the start: its pieces and pots tapped, then the editor's
+        // bag, zoom and settings, and a piece dragged in it.
+        {"own_home_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(1);
+             for (const uint32_t i : {0u, 1u, 2u, 3u}) {
+                 g.Act("tap_sprite", {WorldSprite::Furniture, i});
+                 g.Tap(1);
+             }
+             const Request bag = Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); });
+             g.TapNamed({"ButtonHouseEdit"}, {bag});
+             g.TapNamed({"EditButtons/ButtonBag"}, {bag});
+             g.TapNamed({"ButtonClose"});
+             g.Act("touch", {8, 5, 2, true, 11, 5});
+             g.TapTogether({"ButtonZoomIn", "ButtonZoomOut"});
+             g.TapNamed({"EditButtons/ButtonSettings"});
+             g.TapNamed({"ButtonClose"});
+             g.TapNamed({"ButtonExitEdit"});
          }},
         {"fight_by_hand",
          [](Guests& g) {
