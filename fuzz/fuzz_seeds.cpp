@@ -83,6 +83,11 @@ struct Event {
     // Taps after what came before, each a tap's choice (NamedButtons.h): 0 the first control a tap would
     // reach (a tutorial's pointed button), or one named.
     std::vector<uint32_t> taps = {};
+    // The named taps go in one step, up to three at a time, as taps on the controls of one window that
+    // stays up (a dialogue's lines) can.
+    bool together = false;
+    // For a wait: the frames after its step's message, as the target's choice of them.
+    uint32_t frames = 2;
 };
 
 Request Join(RoomKey::RoomType type, uint64_t id) {
@@ -143,6 +148,22 @@ public:
     // The player taps the controls `names` (NamedButtons.h) in turn; what the last one asks of the stand-in,
     // `asked` (the windows it opens ask for their lists), is answered after the taps.
     void TapNamed(std::initializer_list<std::string_view> names, std::initializer_list<Request> asked = {}) {
+        Named(names, asked, false);
+    }
+    // The same, with the taps packed into steps three at a time: taps on one window that stays up.
+    void TapTogether(std::initializer_list<std::string_view> names,
+                     std::initializer_list<Request> asked = {}) {
+        Named(names, asked, true);
+    }
+    // A dialogue's `lines` lines read through with its fast-forward button: the first tap on a line
+    // speeds its typing, the second, once it is typed, goes on to the next.
+    void ReadLines(int lines) {
+        const uint32_t fastForward = fuzz::NamedTap("buttonFastForward");
+        _events.push_back({std::nullopt, std::nullopt,
+                           std::vector<uint32_t>(2 * static_cast<size_t>(lines), fastForward), true});
+    }
+    void Named(std::initializer_list<std::string_view> names, std::initializer_list<Request> asked,
+               bool together) {
         std::vector<uint32_t> taps;
         for (const std::string_view name : names) {
             const uint32_t choice = fuzz::NamedTap(name);
@@ -153,7 +174,7 @@ public:
             }
             taps.push_back(choice);
         }
-        _events.push_back({std::nullopt, std::nullopt, std::move(taps)});
+        _events.push_back({std::nullopt, std::nullopt, std::move(taps), together});
         for (const Request& request : asked) Handle(_me, request);
     }
     // The player's hand on the world (PlayerRequests.h: a tap on a sprite, a touch), then what it asks of
@@ -166,6 +187,15 @@ public:
     // The player waits `steps` steps with nothing to do, for a page to load.
     void Idle(int steps) {
         for (; steps > 0; --steps) _events.push_back({std::nullopt, std::nullopt});
+    }
+    // The same, the longest a step's frames last (24), for what comes a second after a page settles.
+    void IdleLong(int steps) {
+        for (; steps > 0; --steps) _events.push_back({std::nullopt, std::nullopt, {}, false, 3});
+    }
+    // Leaves out the stand-in's answers so far that `drop` picks: a play that must fit one input leaves
+    // out what the client can do without.
+    void LeaveOut(const std::function<bool(const Response&)>& drop) {
+        std::erase_if(_events, [&drop](const Event& event) { return event.answer && drop(*event.answer); });
     }
     // A request of the guest's that no sender of the player's grammar makes.
     void AskPlainly(const Request& request) { Handle(_me, request); }
@@ -216,6 +246,9 @@ public:
         return 1;
     }
 
+    // The home every guest has from the start, furnished; 1 when the sign-in answer named none.
+    uint64_t OwnHome() const { return _ownHome ? _ownHome : 1; }
+
     const std::vector<Event>& Events() const { return _events; }
 
 private:
@@ -226,6 +259,9 @@ private:
     }
 
     void Keep(std::vector<localstack::Outgoing> out) {
+        for (const auto& sent : out)
+            if (sent.to == _me && sent.response.has_login())
+                _ownHome = sent.response.login().user().plant_home_id();
         for (auto& sent : out)
             if (_keep && sent.to == _me) _events.push_back({std::move(sent.response), std::nullopt});
     }
@@ -237,6 +273,7 @@ private:
 
     localstack::Lobby _lobby;
     localstack::ConnectionId _me = 0, _other = 0;
+    uint64_t _ownHome = 0;
     bool _keep = false;
     std::vector<Event> _events;
 };
@@ -275,6 +312,35 @@ void PlayTutorials(Guests& g) {
     r.mutable_tutorial_complete()->set_quest(true);
     g.Ask("quest_tutorial_complete", {}, r);
     g.Ask("join_env", {1}, JoinFacing(RoomKey::ENV, 1));
+}
+
+// The greenhouse tutorial as the signed-in new guest plays it, straight after the sign-in answer: the
+// client asks for the greenhouse itself, so only the stand-in's answer to that join comes. Then the mayor's
+// greeting read through, the lit pot tapped and its seed bought, the pot's care (water, pests, fertiliser),
+// the sale and its reward, the mayor again and the menu's lit buttons, each through the control the step
+// points at. Every step is the client's own: only the crafting window asks the stand-in.
+void PlayGreenhouseSignedIn(Guests& g) {
+    using fuzz::WorldSprite;
+    // The other guest's arrival in the park and the leave of it: the whole walk-through needs one input.
+    g.LeaveOut([](const Response& r) { return r.has_user_add(); });
+    g.IdleLong(1);
+    g.AskPlainly(JoinFacing(RoomKey::ENV_TUTORIAL, 3));
+    g.LeaveOut([](const Response& r) { return r.has_leave_room(); });
+    g.IdleLong(1);
+    g.ReadLines(4);
+    g.IdleLong(2);
+    g.Act("tap_sprite", {WorldSprite::Pot, 0u});
+    g.TapTogether({"buyCoinSeedButton", "confirmButton"});
+    g.Act("tap_sprite", {WorldSprite::Pot, 0u});
+    g.TapTogether({"buttonWater", "buttonPest", "confirmButton"});
+    g.ReadLines(3);
+    g.Act("tap_sprite", {WorldSprite::Pot, 0u});
+    g.TapTogether({"buttonFert", "buttonSell", "confirmButton"});
+    g.ReadLines(4);
+    g.TapTogether({"ButtonHighlighted", "ButtonHighlighted"},
+                  {Asking([](Request& r) { r.mutable_craft_log(); })});
+    g.TapTogether({"_buttonCrafting", "_buttonConfirm", "closeButton"},
+                  {Asking([](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(1); })});
 }
 
 const std::vector<Play>& Plays() {
@@ -765,6 +831,28 @@ const std::vector<Play>& Plays() {
              g.Act("touch", {2, 3, 3, false});
              g.Act("touch", {13, 3, 3, false});
          }},
+        // The guest's own home, furnished from the start: its pieces and pots tapped, then the editor's
+        // bag, zoom and settings, and a piece dragged in it.
+        {"own_home_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(1);
+             for (const uint32_t i : {0u, 1u, 2u, 3u}) {
+                 g.Act("tap_sprite", {WorldSprite::Furniture, i});
+                 g.Tap(1);
+             }
+             const Request bag = Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); });
+             g.TapNamed({"ButtonHouseEdit"}, {bag});
+             g.TapNamed({"EditButtons/ButtonBag"}, {bag});
+             g.TapNamed({"ButtonClose"});
+             g.Act("touch", {8, 5, 2, true, 11, 5});
+             g.TapTogether({"ButtonZoomIn", "ButtonZoomOut"});
+             g.TapNamed({"EditButtons/ButtonSettings"});
+             g.TapNamed({"ButtonClose"});
+             g.TapNamed({"ButtonExitEdit"});
+         }},
         {"fight_by_hand",
          [](Guests& g) {
              using fuzz::WorldSprite;
@@ -786,6 +874,53 @@ const std::vector<Play>& Plays() {
         {"tutorial", PlayTutorials, true},
         // The same after the stand-in's sign-in answer, which tells the client the tutorials are still to do.
         {"tutorial_signed_in", PlayTutorials, true, true},
+        {"greenhouse_signed_in", PlayGreenhouseSignedIn, true, true},
+        // The fisherman on the wharf, through his icon: his greeting, a bait bought and the line cast, the
+        // catch reeled in once the stand-in's clock has run, and the fish book.
+        {"fishing_by_hand",
+         [](Guests& g) {
+             g.Ask("join_env", {4}, JoinFacing(RoomKey::ENV, 4));
+             g.IdleLong(1);
+             g.TapNamed({"HeadTop/ButtonQuest"});
+             g.ReadLines(3);
+             g.TapNamed({"BaitRow0/buttonBuy"});
+             g.TapNamed({"buttonBeginFishing"},
+                        {Asking([](Request& r) { r.mutable_fish_bait_buy()->set_bait_id(1); })});
+             g.Wait(30);
+             g.TapNamed({"reelItInButton"}, {Asking([](Request& r) { r.mutable_fish_reel(); })});
+             g.TapTogether({"PrimaryButton", "buttonClose"});
+             g.TapNamed({"HeadTop/ButtonQuest"});
+             g.TapNamed({"buttonFishBookLog"}, {Asking([](Request& r) { r.mutable_log_book(); })});
+             g.TapNamed({"ButtonClose"});
+         }},
+        // A friend from the friends' list: the friend's profile, the private chat there and an emoji sent in
+        // it, and the friend removed.
+        {"friends_by_hand",
+         [](Guests& g) {
+             Request r;
+             r.mutable_friend_add()->set_friend_user_id(1);
+             g.OtherAsks(r);
+             r.Clear();
+             r.mutable_pm_send()->set_pm_message("hello friend");
+             r.mutable_pm_send()->set_friend_user_id(1);
+             g.OtherAsks(r);
+             const Request friends =
+                 Asking([](Request& r) { r.mutable_friend_list_setting()->set_friend_list_type(FRIEND); });
+             g.AskPlainly(friends);
+             g.TapNamed({"ButtonMenu", "ButtonMessenger"}, {friends});
+             g.IdleLong(1);
+             g.TapNamed({"ButtonShowProfile"});
+             g.TapNamed({"ButtonChat"},
+                        {Asking([](Request& r) { r.mutable_pm_list()->set_friend_user_id(2); })});
+             g.TapTogether({"ButtonEmoji", "EmojiIcon/Button"}, {Asking([](Request& r) {
+                               r.mutable_pm_send()->set_pm_message(":emoji:");
+                               r.mutable_pm_send()->set_friend_user_id(2);
+                           })});
+             g.TapNamed({"ButtonClose"});
+             g.TapNamed({"ButtonRemove"},
+                        {Asking([](Request& r) { r.mutable_friend_remove()->set_friend_user_id(2); })});
+             g.TapTogether({"PrimaryButton", "ButtonClose", "ButtonClose"});
+         }},
     };
     return plays;
 }
@@ -808,6 +943,7 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
         Response message;
         std::optional<Sender> request;
         std::vector<uint32_t> taps = {};
+        uint32_t frames = 2;
     };
     // What a step of the target takes at most.
     constexpr uint32_t kTaps = 3;
@@ -831,15 +967,21 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
     for (const Event& event : events) {
         if (event.answer) {
             add({*event.answer, std::nullopt});
+            // A drop falls from its monster most of a second later: the input goes on that long.
+            if (event.answer->has_mob_drop()) {
+                steps.back().frames = 3;
+                add({Pause(), std::nullopt, {}, 3});
+            }
             continue;
         }
         if (!event.request) {
-            if (event.taps.empty()) add({Pause(), std::nullopt});
-            for (const uint32_t tap : event.taps) {
+            if (event.taps.empty()) add({Pause(), std::nullopt, {}, event.frames});
+            for (size_t t = 0; t < event.taps.size(); ++t) {
+                const uint32_t tap = event.taps[t];
                 // A step's taps come before its request, so taps after a request go to a step of their own.
                 // A named tap waits a step of its own, so that the window the tap before opened is up.
                 if (steps.empty() || steps.back().request || steps.back().taps.size() == kTaps ||
-                    (tap != 0 && !steps.back().taps.empty()))
+                    (tap != 0 && !steps.back().taps.empty() && (t == 0 || !event.together)))
                     add({Pause(), std::nullopt});
                 steps.back().taps.push_back(tap);
             }
@@ -852,9 +994,6 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
             add({Pause(), std::nullopt});
         }
     }
-    const auto IsPlainAnswer = [](const Step& step) {
-        return step.taps.empty() && !step.request && !step.message.has_pong();
-    };
     constexpr size_t kSteps = 12;
     constexpr int kLoadSteps = 1;
     constexpr size_t kSentWithJoin = 4, kPlacedAgain = 2;
@@ -866,27 +1005,33 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
         if (const auto& join = joinedBefore[from]; join && from > 0) {
             again.push_back({Pause(), join->request});
             again.push_back({Pause(), std::nullopt});
-            for (const Step& step : again) input.push_back(&step);
-            // The join's answer and what the stand-in sent with it (the home's settings, its furniture).
+            // The join's answer and what the stand-in sent with it (the room's players, its furniture and
+            // monsters, a home's settings and pots), without the player's requests and taps that came with
+            // them in the play.
             size_t i = join->answer;
-            for (; i < from && i <= join->answer + kSentWithJoin &&
-                   (i == join->answer || IsPlainAnswer(steps[i]));
-                 ++i)
-                input.push_back(&steps[i]);
-            // And the furniture placed since: a home's page waits for its first furniture before it opens its
-            // controls.
+            for (; i < from && i <= join->answer + kSentWithJoin && !steps[i].message.has_pong(); ++i)
+                again.push_back({steps[i].message, std::nullopt});
+            // And the furniture placed and the monsters come since: a home's page waits for its first
+            // furniture before it opens its controls, and a fight's drops fall from a monster the page holds.
             for (size_t placed = 0; i < from && placed < kPlacedAgain; ++i)
-                if (steps[i].message.has_room_furni_add() && IsPlainAnswer(steps[i])) {
-                    input.push_back(&steps[i]);
+                if (steps[i].message.has_room_furni_add() || steps[i].message.has_env_mob_add()) {
+                    again.push_back({steps[i].message, std::nullopt});
                     ++placed;
                 }
             // The room's page loads before the play goes on in it.
-            for (int i = 0; i < kLoadSteps; ++i) input.push_back(&idle);
+            for (int i = 0; i < kLoadSteps; ++i) again.push_back(idle);
+            for (const Step& step : again) input.push_back(&step);
         }
         size_t to = std::min(steps.size(), from + std::max<size_t>(kSteps - input.size(), 1));
-        // Nor between a join's delay and its answer.
-        while (to < steps.size() && to - 1 > from &&
-               (steps[to - 1].request || steps[to].message.has_join_room()))
+        // Nor between a join's delay and its answer, nor between a request and an answer to it (a request
+        // that only a pause follows, a tap on the world, is answered by nothing).
+        const auto answered = [&steps](size_t i) {
+            return steps[i].request &&
+                   (!steps[i + 1].message.has_pong() || steps[i].request->kind.starts_with("join_"));
+        };
+        while (
+            to < steps.size() && to - 1 > from &&
+            (answered(to - 1) || steps[to].message.has_join_room() || steps[to - 1].message.has_mob_drop()))
             --to;
         for (size_t i = from; i < to; ++i) input.push_back(&steps[i]);
         fuzz::RecordedChoices recorded;
@@ -898,7 +1043,7 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
             fuzz::InputChoices replay(alone.Recorded());
             exact = protocol::SameMessage(fuzz::BuildResponse(replay).response, step->message) && exact;
             fuzz::EncodeResponse(step->message, true, recorded);
-            recorded.Pick(4, 2);  // frames after the message
+            recorded.Pick(4, step->frames);  // frames after the message
             recorded.Pick(kTaps + 1, static_cast<uint32_t>(step->taps.size()));
             for (const uint32_t tap : step->taps) {
                 recorded.Pick(fuzz::kTapChoices, tap);
