@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -204,7 +205,8 @@ TEST_F(LocalStackKeeps, AKilledRunComesBackAsAWholePrefixWithEveryAnsweredChange
 
 TEST_F(LocalStackKeeps, WhatAPlayerHasIsThereAfterARestart) {
     const std::string token = "guest:has-things";
-    uint64_t topShop = 0, top = 0, homeId = 0;
+    uint64_t topShop = 0, top = 0, homeId = 0, newHome = 0, newHomeDoor = 0;
+    std::set<uint64_t> newHomePieces;
     {
         // The shipped world: the tutorials start undone.
         auto stack = Start({"--world", QM_LOCALSTACK_WORLD});
@@ -257,6 +259,24 @@ TEST_F(LocalStackKeeps, WhatAPlayerHasIsThereAfterARestart) {
         ask.mutable_friend_add()->set_friend_user_id(friendLogin->login().user().user_id());
         client.Send(ask);
         ASSERT_TRUE(client.NextOf(Response::kFriendAdd));
+
+        // A home bought: it stands with the ordinary home's pieces and door, or the client would wait for
+        // them.
+        Request home;
+        home.mutable_create_home_buy()->set_create_home_id(1);
+        const auto boughtHome = Ask(client, home, Response::kCreateHomeBuy);
+        ASSERT_TRUE(boughtHome && boughtHome->create_home_buy().success());
+        newHome = boughtHome->create_home_buy().home_id();
+        ASSERT_TRUE(client.Join(RoomKey::HOME, newHome));
+        const auto pieces = client.NextOf(Response::kRoomFurniAdd);
+        ASSERT_TRUE(pieces);
+        for (const auto& piece : pieces->room_furni_add().room_furnis()) {
+            newHomePieces.insert(piece.room_furni_id());
+            if (piece.furni().category().category_type() == Category::DOOR)
+                newHomeDoor = piece.room_furni_id();
+        }
+        EXPECT_EQ(newHomePieces.size(), 4u);
+        ASSERT_NE(newHomeDoor, 0u);
         EXPECT_EQ(stack->Stop(), 0);
     }
 
@@ -289,6 +309,18 @@ TEST_F(LocalStackKeeps, WhatAPlayerHasIsThereAfterARestart) {
     for (const auto& entry : list->friend_list().friends())
         asked |= entry.user().user_id() == login->login().user().user_id() && entry.inbound_friend_request();
     EXPECT_TRUE(asked);
+    // The bought home comes back with the same pieces, and its door still leads out.
+    ASSERT_TRUE(client.Join(RoomKey::HOME, newHome));
+    const auto pieces = client.NextOf(Response::kRoomFurniAdd);
+    ASSERT_TRUE(pieces);
+    std::set<uint64_t> kept;
+    for (const auto& piece : pieces->room_furni_add().room_furnis()) kept.insert(piece.room_furni_id());
+    EXPECT_EQ(kept, newHomePieces);
+    Request door;
+    door.mutable_action()->set_room_furni_id(newHomeDoor);
+    const auto out = Ask(client, door, Response::kTeleport);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->teleport().dest_room_key().room_type(), RoomKey::ENV);
 }
 
 TEST_F(LocalStackKeeps, AnOlderFileIsBroughtUpAndALaterOneMovedAsideWithOneLine) {

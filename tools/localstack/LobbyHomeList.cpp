@@ -155,7 +155,8 @@ void Lobby::CreateHomeBuy(ConnectionId from, Session& session, const Request::Cr
         out.push_back({from, std::move(response)});
         return;
     }
-    // A bought home is an empty room of the home's size, kept with its owner.
+    // A bought home is made as the ordinary home, its door and pieces placed, and kept with its owner: a
+    // room with no furniture at all would leave the client waiting for its first pieces and then failing.
     LiveRoom room;
     room.ref = {RoomKey::HOME, _nextBoughtHomeId++};
     room.name = player.user.user_name() + "'s " + offer->name;
@@ -165,6 +166,7 @@ void Lobby::CreateHomeBuy(ConnectionId from, Session& session, const Request::Cr
     room.spawn = _world.home.spawn;
     room.minX = _world.home.minX, room.maxX = _world.home.maxX;
     room.minY = _world.home.minY, room.maxY = _world.home.maxY;
+    for (const auto& piece : _world.home.furniture) Place(room, piece, HomePieceId(room.ref.id, piece.id));
     if (colourHome) _homeColours[room.ref.id] = buy.home_color();
     answer->set_success(true);
     answer->set_home_id(room.ref.id);

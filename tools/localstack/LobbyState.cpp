@@ -262,7 +262,7 @@ void Lobby::RestoreState(Player& player, const std::string& text) {
         auto [it, fresh] = _rooms.try_emplace(kept.ref);
         LiveRoom& room = it->second;
         if (fresh) {
-            // A bought home: an empty room of the home's size, as the purchase made it.
+            // A bought home: a room of the ordinary home's size, its pieces as kept (below).
             room.ref = kept.ref;
             room.maxUsers = _world.home.maxUsers;
             room.minX = _world.home.minX, room.maxX = _world.home.maxX;
@@ -276,6 +276,21 @@ void Lobby::RestoreState(Player& player, const std::string& text) {
         room.locked = kept.locked;
         room.spawn = kept.spawn;
         room.furniture = std::move(kept.furniture);
+        if (fresh && homeId >= kFirstBoughtHomeId) {
+            // Its doors are the ordinary home's that still stand; a home kept with no pieces at all (bought
+            // before purchases placed them) is given them now, or the client would wait for them in vain.
+            const bool bare = room.furniture.empty();
+            for (const auto& piece : _world.home.furniture) {
+                const uint64_t id = HomePieceId(homeId, piece.id);
+                if (bare) {
+                    Place(room, piece, id);
+                } else if (piece.door && std::ranges::any_of(room.furniture, [&](const RoomFurni& standing) {
+                               return standing.room_furni_id() == id;
+                           })) {
+                    room.doors[id] = *piece.door;
+                }
+            }
+        }
         // A door stays a door while its piece stands.
         std::erase_if(room.doors, [&](const auto& door) {
             return std::ranges::none_of(
