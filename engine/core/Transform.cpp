@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformPoints.h"
 
 namespace engine {
 namespace {
@@ -111,6 +112,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
     Vector3 v = RotateZ(inParent - localPosition(), -_localRotationZ);
     return {SafeDivide(v.x, _localScale.x), SafeDivide(v.y, _localScale.y), SafeDivide(v.z, _localScale.z)};
+}
+
+void InverseTransformPoints(const Transform& transform, std::span<Vector3> points) {
+    if (const Transform* p = transform.parent()) InverseTransformPoints(*p, points);
+    const Vector3 local = transform.localPosition(), scale = transform.localScale();
+    const float degrees = -transform.localRotationZ();
+    // Most levels of a hierarchy are unscaled, and a division by one gives back what it divides.
+    if (scale == Vector3{1, 1, 1}) {
+        for (Vector3& point : points) point = RotateZ(point - local, degrees);
+        return;
+    }
+    for (Vector3& point : points) {
+        const Vector3 v = RotateZ(point - local, degrees);
+        point = {SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(v.z, scale.z)};
+    }
 }
 
 Vector3 Transform::position() const {

@@ -11,6 +11,9 @@
 namespace engine::ui {
 
 ScrollRect* ListView::scrollRect() const {
+    // Asked several times for every cell a reload binds: while the attached one lives it is still the
+    // object's first, as components are only ever added after it.
+    if (ScrollRect* attached = _attached.Get()) return attached;
     return GetComponent<ScrollRect>();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformPoints.h"
 #include "engine/physics/SmoothDamp.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
@@ -95,7 +96,7 @@ Rect ScrollRect::contentBounds() const {
         kept.viewStamp == viewStamp)
         return kept.bounds;
     auto corners = c->GetWorldCorners();
-    for (Vector3& corner : corners) corner = view->InverseTransformPoint(corner);
+    InverseTransformPoints(*view, corners);
     Rect bounds = RectTransformUtility::BoundsOf(corners);
     // Content smaller than the view counts as the view's size, around the content's pivot.
     Rect v = view->rect();

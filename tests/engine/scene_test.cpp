@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformPoints.h"
 
 using namespace engine;
 
@@ -173,6 +174,38 @@ TEST_F(SceneTest, TransformsComposeAndReparentKeepsWorldOrLocal) {
     child->transform()->SetParent(parent->transform(), false);
     EXPECT_EQ(child->transform()->localPosition(), (Vector3{12, 2, 0}));
     EXPECT_EQ(parent->transform()->GetChild(0), child->transform());
+}
+
+TEST_F(SceneTest, PointsTakenBackTogetherLandWhereEachAloneDoes) {
+    // A scaled, turned root (as a canvas is), unscaled rect levels, one level squashed flat on x and one
+    // scaled unevenly: the shared walk must give the very floats of one point at a time.
+    GameObject* root = scene.CreateObject("root");
+    root->MakeRect()->sizeDelta = {640, 360};
+    root->transform()->SetLocalPosition({320.25f, 180.5f, 0});
+    root->transform()->SetLocalScale({0.37f, 0.37f, 1});
+    root->transform()->SetLocalRotationZ(12.5f);
+    GameObject* panel = scene.CreateObject("panel", root->transform());
+    RectTransform* rect = panel->MakeRect();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {-13, -7};
+    rect->anchoredPosition = {1.5f, -2.25f};
+    GameObject* flat = scene.CreateObject("flat", panel->transform());
+    flat->transform()->SetLocalScale({0, 1, 1});
+    GameObject* uneven = scene.CreateObject("uneven", panel->transform());
+    uneven->transform()->SetLocalPosition({-3.1f, 7.7f, 2});
+    uneven->transform()->SetLocalScale({0.5f, 3, -1});
+    GameObject* leaf = scene.CreateObject("leaf", uneven->transform());
+    leaf->MakeRect()->sizeDelta = {33, 11};
+
+    const std::vector<Vector3> world = {{0, 0, 0}, {1e-3f, -7.5f, 0}, {911.1f, 402.3f, 5}, {-1e6f, 3e5f, -1}};
+    for (GameObject* o : {root, panel, flat, uneven, leaf}) {
+        std::vector<Vector3> together = world;
+        InverseTransformPoints(*o->transform(), together);
+        for (size_t i = 0; i < world.size(); ++i)
+            EXPECT_EQ(together[i], o->transform()->InverseTransformPoint(world[i]))
+                << o->Name() << " point " << i;
+    }
 }
 
 TEST_F(SceneTest, RectTransformAnchorsInParentRect) {
