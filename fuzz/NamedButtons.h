@@ -142,6 +142,11 @@ inline constexpr uint32_t kTapChoices = 256;
 inline constexpr uint32_t kFirstNamedTap = kTapChoices - static_cast<uint32_t>(std::size(kNamedButtons));
 static_assert(std::size(kNamedButtons) < kTapChoices / 2, "most choices still count among the controls");
 
+// The most steps a client_fuzz input plays, which the seeds' plays are cut to. A play that goes on in a
+// room first joins it again, and a home's page takes most of a dozen steps to open its controls, so an
+// input needs room for that and for the play after it.
+inline constexpr int kMaxSteps = 24;
+
 // The tap choice that names `name`, or kTapChoices when the table has no such name.
 constexpr uint32_t NamedTap(std::string_view name) {
     for (size_t i = 0; i < std::size(kNamedButtons); ++i)

@@ -5,10 +5,10 @@
 // runs. A failure the dispatch loop catches is the game's own handling; anything else is a finding.
 //
 // Input, through fuzz::InputChoices: where the client stands (0 the landing page, 1 the park), then up to
-// kMaxSteps steps of: a message (ResponseBuilder.h), how many frames follow it, how many taps follow those,
-// and for each tap the control it presses (by name or among those a tap would reach, NamedButtons.h) and
-// the frames after it; then
-// whether the player asks for something (PlayerRequests.h), and if so what and the frames after it.
+// fuzz::kMaxSteps (NamedButtons.h) steps of: a message (ResponseBuilder.h), how many frames follow it, how
+// many taps follow those, and for each tap the control it presses (by name or among those a tap would
+// reach, NamedButtons.h) and the frames after it; then whether the player asks for something
+// (PlayerRequests.h), and if so what and the frames after it.
 #include <unistd.h>
 
 #include <cstddef>
@@ -31,7 +31,6 @@ extern "C" __attribute__((weak)) int __lsan_do_recoverable_leak_check();
 
 namespace {
 
-constexpr int kMaxSteps = 12;
 // Inputs between two leak checks of the whole heap (a check takes as long as several inputs).
 constexpr size_t kLeakCheckEvery = 1024;
 constexpr int kFrameCounts[] = {1, 3, 12, 24};
@@ -154,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::InputChoices choices({data, size});
     const auto page = choices.Pick(2, 0) == 0 ? fuzz::StartPage::Landing : fuzz::StartPage::World;
     fuzz::ClientSession& session = SessionFor(page);
-    for (int step = 0; step < kMaxSteps && !choices.Exhausted(); ++step) {
+    for (int step = 0; step < fuzz::kMaxSteps && !choices.Exhausted(); ++step) {
         const fuzz::BuiltResponse built = fuzz::BuildResponse(choices);
         session.Deliver(built.response, Frames(choices));
         for (uint32_t taps = choices.Pick(4, 0); taps > 0; --taps) {

@@ -948,18 +948,18 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
     // What a step of the target takes at most.
     constexpr uint32_t kTaps = 3;
     std::vector<Step> steps;
-    // The last join made before each step: its request's sender, then the step of its answer.
+    // The last join made before each step: its request's sender and step, then the step of its answer.
     struct Joined {
         Sender request;
-        size_t answer = 0;
+        size_t asked = 0, answer = 0;
     };
-    std::optional<Sender> joining;
+    std::optional<std::pair<Sender, size_t>> joining;
     std::vector<std::optional<Joined>> joinedBefore;
     std::optional<Joined> joined;
     const auto add = [&](Step step) {
         joinedBefore.push_back(joined);
         if (joining && step.message.has_join_room()) {
-            joined = Joined{*joining, steps.size()};
+            joined = Joined{joining->first, joining->second, steps.size()};
             joining.reset();
         }
         steps.push_back(std::move(step));
@@ -990,11 +990,11 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
         if (steps.empty() || steps.back().request) add({Pause(), std::nullopt});
         steps.back().request = event.request;
         if (event.request->kind.starts_with("join_")) {
-            joining = event.request;
+            joining = {*event.request, steps.size() - 1};
             add({Pause(), std::nullopt});
         }
     }
-    constexpr size_t kSteps = 12;
+    constexpr auto kSteps = static_cast<size_t>(fuzz::kMaxSteps);
     constexpr int kLoadSteps = 1;
     constexpr size_t kSentWithJoin = 4, kPlacedAgain = 2;
     const Step idle{Pause(), std::nullopt};
@@ -1004,7 +1004,10 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
         std::vector<Step> again;
         if (const auto& join = joinedBefore[from]; join && from > 0) {
             again.push_back({Pause(), join->request});
-            again.push_back({Pause(), std::nullopt});
+            // What came between the request and its answer: the delay, and the leave of the room before,
+            // which clears what a page waits for (a home's first furniture) so that it waits again.
+            for (size_t i = join->asked + 1; i < join->answer; ++i)
+                again.push_back({steps[i].message, std::nullopt, {}, steps[i].frames});
             // The join's answer and what the stand-in sent with it (the room's players, its furniture and
             // monsters, a home's settings and pots), without the player's requests and taps that came with
             // them in the play.
