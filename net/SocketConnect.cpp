@@ -237,7 +237,7 @@ void SocketConnect::KeepAliveLoop(ConnectionId id) {
 }
 
 void SocketConnect::ReaderLoop(std::shared_ptr<QMTCPClient> client, ConnectionId id) {
-    std::vector<uint8_t> buffer(RECEIVE_BUFFER_SIZE);
+    std::vector<uint8_t>& buffer = _readBuffer;  // one reader at a time: StartToConnect joins the last
     for (;;) {
         size_t room;
         {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Dispatcher.h"
@@ -112,6 +113,9 @@ private:
     uint16_t _port = 0;  // 0: PORT, read at each connect
 
     std::thread _reader;
+    // The one reader's buffer, held here rather than on its thread: a whole-heap leak check that stops the
+    // process while a reader thread starts or ends must still find it referenced.
+    std::vector<uint8_t> _readBuffer = std::vector<uint8_t>(RECEIVE_BUFFER_SIZE);
     std::thread _threadCheckConnectTask;
     std::chrono::milliseconds _timeOutForCheckConnection{45000};
     std::mutex _keepAliveMutex;
