@@ -18,8 +18,13 @@ void ChatManagerShortView::UpdateMessageForShortView(const Domain::Chat::ChatMes
         reused.UserUniqueId = message.UserUniqueId;
         reused.MessageString.assign(message.MessageString);
         _currentListMsg.push_back(std::move(reused));
+        Written written = std::move(_written.front());
+        _written.pop_front();
+        written.valid = false;
+        _written.push_back(std::move(written));
     } else {
         _currentListMsg.push_back(message);
+        _written.emplace_back();
     }
     _changed = true;
 }
@@ -50,16 +55,27 @@ void ChatManagerShortView::ShowQueuedLines() {
         const std::string_view colour = isYou               ? ChatManagerView::COLOR_ME_MESSAGE
                                         : speaker->IsMale() ? ChatManagerView::COLOR_MALE_MESSAGE
                                                             : ChatManagerView::COLOR_FEMALE_MESSAGE;
+        const std::string_view name =
+            isYou ? std::string_view(Social::ChatTexts.you) : std::string_view(speaker->Username());
         // MESSAGE_FORMAT_SHORT: the log's line, and a line feed after all but the last.
-        Social::AppendPlayerLine(
-            shown, colour,
-            isYou ? std::string_view(Social::ChatTexts.you) : std::string_view(speaker->Username()),
-            line.MessageString);
+        Written& written = _written[i];
+        if (!written.valid || written.colour != colour || written.name != name) {
+            written.line.clear();
+            Social::AppendPlayerLine(written.line, colour, name, line.MessageString);
+            written.colour = colour;
+            written.name.assign(name);
+            written.valid = true;
+        }
+        shown += written.line;
         if (i + 1 != _currentListMsg.size()) shown += '\n';
     }
     text->SetSupportRichText(true);
     text->SetText(std::move(shown));
-    // Off and on again, so it redraws.
-    text->SetEnabled(false);
-    text->SetEnabled(true);
+    // Drawn and laid out again, as a text switched off and on again is; switching it would also make every
+    // canvas above walk its tree again for the next frame.
+    if (!text->enabled()) {
+        text->SetEnabled(true);
+    } else if (text->isActiveAndEnabled()) {
+        text->SetAllDirty();
+    }
 }

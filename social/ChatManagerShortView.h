@@ -2,6 +2,8 @@
 // The collapsed chat: the newest four lines, each with its speaker's name in his colour.
 
 #include <deque>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -23,5 +25,14 @@ public:
 
 private:
     std::deque<Domain::Chat::ChatMessage> _currentListMsg;
+    // Each stored line as last written, beside it, with the colour and name it was written with: a line is
+    // shown in up to four texts in a row, and written again only when its speaker's name or colour changed.
+    struct Written {
+        std::string_view colour;
+        std::string name;
+        std::string line;
+        bool valid = false;
+    };
+    std::deque<Written> _written;
     bool _changed = false;
 };

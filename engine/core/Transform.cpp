@@ -114,19 +114,39 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {SafeDivide(v.x, _localScale.x), SafeDivide(v.y, _localScale.y), SafeDivide(v.z, _localScale.z)};
 }
 
-void InverseTransformPoints(const Transform& transform, std::span<Vector3> points) {
-    if (const Transform* p = transform.parent()) InverseTransformPoints(*p, points);
-    const Vector3 local = transform.localPosition(), scale = transform.localScale();
-    const float degrees = -transform.localRotationZ();
+namespace {
+
+void ApplyInverseStep(const InverseStep& step, std::span<Vector3> points) {
     // Most levels of a hierarchy are unscaled, and a division by one gives back what it divides.
-    if (scale == Vector3{1, 1, 1}) {
-        for (Vector3& point : points) point = RotateZ(point - local, degrees);
+    if (step.scale == Vector3{1, 1, 1}) {
+        for (Vector3& point : points) point = RotateZ(point - step.local, step.degrees);
         return;
     }
     for (Vector3& point : points) {
-        const Vector3 v = RotateZ(point - local, degrees);
-        point = {SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(v.z, scale.z)};
+        const Vector3 v = RotateZ(point - step.local, step.degrees);
+        point = {SafeDivide(v.x, step.scale.x), SafeDivide(v.y, step.scale.y), SafeDivide(v.z, step.scale.z)};
     }
+}
+
+InverseStep StepOf(const Transform& transform) {
+    return {transform.localPosition(), transform.localScale(), -transform.localRotationZ()};
+}
+
+}  // namespace
+
+void InverseTransformPoints(const Transform& transform, std::span<Vector3> points) {
+    if (const Transform* p = transform.parent()) InverseTransformPoints(*p, points);
+    ApplyInverseStep(StepOf(transform), points);
+}
+
+void InverseStepsOf(const Transform& transform, std::vector<InverseStep>& steps) {
+    steps.clear();
+    for (const Transform* t = &transform; t; t = t->parent()) steps.push_back(StepOf(*t));
+    std::reverse(steps.begin(), steps.end());
+}
+
+void InverseTransformPoints(std::span<const InverseStep> steps, std::span<Vector3> points) {
+    for (const InverseStep& step : steps) ApplyInverseStep(step, points);
 }
 
 Vector3 Transform::position() const {

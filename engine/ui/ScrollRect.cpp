@@ -1,7 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -84,6 +87,31 @@ Rect ScrollRect::viewRect() const {
     return view ? view->rect() : Rect{};
 }
 
+namespace {
+
+// The levels from the root down to a view, as of the view's stamp: the content moves far more often than
+// the view, and each move maps its corners back through them. Stamps are never given twice, so a view made
+// where a freed one lay is never taken for it. Main thread only, as all views are.
+std::span<const InverseStep> ViewSteps(const RectTransform& view, std::uint64_t stamp) {
+    struct Kept {
+        const RectTransform* view = nullptr;
+        std::uint64_t stamp = 0;
+        std::vector<InverseStep> steps;
+    };
+    static std::array<Kept, 4> kept;
+    static std::size_t next = 0;
+    for (const Kept& k : kept)
+        if (k.view == &view && k.stamp == stamp) return k.steps;
+    Kept& slot = kept[next];
+    next = (next + 1) % kept.size();
+    InverseStepsOf(view, slot.steps);
+    slot.view = &view;
+    slot.stamp = stamp;
+    return slot.steps;
+}
+
+}  // namespace
+
 Rect ScrollRect::contentBounds() const {
     RectTransform* view = ViewRectTransform();
     RectTransform* c = content.Get();
@@ -96,7 +124,7 @@ Rect ScrollRect::contentBounds() const {
         kept.viewStamp == viewStamp)
         return kept.bounds;
     auto corners = c->GetWorldCorners();
-    InverseTransformPoints(*view, corners);
+    InverseTransformPoints(ViewSteps(*view, viewStamp), corners);
     Rect bounds = RectTransformUtility::BoundsOf(corners);
     // Content smaller than the view counts as the view's size, around the content's pivot.
     Rect v = view->rect();

@@ -149,6 +149,27 @@ int OneLineHeight(std::string_view text, const TextSettings& s, float scale, Fon
             ascii = &st.local;
         }
         for (std::size_t i = 0; i < run.size();) {
+            if (st.last.size == size && st.last.bold == bold) {
+                // ASCII characters in the font of the one before only move the pen: the common stretch,
+                // taken with the pen in registers.
+                int pen = st.pen, width = st.width;
+                while (i < run.size()) {
+                    const unsigned char b = static_cast<unsigned char>(run[i]);
+                    if (b >= 128 || b == '\r' || b == '\n') break;
+                    const int font = ascii->font[b];
+                    if (font == -2 || std::max(font, 0) != st.last.font) break;
+                    pen += ascii->advance[b];
+                    if (b != ' ' && b != '\t') width = pen;
+                    if (width > st.limit) {
+                        st.fits = false;
+                        return;
+                    }
+                    ++i;
+                }
+                st.pen = pen;
+                st.width = width;
+                if (i == run.size()) break;
+            }
             char32_t c = static_cast<unsigned char>(run[i]);
             int font = -1, advance = 0;
             if (c < 128) {

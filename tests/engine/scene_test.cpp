@@ -199,12 +199,18 @@ TEST_F(SceneTest, PointsTakenBackTogetherLandWhereEachAloneDoes) {
     leaf->MakeRect()->sizeDelta = {33, 11};
 
     const std::vector<Vector3> world = {{0, 0, 0}, {1e-3f, -7.5f, 0}, {911.1f, 402.3f, 5}, {-1e6f, 3e5f, -1}};
+    // The levels kept from one walk map points as the walk does.
+    std::vector<InverseStep> steps;
     for (GameObject* o : {root, panel, flat, uneven, leaf}) {
-        std::vector<Vector3> together = world;
+        std::vector<Vector3> together = world, throughSteps = world;
         InverseTransformPoints(*o->transform(), together);
-        for (size_t i = 0; i < world.size(); ++i)
+        InverseStepsOf(*o->transform(), steps);
+        InverseTransformPoints(steps, throughSteps);
+        for (size_t i = 0; i < world.size(); ++i) {
             EXPECT_EQ(together[i], o->transform()->InverseTransformPoint(world[i]))
                 << o->Name() << " point " << i;
+            EXPECT_EQ(throughSteps[i], together[i]) << o->Name() << " point " << i;
+        }
     }
 }
 

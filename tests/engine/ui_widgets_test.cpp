@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,32 @@ TEST_F(ScrollTest, ElasticEdgeSpringsBackAndCodeSetsThePosition) {
     EXPECT_NEAR(content->anchoredPosition.y, 300, 1e-3);
     // Hidden content outside the viewport takes no taps.
     EXPECT_EQ(ui.Hits({50, 150}), "");
+}
+
+TEST_F(ScrollTest, AViewMovedScaledOrTurnedStillPlacesItsContentByTheViewsOwnSpace) {
+    // Content and view move together, so neither the normalised position nor a position set by it may
+    // change; bounds kept from the view's old place would shift both.
+    RectTransform* view = AsRect(scroll->transform());
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            view->anchoredPosition = {30, -45};
+        },
+        [&] {
+            view->SetLocalScale({2, 0.5f, 1});
+        },
+        [&] { view->SetLocalRotationZ(30); },
+        [&] {
+            view->transform()->parent()->SetLocalPosition({-17, 9, 0});
+        },
+    };
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.25f, 1e-4) << "change " << i;
+        scroll->SetVerticalNormalizedPosition(0.75f);
+        EXPECT_NEAR(content->anchoredPosition.y, 75, 1e-3) << "change " << i;
+        scroll->SetVerticalNormalizedPosition(0.25f);
+    }
 }
 
 TEST(LayoutTest, VerticalGroupWithAFitterSizesItselfToItsRows) {

@@ -624,6 +624,32 @@ TEST_F(ChatPanelTest, ALineFromAPlayerWhoLeftEndsWithItsLineFeedWhenItIsNotTheLa
     EXPECT_EQ(Visible(chat->ShortView->_textDisplayMessage->text()), "You: four");
 }
 
+// Lines stay in the short view for several texts in a row; each text names its speakers as they are now.
+TEST_F(ChatPanelTest, TheShortViewsEarlierLinesFollowTheirSpeakersNewNameAndColourAndRedraw) {
+    auto* text = chat->ShortView->_textDisplayMessage.Get();
+    ASSERT_TRUE(text);
+    Receive(Bob, "one");
+    Receive(Ann, "two");
+    Frames(1);
+    EXPECT_EQ(Visible(text->text()), "Bob: one\nAnn: two");
+    EXPECT_NE(text->text().find("<color=#25CEFF>"), std::string::npos);
+
+    world->OtherCharactersUserProfile[Bob] = Profile(Bob, "Bobby", false);
+    const auto drawn = text->verticesVersion();
+    Receive(Ann, "three");
+    Frames(1);
+    EXPECT_EQ(Visible(text->text()), "Bobby: one\nAnn: two\nAnn: three");
+    EXPECT_EQ(text->text().find("<color=#25CEFF>"), std::string::npos) << "Bob's old colour stayed";
+    EXPECT_GT(text->verticesVersion(), drawn);
+
+    // A text switched off elsewhere is shown again by the next line, as before.
+    text->SetEnabled(false);
+    Receive(Own, "four");
+    Frames(1);
+    EXPECT_TRUE(text->isActiveAndEnabled());
+    EXPECT_EQ(Visible(text->text()), "Bobby: one\nAnn: two\nAnn: three\nYou: four");
+}
+
 TEST_F(ChatPanelTest, TheEmojiBoxOpensClosesAndClosesBeforeTheOwnerSends) {
     auto* box = chat->EmojiIconBox.Get();
     ASSERT_TRUE(box);
