@@ -150,8 +150,16 @@ const StartTraffic& Start() {
 ClientSettings SettingsFor(const DiscardingPeer& peer, const std::filesystem::path& dataFolder,
                            const StartupServer* operators) {
     ClientSettings settings;
-    std::vector<std::string> args{"--headless", "--data", dataFolder.string(), "--server",
-                                  "127.0.0.1:" + std::to_string(peer.Port())};
+    // Links the player opens go to a program that cannot start, here as on a desktop with a browser.
+    std::vector<std::string> args{"--headless",
+                                  "--data",
+                                  dataFolder.string(),
+                                  "--server",
+                                  "127.0.0.1:" + std::to_string(peer.Port()),
+                                  "--opener",
+                                  "/dev/null",
+                                  "--handler-query",
+                                  "/dev/null"};
     if (operators)
         args.insert(args.end(), {"--remote-settings", operators->Url("/api/"), "--content-store",
                                  operators->Url("/files/"), "--probe", operators->Url("/probe")});

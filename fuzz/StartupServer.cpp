@@ -50,10 +50,17 @@ StartupAnswer AnswerFor(const StartupShape& shape) {
                                         {"serverMsg", shape.state ? "Down for a while" : ""}}
                              .dump();
     switch (shape.failure) {
-        case 1: answer.versionStatus = 503; break;
-        case 2: answer.versionBody.resize(answer.versionBody.size() / 2); break;
-        case 3: answer.versionBody = "{}"; break;
-        default: break;
+        case 1:
+            answer.versionStatus = 503;
+            break;
+        case 2:
+            answer.versionBody.resize(answer.versionBody.size() / 2);
+            break;
+        case 3:
+            answer.versionBody = "{}";
+            break;
+        default:
+            break;
     }
     answer.probeUp = !shape.probeDown;
     return answer;
