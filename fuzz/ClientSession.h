@@ -1,8 +1,9 @@
 #pragma once
 // The whole client in this process for client_fuzz, headless: signed in through the real login answer and
-// standing on the landing page or in a world room, with every listener the client registers in place. Its
-// requests go to a loopback peer that reads and throws them away; server messages go in through the
-// transport's received bytes, so the real dispatch loop and rows handle them in the frames that follow.
+// standing on the landing page or in a world room, or fresh on its start-up road (StartPage::Startup), with
+// every listener the client registers in place. Its requests go to a loopback peer that reads and throws them
+// away; server messages go in through the transport's received bytes, so the real dispatch loop and rows
+// handle them in the frames that follow.
 
 #include <cstddef>
 #include <cstdint>
