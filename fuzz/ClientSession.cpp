@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "foundation/StoredSettings.h"
 #include "fuzz/FuzzContent.h"
 #include "fuzz/NamedButtons.h"
+#include "fuzz/StartupServer.h"
 #include "net/EventCenter.h"
 #include "net/GameRows.h"
 #include "net/SocketConnect.h"
@@ -145,11 +147,23 @@ const StartTraffic& Start() {
     return traffic;
 }
 
-ClientSettings SettingsFor(const DiscardingPeer& peer, const std::filesystem::path& dataFolder) {
+ClientSettings SettingsFor(const DiscardingPeer& peer, const std::filesystem::path& dataFolder,
+                           const StartupServer* operators) {
     ClientSettings settings;
-    const auto read = settings.Read(
-        {"--headless", "--data", dataFolder.string(), "--server", "127.0.0.1:" + std::to_string(peer.Port())},
-        dataFolder);
+    // Links the player opens go to a program that cannot start, here as on a desktop with a browser.
+    std::vector<std::string> args{"--headless",
+                                  "--data",
+                                  dataFolder.string(),
+                                  "--server",
+                                  "127.0.0.1:" + std::to_string(peer.Port()),
+                                  "--opener",
+                                  "/dev/null",
+                                  "--handler-query",
+                                  "/dev/null"};
+    if (operators)
+        args.insert(args.end(), {"--remote-settings", operators->Url("/api/"), "--content-store",
+                                 operators->Url("/files/"), "--probe", operators->Url("/probe")});
+    const auto read = settings.Read(args, dataFolder);
     if (!read.Ok) throw std::invalid_argument(read.Error);
     return settings;
 }
@@ -163,8 +177,10 @@ ClientSettings SettingsFor(const DiscardingPeer& peer, const std::filesystem::pa
 }  // namespace
 
 ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::path& dataFolder,
-                             StartPage page)
-    : _dataFolder(dataFolder) {
+                             StartPage page, StartupServer* operators)
+    : _dataFolder(dataFolder),
+      _onStartupRoad(page == StartPage::Startup),
+      _operators(_onStartupRoad ? operators : nullptr) {
     // What the last run left in the process-wide registries goes, as it does between a player's runs.
     EventCenter::ResetForTests();
     ContentBundleManager::ResetForTesting();
@@ -174,7 +190,13 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
     // when it would end, at a fiftieth of the samples.
     engine::audio::AudioMixer::Instance().SetDevice(
         std::make_unique<engine::audio::NullAudioDevice>(kAudioRate));
-    _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder));
+    _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder, _operators));
+    if (_onStartupRoad) {
+        _socket = _client->Scene().FindObjectOfType<SocketConnect>();
+        if (!_socket) Stuck("a scene with a transport");
+        ReachStartupDecision();
+        return;
+    }
     InstallShippedContent();
     Frames(2);
     // Headless there is nothing to download: the header and the chat show as a finished download shows
@@ -288,6 +310,7 @@ bool ClientSession::EndWaits() {
 }
 
 bool ClientSession::Reset(StartPage page) {
+    if (_onStartupRoad || page == StartPage::Startup) return false;
     if (!_socket || !_socket->IsConnected()) return false;
     const bool reconnected = std::exchange(_tainted, false);
     if (reconnected && !EndWaits()) return false;
@@ -544,6 +567,17 @@ ClientSession::SettingsPut ClientSession::RestoreSettings(const std::vector<Stor
 }
 
 ClientSession::~ClientSession() {
+    // A transfer still under way would complete onto the scene's queue after the scene is gone, where the
+    // completion and the queue it holds keep each other alive: a leak of the harness's making. The client
+    // finishes what it started first (a download goes on to its end), as it would had the player waited.
+    if (_operators) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < end;) {
+            quiet = _operators->Idle() ? quiet + 1 : 0;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     _client.reset();
     ContentBundleManager::ResetForTesting();
     EventCenter::ResetForTests();
@@ -551,10 +585,14 @@ ClientSession::~ClientSession() {
 
 void ClientSession::Frames(int count) {
     _framesSinceArrival += count;
-    for (int i = 0; i < count; ++i) _client->Step(1.0f / 60);
+    for (int i = 0; i < count; ++i) {
+        _client->Step(1.0f / 60);
+        if (_operators) _operators->Settle();
+    }
 }
 
 void ClientSession::Deliver(const Response& message, int frames) {
+    if (_onStartupRoad && !_socket->IsConnected()) return Frames(frames);
     const std::string body = message.SerializeAsString();
     std::vector<uint8_t> frame;
     protocol::AppendLengthPrefix(static_cast<uint32_t>(body.size()), frame);
@@ -638,6 +676,33 @@ bool ClientSession::TapButton(size_t choice) {
     _input.ReleaseAt(*at);
     Frames(1);
     return true;
+}
+
+bool ClientSession::AtStartupDecision() const {
+    auto* router = PageRouter::Instance();
+    if (!router || router->IsTransiting().Value()) return false;
+    const auto& page = router->CurrentPageTransition();
+    if (!page) return false;
+    // The title page built and bound, or a window of the download page's decision up and waiting.
+    if (page->AssetName() == PageRouter::LoginPage && page->PageInstance() &&
+        page->PageInstance()->activeInHierarchy())
+        return true;
+    auto* queue = TransitionController::Instance();
+    auto* popups = PopupController::Instance();
+    return popups && !popups->PopupList().empty() && (!queue || !queue->IsOpeningPopups());
+}
+
+void ClientSession::ReachStartupDecision() {
+    // Long enough for the whole content's download under the sanitizers; a road that never decides is
+    // left where it stands, and the input goes on from there.
+    constexpr auto kLimit = std::chrono::milliseconds(800);
+    const auto end = std::chrono::steady_clock::now() + kLimit;
+    while (!AtStartupDecision() && std::chrono::steady_clock::now() < end) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    // The decision's window animates open in frames of its own.
+    Frames(3);
 }
 
 bool ClientSession::StepUntil(bool (ClientSession::*done)() const, int maxFrames) {

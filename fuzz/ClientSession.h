@@ -1,8 +1,9 @@
 #pragma once
 // The whole client in this process for client_fuzz, headless: signed in through the real login answer and
-// standing on the landing page or in a world room, with every listener the client registers in place. Its
-// requests go to a loopback peer that reads and throws them away; server messages go in through the
-// transport's received bytes, so the real dispatch loop and rows handle them in the frames that follow.
+// standing on the landing page or in a world room, or fresh on its start-up road (StartPage::Startup), with
+// every listener the client registers in place. Its requests go to a loopback peer that reads and throws them
+// away; server messages go in through the transport's received bytes, so the real dispatch loop and rows
+// handle them in the frames that follow.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@
 class SocketConnect;
 
 namespace fuzz {
+
+class StartupServer;
 
 // Accepts every connection on 127.0.0.1 and reads and discards what arrives, on a thread of its own.
 class DiscardingPeer {
@@ -43,7 +46,9 @@ private:
     std::unique_ptr<Thread> _thread;
 };
 
-enum class StartPage { Landing, World };
+// Signed in on the landing page or in the park, or at the start-up road's first decision (the download
+// page's, on the remote settings' answer): the title page, or a window waiting for the player there.
+enum class StartPage { Landing, World, Startup };
 
 // How often the sessions of this process played the start traffic: the login answer, the park's join.
 struct ArrivalCounts {
@@ -57,8 +62,11 @@ public:
     static constexpr int Height = 640;
 
     // Starts a fresh client in `dataFolder`, connects it to `peer` and brings it to `page`; aborts (a
-    // finding of its own) when the client never gets there.
-    ClientSession(const DiscardingPeer& peer, const std::filesystem::path& dataFolder, StartPage page);
+    // finding of its own) when the client never gets there. On the start-up road the client finds the
+    // remote settings, the probe and the content store at `operators` and connects to `peer` only when
+    // the title page has it do so.
+    ClientSession(const DiscardingPeer& peer, const std::filesystem::path& dataFolder, StartPage page,
+                  StartupServer* operators = nullptr);
     ~ClientSession();
     ClientSession(const ClientSession&) = delete;
     ClientSession& operator=(const ClientSession&) = delete;
@@ -73,11 +81,14 @@ public:
     // anew, and the park's join). False when that cannot undo what the last input did: the connection is
     // lost, a home's deletion still waits for its answer, or the scene, the balances, the room or the
     // stored settings still differ from the first arrival on that page; a fresh client must then be made.
+    // A client that started on the start-up road (or one asked to go there) is never kept: what the road
+    // leaves (a download's content, the identity it signed in as) is no state of the two signed-in pages.
     bool Reset(StartPage page);
     // The last input left a request waiting for an answer the peer never gives.
     void Taint() { _tainted = true; }
 
-    // One message as the connection receives it, then `frames` frames.
+    // One message as the connection receives it, then `frames` frames; on the start-up road only once the
+    // client has connected, as before that no server could have sent it.
     void Deliver(const Response& message, int frames);
     // A press and release on a control a tap would reach now: the one `choice` names (NamedButtons.h)
     // where it is there, else the first from the `choice`th shown (modulo their count) on; false when
@@ -87,6 +98,10 @@ public:
 
 private:
     bool StepUntil(bool (ClientSession::*done)() const, int maxFrames);
+    // The start-up road waits on HTTP answers that come in real time: frames with a short sleep each until
+    // the download page's decision was shown, or a real-time limit.
+    void ReachStartupDecision();
+    bool AtStartupDecision() const;
     bool OnLandingPage() const;
     bool InWorldRoom() const;
     // The park is the room the client keeps as its current one.
@@ -164,6 +179,9 @@ private:
     };
     Friends _arrivalFriends[2];
     bool _tainted = false;
+    bool _onStartupRoad = false;
+    // The operators' server a client on the start-up road asks; none for the others.
+    StartupServer* _operators = nullptr;
     // Game time since the last arrival, in frames; the reset plays the arrival again past kCheapFrames
     // (30 s, within every wait the login starts).
     static constexpr long long kCheapFrames = 30 * 60;

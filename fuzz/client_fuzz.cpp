@@ -4,9 +4,10 @@
 // Whatever a message makes the client do (queue a window, start a routine, send a request, change the page)
 // runs. A failure the dispatch loop catches is the game's own handling; anything else is a finding.
 //
-// Input, through fuzz::InputChoices: where the client stands (0 the landing page, 1 the park), then up to
-// fuzz::kMaxSteps (NamedButtons.h) steps of: a message (ResponseBuilder.h), how many frames follow it, how
-// many taps follow those, and for each tap the control it presses (by name or among those a tap would
+// Input, through fuzz::InputChoices: where the client stands (0 the landing page, 1 the park, 2 the start-up
+// road, on a fresh client, after the operators' answers that the next choices shape: StartupServer.h), then
+// up to fuzz::kMaxSteps (NamedButtons.h) steps of: a message (ResponseBuilder.h), how many frames follow it,
+// how many taps follow those, and for each tap the control it presses (by name or among those a tap would
 // reach, NamedButtons.h) and the frames after it; then whether the player asks for something
 // (PlayerRequests.h), and if so what and the frames after it.
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "fuzz/NamedButtons.h"
 #include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
+#include "fuzz/StartupServer.h"
 
 // LeakSanitizer's own entry, there only in a sanitized build.
 extern "C" __attribute__((weak)) int __lsan_do_recoverable_leak_check();
@@ -62,6 +64,11 @@ fuzz::DiscardingPeer& Peer() {
     return peer;
 }
 
+fuzz::StartupServer& Operators() {
+    static fuzz::StartupServer server;
+    return server;
+}
+
 int Frames(fuzz::Choices& choices) {
     return kFrameCounts[choices.Pick(std::size(kFrameCounts), 1)];
 }
@@ -79,7 +86,7 @@ void FinishSession() {
     Session() = nullptr;
 }
 
-size_t inputs = 0, freshClients = 0;
+size_t inputs = 0, freshClients = 0, startupInputs = 0;
 
 // What the inputs since the last check leaked stays unreachable, so a check now and then finds it as
 // surely as one after every input; only which input did it is lost, and the input that ends the run
@@ -94,8 +101,10 @@ void CheckForLeaks() {
 
 void AtExit() {
     FinishSession();
-    std::fprintf(stderr, "client_fuzz: %zu inputs, %zu fresh clients, %zu logins and %zu joins played\n",
-                 inputs, freshClients, fuzz::Arrivals().logins, fuzz::Arrivals().joins);
+    std::fprintf(stderr,
+                 "client_fuzz: %zu inputs (%zu on the start-up road), %zu fresh clients, %zu logins and %zu "
+                 "joins played\n",
+                 inputs, startupInputs, freshClients, fuzz::Arrivals().logins, fuzz::Arrivals().joins);
     CheckForLeaks();
 }
 
@@ -107,7 +116,7 @@ fuzz::ClientSession& SessionFor(fuzz::StartPage page) {
     FinishSession();
     std::error_code ignored;
     std::filesystem::remove_all(Folder().path, ignored);
-    session = new fuzz::ClientSession(Peer(), Folder().path, page);
+    session = new fuzz::ClientSession(Peer(), Folder().path, page, &Operators());
     ++freshClients;
     if (first) std::atexit(AtExit);
     return *session;
@@ -151,7 +160,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::InputChoices choices({data, size});
-    const auto page = choices.Pick(2, 0) == 0 ? fuzz::StartPage::Landing : fuzz::StartPage::World;
+    constexpr fuzz::StartPage kPages[] = {fuzz::StartPage::Landing, fuzz::StartPage::World,
+                                          fuzz::StartPage::Startup};
+    const auto page = kPages[choices.Pick(std::size(kPages), 0)];
+    if (page == fuzz::StartPage::Startup) {
+        ++startupInputs;
+        Operators().Answer(fuzz::AnswerFor(fuzz::PickStartupShape(choices)));
+    }
     fuzz::ClientSession& session = SessionFor(page);
     for (int step = 0; step < fuzz::kMaxSteps && !choices.Exhausted(); ++step) {
         const fuzz::BuiltResponse built = fuzz::BuildResponse(choices);

@@ -28,6 +28,7 @@
 #include "fuzz/NamedButtons.h"
 #include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
+#include "fuzz/StartupServer.h"
 #include "net/Domain/Enums/DomainEnums.h"
 #include "net/Domain/Enums/ShopCollectionType.h"
 #include "protocol/LengthPrefix.h"
@@ -1072,6 +1073,87 @@ bool WritePlay(const std::filesystem::path& dir, const std::string& name, const 
     return exact;
 }
 
+// client_fuzz's inputs on the start-up road: the operators' answer `shape`, then steps of the stand-in's
+// answers (dropped by the client until it has connected) and taps (NamedButtons.h; a number below the named
+// ones counts among the controls shown), each step's frames as the target's choice of them.
+struct StartupStep {
+    std::optional<Response> message;
+    std::vector<uint32_t> taps = {};
+    uint32_t frames = 2;
+};
+
+std::vector<uint8_t> StartupInput(const fuzz::StartupShape& shape, const std::vector<StartupStep>& steps) {
+    fuzz::RecordedChoices recorded;
+    recorded.Pick(3, 2);
+    fuzz::PickStartupShape(recorded, shape);
+    for (const StartupStep& step : steps) {
+        fuzz::EncodeResponse(step.message ? *step.message : Pause(), true, recorded);
+        recorded.Pick(4, step.frames);
+        recorded.Pick(4, static_cast<uint32_t>(step.taps.size()));
+        for (const uint32_t tap : step.taps) {
+            recorded.Pick(fuzz::kTapChoices, tap);
+            recorded.Pick(4, 2);  // frames after the tap
+        }
+        recorded.Pick(2, 0);
+    }
+    return recorded.Recorded();
+}
+
+// The stand-in's answer to a guest's first login: one who has played the tutorials, or a new one.
+Response StandInLogin(bool tutorialDone) {
+    localstack::World world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
+    world.starter.tutorialDone = tutorialDone;
+    localstack::Lobby lobby(std::move(world), "1.0.0", [](const std::string&) {});
+    const localstack::ConnectionId me = lobby.Open();
+    Request login;
+    login.mutable_login()->set_firebase_id_token("guest:fuzz");
+    for (const auto& message : lobby.Handle(me, login))
+        if (message.to == me && message.response.has_login()) return message.response;
+    std::fprintf(stderr, "fuzz_seeds: the local play stack gave no login answer\n");
+    std::exit(1);
+}
+
+bool WriteStartupSeeds(const std::filesystem::path& dir) {
+    const uint32_t yes = fuzz::NamedTap("ButtonYes");
+    // The title page's guest sign-in and tap to start, among its controls as the target counts them.
+    constexpr uint32_t kTitleGuest = 13, kTitleStart = 0;
+    const StartupStep wait{std::nullopt, {}, 3};
+    // Consent, the guest sign-in and its confirmation, tap to start, and the login's answer.
+    const auto signIn = [&](bool tutorialDone) {
+        return std::vector<StartupStep>{{std::nullopt, {yes}},
+                                        wait,
+                                        {std::nullopt, {kTitleGuest}},
+                                        {std::nullopt, {yes}},
+                                        wait,
+                                        wait,
+                                        wait,
+                                        {std::nullopt, {kTitleStart}},
+                                        wait,
+                                        {StandInLogin(tutorialDone), {}, 3},
+                                        wait,
+                                        wait,
+                                        wait};
+    };
+    const struct {
+        const char* name;
+        fuzz::StartupShape shape;
+        std::vector<StartupStep> steps;
+    } seeds[] = {
+        {"startup_sign_in", {}, signIn(true)},
+        {"startup_new_guest", {}, signIn(false)},
+        {"startup_confirm_download", {.size = 1}, {{std::nullopt, {0}}, wait, wait, {std::nullopt, {yes}}}},
+        {"startup_update",
+         {.version = 1, .forced = 1},
+         {{std::nullopt, {yes}}, wait, wait, {std::nullopt, {0}}, wait}},
+        {"startup_no_settings", {.failure = 1}, {{std::nullopt, {0}}, wait, wait}},
+        {"startup_probe_down", {.probeDown = 1}, signIn(true)},
+        {"startup_server_down", {.state = 1}, {{std::nullopt, {yes}}, wait, {std::nullopt, {0}}, wait}},
+    };
+    for (const auto& seed : seeds)
+        if (!Write(dir / seed.name, StartupInput(seed.shape, seed.steps))) return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1127,6 +1209,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fuzz_seeds: cannot write the room traffic\n");
             return 1;
         }
+    }
+    if (!WriteStartupSeeds(clientDir)) {
+        std::fprintf(stderr, "fuzz_seeds: cannot write the start-up road's seeds\n");
+        return 1;
     }
     for (const Play& play : Plays()) {
         Guests guests(play.tutorial, play.withLogin);
