@@ -654,6 +654,11 @@ bool ClientSession::TapButton(size_t choice) {
         if (canvas && canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera)
             return std::nullopt;
         const engine::Vector2 centre = engine::ui::RectTransformUtility::ScreenRect(*rect, camera).center();
+        // A pointer never lies off the screen: a panel slid out of view keeps its controls hit-testable
+        // there.
+        if (centre.x < 0 || centre.y < 0 || centre.x >= engine::Screen::width() ||
+            centre.y >= engine::Screen::height())
+            return std::nullopt;
         const auto hits = events->RaycastAll(centre);
         if (hits.empty() || !hits.front().gameObject ||
             !hits.front().gameObject->transform()->IsChildOf(control.transform()))
