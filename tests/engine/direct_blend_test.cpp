@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -770,5 +771,168 @@ TEST(DirectBlendTest, LayeredSpritesMatchDrawingThemOneByOne) {
             EXPECT_TRUE(Same(*single.Capture(), *composed.Capture(), 0));
             EXPECT_EQ(composed.path().groupsDrawnCount(), c.groups);
         }
+    }
+}
+
+// The frame's writes are run band by band, each cut to the band's rows: every pixel must come out as
+// running each write whole gives, exactly, however the bands cut the quads (one row at a time, odd
+// heights, a band past the frame), with SDL's own quads between and several cameras' clips.
+TEST(DirectBlendTest, BandedFramesMatchWritingEachQuadWhole) {
+    constexpr int W = 96, H = 72;
+    auto opaque = [](int w, int h, unsigned seed) {
+        auto t = Noise(w, h, seed);
+        auto raw = t->GetRawTextureData();
+        for (size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
+        t->Apply();
+        return t;
+    };
+    // Each builds its scene and returns what moves it from frame to frame.
+    using Step = std::function<void(int frame)>;
+    const struct {
+        const char* name;
+        std::function<Step(testsupport::UiScene&)> build;
+    } cases[] = {
+        {"stretched tinted backgrounds",
+         [&](testsupport::UiScene& ui) -> Step {
+             auto* back = Place(ui.scene, opaque(10, 6, 70), -70, -50, "Default", 0);
+             back->transform()->SetLocalScale({19.2f, 19.2f, 1});
+             auto* front = Place(ui.scene, opaque(10, 6, 71), -70, -50, "Default", 1);
+             front->transform()->SetLocalScale({19.2f, 19.2f, 1});
+             return [&ui, back, front](int frame) {
+                 back->SetColor({0.9f, 0.8f, 1, 1 - 0.3f * frame});
+                 front->SetColor({0.5f, 0.6f, 0.9f, 0.3f * frame});
+                 Transform* eye = ui.scene.Find("Main Camera")->transform();
+                 eye->SetPosition(eye->position() + Vector3{0.013f, 0.007f * frame, 0});
+             };
+         }},
+        {"one stretched background, not stacked",
+         [&](testsupport::UiScene& ui) -> Step {
+             Place(ui.scene, Noise(5, 5, 72), 3, 3, "Default", -1);
+             auto* back = Place(ui.scene, Noise(12, 9, 73), 10, 7, "Default", 0);
+             back->transform()->SetLocalScale({7.3f, 6.9f, 1});
+             back->flipY = true;
+             back->SetColor({1, 0.7f, 0.8f, 0.8f});
+             return [back](int frame) { back->transform()->SetPosition({(10 + frame) / 100.0f, 0.07f, 0}); };
+         }},
+        {"scaled and mirrored sprites",
+         [&](testsupport::UiScene& ui) -> Step {
+             Place(ui.scene, Noise(W, H, 74), W / 2.0f, H / 2.0f, "Default", -1);
+             std::vector<SpriteRenderer*> sprites;
+             const float scales[][2] = {{2, 2}, {1.5f, 0.75f}, {3.3f, 2.7f}, {1, 1}, {2.5f, 4}};
+             for (int i = 0; i < 5; ++i) {
+                 auto* s = Place(ui.scene, Noise(9 + i, 7 + 2 * i, 75 + i), 8.0f + 19 * i, 5.0f + 13 * i,
+                                 "Environment", i);
+                 s->transform()->SetLocalScale({scales[i][0], scales[i][1], 1});
+                 s->flipX = i % 2 == 0;
+                 s->flipY = i % 3 == 0;
+                 if (i == 1) s->SetColor({0.8f, 0.6f, 1, 0.7f});
+                 sprites.push_back(s);
+             }
+             return [sprites](int frame) {
+                 // Only the first walks; the others stay put and are sampled once at their size.
+                 sprites[0]->transform()->SetPosition(
+                     {(8 + 3.0f * frame) / 100, (5 + 7.0f * frame) / 100, 0});
+             };
+         }},
+        {"turned quads between blended ones",
+         [&](testsupport::UiScene& ui) -> Step {
+             Place(ui.scene, Noise(W, H, 80), W / 2.0f, H / 2.0f, "Default", -1);
+             auto* turned = Place(ui.scene, Noise(16, 20, 81), 30, 30, "Environment", 0);
+             Place(ui.scene, Noise(14, 14, 82), 34, 33, "Environment", 1);  // over SDL's quad
+             auto* second = Place(ui.scene, Noise(9, 9, 83), 60, 50, "Environment", 2);
+             second->transform()->SetLocalRotationZ(40);
+             Place(ui.scene, Noise(20, 7, 84), 62, 51, "Environment", 3);
+             return [turned](int frame) { turned->transform()->SetLocalRotationZ(10.0f + 20 * frame); };
+         }},
+        {"see-through panels over a background",
+         [&](testsupport::UiScene& ui) -> Step {
+             Place(ui.scene, opaque(20, 12, 85), -10, -8, "Default", 0)
+                 ->transform()
+                 ->SetLocalScale({9.5f, 11.2f, 1});
+             Place(ui.scene, Noise(30, 20, 86), 20, 30, "Default", 1);
+             ui::Canvas* canvas = ui.AddCanvas("Canvas");
+             const struct {
+                 Rect area;
+                 Color colour;
+             } panels[] = {
+                 {{10, 11, 70, 45}, {0.36f, 0.39f, 0.46f, 1}},    // big and opaque: the copy skips it
+                 {{40, 30, 50, 27}, {0.1f, 0.7f, 0.3f, 0.5f}},    // see-through, over it
+                 {{-20, 63, 200, 40}, {0.2f, 0.2f, 0.9f, 0.8f}},  // across three edges
+                 {{0, 0, W, H}, {0, 0, 0, 0.3f}},                 // a veil over everything
+             };
+             std::vector<GameObject*> objects;
+             int i = 0;
+             for (const auto& panel : panels)
+                 objects.push_back(
+                     ui.AddImage(canvas->transform(), "Panel" + std::to_string(i++), panel.area, panel.colour)
+                         ->gameObject());
+             return [&ui, objects](int frame) {
+                 objects[1]->SetActive(frame != 1);
+                 ui.Frame();
+             };
+         }},
+        {"cameras clipped to their rectangles",
+         [&](testsupport::UiScene& ui) -> Step {
+             Place(ui.scene, Noise(W, H, 87), W / 2.0f, H / 2.0f, "Default", 0);
+             auto* walker = Place(ui.scene, Noise(13, 17, 88), 40, 30, "Environment", 0);
+             walker->transform()->SetLocalScale({2, 1.5f, 1});
+             for (int i = 0; i < 2; ++i) {
+                 GameObject* eye = ui.scene.CreateObject("inset camera");
+                 eye->transform()->SetPosition({W / 200.0f, H / 200.0f, -10});
+                 auto* inset = eye->AddComponent<Camera>();
+                 inset->orthographicSize = H / 400.0f;
+                 inset->rect = i ? Rect{0.5f, 0.27f, 0.3f, 0.41f} : Rect{0.05f, 0.6f, 0.35f, 0.33f};
+                 inset->depth = 1 + i;
+                 inset->clearFlags = i ? CameraClearFlags::Nothing : CameraClearFlags::SolidColor;
+                 inset->backgroundColor = {0.8f, 0.1f, 0.1f, 1};
+             }
+             return [walker](int frame) {
+                 walker->transform()->SetPosition({(40 - 5.0f * frame) / 100, (30 + 3.0f * frame) / 100, 0});
+             };
+         }},
+        {"group pictures",
+         [&](testsupport::UiScene& ui) -> Step {
+             Place(ui.scene, Noise(W, H, 89), W / 2.0f, H / 2.0f, "Default", -1);
+             GameObject* doll = ui.scene.CreateObject("doll");
+             doll->AddComponent<RenderGroup>();
+             Place(ui.scene, WholeAlphaNoise(90), 30, 30)->transform()->SetParent(doll->transform());
+             Place(ui.scene, WholeAlphaNoise(91), 34, 36, "Default", 1)
+                 ->transform()
+                 ->SetParent(doll->transform());
+             for (int i = 0; i < 3; ++i) {
+                 auto* layer = Place(ui.scene, WholeAlphaNoise(92 + i), 60, 20, "UserAvatar", i);
+                 layer->transform()->SetLocalScale({1.6f, 2.3f, 1});
+                 layer->flipX = true;
+             }
+             return [doll](int frame) { doll->transform()->SetPosition({0.01f * frame, -0.03f * frame, 0}); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::UiScene ui{W, H};
+        AddPixelCamera(ui.scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+        const Step step = c.build(ui);
+        ui.Frame();
+        sdl::OffscreenRenderer whole(W, H);
+        whole.path().bandRows = 0;
+        std::vector<std::unique_ptr<sdl::OffscreenRenderer>> banded;
+        for (int rows : {1, 7, 13, 64, 200}) {
+            banded.push_back(std::make_unique<sdl::OffscreenRenderer>(W, H));
+            banded.back()->path().bandRows = rows;
+        }
+        double now = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE(frame);
+            step(frame);
+            whole.Render(ui.scene, now += 1.0 / 60);
+            for (auto& renderer : banded) {
+                SCOPED_TRACE(renderer->path().bandRows);
+                renderer->Render(ui.scene, now);
+                EXPECT_TRUE(Same(*whole.Capture(), *renderer->Capture(), 0));
+                EXPECT_EQ(renderer->path().directPixelCount(), whole.path().directPixelCount());
+                EXPECT_EQ(renderer->path().directQuadCount(), whole.path().directQuadCount());
+            }
+        }
+        EXPECT_GT(whole.path().directQuadCount(), 0u);
     }
 }

@@ -191,7 +191,12 @@ void RenderPath::SettleClear(BlitRect opaque) {
     const BlitRect kept = Intersect(Intersect(opaque, _clip), all);
     auto fill = [this](BlitRect r) {
         if (r.w <= 0 || r.h <= 0) return;
-        FillRect(_blitTarget, r, _clearColour);
+        PixelOp op;
+        op.kind = PixelOp::Kind::Fill;
+        op.clip = {0, 0, _blitTarget.width, _blitTarget.height};
+        op.dst = r;
+        op.argb = _clearColour;
+        Write(op);
         _clearedPixels += static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h);
     };
     if (kept.w <= 0) return fill(all);
@@ -199,6 +204,54 @@ void RenderPath::SettleClear(BlitRect opaque) {
     fill({all.x, kept.y + kept.h, all.w, all.y + all.h - (kept.y + kept.h)});
     fill({all.x, kept.y, kept.x - all.x, kept.h});
     fill({kept.x + kept.w, kept.y, all.x + all.w - (kept.x + kept.w), kept.h});
+}
+
+void RenderPath::Write(PixelOp op) {
+    op.top = std::max({op.dst.y, op.clip.y, 0});
+    op.bottom = std::min({op.dst.y + op.dst.h, op.clip.y + op.clip.h, _blitTarget.height});
+    if (bandRows <= 0) {
+        _directPixels += RunWrite(op, op.clip);
+        return;
+    }
+    if (op.top < op.bottom) _writes.push_back(op);
+}
+
+void RenderPath::RunWrites() {
+    if (_writes.empty()) return;
+    Flush();
+    int top = _blitTarget.height, bottom = 0;
+    for (const PixelOp& op : _writes) {
+        top = std::min(top, op.top);
+        bottom = std::max(bottom, op.bottom);
+    }
+    for (int b0 = top - top % bandRows; b0 < bottom; b0 += bandRows) {
+        const int b1 = b0 + bandRows;
+        for (const PixelOp& op : _writes) {
+            if (op.bottom <= b0 || op.top >= b1) continue;
+            // Every blitter samples by the row's place in the whole quad, so a quad cut across its rows
+            // writes each of them as it would whole.
+            const int y0 = std::max(op.clip.y, b0), y1 = std::min(op.clip.y + op.clip.h, b1);
+            _directPixels += RunWrite(op, {op.clip.x, y0, op.clip.w, y1 - y0});
+        }
+    }
+    _writes.clear();
+}
+
+std::size_t RenderPath::RunWrite(const PixelOp& op, BlitRect clip) {
+    switch (op.kind) {
+        case PixelOp::Kind::Fill:
+            FillRect(_blitTarget, Intersect(op.dst, clip), op.argb);
+            return 0;
+        case PixelOp::Kind::Blend:
+            return BlendQuad(_blitTarget, clip, *op.source, op.src, op.dst, op.flipX, op.flipY, op.modulate);
+        case PixelOp::Kind::Prepared:
+            return BlendPrepared(_blitTarget, clip, *op.source, op.dst, op.premultiplied);
+        case PixelOp::Kind::Colour:
+            return BlendFill(_blitTarget, clip, op.dst, op.modulate);
+        case PixelOp::Kind::Copy:
+            return CopyDown(_blitTarget, clip, *op.source, op.x0, op.src, op.dst, op.flipY, *op.skip);
+    }
+    return 0;
 }
 
 void RenderPath::Flush() {
@@ -295,9 +348,12 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
         DrawQuads(_direct ? _overlayQuads[i] : _scratch, screen, o->sortingLayerID(), o->sortingOrder(),
                   SpriteMaskInteraction::None, masks);
     }
-    _occluders.clear();
     // The frame's reader may look at the pixels as soon as this returns.
-    if (_direct) Flush();
+    if (_direct) {
+        RunWrites();
+        Flush();
+    }
+    _occluders.clear();
     _direct = false;
     Expire();
 }
@@ -322,6 +378,7 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
     SDL_Texture* target = nullptr;
     if (camera.targetTexture) {
         if (!IsAlive(camera.targetTexture.get()) || !(target = CameraTarget(camera))) return;
+        RunWrites();
         SDL_SetRenderTarget(_renderer, target);
     }
     // A camera's texture is SDL's; only the surface itself is written directly.
@@ -343,6 +400,7 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
             _clearColour = SDL_MapRGBA(_pixelSurface->format, c.r, c.g, c.b, c.a);
             _clearArea = Intersect(_clip, {0, 0, _blitTarget.width, _blitTarget.height});
         } else {
+            RunWrites();
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(_renderer, &clip);
@@ -491,6 +549,7 @@ void RenderPath::DrawQuads(const DrawList& quads, const Projection& projection, 
 void RenderPath::DrawOne(const DrawQuad& quad, const Projection& projection, SDL_Texture* texture,
                          Rect source, Vector2Int textureSize, Color modulate) {
     SettleClear({});
+    RunWrites();
     _queued = true;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
@@ -639,13 +698,27 @@ void RenderPath::BlendPlanned(const Texture2D& texture, const DirectPlan& plan, 
             prepared.made = true;
         }
         if (prepared.made) {
-            _directPixels += BlendPrepared(_blitTarget, _clip, prepared.source, plan.dst, premultiplied);
+            PixelOp op;
+            op.kind = PixelOp::Kind::Prepared;
+            op.premultiplied = premultiplied;
+            op.clip = _clip;
+            op.dst = plan.dst;
+            op.source = &prepared.source;
+            Write(op);
             return;
         }
         prepared.seenFrame = _frame;
     }
-    _directPixels +=
-        BlendQuad(_blitTarget, _clip, pixels, plan.src, plan.dst, plan.flipH, plan.flipV, modulate);
+    PixelOp op;
+    op.kind = PixelOp::Kind::Blend;
+    op.flipX = plan.flipH;
+    op.flipY = plan.flipV;
+    op.clip = _clip;
+    op.src = plan.src;
+    op.dst = plan.dst;
+    op.source = &pixels;
+    op.modulate = modulate;
+    Write(op);
 }
 
 bool RenderPath::FillPlace(const DrawQuad& quad, const Projection& projection, BlitRect& rect) {
@@ -670,11 +743,13 @@ bool RenderPath::FillDirect(const DrawQuad& quad, const Projection& projection, 
     Flush();
     const Color32 fill = Texture2D::ToColor32(colour);
     SettleClear(fill.a == 255 ? rect : BlitRect{});
-    const std::size_t covered = BlendFill(_blitTarget, _clip, rect, fill);
-    if (covered) {
-        ++_directQuads;
-        _directPixels += covered;
-    }
+    PixelOp op;
+    op.kind = PixelOp::Kind::Colour;
+    op.clip = _clip;
+    op.dst = rect;
+    op.modulate = fill;
+    Write(op);
+    if (CoveredPixels(rect, Intersect(_clip, {0, 0, _blitTarget.width, _blitTarget.height}))) ++_directQuads;
     return true;
 }
 
@@ -826,7 +901,16 @@ std::size_t RenderPath::DrawStack(const Camera& camera, const std::vector<DrawIt
     SettleClear(dst);
     ++_directQuads;
     _blendedPixels += covered;
-    _directPixels += CopyDown(_blitTarget, _clip, picture.across, x0, src, dst, place->flipV, _occluders);
+    PixelOp op;
+    op.kind = PixelOp::Kind::Copy;
+    op.flipY = place->flipV;
+    op.clip = _clip;
+    op.src = src;
+    op.dst = dst;
+    op.source = &picture.across;
+    op.x0 = x0;
+    op.skip = &_occluders;
+    Write(op);
     return after;
 }
 
@@ -1168,8 +1252,14 @@ bool RenderPath::DrawParts(std::uint64_t id) {
                         : BlitRect{});
         ++_directQuads;
         _blendedPixels += CoveredPixels(dst, _clip);
-        _directPixels += BlendQuad(_blitTarget, _clip, pixels, {0, 0, pixels.width, pixels.height}, dst,
-                                   false, false, {255, 255, 255, 255});
+        PixelOp op;
+        op.kind = PixelOp::Kind::Blend;
+        op.clip = _clip;
+        op.src = {0, 0, pixels.width, pixels.height};
+        op.dst = dst;
+        op.source = &pixels;
+        op.modulate = {255, 255, 255, 255};
+        Write(op);
         return true;
     }
     if (!picture.texture || picture.uploaded != picture.version) {
@@ -1192,6 +1282,7 @@ bool RenderPath::DrawParts(std::uint64_t id) {
     const SDL_Rect rect{dst.x, dst.y, dst.w, dst.h};
     SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture.texture, 255);
+    RunWrites();
     SDL_RenderCopy(_renderer, picture.texture, nullptr, &rect);
     _queued = true;
     return true;

@@ -77,6 +77,11 @@ public:
     bool composeGroups = true;
     // Blend a stack of stretched quads one by one anyway (see DrawStack); for comparing the two.
     bool composeStacks = true;
+    // Target rows written at a time. The frame's writes to the pixel target are kept in order and run
+    // band by band, each one that touches a band clipped to it, so a band's pixels stay in the core's
+    // cache through all of them instead of being fetched again for each; the pixels are the same. SDL's
+    // own drawing ends a run: what is kept before it is written first. 0: each write at once.
+    int bandRows = 64;
 
     std::size_t cachedTextureCount() const { return _textures.size() + _pixels.size(); }
     std::size_t cachedVariantCount() const { return _variants.size(); }
@@ -199,6 +204,26 @@ private:
                            std::vector<KeptQuad>& kept, const Projection& projection, std::uint64_t view,
                            bool culls);
     const BlitSource& Pixels(const Texture2D& texture);
+    // A write to the pixel target, kept until its band is drawn. What it reads stays put until the frame
+    // ends: caches are only dropped by Expire, and a picture is made at most once a frame.
+    struct PixelOp {
+        enum class Kind : std::uint8_t { Fill, Blend, Prepared, Colour, Copy };
+        Kind kind = Kind::Fill;
+        bool flipX = false, flipY = false, premultiplied = false;
+        BlitRect clip, src, dst;
+        const BlitSource* source = nullptr;
+        Color32 modulate;
+        std::uint32_t argb = 0;
+        int x0 = 0;
+        const std::vector<BlitRect>* skip = nullptr;
+        int top = 0, bottom = 0;  // the target rows it may write
+    };
+    // Keeps `op` (clipped to the target), or runs it when the frame is not banded.
+    void Write(PixelOp op);
+    // Writes what is kept, band by band; before SDL draws, and before the frame's pixels are read.
+    void RunWrites();
+    // Returns the pixels `op` covers inside `clip`, as its blitter counts them.
+    std::size_t RunWrite(const PixelOp& op, BlitRect clip);
     // Runs what SDL has queued, before pixels are written behind its back.
     void Flush();
     // Writes a camera's waiting clear, before the first drawing of the camera; `opaque`, inside the clip,
@@ -363,6 +388,7 @@ private:
     std::uint64_t _frame = 0;
     std::size_t _directQuads = 0;
     std::size_t _directPixels = 0;
+    std::vector<PixelOp> _writes;
 };
 
 }  // namespace engine::sdl
