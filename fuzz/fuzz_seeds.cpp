@@ -316,26 +316,48 @@ void PlayTutorials(Guests& g) {
 
 // The greenhouse tutorial as the signed-in new guest plays it, straight after the sign-in answer: the
 // client asks for the greenhouse itself, so only the stand-in's answer to that join comes. Then the mayor's
-// greeting read through, the lit pot tapped and its seed bought, the pot's care (water, pests, fertiliser),
-// the sale and its reward, the mayor again and the menu's lit buttons, each through the control the step
-// points at. Every step is the client's own: only the crafting window asks the stand-in.
+// greeting read through, the lit pot tapped and its seed bought, the pot watered and sprayed (each a press
+// held on its button), its growth waited out, the mayor again, the fertiliser and the sale on their lit
+// copies and the sale's reward, the mayor once more and the menu's lit buttons, each through the control
+// the step points at. Every step is the client's own: only the crafting window asks the stand-in.
 void PlayGreenhouseSignedIn(Guests& g) {
     using fuzz::WorldSprite;
-    // The other guest's arrival in the park and the leave of it: the whole walk-through needs one input.
-    g.LeaveOut([](const Response& r) { return r.has_user_add(); });
+    // A press held a second on a cell of the screen's grid (PlayerRequests.h).
+    const auto hold = [&g](uint32_t column, uint32_t row) {
+        g.Act("touch", {column, row, 3u, false, 0u, 0u});
+    };
+    // What the walk can do without (the other guest's arrival in the park, the park's leave, the idle
+    // coins' clock): the tutorial's pot steps need most of one input.
+    g.LeaveOut([](const Response& r) { return r.has_user_add() || r.has_idle_coin_start(); });
+    // The tutorial's greenhouse is the guest's own home (the sign-in answer's greenhouse), not a
+    // tutorial room: a page of one runs the forest's quest tutorial while that is still to do.
+    // The client asks for it a moment after the sign-in.
     g.IdleLong(1);
-    g.AskPlainly(JoinFacing(RoomKey::ENV_TUTORIAL, 3));
+    g.AskPlainly(Join(RoomKey::HOME, g.OwnHome()));
     g.LeaveOut([](const Response& r) { return r.has_leave_room(); });
-    g.IdleLong(1);
-    g.ReadLines(4);
+    // The mayor comes a second after the greenhouse's page.
     g.IdleLong(2);
+    g.ReadLines(6);
+    // The reveal plays, then the first pot lights.
+    g.IdleLong(1);
+    hold(7, 5);
     g.Act("tap_sprite", {WorldSprite::Pot, 0u});
-    g.TapTogether({"buyCoinSeedButton", "confirmButton"});
-    g.Act("tap_sprite", {WorldSprite::Pot, 0u});
-    g.TapTogether({"buttonWater", "buttonPest", "confirmButton"});
+    g.TapNamed({"buyCoinSeedButton"});
+    // The pot window lights its watering button half a second after it opens, and a press held a second
+    // fills the can. The spray is lit a second later (a press on the full can again would start that
+    // second over): a held press clears the pest, the next finds none.
+    g.IdleLong(1);
+    hold(6, 2);
+    for (int press = 0; press < 3; ++press) hold(8, 2);
+    // The countdown and the growth that follows it, pressed on the pot's picture, which takes no taps.
+    for (int wait = 0; wait < 6; ++wait) hold(7, 5);
     g.ReadLines(3);
-    g.Act("tap_sprite", {WorldSprite::Pot, 0u});
-    g.TapTogether({"buttonFert", "buttonSell", "confirmButton"});
+    g.TapNamed({"buttonFertHighlight"});
+    g.TapNamed({"confirmButton"});
+    g.IdleLong(2);
+    g.TapNamed({"buttonSellHighlight"});
+    g.TapNamed({"confirmButton"});
+    g.TapNamed({"_buttonClose"});
     g.ReadLines(4);
     g.TapTogether({"ButtonHighlighted", "ButtonHighlighted"},
                   {Asking([](Request& r) { r.mutable_craft_log(); })});
