@@ -119,9 +119,9 @@ Request JoinFacing(RoomKey::RoomType type, uint64_t id) {
 class Guests {
 public:
     // With `withLogin`, the play begins with the stand-in's own sign-in answer (a new guest's, who has
-    // the tutorials before them when `tutorial`).
-    Guests(bool tutorial, bool withLogin)
-        : _lobby(StarterWorld(tutorial), "1.0.0", [](const std::string&) {}) {
+    // the tutorials before them when `tutorial`, or only the quest tutorial with `questOnly`).
+    Guests(bool tutorial, bool withLogin, bool questOnly = false)
+        : _lobby(StarterWorld(tutorial, questOnly), "1.0.0", [](const std::string&) {}) {
         _me = _lobby.Open();
         _other = _lobby.Open();
         Request login;
@@ -252,9 +252,10 @@ public:
     const std::vector<Event>& Events() const { return _events; }
 
 private:
-    static localstack::World StarterWorld(bool tutorial) {
+    static localstack::World StarterWorld(bool tutorial, bool questOnly) {
         localstack::World world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
         world.starter.tutorialDone = !tutorial;
+        if (questOnly) world.starter.basicTutorialDone = true;
         return world;
     }
 
@@ -283,6 +284,7 @@ struct Play {
     std::function<void(Guests&)> steps;
     bool tutorial = false;
     bool withLogin = false;
+    bool questOnly = false;
 };
 
 // The tutorials as a new guest plays them: the greenhouse's steps and its lit pots, the forest and its
@@ -363,6 +365,38 @@ void PlayGreenhouseSignedIn(Guests& g) {
                   {Asking([](Request& r) { r.mutable_craft_log(); })});
     g.TapTogether({"_buttonCrafting", "_buttonConfirm", "closeButton"},
                   {Asking([](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(1); })});
+}
+
+// The forest's quest tutorial as a signed-in guest past the basic one plays it: the header's quest button
+// from the landing page takes the guest to the guide's clearing. The mayor's lines and the reveal, the
+// girl's icon over her head and her lines, the quest sheet closed; the walk on to the fight's clearing,
+// the girl again, the monster fought and its loot picked up, the reward claimed.
+void PlayForestTutorialSignedIn(Guests& g) {
+    using fuzz::WorldSprite;
+    g.LeaveOut([](const Response& r) { return r.has_user_add() || r.has_idle_coin_start(); });
+    g.IdleLong(2);
+    g.TapNamed({"LeftMenu/ButtonQuest"});
+    g.IdleLong(1);
+    g.AskPlainly(Join(RoomKey::ENV_TUTORIAL, 3));
+    g.IdleLong(2);
+    g.ReadLines(4);
+    g.IdleLong(2);
+    g.TapNamed({"HeadTop/ButtonQuest"});
+    g.IdleLong(1);
+    g.ReadLines(4);
+    g.TapNamed({"_buttonClose"});
+    // The avatar walks on by itself and the client asks for the next clearing as it gets there.
+    g.IdleLong(4);
+    g.AskPlainly(Join(RoomKey::ENV_TUTORIAL, 11));
+    g.IdleLong(2);
+    g.ReadLines(2);
+    // The client's own monster comes and falls; its loot is picked up where it lies.
+    g.IdleLong(4);
+    g.Act("tap_sprite", {WorldSprite::Anything, 0u});
+    g.IdleLong(2);
+    g.ReadLines(1);
+    g.TapNamed({"_buttonCollectReward"});
+    g.TapNamed({"buttonClose"});
 }
 
 const std::vector<Play>& Plays() {
@@ -897,6 +931,7 @@ const std::vector<Play>& Plays() {
         // The same after the stand-in's sign-in answer, which tells the client the tutorials are still to do.
         {"tutorial_signed_in", PlayTutorials, true, true},
         {"greenhouse_signed_in", PlayGreenhouseSignedIn, true, true},
+        {"forest_tutorial_signed_in", PlayForestTutorialSignedIn, true, true, true},
         // The fisherman on the wharf, through his icon: his greeting, a bait bought and the line cast, the
         // catch reeled in once the stand-in's clock has run, and the fish book.
         {"fishing_by_hand",
@@ -1151,7 +1186,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const Play& play : Plays()) {
-        Guests guests(play.tutorial, play.withLogin);
+        Guests guests(play.tutorial, play.withLogin, play.questOnly);
         play.steps(guests);
         const auto& events = guests.Events();
         if (std::none_of(events.begin(), events.end(), [](const Event& e) { return e.answer.has_value(); })) {
