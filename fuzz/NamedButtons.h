@@ -101,6 +101,8 @@ inline constexpr std::string_view kNamedButtons[] = {
     "buttonFertHighlight",
     "fertiliserButton",
     "buttonHarvest",
+    "harvestButton",
+    "clearPotButton",
     "buttonSell",
     "buttonSellHighlight",
     "confirmButton",

@@ -909,6 +909,46 @@ const std::vector<Play>& Plays() {
              g.TapNamed({"ButtonClose"});
              g.TapNamed({"ButtonExitEdit"});
          }},
+        {"pots_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(6);
+             for (const uint32_t i : {0u, 1u, 2u, 3u, 4u, 5u}) {
+                 g.Act("tap_sprite", {WorldSprite::Furniture, i});
+             }
+         }},
+        // The own home's pots by hand, past the chat log shrunk to its short line (the full log lies over
+        // them): the dead pot cleared and sown again, a growing one fertilised, the grown mystery plant
+        // harvested and its reward shown.
+        {"pots_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(6);
+             g.TapNamed({"ButtonShowShort"});
+             const auto pot = [&g](uint32_t index) { g.Act("tap_sprite", {WorldSprite::Furniture, index}); };
+             pot(2);
+             g.TapNamed({"clearPotButton"},
+                        {Asking([](Request& r) { r.mutable_pot_remove_dead()->set_pot_index(2); })});
+             pot(2);
+             g.TapNamed({"buyCoinSeedButton"},
+                        {Asking([](Request& r) { r.mutable_pot_seed_coin(); }),
+                         Asking([](Request& r) { r.mutable_pot_seed_buy()->set_pot_index(2); })});
+             pot(1);
+             g.TapNamed({"fertiliserButton"});
+             g.TapNamed({"confirmButton"},
+                        {Asking([](Request& r) { r.mutable_pot_fertilizer()->set_pot_index(1); })});
+             g.TapNamed({"closeButton"});
+             pot(3);
+             g.TapNamed({"harvestButton"});
+             g.TapNamed({"confirmButton"},
+                        {Asking([](Request& r) { r.mutable_pot_harvest()->set_pot_index(3); })});
+             g.IdleLong(2);
+             g.TapTogether({"closeButton", "_buttonClose"});
+         }},
         {"fight_by_hand",
          [](Guests& g) {
              using fuzz::WorldSprite;
