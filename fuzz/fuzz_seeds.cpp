@@ -120,9 +120,9 @@ Request JoinFacing(RoomKey::RoomType type, uint64_t id) {
 class Guests {
 public:
     // With `withLogin`, the play begins with the stand-in's own sign-in answer (a new guest's, who has
-    // the tutorials before them when `tutorial`).
-    Guests(bool tutorial, bool withLogin)
-        : _lobby(StarterWorld(tutorial), "1.0.0", [](const std::string&) {}) {
+    // the tutorials before them when `tutorial`, or only the quest tutorial with `questOnly`).
+    Guests(bool tutorial, bool withLogin, bool questOnly = false)
+        : _lobby(StarterWorld(tutorial, questOnly), "1.0.0", [](const std::string&) {}) {
         _me = _lobby.Open();
         _other = _lobby.Open();
         Request login;
@@ -253,9 +253,10 @@ public:
     const std::vector<Event>& Events() const { return _events; }
 
 private:
-    static localstack::World StarterWorld(bool tutorial) {
+    static localstack::World StarterWorld(bool tutorial, bool questOnly) {
         localstack::World world = localstack::World::FromFile(QM_LOCALSTACK_WORLD);
         world.starter.tutorialDone = !tutorial;
+        if (questOnly) world.starter.basicTutorialDone = true;
         return world;
     }
 
@@ -284,6 +285,7 @@ struct Play {
     std::function<void(Guests&)> steps;
     bool tutorial = false;
     bool withLogin = false;
+    bool questOnly = false;
 };
 
 // The tutorials as a new guest plays them: the greenhouse's steps and its lit pots, the forest and its
@@ -317,31 +319,85 @@ void PlayTutorials(Guests& g) {
 
 // The greenhouse tutorial as the signed-in new guest plays it, straight after the sign-in answer: the
 // client asks for the greenhouse itself, so only the stand-in's answer to that join comes. Then the mayor's
-// greeting read through, the lit pot tapped and its seed bought, the pot's care (water, pests, fertiliser),
-// the sale and its reward, the mayor again and the menu's lit buttons, each through the control the step
-// points at. Every step is the client's own: only the crafting window asks the stand-in.
+// greeting read through, the lit pot tapped and its seed bought, the pot watered and sprayed (each a press
+// held on its button), its growth waited out, the mayor again, the fertiliser and the sale on their lit
+// copies and the sale's reward, the mayor once more and the menu's lit buttons, each through the control
+// the step points at. Every step is the client's own: only the crafting window asks the stand-in.
 void PlayGreenhouseSignedIn(Guests& g) {
     using fuzz::WorldSprite;
-    // The other guest's arrival in the park and the leave of it: the whole walk-through needs one input.
-    g.LeaveOut([](const Response& r) { return r.has_user_add(); });
+    // A press held a second on a cell of the screen's grid (PlayerRequests.h).
+    const auto hold = [&g](uint32_t column, uint32_t row) {
+        g.Act("touch", {column, row, 3u, false, 0u, 0u});
+    };
+    // What the walk can do without (the other guest's arrival in the park, the park's leave, the idle
+    // coins' clock): the tutorial's pot steps need most of one input.
+    g.LeaveOut([](const Response& r) { return r.has_user_add() || r.has_idle_coin_start(); });
+    // The tutorial's greenhouse is the guest's own home (the sign-in answer's greenhouse), not a
+    // tutorial room: a page of one runs the forest's quest tutorial while that is still to do.
+    // The client asks for it a moment after the sign-in.
     g.IdleLong(1);
-    g.AskPlainly(JoinFacing(RoomKey::ENV_TUTORIAL, 3));
+    g.AskPlainly(Join(RoomKey::HOME, g.OwnHome()));
     g.LeaveOut([](const Response& r) { return r.has_leave_room(); });
-    g.IdleLong(1);
-    g.ReadLines(4);
+    // The mayor comes a second after the greenhouse's page.
     g.IdleLong(2);
+    g.ReadLines(6);
+    // The reveal plays, then the first pot lights.
+    g.IdleLong(1);
+    hold(7, 5);
     g.Act("tap_sprite", {WorldSprite::Pot, 0u});
-    g.TapTogether({"buyCoinSeedButton", "confirmButton"});
-    g.Act("tap_sprite", {WorldSprite::Pot, 0u});
-    g.TapTogether({"buttonWater", "buttonPest", "confirmButton"});
+    g.TapNamed({"buyCoinSeedButton"});
+    // The pot window lights its watering button half a second after it opens, and a press held a second
+    // fills the can. The spray is lit a second later (a press on the full can again would start that
+    // second over): a held press clears the pest, the next finds none.
+    g.IdleLong(1);
+    hold(6, 2);
+    for (int press = 0; press < 3; ++press) hold(8, 2);
+    // The countdown and the growth that follows it, pressed on the pot's picture, which takes no taps.
+    for (int wait = 0; wait < 6; ++wait) hold(7, 5);
     g.ReadLines(3);
-    g.Act("tap_sprite", {WorldSprite::Pot, 0u});
-    g.TapTogether({"buttonFert", "buttonSell", "confirmButton"});
+    g.TapNamed({"buttonFertHighlight"});
+    g.TapNamed({"confirmButton"});
+    g.IdleLong(2);
+    g.TapNamed({"buttonSellHighlight"});
+    g.TapNamed({"confirmButton"});
+    g.TapNamed({"_buttonClose"});
     g.ReadLines(4);
     g.TapTogether({"ButtonHighlighted", "ButtonHighlighted"},
                   {Asking([](Request& r) { r.mutable_craft_log(); })});
     g.TapTogether({"_buttonCrafting", "_buttonConfirm", "closeButton"},
                   {Asking([](Request& r) { r.mutable_craft_level_buy()->set_craft_level_id(1); })});
+}
+
+// The forest's quest tutorial as a signed-in guest past the basic one plays it: the header's quest button
+// from the landing page takes the guest to the guide's clearing. The mayor's lines and the reveal, the
+// girl's icon over her head and her lines, the quest sheet closed; the walk on to the fight's clearing,
+// the girl again, the monster fought and its loot picked up, the reward claimed.
+void PlayForestTutorialSignedIn(Guests& g) {
+    using fuzz::WorldSprite;
+    g.LeaveOut([](const Response& r) { return r.has_user_add() || r.has_idle_coin_start(); });
+    g.IdleLong(2);
+    g.TapNamed({"LeftMenu/ButtonQuest"});
+    g.IdleLong(1);
+    g.AskPlainly(Join(RoomKey::ENV_TUTORIAL, 3));
+    g.IdleLong(2);
+    g.ReadLines(4);
+    g.IdleLong(2);
+    g.TapNamed({"HeadTop/ButtonQuest"});
+    g.IdleLong(1);
+    g.ReadLines(4);
+    g.TapNamed({"_buttonClose"});
+    // The avatar walks on by itself and the client asks for the next clearing as it gets there.
+    g.IdleLong(4);
+    g.AskPlainly(Join(RoomKey::ENV_TUTORIAL, 11));
+    g.IdleLong(2);
+    g.ReadLines(2);
+    // The client's own monster comes and falls; its loot is picked up where it lies.
+    g.IdleLong(4);
+    g.Act("tap_sprite", {WorldSprite::Anything, 0u});
+    g.IdleLong(2);
+    g.ReadLines(1);
+    g.TapNamed({"_buttonCollectReward"});
+    g.TapNamed({"buttonClose"});
 }
 
 const std::vector<Play>& Plays() {
@@ -854,6 +910,46 @@ const std::vector<Play>& Plays() {
              g.TapNamed({"ButtonClose"});
              g.TapNamed({"ButtonExitEdit"});
          }},
+        {"pots_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(6);
+             for (const uint32_t i : {0u, 1u, 2u, 3u, 4u, 5u}) {
+                 g.Act("tap_sprite", {WorldSprite::Furniture, i});
+             }
+         }},
+        // The own home's pots by hand, past the chat log shrunk to its short line (the full log lies over
+        // them): the dead pot cleared and sown again, a growing one fertilised, the grown mystery plant
+        // harvested and its reward shown.
+        {"pots_by_hand",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(6);
+             g.TapNamed({"ButtonShowShort"});
+             const auto pot = [&g](uint32_t index) { g.Act("tap_sprite", {WorldSprite::Furniture, index}); };
+             pot(2);
+             g.TapNamed({"clearPotButton"},
+                        {Asking([](Request& r) { r.mutable_pot_remove_dead()->set_pot_index(2); })});
+             pot(2);
+             g.TapNamed({"buyCoinSeedButton"},
+                        {Asking([](Request& r) { r.mutable_pot_seed_coin(); }),
+                         Asking([](Request& r) { r.mutable_pot_seed_buy()->set_pot_index(2); })});
+             pot(1);
+             g.TapNamed({"fertiliserButton"});
+             g.TapNamed({"confirmButton"},
+                        {Asking([](Request& r) { r.mutable_pot_fertilizer()->set_pot_index(1); })});
+             g.TapNamed({"closeButton"});
+             pot(3);
+             g.TapNamed({"harvestButton"});
+             g.TapNamed({"confirmButton"},
+                        {Asking([](Request& r) { r.mutable_pot_harvest()->set_pot_index(3); })});
+             g.IdleLong(2);
+             g.TapTogether({"closeButton", "_buttonClose"});
+         }},
         {"fight_by_hand",
          [](Guests& g) {
              using fuzz::WorldSprite;
@@ -876,6 +972,7 @@ const std::vector<Play>& Plays() {
         // The same after the stand-in's sign-in answer, which tells the client the tutorials are still to do.
         {"tutorial_signed_in", PlayTutorials, true, true},
         {"greenhouse_signed_in", PlayGreenhouseSignedIn, true, true},
+        {"forest_tutorial_signed_in", PlayForestTutorialSignedIn, true, true, true},
         // The fisherman on the wharf, through his icon: his greeting, a bait bought and the line cast, the
         // catch reeled in once the stand-in's clock has run, and the fish book.
         {"fishing_by_hand",
@@ -1215,7 +1312,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const Play& play : Plays()) {
-        Guests guests(play.tutorial, play.withLogin);
+        Guests guests(play.tutorial, play.withLogin, play.questOnly);
         play.steps(guests);
         const auto& events = guests.Events();
         if (std::none_of(events.begin(), events.end(), [](const Event& e) { return e.answer.has_value(); })) {
