@@ -20,8 +20,14 @@ void MarkMainThread() {
 }
 
 void MainThreadDispatcher::Post(std::function<void()> work) {
-    std::lock_guard lock(_mutex);
-    _queue.push_back(std::move(work));
+    {
+        std::lock_guard lock(_mutex);
+        if (!_closed) {
+            _queue.push_back(std::move(work));
+            return;
+        }
+    }
+    work = nullptr;  // what it holds is let go outside the lock: its release may post again
 }
 
 void MainThreadDispatcher::Drain() {
@@ -44,6 +50,15 @@ void MainThreadDispatcher::Drain() {
 void MainThreadDispatcher::Clear() {
     std::lock_guard lock(_mutex);
     _queue.clear();
+}
+
+void MainThreadDispatcher::Close() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        _closed = true;
+        dropped.swap(_queue);
+    }
 }
 
 std::size_t MainThreadDispatcher::Pending() const {

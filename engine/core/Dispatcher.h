@@ -20,11 +20,16 @@ public:
     // the rest still run.
     void Drain();
     void Clear();
+    // Its scene is gone and nothing will drain it again: what waits is dropped, and so is whatever is posted
+    // later. Work posted from another thread often holds the very job that holds this dispatcher, and kept
+    // here the two would keep each other alive for good.
+    void Close();
     std::size_t Pending() const;
 
 private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _queue;
+    bool _closed = false;
 };
 
 }  // namespace engine

@@ -83,6 +83,7 @@ Scene::~Scene() {
     _frameWaits.clear();
     _endWaits.clear();
     _callbacks.clear();
+    _dispatcher->Close();
     if (g_current == this) g_current = _previous;
 }
 

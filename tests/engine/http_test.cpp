@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -242,6 +243,29 @@ TEST_F(HttpTest, CancelStopsTheTransferAndItsCallbacks) {
     EXPECT_FALSE(called);
     EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
+}
+
+// A transfer still running when its scene goes (a start-up page left mid-download) completes onto a
+// dispatcher nobody drains any more; the completion holds the job and the job the dispatcher, so unless the
+// dead scene's dispatcher drops it, neither is ever freed, nor anything the callback holds.
+TEST_F(HttpTest, ATransferOutlivingItsSceneLetsGoOfWhatItsCallbacksHold) {
+    server.SetFile("/late", Bytes(100));
+    server.SetBehaviour("/late", Behaviour::Slow(200ms));
+    auto held = std::make_shared<int>(7);
+    const std::weak_ptr<int> watch = held;
+    std::weak_ptr<engine::MainThreadDispatcher> deadDispatcher;
+    {
+        engine::Scene page;  // current while it lives: the request completes on it
+        deadDispatcher = page.dispatcher();
+        http.Send(HttpRequest(server.Url("/late")), [held](const HttpResult&) {});
+        held.reset();
+        StepUntil([&] { return server.RequestCount("/late") == 1; });
+    }
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while ((!watch.expired() || !deadDispatcher.expired()) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(deadDispatcher.expired());
 }
 
 }  // namespace
