@@ -567,9 +567,9 @@ ClientSession::SettingsPut ClientSession::RestoreSettings(const std::vector<Stor
 }
 
 ClientSession::~ClientSession() {
-    // A transfer still under way would complete onto the scene's queue after the scene is gone, where the
-    // completion and the queue it holds keep each other alive: a leak of the harness's making. The client
-    // finishes what it started first (a download goes on to its end), as it would had the player waited.
+    // A transfer still under way would go on writing into the data folder the next client is given, so one
+    // input's download could land in the next. The client finishes what it started first (a download goes
+    // on to its end), as it would had the player waited.
     if (_operators) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < end;) {
