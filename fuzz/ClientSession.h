@@ -97,6 +97,8 @@ public:
     void Frames(int count);
 
 private:
+    // One step of the client's loop, `frames` frames of game time long.
+    void Step(int frames);
     bool StepUntil(bool (ClientSession::*done)() const, int maxFrames);
     // The start-up road waits on HTTP answers that come in real time: frames with a short sleep each until
     // the download page's decision was shown, or a real-time limit.
@@ -186,6 +188,10 @@ private:
     // (30 s, within every wait the login starts).
     static constexpr long long kCheapFrames = 30 * 60;
     long long _framesSinceArrival = 0;
+    // Frames stepped one by one at the start of a wait, and the longest step after them (a tenth of a
+    // second, well within the engine's longest frame).
+    static constexpr int kSingleFrames = 3;
+    static constexpr int kFramesAStep = 6;
 };
 
 }  // namespace fuzz
