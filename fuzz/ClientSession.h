@@ -94,6 +94,7 @@ public:
     // where it is there, else the first from the `choice`th shown (modulo their count) on; false when
     // none would.
     bool TapButton(size_t choice);
+    // `count` frames of game time: the first few one by one, the rest in longer steps.
     void Frames(int count);
 
 private:
