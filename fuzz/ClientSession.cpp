@@ -32,7 +32,10 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/RuntimeUtils.h"
@@ -215,6 +218,7 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
     // when it would end, at a fiftieth of the samples.
     engine::audio::AudioMixer::Instance().SetDevice(
         std::make_unique<engine::audio::NullAudioDevice>(kAudioRate));
+    if (_onStartupRoad) ReleaseShippedContent();
     WriteSocialAccount(dataFolder);
     _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder, _operators));
     if (_onStartupRoad) {
@@ -611,10 +615,22 @@ ClientSession::~ClientSession() {
 
 void ClientSession::Frames(int count) {
     _framesSinceArrival += count;
-    for (int i = 0; i < count; ++i) {
-        _client->Step(1.0f / 60);
-        if (_operators) _operators->Settle();
+    // The first frames go one by one: what a message or a tap starts (a window's opening, a layout pass, a
+    // routine's next resumption) takes a frame each. The rest of a wait goes in longer steps, as a slow
+    // phone's frames would: the timers, the tweens and the physics' fixed steps see the same game time,
+    // and each step costs a pass over the whole scene.
+    const int single = std::min(count, kSingleFrames);
+    for (int i = 0; i < single; ++i) Step(1);
+    for (int left = count - single; left > 0;) {
+        const int frames = std::min(left, kFramesAStep);
+        Step(frames);
+        left -= frames;
     }
+}
+
+void ClientSession::Step(int frames) {
+    _client->Step(static_cast<float>(frames) / 60);
+    if (_operators) _operators->Settle();
 }
 
 void ClientSession::Deliver(const Response& message, int frames) {
@@ -657,6 +673,53 @@ bool OnItsOwnClock(const engine::GameObject& object) {
     return false;
 }
 
+// The graphics a tap could meet, topmost first, collected once for every control a tap search tries:
+// EventSystem::RaycastAll walks every canvas again for each point, and a search tries several. The tests
+// and their order are RaycastAll's, so that the first graphic under a point is the one the press meets;
+// TapButton checks that for the point it presses.
+class TapTargets {
+public:
+    explicit TapTargets(const engine::Scene& scene) {
+        if (engine::ui::LayoutRebuilder::HasPending()) engine::ui::LayoutRebuilder::RebuildPending();
+        std::vector<engine::ui::CanvasGraphic> entries;
+        for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortedForRaycast(scene)) {
+            if (!canvas->isActiveAndEnabled()) continue;
+            const engine::Camera* camera = canvas->eventCamera();
+            if (canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera) continue;
+            entries.clear();
+            canvas->CollectGraphics(entries);
+            for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+                if (it->graphic->raycastTarget && it->graphic->rectTransform())
+                    _targets.push_back({*it, camera});
+        }
+    }
+
+    // The object of the first graphic under `point`; none when nothing is.
+    const engine::GameObject* FrontAt(engine::Vector2 point) const {
+        for (const auto& [entry, camera] : _targets) {
+            const engine::ui::Graphic& graphic = *entry.graphic;
+            const engine::RectTransform& rect = *graphic.rectTransform();
+            const auto world =
+                engine::ui::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, point, camera);
+            if (!world) continue;
+            const engine::Vector3 local = rect.InverseTransformPoint(*world);
+            if (!rect.rect().Contains({local.x, local.y})) continue;
+            if (entry.clip && !entry.clip->Contains({world->x, world->y})) continue;
+            if (!engine::ui::CanvasGroup::BlocksRaycastsFor(*graphic.gameObject())) continue;
+            if (!graphic.IsRaycastLocationValid(point, camera)) continue;
+            return graphic.gameObject();
+        }
+        return nullptr;
+    }
+
+private:
+    struct Target {
+        engine::ui::CanvasGraphic entry;
+        const engine::Camera* camera;
+    };
+    std::vector<Target> _targets;
+};
+
 }  // namespace
 
 bool ClientSession::TapButton(size_t choice) {
@@ -670,7 +733,9 @@ bool ClientSession::TapButton(size_t choice) {
     for (auto* control : _client->Scene().FindObjectsOfType<engine::ui::Selectable>())
         if (control->gameObject()->activeInHierarchy() && control->IsInteractable()) shown.push_back(control);
     // Where the pointer would meet `control`, when a tap there would reach it: nothing lies over it.
-    const auto reachedAt = [events](const engine::ui::Selectable& control) -> std::optional<engine::Vector2> {
+    const TapTargets targets(_client->Scene());
+    const auto reachedAt =
+        [&targets](const engine::ui::Selectable& control) -> std::optional<engine::Vector2> {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(control.transform());
         if (!rect) return std::nullopt;
         // A canvas drawn through a camera (the interface's, a head-top's) is not laid out in screen pixels,
@@ -685,10 +750,8 @@ bool ClientSession::TapButton(size_t choice) {
         if (centre.x < 0 || centre.y < 0 || centre.x >= engine::Screen::width() ||
             centre.y >= engine::Screen::height())
             return std::nullopt;
-        const auto hits = events->RaycastAll(centre);
-        if (hits.empty() || !hits.front().gameObject ||
-            !hits.front().gameObject->transform()->IsChildOf(control.transform()))
-            return std::nullopt;
+        const engine::GameObject* front = targets.FrontAt(centre);
+        if (!front || !front->transform()->IsChildOf(control.transform())) return std::nullopt;
         return centre;
     };
     std::optional<engine::Vector2> at;
@@ -702,6 +765,13 @@ bool ClientSession::TapButton(size_t choice) {
     for (size_t tried = 0; !at && tried < shown.size(); ++tried)
         at = reachedAt(*shown[(choice + tried) % shown.size()]);
     if (!at) return false;
+    if (const auto hits = events->RaycastAll(*at);
+        hits.empty() || hits.front().gameObject.Get() != targets.FrontAt(*at)) {
+        std::fprintf(stderr,
+                     "client_fuzz: the tap search and the event system disagree on what lies at (%g, %g)\n",
+                     at->x, at->y);
+        std::abort();
+    }
     _input.Press(*at);
     Frames(1);
     _input.ReleaseAt(*at);

@@ -94,9 +94,12 @@ public:
     // where it is there, else the first from the `choice`th shown (modulo their count) on; false when
     // none would.
     bool TapButton(size_t choice);
+    // `count` frames of game time: the first few one by one, the rest in longer steps.
     void Frames(int count);
 
 private:
+    // One step of the client's loop, `frames` frames of game time long.
+    void Step(int frames);
     bool StepUntil(bool (ClientSession::*done)() const, int maxFrames);
     // The start-up road waits on HTTP answers that come in real time: frames with a short sleep each until
     // the download page's decision was shown, or a real-time limit.
@@ -186,6 +189,10 @@ private:
     // (30 s, within every wait the login starts).
     static constexpr long long kCheapFrames = 30 * 60;
     long long _framesSinceArrival = 0;
+    // Frames stepped one by one at the start of a wait, and the longest step after them (a tenth of a
+    // second, well within the engine's longest frame).
+    static constexpr int kSingleFrames = 3;
+    static constexpr int kFramesAStep = 6;
 };
 
 }  // namespace fuzz

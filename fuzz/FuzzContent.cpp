@@ -37,13 +37,22 @@ std::vector<uint8_t> Read(const std::filesystem::path& file) {
     return bytes;
 }
 
+// The bundles opened for a fresh client, kept open for the next: opening one parses its manifest again,
+// about a sixth of making a fresh client under the sanitizers.
+std::map<std::string, std::shared_ptr<engine::ContentBundle>>& Held() {
+    static std::map<std::string, std::shared_ptr<engine::ContentBundle>> held;
+    return held;
+}
+
 std::shared_ptr<engine::ContentBundle> Open(const std::string& name, const std::vector<uint8_t>& bytes) {
+    auto& held = Held()[name];
+    if (held) return held;
     // One still held from the client before (a cached sprite keeps its bundle) is the same archive.
-    if (auto open = engine::ContentBundle::FindOpen(name)) return open;
+    if (auto open = engine::ContentBundle::FindOpen(name)) return held = open;
     std::string error;
     auto bundle = engine::ContentBundle::Open(bytes, &error);
     if (!bundle) Fail(name + ": " + error);
-    return bundle;
+    return held = bundle;
 }
 
 std::shared_ptr<engine::ContentBundleManifest> ManifestOf(engine::ContentBundle& bundle) {
@@ -94,6 +103,10 @@ void InstallShippedContent() {
     }
     Manager::_initialized = true;
     Manager::LoadAllAssetForGame();
+}
+
+void ReleaseShippedContent() {
+    Held().clear();
 }
 
 }  // namespace fuzz

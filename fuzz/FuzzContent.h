@@ -8,9 +8,12 @@
 namespace fuzz {
 
 // Call once the client's scene exists and before its first frame. The archives are read from disk once per
-// process; each call opens them anew, but for a bundle a cache of the client before still holds open (a kept
-// sprite keeps its bundle), which is taken as it is: its assets may carry what that client loaded from it.
-// Aborts when the content is missing or does not open: the campaign would otherwise run without it.
+// process and opened once, then kept open for the next client, as a kept client keeps them: their assets
+// may carry what an earlier client loaded from them. Aborts when the content is missing or does not open:
+// the campaign would otherwise run without it.
 void InstallShippedContent();
+// Lets the bundles go (those no cache of a client still holds close): a client that downloads the content
+// opens bundles of the same names itself, and an open one would make its open fail.
+void ReleaseShippedContent();
 
 }  // namespace fuzz

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "fuzz/ClientSession.h"
+#include "fuzz/FuzzContent.h"
 #include "fuzz/NamedButtons.h"
 #include "fuzz/PlayerRequests.h"
 #include "fuzz/ResponseBuilder.h"
@@ -101,6 +102,7 @@ void CheckForLeaks() {
 
 void AtExit() {
     FinishSession();
+    fuzz::ReleaseShippedContent();
     std::fprintf(stderr,
                  "client_fuzz: %zu inputs (%zu on the start-up road), %zu fresh clients, %zu logins and %zu "
                  "joins played\n",
