@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,6 +49,7 @@
 #include "net/SocketConnect.h"
 #include "net/SocketHandler.h"
 #include "protocol/LengthPrefix.h"
+#include "services/local/LocalSocialGraph.h"
 #include "shell/ContentBundleManager.h"
 #include "shell/navigation/PageRouter.h"
 #include "shell/navigation/PopupController.h"
@@ -163,12 +166,34 @@ ClientSettings SettingsFor(const DiscardingPeer& peer, const std::filesystem::pa
                                   "/dev/null",
                                   "--handler-query",
                                   "/dev/null"};
+    // The pages the settings, the consent and the update windows link to, and the social app's scheme, so
+    // that their links reach the opener; no address here can resolve.
+    args.insert(args.end(),
+                {"--faq-page", "https://links.invalid/faq", "--help-centre", "https://links.invalid/help",
+                 "--privacy-policy", "https://links.invalid/privacy", "--terms",
+                 "https://links.invalid/terms", "--store-page", "https://links.invalid/store", "--group-page",
+                 "https://links.invalid/group", "--official-page", "https://links.invalid/official",
+                 "--official-page-link", "socialapp://page/1", "--deep-link-schemes", "socialapp"});
+    // A first start is opened from a friend's invite link, as a new player who was invited starts.
     if (operators)
-        args.insert(args.end(), {"--remote-settings", operators->Url("/api/"), "--content-store",
-                                 operators->Url("/files/"), "--probe", operators->Url("/probe")});
+        args.insert(args.end(),
+                    {"--remote-settings", operators->Url("/api/"), "--content-store",
+                     operators->Url("/files/"), "--probe", operators->Url("/probe"), "--open-url",
+                     "https://links.invalid/invite?referralUserId=2&referralSource=FRIEND_LIST_INVITE"});
     const auto read = settings.Read(args, dataFolder);
     if (!read.Ok) throw std::invalid_argument(read.Error);
     return settings;
+}
+
+// The player has the social app signed in, with a friend who plays and a share link that is the app's own
+// scheme: the friends' social tab, the account link and the share-to-friend links then go past the
+// sign-in.
+void WriteSocialAccount(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    std::ofstream(dataFolder / services::LocalSocialGraph::DefaultFile)
+        << R"({"appId": "fuzz-app", "messengerShareAddress": "socialapp://share",)"
+           R"( "account": {"id": "fuzz-social", "accessToken": "fuzz-social-token"},)"
+           R"( "friends": [{"id": "fuzz-social-friend", "name": "Park Friend"}]})";
 }
 
 [[noreturn]] void Stuck(std::string_view where) {
@@ -194,6 +219,7 @@ ClientSession::ClientSession(const DiscardingPeer& peer, const std::filesystem::
     engine::audio::AudioMixer::Instance().SetDevice(
         std::make_unique<engine::audio::NullAudioDevice>(kAudioRate));
     if (_onStartupRoad) ReleaseShippedContent();
+    WriteSocialAccount(dataFolder);
     _client = std::make_unique<ClientApp>(SettingsFor(peer, dataFolder, _operators));
     if (_onStartupRoad) {
         _socket = _client->Scene().FindObjectOfType<SocketConnect>();

@@ -247,6 +247,28 @@ public:
         return 1;
     }
 
+    // The room piece of the kind `furni` the guest was last told of; 1 when there is none.
+    uint64_t PieceOf(uint64_t furni) const {
+        for (auto event = _events.rbegin(); event != _events.rend(); ++event)
+            if (event->answer && event->answer->has_room_furni_add())
+                for (const RoomFurni& piece : event->answer->room_furni_add().room_furnis())
+                    if (piece.furni().furni_id() == furni) return piece.room_furni_id();
+        return 1;
+    }
+
+    // The guest's aquarium: the home besides the first one in the last list of homes the stand-in sent
+    // (the guest's own, before any is bought); 1 when there is none.
+    uint64_t Aquarium() const {
+        for (auto event = _events.rbegin(); event != _events.rend(); ++event)
+            if (event->answer && event->answer->has_world_search() &&
+                event->answer->world_search().room_type() == RoomKey::HOME)
+                for (const RoomModel& home : event->answer->world_search().room_models())
+                    if (home.room_key().id() != OwnHome()) return home.room_key().id();
+        return 1;
+    }
+
+    uint64_t UserId() const { return _userId; }
+
     // The home every guest has from the start, furnished; 1 when the sign-in answer named none.
     uint64_t OwnHome() const { return _ownHome ? _ownHome : 1; }
 
@@ -262,8 +284,10 @@ private:
 
     void Keep(std::vector<localstack::Outgoing> out) {
         for (const auto& sent : out)
-            if (sent.to == _me && sent.response.has_login())
+            if (sent.to == _me && sent.response.has_login()) {
                 _ownHome = sent.response.login().user().plant_home_id();
+                _userId = sent.response.login().user().user_id();
+            }
         for (auto& sent : out)
             if (_keep && sent.to == _me) _events.push_back({std::move(sent.response), std::nullopt});
     }
@@ -275,7 +299,7 @@ private:
 
     localstack::Lobby _lobby;
     localstack::ConnectionId _me = 0, _other = 0;
-    uint64_t _ownHome = 0;
+    uint64_t _ownHome = 0, _userId = 1;
     bool _keep = false;
     std::vector<Event> _events;
 };
@@ -778,6 +802,46 @@ const std::vector<Play>& Plays() {
                          "ToggleNotifications", "ButtonFacebookPicState", "PrimaryButton", "ButtonClose",
                          "ButtonClose"});
          }},
+        // The settings page's links, each failing to open and telling the player so; the official page's
+        // app link first, and its web page a second later when no app took it.
+        {"settings_links",
+         [](Guests& g) {
+             g.TapNamed({"ButtonMenu", "ButtonProfile", "ButtonGameSetting"});
+             for (const std::string_view link :
+                  {"ButtonFaq", "ButtonCenter", "ButtonPolicy", "ButtonConditions"})
+                 g.TapNamed({link, "PrimaryButton"});
+             g.TapNamed({"ButtonFacebookOfficial"});
+             g.IdleLong(3);
+             g.TapNamed({"PrimaryButton", "ButtonClose"});
+         }},
+        // The profile's link to the social account the player is signed in to there, and its bonus.
+        {"profile_social_link",
+         [](Guests& g) {
+             g.TapNamed({"ButtonMenu", "ButtonProfile", "ButtonFacebookLink"});
+             g.IdleLong(2);
+             g.AskPlainly(Asking([](Request& r) { r.mutable_firebase_user_record(); }));
+             g.IdleLong(1);
+             g.TapNamed({"PrimaryButton", "ButtonClose", "ButtonClose"});
+         }},
+        // The friends' social tab, then the invite window: the invite shared and sent by the social app.
+        {"friends_invite",
+         [](Guests& g) {
+             const Request friends =
+                 Asking([](Request& r) { r.mutable_friend_list_setting()->set_friend_list_type(FRIEND); });
+             g.TapNamed({"ButtonMenu", "ButtonMessenger"}, {friends});
+             g.TapNamed({"ButtonFacebookFriend"});
+             g.IdleLong(2);
+             g.TapNamed({"ButtonAllFriend", "ButtonInvite"});
+             g.TapNamed(
+                 {"ButtonMessengerInvite"}, {Asking([](Request& r) {
+                     r.mutable_referral_link()->set_source(Request_ReferralLink_Source_FRIEND_LIST_MESSENGER);
+                 })});
+             g.TapNamed(
+                 {"ButtonInvite"}, {Asking([](Request& r) {
+                     r.mutable_referral_link()->set_source(Request_ReferralLink_Source_FRIEND_LIST_INVITE);
+                 })});
+             g.TapNamed({"ButtonClose", "ButtonClose"});
+         }},
         {"menu_friends",
          [](Guests& g) {
              Request r;
@@ -910,7 +974,7 @@ const std::vector<Play>& Plays() {
              g.TapNamed({"ButtonClose"});
              g.TapNamed({"ButtonExitEdit"});
          }},
-        {"pots_by_hand",
+        {"own_home_pieces",
          [](Guests& g) {
              using fuzz::WorldSprite;
              const uint64_t home = g.OwnHome();
@@ -949,6 +1013,60 @@ const std::vector<Play>& Plays() {
                         {Asking([](Request& r) { r.mutable_pot_harvest()->set_pot_index(3); })});
              g.IdleLong(2);
              g.TapTogether({"closeButton", "_buttonClose"});
+         }},
+        // The own home past the shrunk chat log: its workbench's crafting window, then its door out.
+        {"own_home_bench_and_door",
+         [](Guests& g) {
+             using fuzz::WorldSprite;
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(6);
+             g.TapNamed({"ButtonShowShort"});
+             // The room's pieces as the page lists them: the pots' bottoms and tops, the three workbenches,
+             // then the armchair, the lamp and the door.
+             for (const uint32_t bench : {6u, 7u, 8u}) {
+                 g.Act("tap_sprite", {WorldSprite::Furniture, bench},
+                       {Asking([](Request& r) { r.mutable_craft_log(); })});
+                 g.TapNamed({"_closeButton"});
+             }
+             for (const auto& [index, furni] : {std::pair{9u, 105u}, {10u, 106u}, {11u, 102u}}) {
+                 const uint64_t piece = g.PieceOf(furni);
+                 g.Act("tap_sprite", {WorldSprite::Furniture, index},
+                       {Asking([piece](Request& r) { r.mutable_action()->set_room_furni_id(piece); })});
+                 g.IdleLong(1);
+             }
+         }},
+        // The home editor's bottom bar of the bag's pieces, each held until its detail window opens.
+        {"edit_bar_held",
+         [](Guests& g) {
+             const uint64_t home = g.OwnHome();
+             g.Ask("join_home", {home}, Join(RoomKey::HOME, home));
+             g.IdleLong(6);
+             g.TapNamed({"ButtonShowShort"});
+             g.TapNamed({"ButtonHouseEdit"},
+                        {Asking([](Request& r) { r.mutable_bag_list()->set_asset_type(FURNI); })});
+             g.IdleLong(1);
+             for (const uint32_t column : {1u, 3u, 5u, 7u}) {
+                 g.Act("touch", {column, 0u, 3u, false, 0u, 0u});
+                 g.TapNamed({"ButtonClose"});
+             }
+         }},
+        // The own aquarium, whose fish swim their legs across the tank.
+        {"aquarium",
+         [](Guests& g) {
+             const uint64_t user = g.UserId();
+             g.TapNamed({"ButtonNavigator"}, {Asking([](Request& r) { r.mutable_env_search(); })});
+             g.TapNamed({"Tabs/Tab2"}, {Asking([user](Request& r) {
+                            r.mutable_home_search()->set_mode(Request_HomeSearch::USER);
+                            r.mutable_home_search()->set_user_id(user);
+                        })});
+             g.TapNamed({"ButtonClose"});
+             const uint64_t tank = g.Aquarium();
+             g.Ask("join_home", {tank}, Join(RoomKey::HOME, tank));
+             g.IdleLong(8);
+             g.TapNamed({"ButtonShowShort"});
+             for (const uint32_t i : {0u, 1u, 2u}) g.Act("tap_sprite", {fuzz::WorldSprite::Anything, i});
+             g.IdleLong(4);
          }},
         {"fight_by_hand",
          [](Guests& g) {
