@@ -249,6 +249,18 @@ void FillChatLog(::ChatManagerView& chat, int lines) {
     chat.FlushPendingLines();
 }
 
+// The chat panel as the room leaves it: asleep (the page alone, before the content download wakes it), or
+// awake with its log open or collapsed to the short view.
+enum class Log { Asleep, Open, Collapsed };
+
+void SetChatPanel(RoomScene& room, ::ChatManagerView& chat, Log log) {
+    if (log == Log::Asleep) return;
+    room.world->DownloadComplete();
+    room.scene.Step(0.05f);
+    if (log == Log::Collapsed) chat.ButtonShowShort->Click();
+    for (int i = 0; i < 10; ++i) room.scene.Step(0.05f);
+}
+
 // The same bytes through the game's own rows in a room page's scene: cut, parse, convert, broadcast and
 // hand the movement to the characters; the chat lines reach the real chat panel. Each iteration also parses
 // the same bytes alone, timed apart, so "x_parse" compares the two within one run; "searches" counts
@@ -256,7 +268,8 @@ void FillChatLog(::ChatManagerView& chat, int lines) {
 // and updating its list once) is timed with the dispatch. With `chatLines` 0 the log is cleared after each
 // iteration (untimed); otherwise it starts with that many lines and keeps growing, which must cost no more
 // per line.
-void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects, int chatLines = 0) {
+void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects, int chatLines = 0,
+                            Log log = Log::Asleep) {
     const auto messages = MakeRoomMix(static_cast<int>(state.range(0)));
     const std::string stream = Framed(messages);
     RoomScene room(fillerObjects);
@@ -265,6 +278,7 @@ void RoomMixThroughGameRows(benchmark::State& state, int fillerObjects, int chat
         state.SkipWithError("the shell scene has no chat panel");
         return;
     }
+    SetChatPanel(room, *chat, log);
     FillChatLog(*chat, chatLines);
     int64_t heard = 0;
     using E = QMGameEvent;
@@ -324,6 +338,14 @@ void BM_RoomMixThroughGameRowsWith10000ChatLines(benchmark::State& state) {
     RoomMixThroughGameRows(state, 0, 10000);
 }
 
+void BM_RoomMixThroughGameRowsLogOpen(benchmark::State& state) {
+    RoomMixThroughGameRows(state, 0, 0, Log::Open);
+}
+
+void BM_RoomMixThroughGameRowsLogCollapsed(benchmark::State& state) {
+    RoomMixThroughGameRows(state, 0, 0, Log::Collapsed);
+}
+
 // One chat line appended to the real panel when its log holds 10 lines (cleared and refilled before each),
 // and when it holds 10,000 (growing by one each time): "x_line_11" is the second against the first, in the
 // same run.
@@ -373,5 +395,7 @@ BENCHMARK(BM_RoomMixThroughGameRowsWith10000ChatLines)
 BENCHMARK(BM_RoomMixParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_RoomMixThroughGameRows)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
 BENCHMARK(BM_RoomMixThroughGameRowsIn400Objects)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime();
+BENCHMARK(BM_RoomMixThroughGameRowsLogOpen)->Arg(10)->Arg(100)->UseManualTime();
+BENCHMARK(BM_RoomMixThroughGameRowsLogCollapsed)->Arg(10)->Arg(100)->UseManualTime();
 BENCHMARK(BM_ParseOnly)->RangeMultiplier(10)->Range(10, 10000);
 BENCHMARK(BM_TransportDispatch)->RangeMultiplier(10)->Range(10, 10000);

@@ -191,14 +191,17 @@ void ChatManagerView::ShowShort() {
     _showSequence = engine::tween::NewSequence();
     if (LogBackground) _showSequence.Append(engine::tween::MoveLocalY(LogBackground.Get(), -480, 0.1f));
     if (ShortView) _showSequence.Append(engine::tween::MoveLocalY(ShortView->transform(), 7, 0.1f));
-    _showSequence.OnComplete([] {
+    engine::Ref<ChatManagerView> self(this);
+    _showSequence.OnComplete([self] {
         if (auto* world = GameController::Instance()) world->IsShortChatLogShowing = true;
+        if (self) self->SetLogListShown(false);
     });
     _showSequence.SetLink(this);
 }
 
 void ChatManagerView::ShowFull() {
     _showSequence.Kill();
+    SetLogListShown(true);
     _showSequence = engine::tween::NewSequence();
     if (ShortView) _showSequence.Append(engine::tween::MoveLocalY(ShortView->transform(), -480, 0.1f));
     if (LogBackground) _showSequence.Append(engine::tween::MoveLocalY(LogBackground.Get(), 0, 0.1f));
@@ -206,6 +209,15 @@ void ChatManagerView::ShowFull() {
         if (auto* world = GameController::Instance()) world->IsShortChatLogShowing = false;
     });
     _showSequence.SetLink(this);
+}
+
+void ChatManagerView::SetLogListShown(bool shown) {
+    // Only a list that moves out of sight with the log: the log's buttons stay where they are.
+    auto* list = ListView.Get();
+    if (!list || !LogBackground || list->gameObject() == gameObject() ||
+        !list->transform()->IsChildOf(LogBackground.Get()))
+        return;
+    list->gameObject()->SetActive(shown);
 }
 
 // --- Sending ---

@@ -167,6 +167,9 @@ private:
     void ClosingSteps();
     void ShowShort();
     void ShowFull();
+    // The log's list is switched off while the log is collapsed below the screen, so that lines coming then
+    // lay out no cells until it is shown.
+    void SetLogListShown(bool shown);
     void SetControlsUsable(bool usable);
     void UpdateSecondForInputHint(float seconds);
     void OnLockChanged(bool locked);

@@ -126,6 +126,8 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     auto list =
         ui::List(log, "ChatList").Anchor(ui::TopStretch).Pivot({0.5f, 1}).Height(kLogHeight - 50).At(0, -5);
     chat->ListView = list.component();
+    // Collapsed, or before the panel wakes, the log keeps its lines without laying out cells for them.
+    chat->ListView->bindOnlyWhileShown = true;
     chat->ListContent = list.rectTransform();
     chat->CellTemplate = CellTemplate(chat->LogWidth());
     chat->ButtonScrollDown = SmallButton(log, "ButtonScrollDown", ChatTexts.scrollDown)

@@ -57,6 +57,13 @@ void ListView::OnEnable() {
     _drawHook = scene()->AddDrawHook([self = Ref<ListView>(this)] {
         if (self) self->CheckForChanges();
     });
+    if (_behind) {
+        _behind = false;
+        _syncing = true;
+        RebuildScrollView();
+        _syncing = false;
+        Sync();
+    }
 }
 
 void ListView::OnDisable() {
@@ -144,7 +151,7 @@ void ListView::Reload(Target target) {
     FitContent();
     if (ScrollRect* scroll = scrollRect()) scroll->StopMovement();
     MoveContent(target(kept));
-    if (ScrollRect* scroll = scrollRect()) scroll->Rebuild();
+    RebuildScrollView();
     _syncing = false;
     Sync();
 }
@@ -183,7 +190,7 @@ void ListView::ClearAll() {
     _contentHeight = 0;
     FitContent();
     MoveContent(0);
-    if (ScrollRect* scroll = scrollRect()) scroll->Rebuild();
+    RebuildScrollView();
     _syncing = false;
     Sync();
 }
@@ -199,10 +206,23 @@ void ListView::FitContent() {
 }
 
 void ListView::MoveContent(float position) {
-    if (ScrollRect* scroll = scrollRect()) {
+    ScrollRect* scroll = scrollRect();
+    // A clamped view may move the content itself; the others take the list's position as it is.
+    if (scroll && (!Deferring() || scroll->movementType == MovementType::Clamped)) {
         scroll->SetContentAnchoredPosition({0, position});
     } else if (RectTransform* c = content()) {
         c->anchoredPosition = {0, position};
+        if (scroll) _behind = true;
+    }
+}
+
+void ListView::RebuildScrollView() {
+    ScrollRect* scroll = scrollRect();
+    if (!scroll) return;
+    if (Deferring()) {
+        _behind = true;
+    } else {
+        scroll->Rebuild();
     }
 }
 
@@ -249,9 +269,13 @@ float ListView::GetScrollPositionForDataIndex(int dataIndex) const {
 
 void ListView::Sync() {
     if (_syncing) return;
-    _syncing = true;
-    RefreshVisible();
-    _syncing = false;
+    if (Deferring()) {
+        _behind = true;
+    } else {
+        _syncing = true;
+        RefreshVisible();
+        _syncing = false;
+    }
     _lastViewport = viewportHeight();
     const float position = scrollPosition();
     if (position != _lastPosition) {

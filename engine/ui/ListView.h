@@ -81,6 +81,11 @@ public:
     float paddingBottom = 0;
     // Below this speed (units per second) a released list counts as still.
     float scrollingSpeedThreshold = 1;
+    // Binds cells only while the list is shown (active and enabled). Hidden, its reloads and scrolls keep the
+    // rows' sizes, the scroll position and the scrolled stream as they would be, but bind no cells and leave
+    // the scroll view as it was; the rows in view are bound when it shows again. For a list that keeps
+    // filling while out of sight, as a collapsed log does.
+    bool bindOnlyWhileShown = false;
 
     // The data source, held for as long as it lives. Rows are not asked for until the next reload.
     template <class T>
@@ -152,6 +157,9 @@ private:
     // Shows exactly the rows in view at the current position, recycling the others.
     void RefreshVisible();
     void MoveContent(float position);
+    // The scroll view's bounds and bars after a change of the content, unless that waits for it to show.
+    void RebuildScrollView();
+    bool Deferring() const { return bindOnlyWhileShown && !isActiveAndEnabled(); }
     // Measures the rows and moves the content to where `target` says, given the kept position.
     template <class Target>
     void Reload(Target target);
@@ -185,6 +193,8 @@ private:
     Ref<ScrollRect> _attached;
     float _lastPosition = 0, _lastViewport = -1;
     bool _syncing = false;
+    // Hidden changes left the cells or the scroll view behind the rows and position.
+    bool _behind = false;
     int _drawHook = 0;
     rx::Subject<ListCellView*> _visibility;
     rx::Subject<float> _scrolled;

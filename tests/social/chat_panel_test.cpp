@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ShellScene.h"
@@ -568,6 +569,115 @@ TEST_F(ChatPanelTest, ABurstOfLinesJoinsTheLogAtTheFramesEndWithTheNewestInView)
     Frames(1);
     EXPECT_EQ(Visible(chat->Messages().back().Text), "You: back to the end");
     EXPECT_EQ(list->scrollPosition(), list->scrollSize());
+}
+
+// What the log shows once it is in view: its rows' tops, the scroll place, the cells in view (row, kind's
+// text, place in the content), whether the button to the end shows, and the short view's text.
+struct LogPicture {
+    std::vector<float> tops, heights;
+    float position = 0, scrollSize = 0;
+    std::vector<std::tuple<int, std::string, engine::Vector2, engine::Vector2>> cells;
+    bool endButton = false;
+    std::string shortText;
+};
+
+LogPicture PictureOf(ChatManagerView& chat) {
+    LogPicture picture;
+    auto* list = chat.ListView.Get();
+    for (int i = 0; i < list->numberOfCells(); ++i) {
+        picture.tops.push_back(list->GetScrollPositionForDataIndex(i));
+        picture.heights.push_back(chat.Messages()[static_cast<size_t>(i)].Height);
+    }
+    picture.position = list->scrollPosition();
+    picture.scrollSize = list->scrollSize();
+    for (const auto& ref : list->activeCellViews()) {
+        auto* cell = dynamic_cast<ChatMessageView*>(ref.Get());
+        if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
+        const auto kind = static_cast<size_t>(chat.Messages()[static_cast<size_t>(cell->dataIndex())].Kind);
+        auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform());
+        picture.cells.emplace_back(cell->dataIndex(), cell->_chatMessageViews[kind]->_messegerText->text(),
+                                   rect->anchoredPosition, rect->sizeDelta);
+    }
+    picture.endButton = chat.ButtonScrollDown->gameObject()->activeSelf();
+    picture.shortText = chat.ShortView->_textDisplayMessage->text();
+    return picture;
+}
+
+// Lines that come while the log is out of sight (collapsed to the short view, or the whole panel asleep)
+// bind no cells until it is shown; shown, it is as a log that was open all along: the same rows at the same
+// tops, the same place (kept while the reader reads earlier lines, at the end after his own line), the same
+// cells in view and the same button to the end. The short view is the same too.
+TEST_F(ChatPanelTest, LinesThatCameWhileTheLogWasOutOfSightShowAsInALogOpenAllAlong) {
+    enum class Hide { None, Collapse, Asleep };
+    struct Case {
+        const char* name;
+        int earlier;
+        bool readingEarlierLines;
+        std::vector<std::pair<uint64_t, std::string>> lines;
+    };
+    const std::vector<Case> cases{
+        {"an empty log's first lines", 0, false, {{Bob, "one"}, {Ann, "two"}, {Bob, "three"}, {Ann, "four"}}},
+        {"at the end", 8, false, {{Bob, "one"}, {Ann, "two"}, {Bob, "three"}}},
+        {"reading earlier lines", 8, true, {{Bob, "one"}, {Ann, "two"}, {Bob, "three"}}},
+        {"reading, then his own line", 8, true, {{Bob, "one"}, {Own, "mine"}, {Ann, "two"}}},
+        {"one long line",
+         3,
+         false,
+         {{Ann,
+           "a line far longer than the log is wide, so that it wraps over more than one line of the log"}}},
+    };
+    int bound = 0;
+    chat->ListView->CellViewVisibilityChangedAsObservable()
+        .Subscribe([&](engine::ui::ListCellView* cell) { bound += cell->active() ? 1 : 0; })
+        .AddTo(chat);
+    auto play = [&](const Case& c, Hide hide, const LogPicture* open) {
+        chat->ClearChatLog();
+        Frames(1);
+        for (int i = 0; i < c.earlier; ++i) Receive(i % 2 ? Ann : Bob, "earlier line " + std::to_string(i));
+        Frames(30);
+        if (c.readingEarlierLines) chat->ListView->SetScrollPosition(0);
+        Frames(30);
+        if (hide == Hide::Collapse) chat->ButtonShowShort->Click();
+        if (hide == Hide::Asleep) chat->gameObject()->SetActive(false);
+        Frames(20);
+        const int boundBefore = bound;
+        // Two frames' worth, as the server sends them.
+        const size_t half = c.lines.size() / 2;
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            Receive(c.lines[i].first, c.lines[i].second);
+            if (i + 1 == half) Frames(1);
+        }
+        Frames(20);
+        if (hide != Hide::None) {
+            EXPECT_EQ(bound, boundBefore) << "a cell was bound out of sight";
+        }
+        if (hide == Hide::Collapse) chat->ButtonShowFull->Click();
+        if (hide == Hide::Asleep) chat->gameObject()->SetActive(true);
+        if (open) {
+            EXPECT_EQ(PictureOf(*chat).cells, open->cells) << "the cells in view as soon as it shows";
+        }
+        Frames(40);
+        return PictureOf(*chat);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LogPicture open = play(c, Hide::None, nullptr);
+        ASSERT_EQ(open.tops.size(), static_cast<size_t>(c.earlier) + c.lines.size());
+        ASSERT_FALSE(open.cells.empty());
+        for (Hide hide : {Hide::Collapse, Hide::Asleep}) {
+            SCOPED_TRACE(hide == Hide::Collapse ? "collapsed" : "asleep");
+            const LogPicture shown = play(c, hide, &open);
+            EXPECT_EQ(shown.tops, open.tops);
+            EXPECT_EQ(shown.heights, open.heights);
+            EXPECT_EQ(shown.position, open.position);
+            EXPECT_EQ(shown.scrollSize, open.scrollSize);
+            EXPECT_EQ(shown.cells, open.cells);
+            EXPECT_EQ(shown.shortText, open.shortText);
+            if (hide == Hide::Collapse) {
+                EXPECT_EQ(shown.endButton, open.endButton);
+            }
+        }
+    }
 }
 
 TEST_F(ChatPanelTest, TheShortViewShowsTheNewestFourLinesOfSpeakersStillThere) {
