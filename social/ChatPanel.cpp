@@ -132,11 +132,15 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     chat->CellTemplate = CellTemplate(chat->LogWidth());
     chat->ButtonScrollDown = SmallButton(log, "ButtonScrollDown", ChatTexts.scrollDown)
                                  .Anchor(ui::BottomRight)
-                                 .At(-40, 26)
+                                 .At(-40, 1)
                                  .Shown(false);
     chat->ButtonShowShort =
-        SmallButton(log, "ButtonShowShort", ChatTexts.showShort).Anchor(ui::BottomRight).At(-120, 26);
-    auto arrow = SmallButton(log, "ButtonExpand", ChatTexts.expand).Anchor(ui::BottomLeft).At(40, 26);
+        SmallButton(log, "ButtonShowShort", ChatTexts.showShort).Anchor(ui::BottomRight).At(-120, 1);
+    // Turned upside down while the log is expanded, so it turns about its middle and stays in the strip.
+    auto arrow = SmallButton(log, "ButtonExpand", ChatTexts.expand)
+                     .Anchor(ui::BottomLeft)
+                     .Pivot({0.5f, 0.5f})
+                     .At(40 + 44, 1 + 22);
     chat->ButtonExpand = arrow.component();
     chat->ButtonExpandImage = arrow.gameObject()->GetComponent<engine::ui::Image>();
     auto* drag = arrow.gameObject()->AddComponent<DragWindowView>();

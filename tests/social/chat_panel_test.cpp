@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/ShellScene.h"
@@ -601,6 +602,46 @@ LogPicture PictureOf(ChatManagerView& chat) {
     picture.endButton = chat.ButtonScrollDown->gameObject()->activeSelf();
     picture.shortText = chat.ShortView->_textDisplayMessage->text();
     return picture;
+}
+
+// The log's buttons sit in the strip under its list, so the newest line, where a full log stops, is not
+// hidden under them: in the collapsed log and in the expanded one.
+TEST_F(ChatPanelTest, TheNewestLineOfAFullLogLiesWholeAboveTheLogsButtons) {
+    auto* list = chat->ListView.Get();
+    const std::vector<engine::ui::Button*> buttons{chat->ButtonShowShort.Get(), chat->ButtonExpand.Get(),
+                                                   chat->ButtonScrollDown.Get()};
+    // The lowest and highest world y of a rectangle, whichever way it is turned (the arrow turns over).
+    const auto extent = [](const engine::Component* c) {
+        const auto corners = static_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners();
+        float low = corners[0].y, high = corners[0].y;
+        for (const auto& corner : corners) low = std::min(low, corner.y), high = std::max(high, corner.y);
+        return std::pair{low, high};
+    };
+    auto check = [&](const char* state) {
+        SCOPED_TRACE(state);
+        for (int i = 0; i < 12; ++i) Receive(i % 2 ? Ann : Bob, "line " + std::to_string(i));
+        Frames(30);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        ASSERT_EQ(list->scrollPosition(), list->scrollSize());
+        const engine::ui::ListCellView* newest = nullptr;
+        for (const auto& cell : list->activeCellViews())
+            if (!newest || cell->dataIndex() > newest->dataIndex()) newest = cell.Get();
+        ASSERT_TRUE(newest);
+        ASSERT_EQ(newest->dataIndex(), list->numberOfCells() - 1);
+        const float lineBottom = extent(newest).first;
+        EXPECT_GE(lineBottom + 0.5f, extent(list).first) << "the newest line ends below the list";
+        const float logBottom = extent(chat->LogBackground.Get()).first;
+        for (const auto* button : buttons) {
+            ASSERT_TRUE(button);
+            const auto [low, high] = extent(button);
+            EXPECT_LE(high, lineBottom + 0.5f) << button->gameObject()->Name() << " lies over the line";
+            EXPECT_GE(low + 0.5f, logBottom) << button->gameObject()->Name() << " hangs below the log";
+        }
+    };
+    check("five lines high");
+    chat->ButtonExpand->Click();
+    Frames(30);
+    check("expanded");
 }
 
 // Lines that come while the log is out of sight (collapsed to the short view, or the whole panel asleep)
