@@ -68,6 +68,9 @@ public:
     ClientSession(const DiscardingPeer& peer, const std::filesystem::path& dataFolder, StartPage page,
                   StartupServer* operators = nullptr);
     ~ClientSession();
+    // Ends the client without the wait for its transfers: at exit no client follows, and the thread's own
+    // storage the frames use (the scene walk's scratch, the text measures) is already gone then.
+    void EndAtExit() { _operators = nullptr; }
     ClientSession(const ClientSession&) = delete;
     ClientSession& operator=(const ClientSession&) = delete;
 

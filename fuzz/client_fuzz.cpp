@@ -101,6 +101,7 @@ void CheckForLeaks() {
 }
 
 void AtExit() {
+    if (Session()) Session()->EndAtExit();
     FinishSession();
     fuzz::ReleaseShippedContent();
     std::fprintf(stderr,
