@@ -51,9 +51,13 @@ for name in "${targets[@]}"; do
   mkdir -p "$corpora/$name"
   # -runs=0 runs every input of the folders once and stops; a crash in the corpus still ends the run.
   # -entropic=0: its feature-frequency bookkeeping, not the target, would take most of the time.
-  LLVM_PROFILE_FILE="$work/$name-%p.profraw" "$binary" "$corpora/$name" "$seeds" -runs=0 -timeout=20 -entropic=0 \
-    -rss_limit_mb=4096 >"$work/$name.log" 2>&1 ||
-    echo "coverage: ${name}_fuzz stopped early, see $work/$name.log" >&2
+  # The seeds run in a process of their own, first, as a campaign from them starts: client_fuzz keeps its
+  # client between inputs, so a seed's play that runs after other inputs can end elsewhere.
+  for inputs in "$seeds" "$corpora/$name"; do
+    LLVM_PROFILE_FILE="$work/$name-%p.profraw" "$binary" "$inputs" -runs=0 -timeout=20 -entropic=0 \
+      -rss_limit_mb=4096 >>"$work/$name.log" 2>&1 ||
+      echo "coverage: ${name}_fuzz stopped early on $inputs, see $work/$name.log" >&2
+  done
   "$profdata" merge -sparse "$work/$name"-*.profraw -o "$work/$name.profdata"
   folder_rows "$name" "$binary" -instr-profile="$work/$name.profdata"
   objects+=(-object "$binary")
