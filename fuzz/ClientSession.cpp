@@ -32,10 +32,9 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/RuntimeUtils.h"
@@ -673,52 +672,13 @@ bool OnItsOwnClock(const engine::GameObject& object) {
     return false;
 }
 
-// The graphics a tap could meet, topmost first, collected once for every control a tap search tries:
-// EventSystem::RaycastAll walks every canvas again for each point, and a search tries several. The tests
-// and their order are RaycastAll's, so that the first graphic under a point is the one the press meets;
-// TapButton checks that for the point it presses.
-class TapTargets {
-public:
-    explicit TapTargets(const engine::Scene& scene) {
-        if (engine::ui::LayoutRebuilder::HasPending()) engine::ui::LayoutRebuilder::RebuildPending();
-        std::vector<engine::ui::CanvasGraphic> entries;
-        for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortedForRaycast(scene)) {
-            if (!canvas->isActiveAndEnabled()) continue;
-            const engine::Camera* camera = canvas->eventCamera();
-            if (canvas->renderMode() == engine::ui::RenderMode::WorldSpace && !camera) continue;
-            entries.clear();
-            canvas->CollectGraphics(entries);
-            for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-                if (it->graphic->raycastTarget && it->graphic->rectTransform())
-                    _targets.push_back({*it, camera});
-        }
-    }
-
-    // The object of the first graphic under `point`; none when nothing is.
-    const engine::GameObject* FrontAt(engine::Vector2 point) const {
-        for (const auto& [entry, camera] : _targets) {
-            const engine::ui::Graphic& graphic = *entry.graphic;
-            const engine::RectTransform& rect = *graphic.rectTransform();
-            const auto world =
-                engine::ui::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, point, camera);
-            if (!world) continue;
-            const engine::Vector3 local = rect.InverseTransformPoint(*world);
-            if (!rect.rect().Contains({local.x, local.y})) continue;
-            if (entry.clip && !entry.clip->Contains({world->x, world->y})) continue;
-            if (!engine::ui::CanvasGroup::BlocksRaycastsFor(*graphic.gameObject())) continue;
-            if (!graphic.IsRaycastLocationValid(point, camera)) continue;
-            return graphic.gameObject();
-        }
-        return nullptr;
-    }
-
-private:
-    struct Target {
-        engine::ui::CanvasGraphic entry;
-        const engine::Camera* camera;
-    };
-    std::vector<Target> _targets;
-};
+// The object of the first graphic under `point` among `targets`; none when nothing is.
+const engine::GameObject* FrontAt(const std::vector<engine::ui::RaycastTarget>& targets,
+                                  engine::Vector2 point) {
+    for (const auto& target : targets)
+        if (engine::ui::RaycastHit(target, point)) return target.entry.graphic->gameObject();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -732,8 +692,10 @@ bool ClientSession::TapButton(size_t choice) {
     std::vector<engine::ui::Selectable*> shown;
     for (auto* control : _client->Scene().FindObjectsOfType<engine::ui::Selectable>())
         if (control->gameObject()->activeInHierarchy() && control->IsInteractable()) shown.push_back(control);
+    // What a tap could meet, collected once for every control the search tries.
+    std::vector<engine::ui::RaycastTarget> targets;
+    engine::ui::CollectRaycastTargets(_client->Scene(), targets);
     // Where the pointer would meet `control`, when a tap there would reach it: nothing lies over it.
-    const TapTargets targets(_client->Scene());
     const auto reachedAt =
         [&targets](const engine::ui::Selectable& control) -> std::optional<engine::Vector2> {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(control.transform());
@@ -750,7 +712,7 @@ bool ClientSession::TapButton(size_t choice) {
         if (centre.x < 0 || centre.y < 0 || centre.x >= engine::Screen::width() ||
             centre.y >= engine::Screen::height())
             return std::nullopt;
-        const engine::GameObject* front = targets.FrontAt(centre);
+        const engine::GameObject* front = FrontAt(targets, centre);
         if (!front || !front->transform()->IsChildOf(control.transform())) return std::nullopt;
         return centre;
     };
@@ -758,20 +720,12 @@ bool ClientSession::TapButton(size_t choice) {
     if (named)
         for (const auto* control : shown)
             if (PathEndsWith(*control->gameObject(), *named) && (at = reachedAt(*control))) break;
-    // Else the first a tap reaches from the `choice`th shown on: a raycast for each control costs a whole
-    // walk of the canvases, so only as many are tried as it takes. Counted among them only those a fresh
+    // Else the first a tap reaches from the `choice`th shown on. Counted among them only those a fresh
     // client shows whenever a kept one does, so that a saved input taps the same control on either.
     std::erase_if(shown, [](const auto* control) { return OnItsOwnClock(*control->gameObject()); });
     for (size_t tried = 0; !at && tried < shown.size(); ++tried)
         at = reachedAt(*shown[(choice + tried) % shown.size()]);
     if (!at) return false;
-    if (const auto hits = events->RaycastAll(*at);
-        hits.empty() || hits.front().gameObject.Get() != targets.FrontAt(*at)) {
-        std::fprintf(stderr,
-                     "client_fuzz: the tap search and the event system disagree on what lies at (%g, %g)\n",
-                     at->x, at->y);
-        std::abort();
-    }
     _input.Press(*at);
     Frames(1);
     _input.ReleaseAt(*at);

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/RaycastTargets.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
@@ -61,40 +62,52 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
     return results;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
-    results.clear();
-    const Scene* s = scene();
-    if (!s) return;
+void CollectRaycastTargets(const Scene& scene, std::vector<RaycastTarget>& out) {
+    out.clear();
     if (LayoutRebuilder::HasPending()) LayoutRebuilder::RebuildPending();
     std::vector<CanvasGraphic> entries;
-    for (Canvas* canvas : Canvas::SortedForRaycast(*s)) {
+    for (Canvas* canvas : Canvas::SortedForRaycast(scene)) {
         if (!canvas->isActiveAndEnabled()) continue;
         const Camera* camera = canvas->eventCamera();
         if (canvas->renderMode() == RenderMode::WorldSpace && !camera) continue;
         entries.clear();
         canvas->CollectGraphics(entries);
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            Graphic* g = it->graphic;
-            if (!g->raycastTarget) continue;
-            const RectTransform* rect = g->rectTransform();
-            if (!rect) continue;
-            auto world =
-                RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, eventData.position, camera);
-            if (!world) continue;
-            Vector3 local = rect->InverseTransformPoint(*world);
-            if (!rect->rect().Contains({local.x, local.y})) continue;
-            if (it->clip && !it->clip->Contains({world->x, world->y})) continue;
-            if (!CanvasGroup::BlocksRaycastsFor(*g->gameObject())) continue;
-            if (!g->IsRaycastLocationValid(eventData.position, camera)) continue;
-            RaycastResult hit;
-            hit.gameObject = g->gameObject();
-            hit.graphic = g;
-            hit.canvas = canvas;
-            hit.screenPosition = eventData.position;
-            hit.worldPosition = *world;
-            hit.index = static_cast<int>(results.size());
-            results.push_back(hit);
-        }
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            if (it->graphic->raycastTarget && it->graphic->rectTransform())
+                out.push_back({*it, canvas, camera});
+    }
+}
+
+std::optional<Vector3> RaycastHit(const RaycastTarget& target, Vector2 point) {
+    const Graphic& g = *target.entry.graphic;
+    const RectTransform& rect = *g.rectTransform();
+    auto world = RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, point, target.camera);
+    if (!world) return std::nullopt;
+    const Vector3 local = rect.InverseTransformPoint(*world);
+    if (!rect.rect().Contains({local.x, local.y})) return std::nullopt;
+    if (target.entry.clip && !target.entry.clip->Contains({world->x, world->y})) return std::nullopt;
+    if (!CanvasGroup::BlocksRaycastsFor(*g.gameObject())) return std::nullopt;
+    if (!g.IsRaycastLocationValid(point, target.camera)) return std::nullopt;
+    return world;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+    results.clear();
+    const Scene* s = scene();
+    if (!s) return;
+    std::vector<RaycastTarget> targets;
+    CollectRaycastTargets(*s, targets);
+    for (const RaycastTarget& target : targets) {
+        const auto world = RaycastHit(target, eventData.position);
+        if (!world) continue;
+        RaycastResult hit;
+        hit.gameObject = target.entry.graphic->gameObject();
+        hit.graphic = target.entry.graphic;
+        hit.canvas = target.canvas;
+        hit.screenPosition = eventData.position;
+        hit.worldPosition = *world;
+        hit.index = static_cast<int>(results.size());
+        results.push_back(hit);
     }
 }
 
