@@ -37,8 +37,13 @@ constexpr float kMinLineHeight = 30;
 // Above the world and the header, under the windows.
 constexpr int kChatOrder = 50;
 
+constexpr float kSmallButtonWidth = 88, kSmallButtonHeight = 44;
+
 ui::ButtonNode SmallButton(ui::Node parent, std::string name, const char* label) {
-    return Kit::Secondary(parent, std::move(name)).Label(label).Size(88, 44).Prefer(88, 44);
+    return Kit::Secondary(parent, std::move(name))
+        .Label(label)
+        .Size(kSmallButtonWidth, kSmallButtonHeight)
+        .Prefer(kSmallButtonWidth, kSmallButtonHeight);
 }
 
 ui::TextNode LineText(ui::Node parent, std::string name, float width) {
@@ -140,7 +145,7 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     auto arrow = SmallButton(log, "ButtonExpand", ChatTexts.expand)
                      .Anchor(ui::BottomLeft)
                      .Pivot({0.5f, 0.5f})
-                     .At(40 + 44, 1 + 22);
+                     .At(40 + kSmallButtonWidth / 2, 1 + kSmallButtonHeight / 2);
     chat->ButtonExpand = arrow.component();
     chat->ButtonExpandImage = arrow.gameObject()->GetComponent<engine::ui::Image>();
     auto* drag = arrow.gameObject()->AddComponent<DragWindowView>();
@@ -159,11 +164,13 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     auto* shortView = shortPanel.gameObject()->AddComponent<ChatManagerShortView>();
     // White lines on the pale sky need a plate to be read, but the pots and players under the log must
     // still take their taps: the plate is a picture no tap hits, as tall as the lines it holds (none while
-    // there are none), and the lines carry a dark outline besides.
+    // there are none), and the lines carry a dark outline besides. It starts right of the button that opens
+    // the log, which stands beside its second and third lines.
+    constexpr float kShowFullLeft = 34;
     auto plate = ui::Column(shortPanel, "ShortBacking")
                      .Anchor(ui::TopStretch)
                      .Pivot({0.5f, 1})
-                     .Inset(60, 0, 0, 0)
+                     .Inset(kShowFullLeft + kSmallButtonWidth + 4, 0, 0, 0)
                      .Pad(8, 0, 8, 0)
                      .Expand(true, false)
                      .FitContent()
@@ -180,8 +187,9 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     shortText->SetOutline(true, Theme::Outline);
     shortView->_textDisplayMessage = shortText.component();
     chat->ShortView = shortView;
-    chat->ButtonShowFull =
-        SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull).Anchor(ui::TopLeft).At(34, -26);
+    chat->ButtonShowFull = SmallButton(shortPanel, "ButtonShowFull", ChatTexts.showFull)
+                               .Anchor(ui::TopLeft)
+                               .At(kShowFullLeft, -26);
 
     // The input row along the bottom.
     auto row = ui::Row(content, "InputRow")

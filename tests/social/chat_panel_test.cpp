@@ -644,6 +644,28 @@ TEST_F(ChatPanelTest, TheNewestLineOfAFullLogLiesWholeAboveTheLogsButtons) {
     check("expanded");
 }
 
+// Collapsed, the short view's lines stand beside the button that opens the log, never under it.
+TEST_F(ChatPanelTest, TheShortViewsLinesLieBesideItsButton) {
+    chat->ButtonShowShort->Click();
+    Frames(30);
+    for (const char* line : {"one", "two", "three", "four"}) Receive(Bob, line);
+    Frames(2);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const auto box = [](const engine::Component* c) {
+        const auto corners = static_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners();
+        return std::pair{corners[0], corners[2]};
+    };
+    const auto [textLow, textHigh] = box(chat->ShortView->_textDisplayMessage.Get());
+    const auto [buttonLow, buttonHigh] = box(chat->ButtonShowFull.Get());
+    ASSERT_TRUE(chat->ButtonShowFull->gameObject()->activeInHierarchy());
+    ASSERT_GT(textHigh.y - textLow.y, buttonHigh.y - buttonLow.y) << "four lines are taller than the button";
+    const bool apart = textLow.x >= buttonHigh.x || textHigh.x <= buttonLow.x || textLow.y >= buttonHigh.y ||
+                       textHigh.y <= buttonLow.y;
+    EXPECT_TRUE(apart) << "lines x " << textLow.x << ".." << textHigh.x << ", y " << textLow.y << ".."
+                       << textHigh.y << "; button x " << buttonLow.x << ".." << buttonHigh.x << ", y "
+                       << buttonLow.y << ".." << buttonHigh.y;
+}
+
 // Lines that come while the log is out of sight (collapsed to the short view, or the whole panel asleep)
 // bind no cells until it is shown; shown, it is as a log that was open all along: the same rows at the same
 // tops, the same place (kept while the reader reads earlier lines, at the end after his own line), the same
