@@ -4,8 +4,8 @@
 //
 // A first start's download of an atlas bundle whose cost is its manifest (4,000 sprites), over loopback into
 // an empty cache and opened, against the floor of the same checked transfer to a file followed by one open
-// of its bytes. Above the floor is what the download's own check and open add to a single parse; the CPU
-// column is the main thread's share, the transfer and check running on the HTTP worker.
+// of its bytes. Above the floor is what the download's own check and open add to a single parse. Pinned to
+// one core, where the main thread's wait yields to the HTTP worker, the CPU column is the main thread's work.
 #include <benchmark/benchmark.h>
 
 #include <memory>
