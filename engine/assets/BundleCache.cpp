@@ -1,5 +1,6 @@
 #include "engine/assets/BundleCache.h"
 
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -147,12 +148,32 @@ std::shared_ptr<BundleRequest> BundleCache::Request(HttpClient& http, std::strin
     HttpRequest get(std::move(url));
     get.timeout = BundleRequest::timeout;
     get.maxBytes = ContentBundle::Limits::maxArchiveBytes;
-    get.file = HttpFileTarget(file, hash.ToString(), [](const std::filesystem::path& part) {
+    // The worker's check parses the archive, and the bundle it made is opened as it is: the manifest is
+    // the bulk of the cost, and was read twice when the main thread opened the renamed file anew. The
+    // worker puts it in the slot before the transfer completes; the completion, run on the main thread
+    // after that, takes it out, and from then on only the main thread touches it.
+    struct Slot {
+        std::mutex mutex;
+        ContentBundle::Checked checked;
+    };
+    auto slot = std::make_shared<Slot>();
+    get.file = HttpFileTarget(file, hash.ToString(), [slot, hash](const std::filesystem::path& part) {
+        std::vector<std::uint8_t> bytes;
         std::string error;
-        return ContentBundle::Check(part, &error) ? std::string() : "not a usable bundle: " + error;
+        if (!ContentBundle::ReadArchiveFile(part, bytes, &error)) return "not a usable bundle: " + error;
+        // Hashed once more, as every open is, from the very bytes that are parsed.
+        const bool matches = Hash128::Of(bytes) == hash;
+        auto checked = ContentBundle::CheckArchive(std::move(bytes), &error);
+        if (!checked) return "not a usable bundle: " + error;
+        // Bytes that do not match are left for the open below to refuse, as it refuses a damaged cache.
+        if (matches) {
+            const std::lock_guard lock(slot->mutex);
+            slot->checked = std::move(checked);
+        }
+        return std::string();
     });
     std::weak_ptr<BundleRequest> weak = request;
-    request->_transfer = http.Send(std::move(get), [weak, file, hash](const HttpResult& result) {
+    request->_transfer = http.Send(std::move(get), [weak, file, hash, slot](const HttpResult& result) {
         auto self = weak.lock();
         if (!self || self->_done) return;
         self->_outcome = result.outcome;
@@ -160,10 +181,17 @@ std::shared_ptr<BundleRequest> BundleCache::Request(HttpClient& http, std::strin
             Remove(PartOf(file));
             return self->Finish(nullptr, TransferError(result));
         }
-        // Checked on the worker before the rename, and hashed once more here as every open is.
+        ContentBundle::Checked checked;
+        {
+            const std::lock_guard lock(slot->mutex);
+            checked = std::move(slot->checked);
+        }
         std::shared_ptr<ContentBundle> bundle;
         std::string error;
-        if (OpenVerified(file, hash, bundle, error) != Opened::Bundle) {
+        if (checked) {
+            bundle = ContentBundle::Open(std::move(checked), &error);
+            if (!bundle) self->_outcome = HttpOutcome::DataProcessingError;
+        } else if (OpenVerified(file, hash, bundle, error) != Opened::Bundle) {
             self->_outcome = HttpOutcome::DataProcessingError;
         }
         self->Finish(std::move(bundle), error);

@@ -6,7 +6,8 @@
 // key; otherwise it downloads the archive to "<file>.part", checks its hash and that it would open, and only
 // then renames it into the cache. An archive that fails either check is never opened and never kept, also
 // when it was already in the cache (it is removed, and downloaded again). Every archive is hashed again when
-// it is opened, so the cache key always checks what it names.
+// it is opened, so the cache key always checks what it names. A download is opened from the bundle its
+// check parsed on the worker, from the bytes hashed there, so its manifest is parsed once.
 //
 // The uncached request serves the platform manifest bundle, fetched before any hash is known: it is read into
 // memory and opened with the archive's own checks only, and never stored.

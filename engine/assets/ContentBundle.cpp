@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,11 @@ using nlohmann::json;
 std::map<std::string, std::weak_ptr<ContentBundle>, std::less<>>& OpenBundles() {
     static auto* open = new std::map<std::string, std::weak_ptr<ContentBundle>, std::less<>>();
     return *open;
+}
+
+std::atomic<std::uint64_t>& ManifestParses() {
+    static std::atomic<std::uint64_t> parses{0};
+    return parses;
 }
 
 void SetError(std::string* error, std::string text) {
@@ -168,7 +174,15 @@ std::shared_ptr<ContentBundle> ContentBundle::Parse(std::vector<std::uint8_t> ar
 }
 
 std::shared_ptr<ContentBundle> ContentBundle::Open(std::vector<std::uint8_t> archive, std::string* error) {
-    auto bundle = Parse(std::move(archive), error);
+    return Open(CheckArchive(std::move(archive), error), error);
+}
+
+ContentBundle::Checked ContentBundle::CheckArchive(std::vector<std::uint8_t> archive, std::string* error) {
+    return Checked(Parse(std::move(archive), error));
+}
+
+std::shared_ptr<ContentBundle> ContentBundle::Open(Checked checked, std::string* error) {
+    auto bundle = std::move(checked._bundle);
     if (!bundle) return nullptr;
     auto& open = OpenBundles();
     if (auto found = open.find(bundle->_name); found != open.end() && !found->second.expired()) {
@@ -220,6 +234,10 @@ ContentBundle::~ContentBundle() {
     if (auto found = open.find(_name); found != open.end() && found->second.expired()) open.erase(found);
 }
 
+std::uint64_t ContentBundle::ManifestsParsed() {
+    return ManifestParses().load(std::memory_order_relaxed);
+}
+
 bool ContentBundle::ReadManifest(std::string* error) {
     std::vector<std::uint8_t> bytes;
     std::string why;
@@ -227,6 +245,7 @@ bool ContentBundle::ReadManifest(std::string* error) {
         SetError(error, "no readable " + std::string(ManifestFile) + ": " + why);
         return false;
     }
+    ManifestParses().fetch_add(1, std::memory_order_relaxed);
     try {
         const json manifest = ParseJson(std::string(bytes.begin(), bytes.end()));
         if (!manifest.is_object()) throw ContentError("the manifest must be a JSON object");

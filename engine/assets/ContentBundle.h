@@ -72,12 +72,38 @@ public:
         static inline std::size_t maxEntryBytes = std::size_t{64} << 20;
     };
 
+    // An archive that passed every check Open makes (caps, entry names, manifest), parsed but not yet
+    // known by its name. It may be made on any thread; it only moves, so whoever holds it owns it alone,
+    // and a worker that made it gives it up whole when it hands it to the main thread's Open.
+    class Checked {
+    public:
+        Checked() = default;
+        Checked(Checked&&) noexcept = default;
+        Checked& operator=(Checked&&) noexcept = default;
+        Checked(const Checked&) = delete;
+        Checked& operator=(const Checked&) = delete;
+
+        explicit operator bool() const { return _bundle != nullptr; }
+
+    private:
+        friend class ContentBundle;
+        explicit Checked(std::shared_ptr<ContentBundle> bundle) : _bundle(std::move(bundle)) {}
+        std::shared_ptr<ContentBundle> _bundle;
+    };
+
     // Opens an archive held in memory; none when it fails any check, with the reason in `error`. A bundle
     // of the same name that is still open makes the open fail.
     static std::shared_ptr<ContentBundle> Open(std::vector<std::uint8_t> archive,
                                                std::string* error = nullptr);
+    // Opens a checked archive without reading its manifest again; it fails only as Open does on a bundle
+    // of the same name that is still open. Main thread.
+    static std::shared_ptr<ContentBundle> Open(Checked checked, std::string* error = nullptr);
+    // Checks an archive held in memory as Open would; none, with the reason, when it fails. Any thread.
+    static Checked CheckArchive(std::vector<std::uint8_t> archive, std::string* error = nullptr);
     // Whether the archive file would open (caps, entry names, manifest), without opening it; any thread.
     static bool Check(const std::filesystem::path& file, std::string* error = nullptr);
+    // How many manifests this process has parsed, on any thread: each is the bulk of an open's cost.
+    static std::uint64_t ManifestsParsed();
     // Reads a whole archive file (refusing one over the cap) into `bytes`; false with the reason when it
     // fails.
     static bool ReadArchiveFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,

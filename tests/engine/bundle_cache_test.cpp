@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/assets/ContentBundle.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/Sprite.h"
@@ -56,8 +58,15 @@ protected:
 };
 
 TEST_F(BundleCacheTest, DownloadsOnceThenServesFromTheCache) {
+    // Each open parses the manifest once: a download's open takes the bundle its check made on the worker.
+    auto parses = engine::ContentBundle::ManifestsParsed();
+    auto parsedSince = [&parses] {
+        const auto now = engine::ContentBundle::ManifestsParsed();
+        return now - std::exchange(parses, now);
+    };
     auto first = Request("/ui/icons", icons.hash);
     ASSERT_TRUE(first->bundle()) << first->error();
+    EXPECT_EQ(parsedSince(), 1u);
     EXPECT_FALSE(first->fromCache());
     EXPECT_TRUE(first->bundle()->LoadSprite("star"));
     EXPECT_TRUE(cache.IsCached("ui/icons", icons.hash));
@@ -69,6 +78,7 @@ TEST_F(BundleCacheTest, DownloadsOnceThenServesFromTheCache) {
     ASSERT_TRUE(second->bundle()) << second->error();
     EXPECT_TRUE(second->fromCache());
     EXPECT_EQ(second->outcome(), HttpOutcome::Success);
+    EXPECT_EQ(parsedSince(), 1u);
     EXPECT_EQ(server.RequestCount("/ui/icons"), 1);
     second.reset();
 
@@ -82,6 +92,7 @@ TEST_F(BundleCacheTest, DownloadsOnceThenServesFromTheCache) {
     auto third = Request("/ui/icons", icons.hash);
     EXPECT_TRUE(third->bundle()) << third->error();
     EXPECT_FALSE(third->fromCache());
+    EXPECT_EQ(parsedSince(), 1u);
     EXPECT_EQ(server.RequestCount("/ui/icons"), 2);
     third.reset();
 
@@ -97,6 +108,9 @@ TEST_F(BundleCacheTest, FailedDownloadsAreNeverOpenedOrKept) {
     bundlepack::WriteArchive(climbing, {{"manifest.json", R"({"name": "ui/icons", "assets": []})"},
                                         {"../escape.png", testsupport::PngBytes(2, 2)}});
     const Hash128 climbingHash = *Hash128::OfFile(climbing);
+    const auto badManifest = temp.Path() / "store/bad";
+    bundlepack::WriteArchive(badManifest, {{"manifest.json", R"({"name": "ui/icons", "assets": [)"}});
+    const Hash128 badManifestHash = *Hash128::OfFile(badManifest);
 
     struct Case {
         const char* what;
@@ -113,6 +127,8 @@ TEST_F(BundleCacheTest, FailedDownloadsAreNeverOpenedOrKept) {
         {"another hash", "/ui/icons", Behaviour{}, Hash128::Of({}), HttpOutcome::DataProcessingError, ""},
         {"entry leaving the folder", "/climbing", Behaviour{}, climbingHash, HttpOutcome::DataProcessingError,
          "leaves the archive's folder"},
+        {"bad manifest", "/bad", Behaviour{}, badManifestHash, HttpOutcome::DataProcessingError,
+         "not a usable bundle: manifest.json: not JSON"},
         {"not found", "/ui/nothing", Behaviour{}, icons.hash, HttpOutcome::ProtocolError, ""},
     };
     for (const auto& c : cases) {
@@ -127,6 +143,20 @@ TEST_F(BundleCacheTest, FailedDownloadsAreNeverOpenedOrKept) {
         EXPECT_TRUE(CachedFiles().empty());  // no archive and no ".part" left behind
         EXPECT_EQ(engine::ContentBundle::FindOpen("ui/icons"), nullptr);
     }
+}
+
+TEST_F(BundleCacheTest, ADownloadOfABundleThatIsOpenIsRefusedButKept) {
+    auto open = Request("/ui/icons", icons.hash);
+    ASSERT_TRUE(open->bundle()) << open->error();
+    ASSERT_TRUE(cache.ClearCache());
+
+    auto again = Request("/ui/icons", icons.hash);
+    EXPECT_EQ(again->bundle(), nullptr);
+    EXPECT_EQ(again->outcome(), HttpOutcome::DataProcessingError);
+    EXPECT_EQ(again->error(), "bundle \"ui/icons\" is already open");
+    // The archive is sound, so it stays for the next start.
+    EXPECT_EQ(CachedFiles(), std::vector<std::string>{icons.hash.ToString()});
+    EXPECT_EQ(engine::ContentBundle::FindOpen("ui/icons"), open->bundle());
 }
 
 TEST_F(BundleCacheTest, ManifestBundleIsFetchedWithoutTheCache) {

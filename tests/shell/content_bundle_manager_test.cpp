@@ -78,6 +78,7 @@ TEST_F(ContentBundleManagerTest, DownloadsABatchWithADependencyAndAVariantThenRe
     EXPECT_EQ(Manager::m_InProgressCounter, 0);
     EXPECT_EQ(Manager::RemapVariantName("effect/fx"), "effect/fx.hd");
     EXPECT_EQ(Manager::RemapVariantName("ui/icons"), "ui/icons");
+    const auto parsesBefore = engine::ContentBundle::ManifestsParsed();
 
     auto subscription = Manager::OnDownloadAssets({"ui/icons", "effect/fx"}).Subscribe([](auto&&) {});
     EXPECT_EQ(Manager::m_DownloadingBundles, (std::vector<std::string>{"ui/icons", "effect/fx.hd"}));
@@ -95,7 +96,8 @@ TEST_F(ContentBundleManagerTest, DownloadsABatchWithADependencyAndAVariantThenRe
     EXPECT_EQ(batch.values, 2);
     EXPECT_EQ(Manager::m_InProgressCounter, 0);
     EXPECT_TRUE(Manager::m_DownloadingBundles.empty());
-    EXPECT_EQ(Manager::TotalContentBundleLoaded(), 4);  // with the manifest's own bundle
+    EXPECT_EQ(Manager::TotalContentBundleLoaded(), 4);                       // with the manifest's own bundle
+    EXPECT_EQ(engine::ContentBundle::ManifestsParsed() - parsesBefore, 3u);  // once for each download
     EXPECT_EQ(store->Lookups(), (std::vector<std::string>{"/Linux/Linux", "/Linux/ui/icons",
                                                           "/Linux/effect/fx.hd", "/Linux/asset/material"}));
     EXPECT_EQ(server.RequestCount(Path("ui/icons")), 1);
@@ -116,8 +118,10 @@ TEST_F(ContentBundleManagerTest, DownloadsABatchWithADependencyAndAVariantThenRe
 
     // The next start: nothing open, no manifest, the store untouched; every bundle comes from the cache.
     Manager::ResetForTesting();
+    const auto parsesBeforeReopening = engine::ContentBundle::ManifestsParsed();
     const auto reopened = Reopen(urls);
     EXPECT_EQ(reopened.error, "");
+    EXPECT_EQ(engine::ContentBundle::ManifestsParsed() - parsesBeforeReopening, 3u);
     EXPECT_EQ(reopened.values, (std::vector<float>{1.0f / 3, 2.0f / 3, 1.0f, 1.0f}));
     EXPECT_EQ(Manager::TotalContentBundleLoaded(), 3);
     EXPECT_TRUE(Manager::LoadSpriteFromContentBundle("ui/icons", "star"));
