@@ -56,6 +56,19 @@ void Walk(const GameObject& object, bool isStart, std::optional<Rect> clip, std:
     }
 }
 
+// The masks' cuts of a kept drawing list, parents first, as the walk would make them.
+template <class Cache>
+void CutClips(Cache& d, const std::optional<Rect>& base) {
+    d.clipRects.resize(d.clips.size());
+    for (std::size_t i = 0; i < d.clips.size(); ++i) {
+        const auto& link = d.clips[i];
+        const std::optional<Rect>& above =
+            link.parent < 0 ? base : d.clipRects[static_cast<size_t>(link.parent)];
+        const Rect rect = link.mask->canvasRect();
+        d.clipRects[i] = above ? RectTransformUtility::Intersection(*above, rect) : rect;
+    }
+}
+
 }  // namespace
 
 Canvas::Canvas(const Canvas& other)
@@ -150,10 +163,23 @@ Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
-    if (!gameObject()) return;
-    std::optional<Rect> clip;
-    if (gameObject()->parent()) clip = RectMask2D::ClipFor(*gameObject()->parent());
-    if (gameObject()->activeInHierarchy()) Walk(*gameObject(), true, clip, out);
+    const GameObject* object = gameObject();
+    if (!object || !object->activeInHierarchy()) return;
+    std::optional<Rect> base;
+    if (object->parent()) base = RectMask2D::ClipFor(*object->parent());
+    DrawCache& d = _draw;
+    if (d.inUse) {
+        // Asked while this canvas is being drawn: the kept list and its cuts are left alone.
+        Walk(*object, true, base, out);
+        return;
+    }
+    // Every pointer's raycast of every frame collects every canvas: from the kept drawing list, walked
+    // again only when the tree's shape changed.
+    if (!d.valid || d.stamp != object->treeStamp()) RebuildDrawCache();
+    CutClips(d, base);
+    out.reserve(out.size() + d.entries.size());
+    for (const DrawCache::Entry& e : d.entries)
+        out.push_back({e.graphic, e.clip < 0 ? base : d.clipRects[static_cast<size_t>(e.clip)]});
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
@@ -263,17 +289,9 @@ void Canvas::EmitCanvasQuads(DrawList& list) const {
         ~Release() { d.inUse = false; }
     } release{d};
 
-    // The masks' cuts, parents first, as the walk would make them.
     std::optional<Rect> base;
     if (object->parent()) base = RectMask2D::ClipFor(*object->parent());
-    d.clipRects.resize(d.clips.size());
-    for (std::size_t i = 0; i < d.clips.size(); ++i) {
-        const DrawCache::ClipLink& link = d.clips[i];
-        const std::optional<Rect>& above =
-            link.parent < 0 ? base : d.clipRects[static_cast<size_t>(link.parent)];
-        const Rect rect = link.mask->canvasRect();
-        d.clipRects[i] = above ? RectTransformUtility::Intersection(*above, rect) : rect;
-    }
+    CutClips(d, base);
     // The enabled groups above the canvas, in the order a graphic's alpha meets them.
     d.groupsAbove.clear();
     for (const GameObject* o = object->parent(); o; o = o->parent()) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/support/PixelScene.h"
 #include "tests/support/UiScene.h"
 
@@ -143,11 +145,54 @@ TEST_F(DrawTest, WorldSpaceCanvasSortsAmongSpritesAndOverlaysDrawOnTop) {
     EXPECT_EQ(ui.Hits({5, 5}), "Corner");
 }
 
+// The graphics a canvas holds, walked here from its tree: in order, each with the cut of the masks above it,
+// leaving out what is switched off and what a nested canvas sorting by itself draws.
+void WalkTree(const GameObject& object, bool isStart, std::optional<Rect> clip,
+              std::vector<CanvasGraphic>& out) {
+    bool drawsByItself = false;
+    object.ForEachComponent<Canvas>(
+        [&](Canvas* c) { drawsByItself = drawsByItself || (c->enabled() && c->overrideSorting()); });
+    if (!isStart && drawsByItself) return;
+    object.ForEachComponent<RectMask2D>([&clip](RectMask2D* m) {
+        if (m->enabled())
+            clip = clip ? RectTransformUtility::Intersection(*clip, m->canvasRect()) : m->canvasRect();
+    });
+    object.ForEachComponent<Graphic>([&](Graphic* g) {
+        if (g->enabled()) out.push_back({g, clip});
+    });
+    for (auto& child : object.children())
+        if (child->activeSelf()) WalkTree(*child, false, clip, out);
+}
+
+std::vector<CanvasGraphic> Walked(const Canvas& canvas) {
+    std::vector<CanvasGraphic> entries;
+    const GameObject& object = *canvas.gameObject();
+    std::optional<Rect> clip;
+    if (object.parent()) clip = RectMask2D::ClipFor(*object.parent());
+    if (object.activeInHierarchy()) WalkTree(object, true, clip, entries);
+    return entries;
+}
+
+::testing::AssertionResult SameGraphics(const std::vector<CanvasGraphic>& expected,
+                                        const std::vector<CanvasGraphic>& actual) {
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << expected.size() << " graphics expected, " << actual.size();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto &a = expected[i], &b = actual[i];
+        const bool sameClip =
+            a.clip.has_value() == b.clip.has_value() &&
+            (!a.clip || (a.clip->x == b.clip->x && a.clip->y == b.clip->y && a.clip->width == b.clip->width &&
+                         a.clip->height == b.clip->height));
+        if (a.graphic != b.graphic || !sameClip)
+            return ::testing::AssertionFailure() << "graphic " << i << " differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // What a canvas draws is what a fresh walk of its tree gives: each graphic, in order, with its clip and the
 // alpha of the groups above it.
 DrawList WalkedAfresh(const Canvas& canvas) {
-    std::vector<CanvasGraphic> entries;
-    canvas.CollectGraphics(entries);
+    const std::vector<CanvasGraphic> entries = Walked(canvas);
     DrawList list;
     for (const CanvasGraphic& e : entries) {
         const float alpha = e.graphic->inheritedAlpha();
@@ -172,7 +217,7 @@ DrawList WalkedAfresh(const Canvas& canvas) {
     return ::testing::AssertionSuccess();
 }
 
-TEST_F(DrawTest, ACanvasDrawsWhatAFreshWalkGivesAfterEveryChangeToItsTree) {
+TEST_F(DrawTest, ACanvasDrawsAndCollectsWhatAFreshWalkGivesAfterEveryChangeToItsTree) {
     // The canvas sits under a fading holder; inside: a masked window, a faded panel, a nested canvas.
     GameObject* holder = ui.AddRect(nullptr, "Holder", {0, 0, 60, 40});
     auto* outerGroup = holder->AddComponent<CanvasGroup>();
@@ -233,6 +278,10 @@ TEST_F(DrawTest, ACanvasDrawsWhatAFreshWalkGivesAfterEveryChangeToItsTree) {
     for (const Step& step : steps) {
         step.change();
         for (int frame = 0; frame < 2; ++frame) {
+            // What a pointer's raycast collects, from the same kept list; headless, before any drawing.
+            std::vector<CanvasGraphic> collected;
+            canvas->CollectGraphics(collected);
+            EXPECT_TRUE(SameGraphics(Walked(*canvas), collected)) << step.what << ", frame " << frame;
             DrawList drawn;
             canvas->EmitCanvasQuads(drawn);
             EXPECT_TRUE(SameQuads(WalkedAfresh(*canvas), drawn)) << step.what << ", frame " << frame;
