@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -467,11 +468,15 @@ Social::ShownPieces Social::AppendPlayerLine(std::string& out, std::string_view 
     return shown;
 }
 
-float ChatManagerView::Measure(const PendingLine& line) {
+engine::ui::Text* ChatManagerView::MeasuringText(const PendingLine& line) {
     engine::ui::Text* measure = line.rich ? MeasureUserText.Get() : MeasureSystemText.Get();
-    if (!measure) return kFallbackLineHeight;
+    if (!measure) return nullptr;
     if (auto* rect = measure->rectTransform()) rect->sizeDelta = {LogWidth(), rect->sizeDelta.y};
     measure->SetSupportRichText(line.rich);
+    return measure;
+}
+
+float ChatManagerView::Measure(const engine::ui::LineMeasure& measure, const PendingLine& line) {
     // The measuring text keeps its own text: a line is measured as it would lay out there, most of them
     // without laying their characters out at all, and a player's line without reading its tags.
     const std::string& text = line.entry.Text;
@@ -480,10 +485,10 @@ float ChatManagerView::Measure(const PendingLine& line) {
         std::array<std::string_view, 3> pieces;
         for (size_t i = 0; i < line.shown.count; ++i)
             pieces[i] = std::string_view(text).substr(line.shown.pieces[i].at, line.shown.pieces[i].size);
-        height = engine::ui::PreferredHeightFor(
-            *measure, text, std::span<const std::string_view>(pieces.data(), line.shown.count));
+        height =
+            measure.PreferredHeight(text, std::span<const std::string_view>(pieces.data(), line.shown.count));
     } else {
-        height = engine::ui::PreferredHeightFor(*measure, text);
+        height = measure.PreferredHeight(text);
     }
     return std::max(kFallbackLineHeight, std::ceil(height) + 8);
 }
@@ -510,9 +515,21 @@ void ChatManagerView::FlushPendingLines() {
     // As if each line had been added on its own: the first line of the log reloads the list at its top;
     // a line scrolls to the end when it is the player's own or the reader is at the end, and once one has,
     // the reader is at the end for every line after it.
+    // Each measuring text is read once for the burst: nothing between its lines changes its settings, its
+    // rectangle or its canvas's scale.
+    std::optional<engine::ui::LineMeasure> userMeasure, systemMeasure;
+    auto measure = [&](const PendingLine& line) {
+        auto& kept = line.rich ? userMeasure : systemMeasure;
+        if (!kept) {
+            engine::ui::Text* text = MeasuringText(line);
+            if (!text) return kFallbackLineHeight;
+            kept.emplace(*text);
+        }
+        return Measure(*kept, line);
+    };
     size_t next = 0;
     if (_listMessages.empty()) {
-        lines[0].entry.Height = Measure(lines[0]);
+        lines[0].entry.Height = measure(lines[0]);
         _listMessages.push_back(std::move(lines[0].entry));
         InitUIsAfterAddNewMessage(true);
         next = 1;
@@ -522,7 +539,7 @@ void ChatManagerView::FlushPendingLines() {
         for (size_t i = next; i < lines.size(); ++i) {
             PendingLine& line = lines[i];
             needScrollDown = needScrollDown || !line.isOther;
-            line.entry.Height = Measure(line);
+            line.entry.Height = measure(line);
             _listMessages.push_back(std::move(line.entry));
         }
         InitUIsAfterAddNewMessage(needScrollDown);

@@ -34,6 +34,7 @@ class RectTransform;
 namespace engine::ui {
 class Canvas;
 class Graphic;
+class LineMeasure;
 class Image;
 class InputField;
 class Scrollbar;
@@ -189,7 +190,9 @@ private:
     void WantFrameEnd();
     void InitUIsAfterAddNewMessage(bool needScrollDown);
     void OnScrollbarChanged();
-    float Measure(const PendingLine& line);
+    // The measuring text of the line's kind, readied for it; none when the panel has no such text.
+    engine::ui::Text* MeasuringText(const PendingLine& line);
+    static float Measure(const engine::ui::LineMeasure& measure, const PendingLine& line);
     float ScrollValue() const;
     engine::Routine ScrollButtonRoutine();
     engine::Routine ShareSnapshot(std::string link);

@@ -244,13 +244,10 @@ int LaidHeightPixels(std::string_view text, const TextSettings& settings) {
     return TextLayout::Generate(text, settings).heightPixels();
 }
 
-namespace {
-
-float PreferredHeight(const Text& like, std::string_view text,
-                      const std::span<const std::string_view>* shown) {
+LineMeasure::LineMeasure(const Text& like) {
     // The settings Text lays itself out with; the font list is only made for a text that needs the full
     // layout.
-    TextSettings s;
+    TextSettings& s = _settings;
     s.fontSize = like.fontSize();
     s.fontStyle = like.fontStyle();
     s.lineSpacing = like.lineSpacing();
@@ -258,35 +255,43 @@ float PreferredHeight(const Text& like, std::string_view text,
     s.horizontalOverflow = like.horizontalOverflow();
     s.verticalOverflow = like.verticalOverflow();
     s.richText = like.supportRichText();
-    std::array<std::shared_ptr<Font>, 2> chain;
-    std::size_t chainSize = 0;
     if (const auto& font = like.font()) {
-        chain[chainSize++] = font;
+        _chain[_chainSize++] = font;
         if (auto fallback = Fonts::Fallback(); fallback && fallback != font)
-            chain[chainSize++] = std::move(fallback);
+            _chain[_chainSize++] = std::move(fallback);
     }
     s.scale = like.pixelsPerUnit();
     if (const RectTransform* rect = like.rectTransform()) s.extents = rect->rect().size();
     s.sprites = like.spriteSheet() ? &like.spriteSheet()->sprites : nullptr;
-    const float scale = s.scale > 0 ? s.scale : 1;
-    const FontChain fonts =
-        chainSize > 0 ? FontChain(chain.data(), chainSize) : FontChain(Fonts::DefaultChain());
-    int pixels = OneLineHeight(text, s, scale, fonts, shown);
-    if (pixels < 0) {
-        s.fonts.assign(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chainSize));
-        pixels = TextLayout::Generate(text, s).heightPixels();
-    }
-    return static_cast<float>(pixels) / s.scale;
 }
 
-}  // namespace
+float LineMeasure::Height(std::string_view text, const std::span<const std::string_view>* shown) const {
+    const float scale = _settings.scale > 0 ? _settings.scale : 1;
+    const FontChain fonts =
+        _chainSize > 0 ? FontChain(_chain.data(), _chainSize) : FontChain(Fonts::DefaultChain());
+    int pixels = OneLineHeight(text, _settings, scale, fonts, shown);
+    if (pixels < 0) {
+        TextSettings s = _settings;
+        s.fonts.assign(_chain.begin(), _chain.begin() + static_cast<std::ptrdiff_t>(_chainSize));
+        pixels = TextLayout::Generate(text, s).heightPixels();
+    }
+    return static_cast<float>(pixels) / _settings.scale;
+}
+
+float LineMeasure::PreferredHeight(std::string_view text) const {
+    return Height(text, nullptr);
+}
+
+float LineMeasure::PreferredHeight(std::string_view text, std::span<const std::string_view> shown) const {
+    return Height(text, &shown);
+}
 
 float PreferredHeightFor(const Text& like, std::string_view text) {
-    return PreferredHeight(like, text, nullptr);
+    return LineMeasure(like).PreferredHeight(text);
 }
 
 float PreferredHeightFor(const Text& like, std::string_view text, std::span<const std::string_view> shown) {
-    return PreferredHeight(like, text, &shown);
+    return LineMeasure(like).PreferredHeight(text, shown);
 }
 
 }  // namespace engine::ui

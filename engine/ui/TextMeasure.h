@@ -3,6 +3,9 @@
 // adds: the same figure the text would report with the line set on it, without setting it, and for the
 // common line that fits its width without laying its characters out.
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -23,5 +26,21 @@ float PreferredHeightFor(const Text& like, std::string_view text);
 // the text's own size and weight (its tags only colour them or keep them literal): a line that fits on one
 // line is measured from the pieces without reading the tags; any other is laid out from `text`.
 float PreferredHeightFor(const Text& like, std::string_view text, std::span<const std::string_view> shown);
+
+// The two measures above for a burst of lines, with `like` read once: its settings, fonts, rectangle and
+// canvas scale as they are when this is made. Good while nothing of these changes on it.
+class LineMeasure {
+public:
+    explicit LineMeasure(const Text& like);
+    float PreferredHeight(std::string_view text) const;
+    float PreferredHeight(std::string_view text, std::span<const std::string_view> shown) const;
+
+private:
+    float Height(std::string_view text, const std::span<const std::string_view>* shown) const;
+
+    TextSettings _settings;
+    std::array<std::shared_ptr<Font>, 2> _chain;
+    std::size_t _chainSize = 0;
+};
 
 }  // namespace engine::ui

@@ -505,6 +505,38 @@ TEST_F(ChatPanelTest, PlayerLinesAreTrimmedAndMeasuredAsTheirLayoutWhateverTheyH
     }
 }
 
+// A frame's lines of both kinds, in turns, are each measured on their own kind's text: a system line shows
+// any markup as written (a size tag read would make it taller), a player's line reads its colour tags.
+TEST_F(ChatPanelTest, PlayerAndSystemLinesOfOneFrameAreEachMeasuredAsTheirOwnKind) {
+    const std::string markup = "<size=40>big</size> and <b>bold</b>";
+    const std::string wraps(120, 'w');
+    Receive(Bob, markup);
+    chat->AddSystemMessageToList(markup);
+    Receive(Bob, wraps);
+    chat->AddSystemMessageToList(wraps);
+    Receive(Bob, "hi");
+    Frames(1);
+    const auto& log = chat->Messages();
+    ASSERT_EQ(log.size(), 5u);
+    const float width = std::trunc(chat->LogWidth());
+    for (size_t i = 0; i < log.size(); ++i) {
+        const bool player = i % 2 == 0;
+        auto* ruler = engine::ui::build::Text(*chat->gameObject(), "Ruler")
+                          .Size(width, 24)
+                          .Size(20)
+                          .Wrap(true)
+                          .component();
+        ruler->SetSupportRichText(player);
+        ruler->SetText(log[i].Text);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(log[i].Height, std::max(30.0f, std::ceil(ruler->preferredHeight()) + 8)) << log[i].Text;
+        engine::Object::DestroyImmediate(ruler->gameObject());
+    }
+    // The long lines do wrap.
+    EXPECT_GT(log[2].Height, log[4].Height);
+    EXPECT_GT(log[3].Height, log[4].Height);
+}
+
 // A player's line says where the characters it shows lie in it, unless a piece had to be cut around a
 // no-parse closer; they are the name, ": " and the words, as its tags read.
 TEST(ChatLineTest, APlayerLineNamesWhereItsShownCharactersLie) {
