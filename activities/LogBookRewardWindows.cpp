@@ -80,8 +80,8 @@ void LogBookItemRewardWindow::Show(const std::shared_ptr<Domain::Avatar::AvatarI
     } else if (avatarItem) {
         _textNameItem->SetText(avatarItem->ItemName());
         _textDescriptionItem->SetText(avatarItem->StoryDescription());
-        _imageOfItem->SetSprite(
-            sprites.LoadAvatarItem(avatarItem->ItemType(), avatarItem->ResourceName(), false));
+        _imageOfItem->SetSprite(SpriteLoader::DrawnPart(
+            sprites.LoadAvatarItem(avatarItem->ItemType(), avatarItem->ResourceName(), false)));
         _imageHolder->SetActive(true);
     }
     PlayCaughtAFish();

@@ -42,7 +42,8 @@ std::shared_ptr<engine::Sprite> FurnitureIcon(const Domain::Environment::Furnitu
 }
 
 std::shared_ptr<engine::Sprite> AvatarIcon(const Domain::Avatar::AvatarItem& item) {
-    return SpriteLoader::Instance().LoadAvatarItem(item.ItemType(), item.ResourceName(), false);
+    return SpriteLoader::DrawnPart(
+        SpriteLoader::Instance().LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
 }
 
 bool AlienHarvest(const PotHarvest& harvest) {

@@ -449,8 +449,8 @@ void SubPageQuestCompleteAvatarRewardView::Bind(const std::shared_ptr<QuestLogMo
         if (log && log->has_avatar()) {
             if (auto item = Networks::Factory::AvatarSetFactory::ConvertToAvatarItem(&log->avatar());
                 item && _imageItem)
-                _imageItem->SetSprite(
-                    SpriteLoader::Instance().LoadAvatarItem(item->ItemType(), item->ResourceName(), false));
+                _imageItem->SetSprite(SpriteLoader::DrawnPart(
+                    SpriteLoader::Instance().LoadAvatarItem(item->ItemType(), item->ResourceName(), false)));
         } else if (log && log->has_furni()) {
             if (auto furniture = Networks::Factory::FurnitureFactory::ToFurnitureData(&log->furni());
                 furniture && _imageItem)

@@ -1,5 +1,7 @@
 #include "shell/SpriteLoader.h"
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/graphics/Material.h"
@@ -266,6 +268,29 @@ engine::Template SpriteLoader::LoadAvatarCombatShieldByLevel(int lv) {
 std::shared_ptr<engine::Sprite> SpriteLoader::LoadAvatarSkin(SkinType skinType, std::string_view resourceName,
                                                              bool isSit) {
     return FromSpriteCacheAtlas(SkinName(skinType, resourceName, isSit), "SkinAtlas", true, "resources/skin");
+}
+
+std::shared_ptr<engine::Sprite> SpriteLoader::DrawnPart(const std::shared_ptr<engine::Sprite>& sprite) {
+    const engine::Texture2D* texture = sprite ? sprite->texture() : nullptr;
+    if (!texture) return sprite;
+    const engine::Rect r = sprite->packingRect();
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int x1 = std::min(texture->width(), static_cast<int>(r.xMax()));
+    const int y1 = std::min(texture->height(), static_cast<int>(r.yMax()));
+    int minX = x1, minY = y1, maxX = x0 - 1, maxY = y0 - 1;
+    for (int y = std::max(0, y0); y < y1; ++y)
+        for (int x = std::max(0, x0); x < x1; ++x)
+            if (texture->GetPixel(x, y).a > 0.01f) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    if (maxX < minX) return sprite;
+    if (minX == x0 && minY == y0 && maxX == x1 - 1 && maxY == y1 - 1) return sprite;
+    return engine::Sprite::Create(
+        sprite->sharedTexture(),
+        engine::Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
+                     static_cast<float>(maxY - minY + 1)),
+        {0.5f, 0.5f}, sprite->pixelsPerUnit());
 }
 
 std::shared_ptr<engine::Sprite> SpriteLoader::LoadAvatarItem(ItemType itemType, std::string_view resourceName,

@@ -73,6 +73,10 @@ public:
                                                            std::string_view resourceName, bool isSit);
     virtual std::shared_ptr<engine::Sprite> LoadAvatarItem(Domain::Enums::ItemType itemType,
                                                            std::string_view resourceName, bool isSit);
+    // A worn part's sprite spans the whole body region it is drawn over, mostly clear: an icon shows only the
+    // part itself, cut to its drawn pixels (on the same texture), so that it fills the icon's box. A sprite
+    // without pixels to read is given back as it is.
+    static std::shared_ptr<engine::Sprite> DrawnPart(const std::shared_ptr<engine::Sprite>& sprite);
     // From a thumbnail path "atlas/sprite" (bundle "resources/home-sprite", cached under the type's name +
     // "-" + sprite); empty when the path has no "/".
     virtual std::shared_ptr<engine::Sprite> LoadFurnitureItem(Domain::Enums::FurnitureItemType itemType,

@@ -28,8 +28,10 @@ constexpr engine::Color SelectedMark = Kit::Theme::SelectedMark;
 std::shared_ptr<engine::Sprite> IconOf(const ItemBoxViewModel::ItemPtr& item,
                                        const ItemBoxViewModel::SkinPtr& skin) {
     auto& sprites = SpriteLoader::Instance();
-    if (skin) return sprites.LoadAvatarSkin(SkinType::Head, skin->ResourceName(), false);
-    if (item) return sprites.LoadAvatarItem(item->ItemType(), item->ResourceName(), false);
+    if (skin)
+        return SpriteLoader::DrawnPart(sprites.LoadAvatarSkin(SkinType::Head, skin->ResourceName(), false));
+    if (item)
+        return SpriteLoader::DrawnPart(sprites.LoadAvatarItem(item->ItemType(), item->ResourceName(), false));
     return nullptr;
 }
 

@@ -37,7 +37,7 @@ void ItemIconForSetSplitBoxView::Bind(const std::vector<IAvatarViewModel::ItemPt
         const size_t last = free - 1;
         Background(last, skin->IsRare);
         if (imageItems[last]) {
-            imageItems[last]->SetSprite(ShopIcons::DrawnPart(
+            imageItems[last]->SetSprite(SpriteLoader::DrawnPart(
                 SpriteLoader::Instance().LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         }
         free = last;
@@ -46,7 +46,7 @@ void ItemIconForSetSplitBoxView::Bind(const std::vector<IAvatarViewModel::ItemPt
         if (!items[i]) continue;
         Background(i, items[i]->IsRare);
         if (imageItems[i]) {
-            imageItems[i]->SetSprite(ShopIcons::DrawnPart(SpriteLoader::Instance().LoadAvatarItem(
+            imageItems[i]->SetSprite(SpriteLoader::DrawnPart(SpriteLoader::Instance().LoadAvatarItem(
                 items[i]->ItemType(), items[i]->ResourceName(), false)));
         }
     }

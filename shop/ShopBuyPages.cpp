@@ -214,7 +214,7 @@ void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> vi
         _itemStoryText->SetText(skin->IsRare ? RareTagged(skin->StoryDescription())
                                              : skin->StoryDescription());
         _imageItem->SetSprite(
-            ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
+            SpriteLoader::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         SetPictureBackground(skin->IsRare);
     } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
         const auto& item = *_viewModel->AvatarItem.front();
@@ -222,7 +222,7 @@ void SubPagePartItemWithoutColorView::Bind(std::shared_ptr<ShopItemViewModel> vi
         _itemTypeText->SetText(Domain::Enums::EnumName(item.ItemType()));
         _itemStoryText->SetText(item.IsRare ? RareTagged(item.StoryDescription()) : item.StoryDescription());
         _imageItem->SetSprite(
-            ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
+            SpriteLoader::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
         SetPictureBackground(item.IsRare);
     }
     ShowNew(_viewModel->IsNew);

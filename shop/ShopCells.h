@@ -27,13 +27,6 @@
 
 // One collection tab: its collection, the toggle group of its offer cells, the list's saved scroll position
 // and its new mark.
-namespace ShopIcons {
-// A worn part's sprite spans the whole body region it is drawn over, mostly clear: an icon shows only the
-// part itself, cut to its drawn pixels (on the same texture), so that it fills the icon's box. A sprite
-// without pixels to read is given back as it is.
-std::shared_ptr<engine::Sprite> DrawnPart(const std::shared_ptr<engine::Sprite>& sprite);
-}  // namespace ShopIcons
-
 class ShopCollectionView : public engine::Component {
 public:
     Domain::Enums::ShopCollectionType shopCollectionType = Domain::Enums::ShopCollectionType::NONE;

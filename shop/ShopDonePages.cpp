@@ -53,13 +53,13 @@ void SubPagePartItemWithoutColorViewDone::Bind(std::shared_ptr<ShopItemViewModel
     if (const auto& skin = _viewModel->AvatarSkin) {
         _itemNameText->SetText(skin->IsRare ? RareTagged(skin->SkinName()) : skin->SkinName());
         _imageItem->SetSprite(
-            ShopIcons::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
+            SpriteLoader::DrawnPart(sprites.LoadAvatarSkin(skin->SkinType(), skin->ResourceName(), false)));
         SetPictureBackground(skin->IsRare);
     } else if (!_viewModel->AvatarItem.empty() && _viewModel->AvatarItem.front()) {
         const auto& item = *_viewModel->AvatarItem.front();
         _itemNameText->SetText(item.IsRare ? RareTagged(item.ItemName()) : item.ItemName());
         _imageItem->SetSprite(
-            ShopIcons::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
+            SpriteLoader::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)));
         SetPictureBackground(item.IsRare);
     }
 }

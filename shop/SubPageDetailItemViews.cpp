@@ -97,8 +97,8 @@ void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
         _isEquipped = look && look->IsEquipped(&skin);
         name = skin.SkinName();
         type = T.skin;
-        Kit::ShowPicture(_itemIconImage.Get(),
-                         sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false));
+        Kit::ShowPicture(_itemIconImage.Get(), SpriteLoader::DrawnPart(sprites.LoadAvatarSkin(
+                                                   skin.SkinType(), skin.ResourceName(), false)));
         count = skin.ItemCount.Value();
         rare = skin.IsRare;
         description = skin.StoryDescription();
@@ -107,8 +107,8 @@ void SubPageAvatarDetailItemView::InitUiWhenOpenView(bool isPartForCollection) {
         _isEquipped = look && look->IsEquipped(item);
         name = item.ItemName();
         type = Domain::Enums::EnumName(item.ItemType());
-        Kit::ShowPicture(_itemIconImage.Get(),
-                         sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false));
+        Kit::ShowPicture(_itemIconImage.Get(), SpriteLoader::DrawnPart(sprites.LoadAvatarItem(
+                                                   item.ItemType(), item.ResourceName(), false)));
         count = item.ItemCount.Value();
         rare = item.IsRare;
         description = item.StoryDescription();

@@ -96,12 +96,16 @@ void SubPageTrashingItemView::Bind(std::shared_ptr<IAvatarDetailItemSubPageViewM
     auto& sprites = SpriteLoader::Instance();
     if (box->IsSkin && box->AvatarSkin) {
         const auto& skin = *box->AvatarSkin;
-        BindEntry(skin.SkinName(), skin.IsRare,
-                  sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false), true);
+        BindEntry(
+            skin.SkinName(), skin.IsRare,
+            SpriteLoader::DrawnPart(sprites.LoadAvatarSkin(skin.SkinType(), skin.ResourceName(), false)),
+            true);
     } else if (box->AvatarItem) {
         const auto& item = *box->AvatarItem;
-        BindEntry(item.ItemName(), item.IsRare,
-                  sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false), true);
+        BindEntry(
+            item.ItemName(), item.IsRare,
+            SpriteLoader::DrawnPart(sprites.LoadAvatarItem(item.ItemType(), item.ResourceName(), false)),
+            true);
     }
 }
 

@@ -258,9 +258,9 @@ TEST_F(ShopCellTest, AnItemsIconIsItsDrawnPixelsCutFromTheWholePartRegion) {
     EXPECT_EQ(icon->rect().height, 6);
     // A picture with nothing clear around it, or none to read, stays as it is.
     const auto full = engine::Sprite::Create(loader.hat->sharedTexture(), {30, 60, 20, 6}, {0.5f, 0.5f});
-    EXPECT_EQ(ShopIcons::DrawnPart(full), full);
+    EXPECT_EQ(SpriteLoader::DrawnPart(full), full);
     const auto bare = engine::Sprite::Create({0, 0, 8, 8}, {0.5f, 0.5f});
-    EXPECT_EQ(ShopIcons::DrawnPart(bare), bare);
+    EXPECT_EQ(SpriteLoader::DrawnPart(bare), bare);
 }
 
 // The set cells' mini avatars, drawn by their row over a loader that hands out a sprite for every name.

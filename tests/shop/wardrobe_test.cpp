@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Texture2D.h"
+#include "shell/SpriteLoader.h"
+
 #include "shop/SubPageAvatarEquipView.h"
 #include "shop/SubPageDetailItemViews.h"
 #include "shop/SubPageTrashingViews.h"
@@ -198,6 +201,48 @@ TEST_F(WardrobeTest, ThePreviewDrawsTheWornLookWithTheDefaultEyeAndNoHairUnderAH
     EXPECT_FALSE(shown(ItemType::Cloth));
     for (const auto& skin : view->_preview->_skinPartList)
         EXPECT_TRUE(skin.ImageRenderOfPart->gameObject()->activeSelf());
+}
+
+// A worn part's sprite spans its body region and is mostly clear: the wardrobe's box, the worn slot and the
+// detail page show the part alone, as the shop does, not a speck in an empty frame.
+TEST_F(WardrobeTest, TheBoxTheSlotAndTheDetailShowAPartCutToItsDrawnPixels) {
+    struct HatLoader : SpriteLoader {
+        HatLoader() {
+            auto texture = engine::Texture2D::Create(80, 80, "Hat");
+            for (int y = 60; y < 66; ++y)
+                for (int x = 30; x < 50; ++x) texture->SetPixel(x, y, {0.8f, 0.2f, 0.2f, 1});
+            texture->Apply();
+            hat = engine::Sprite::Create(texture, {0, 0, 80, 80}, {0.5f, 0.5f});
+            SpriteLoader::SetInstance(this);
+        }
+        ~HatLoader() override { SpriteLoader::SetInstance(nullptr); }
+        std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType, std::string_view, bool) override {
+            return hat;
+        }
+        std::shared_ptr<engine::Sprite> hat;
+    } loader;
+    auto cut = [&](engine::ui::Image* image, const char* where) {
+        ASSERT_NE(image, nullptr) << where;
+        const auto* icon = image->sprite().get();
+        ASSERT_NE(icon, nullptr) << where;
+        EXPECT_EQ(icon->texture(), loader.hat->texture()) << where;
+        EXPECT_EQ(icon->rect().x, 30) << where;
+        EXPECT_EQ(icon->rect().y, 60) << where;
+        EXPECT_EQ(icon->rect().width, 20) << where;
+        EXPECT_EQ(icon->rect().height, 6) << where;
+    };
+    const Entry hat{1, ::Category::HAT};
+    auto* view = OpenWardrobe({hat});
+    ASSERT_NE(view, nullptr);
+    cut(BoxOf(*view, 1)->_itemIcon.Get(), "the box");
+    AnswerEquip(EquipAnswer(hat, nullptr));
+    cut(view->SlotOf(ItemType::Hat)->_imageItemIconEquipped.Get(), "the worn slot");
+    CoolDown();
+    BoxOf(*view, 1)->_equipButton->LongPress();
+    Frames(4);
+    auto* detail = Top<SubPageAvatarDetailItemView>();
+    ASSERT_NE(detail, nullptr);
+    cut(detail->_itemIconImage.Get(), "the detail page");
 }
 
 }  // namespace
