@@ -10,6 +10,7 @@
 #include "shell/SpriteLoader.h"
 #include "shop/ShopCells.h"
 #include "shop/SubPageShoppingWindowView.h"
+#include "tests/shop/HatLoader.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/shop/ShopOffers.h"
 
@@ -230,21 +231,7 @@ TEST_F(ShopCellTest, ACellIsOnExactlyWhenItsPieceIsBeingTriedAndBindingTriesNoth
 // A worn hat's sprite spans the head's whole region and is mostly clear: the offer's icon is the hat alone,
 // so that it fills the icon instead of sitting in it as a sliver.
 TEST_F(ShopCellTest, AnItemsIconIsItsDrawnPixelsCutFromTheWholePartRegion) {
-    struct HatLoader : SpriteLoader {
-        HatLoader() {
-            auto texture = engine::Texture2D::Create(80, 80, "Hat");
-            for (int y = 60; y < 66; ++y)
-                for (int x = 30; x < 50; ++x) texture->SetPixel(x, y, {0.8f, 0.2f, 0.2f, 1});
-            texture->Apply();
-            hat = engine::Sprite::Create(texture, {0, 0, 80, 80}, {0.5f, 0.5f});
-            SpriteLoader::SetInstance(this);
-        }
-        ~HatLoader() override { SpriteLoader::SetInstance(nullptr); }
-        std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType, std::string_view, bool) override {
-            return hat;
-        }
-        std::shared_ptr<engine::Sprite> hat;
-    } loader;
+    testsupport::HatLoader loader;
     auto shop =
         std::make_shared<ShoppingSubPageViewModel>(std::vector<IAvatarViewModel::ItemPtr>{}, nullptr, C::HAT);
     auto* cell = row->cells[0].Get();

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/graphics/Texture2D.h"
-#include "shell/SpriteLoader.h"
-
 #include "shop/SubPageAvatarEquipView.h"
 #include "shop/SubPageDetailItemViews.h"
 #include "shop/SubPageTrashingViews.h"
+#include "tests/shop/HatLoader.h"
 #include "tests/shop/WardrobeFixture.h"
 
 namespace {
@@ -206,21 +204,7 @@ TEST_F(WardrobeTest, ThePreviewDrawsTheWornLookWithTheDefaultEyeAndNoHairUnderAH
 // A worn part's sprite spans its body region and is mostly clear: the wardrobe's box, the worn slot and the
 // detail page show the part alone, as the shop does, not a speck in an empty frame.
 TEST_F(WardrobeTest, TheBoxTheSlotAndTheDetailShowAPartCutToItsDrawnPixels) {
-    struct HatLoader : SpriteLoader {
-        HatLoader() {
-            auto texture = engine::Texture2D::Create(80, 80, "Hat");
-            for (int y = 60; y < 66; ++y)
-                for (int x = 30; x < 50; ++x) texture->SetPixel(x, y, {0.8f, 0.2f, 0.2f, 1});
-            texture->Apply();
-            hat = engine::Sprite::Create(texture, {0, 0, 80, 80}, {0.5f, 0.5f});
-            SpriteLoader::SetInstance(this);
-        }
-        ~HatLoader() override { SpriteLoader::SetInstance(nullptr); }
-        std::shared_ptr<engine::Sprite> LoadAvatarItem(ItemType, std::string_view, bool) override {
-            return hat;
-        }
-        std::shared_ptr<engine::Sprite> hat;
-    } loader;
+    testsupport::HatLoader loader;
     auto cut = [&](engine::ui::Image* image, const char* where) {
         ASSERT_NE(image, nullptr) << where;
         const auto* icon = image->sprite().get();
