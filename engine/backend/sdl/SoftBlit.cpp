@@ -195,6 +195,26 @@ QM_AVX2 inline void CopyRunAvx2(const std::uint32_t* in, std::uint32_t* out, int
     Store8(out + n - 8, last);
 }
 
+QM_AVX2 int PremultiplyRowAvx2(const std::uint32_t* in, std::uint32_t* out, int n, Color32 m) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mod =
+        _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m256i colour = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    auto premultiply = [&](__m256i s16) QM_AVX2 {
+        const __m256i p = Div255x16(_mm256_mullo_epi16(s16, mod));
+        const __m256i by = _mm256_or_si256(_mm256_and_si256(AlphaOf16(p), colour), alpha255);
+        return Div255x16(_mm256_mullo_epi16(p, by));
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = Load8(in + i);
+        Store8(out + i, _mm256_packus_epi16(premultiply(_mm256_unpacklo_epi8(s, zero)),
+                                            premultiply(_mm256_unpackhi_epi8(s, zero))));
+    }
+    return i;
+}
+
 // One colour over a row (ConstantRow): `add` and `by` are the colour's terms, unpacked to 16-bit lanes.
 QM_AVX2 int ConstantRowAvx2(__m128i add, __m128i by, bool generic, std::uint32_t* out, int n) {
     int i = 0;
@@ -271,6 +291,9 @@ void AlphaRow(const std::uint32_t* in, std::uint32_t* out, int n) {
 // Premultiply over a row; `in` and `out` may be the same.
 void PremultiplyRow(const std::uint32_t* in, std::uint32_t* out, int n, Color32 m) {
     int i = 0;
+#if defined(QM_BLIT_AVX2)
+    if (kHasAvx2) i = PremultiplyRowAvx2(in, out, n, m);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
@@ -420,7 +443,9 @@ struct Sampler {
           srcLength(srcLen),
           dstLength(dstLen),
           flip(flipped),
-          step((static_cast<std::uint64_t>(srcLen) << 16) / static_cast<std::uint64_t>(dstLen)) {}
+          step(srcLen == dstLen
+                   ? 0
+                   : (static_cast<std::uint64_t>(srcLen) << 16) / static_cast<std::uint64_t>(dstLen)) {}
 
     int operator()(int i) const {
         const int j = flip ? dstLength - 1 - i : i;
