@@ -484,6 +484,14 @@ void BlendOne(const BlitTarget& target, int x0, int x1, int y0, int y1, std::uin
         ConstantRow(q, generic, target.pixels + static_cast<std::size_t>(y) * target.stride + x0, x1 - x0);
 }
 
+// Pixels asked of the memory a few rows before they are blended: a quad's rows are a stride apart, and a
+// blend waits for both the source and the target pixels it reads.
+constexpr int kAhead = 2;
+inline void Prefetch(const std::uint32_t* p, int n) {
+    for (int x = 0; x < n; x += 16) __builtin_prefetch(p + x);
+    __builtin_prefetch(p + n - 1);
+}
+
 // One row's runs onto `out`: stretches of one kind, clear ones left out, short opaque ones and short gaps
 // between blended ones taken into the blend, then blended runs widened to a group over what is beside them
 // (clear pixels, or the next run, which then is blended too).
@@ -608,6 +616,12 @@ std::size_t BlendQuad(const BlitTarget& target, BlitRect clip, const BlitSource&
         row.resize(static_cast<std::size_t>(n));
         int preparedRow = -1;
         for (int y = y0; y < y1; ++y) {
+            if (y + kAhead < y1) {
+                Prefetch(target.pixels + static_cast<std::size_t>(y + kAhead) * target.stride + x0, n);
+                Prefetch(source.pixels.data() +
+                             static_cast<std::size_t>(rowOf(y + kAhead - dst.y)) * source.width + first,
+                         n);
+            }
             const int sy = rowOf(y - dst.y);
             const BlitRun* run = source.runs.data() + source.runStart[static_cast<std::size_t>(sy)];
             const BlitRun* end = source.runs.data() + source.runStart[static_cast<std::size_t>(sy) + 1];
@@ -733,6 +747,12 @@ std::size_t BlendPrepared(const BlitTarget& target, BlitRect clip, const BlitSou
     if (x0 >= x1 || y0 >= y1) return 0;
     if (!prepared.opaque && prepared.runStart.size() == static_cast<std::size_t>(prepared.height) + 1) {
         for (int y = y0; y < y1; ++y) {
+            if (y + kAhead < y1) {
+                Prefetch(target.pixels + static_cast<std::size_t>(y + kAhead) * target.stride + x0, x1 - x0);
+                Prefetch(prepared.pixels.data() +
+                             static_cast<std::size_t>(y + kAhead - dst.y) * prepared.width + (x0 - dst.x),
+                         x1 - x0);
+            }
             const std::size_t sy = static_cast<std::size_t>(y - dst.y);
             const BlitRun* run = prepared.runs.data() + prepared.runStart[sy];
             const BlitRun* end = prepared.runs.data() + prepared.runStart[sy + 1];
