@@ -53,8 +53,9 @@ inline std::uint32_t BlendPremultiplied(std::uint32_t q, std::uint32_t d) {
     return ch(q, d, 24) | ch(q, d, 16) | ch(q, d, 8) | ch(q, d, 0);
 }
 
-// At most this many columns of opaque pixels between blended ones are blended with them rather than copied
-// as a run of their own, and clear ones between blended ones skipped: a run costs more than a few pixels.
+// Opaque stretches narrower than this beside blended pixels are blended with them rather than copied as a
+// run of their own, and clear gaps narrower than this between blended runs blended over rather than
+// skipped: a run of its own costs more than a few pixels' blend.
 constexpr int kShortestCopy = 16, kShortestGap = 16;
 // A blended run is at least this wide where its row allows, so that it goes eight pixels at a time.
 constexpr int kWidestGroup = 8;
@@ -169,13 +170,14 @@ QM_AVX2 int PremultipliedRowAvx2(const std::uint32_t* in, std::uint32_t* out, in
     return i;
 }
 
-// A blend over n >= 8 pixels, none tested: the last group overlaps the one before it, so it is worked out
-// from the target as it was before any of the row is stored.
 template <bool Premultiplied>
 QM_AVX2 inline __m256i Mix8(__m256i s, __m256i d) {
     if constexpr (Premultiplied) return PremultipliedMix8(s, d);
     return AlphaMix8(s, d);
 }
+
+// A blend over n >= 8 pixels, none tested: the last group overlaps the one before it, so it is worked out
+// from the target as it was before any of the row is stored.
 template <bool Premultiplied>
 QM_AVX2 inline void MixRunAvx2(const std::uint32_t* in, std::uint32_t* out, int n) {
     constexpr auto mix = Mix8<Premultiplied>;
