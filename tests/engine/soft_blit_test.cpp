@@ -189,6 +189,95 @@ TEST(SoftBlitTest, FastRowsMatchThePlainLoop) {
     }
 }
 
+// RGBA rows bottom first of stretches 1 to 40 pixels long, each clear, opaque or of mixed alphas, as
+// pixel art and text are, with a row narrower than a group at the top.
+std::vector<std::uint8_t> Stretches(int w, int h, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const int width = y == h - 1 ? 5 : w;
+        for (int x = 0; x < width;) {
+            const unsigned kind = random() % 3, length = 1 + random() % 40;
+            for (unsigned i = 0; i < length && x < width; ++i, ++x) {
+                std::uint8_t* p = rgba.data() + (static_cast<size_t>(y) * w + x) * 4;
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(random());
+                p[3] = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<std::uint8_t>(1 + random() % 254);
+            }
+        }
+    }
+    return rgba;
+}
+
+// A source's runs cover every pixel that is not clear, one each, left to right; an opaque one holds only
+// opaque pixels, and a blended one is a group wide wherever its row is.
+void ExpectRunsHold(const BlitSource& source) {
+    ASSERT_EQ(source.runStart.size(), static_cast<size_t>(source.height) + 1);
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint32_t* row = source.pixels.data() + static_cast<size_t>(y) * source.width;
+        int at = 0;
+        for (std::uint32_t r = source.runStart[static_cast<size_t>(y)];
+             r < source.runStart[static_cast<size_t>(y) + 1]; ++r) {
+            const BlitRun& run = source.runs[r];
+            ASSERT_LE(at, run.from) << "row " << y;
+            ASSERT_LT(run.from, run.to) << "row " << y;
+            ASSERT_LE(run.to, source.width) << "row " << y;
+            for (int x = at; x < run.from; ++x) ASSERT_EQ(row[x] >> 24, 0u) << "row " << y << ", " << x;
+            for (int x = run.from; x < run.to && run.opaque; ++x) ASSERT_EQ(row[x] >> 24, 255u);
+            if (!run.opaque && source.width >= 8) {
+                EXPECT_GE(run.to - run.from, 8) << "row " << y;
+            }
+            at = run.to;
+        }
+        for (int x = at; x < source.width; ++x) ASSERT_EQ(row[x] >> 24, 0u) << "row " << y << ", " << x;
+    }
+}
+
+// Rows sorted into runs (copied, blended, skipped) give the plain loop's pixels wherever the quad's clip
+// cuts them, one to one, tinted and stretched down, and through a prepared source.
+TEST(SoftBlitTest, RowsInRunsMatchThePlainLoop) {
+    constexpr int W = 150, H = 24, SourceW = 130, SourceH = 20;
+    BlitSource source;
+    const auto rgba = Stretches(SourceW, SourceH, 21);
+    ToBlitSource(rgba.data(), SourceW, SourceH, source);
+    ExpectRunsHold(source);
+    const struct {
+        const char* name;
+        BlitRect dst;
+        Color32 modulate{255, 255, 255, 255};
+        bool flipX = false;
+    } cases[] = {
+        {"one to one", {7, 2, SourceW, SourceH}},
+        {"across the left edge", {-13, 2, SourceW, SourceH}},
+        {"tinted", {3, 1, SourceW, SourceH}, {120, 255, 40, 255}},
+        {"tinted see-through", {3, 1, SourceW, SourceH}, {255, 200, 255, 140}},
+        {"stretched down", {9, 0, SourceW, H}},
+        {"mirrored (prepared)", {2, 3, SourceW, SourceH}, {255, 255, 255, 255}, true},
+        {"wider (prepared)", {0, 2, W, SourceH}, {200, 255, 255, 255}},
+    };
+    std::mt19937 random(5);
+    for (const auto& c : cases) {
+        // Clips that start and end at every offset within a group, and one row high.
+        for (int cut = 0; cut < 9; ++cut) {
+            SCOPED_TRACE(std::string(c.name) + ", cut " + std::to_string(cut));
+            const BlitRect clip{c.dst.x + cut, cut == 8 ? 5 : 0, W - 2 * cut - (cut % 3), cut == 8 ? 1 : H};
+            std::vector<std::uint32_t> pixels(static_cast<size_t>(W) * H);
+            for (auto& p : pixels) p = random();
+            std::vector<std::uint32_t> expected = pixels, prepared = pixels;
+            const BlitRect src{0, 0, SourceW, SourceH};
+            PlainQuad(expected, W, H, clip, source, src, c.dst, c.flipX, false, c.modulate);
+            const BlitTarget target{pixels.data(), W, W, H}, second{prepared.data(), W, W, H};
+            BlendQuad(target, clip, source, src, c.dst, c.flipX, false, c.modulate);
+            EXPECT_EQ(pixels, expected) << "blended";
+            const bool premultiplied = QuadPremultiplies(second, src, c.dst, c.modulate);
+            BlitSource once;
+            PrepareQuad(source, src, c.dst.w, c.dst.h, c.flipX, false, c.modulate, premultiplied, once);
+            ExpectRunsHold(once);
+            BlendPrepared(second, clip, once, c.dst, premultiplied);
+            EXPECT_EQ(prepared, expected) << "prepared";
+        }
+    }
+}
+
 // A plain colour fill is a white pixel through the generic formula; widths up to 20 take every row length
 // the eight-, four- and one-pixel steps leave.
 TEST(SoftBlitTest, ColourFillsMatchThePlainLoop) {

@@ -1230,6 +1230,7 @@ bool RenderPath::DrawParts(std::uint64_t id) {
             out.shown[static_cast<std::size_t>(y)] = from < to ? BlitSpan{from, to} : BlitSpan{};
         }
         out.opaque = (all & 0xFF000000u) == 0xFF000000u;
+        MeasureRuns(out);
         picture.offsetX = x0;
         picture.offsetY = y0;
         picture.signature.swap(_groupSignature);

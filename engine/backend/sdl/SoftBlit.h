@@ -11,10 +11,11 @@
 //
 // How it keeps near memory speed: rows are read through direct pointers at one pixel per pixel, and a
 // scaled source row is sampled once for all the target rows that repeat it; the clear margins of every
-// source row are known beforehand and never read; four pixels go at a time through SSE2 (every x86-64 has
-// it, plain C++ elsewhere), eight through AVX2 where the processor has it, clear groups skipped and opaque
-// ones stored; the divides by 255 are the exact
-// (x + 1 + (x >> 8)) >> 8. Only the pixels of the quad inside the clip and the target are touched.
+// source row are known beforehand and never read; each row's stretches are sorted once, when the source is
+// made, into those copied whole (opaque), those blended and the clear ones between them, which are skipped,
+// so a one-to-one row is copied and blended without testing its pixels; four pixels go at a time through
+// SSE2 (every x86-64 has it, plain C++ elsewhere), eight through AVX2 where the processor has it; the
+// divides by 255 are exact. Only the pixels of the quad inside the clip and the target are touched.
 //
 // What it cannot do: rotation, bilinear scaling, masks and the CPU effects; the drawing path keeps SDL for
 // those.
@@ -42,17 +43,32 @@ struct BlitSpan {
     int from = 0, to = 0;
 };
 
+// Columns [from, to) of a source row that are copied (every alpha 255) or blended pixel by pixel (any
+// alphas; at least eight columns where the row has them, so that a blend goes eight at a time).
+struct BlitRun {
+    int from = 0, to = 0;
+    bool opaque = false;
+};
+
 // A texture's pixels as the blitter reads them: 0xAARRGGBB, top row first, no padding.
 struct BlitSource {
     std::vector<std::uint32_t> pixels;
     // One a row (ToBlitSource fills it); a source without them is read whole.
     std::vector<BlitSpan> shown;
+    // Each row's runs left to right, the columns between them clear: row y's are runs[runStart[y]] up to
+    // runs[runStart[y + 1]] (MeasureRuns fills them). A source without them is read eight pixels at a time,
+    // each group tested. Whoever changes `pixels` measures them again or clears them.
+    std::vector<BlitRun> runs;
+    std::vector<std::uint32_t> runStart;
     int width = 0, height = 0;
     bool opaque = false;  // every alpha is 255: rows can be copied
 };
 
-// Converts bottom-row-first RGBA8 (a Texture2D's raw data) into `out`.
+// Converts bottom-row-first RGBA8 (a Texture2D's raw data) into `out`, its runs measured.
 void ToBlitSource(const std::uint8_t* rgba, int width, int height, BlitSource& out);
+
+// Sorts each row of `source.pixels` into runs (BlitSource::runs), for a source made by hand.
+void MeasureRuns(BlitSource& source);
 
 // Blends `src` (top-first source pixels, inside the source) over `dst` (target pixels, y down), mirrored as
 // asked, times `modulate`, keeping to `clip` and the target. An empty rectangle draws nothing. Returns the
