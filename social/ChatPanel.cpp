@@ -133,6 +133,9 @@ ChatManagerView* BuildChatPanel(engine::Scene& scene) {
     chat->ListView = list.component();
     // Collapsed, or before the panel wakes, the log keeps its lines without laying out cells for them.
     chat->ListView->bindOnlyWhileShown = true;
+    // A line's cell is its text and height, set whole by each binding: the line scrolled out of the top
+    // is reused awake for the one coming in at the bottom.
+    chat->ListView->rebindLeavingCellsAwake = true;
     chat->ListContent = list.rectTransform();
     chat->CellTemplate = CellTemplate(chat->LogWidth());
     chat->ButtonScrollDown = SmallButton(log, "ButtonScrollDown", ChatTexts.scrollDown)

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 std::uint64_t g_structure = 1;
+// The update passes, none of which a placement overrides.
+constexpr unsigned char kEveryPass =
+    1u << Scene::kFixedPass | 1u << Scene::kUpdatePass | 1u << Scene::kLatePass;
 }  // namespace
 
 std::uint64_t GameObject::structureVersion() {
@@ -26,7 +29,11 @@ GameObject::GameObject(Scene* scene, std::string name) : _scene(scene) {
     SetName(std::move(name));
     auto transform = std::make_unique<Transform>();
     transform->_gameObject = this;
+    // A placement has no hooks of its own: it waits for no Start and joins no update pass, so waking its
+    // object queues nothing for it.
     transform->_awoken = true;
+    transform->_started = true;
+    transform->_quiet = kEveryPass;
     _transform = transform.get();
     _components.push_back(std::move(transform));
 }
@@ -49,10 +56,14 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    bool was = activeInHierarchy();
+    // The switch changes nothing above: one walk up serves the state before and after it.
+    const bool above = !_building && (!_parent || _parent->activeInHierarchy());
+    const bool was = above && _activeSelf;
     _activeSelf = active;
     TreeChanged();
-    bool now = activeInHierarchy();
+    const bool now = above && active;
+    _activeCached = now;
+    _activeVersion = g_structure;
     if (!was && now) Activate();
     if (was && !now) Deactivate();
 }
@@ -80,7 +91,12 @@ void GameObject::Activate() {
     }
     for (size_t i = 0; i < _children.size() && self && activeInHierarchy(); ++i) {
         GameObject* child = _children[i].get();
-        if (child->_activeSelf) child->Activate();
+        if (!child->_activeSelf) continue;
+        // This object is active as of now, so the child is unless it is being built: known without its
+        // walk to the root, which each object of a woken tree made again.
+        child->_activeCached = !child->_building;
+        child->_activeVersion = g_structure;
+        child->Activate();
     }
 }
 
@@ -139,6 +155,8 @@ RectTransform* GameObject::MakeRect() {
     auto rect = std::make_unique<RectTransform>();
     rect->_gameObject = this;
     rect->_awoken = true;
+    rect->_started = true;
+    rect->_quiet = kEveryPass;
     Vector3 local = _transform->localPosition();
     rect->SetLocalScale(_transform->localScale());
     rect->SetLocalRotationZ(_transform->localRotationZ());

@@ -208,9 +208,12 @@ void Scene::RunDestroys(bool all) {
 
 void Scene::RunPendingStarts() {
     // Starts may add components that want a Start of their own in the same pass.
+    // The room of a batch that ran goes back to the queue: a frame that wakes cells then grows none.
+    static std::vector<Ref<Component>> spare;
     while (!_pendingStarts.empty()) {
-        auto batch = std::move(_pendingStarts);
-        _pendingStarts.clear();
+        std::vector<Ref<Component>> batch;
+        batch.swap(spare);
+        batch.swap(_pendingStarts);
         for (auto& ref : batch) {
             Component* c = ref.Get();
             if (!c || c->_started) continue;
@@ -223,6 +226,8 @@ void Scene::RunPendingStarts() {
                 LogError("Start of " + c->gameObject()->Name() + " failed: " + e.what());
             }
         }
+        batch.clear();
+        if (batch.capacity() > spare.capacity()) spare.swap(batch);
     }
 }
 

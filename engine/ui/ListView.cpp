@@ -90,12 +90,15 @@ ListCellView* ListView::GetCellView(const Template& cellTemplate, std::string_vi
 }
 
 ListCellView* ListView::TakeRecycled(std::string_view identifier) {
-    std::erase_if(_recycled, [](const Ref<ListCellView>& cell) { return !cell; });
-    auto it = std::ranges::find_if(_recycled, [&](auto& cell) { return cell->cellIdentifier == identifier; });
-    if (it == _recycled.end()) return nullptr;
-    ListCellView* cell = it->Get();
-    _recycled.erase(it);
-    return Hand(*cell);
+    for (auto* pool : {&_leaving, &_recycled}) {
+        std::erase_if(*pool, [](const Ref<ListCellView>& cell) { return !cell; });
+        auto it = std::ranges::find_if(*pool, [&](auto& cell) { return cell->cellIdentifier == identifier; });
+        if (it == pool->end()) continue;
+        ListCellView* cell = it->Get();
+        pool->erase(it);
+        return Hand(*cell);
+    }
+    return nullptr;
 }
 
 ListCellView* ListView::Adopt(GameObject* made, std::string_view identifier) {
@@ -276,6 +279,7 @@ void ListView::Sync() {
         RefreshVisible();
         _syncing = false;
     }
+    SettleLeaving();
     _lastViewport = viewportHeight();
     const float position = scrollPosition();
     if (position != _lastPosition) {
@@ -343,7 +347,8 @@ void ListView::RefreshVisible() {
         }
         _handedOut.clear();
         if (!engine::IsAlive(cell)) continue;
-        std::erase_if(_recycled, [cell](const Ref<ListCellView>& r) { return r.Get() == cell; });
+        for (auto* pool : {&_leaving, &_recycled})
+            std::erase_if(*pool, [cell](const Ref<ListCellView>& r) { return r.Get() == cell; });
         if (RectTransform* c = content(); c && cell->transform()->parent() != c) {
             cell->transform()->SetParent(c, false);
         }
@@ -366,8 +371,27 @@ void ListView::RefreshVisible() {
 void ListView::Recycle(ListCellView& cell) {
     cell._active = false;
     _visibility.OnNext(&cell);
+    // Within an update (every caller's is followed by a Sync that settles them).
+    if (rebindLeavingCellsAwake && _syncing) {
+        _leaving.emplace_back(&cell);
+        return;
+    }
     cell.gameObject()->SetActive(false);
     _recycled.emplace_back(&cell);
+}
+
+void ListView::SettleLeaving() {
+    if (_leaving.empty()) return;
+    // Apart from the member, as a cell's disable hook may update the list again.
+    std::vector<Ref<ListCellView>> leaving;
+    leaving.swap(_leaving);
+    for (auto& cell : leaving) {
+        if (!cell) continue;
+        cell->gameObject()->SetActive(false);
+        _recycled.emplace_back(cell);
+    }
+    leaving.clear();
+    if (_leaving.empty()) _leaving.swap(leaving);
 }
 
 void ListView::Place(ListCellView& cell) const {

@@ -86,6 +86,12 @@ public:
     // the scroll view as it was; the rows in view are bound when it shows again. For a list that keeps
     // filling while out of sight, as a collapsed log does.
     bool bindOnlyWhileShown = false;
+    // Cells that leave the view in one update of the list and are taken straight away for rows that come
+    // into it are bound again as they are, not switched off and on in between; the others are switched
+    // off at the update's end. For cells whose binding rewrites all they show and whose enable and disable
+    // hooks keep nothing of their row (no routines, no subscriptions), as a log that scrolls a line at a
+    // time has: each new line would otherwise put one cell to sleep and wake another.
+    bool rebindLeavingCellsAwake = false;
 
     // The data source, held for as long as it lives. Rows are not asked for until the next reload.
     template <class T>
@@ -171,6 +177,8 @@ private:
     // Brings the cells and the scrolled stream up to the content's position.
     void Sync();
     void Recycle(ListCellView& cell);
+    // Switches off the cells that left the view in this update and were not taken again.
+    void SettleLeaving();
     void Place(ListCellView& cell) const;
     ListCellView* TakeRecycled(std::string_view identifier);
     ListCellView* Adopt(GameObject* made, std::string_view identifier);
@@ -188,6 +196,8 @@ private:
     // Scratch of RefreshVisible, kept so that a scroll allocates nothing.
     std::vector<Ref<ListCellView>> _kept, _shown;
     std::vector<Ref<ListCellView>> _recycled;
+    // Recycled during this update but still awake (rebindLeavingCellsAwake); taken before _recycled.
+    std::vector<Ref<ListCellView>> _leaving;
     // Cells handed to the data source during one request: those it does not return go back for reuse.
     std::vector<Ref<ListCellView>> _handedOut;
     Ref<ScrollRect> _attached;

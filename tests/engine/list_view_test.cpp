@@ -24,10 +24,14 @@ namespace {
 class Row : public Cloneable<Row, ListCellView> {
 public:
     static inline int made = 0;
+    // Times any row cell was switched on or off after it was made.
+    static inline int enabled = 0, disabled = 0;
     int bound = -1;
 
 protected:
     void Awake() override { ++made; }
+    void OnEnable() override { ++enabled; }
+    void OnDisable() override { ++disabled; }
 };
 
 class OtherRow : public Cloneable<OtherRow, ListCellView> {};
@@ -71,6 +75,7 @@ struct ListViewTest : ::testing::Test {
 
     void SetUp() override {
         Row::made = 0;
+        Row::enabled = Row::disabled = 0;
         // A list on the left of the screen, its background catching the pointer.
         Canvas* canvas = ui.AddCanvas("Canvas");
         Image* background = ui.AddImage(canvas->transform(), "List", {0, 0, 200, kViewHeight});
@@ -391,4 +396,63 @@ TEST_F(ListViewTest, ARowAppendedToAGrowingListIsTheOnlyOneMeasured) {
     rows->measured.clear();
     list->ReloadData();
     EXPECT_EQ(rows->measured.size(), static_cast<size_t>(rows->count));
+}
+
+// A list that may rebind leaving cells awake hands the cell of the row that scrolls out to the row that
+// comes in without switching it off and on; the cells it does not take again are off by the update's end,
+// whether it scrolls, reloads every row, clears or is hidden. Otherwise each row that leaves puts its cell
+// to sleep and each that comes wakes one.
+TEST_F(ListViewTest, ACellLeavingTheViewIsReboundAwakeOnlyWhenTheListAllowsIt) {
+    rows->count = 1000;
+    rows->height = [](int i) { return i % 4 == 0 ? 45.0f : 30.0f; };
+    int entered = 0, left = 0;
+    list->CellViewVisibilityChangedAsObservable()
+        .Subscribe([&](ListCellView* cell) { ++(cell->active() ? entered : left); })
+        .AddTo(list);
+    for (const bool awake : {false, true}) {
+        SCOPED_TRACE(awake ? "rebound awake" : "switched off and on");
+        list->rebindLeavingCellsAwake = awake;
+        list->ClearAll();
+        list->ReloadData();
+        const auto tops = Tops();
+        ASSERT_TRUE(ShowsExactlyTheRowsInView(tops));
+        entered = left = 0;
+        Row::enabled = Row::disabled = 0;
+        // A row at a time, as a log that takes a line a frame scrolls.
+        for (int row = 1; row < 200; ++row) {
+            list->SetScrollPosition(tops[static_cast<size_t>(row)]);
+            ASSERT_TRUE(ShowsExactlyTheRowsInView(tops)) << "at row " << row;
+        }
+        EXPECT_GE(entered, 199);
+        EXPECT_GE(left, 199);
+        if (awake) {
+            // Only where the view holds one row more or fewer than before.
+            EXPECT_LT(Row::enabled, entered / 2);
+            EXPECT_LT(Row::disabled, left / 2);
+        } else {
+            EXPECT_EQ(Row::enabled, entered);
+            EXPECT_EQ(Row::disabled, left);
+        }
+
+        // Every row bound again where it is: the same cells, none switched off.
+        Row::enabled = Row::disabled = 0;
+        const int made = Row::made;
+        list->ReloadDataKeepingPosition();
+        ASSERT_TRUE(ShowsExactlyTheRowsInView(tops));
+        EXPECT_EQ(Row::made, made);
+        if (awake) {
+            EXPECT_EQ(Row::disabled, 0);
+            EXPECT_EQ(Row::enabled, 0);
+        }
+
+        // Hidden, the list binds nothing, and what it cleared is off all the same.
+        list->bindOnlyWhileShown = true;
+        list->SetEnabled(false);
+        list->ClearAll();
+        int live = 0;
+        for (auto& child : content->gameObject()->children()) live += child->activeSelf() ? 1 : 0;
+        EXPECT_EQ(live, 0);
+        list->SetEnabled(true);
+        list->bindOnlyWhileShown = false;
+    }
 }

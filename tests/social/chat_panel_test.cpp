@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/Culture.h"
 #include "net/EventCenter.h"
@@ -469,6 +471,71 @@ TEST_F(ChatPanelTest, LogCellsDrawEachLineAtItsMeasuredHeightWithoutMeasuringAga
     EXPECT_TRUE(seen.count(Kind::SYSTEM));
     EXPECT_TRUE(seen.count(Kind::USER));
     EXPECT_EQ(signals, 0);
+}
+
+// Cells pass between rows of other kinds, lengths and speakers as the log takes a line a frame and as the
+// reader scrolls back and forth through it: every cell in view shows its own row's kind alone, with that
+// row's text, look and height at the row's place, and no cell out of view is left showing.
+TEST_F(ChatPanelTest, CellsReusedAsTheLogScrollsShowTheirNewRowsKindTextAndHeight) {
+    using Kind = Domain::Enums::ChatMessageEnums;
+    const std::string longLine =
+        "a line far longer than the log is wide, so that the font has to wrap it over more than one line "
+        "here";
+    const std::vector<std::function<void()>> lines{
+        [&] { chat->AddSystemMessageToList("Welcome to the park"); },
+        [&] { Receive(Bob, longLine); },
+        [&] { Receive(Ann, "hi"); },
+        [&] { chat->AddMessageToList("fresh bread at the stall", true, 0, true, false, "Baker"); },
+        [&] { Receive(Own, "on my way"); },
+        [&] { chat->AddSystemMessageToList(longLine); },
+        [&] { chat->AddMessageToList("the server restarts soon", true, 2, false, true, "Admin"); },
+        [&] { Receive(Ann, longLine + ", and longer still, for it goes on over a third line of the log"); },
+    };
+    auto* list = chat->ListView.Get();
+    const float width = std::trunc(chat->LogWidth());
+    auto check = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        const auto& log = chat->Messages();
+        int live = 0;
+        for (const auto& child : list->scrollRect()->content->gameObject()->children())
+            live += child->activeSelf() ? 1 : 0;
+        EXPECT_EQ(live, static_cast<int>(list->activeCellViews().size())) << "a cell out of view shows";
+        for (const auto& ref : list->activeCellViews()) {
+            auto* cell = dynamic_cast<ChatMessageView*>(ref.Get());
+            ASSERT_TRUE(cell && cell->gameObject()->activeInHierarchy());
+            const auto& entry = log[static_cast<size_t>(cell->dataIndex())];
+            SCOPED_TRACE(entry.Text);
+            const auto kind = static_cast<size_t>(entry.Kind);
+            EXPECT_EQ(cell->cellIdentifier, ChatMessageView::IdentifierOf(entry.Kind));
+            for (size_t i = 0; i < ChatMessageView::KindCount; ++i)
+                EXPECT_EQ(cell->KindObjects[i]->activeSelf(), i == kind);
+            auto* view = cell->_chatMessageViews[kind].Get();
+            EXPECT_EQ(view->_messegerText->text(), entry.Text);
+            EXPECT_EQ(view->_messegerText->supportRichText(), entry.Kind == Kind::USER);
+            EXPECT_EQ(view->_imageBackgroundRectTransform->sizeDelta, (engine::Vector2{width, entry.Height}));
+            auto* rect = static_cast<engine::RectTransform*>(cell->transform());
+            EXPECT_EQ(rect->sizeDelta.y, entry.Height);
+            EXPECT_EQ(rect->localPosition().y + rect->rect().yMax(),
+                      -list->GetScrollPositionForDataIndex(cell->dataIndex()));
+        }
+    };
+    for (int i = 0; i < 30; ++i) {
+        lines[static_cast<size_t>(i) % lines.size()]();
+        Frames(1);
+        check("line " + std::to_string(i));
+    }
+    std::set<Kind> kinds;
+    for (const auto& entry : chat->Messages()) kinds.insert(entry.Kind);
+    ASSERT_EQ(kinds, (std::set<Kind>{Kind::SYSTEM, Kind::NPC, Kind::USER}));
+    ASSERT_GT(list->scrollSize(), 300) << "the log holds many screens";
+    for (float p = list->scrollSize(); p > 0; p -= 17) {
+        list->SetScrollPosition(p);
+        check("back to " + std::to_string(p));
+    }
+    for (float p = 0; p < list->scrollSize(); p += 41) {
+        list->SetScrollPosition(p);
+        check("down to " + std::to_string(p));
+    }
 }
 
 // Whatever a player's words hold (blanks to trim at either end, markup, the no-parse closer, other scripts),
