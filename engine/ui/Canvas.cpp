@@ -165,8 +165,7 @@ Camera* Canvas::eventCamera() const {
 void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
     const GameObject* object = gameObject();
     if (!object || !object->activeInHierarchy()) return;
-    std::optional<Rect> base;
-    if (object->parent()) base = RectMask2D::ClipFor(*object->parent());
+    const std::optional<Rect> base = ClipAbove();
     DrawCache& d = _draw;
     if (d.inUse) {
         // Asked while this canvas is being drawn: the kept list and its cuts are left alone.
@@ -289,19 +288,16 @@ void Canvas::EmitCanvasQuads(DrawList& list) const {
         ~Release() { d.inUse = false; }
     } release{d};
 
-    std::optional<Rect> base;
-    if (object->parent()) base = RectMask2D::ClipFor(*object->parent());
+    const std::optional<Rect> base = ClipAbove();
     CutClips(d, base);
     // The enabled groups above the canvas, in the order a graphic's alpha meets them.
     d.groupsAbove.clear();
-    for (const GameObject* o = object->parent(); o; o = o->parent()) {
-        bool stop = false;
-        o->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
-            if (!g->enabled()) return;
-            d.groupsAbove.push_back(g);
-            stop = stop || g->ignoreParentGroups;
-        });
-        if (stop) break;
+    const AboveCache& above = Above();
+    bool ignoresAbove = false;
+    for (std::size_t i = 0; i < above.groups.size(); ++i) {
+        if (ignoresAbove && above.levels[i] != above.levels[i - 1]) break;
+        d.groupsAbove.push_back(above.groups[i]);
+        ignoresAbove = ignoresAbove || above.groups[i]->ignoreParentGroups;
     }
     for (const DrawCache::Entry& e : d.entries) {
         // Multiplied from the graphic up, as CanvasGroup::AlphaFor does, for the same rounding.
@@ -321,6 +317,38 @@ void Canvas::EmitCanvasQuads(DrawList& list) const {
         if (alpha <= 0) continue;
         e.graphic->Populate(list, alpha, e.clip < 0 ? base : d.clipRects[static_cast<size_t>(e.clip)]);
     }
+}
+
+const Canvas::AboveCache& Canvas::Above() const {
+    // Asked for every canvas each frame (a name over each player), while the objects above it seldom change.
+    AboveCache& a = _above;
+    const std::uint64_t version = GameObject::structureVersion();
+    if (a.version == version) return a;
+    a.version = version;
+    a.masks.clear();
+    a.groups.clear();
+    a.levels.clear();
+    int level = 0;
+    for (const GameObject* o = gameObject() ? gameObject()->parent() : nullptr; o; o = o->parent(), ++level) {
+        o->ForEachComponent<RectMask2D>([&a](RectMask2D* m) {
+            if (m->enabled()) a.masks.push_back(m);
+        });
+        o->ForEachComponent<CanvasGroup>([&a, level](CanvasGroup* g) {
+            if (!g->enabled()) return;
+            a.groups.push_back(g);
+            a.levels.push_back(level);
+        });
+    }
+    return a;
+}
+
+std::optional<Rect> Canvas::ClipAbove() const {
+    std::optional<Rect> clip;
+    for (const RectMask2D* m : Above().masks) {
+        const Rect r = m->canvasRect();
+        clip = clip ? RectTransformUtility::Intersection(*clip, r) : r;
+    }
+    return clip;
 }
 
 void Canvas::FitToScreen(Vector2Int screenSize) {

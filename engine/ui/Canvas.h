@@ -144,6 +144,18 @@ private:
         std::vector<const CanvasGroup*> groupsAbove;
     };
     void RebuildDrawCache() const;
+    // The enabled rect masks and canvas groups on the objects above the canvas, nearest first, as of
+    // GameObject::structureVersion() (every change to which of them there are grows it); each group with
+    // the number of objects up it sits, since a group that ignores its parents stops the walk at its object.
+    struct AboveCache {
+        std::uint64_t version = 0;
+        std::vector<RectMask2D*> masks;
+        std::vector<CanvasGroup*> groups;
+        std::vector<int> levels;
+    };
+    const AboveCache& Above() const;
+    // RectMask2D::ClipFor the canvas's parent, from the kept masks.
+    std::optional<Rect> ClipAbove() const;
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     bool _overrideSorting = false;
@@ -151,6 +163,7 @@ private:
     mutable Ref<Canvas> _root;  // rootCanvas(), as of GameObject::structureVersion() below
     mutable std::uint64_t _rootVersion = 0;
     mutable DrawCache _draw;
+    mutable AboveCache _above;
 };
 
 // The renderer a world-space canvas adds to its object: it draws the canvas in the renderers' path, at the

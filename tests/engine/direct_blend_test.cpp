@@ -723,6 +723,85 @@ TEST(DirectBlendTest, GroupPictureFollowsItsPartsPixels) {
     }
 }
 
+// A character's parts are taken from what was kept of them while their sprites and places stay: after each
+// change, and in the frames after it, the frame must be the one a new renderer draws, with as many groups
+// drawn as one picture (a see-through part or picture sends the group back to drawing its parts one by one).
+TEST(DirectBlendTest, KeptGroupPartsFollowEveryChange) {
+    constexpr int W = 56, H = 44;
+    Scene scene;
+    Camera* camera = AddPixelCamera(scene, W, H, {0.1f, 0.2f, 0.3f, 1});
+    Place(scene, Noise(40, 30, 80), 4, 4, "Default", -1);
+    GameObject* doll = scene.CreateObject("doll");
+    doll->AddComponent<RenderGroup>();
+    auto body = WholeAlphaNoise(81), hat = WholeAlphaNoise(82), soft = Noise(10, 8, 83);
+    SpriteRenderer* bodyPart = Place(scene, body, 20, 14);
+    SpriteRenderer* hatPart = Place(scene, hat, 23, 19, "Default", 1);
+    SpriteRenderer* shoePart = Place(scene, WholeAlphaNoise(84), 18, 10, "Default", 2);
+    for (SpriteRenderer* part : {bodyPart, hatPart, shoePart})
+        part->transform()->SetParent(doll->transform());
+    const auto hatSprite = hatPart->sprite();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a part walked",
+         [&] {
+             hatPart->transform()->SetPosition({0.25f, 0.2f, 0});
+         }},
+        {"the group walked",
+         [&] {
+             doll->transform()->SetPosition({0.03f, -0.02f, 0});
+         }},
+        {"a part mirrored", [&] { shoePart->flipX = true; }},
+        {"a part faded out",
+         [&] {
+             shoePart->SetColor({1, 1, 1, 0});
+         }},
+        {"a part see-through",
+         [&] {
+             shoePart->SetColor({1, 1, 1, 0.5f});
+         }},
+        {"and opaque again", [&] { shoePart->SetColor(Color::White()); }},
+        {"a see-through picture",
+         [&] {
+             hatPart->SetSprite(Sprite::Create(soft, {0, 0, 10, 8}, {0.5f, 0.5f}));
+         }},
+        {"the picture back", [&] { hatPart->SetSprite(hatSprite); }},
+        {"its pixels made see-through",
+         [&] {
+             hat->SetPixel(2, 3, Color{1, 0, 0, 0.5f});
+             hat->Apply();
+         }},
+        {"and whole again",
+         [&] {
+             hat->SetPixel(2, 3, Color{1, 0, 0, 1});
+             hat->Apply();
+         }},
+        {"a part greyed",
+         [&] { bodyPart->SetSharedMaterial(std::make_shared<Material>(std::string(shaders::kGreyscale))); }},
+        {"and plain again", [&] { bodyPart->SetSharedMaterial(nullptr); }},
+        {"a part hidden", [&] { hatPart->SetEnabled(false); }},
+        {"and shown", [&] { hatPart->SetEnabled(true); }},
+        {"the camera moved",
+         [&] {
+             camera->transform()->SetPosition({0.3f, 0.2f, -10});
+         }},
+    };
+    sdl::OffscreenRenderer kept(W, H);
+    double now = 0;
+    kept.Render(scene, now);
+    EXPECT_EQ(kept.path().groupsDrawnCount(), 1u);
+    for (const auto& [name, change] : changes) {
+        change();
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(std::string(name) + ", frame " + std::to_string(frame));
+            kept.Render(scene, now += 1.0 / 60);
+            sdl::OffscreenRenderer fresh(W, H);
+            fresh.Render(scene, now);
+            EXPECT_TRUE(Same(*fresh.Capture(), *kept.Capture(), 0));
+            EXPECT_EQ(kept.path().groupsDrawnCount(), fresh.path().groupsDrawnCount());
+        }
+    }
+}
+
 // Sprites of whole alpha drawn over the same place (a character's layers, stretched alike) are blended as
 // one picture, with the pixels of drawing them one by one: inside the frame, cut by its edge, mirrored and
 // tinted; a see-through layer among them breaks the stack. The picture follows new pixels and moves.

@@ -207,6 +207,36 @@ TEST_F(RenderTest, EffectVariantsAreCachedUntilUnusedForAWhile) {
     EXPECT_TRUE(Near({200, 100, 50, 255}, PixelAt(*offscreen.Capture(), 1, 1), "plain again"));
 }
 
+// Each variant goes once unused for longer than the lifetime, whenever the others were last used and
+// whichever way the clock went.
+TEST_F(RenderTest, EachVariantExpiresWhenUnusedForTheLifetime) {
+    AddPixelCamera(scene, 4, 4);
+    auto grey = std::make_shared<Material>(std::string(shaders::kGreyscale));
+    SpriteRenderer* sprites[2];
+    for (int i = 0; i < 2; ++i) {
+        sprites[i] = AddSprite(scene, SolidTexture(2, 2, {200, 100, 50, 255}), 0, 0);
+        sprites[i]->SetSharedMaterial(grey);
+    }
+    sdl::OffscreenRenderer offscreen(4, 4);
+    offscreen.path().cacheLifetime = 2;
+    const struct {
+        double now;
+        bool first, second;
+        std::size_t kept;
+    } frames[] = {
+        {0, true, true, 2},     {1, true, false, 2},    {2.5, true, false, 1}, {3, false, false, 1},
+        {4.4, false, false, 1}, {4.6, false, false, 0}, {1, false, true, 1},   {2, false, false, 1},
+        {3.1, false, false, 0}, {5, true, false, 1},    {6, true, true, 2},    {7.5, false, true, 2},
+        {8.1, false, false, 1}, {9.6, false, false, 0},
+    };
+    for (const auto& f : frames) {
+        sprites[0]->SetEnabled(f.first);
+        sprites[1]->SetEnabled(f.second);
+        offscreen.Render(scene, f.now);
+        EXPECT_EQ(offscreen.path().cachedVariantCount(), f.kept) << "at " << f.now;
+    }
+}
+
 TEST_F(RenderTest, RenderToTextureCameraFeedsAScreenSprite) {
     Camera* screenCamera = AddPixelCamera(scene, 8, 8);
     screenCamera->cullingMask = ~(1u << 1);

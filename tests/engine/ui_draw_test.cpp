@@ -218,8 +218,11 @@ DrawList WalkedAfresh(const Canvas& canvas) {
 }
 
 TEST_F(DrawTest, ACanvasDrawsAndCollectsWhatAFreshWalkGivesAfterEveryChangeToItsTree) {
-    // The canvas sits under a fading holder; inside: a masked window, a faded panel, a nested canvas.
-    GameObject* holder = ui.AddRect(nullptr, "Holder", {0, 0, 60, 40});
+    // The canvas sits under a fading holder in a masked frame; inside: a masked window, a faded panel, a
+    // nested canvas.
+    GameObject* frame = ui.AddRect(nullptr, "Frame", {2, 3, 50, 30});
+    auto* frameMask = frame->AddComponent<RectMask2D>();
+    GameObject* holder = ui.AddRect(frame->transform(), "Holder", {0, 0, 60, 40});
     auto* outerGroup = holder->AddComponent<CanvasGroup>();
     outerGroup->SetAlpha(0.8f);
     Canvas* canvas = ui.AddCanvas("Canvas", 0, holder->transform());
@@ -263,6 +266,20 @@ TEST_F(DrawTest, ACanvasDrawsAndCollectsWhatAFreshWalkGivesAfterEveryChangeToIts
         {"the mask enabled", [&] { mask->SetEnabled(true); }},
         {"a group's alpha", [&] { group->SetAlpha(0.3f); }},
         {"the group above the canvas", [&] { outerGroup->SetAlpha(0.5f); }},
+        {"the mask above the canvas resized",
+         [&] {
+             dynamic_cast<RectTransform*>(frame->transform())->sizeDelta = {40, 26};
+         }},
+        {"the mask above disabled", [&] { frameMask->SetEnabled(false); }},
+        {"and enabled", [&] { frameMask->SetEnabled(true); }},
+        {"a mask added above", [&] { holder->AddComponent<RectMask2D>(); }},
+        {"a group added further up", [&] { frame->AddComponent<CanvasGroup>()->SetAlpha(0.7f); }},
+        {"the group above ignoring its parents", [&] { outerGroup->ignoreParentGroups = true; }},
+        {"and not", [&] { outerGroup->ignoreParentGroups = false; }},
+        {"the canvas moved out of the frame",
+         [&] { canvas->transform()->SetParent(elsewhere->transform(), false); }},
+        {"and back", [&] { canvas->transform()->SetParent(holder->transform(), false); }},
+        {"the group above disabled", [&] { outerGroup->SetEnabled(false); }},
         {"a group ignoring its parents", [&] { group->ignoreParentGroups = true; }},
         {"a group added inside", [&] { inside->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.9f); }},
         {"a group faded out", [&] { group->SetAlpha(0); }},

@@ -28,6 +28,12 @@ std::uint64_t MixF(std::uint64_t h, float f) {
     return Mix(h, std::bit_cast<std::uint32_t>(f));
 }
 
+// A texture's pixels as of now, for a picture's signature.
+std::uint64_t TextureKey(const Texture2D& texture) {
+    return Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(texture.GetInstanceID())),
+               texture.version());
+}
+
 SDL_Color ToSdl(Color c) {
     return {Texture2D::ToByte(c.r), Texture2D::ToByte(c.g), Texture2D::ToByte(c.b), Texture2D::ToByte(c.a)};
 }
@@ -434,7 +440,7 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         if (item.group && composeGroups && index >= singlyUntil) {
             std::size_t end = index + 1;
             while (end < items.size() && items[end].group == item.group) ++end;
-            if (DrawGroup(camera, items, index, end, projection, culls, masks)) {
+            if (DrawGroup(camera, items, index, end, projection, culls, masks, kept, view)) {
                 index = end - 1;
                 continue;
             }
@@ -825,7 +831,7 @@ void RenderPath::ScanKept(const Camera& camera, const std::vector<DrawItem>& ite
         KeptQuad& quad = kept[index];
         if (!PlanKept(renderer, quad, projection, view)) return;
         if (!quad.plan.draws) continue;
-        if (!take(index, static_cast<const KeptQuad&>(quad))) return;
+        if (!take(index, quad)) return;
     }
 }
 
@@ -998,7 +1004,8 @@ void RenderPath::MakeVariant(const DrawQuad& quad, const Rect& region, const Eff
 
 bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                            std::size_t end, const Projection& projection, bool culls,
-                           const std::vector<SpriteMask*>& masks) {
+                           const std::vector<SpriteMask*>& masks, std::vector<KeptQuad>* kept,
+                           std::uint64_t view) {
     _groupParts.clear();
     std::vector<const SpriteMask*> acting;
     for (std::size_t index = begin; index < end; ++index) {
@@ -1017,6 +1024,18 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
                 }
             }
         }
+        if (kept && interaction == SpriteMaskInteraction::None) {
+            // A steady sprite's part comes from what was kept of it, without asking it for its quads.
+            KeptQuad& part = (*kept)[index];
+            if (PlanKept(renderer, part, projection, view)) {
+                if (part.modulate.a == 0) continue;
+                if (part.modulate.a != 255 || !KeptWholeAlpha(part)) return false;
+                if (part.plan.draws)
+                    _groupParts.push_back(
+                        {part.texture, nullptr, part.plan, part.modulate, TextureKey(*part.texture)});
+                continue;
+            }
+        }
         _groupQuads.clear();
         renderer.EmitQuads(_groupQuads);
         for (const DrawQuad& quad : _groupQuads) {
@@ -1032,9 +1051,7 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
                 const Texture2D& texture = *quad.texture;
                 if (!WholeAlpha(texture) || !PlanDirect(quad, projection, part.plan)) return false;
                 part.texture = &texture;
-                part.sourceKey = Mix(
-                    Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
-                    quad.texture->version());
+                part.sourceKey = TextureKey(texture);
             } else {
                 // The variant DrawQuads would make of this quad: the union of the renderer's quads on this
                 // texture, the effect, and the mask tested where the quad puts each pixel.
@@ -1092,6 +1109,16 @@ bool RenderPath::DrawGroup(const Camera& camera, const std::vector<DrawItem>& it
     return DrawParts(id);
 }
 
+bool RenderPath::KeptWholeAlpha(KeptQuad& kept) {
+    const std::uint64_t version = kept.texture->version();
+    if (!kept.alphaKnown || kept.alphaVersion != version) {
+        kept.alphaBinary = WholeAlpha(*kept.texture);
+        kept.alphaVersion = version;
+        kept.alphaKnown = true;
+    }
+    return kept.alphaBinary;
+}
+
 bool RenderPath::WholeAlpha(const Texture2D& texture) {
     // Kept apart from the pixels: a steady picture never reads its parts' pixels.
     CachedAlpha& alpha = _alphas[texture.GetInstanceID()];
@@ -1112,28 +1139,26 @@ std::size_t RenderPath::DrawLayers(const Camera& camera, const std::vector<DrawI
                                    const Projection& projection, std::uint64_t view, bool culls) {
     _groupParts.clear();
     const DirectPlan* place = nullptr;
+    KeptQuad* first = nullptr;
     std::size_t after = begin;
-    ScanKept(
-        camera, items, begin, kept, projection, view, culls, [&](std::size_t index, const KeptQuad& quad) {
-            const DirectPlan& plan = quad.plan;
-            if (place && (plan.dst.x != place->dst.x || plan.dst.y != place->dst.y ||
-                          plan.dst.w != place->dst.w || plan.dst.h != place->dst.h))
-                return false;
-            if (quad.modulate.a != 255) return false;
-            // Most sprites have nothing over them: the alphas are looked at only once a second one is there.
-            if (place && _groupParts.size() == 1 && !WholeAlpha(*_groupParts[0].texture)) {
-                _groupParts.clear();
-                return false;
-            }
-            if (place && !WholeAlpha(*quad.texture)) return false;
-            place = &plan;
-            const std::uint64_t key =
-                Mix(Mix(1469598103934665603ull, static_cast<std::uint32_t>(quad.texture->GetInstanceID())),
-                    quad.texture->version());
-            _groupParts.push_back({quad.texture, nullptr, plan, quad.modulate, key});
-            after = index + 1;
-            return true;
-        });
+    ScanKept(camera, items, begin, kept, projection, view, culls, [&](std::size_t index, KeptQuad& quad) {
+        const DirectPlan& plan = quad.plan;
+        if (place && (plan.dst.x != place->dst.x || plan.dst.y != place->dst.y ||
+                      plan.dst.w != place->dst.w || plan.dst.h != place->dst.h))
+            return false;
+        if (quad.modulate.a != 255) return false;
+        // Most sprites have nothing over them: the alphas are looked at only once a second one is there.
+        if (place && _groupParts.size() == 1 && !KeptWholeAlpha(*first)) {
+            _groupParts.clear();
+            return false;
+        }
+        if (place && !KeptWholeAlpha(quad)) return false;
+        place = &plan;
+        if (!first) first = &quad;
+        _groupParts.push_back({quad.texture, nullptr, plan, quad.modulate, TextureKey(*quad.texture)});
+        after = index + 1;
+        return true;
+    });
     if (_groupParts.size() < 2) return begin;
     const std::uint64_t id = Mix(Mix(Mix(1469598103934665603ull, 0x4C61796572ull),
                                      static_cast<std::uint32_t>(items[begin].renderer->GetInstanceID())),
@@ -1290,24 +1315,28 @@ bool RenderPath::DrawParts(std::uint64_t id) {
 }
 
 void RenderPath::Expire() {
-    auto drop = [this](auto& cache) {
-        std::erase_if(cache, [this](auto& entry) {
-            if (_now - entry.second.lastUsed <= cacheLifetime) return false;
-            SDL_DestroyTexture(entry.second.texture);
-            return true;
-        });
-    };
-    drop(_textures);
-    drop(_variants);
-    drop(_targets);
+    // Everything used this frame was used now, so nothing is older than the oldest use the last sweep
+    // left: the caches are walked for their ages only once that one may have expired.
+    _oldestUse = std::min(_oldestUse, _now);
+    const bool sweep = _now - _oldestUse > cacheLifetime;
+    const auto expired = [this](const auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; };
     const auto destroy = [](auto& entry) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     };
-    std::erase_if(_groups, [&](auto& entry) {
-        if (_now - entry.second.lastUsed <= cacheLifetime) return false;
-        destroy(entry.second);
-        return true;
-    });
+    const std::size_t pixels = _pixels.size();
+    if (sweep) {
+        const auto drop = [&](auto& cache) {
+            std::erase_if(cache, [&](auto& entry) {
+                if (!expired(entry)) return false;
+                destroy(entry.second);
+                return true;
+            });
+        };
+        drop(_textures);
+        drop(_variants);
+        drop(_targets);
+        drop(_groups);
+    }
     const auto nothing = [](auto&) {};
     KeepNewest(_textures, maxCachedTextures, destroy);
     KeepNewest(_pixels, maxCachedTextures, nothing);
@@ -1316,14 +1345,30 @@ void RenderPath::Expire() {
     KeepNewest(_prepared, maxCachedVariants, nothing);
     KeepNewest(_alphas, maxCachedTextures, nothing);
     KeepNewest(_groups, maxGroupPictures, destroy);
-    _pixelSlots.fill({});
-    std::erase_if(_kept, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
-    std::erase_if(_stacks, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
-    std::erase_if(_prepared, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
-    std::erase_if(_pixels, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
-    std::erase_if(_variantPixels,
-                  [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
-    std::erase_if(_alphas, [this](auto& entry) { return _now - entry.second.lastUsed > cacheLifetime; });
+    if (sweep) {
+        std::erase_if(_kept, expired);
+        std::erase_if(_stacks, expired);
+        std::erase_if(_prepared, expired);
+        std::erase_if(_pixels, expired);
+        std::erase_if(_variantPixels, expired);
+        std::erase_if(_alphas, expired);
+        _oldestUse = _now;
+        const auto oldest = [this](const auto& cache) {
+            for (const auto& entry : cache) _oldestUse = std::min(_oldestUse, entry.second.lastUsed);
+        };
+        oldest(_textures);
+        oldest(_variants);
+        oldest(_targets);
+        oldest(_groups);
+        oldest(_kept);
+        oldest(_stacks);
+        oldest(_prepared);
+        oldest(_pixels);
+        oldest(_variantPixels);
+        oldest(_alphas);
+    }
+    // The front's entries point into `_pixels`.
+    if (_pixels.size() != pixels) _pixelSlots.fill({});
 }
 
 }  // namespace engine::sdl

@@ -143,14 +143,17 @@ private:
                      const std::vector<const SpriteMask*>& masks, SpriteMaskInteraction interaction,
                      Texture2D& out) const;
     // Draws items [begin, end), one group's, as its picture; false when it must be drawn one by one.
+    struct KeptQuad;
     bool DrawGroup(const Camera& camera, const std::vector<DrawItem>& items, std::size_t begin,
                    std::size_t end, const Projection& projection, bool culls,
-                   const std::vector<SpriteMask*>& masks);
+                   const std::vector<SpriteMask*>& masks, std::vector<KeptQuad>* kept, std::uint64_t view);
     // Blends `_groupParts` into the picture kept under `id` (made again only when they changed) and draws
     // it; false when it must be drawn one by one.
     bool DrawParts(std::uint64_t id);
     // Whether every alpha of `texture` is 0 or 255.
     bool WholeAlpha(const Texture2D& texture);
+    // The same for a kept quad's texture, kept with it while its pixels stay.
+    bool KeptWholeAlpha(KeptQuad& kept);
     // Where the blitter puts a plain quad in the pixel target.
     struct DirectPlan {
         BlitRect src, dst;
@@ -175,7 +178,6 @@ private:
     bool BlendDirect(const DrawQuad& quad, const Projection& projection, Color modulate);
     // Draws a renderer whose quads it can keep (Renderer::QuadsKey) while they and the view stay put;
     // false when it must be drawn the usual way.
-    struct KeptQuad;
     bool DrawKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
     // Brings `kept` up to date; false when the renderer must be drawn the usual way.
     bool PlanKept(const Renderer& renderer, KeptQuad& kept, const Projection& projection, std::uint64_t view);
@@ -233,6 +235,8 @@ private:
 
     SDL_Renderer* _renderer;
     double _now = 0;
+    // No cache entry was last used before this (Expire).
+    double _oldestUse = 0;
     std::unordered_map<std::int32_t, CachedTexture> _textures;
     std::unordered_map<VariantKey, CachedVariant, VariantHash> _variants;
     struct TargetTexture {
@@ -266,6 +270,9 @@ private:
         std::uint64_t plannedFrame = 0;
         const Renderer* plannedFor = nullptr;
         bool planned = false;
+        // WholeAlpha of the texture, as of its version.
+        bool alphaKnown = false, alphaBinary = false;
+        std::uint64_t alphaVersion = 0;
     };
     struct KeptView {
         std::vector<KeptQuad> quads;
@@ -368,7 +375,7 @@ private:
         std::uint64_t seenFrame = 0;  // of its first sight, while not made
     };
     std::unordered_map<PreparedKey, CachedPrepared, PreparedHash> _prepared;
-    // A direct-mapped front for `_pixels` (its entries do not move), emptied when the cache expires: the
+    // A direct-mapped front for `_pixels` (its entries do not move), emptied when it loses entries: the
     // drawing order interleaves a few textures, and a hash lookup per quad showed in the frame's profile.
     struct PixelsSlot {
         std::int32_t id = 0;
