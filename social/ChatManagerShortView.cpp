@@ -29,6 +29,16 @@ void ChatManagerShortView::UpdateMessageForShortView(const Domain::Chat::ChatMes
     _changed = true;
 }
 
+void ChatManagerShortView::TakeNewestLineAsWritten(std::string_view colour, std::string_view name,
+                                                   std::string_view line) {
+    if (_written.empty()) return;
+    Written& written = _written.back();
+    written.colour = colour;
+    written.name.assign(name);
+    written.line.assign(line);
+    written.valid = true;
+}
+
 void ChatManagerShortView::ShowQueuedLines() {
     if (!_changed) return;
     _changed = false;

@@ -20,6 +20,9 @@ public:
     // Queues the line; the text is rebuilt by ShowQueuedLines, which the chat panel runs at the frame's end,
     // so a burst of lines sets the text once.
     void UpdateMessageForShortView(const Domain::Chat::ChatMessage& message);
+    // The line queued last, already written by the log for this speaker's colour and name: kept as this
+    // view would write it, and written again only if the speaker has changed by the time it shows.
+    void TakeNewestLineAsWritten(std::string_view colour, std::string_view name, std::string_view line);
     void ShowQueuedLines();
     const std::deque<Domain::Chat::ChatMessage>& Messages() const { return _currentListMsg; }
 
