@@ -327,14 +327,20 @@ void SocketConnect::DispatchPending() {
     if (++_nFlag > 9) return;
     // The messages' parts are carved from a block on the stack and dropped with it at once: a heap allocation
     // and a free for every part would cost a good share of the parse. A message that needed more than the
-    // block gives the rest back before the next one.
+    // block gives the rest back before the next one. One message object serves them all: a parse clears it
+    // first, and the parts it lets go stay in the block.
     alignas(std::max_align_t) std::array<char, 4096> firstBlock;
     google::protobuf::Arena arena(firstBlock.data(), firstBlock.size());
+    Response* reused = nullptr;
     for (;;) {
-        if (arena.SpaceAllocated() > firstBlock.size()) arena.Reset();
+        if (arena.SpaceAllocated() > firstBlock.size()) {
+            arena.Reset();
+            reused = nullptr;
+        }
+        if (!reused) reused = google::protobuf::Arena::CreateMessage<Response>(&arena);
         enum class Cut { Nothing, Message, Unparsable, FramingError } cut = Cut::Nothing;
         std::string error;  // what was wrong with the framing
-        Response& response = *google::protobuf::Arena::CreateMessage<Response>(&arena);
+        Response& response = *reused;
         // Enough of the message to name it in the log if its handling fails, taken while it lies in the
         // buffer.
         size_t length = 0;

@@ -11,22 +11,27 @@
 #include "world/GameController.h"
 
 void ChatManagerShortView::UpdateMessageForShortView(const Domain::Chat::ChatMessage& message) {
-    if (_currentListMsg.size() > static_cast<size_t>(MAX_SHORT_MESSAGE_STORE)) {
-        // The line that leaves lends its room to the one that comes.
-        Domain::Chat::ChatMessage reused = std::move(_currentListMsg.front());
-        _currentListMsg.pop_front();
-        reused.UserUniqueId = message.UserUniqueId;
-        reused.MessageString.assign(message.MessageString);
-        _currentListMsg.push_back(std::move(reused));
-        Written written = std::move(_written.front());
-        _written.pop_front();
-        written.valid = false;
-        _written.push_back(std::move(written));
+    Stored* slot = nullptr;
+    if (_count == kSlots) {
+        slot = &Slot(0);
+        _first = (_first + 1) % kSlots;
     } else {
-        _currentListMsg.push_back(message);
-        _written.emplace_back();
+        slot = &Slot(_count++);
     }
+    slot->message.UserUniqueId = message.UserUniqueId;
+    slot->message.MessageString.assign(message.MessageString);
+    slot->valid = false;
     _changed = true;
+}
+
+void ChatManagerShortView::TakeNewestLineAsWritten(std::string_view colour, std::string_view name,
+                                                   std::string_view line) {
+    if (_count == 0) return;
+    Stored& written = Slot(_count - 1);
+    written.colour = colour;
+    written.name.assign(name);
+    written.line.assign(line);
+    written.valid = true;
 }
 
 void ChatManagerShortView::ShowQueuedLines() {
@@ -38,10 +43,11 @@ void ChatManagerShortView::ShowQueuedLines() {
     std::string shown;
     // Room for every line at once, so the text does not grow line by line.
     size_t room = 0;
-    for (const auto& line : _currentListMsg) room += line.MessageString.size() + 96;
+    for (size_t i = 0; i < _count; ++i) room += Slot(i).message.MessageString.size() + 96;
     shown.reserve(room);
-    for (size_t i = 0; i < _currentListMsg.size(); ++i) {
-        const auto& line = _currentListMsg[i];
+    for (size_t i = 0; i < _count; ++i) {
+        Stored& written = Slot(i);
+        const auto& line = written.message;
         const bool isYou = world && world->CurrentUserProfile &&
                            world->CurrentUserProfile->UserUniqueId() == line.UserUniqueId;
         const Domain::UserProfile::UserProfile* speaker = nullptr;
@@ -58,7 +64,6 @@ void ChatManagerShortView::ShowQueuedLines() {
         const std::string_view name =
             isYou ? std::string_view(Social::ChatTexts.you) : std::string_view(speaker->Username());
         // MESSAGE_FORMAT_SHORT: the log's line, and a line feed after all but the last.
-        Written& written = _written[i];
         if (!written.valid || written.colour != colour || written.name != name) {
             written.line.clear();
             Social::AppendPlayerLine(written.line, colour, name, line.MessageString);
@@ -67,7 +72,7 @@ void ChatManagerShortView::ShowQueuedLines() {
             written.valid = true;
         }
         shown += written.line;
-        if (i + 1 != _currentListMsg.size()) shown += '\n';
+        if (i + 1 != _count) shown += '\n';
     }
     text->SetSupportRichText(true);
     text->SetText(std::move(shown));

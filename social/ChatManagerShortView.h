@@ -1,7 +1,8 @@
 #pragma once
 // The collapsed chat: the newest four lines, each with its speaker's name in his colour.
 
-#include <deque>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,19 +21,39 @@ public:
     // Queues the line; the text is rebuilt by ShowQueuedLines, which the chat panel runs at the frame's end,
     // so a burst of lines sets the text once.
     void UpdateMessageForShortView(const Domain::Chat::ChatMessage& message);
+    // The line queued last, already written by the log for this speaker's colour and name: kept as this
+    // view would write it, and written again only if the speaker has changed by the time it shows.
+    void TakeNewestLineAsWritten(std::string_view colour, std::string_view name, std::string_view line);
     void ShowQueuedLines();
-    const std::deque<Domain::Chat::ChatMessage>& Messages() const { return _currentListMsg; }
+    // The stored lines, oldest first.
+    class Lines {
+    public:
+        size_t size() const { return _view->_count; }
+        const Domain::Chat::ChatMessage& operator[](size_t i) const { return _view->Slot(i).message; }
+
+    private:
+        friend class ChatManagerShortView;
+        explicit Lines(const ChatManagerShortView& view) : _view(&view) {}
+        const ChatManagerShortView* _view;
+    };
+    Lines Messages() const { return Lines(*this); }
 
 private:
-    std::deque<Domain::Chat::ChatMessage> _currentListMsg;
-    // Each stored line as last written, beside it, with the colour and name it was written with: a line is
-    // shown in up to four texts in a row, and written again only when its speaker's name or colour changed.
-    struct Written {
+    static constexpr size_t kSlots = MAX_SHORT_MESSAGE_STORE + 1;
+    // A stored line and, beside it, the line as last written with the colour and name it was written with:
+    // a line is shown in up to four texts in a row, and written again only when its speaker's name or
+    // colour changed. The slots go round, so a line that leaves lends its room to the one that comes.
+    struct Stored {
+        Domain::Chat::ChatMessage message;
         std::string_view colour;
         std::string name;
         std::string line;
         bool valid = false;
     };
-    std::deque<Written> _written;
+    Stored& Slot(size_t i) { return _slots[(_first + i) % kSlots]; }
+    const Stored& Slot(size_t i) const { return _slots[(_first + i) % kSlots]; }
+
+    std::array<Stored, kSlots> _slots;
+    size_t _first = 0, _count = 0;
     bool _changed = false;
 };

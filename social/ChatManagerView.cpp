@@ -368,8 +368,11 @@ void ChatManagerView::ListenerOfUserChat(const Domain::Chat::ChatMessage& messag
             if (bubble) bubble->ShowIcon(message.EmojiResourceId());
             return;
         }
-        AddMessageToList(message.MessageString, false, static_cast<int>(me.UserPermission()), false,
+        const std::string* written =
+            QueueMessage(message.MessageString, false, static_cast<int>(me.UserPermission()), false,
                          me.IsMale(), me.Username());
+        if (written && ShortView)
+            ShortView->TakeNewestLineAsWritten(NameColour(true, me.IsMale()), ChatTexts.you, *written);
         if (bubble) bubble->ShowMessage(message.MessageString, false);
         return;
     }
@@ -382,21 +385,31 @@ void ChatManagerView::ListenerOfUserChat(const Domain::Chat::ChatMessage& messag
         return;
     }
     if (bubble) bubble->ShowMessage(message.MessageString, false);
-    AddMessageToList(message.MessageString, true, static_cast<int>(profile->UserPermission()), false,
+    const std::string* written =
+        QueueMessage(message.MessageString, true, static_cast<int>(profile->UserPermission()), false,
                      profile->IsMale(), profile->Username());
+    if (written && ShortView)
+        ShortView->TakeNewestLineAsWritten(NameColour(false, profile->IsMale()), profile->Username(),
+                                           *written);
 }
 
 void ChatManagerView::AddMessageToList(std::string_view message, bool isOther, int userPermission, bool isNpc,
                                        bool isMale, std::string_view username) {
+    QueueMessage(message, isOther, userPermission, isNpc, isMale, username);
+}
+
+const std::string* ChatManagerView::QueueMessage(std::string_view message, bool isOther, int userPermission,
+                                                 bool isNpc, bool isMale, std::string_view username) {
     // A line that starts and ends in a printable ASCII character has nothing to trim: most lines, which
     // then need no copy for it.
     std::string trimmed;
     std::string_view text = message;
-    if (text.empty() || !IsPrintableAscii(text.front()) || !IsPrintableAscii(text.back())) {
+    const bool asWritten = !text.empty() && IsPrintableAscii(text.front()) && IsPrintableAscii(text.back());
+    if (!asWritten) {
         trimmed = Utils::StringExtension::Trim(message);
         text = trimmed;
     }
-    if (text.empty()) return;
+    if (text.empty()) return nullptr;
     const bool isYou = !isOther;
     Social::ShownPieces shown;
     ChatLogEntry entry;
@@ -423,10 +436,11 @@ void ChatManagerView::AddMessageToList(std::string_view message, bool isOther, i
                                            ChatTexts.adminBadge, engine::ui::RichText::NoParse(text));
                 break;
             default:
-                return;
+                return nullptr;
         }
     }
     Queue({std::move(entry), !isNpc, isOther, shown});
+    return asWritten && !isNpc && userPermission == 0 ? &_pending.back().entry.Text : nullptr;
 }
 
 void ChatManagerView::AddSystemMessageToList(std::string_view text) {

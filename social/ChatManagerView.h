@@ -187,6 +187,10 @@ private:
         Social::ShownPieces shown;
     };
     void Queue(PendingLine line);
+    // AddMessageToList's work; the queued line's text when it is the plain player line written from the
+    // message exactly as it came (no badge, nothing trimmed), which the short view can take as it is.
+    const std::string* QueueMessage(std::string_view message, bool isOther, int userPermission, bool isNpc,
+                                    bool isMale, std::string_view username);
     void WantFrameEnd();
     void InitUIsAfterAddNewMessage(bool needScrollDown);
     void OnScrollbarChanged();

@@ -922,6 +922,49 @@ TEST_F(ChatPanelTest, TheShortViewsEarlierLinesFollowTheirSpeakersNewNameAndColo
     EXPECT_EQ(Visible(text->text()), "Bobby: one\nAnn: two\nAnn: three\nYou: four");
 }
 
+// The short view takes a line from the log only where the log wrote what it would itself: lines the log
+// trimmed or badged, lines cut around a closer, and speakers who changed before the frame's end are written
+// by the view as they show now.
+TEST_F(ChatPanelTest, TheShortViewsLinesReadAsItWritesThemWhateverTheLogMadeOfThem) {
+    Enter(20, Profile(20, "Mo", true, Perm::Moderator));
+    auto* text = chat->ShortView->_textDisplayMessage.Get();
+    ASSERT_TRUE(text);
+    struct Line {
+        uint64_t from;
+        std::string said;
+    };
+    const auto expected = [&](const std::vector<Line>& lines) {
+        std::string out;
+        for (const auto& line : lines) {
+            const bool you = line.from == Own;
+            const auto& speaker =
+                you ? *world->CurrentUserProfile : *world->OtherCharactersUserProfile[line.from];
+            const std::string_view colour = you                ? ChatManagerView::COLOR_ME_MESSAGE
+                                            : speaker.IsMale() ? ChatManagerView::COLOR_MALE_MESSAGE
+                                                               : ChatManagerView::COLOR_FEMALE_MESSAGE;
+            if (!out.empty()) out += '\n';
+            Social::AppendPlayerLine(out, colour, you ? "You" : speaker.Username(), line.said);
+        }
+        return out;
+    };
+    const std::vector<std::vector<Line>> frames{
+        {{Bob, "hi there"}, {Ann, "  hey  "}, {20, "calm down"}, {Own, "a </noparse> b"}},
+        {{Own, "plain"}, {Ann, "hey\t"}, {Bob, "<b>bold</b>"}, {20, "again"}},
+    };
+    for (const auto& lines : frames) {
+        for (const auto& line : lines) Receive(line.from, line.said);
+        Frames(1);
+        EXPECT_EQ(text->text(), expected(lines));
+    }
+    // A speaker renamed after his line came and before the frame's end shows under his new name.
+    Receive(Bob, "one");
+    world->OtherCharactersUserProfile[Bob] = Profile(Bob, "Bobby", false);
+    Receive(Own, "two");
+    Frames(1);
+    EXPECT_EQ(text->text(), expected({{Bob, "<b>bold</b>"}, {20, "again"}, {Bob, "one"}, {Own, "two"}}));
+    EXPECT_EQ(Visible(text->text()), "Bobby: <b>bold</b>\nMo: again\nBobby: one\nYou: two");
+}
+
 TEST_F(ChatPanelTest, TheEmojiBoxOpensClosesAndClosesBeforeTheOwnerSends) {
     auto* box = chat->EmojiIconBox.Get();
     ASSERT_TRUE(box);
