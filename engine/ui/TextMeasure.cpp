@@ -259,6 +259,8 @@ LineMeasure::LineMeasure(const Text& like) {
         _chain[_chainSize++] = font;
         if (auto fallback = Fonts::Fallback(); fallback && fallback != font)
             _chain[_chainSize++] = std::move(fallback);
+    } else {
+        _defaultChain = &Fonts::DefaultChain();
     }
     s.scale = like.pixelsPerUnit();
     if (const RectTransform* rect = like.rectTransform()) s.extents = rect->rect().size();
@@ -267,8 +269,7 @@ LineMeasure::LineMeasure(const Text& like) {
 
 float LineMeasure::Height(std::string_view text, const std::span<const std::string_view>* shown) const {
     const float scale = _settings.scale > 0 ? _settings.scale : 1;
-    const FontChain fonts =
-        _chainSize > 0 ? FontChain(_chain.data(), _chainSize) : FontChain(Fonts::DefaultChain());
+    const FontChain fonts = _defaultChain ? FontChain(*_defaultChain) : FontChain(_chain.data(), _chainSize);
     int pixels = OneLineHeight(text, _settings, scale, fonts, shown);
     if (pixels < 0) {
         TextSettings s = _settings;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/TextLayout.h"
 
@@ -41,6 +42,8 @@ private:
     TextSettings _settings;
     std::array<std::shared_ptr<Font>, 2> _chain;
     std::size_t _chainSize = 0;
+    // Resolved here for a text without a font of its own, so a burst of lines does not resolve it per line.
+    const std::vector<std::shared_ptr<Font>>* _defaultChain = nullptr;
 };
 
 }  // namespace engine::ui
