@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,7 +65,7 @@ public:
 template <class Entry>
 class ChatLogRows : public engine::ui::IListViewDataSource {
 public:
-    const std::vector<Entry>& Messages() const { return _listMessages; }
+    const std::deque<Entry>& Messages() const { return _listMessages; }
 
     int GetNumberOfCells(engine::ui::ListView&) override { return static_cast<int>(_listMessages.size()); }
     float GetCellViewSize(engine::ui::ListView&, int dataIndex) override {
@@ -80,7 +81,8 @@ protected:
     // The recycled cell of `entry`'s kind, filled; none without a cell template.
     virtual ChatMessageView* FillCell(engine::ui::ListView& list, const Entry& entry) = 0;
 
-    std::vector<Entry> _listMessages;
+    // A deque: a log that keeps an evening's lines grows without copying them all again.
+    std::deque<Entry> _listMessages;
 
 private:
     const Entry* RowAt(int dataIndex) const {
