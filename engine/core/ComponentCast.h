@@ -16,25 +16,30 @@ namespace engine {
 template <class T, class From>
 T* ComponentCast(From* from) {
     if (!from) return nullptr;
-    struct Slot {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool is = false;
-    };
-    // Direct-mapped by type: a clash only costs a real cast. Per thread, as nothing here is locked.
-    thread_local std::array<Slot, 128> slots{};
-    const std::type_info* type = &typeid(*from);
-    const auto bits = reinterpret_cast<std::uintptr_t>(type);
-    Slot& slot = slots[((bits >> 4) ^ (bits >> 11)) % slots.size()];
-    auto* bytes = reinterpret_cast<char*>(const_cast<std::remove_cv_t<From>*>(from));
-    if (slot.type != type) {
-        T* cast = dynamic_cast<T*>(from);
-        slot.type = type;
-        slot.is = cast != nullptr;
-        slot.offset = cast ? reinterpret_cast<const char*>(cast) - bytes : 0;
-        return cast;
+    // A base of what it is given needs no look-up: the walks over every component ask for Component.
+    if constexpr (std::is_base_of_v<T, std::remove_cv_t<From>>) {
+        return static_cast<T*>(from);
+    } else {
+        struct Slot {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+            bool is = false;
+        };
+        // Direct-mapped by type: a clash only costs a real cast. Per thread, as nothing here is locked.
+        thread_local std::array<Slot, 128> slots{};
+        const std::type_info* type = &typeid(*from);
+        const auto bits = reinterpret_cast<std::uintptr_t>(type);
+        Slot& slot = slots[((bits >> 4) ^ (bits >> 11)) % slots.size()];
+        auto* bytes = reinterpret_cast<char*>(const_cast<std::remove_cv_t<From>*>(from));
+        if (slot.type != type) {
+            T* cast = dynamic_cast<T*>(from);
+            slot.type = type;
+            slot.is = cast != nullptr;
+            slot.offset = cast ? reinterpret_cast<const char*>(cast) - bytes : 0;
+            return cast;
+        }
+        return slot.is ? reinterpret_cast<T*>(bytes + slot.offset) : nullptr;
     }
-    return slot.is ? reinterpret_cast<T*>(bytes + slot.offset) : nullptr;
 }
 
 }  // namespace engine

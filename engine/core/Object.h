@@ -75,7 +75,11 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     Ref(T* target)          // NOLINT(google-explicit-constructor)
-        : _target(target), _liveness(target ? static_cast<const Object*>(target)->_liveness : nullptr) {}
+        : _target(target) {
+        // Assigned, not chosen by a conditional: that made a temporary copy whose count was raised and
+        // dropped again for every Ref made, which showed where cells wake by the dozen.
+        if (target) _liveness = static_cast<const Object*>(target)->_liveness;
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
         : _target(other._target), _liveness(other._liveness) {}

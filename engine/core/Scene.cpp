@@ -208,11 +208,9 @@ void Scene::RunDestroys(bool all) {
 
 void Scene::RunPendingStarts() {
     // Starts may add components that want a Start of their own in the same pass.
-    // The room of a batch that ran goes back to the queue: a frame that wakes cells then grows none.
-    static std::vector<Ref<Component>> spare;
     while (!_pendingStarts.empty()) {
         std::vector<Ref<Component>> batch;
-        batch.swap(spare);
+        batch.swap(_spareStarts);
         batch.swap(_pendingStarts);
         for (auto& ref : batch) {
             Component* c = ref.Get();
@@ -227,7 +225,7 @@ void Scene::RunPendingStarts() {
             }
         }
         batch.clear();
-        if (batch.capacity() > spare.capacity()) spare.swap(batch);
+        if (batch.capacity() > _spareStarts.capacity()) _spareStarts.swap(batch);
     }
 }
 

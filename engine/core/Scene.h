@@ -234,6 +234,8 @@ private:
     PassList _passes[3];
     std::uint64_t _passesVersion = 0;
     std::vector<Ref<Component>> _pendingStarts;
+    // The room a batch of starts ran in, handed back to the queue: a frame that wakes cells grows none.
+    std::vector<Ref<Component>> _spareStarts;
     std::vector<PendingDestroy> _destroys;
     std::vector<std::shared_ptr<RoutineState>> _fixedWaits, _frameWaits, _endWaits;
     std::vector<Callback> _callbacks;
