@@ -25,18 +25,8 @@ public:
     // view would write it, and written again only if the speaker has changed by the time it shows.
     void TakeNewestLineAsWritten(std::string_view colour, std::string_view name, std::string_view line);
     void ShowQueuedLines();
-    // The stored lines, oldest first.
-    class Lines {
-    public:
-        size_t size() const { return _view->_count; }
-        const Domain::Chat::ChatMessage& operator[](size_t i) const { return _view->Slot(i).message; }
-
-    private:
-        friend class ChatManagerShortView;
-        explicit Lines(const ChatManagerShortView& view) : _view(&view) {}
-        const ChatManagerShortView* _view;
-    };
-    Lines Messages() const { return Lines(*this); }
+    // How many lines are stored: at most the four shown.
+    size_t MessageCount() const { return _count; }
 
 private:
     static constexpr size_t kSlots = MAX_SHORT_MESSAGE_STORE + 1;

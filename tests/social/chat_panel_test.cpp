@@ -852,7 +852,7 @@ TEST_F(ChatPanelTest, TheShortViewShowsTheNewestFourLinesOfSpeakersStillThere) {
     Frames(1);
     auto* text = chat->ShortView->_textDisplayMessage.Get();
     ASSERT_TRUE(text);
-    EXPECT_EQ(chat->ShortView->Messages().size(), 4u);
+    EXPECT_EQ(chat->ShortView->MessageCount(), 4u);
     EXPECT_EQ(Visible(text->text()), "Ann: two\nYou: three\nAnn: five");
     EXPECT_NE(text->text().find("<color=#24B13F>"), std::string::npos);
     EXPECT_NE(text->text().find("<color=#FF87A9>"), std::string::npos);
