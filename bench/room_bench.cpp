@@ -10,9 +10,12 @@
 // "weather" 1 when the room's weather effect was showing (it follows the clock, and costs drawing).
 // Beside each frame what its drawing blended: "quads" and "mpx" (millions of target pixels) a frame on the
 // direct path, "copy_ms" the floor, a memcpy of as many pixels timed in the same run, and "x_copy" the
-// frame's drawing against that floor ("x_copy_frame" the whole frame against it). What is blended against
-// what must be: "x_screen" the blended pixels against the screen's (the union of what a frame covers, as
-// the background covers it all), and for the characters' pictures that show whole, "group_mpx" the pixels
+// frame's drawing against that floor ("x_copy_frame" the whole frame against it). That floor is the best of
+// a few rounds back to back, so its buffers are in the cache, which a frame's target, untouched through the
+// pause between frames, is not: "paced_copy_ms" is the same copy made once a frame after that pause, from and
+// into buffers of its own untouched since the last, and "x_paced" the drawing against it. What is blended
+// against what must be: "x_screen" the blended pixels against the screen's (the union of what a frame covers,
+// as the background covers it all), and for the characters' pictures that show whole, "group_mpx" the pixels
 // they cover, "group_seen_mpx" those their seen pixels take and "x_seen" the one against the other.
 #include <benchmark/benchmark.h>
 
@@ -56,23 +59,33 @@ Seen Players(engine::Scene& scene) {
     return seen;
 }
 
-// The floor of a frame's drawing: a memcpy of `pixels` 32-bit pixels, screen by screen from one frame's
-// buffer into another, the best of a few rounds.
-double CopySeconds(double pixels) {
-    constexpr std::size_t Screen = static_cast<std::size_t>(roombench::kWidth) * roombench::kHeight;
-    static std::vector<std::uint32_t> from(Screen, 0xFF204060u), to(Screen);
-    double best = 1e9;
-    for (int round = 0; round < 7; ++round) {
-        const auto begin = roombench::Clock::now();
-        for (double left = pixels; left > 0; left -= static_cast<double>(Screen)) {
-            const std::size_t n = std::min(Screen, static_cast<std::size_t>(left));
-            std::memcpy(to.data(), from.data(), n * 4);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        best = std::min(best, std::chrono::duration<double>(roombench::Clock::now() - begin).count());
+constexpr std::size_t kScreenPixels = static_cast<std::size_t>(roombench::kWidth) * roombench::kHeight;
+
+// A memcpy of `pixels` 32-bit pixels, screen by screen from one frame's buffer into another.
+double CopyOnce(double pixels, const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to) {
+    const auto begin = roombench::Clock::now();
+    for (double left = pixels; left > 0; left -= static_cast<double>(kScreenPixels)) {
+        const std::size_t n = std::min(kScreenPixels, static_cast<std::size_t>(left));
+        std::memcpy(to.data(), from.data(), n * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
     }
+    return std::chrono::duration<double>(roombench::Clock::now() - begin).count();
+}
+
+// The floor of a frame's drawing: that copy, the best of a few rounds back to back.
+double CopySeconds(double pixels) {
+    static std::vector<std::uint32_t> from(kScreenPixels, 0xFF204060u), to(kScreenPixels);
+    double best = 1e9;
+    for (int round = 0; round < 7; ++round) best = std::min(best, CopyOnce(pixels, from, to));
     return best;
+}
+
+// The same copy as a frame meets memory: once, after the pause between frames, its buffers untouched since
+// the last frame's.
+double PacedCopySeconds(double pixels) {
+    static std::vector<std::uint32_t> from(kScreenPixels, 0xFF204060u), to(kScreenPixels);
+    return CopyOnce(pixels, from, to);
 }
 
 void BM_TownRoomFrame(benchmark::State& state) {
@@ -90,9 +103,11 @@ void BM_TownRoomFrame(benchmark::State& state) {
     const double rss = roombench::ResidentMegabytes();
     std::vector<double> costs;
     costs.reserve(static_cast<size_t>(state.max_iterations));
-    double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0;
+    double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0, paced = 0;
     for (auto _ : state) {
         const double cost = stack->Frame();
+        // Frame() has slept to the next frame's start: the floor's copy meets memory as the next frame will.
+        paced += PacedCopySeconds(static_cast<double>(stack->Offscreen().path().directPixelCount()));
         state.SetIterationTime(cost);
         costs.push_back(cost);
         step += stack->LastStep();
@@ -124,6 +139,8 @@ void BM_TownRoomFrame(benchmark::State& state) {
     state.counters["copy_ms"] = copy * 1000;
     state.counters["x_copy"] = copy > 0 ? draw / frames / copy : 0;
     state.counters["x_copy_frame"] = copy > 0 ? mean / copy : 0;
+    state.counters["paced_copy_ms"] = paced * 1000 / frames;
+    state.counters["x_paced"] = paced > 0 ? draw / paced : 0;
     state.counters["players"] = seen.players;
     // The room's weather comes on and off by the clock and costs much of a frame's drawing when it is on.
     auto* weather = stack->Scene().FindObjectOfType<WeatherControllerView>();
