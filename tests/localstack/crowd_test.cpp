@@ -306,20 +306,22 @@ TEST(CrowdWorld, TheWorldFileSizesTheCrowdAndNamesAKnownRoom) {
     EXPECT_THROW(World::FromJsonText(head + R"({"players": 100000}})"), WorldError);
 }
 
-// The executable's option: a real client joining the park finds the crowd there.
+// The executable's option: a real client joining the park finds the crowd there, all of it, though the
+// crowd is larger than the park's 30 places.
 TEST(CrowdStack, TheOptionPutsTheCrowdInTheRoomBeforeAnyClientComes) {
-    localstacktest::StackProcess stack({"--crowd", "4", "1"}, "/dev/null");
+    localstacktest::StackProcess stack({"--crowd", "40", "1"}, "/dev/null");
     ASSERT_TRUE(stack.Started());
     localstacktest::WireClient client(stack.GamePort());
     const auto login = client.Login("guest:crowd-watcher");
     ASSERT_TRUE(login);
-    ASSERT_TRUE(client.Join(RoomKey::ENV, kPark));
+    const auto joined = client.Join(RoomKey::ENV, kPark);
+    ASSERT_TRUE(joined && joined->join_room().success());
     const auto present = client.NextOf(Response::kUserAdd);
     ASSERT_TRUE(present);
     int others = 0;
     for (const auto& user : present->user_add().users())
         others += user.user_id() != login->login().user().user_id();
-    EXPECT_EQ(others, 4);
+    EXPECT_EQ(others, 40);
     // And they move: a state update of someone else comes within a few seconds.
     bool moved = false;
     for (int i = 0; i < 50 && !moved; ++i) {

@@ -96,6 +96,9 @@ Lobby::Lobby(World world, std::string serverVersion, LogLine log, AccountBook* a
             room.ref = {kind, id};
             room.name = env.name;
             room.maxUsers = env.maxUsers;
+            // The crowd is the stack's own: it takes none of the places the room has for real players.
+            if (kind == RoomKey::ENV && id == _world.crowd.room && _world.crowd.players > 0)
+                room.maxUsers += _world.crowd.players;
             room.env = &env;
             room.spawn = env.spawn;
             room.minX = env.minX, room.maxX = env.maxX, room.minY = env.minY, room.maxY = env.maxY;
