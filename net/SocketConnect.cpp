@@ -1,12 +1,14 @@
 #include "net/SocketConnect.h"
 
 #include <google/protobuf/arena.h>
+#include <google/protobuf/descriptor.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +45,27 @@ int FirstTagNumber(std::string_view body) {
         if (!(static_cast<unsigned char>(body[i]) & 0x80)) return static_cast<int>(tag >> 3);
     }
     return 0;
+}
+
+// A varint at `at`, moving `at` past it; false when the body ends first or it runs past five bytes.
+bool ReadSmallVarint(std::string_view body, size_t& at, uint64_t& value) {
+    value = 0;
+    for (size_t shift = 0; at < body.size() && shift < 35; shift += 7) {
+        const auto byte = static_cast<unsigned char>(body[at++]);
+        value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) return true;
+    }
+    return false;
+}
+
+// The field number of a body that is one length-delimited field and nothing else, as a payload is; else 0.
+int SolePayloadNumber(std::string_view body) {
+    size_t at = 0;
+    uint64_t tag = 0, length = 0;
+    constexpr uint64_t LengthDelimited = 2;
+    if (!ReadSmallVarint(body, at, tag) || (tag & 7) != LengthDelimited) return 0;
+    if (!ReadSmallVarint(body, at, length) || length != body.size() - at) return 0;
+    return static_cast<int>(tag >> 3);
 }
 
 const char* TrueFalse(bool v) {
@@ -321,26 +344,68 @@ void SocketConnect::OnFramingError(std::string_view why) {
     if (wasConnected) RaiseConnectionError(_connectionId);
 }
 
+SocketConnect::Kept* SocketConnect::KeptFor(std::string_view body) {
+    const int kind = SolePayloadNumber(body);
+    if (kind <= 0 || kind > MAX_KEPT_KIND || body.size() > MAX_KEPT_BODY) return nullptr;
+    const auto index = static_cast<size_t>(kind);
+    if (index >= _kept.size()) _kept.resize(index + 1);
+    Kept& kept = _kept[index];
+    if (!kept.message) {
+        kept.field = Response::descriptor()->FindFieldByNumber(kind);
+        // A number this client does not know is parsed into the call's block, as a large answer is.
+        if (!kept.field || kept.field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
+            return nullptr;
+        kept.message = std::make_unique<Response>();
+    }
+    // The body is that one field alone, so a parse into the emptied payload merges into it and into
+    // nothing else: as good as a parse into a new message, with the payload's parts, lists and texts
+    // parsed into again rather than made anew.
+    if (kept.payload) {
+        kept.payload->Clear();
+    } else {
+        kept.message->Clear();
+    }
+    return &kept;
+}
+
+bool SocketConnect::Kept::Parse(std::string_view body) {
+    const bool ok = message->ParseFrom<google::protobuf::MessageLite::kMerge>(
+        google::protobuf::StringPiece(body.data(), body.size()));
+    if (!ok) {
+        payload = nullptr;  // what a failed parse left is cleared whole next time
+    } else if (!payload) {
+        payload = message->GetReflection()->MutableMessage(message.get(), field);
+    }
+    return ok;
+}
+
 void SocketConnect::DispatchPending() {
     if (_nFlag >= SKIP_COUNT) _nFlag = 0;
     if (PendingSize() == 0) return;
     if (++_nFlag > 9) return;
-    // The messages' parts are carved from a block on the stack and dropped with it at once: a heap allocation
-    // and a free for every part would cost a good share of the parse. A message that needed more than the
-    // block gives the rest back before the next one. One message object serves them all: a parse clears it
-    // first, and the parts it lets go stay in the block.
+    // A room's traffic is a few small kinds over and over: each kind is parsed into a message kept for it,
+    // which allocates nothing once its parts have been made. The rest (large answers, kinds this client
+    // does not know, whatever a handler dispatches again) is parsed into one message carved from a block on
+    // the stack, dropped with it at once; a message that needed more than the block gives the rest back
+    // before the next one.
+    const bool nested = _dispatching;
+    _dispatching = true;
+    struct Done {
+        bool& flag;
+        bool was;
+        ~Done() { flag = was; }
+    } done{_dispatching, nested};
     alignas(std::max_align_t) std::array<char, 4096> firstBlock;
-    google::protobuf::Arena arena(firstBlock.data(), firstBlock.size());
-    Response* reused = nullptr;
+    std::optional<google::protobuf::Arena> arena;
+    Response* spare = nullptr;
     for (;;) {
-        if (arena.SpaceAllocated() > firstBlock.size()) {
-            arena.Reset();
-            reused = nullptr;
+        if (arena && arena->SpaceAllocated() > firstBlock.size()) {
+            arena->Reset();
+            spare = nullptr;
         }
-        if (!reused) reused = google::protobuf::Arena::CreateMessage<Response>(&arena);
         enum class Cut { Nothing, Message, Unparsable, FramingError } cut = Cut::Nothing;
         std::string error;  // what was wrong with the framing
-        Response& response = *reused;
+        Response* parsed = nullptr;
         // Enough of the message to name it in the log if its handling fails, taken while it lies in the
         // buffer.
         size_t length = 0;
@@ -371,14 +436,23 @@ void SocketConnect::DispatchPending() {
                 length = body.size();
                 headSize = std::min(body.size(), head.size());
                 std::memcpy(head.data(), body.data(), headSize);
-                if (!response.ParseFromArray(body.data(), static_cast<int>(body.size()))) {
+                bool ok = false;
+                if (Kept* kept = nested ? nullptr : KeptFor(body)) {
+                    parsed = kept->message.get();
+                    ok = kept->Parse(body);
+                } else {
+                    if (!arena) arena.emplace(firstBlock.data(), firstBlock.size());
+                    if (!spare) spare = google::protobuf::Arena::CreateMessage<Response>(&*arena);
+                    parsed = spare;
+                    ok = spare->ParseFromArray(body.data(), static_cast<int>(body.size()));
+                }
+                if (!ok) {
                     cut = Cut::Unparsable;
                     error =
                         "Response failed to parse (first field " + std::to_string(FirstTagNumber(body)) + ")";
                 } else {
                     cut = Cut::Message;
-                    if (ResponseDispatchTable::ComparesWithLast(response.payload_case()))
-                        encoded.assign(body);
+                    if (ResponseDispatchTable::ComparesWithLast(parsed->payload_case())) encoded.assign(body);
                 }
                 _dataBuff.Consume(prefix.prefixBytes + prefix.length);
                 if (_dataBuff.Empty()) _nFlag = 0;
@@ -395,11 +469,11 @@ void SocketConnect::DispatchPending() {
             Drop(error, length, std::string_view(head.data(), headSize));
         } else if (cut == Cut::Message) {
             try {
-                _table.Dispatch(response, encoded);
+                _table.Dispatch(*parsed, encoded);
             } catch (const std::exception& e) {
-                const auto* row = _table.Find(response.payload_case());
+                const auto* row = _table.Find(parsed->payload_case());
                 Drop(std::string(row ? row->name : "response") + " (kind " +
-                         std::to_string(static_cast<int>(response.payload_case())) + ") failed: " + e.what(),
+                         std::to_string(static_cast<int>(parsed->payload_case())) + ") failed: " + e.what(),
                      length, std::string_view(head.data(), headSize));
             }
         }

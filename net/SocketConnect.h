@@ -100,6 +100,10 @@ private:
     // connection has been opened meanwhile.
     void RaiseConnectionError(ConnectionId id);
     void Drop(std::string_view why, size_t length, std::string_view head);
+    struct Kept;
+    // The message kept for the kind `body` is, ready to be parsed into; null for a large body, a kind this
+    // client does not know, or a body that is not one payload alone.
+    Kept* KeptFor(std::string_view body);
     void OnFramingError(std::string_view why);
 
     std::shared_ptr<engine::MainThreadDispatcher> _dispatcher;
@@ -135,6 +139,20 @@ private:
     std::atomic<int> _nFlag{0};
 
     ResponseDispatchTable _table;
+    // One message per payload kind, parsed into by every small message of that kind; a body over the bound
+    // would keep what it made for as long as the connection lives.
+    static constexpr int MAX_KEPT_KIND = 255;
+    static constexpr size_t MAX_KEPT_BODY = 2048;
+    struct Kept {
+        const google::protobuf::FieldDescriptor* field = nullptr;
+        std::unique_ptr<Response> message;
+        // The message's payload while it holds one parsed whole; only then is it merged into.
+        google::protobuf::Message* payload = nullptr;
+
+        bool Parse(std::string_view body);
+    };
+    std::vector<Kept> _kept;
+    bool _dispatching = false;  // a handler that dispatches again parses into messages of its own
     int _droppedMessages = 0;
     // Shared with posted work, which must do nothing once this component is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -197,6 +197,74 @@ TEST_F(SocketConnectTest, LargeAndSmallMessagesInOneFrameArriveWholeAndInOrder) 
     EXPECT_EQ(socket->DroppedMessages(), 0);
 }
 
+// Small messages of a kind are parsed into one message kept for it: each must read exactly as it was
+// sent, with nothing left from the one before it (more states, set fields, unknown fields), whatever came
+// between (another kind, a message that failed to parse, a body that is more than its payload).
+TEST_F(SocketConnectTest, EachMessageOfAKindReadsAsSentWithNothingOfTheOneBefore) {
+    std::vector<std::string> seen;
+    const auto record = [&seen](const Response& r) { seen.push_back(r.ShortDebugString()); };
+    socket->Table().Register(Response::kAvatarStateUpdate, "avatar_state_update", record);
+    socket->Table().Register(Response::kChat, "chat", record);
+    const auto movement = [](std::vector<uint64_t> users, bool full) {
+        Response r;
+        r.mutable_avatar_state_update();
+        for (uint64_t user : users) {
+            auto* state = r.mutable_avatar_state_update()->add_avatar_states();
+            state->set_user_id(user);
+            if (!full) continue;
+            state->set_position_x(10);
+            state->set_position_y(-4);
+            state->set_walking(RIGHT);
+            state->GetReflection()->MutableUnknownFields(state)->AddVarint(999, 5);
+        }
+        return r;
+    };
+    Response chat;
+    chat.mutable_chat()->set_user_id(3);
+    chat.mutable_chat()->set_message("hi");
+    const std::vector<Response> sent = {
+        movement({1, 2, 3}, true), movement({4}, false), movement({5, 6}, true), chat,
+        movement({}, false),       movement({7}, true),  movement({8}, false)};
+    const auto frame = [](const Response& r) { return ScriptedGameServer::Frame(r); };
+    // A movement cut short inside its second state, and one followed by a second payload.
+    std::string cut = movement({9, 9}, true).SerializeAsString();
+    cut.resize(cut.size() - 3);
+    std::string twice = movement({10}, true).SerializeAsString() + chat.SerializeAsString();
+    const auto raw = [](const std::string& body) {
+        std::string prefixed(1, static_cast<char>(body.size()));
+        return prefixed + body;
+    };
+    Connect();
+    server.SendRaw(frame(sent[0]) + frame(sent[1]) + raw(cut) + frame(sent[2]) + frame(sent[3]) +
+                   frame(sent[4]) + raw(twice) + frame(sent[5]) + frame(sent[6]));
+    StepUntil(scene, [&] { return seen.size() >= sent.size() + 1; });
+    std::vector<std::string> expected;
+    for (const auto& r : sent) expected.push_back(r.ShortDebugString());
+    Response last;
+    ASSERT_TRUE(last.ParseFromString(twice));
+    expected.insert(expected.begin() + 5, last.ShortDebugString());
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(socket->DroppedMessages(), 1);
+}
+
+// A handler that dispatches again before it is done still reads its own message.
+TEST_F(SocketConnectTest, AHandlerThatDispatchesAgainKeepsItsMessage) {
+    std::vector<std::string> seen;
+    socket->Table().Register(Response::kChat, "chat", [&](const Response& r) {
+        const std::string before = r.chat().message();
+        if (before == "outer") socket->DispatchPending();
+        seen.push_back(before + "/" + r.chat().message());
+    });
+    std::vector<Response> chats(2);
+    chats[0].mutable_chat()->set_message("outer");
+    chats[1].mutable_chat()->set_message("inner");
+    Connect();
+    server.Send(chats);
+    WaitPending(FrameSize(chats[0]) + FrameSize(chats[1]));
+    scene.Step(0.01f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"inner/inner", "outer/outer"}));
+}
+
 TEST_F(SocketConnectTest, AMessageSplitAcrossReadsWaitsForItsRest) {
     Connect();
     Response big = Version(std::string(200, 'b'));  // a two-byte prefix
