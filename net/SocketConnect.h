@@ -140,7 +140,7 @@ private:
 
     ResponseDispatchTable _table;
     // One message per payload kind, parsed into by every small message of that kind; a body over the bound
-    // would keep what it made for as long as the connection lives.
+    // would keep what it made for as long as this transport lives.
     static constexpr int MAX_KEPT_KIND = 255;
     static constexpr size_t MAX_KEPT_BODY = 2048;
     struct Kept {
