@@ -90,7 +90,7 @@ void BM_TownRoomFrame(benchmark::State& state) {
     const double rss = roombench::ResidentMegabytes();
     std::vector<double> costs;
     costs.reserve(static_cast<size_t>(state.max_iterations));
-    double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0;
+    double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0, culled = 0;
     for (auto _ : state) {
         const double cost = stack->Frame();
         state.SetIterationTime(cost);
@@ -101,6 +101,7 @@ void BM_TownRoomFrame(benchmark::State& state) {
         quads += static_cast<double>(stack->Offscreen().path().directQuadCount());
         groupPixels += static_cast<double>(stack->Offscreen().path().groupPixelCount());
         groupSeen += static_cast<double>(stack->Offscreen().path().groupSeenPixelCount());
+        culled += static_cast<double>(stack->Offscreen().path().culledRendererCount());
     }
     const Seen seen = Players(stack->Scene());
     // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
@@ -114,6 +115,8 @@ void BM_TownRoomFrame(benchmark::State& state) {
     state.counters["step_ms"] = step * 1000 / frames;
     state.counters["draw_ms"] = draw * 1000 / frames;
     state.counters["quads"] = quads / frames;
+    // Renderers passed over as out of view (the name tags of players off the screen).
+    state.counters["culled"] = culled / frames;
     state.counters["mpx"] = pixels / frames / 1e6;
     state.counters["x_screen"] =
         pixels / frames / (static_cast<double>(roombench::kWidth) * roombench::kHeight);
