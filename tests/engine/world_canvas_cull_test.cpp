@@ -65,10 +65,22 @@ struct HeadTop {
 
 TEST(WorldCanvasCullTest, WhatBringsAnOutOfViewCanvasBackShowsAtOnce) {
     const std::pair<const char*, std::function<void(HeadTop&)>> changes[] = {
-        {"canvas moved into view", [](HeadTop& h) { h.root->SetPosition({0.2f, 0.24f, 0}); }},
-        {"plate moved into view", [](HeadTop& h) { h.plate->anchoredPosition += Vector2{90, 0}; }},
-        {"plate grown into view", [](HeadTop& h) { h.plate->sizeDelta = {200, 20}; }},
-        {"canvas scaled into view", [](HeadTop& h) { h.root->SetLocalScale({0.03f, 0.03f, 1}); }},
+        {"canvas moved into view",
+         [](HeadTop& h) {
+             h.root->SetPosition({0.2f, 0.24f, 0});
+         }},
+        {"plate moved into view",
+         [](HeadTop& h) {
+             h.plate->anchoredPosition += Vector2{90, 0};
+         }},
+        {"plate grown into view",
+         [](HeadTop& h) {
+             h.plate->sizeDelta = {200, 20};
+         }},
+        {"canvas scaled into view",
+         [](HeadTop& h) {
+             h.root->SetLocalScale({0.03f, 0.03f, 1});
+         }},
         {"name runs on into view", [](HeadTop& h) { h.name->SetText("Mo the angler, who talks a lot"); }},
         {"bubble shown", [](HeadTop& h) { h.bubble->SetActive(true); }},
         {"camera moved onto it",

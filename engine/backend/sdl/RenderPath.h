@@ -385,11 +385,12 @@ private:
     std::unordered_map<PreparedKey, CachedPrepared, PreparedHash> _prepared;
     // A direct-mapped front for `_pixels` (its entries do not move), emptied when it loses entries: the
     // drawing order interleaves a few textures, and a hash lookup per quad showed in the frame's profile.
+    // Sized for a crowded room's few hundred textures a frame, so that they seldom share a slot.
     struct PixelsSlot {
         std::int32_t id = 0;
         CachedPixels* entry = nullptr;
     };
-    std::array<PixelsSlot, 64> _pixelSlots{};
+    std::array<PixelsSlot, 1024> _pixelSlots{};
     SDL_Surface* _pixelSurface = nullptr;
     // Set while the frame goes to the pixel target (not to a camera's texture).
     bool _direct = false;
