@@ -103,7 +103,7 @@ void BM_TownRoomFrame(benchmark::State& state) {
     const double rss = roombench::ResidentMegabytes();
     std::vector<double> costs;
     costs.reserve(static_cast<size_t>(state.max_iterations));
-    double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0, paced = 0;
+    double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0, paced = 0, culled = 0;
     for (auto _ : state) {
         const double cost = stack->Frame();
         // Frame() has slept to the next frame's start: the floor's copy meets memory as the next frame will.
@@ -116,6 +116,7 @@ void BM_TownRoomFrame(benchmark::State& state) {
         quads += static_cast<double>(stack->Offscreen().path().directQuadCount());
         groupPixels += static_cast<double>(stack->Offscreen().path().groupPixelCount());
         groupSeen += static_cast<double>(stack->Offscreen().path().groupSeenPixelCount());
+        culled += static_cast<double>(stack->Offscreen().path().culledRendererCount());
     }
     const Seen seen = Players(stack->Scene());
     // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
@@ -129,6 +130,8 @@ void BM_TownRoomFrame(benchmark::State& state) {
     state.counters["step_ms"] = step * 1000 / frames;
     state.counters["draw_ms"] = draw * 1000 / frames;
     state.counters["quads"] = quads / frames;
+    // Renderers passed over as out of view (the name tags of players off the screen).
+    state.counters["culled"] = culled / frames;
     state.counters["mpx"] = pixels / frames / 1e6;
     state.counters["x_screen"] =
         pixels / frames / (static_cast<double>(roombench::kWidth) * roombench::kHeight);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,13 @@ public:
     // every frame.
     virtual bool QuadsKeyOf(QuadsKey& key) const {
         (void)key;
+        return false;
+    }
+    // A box, in world x and y, holding every quad EmitQuads would append now (nullopt: it appends none),
+    // cheaper to find than the quads: the drawing path passes over a renderer whose box no camera sees.
+    // False: it cannot tell, and is asked for its quads.
+    virtual bool QuadsReach(std::optional<Rect>& world) const {
+        (void)world;
         return false;
     }
     // The one quad a renderer with a key draws, as a rectangle in its transform's local space (flips as

@@ -319,6 +319,42 @@ void Canvas::EmitCanvasQuads(DrawList& list) const {
     }
 }
 
+bool Canvas::QuadsReach(std::optional<Rect>& box) const {
+    box.reset();
+    const GameObject* object = gameObject();
+    if (!object || !object->activeInHierarchy()) return true;
+    DrawCache& d = _draw;
+    if (d.inUse) return false;
+    if (!d.valid || d.stamp != object->treeStamp()) RebuildDrawCache();
+    // Alphas and masks only take quads away, so they are left out: the box is what the graphics reach.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (const DrawCache::Entry& e : d.entries) {
+        const RectTransform* space = e.graphic->rectTransform();
+        if (!space) continue;  // Populate draws nothing without one
+        std::optional<Rect> local;
+        if (!e.graphic->QuadsReach(local)) return false;
+        if (!local) continue;
+        const LocalToWorld& map = space->localToWorld();
+        for (const Vector2 p : {Vector2{local->x, local->y}, Vector2{local->xMax(), local->y},
+                                Vector2{local->xMax(), local->yMax()}, Vector2{local->x, local->yMax()}}) {
+            const Vector3 w = map.Apply({p.x, p.y, 0});
+            if (!std::isfinite(w.x) || !std::isfinite(w.y)) return false;
+            if (!any) {
+                x0 = x1 = w.x;
+                y0 = y1 = w.y;
+                any = true;
+            }
+            x0 = std::min(x0, w.x);
+            x1 = std::max(x1, w.x);
+            y0 = std::min(y0, w.y);
+            y1 = std::max(y1, w.y);
+        }
+    }
+    if (any) box = Rect::MinMax(x0, y0, x1, y1);
+    return true;
+}
+
 const Canvas::AboveCache& Canvas::Above() const {
     // Asked for every canvas each frame (a name over each player), while the objects above it seldom change.
     AboveCache& a = _above;
@@ -416,6 +452,11 @@ void Canvas::SyncWorldRenderer() {
 
 void WorldCanvasRenderer::EmitQuads(DrawList& list) const {
     if (_canvas) _canvas->EmitCanvasQuads(list);
+}
+
+bool WorldCanvasRenderer::QuadsReach(std::optional<Rect>& world) const {
+    world.reset();
+    return !_canvas || _canvas->QuadsReach(world);
 }
 
 }  // namespace engine::ui

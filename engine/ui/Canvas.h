@@ -102,6 +102,9 @@ public:
     void EmitScreenQuads(DrawList& list, Vector2Int screenSize) const override;
     // Both modes: appends every graphic in the canvas's own drawing space (screen pixels or world units).
     void EmitCanvasQuads(DrawList& list) const;
+    // A box in that space holding every quad EmitCanvasQuads would append now (nullopt: none), from the
+    // graphics' own reaches; false when one of them cannot tell.
+    bool QuadsReach(std::optional<Rect>& box) const;
 
     // Places a root overlay canvas on a screen of this size; done before drawing and by ForceUpdateCanvases.
     void FitToScreen(Vector2Int screenSize);
@@ -171,6 +174,7 @@ private:
 class WorldCanvasRenderer : public Renderer {
 public:
     void EmitQuads(DrawList& list) const override;
+    bool QuadsReach(std::optional<Rect>& world) const override;
 
 private:
     friend class Canvas;

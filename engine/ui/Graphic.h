@@ -105,6 +105,12 @@ public:
 
     // Called by the canvas with the graphic active and enabled.
     void Populate(DrawList& out, float alpha, std::optional<Rect> clip) const;
+    // A rectangle of its rectangle's local space holding every quad Populate would append now, whatever
+    // the alpha and the clip (nullopt: none), found without making them. False: it cannot tell cheaply.
+    virtual bool QuadsReach(std::optional<Rect>& local) const {
+        (void)local;
+        return false;
+    }
 
 protected:
     // Appends the quads of this graphic, in its rectangle's local space.

@@ -135,6 +135,15 @@ void Image::OnPopulateQuads(QuadBuilder& quads) const {
     }
 }
 
+bool Image::QuadsReach(std::optional<Rect>& local) const {
+    // Every kind draws inside the rectangle, or inside the one kept to the sprite's shape, which a pivot
+    // outside the rectangle can put outside it.
+    const Rect r = rectTransform()->rect(), d = DrawRect();
+    local = Rect::MinMax(std::min(r.x, d.x), std::min(r.y, d.y), std::max(r.xMax(), d.xMax()),
+                         std::max(r.yMax(), d.yMax()));
+    return true;
+}
+
 void Image::PopulateSliced(QuadBuilder& quads, const Sprite& sprite, Rect rect) const {
     const Vector4& b = sprite.border();  // left, bottom, right, top in sprite pixels
     Rect src = sprite.packingRect();

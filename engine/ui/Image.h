@@ -62,6 +62,7 @@ public:
 
 protected:
     void OnPopulateQuads(QuadBuilder& quads) const override;
+    bool QuadsReach(std::optional<Rect>& local) const override;
 
 private:
     // The part of the rectangle the picture covers (the proportions kept when asked).

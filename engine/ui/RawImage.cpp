@@ -22,6 +22,11 @@ void RawImage::SetNativeSize() {
     SetAllDirty();
 }
 
+bool RawImage::QuadsReach(std::optional<Rect>& local) const {
+    local = rectTransform()->rect();
+    return true;
+}
+
 void RawImage::OnPopulateQuads(QuadBuilder& quads) const {
     Rect local = rectTransform()->rect();
     if (!_texture || !engine::IsAlive(_texture.get())) {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnPopulateQuads(QuadBuilder& quads) const override;
+    bool QuadsReach(std::optional<Rect>& local) const override;
 
 private:
     std::shared_ptr<Texture2D> _texture;

@@ -136,6 +136,30 @@ float Text::preferredHeight() const {
     return layout().preferredHeight();
 }
 
+bool Text::QuadsReach(std::optional<Rect>& local) const {
+    // Only from a picture made for the text as it is now: anything else needs laying out.
+    const float scale = pixelsPerUnit();
+    const RectTransform* rect = rectTransform();
+    if (!rect) return false;
+    const Vector2 extents = rect->rect().size();
+    if (_cache.generation != _generation || _cache.scale != scale || _cache.extents != extents ||
+        _cache.drawnGeneration != _cache.generation || _cache.drawnScale != _cache.scale ||
+        _cache.drawnExtents != _cache.extents)
+        return false;
+    local = PictureRect(rect->rect());
+    return true;
+}
+
+std::optional<Rect> Text::PictureRect(Rect r) const {
+    const TextLayout::Picture& picture = _cache.picture;
+    if (!picture.texture) return std::nullopt;
+    const float scale = _cache.scale;
+    const float w = picture.size.x / scale, h = picture.size.y / scale;
+    const float left = r.x + picture.origin.x / scale;
+    const float top = r.yMax() - picture.origin.y / scale;
+    return Rect(left, top - h, w, h);
+}
+
 void Text::OnPopulateQuads(QuadBuilder& quads) const {
     const TextLayout& l = layout();
     if (_cache.drawnGeneration != _cache.generation || _cache.drawnScale != _cache.scale ||
@@ -145,14 +169,9 @@ void Text::OnPopulateQuads(QuadBuilder& quads) const {
         _cache.drawnScale = _cache.scale;
         _cache.drawnExtents = _cache.extents;
     }
-    const TextLayout::Picture& picture = _cache.picture;
-    if (!picture.texture) return;
-    const float scale = _cache.scale;
-    const Rect r = quads.space().rect();
-    const float w = picture.size.x / scale, h = picture.size.y / scale;
-    const float left = r.x + picture.origin.x / scale;
-    const float top = r.yMax() - picture.origin.y / scale;
-    quads.Add(picture.texture.get(), picture.source(), Rect(left, top - h, w, h), Color{1, 1, 1, color().a});
+    const std::optional<Rect> place = PictureRect(quads.space().rect());
+    if (!place) return;
+    quads.Add(_cache.picture.texture.get(), _cache.picture.source(), *place, Color{1, 1, 1, color().a});
 }
 
 }  // namespace engine::ui

@@ -75,6 +75,7 @@ public:
 
 protected:
     void OnPopulateQuads(QuadBuilder& quads) const override;
+    bool QuadsReach(std::optional<Rect>& local) const override;
 
 private:
     TextSettings Settings() const;
@@ -97,6 +98,9 @@ private:
         float drawnScale = 0;
         TextLayout::Picture picture;
     };
+    // Where the kept picture goes in rectangle `r`; nullopt when there is none.
+    std::optional<Rect> PictureRect(Rect r) const;
+
     mutable Cache _cache;
     std::uint64_t _generation = 0;  // grows with every change that alters the layout or the picture
 };

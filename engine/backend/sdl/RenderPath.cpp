@@ -285,6 +285,7 @@ void RenderPath::DrawFrame(const Scene& scene, double now) {
     _groupsDrawn = 0;
     _groupPixels = 0;
     _groupSeenPixels = 0;
+    _culledRenderers = 0;
     _clearedPixels = 0;
     if (_direct) {
         _blitTarget = {static_cast<std::uint32_t*>(_pixelSurface->pixels), _pixelSurface->pitch / 4,
@@ -414,6 +415,8 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         }
     }
     Projection projection{&camera, h};
+    // What of the target this camera can write.
+    const BlitRect area = Intersect(_clip, {0, 0, w, h});
     // A camera that sees every layer need not read each renderer's object: that read was most of this
     // loop's time.
     const bool culls = camera.cullingMask != ~0u;
@@ -465,6 +468,10 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         if (kept && renderer.maskInteraction() == SpriteMaskInteraction::None &&
             DrawKept(renderer, (*kept)[index], projection, view))
             continue;
+        if (OutOfView(renderer, projection, area)) {
+            ++_culledRenderers;
+            continue;
+        }
         _scratch.clear();
         renderer.EmitQuads(_scratch);
         DrawQuads(_scratch, projection, item.layer, item.order, renderer.maskInteraction(), masks);
@@ -486,6 +493,27 @@ void RenderPath::DrawCamera(const Camera& camera, const std::vector<DrawItem>& i
         }
         SDL_SetRenderTarget(_renderer, nullptr);
     }
+}
+
+bool RenderPath::OutOfView(const Renderer& renderer, const Projection& projection, BlitRect area) const {
+    if (!cullByReach || !projection.flat) return false;
+    std::optional<Rect> reach;
+    if (!renderer.QuadsReach(reach)) return false;
+    if (!reach) return true;
+    // A flat camera maps x and y each on its own and in one direction, so the box's corners bound where
+    // its quads land; every quad is drawn at whole pixels rounded from there, and the margin is more than
+    // that rounding, so a box outside the area by it writes nothing inside.
+    SDL_FPoint a{}, b{};
+    projection({reach->x, reach->y, 0}, a);
+    projection({reach->xMax(), reach->yMax(), 0}, b);
+    constexpr float kMargin = 2;
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    // Written so that a NaN anywhere keeps the renderer.
+    return right < static_cast<float>(area.x) - kMargin ||
+           left > static_cast<float>(area.x + area.w) + kMargin ||
+           bottom < static_cast<float>(area.y) - kMargin ||
+           top > static_cast<float>(area.y + area.h) + kMargin || area.w <= 0 || area.h <= 0;
 }
 
 void RenderPath::DrawQuads(const DrawList& quads, const Projection& projection, int layer, std::int32_t order,

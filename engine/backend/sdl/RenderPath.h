@@ -82,6 +82,9 @@ public:
     // cache through all of them instead of being fetched again for each; the pixels are the same. SDL's
     // own drawing ends a run: what is kept before it is written first. 0: each write at once.
     int bandRows = 64;
+    // Pass over a renderer whose reach (Renderer::QuadsReach) an orthographic camera does not see, without
+    // asking for its quads (the players' name tags out of view); off: ask every one, for comparing.
+    bool cullByReach = true;
 
     std::size_t cachedTextureCount() const { return _textures.size() + _pixels.size(); }
     std::size_t cachedVariantCount() const { return _variants.size(); }
@@ -102,6 +105,8 @@ public:
     // seen pixels (any alpha above 0) took; the two compare what is blended with what must be.
     std::size_t groupPixelCount() const { return _groupPixels; }
     std::size_t groupSeenPixelCount() const { return _groupSeenPixels; }
+    // Renderers the last frame passed over by their reach, over every camera.
+    std::size_t culledRendererCount() const { return _culledRenderers; }
 
 private:
     struct CachedTexture {
@@ -129,6 +134,8 @@ private:
 
     void DrawCamera(const Camera& camera, const std::vector<DrawItem>& items,
                     const std::vector<SpriteMask*>& masks);
+    // Whether a renderer's reach is known to fall wholly outside the camera's clip.
+    bool OutOfView(const Renderer& renderer, const Projection& projection, BlitRect area) const;
     void DrawQuads(const DrawList& quads, const Projection& projection, int layer, std::int32_t order,
                    SpriteMaskInteraction interaction, const std::vector<SpriteMask*>& masks);
     void DrawOne(const DrawQuad& quad, const Projection& projection, SDL_Texture* texture, Rect source,
@@ -348,6 +355,7 @@ private:
     std::size_t _blendedPixels = 0;
     std::size_t _groupsDrawn = 0;
     std::size_t _groupPixels = 0, _groupSeenPixels = 0;
+    std::size_t _culledRenderers = 0;
     std::size_t _groupPicturesMade = 0;
     std::unordered_map<std::int32_t, CachedPixels> _pixels;
     // Steady scaled or mirrored quads as sampled at their size (PrepareQuad), by what they were sampled
@@ -377,11 +385,12 @@ private:
     std::unordered_map<PreparedKey, CachedPrepared, PreparedHash> _prepared;
     // A direct-mapped front for `_pixels` (its entries do not move), emptied when it loses entries: the
     // drawing order interleaves a few textures, and a hash lookup per quad showed in the frame's profile.
+    // Sized for a crowded room's few hundred textures a frame, so that they seldom share a slot.
     struct PixelsSlot {
         std::int32_t id = 0;
         CachedPixels* entry = nullptr;
     };
-    std::array<PixelsSlot, 64> _pixelSlots{};
+    std::array<PixelsSlot, 1024> _pixelSlots{};
     SDL_Surface* _pixelSurface = nullptr;
     // Set while the frame goes to the pixel target (not to a camera's texture).
     bool _direct = false;
