@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -162,9 +163,9 @@ public:
     // The drawing path of the off-screen frames, for its counters and switches.
     engine::sdl::RenderPath& Path() { return _offscreen->path(); }
 
-    // One frame: the messages that came, the update and the drawing; then asleep to the next 1/60 s.
-    // Returns the seconds the frame cost.
-    double Frame() {
+    // One frame: the messages that came, the update and the drawing; then `beforeSleep`, untimed; then
+    // asleep to the next 1/60 s. Returns the seconds the frame cost.
+    double Frame(const std::function<void()>& beforeSleep = {}) {
         const auto now = Clock::now();
         _delta = std::chrono::duration<float>(now - _last).count();
         _last = now;
@@ -175,6 +176,7 @@ public:
         _lastStep = std::chrono::duration<double>(stepped - now).count();
         _lastDraw = std::chrono::duration<double>(drawn - stepped).count();
         const double cost = _lastStep + _lastDraw;
+        if (beforeSleep) beforeSleep();
         std::this_thread::sleep_until(_next);
         _next += kFrame;
         if (Clock::now() > _next + kFrame * 10) _next = Clock::now() + kFrame;  // don't race to catch up

@@ -12,11 +12,12 @@
 // direct path, "copy_ms" the floor, a memcpy of as many pixels timed in the same run, and "x_copy" the
 // frame's drawing against that floor ("x_copy_frame" the whole frame against it). That floor is the best of
 // a few rounds back to back, so its buffers are in the cache, which a frame's target, untouched through the
-// pause between frames, is not: "paced_copy_ms" is the same copy made once a frame after that pause, from and
-// into buffers of its own untouched since the last, and "x_paced" the drawing against it. What is blended
-// against what must be: "x_screen" the blended pixels against the screen's (the union of what a frame covers,
-// as the background covers it all), and for the characters' pictures that show whole, "group_mpx" the pixels
-// they cover, "group_seen_mpx" those their seen pixels take and "x_seen" the one against the other.
+// pause between frames, is not: "paced_copy_ms" is the same copy made once a frame (after its drawing,
+// through two seconds of untimed frames after the timed ones), from and into buffers of its own untouched
+// since the last, and "x_paced" the drawing against it. What is
+// blended against what must be: "x_screen" the blended pixels against the screen's (the union of what a frame
+// covers, as the background covers it all), and for the characters' pictures that show whole, "group_mpx" the
+// pixels they cover, "group_seen_mpx" those their seen pixels take and "x_seen" the one against the other.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,8 +82,7 @@ double CopySeconds(double pixels) {
     return best;
 }
 
-// The same copy as a frame meets memory: once, after the pause between frames, its buffers untouched since
-// the last frame's.
+// The same copy as a frame meets memory: once a frame, its buffers untouched since the last frame's.
 double PacedCopySeconds(double pixels) {
     static std::vector<std::uint32_t> from(kScreenPixels, 0xFF204060u), to(kScreenPixels);
     return CopyOnce(pixels, from, to);
@@ -106,8 +106,6 @@ void BM_TownRoomFrame(benchmark::State& state) {
     double step = 0, draw = 0, pixels = 0, quads = 0, groupPixels = 0, groupSeen = 0, paced = 0, culled = 0;
     for (auto _ : state) {
         const double cost = stack->Frame();
-        // Frame() has slept to the next frame's start: the floor's copy meets memory as the next frame will.
-        paced += PacedCopySeconds(static_cast<double>(stack->Offscreen().path().directPixelCount()));
         state.SetIterationTime(cost);
         costs.push_back(cost);
         step += stack->LastStep();
@@ -118,6 +116,12 @@ void BM_TownRoomFrame(benchmark::State& state) {
         groupSeen += static_cast<double>(stack->Offscreen().path().groupSeenPixelCount());
         culled += static_cast<double>(stack->Offscreen().path().culledRendererCount());
     }
+    // The paced floor through two more seconds of frames, untimed, so that its copy disturbs no timed
+    // frame's caches: made after each drawing, before the pause, its buffers wait out a pause as the frame's
+    // target does.
+    constexpr int PacedFrames = 120;
+    const double framePixels = pixels / static_cast<double>(costs.size());
+    for (int i = 0; i < PacedFrames; ++i) stack->Frame([&] { paced += PacedCopySeconds(framePixels); });
     const Seen seen = Players(stack->Scene());
     // QM_ROOM_BENCH_SHOTS=DIR: the room as the last frame showed it, one picture a size, to look at.
     if (const char* dir = std::getenv("QM_ROOM_BENCH_SHOTS"))
@@ -142,8 +146,8 @@ void BM_TownRoomFrame(benchmark::State& state) {
     state.counters["copy_ms"] = copy * 1000;
     state.counters["x_copy"] = copy > 0 ? draw / frames / copy : 0;
     state.counters["x_copy_frame"] = copy > 0 ? mean / copy : 0;
-    state.counters["paced_copy_ms"] = paced * 1000 / frames;
-    state.counters["x_paced"] = paced > 0 ? draw / paced : 0;
+    state.counters["paced_copy_ms"] = paced * 1000 / PacedFrames;
+    state.counters["x_paced"] = paced > 0 ? (draw / frames) / (paced / PacedFrames) : 0;
     state.counters["players"] = seen.players;
     // The room's weather comes on and off by the clock and costs much of a frame's drawing when it is on.
     auto* weather = stack->Scene().FindObjectOfType<WeatherControllerView>();
